@@ -1,0 +1,354 @@
+#pragma once
+
+#include "Instant.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLatin1StringView>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <concepts>
+#include <optional>
+#include <vector>
+
+// The one strict JSON reader/writer of the program.
+//
+// A record lists its fields once, for reading and writing alike:
+//
+//     struct FocusSubtask {
+//         QString id; QString title; bool completed = false;
+//         bool operator==(const FocusSubtask&) const = default;
+//         template <class Io, class Self> static void fields(Io& io, Self& s)
+//         {
+//             io("id", s.id);
+//             io("title", s.title);
+//             io("completed", s.completed);
+//         }
+//     };
+//
+// A plain field is required on read (a missing key or null fails); a std::optional field is
+// optional (missing or null gives no value) and is left out when it has none. A value of the
+// wrong type fails either way, a fraction in an integer field fails, unknown keys are ignored.
+// Writing never produces null and fails on a non-finite number.
+//
+// A type with its own JSON form (an enumeration stored as text, a tagged union) provides
+//     bool readJson(const QJsonValue&, T&, kavori::json::ReadContext&);
+//     void writeJson(kavori::json::Writer&, const T&);
+// in its own namespace.
+namespace kavori::json {
+
+// Collects the first failure of a read, with the path to the value that caused it.
+class ReadContext {
+public:
+    bool failed() const { return m_failed; }
+    QString error() const;
+    // Records a failure of the value being read; returns false for convenience.
+    bool fail(const QString& what);
+    // Called while unwinding out of a key or index, to build the path of the failure.
+    void prefix(QLatin1StringView key);
+    void prefix(qsizetype index);
+
+private:
+    bool m_failed = false;
+    QString m_what;
+    QString m_path;
+};
+
+// Appends compact JSON text to a byte buffer.
+class Writer {
+public:
+    explicit Writer(QByteArray& out) : m_out(out) { }
+
+    bool failed() const { return m_failed; }
+    const QString& error() const { return m_error; }
+    void fail(const QString& what);
+
+    void beginObject() { m_out.append('{'), m_first = true; }
+    void endObject() { m_out.append('}'), m_first = false; }
+    void beginArray() { m_out.append('['), m_first = true; }
+    void endArray() { m_out.append(']'), m_first = false; }
+    // Writes the separator before an element or key as needed.
+    void element();
+    void key(QLatin1StringView name);
+
+    void writeNull() { m_out.append("null"); }
+    void writeBool(bool v) { m_out.append(v ? "true" : "false"); }
+    void writeInt(qint64 v);
+    void writeDouble(double v);
+    void writeString(QStringView s);
+    void writeString(QLatin1StringView s);
+    // Writes an already-encoded JSON value verbatim.
+    void writeRaw(const QByteArray& json) { m_out.append(json); }
+    void writeValue(const QJsonValue& v);
+
+private:
+    QByteArray& m_out;
+    bool m_first = true;
+    bool m_failed = false;
+    QString m_error;
+};
+
+// --- primitives -----------------------------------------------------------------------------
+
+bool readJson(const QJsonValue& v, bool& out, ReadContext& ctx);
+bool readJson(const QJsonValue& v, qint64& out, ReadContext& ctx);
+bool readJson(const QJsonValue& v, int& out, ReadContext& ctx);
+bool readJson(const QJsonValue& v, double& out, ReadContext& ctx);
+bool readJson(const QJsonValue& v, QString& out, ReadContext& ctx);
+bool readJson(const QJsonValue& v, QUuid& out, ReadContext& ctx);
+bool readJson(const QJsonValue& v, Instant& out, ReadContext& ctx);
+bool readJson(const QJsonValue& v, QJsonValue& out, ReadContext& ctx);
+
+inline void writeJson(Writer& w, bool v) { w.writeBool(v); }
+inline void writeJson(Writer& w, qint64 v) { w.writeInt(v); }
+inline void writeJson(Writer& w, int v) { w.writeInt(v); }
+inline void writeJson(Writer& w, double v) { w.writeDouble(v); }
+inline void writeJson(Writer& w, const QString& v) { w.writeString(QStringView(v)); }
+void writeJson(Writer& w, const QUuid& v);
+inline void writeJson(Writer& w, Instant v) { w.writeDouble(v.seconds); }
+inline void writeJson(Writer& w, const QJsonValue& v) { w.writeValue(v); }
+
+// --- records --------------------------------------------------------------------------------
+
+class ObjectReader;
+class ObjectWriter;
+
+template <class T>
+concept Record = requires(ObjectReader& r, ObjectWriter& w, T& t, const T& ct) {
+    T::fields(r, t);
+    T::fields(w, ct);
+};
+
+template <class T>
+bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx);
+template <class T>
+void writeJson(Writer& w, const std::vector<T>& list);
+template <class T>
+bool readJson(const QJsonValue& v, QMap<QString, T>& out, ReadContext& ctx);
+template <class T>
+void writeJson(Writer& w, const QMap<QString, T>& map);
+template <Record T>
+bool readJson(const QJsonValue& v, T& out, ReadContext& ctx);
+template <Record T>
+void writeJson(Writer& w, const T& record);
+
+class ObjectReader {
+public:
+    ObjectReader(const QJsonObject& object, ReadContext& ctx) : m_object(object), m_ctx(ctx) { }
+
+    bool ok() const { return !m_ctx.failed(); }
+    ReadContext& context() { return m_ctx; }
+    const QJsonObject& object() const { return m_object; }
+
+    template <class T>
+    void operator()(const char* key, T& field)
+    {
+        if (m_ctx.failed())
+            return;
+        const QLatin1StringView name(key);
+        const QJsonValue v = m_object.value(name);
+        if (v.isUndefined() || v.isNull()) {
+            m_ctx.fail(QStringLiteral("required value is missing"));
+            m_ctx.prefix(name);
+            return;
+        }
+        if (!readJson(v, field, m_ctx))
+            m_ctx.prefix(name);
+    }
+
+    template <class T>
+    void operator()(const char* key, std::optional<T>& field)
+    {
+        if (m_ctx.failed())
+            return;
+        const QLatin1StringView name(key);
+        const QJsonValue v = m_object.value(name);
+        if (v.isUndefined() || v.isNull()) {
+            field.reset();
+            return;
+        }
+        T value{};
+        if (!readJson(v, value, m_ctx)) {
+            m_ctx.prefix(name);
+            return;
+        }
+        field = std::move(value);
+    }
+
+private:
+    const QJsonObject& m_object;
+    ReadContext& m_ctx;
+};
+
+class ObjectWriter {
+public:
+    explicit ObjectWriter(Writer& w) : m_w(w) { }
+    Writer& writer() { return m_w; }
+
+    template <class T>
+    void operator()(const char* key, const T& field)
+    {
+        m_w.key(QLatin1StringView(key));
+        writeJson(m_w, field);
+    }
+
+    template <class T>
+    void operator()(const char* key, const std::optional<T>& field)
+    {
+        if (field)
+            (*this)(key, *field);
+    }
+
+private:
+    Writer& m_w;
+};
+
+template <class T>
+bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx)
+{
+    if (!v.isArray())
+        return ctx.fail(QStringLiteral("expected an array"));
+    const QJsonArray array = v.toArray();
+    std::vector<T> result;
+    result.reserve(size_t(array.size()));
+    qsizetype index = 0;
+    for (const QJsonValue& element : array) {
+        T item{};
+        if (element.isNull() || element.isUndefined()) {
+            ctx.fail(QStringLiteral("null in a list"));
+            ctx.prefix(index);
+            return false;
+        }
+        if (!readJson(element, item, ctx)) {
+            ctx.prefix(index);
+            return false;
+        }
+        result.push_back(std::move(item));
+        ++index;
+    }
+    out = std::move(result);
+    return true;
+}
+
+template <class T>
+void writeJson(Writer& w, const std::vector<T>& list)
+{
+    w.beginArray();
+    for (const T& item : list) {
+        w.element();
+        writeJson(w, item);
+    }
+    w.endArray();
+}
+
+template <class T>
+bool readJson(const QJsonValue& v, QMap<QString, T>& out, ReadContext& ctx)
+{
+    if (!v.isObject())
+        return ctx.fail(QStringLiteral("expected an object"));
+    const QJsonObject object = v.toObject();
+    QMap<QString, T> result;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        T item{};
+        if (!readJson(it.value(), item, ctx)) {
+            ctx.prefix(QLatin1StringView(it.key().toUtf8()));
+            return false;
+        }
+        result.insert(it.key(), std::move(item));
+    }
+    out = std::move(result);
+    return true;
+}
+
+template <class T>
+void writeJson(Writer& w, const QMap<QString, T>& map)
+{
+    w.beginObject();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        w.element();
+        w.writeString(QStringView(it.key()));
+        w.writeRaw(QByteArrayLiteral(":"));
+        writeJson(w, it.value());
+    }
+    w.endObject();
+}
+
+template <Record T>
+bool readJson(const QJsonValue& v, T& out, ReadContext& ctx)
+{
+    if (!v.isObject())
+        return ctx.fail(QStringLiteral("expected an object"));
+    const QJsonObject object = v.toObject();
+    ObjectReader reader(object, ctx);
+    T::fields(reader, out);
+    return !ctx.failed();
+}
+
+template <Record T>
+void writeJson(Writer& w, const T& record)
+{
+    w.beginObject();
+    ObjectWriter writer(w);
+    T::fields(writer, record);
+    w.endObject();
+}
+
+// --- entry points ---------------------------------------------------------------------------
+
+// Encodes a value as compact JSON; no value when it holds something JSON cannot carry.
+template <class T>
+std::optional<QByteArray> encode(const T& value, QString* error = nullptr)
+{
+    QByteArray out;
+    Writer w(out);
+    writeJson(w, value);
+    if (w.failed()) {
+        if (error)
+            *error = w.error();
+        return std::nullopt;
+    }
+    return out;
+}
+
+// Parses JSON text; no value when the text is not JSON. An empty text is not JSON.
+std::optional<QJsonValue> parse(const QByteArray& text, QString* error = nullptr);
+
+// Decodes one value of a parsed document strictly.
+template <class T>
+std::optional<T> fromJson(const QJsonValue& v, QString* error = nullptr)
+{
+    ReadContext ctx;
+    T value{};
+    if (!readJson(v, value, ctx)) {
+        if (error)
+            *error = ctx.error();
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Parses and decodes JSON text strictly.
+template <class T>
+std::optional<T> decode(const QByteArray& text, QString* error = nullptr)
+{
+    const std::optional<QJsonValue> v = parse(text, error);
+    if (!v)
+        return std::nullopt;
+    return fromJson<T>(*v, error);
+}
+
+// The value as a QJsonValue, for request bodies and other Qt JSON users.
+template <class T>
+std::optional<QJsonValue> toJson(const T& value, QString* error = nullptr)
+{
+    const std::optional<QByteArray> bytes = encode(value, error);
+    if (!bytes)
+        return std::nullopt;
+    return parse(*bytes, error);
+}
+
+} // namespace kavori::json

@@ -1,0 +1,139 @@
+#include "kit/Json.h"
+#include "kit/Uuid.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace kavori;
+
+namespace {
+
+struct Inner {
+    QString name;
+    std::optional<qint64> count;
+    bool operator==(const Inner&) const = default;
+    template <class Io, class Self>
+    static void fields(Io& io, Self& s)
+    {
+        io("name", s.name);
+        io("count", s.count);
+    }
+};
+
+struct Outer {
+    QUuid id;
+    qint64 big = 0;
+    double ratio = 0;
+    Instant at;
+    std::vector<Inner> items;
+    std::optional<std::vector<QString>> tags;
+    std::optional<QMap<QString, qint64>> days;
+    bool operator==(const Outer&) const = default;
+    template <class Io, class Self>
+    static void fields(Io& io, Self& s)
+    {
+        io("id", s.id);
+        io("big", s.big);
+        io("ratio", s.ratio);
+        io("at", s.at);
+        io("items", s.items);
+        io("tags", s.tags);
+        io("days", s.days);
+    }
+};
+
+} // namespace
+
+class TestJson : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void roundTripIsExact()
+    {
+        Outer o;
+        o.id = newUuid();
+        o.big = std::numeric_limits<qint64>::max();
+        o.ratio = 0.1 + 0.2;
+        o.at = Instant{756000000.123456789};
+        o.items = {{QStringLiteral("a\"b\\c\n\u00e9\U0001F600"), 7}, {QString(), std::nullopt}};
+        o.tags = std::vector<QString>{};
+        o.days = QMap<QString, qint64>{{QStringLiteral("2025-01-01"), 30}};
+        const auto bytes = json::encode(o);
+        QVERIFY(bytes);
+        QVERIFY(!bytes->contains("null"));
+        QVERIFY(!bytes->contains(' '));
+        QVERIFY(bytes->contains(uuidText(o.id).toUtf8()));
+        const auto back = json::decode<Outer>(*bytes);
+        QVERIFY(back);
+        QCOMPARE(*back, o);
+        QCOMPARE(*json::encode(*back), *bytes); // byte-stable
+    }
+
+    void strictness_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ok");
+        const QByteArray base = R"("id":"0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a","ratio":1,"at":0,"items":[])";
+        QTest::newRow("lower-case uuid accepted") << "{" + base + R"(,"big":5})" << true;
+        QTest::newRow("upper-case uuid accepted")
+            << QByteArray(QByteArray("{") + base + R"(,"big":5})").replace("0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a", "0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A")
+            << true;
+        QTest::newRow("unknown key ignored") << "{" + base + R"(,"big":5,"zzz":[1,2]})" << true;
+        QTest::newRow("optional null") << "{" + base + R"(,"big":5,"tags":null,"days":null})" << true;
+        QTest::newRow("integral double in integer") << "{" + base + R"(,"big":3.0})" << true;
+        QTest::newRow("exact 64-bit") << "{" + base + R"(,"big":9223372036854775807})" << true;
+        QTest::newRow("required missing") << "{" + base + "}" << false;
+        QTest::newRow("required null") << "{" + base + R"(,"big":null})" << false;
+        QTest::newRow("fraction in integer") << "{" + base + R"(,"big":1.5})" << false;
+        QTest::newRow("too big for 64 bits") << "{" + base + R"(,"big":9223372036854775808})" << false;
+        QTest::newRow("text in integer") << "{" + base + R"(,"big":"5"})" << false;
+        QTest::newRow("wrong type in optional") << "{" + base + R"(,"big":5,"tags":"x"})" << false;
+        QTest::newRow("bad nested record")
+            << QByteArray(QByteArray("{") + base + R"(,"big":5})").replace(R"("items":[])", R"("items":[{"count":1}])") << false;
+        QTest::newRow("bad uuid") << QByteArray(R"({"id":"nope","ratio":1,"at":0,"items":[],"big":1})") << false;
+        QTest::newRow("empty text") << QByteArray() << false;
+        QTest::newRow("not an object") << QByteArray("[1]") << false;
+        QTest::newRow("garbage") << QByteArray("{\"id\":") << false;
+    }
+
+    void strictness()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, ok);
+        QString error;
+        const auto v = json::decode<Outer>(text, &error);
+        QCOMPARE(bool(v), ok);
+        if (!ok)
+            QVERIFY(!error.isEmpty());
+    }
+
+    void errorNamesThePath()
+    {
+        const QByteArray text =
+            R"({"id":"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A","big":1,"ratio":1,"at":0,"items":[{"name":"a"},{"name":3}]})";
+        QString error;
+        QVERIFY(!json::decode<Outer>(text, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("items[1].name: ")), qPrintable(error));
+    }
+
+    void nonFiniteRefused_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("nan") << std::nan("");
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity();
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+    }
+
+    void nonFiniteRefused()
+    {
+        QFETCH(double, value);
+        Outer o;
+        o.ratio = value;
+        QString error;
+        QVERIFY(!json::encode(o, &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJson)
+#include "TestJson.moc"

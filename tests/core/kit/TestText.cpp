@@ -1,0 +1,84 @@
+#include "kit/Numbers.h"
+#include "kit/Text.h"
+#include "kit/Uuid.h"
+
+#include <QTest>
+
+using namespace kavori;
+
+class TestText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void prefix_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("count");
+        QTest::newRow("ascii") << "abcdef" << 3 << "abc" << 6;
+        QTest::newRow("shorter") << "ab" << 5 << "ab" << 2;
+        QTest::newRow("family emoji is one") << QString::fromUtf8("👨‍👩‍👧x") << 1 << QString::fromUtf8("👨‍👩‍👧") << 2;
+        QTest::newRow("combining mark") << QString::fromUtf8("e\u0301tude") << 2 << QString::fromUtf8("e\u0301t") << 5;
+        QTest::newRow("flag") << QString::fromUtf8("🇩🇪🇫🇷") << 1 << QString::fromUtf8("🇩🇪") << 2;
+        QTest::newRow("zero") << "abc" << 0 << "" << 3;
+    }
+
+    void prefix()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, n);
+        QFETCH(QString, expected);
+        QFETCH(int, count);
+        QCOMPARE(text::prefixCharacters(text, n), expected);
+        QCOMPARE(text::characterCount(text), qsizetype(count));
+    }
+
+    void trimming()
+    {
+        QCOMPARE(text::trimmed(QString::fromUtf8("\u00a0\t de \n\u2028")), QStringLiteral("de"));
+        QCOMPARE(text::folded(QStringLiteral("İSTANBUL Straße")), QString::fromUtf8("i̇stanbul straße"));
+    }
+
+    void uuidText()
+    {
+        const QUuid id = *parseUuid(u"0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a");
+        QCOMPARE(kavori::uuidText(id), QStringLiteral("0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A"));
+        QVERIFY(!parseUuid(u"{0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a}"));
+        QVERIFY(!parseUuid(u"0d0b9a4e3a8c4a478a8e5e6f1c2d3b4a"));
+        QVERIFY(!parseUuid(u"0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4g"));
+        const QString fresh = newUuidText();
+        QCOMPARE(fresh, fresh.toUpper());
+        QCOMPARE(fresh[14], QLatin1Char('4'));
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("rounded");
+        QTest::newRow("half up") << 2.5 << qint64(3);
+        QTest::newRow("half down negative") << -2.5 << qint64(-3);
+        QTest::newRow("below half") << 2.4999 << qint64(2);
+        QTest::newRow("ms stamp") << 1735689600123.5 << qint64(1735689600124);
+    }
+
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, rounded);
+        QCOMPARE(numbers::roundHalfAway(value).value(), rounded);
+    }
+
+    void guardedArithmetic()
+    {
+        QVERIFY(!numbers::roundHalfAway(std::nan("")));
+        QVERIFY(!numbers::roundHalfAway(1e300));
+        QCOMPARE(numbers::roundHalfAwaySaturating(1e300), std::numeric_limits<qint64>::max());
+        QCOMPARE(numbers::saturatingMul(std::numeric_limits<qint64>::max() / 2, 60), std::numeric_limits<qint64>::max());
+        QCOMPARE(numbers::saturatingMul(-(qint64(1) << 62), 60), std::numeric_limits<qint64>::min());
+        QCOMPARE(numbers::clamped(std::nan(""), 0.0, 1.0), 0.0);
+        QCOMPARE(numbers::clamped(7.0, 0.0, 1.0), 1.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestText)
+#include "TestText.moc"
