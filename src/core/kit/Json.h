@@ -35,6 +35,9 @@
 // wrong type fails either way, a fraction in an integer field fails, unknown keys are ignored.
 // Writing never produces null and fails on a non-finite number.
 //
+// A key that may be missing on read but is always written uses io.orElse("key", s.field, fallback).
+// Rules that apply only after reading go in `if constexpr (Io::reading) { ... }`.
+//
 // A type with its own JSON form (an enumeration stored as text, a tagged union) provides
 //     bool readJson(const QJsonValue&, T&, kavori::json::ReadContext&);
 //     void writeJson(kavori::json::Writer&, const T&);
@@ -138,6 +141,8 @@ void writeJson(Writer& w, const T& record);
 
 class ObjectReader {
 public:
+    static constexpr bool reading = true;
+
     ObjectReader(const QJsonObject& object, ReadContext& ctx) : m_object(object), m_ctx(ctx) { }
 
     bool ok() const { return !m_ctx.failed(); }
@@ -179,6 +184,17 @@ public:
         field = std::move(value);
     }
 
+    // A key that may be missing or null on read, in which case the field takes fallback();
+    // always written.
+    template <class T, class F>
+    void orElse(const char* key, T& field, F fallback)
+    {
+        std::optional<T> value;
+        (*this)(key, value);
+        if (!m_ctx.failed())
+            field = value ? std::move(*value) : T(fallback());
+    }
+
 private:
     const QJsonObject& m_object;
     ReadContext& m_ctx;
@@ -186,6 +202,8 @@ private:
 
 class ObjectWriter {
 public:
+    static constexpr bool reading = false;
+
     explicit ObjectWriter(Writer& w) : m_w(w) { }
     Writer& writer() { return m_w; }
 
@@ -201,6 +219,12 @@ public:
     {
         if (field)
             (*this)(key, *field);
+    }
+
+    template <class T, class F>
+    void orElse(const char* key, const T& field, F)
+    {
+        (*this)(key, field);
     }
 
 private:

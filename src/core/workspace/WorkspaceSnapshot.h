@@ -1,0 +1,101 @@
+#pragma once
+
+#include "notes/MacNoteFolder.h"
+#include "notes/MacNotebook.h"
+#include "tasks/MacExam.h"
+#include "tasks/MacFlashcard.h"
+#include "tasks/MacHabit.h"
+#include "workspace/CloudStats.h"
+#include "workspace/FocusRecord.h"
+#include "workspace/FocusTask.h"
+#include "workspace/ParkingLotItem.h"
+#include "workspace/PendingWrite.h"
+#include "workspace/TaskConflict.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kavori {
+
+// Everything persisted locally: the whole workspace file. Optional fields that are not set stay
+// not set (missing key), and each reader of a preference supplies its own fallback.
+struct WorkspaceSnapshot {
+    std::vector<FocusTask> tasks;
+    std::vector<FocusRecord> records;
+    std::vector<PendingWrite> pending;
+    std::optional<std::vector<TaskConflict>> conflicts;
+    std::vector<ParkingLotItem> parkingLot;
+    std::vector<MacHabit> habits;
+    std::vector<MacExam> exams;
+    std::vector<MacFlashcard> flashcards;
+    std::vector<MacNoteFolder> folders;
+    std::vector<MacNotebook> notebooks;
+    std::vector<MacNotebook> trashedNotebooks;
+    std::optional<CloudStats> stats;
+    qint64 focusMinutes = 25;
+    qint64 breakMinutes = 5;
+    qint64 weeklyGoalMinutes = 300;
+    QString accentName = QStringLiteral("pomodoro");
+    std::optional<QString> themeMode = QStringLiteral("system");
+    QString alertSound = QStringLiteral("kavori_chime");
+    QString ambientSound = QStringLiteral("off");
+    double ambientVolume = 0.45;
+    QString deviceID = newDeviceID();
+    std::optional<QString> lastTaskVersion;
+    std::optional<QString> language = QStringLiteral("en");
+    std::optional<std::vector<QString>> todayCardOrder;
+    std::optional<std::vector<QString>> hiddenTodayCards;
+    std::optional<QString> noteToSelf;
+    std::optional<bool> aiHelpEnabled;
+    std::optional<bool> touchIDLockEnabled;
+    std::optional<bool> eveningNoteEnabled;
+    std::optional<qint64> eveningNoteHour;
+    std::optional<bool> dndDuringFocus;
+    std::optional<qint64> streakFreezes;
+
+    bool operator==(const WorkspaceSnapshot&) const = default;
+
+    // A new random UUID in canonical upper-case text.
+    static QString newDeviceID();
+
+    template <class Io, class Self>
+    static void fields(Io& io, Self& s)
+    {
+        io("tasks", s.tasks);
+        io("records", s.records);
+        io("pending", s.pending);
+        io("conflicts", s.conflicts);
+        io("parkingLot", s.parkingLot);
+        io("habits", s.habits);
+        io("exams", s.exams);
+        io("flashcards", s.flashcards);
+        io("folders", s.folders);
+        io("notebooks", s.notebooks);
+        io("trashedNotebooks", s.trashedNotebooks);
+        io("stats", s.stats);
+        io("focusMinutes", s.focusMinutes);
+        io("breakMinutes", s.breakMinutes);
+        io("weeklyGoalMinutes", s.weeklyGoalMinutes);
+        io("accentName", s.accentName);
+        io("themeMode", s.themeMode);
+        io("alertSound", s.alertSound);
+        io("ambientSound", s.ambientSound);
+        io("ambientVolume", s.ambientVolume);
+        io("deviceID", s.deviceID);
+        io("lastTaskVersion", s.lastTaskVersion);
+        io("language", s.language);
+        io("todayCardOrder", s.todayCardOrder);
+        io("hiddenTodayCards", s.hiddenTodayCards);
+        io("noteToSelf", s.noteToSelf);
+        io("aiHelpEnabled", s.aiHelpEnabled);
+        io("touchIDLockEnabled", s.touchIDLockEnabled);
+        io("eveningNoteEnabled", s.eveningNoteEnabled);
+        io("eveningNoteHour", s.eveningNoteHour);
+        io("dndDuringFocus", s.dndDuringFocus);
+        io("streakFreezes", s.streakFreezes);
+    }
+};
+
+} // namespace kavori
