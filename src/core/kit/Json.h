@@ -85,7 +85,7 @@ public:
     void writeString(QStringView s);
     void writeString(QLatin1StringView s);
     // Writes an already-encoded JSON value verbatim.
-    void writeRaw(const QByteArray& json) { m_out.append(json); }
+    void writeRaw(const QByteArray& json);
     void writeValue(const QJsonValue& v);
 
 private:
@@ -363,6 +363,201 @@ std::optional<T> decode(const QByteArray& text, QString* error = nullptr)
     if (!v)
         return std::nullopt;
     return fromJson<T>(*v, error);
+}
+
+// --- reading large documents straight from text ----------------------------------------------
+//
+// decodeText<T> reads like decode<T>, by the same rules and with the same results, but walks the
+// text itself instead of building a QJsonDocument first: several times faster for a large file
+// such as the workspace. Types with their own readJson(QJsonValue) still get a QJsonValue.
+
+// The text parsed once into a flat list of nodes; each container is followed by its elements
+// (an object by key and value nodes in turn), and `end` is the index just past a node's subtree.
+class TextDocument {
+public:
+    enum Kind : quint8 { Null, False, True, Number, String, Array, Object };
+    struct Node {
+        Kind kind = Null;
+        bool integer = false;  // a number written without fraction or exponent that fits 64 bits
+        bool escaped = false;  // a string with backslash escapes
+        bool nonAscii = false; // a string with bytes above 0x7F
+        quint32 start = 0;     // a string's characters between the quotes, a number's literal
+        quint32 size = 0;
+        quint32 end = 0;
+        quint32 count = 0; // elements of an array, members of an object
+        union {
+            double d;
+            qint64 i = 0;
+        } number;
+    };
+
+    // Parses the text strictly; false with an error when it is not a JSON object or array.
+    bool parse(const QByteArray& text, QString* error);
+
+    const Node& node(quint32 index) const { return m_nodes[index]; }
+    // The value node of the last member of an object with this key, or 0 when there is none.
+    quint32 member(quint32 object, QLatin1StringView key) const;
+    QString string(quint32 index) const;
+    QJsonValue toJsonValue(quint32 index) const;
+
+private:
+    QByteArray m_text;
+    std::vector<Node> m_nodes;
+};
+
+bool readText(const TextDocument& doc, quint32 i, bool& out, ReadContext& ctx);
+bool readText(const TextDocument& doc, quint32 i, qint64& out, ReadContext& ctx);
+bool readText(const TextDocument& doc, quint32 i, int& out, ReadContext& ctx);
+bool readText(const TextDocument& doc, quint32 i, double& out, ReadContext& ctx);
+bool readText(const TextDocument& doc, quint32 i, QString& out, ReadContext& ctx);
+bool readText(const TextDocument& doc, quint32 i, QUuid& out, ReadContext& ctx);
+bool readText(const TextDocument& doc, quint32 i, Instant& out, ReadContext& ctx);
+bool readText(const TextDocument& doc, quint32 i, QJsonValue& out, ReadContext& ctx);
+
+// Any other type reads through its own readJson from a QJsonValue of just that value.
+template <class T>
+bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx)
+{
+    return readJson(doc.toJsonValue(i), out, ctx);
+}
+template <class T>
+bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadContext& ctx);
+template <class T>
+bool readText(const TextDocument& doc, quint32 i, QMap<QString, T>& out, ReadContext& ctx);
+template <Record T>
+bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx);
+
+// The reading side of a record's field list, over a TextDocument object.
+class TextObjectReader {
+public:
+    static constexpr bool reading = true;
+
+    TextObjectReader(const TextDocument& doc, quint32 object, ReadContext& ctx) : m_doc(doc), m_object(object), m_ctx(ctx) { }
+
+    bool ok() const { return !m_ctx.failed(); }
+    ReadContext& context() { return m_ctx; }
+
+    template <class T>
+    void operator()(const char* key, T& field)
+    {
+        if (m_ctx.failed())
+            return;
+        const QLatin1StringView name(key);
+        const quint32 v = m_doc.member(m_object, name);
+        if (v == 0 || m_doc.node(v).kind == TextDocument::Null) {
+            m_ctx.fail(QStringLiteral("required value is missing"));
+            m_ctx.prefix(name);
+            return;
+        }
+        if (!readText(m_doc, v, field, m_ctx))
+            m_ctx.prefix(name);
+    }
+
+    template <class T>
+    void operator()(const char* key, std::optional<T>& field)
+    {
+        if (m_ctx.failed())
+            return;
+        const QLatin1StringView name(key);
+        const quint32 v = m_doc.member(m_object, name);
+        if (v == 0 || m_doc.node(v).kind == TextDocument::Null) {
+            field.reset();
+            return;
+        }
+        T value{};
+        if (!readText(m_doc, v, value, m_ctx)) {
+            m_ctx.prefix(name);
+            return;
+        }
+        field = std::move(value);
+    }
+
+    template <class T, class F>
+    void orElse(const char* key, T& field, F fallback)
+    {
+        std::optional<T> value;
+        (*this)(key, value);
+        if (!m_ctx.failed())
+            field = value ? std::move(*value) : T(fallback());
+    }
+
+private:
+    const TextDocument& m_doc;
+    quint32 m_object;
+    ReadContext& m_ctx;
+};
+
+template <class T>
+bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadContext& ctx)
+{
+    const TextDocument::Node& n = doc.node(i);
+    if (n.kind != TextDocument::Array)
+        return ctx.fail(QStringLiteral("expected an array"));
+    std::vector<T> result;
+    result.reserve(n.count);
+    qsizetype index = 0;
+    for (quint32 e = i + 1; e < n.end; e = doc.node(e).end, ++index) {
+        if (doc.node(e).kind == TextDocument::Null) {
+            ctx.fail(QStringLiteral("null in a list"));
+            ctx.prefix(index);
+            return false;
+        }
+        T item{};
+        if (!readText(doc, e, item, ctx)) {
+            ctx.prefix(index);
+            return false;
+        }
+        result.push_back(std::move(item));
+    }
+    out = std::move(result);
+    return true;
+}
+
+template <class T>
+bool readText(const TextDocument& doc, quint32 i, QMap<QString, T>& out, ReadContext& ctx)
+{
+    const TextDocument::Node& n = doc.node(i);
+    if (n.kind != TextDocument::Object)
+        return ctx.fail(QStringLiteral("expected an object"));
+    QMap<QString, T> result;
+    for (quint32 k = i + 1; k < n.end; k = doc.node(k + 1).end) {
+        const QString key = doc.string(k);
+        T item{};
+        if (!readText(doc, k + 1, item, ctx)) {
+            ctx.prefix(QLatin1StringView(key.toUtf8()));
+            return false;
+        }
+        result.insert(key, std::move(item)); // a repeated key: the last one holds, as in QJsonObject
+    }
+    out = std::move(result);
+    return true;
+}
+
+template <Record T>
+bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx)
+{
+    if (doc.node(i).kind != TextDocument::Object)
+        return ctx.fail(QStringLiteral("expected an object"));
+    TextObjectReader reader(doc, i, ctx);
+    T::fields(reader, out);
+    return !ctx.failed();
+}
+
+// Parses and decodes JSON text strictly, like decode<T>, without building a QJsonDocument.
+template <class T>
+std::optional<T> decodeText(const QByteArray& text, QString* error = nullptr)
+{
+    TextDocument doc;
+    if (!doc.parse(text, error))
+        return std::nullopt;
+    ReadContext ctx;
+    T value{};
+    if (!readText(doc, 0, value, ctx)) {
+        if (error)
+            *error = ctx.error();
+        return std::nullopt;
+    }
+    return value;
 }
 
 // The value as a QJsonValue, for request bodies and other Qt JSON users.

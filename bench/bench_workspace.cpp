@@ -1,0 +1,298 @@
+// Saving and loading a heavy workspace, against plain baselines measured in the same run:
+// persist() against writing the same bytes with write + fdatasync + rename (the same guarantee
+// QSaveFile gives), and loading against `python3 -c 'import json; json.load(open(F))'`.
+
+#include "HeavyWorkspace.h"
+#include "kit/Json.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+using namespace kavori;
+
+namespace {
+
+const WorkspaceSnapshot& heavy()
+{
+    static const WorkspaceSnapshot snapshot = bench::heavyWorkspace();
+    return snapshot;
+}
+
+const QByteArray& heavyBytes()
+{
+    static const QByteArray bytes = *json::encode(heavy());
+    return bytes;
+}
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The heavy workspace file, written once.
+QString heavyFile()
+{
+    static const QString path = [] {
+        const QString p = folder().filePath(QStringLiteral("heavy.json"));
+        QFile f(p);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(heavyBytes());
+        return p;
+    }();
+    return path;
+}
+
+bool plainWriteAndRename(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".tmp";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    const bool ok = done == bytes.size() && ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok && ::rename(temporary.constData(), target.constData()) == 0;
+}
+
+void runPython(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"), QStringLiteral("import json, sys; json.load(open(sys.argv[1]))"), path });
+    python.waitForFinished(-1);
+}
+
+void BM_Encode(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::encode(heavy()));
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+void BM_Persist(benchmark::State& state)
+{
+    MacWorkspace ws(folder().filePath(QStringLiteral("persist.json")));
+    ws.setData(heavy());
+    for (auto _ : state)
+        ws.persist();
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+// The usual case: one stroke drawn in one notebook and one task ticked, then saved.
+void inkEdit(MacWorkspace& ws, int i)
+{
+    ws.editData([i](WorkspaceSnapshot& d) {
+        MacNotebook& nb = d.notebooks[size_t(i % d.notebooks.size())];
+        nb.pages[0].strokes.push_back(nb.pages[0].strokes[0]);
+        d.tasks[size_t(i % d.tasks.size())].completed ^= true;
+    });
+}
+
+void BM_PersistAfterEdit(benchmark::State& state)
+{
+    MacWorkspace ws(folder().filePath(QStringLiteral("persist.json")));
+    ws.setData(heavy());
+    ws.persist();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        inkEdit(ws, i++);
+        state.ResumeTiming();
+        ws.persist();
+    }
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+// An in-place edit of the snapshot, which also keeps numbers JSON cannot carry out of it.
+void BM_EditData(benchmark::State& state)
+{
+    MacWorkspace ws(std::nullopt);
+    ws.setData(heavy());
+    for (auto _ : state)
+        ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
+}
+
+// The first save of a run: nothing encoded yet.
+void BM_PersistFirst(benchmark::State& state)
+{
+    std::unique_ptr<MacWorkspace> ws;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ws.reset();
+        ws = std::make_unique<MacWorkspace>(folder().filePath(QStringLiteral("persist.json")));
+        ws->setData(heavy());
+        state.ResumeTiming();
+        ws->persist();
+    }
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+void BM_PlainWriteRename(benchmark::State& state)
+{
+    const QString path = folder().filePath(QStringLiteral("plain.json"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainWriteAndRename(path, heavyBytes()));
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+void BM_Load(benchmark::State& state)
+{
+    const QString path = heavyFile();
+    std::unique_ptr<MacWorkspace> ws;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ws.reset();
+        state.ResumeTiming();
+        ws = std::make_unique<MacWorkspace>(path);
+        benchmark::DoNotOptimize(ws->data().notebooks.size());
+    }
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+// Reading through QJsonDocument, and straight from the text as the workspace does.
+void BM_DecodeViaQJsonDocument(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::decode<WorkspaceSnapshot>(heavyBytes()));
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+void BM_DecodeText(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::decodeText<WorkspaceSnapshot>(heavyBytes()));
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+void BM_PythonJsonLoad(benchmark::State& state)
+{
+    const QString path = heavyFile();
+    for (auto _ : state)
+        runPython(path);
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeViaQJsonDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Persist)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PersistAfterEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EditData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersistFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainWriteRename)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PythonJsonLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Median wall time of a few runs in milliseconds, less the set-up time each run reports.
+double medianMs(const std::function<double()>& fn, int runs = 9)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const double setup = fn();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() - setup);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // --write-heavy=PATH: only write the heavy workspace file, to look at or to load elsewhere.
+    if (argc == 2 && qstrncmp(argv[1], "--write-heavy=", 14) == 0) {
+        QFile out(QFile::decodeName(argv[1] + 14));
+        return out.open(QIODevice::WriteOnly) && out.write(heavyBytes()) == heavyBytes().size() ? 0 : 1;
+    }
+    // --no-summary: only the benchmarks chosen by --benchmark_filter (for profiling).
+    const bool summary
+        = std::find_if(argv, argv + argc, [](const char* a) { return qstrcmp(a, "--no-summary") == 0; }) == argv + argc;
+    argc = int(std::remove_if(argv, argv + argc, [](const char* a) { return qstrcmp(a, "--no-summary") == 0; }) - argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!summary)
+        return 0;
+
+    // The targets, side by side in one run.
+    MacWorkspace ws(folder().filePath(QStringLiteral("persist.json")));
+    ws.setData(heavy());
+    const QString plain = folder().filePath(QStringLiteral("plain.json"));
+    const QString file = heavyFile();
+    const double persist = medianMs([&] {
+        ws.persist();
+        return 0.0;
+    });
+    int edits = 0;
+    const double afterEdit = medianMs([&] {
+        const auto start = std::chrono::steady_clock::now();
+        inkEdit(ws, edits++);
+        const double editMs
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ws.persist();
+        return editMs;
+    });
+    std::vector<std::unique_ptr<MacWorkspace>> keep; // destroyed after timing
+    const double first = medianMs(
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            keep.push_back(std::make_unique<MacWorkspace>(folder().filePath(QStringLiteral("first.json"))));
+            keep.back()->setData(heavy());
+            const double setupMs
+                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            keep.back()->persist();
+            return setupMs;
+        },
+        5);
+    keep.clear();
+    const double write = medianMs([&] {
+        plainWriteAndRename(plain, heavyBytes());
+        return 0.0;
+    });
+    std::unique_ptr<MacWorkspace> loaded;
+    const double load = medianMs([&] {
+        const auto start = std::chrono::steady_clock::now();
+        loaded.reset(); // the previous one is destroyed outside the timing
+        const double setupMs
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        loaded = std::make_unique<MacWorkspace>(file);
+        benchmark::DoNotOptimize(loaded->data().tasks.size());
+        return setupMs;
+    });
+    const double python = medianMs([&] {
+        runPython(file);
+        return 0.0;
+    });
+    std::printf("\nworkspace file: %.1f MB\n", heavyBytes().size() / 1e6);
+    std::printf("plain write+fdatasync+rename of the same bytes: %.1f ms\n", write);
+    std::printf("persist, nothing changed:          %6.1f ms = %.2fx (target <= 1.5x)\n", persist, persist / write);
+    std::printf("persist after a stroke and a tick: %6.1f ms = %.2fx\n", afterEdit, afterEdit / write);
+    std::printf("first persist of the run:          %6.1f ms = %.2fx\n", first, first / write);
+    std::printf("load %.1f ms, python3 json.load %.1f ms: %.2fx (target <= 0.5x)\n", load, python, load / python);
+    return 0;
+}

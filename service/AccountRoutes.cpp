@@ -1,0 +1,265 @@
+// Account endpoints: profile, plan, devices (the account's signed-in sessions), notifications and
+// the data export.
+#include "Http.h"
+#include "Routes.h"
+#include "ServiceContext.h"
+
+#include <QHttpServer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+namespace kavori::service {
+
+QJsonArray taskListForExport(ServiceContext& ctx, const QString& userId); // TaskRoutes.cpp
+QJsonArray focusSessionListForExport(ServiceContext& ctx, const QString& userId); // FocusSessionRoutes.cpp
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+using Method = QHttpServerRequest::Method;
+
+QJsonObject profileJson(const Account& a)
+{
+    QJsonObject profile { { QStringLiteral("id"), a.id }, { QStringLiteral("email"), a.email } };
+    if (a.name)
+        profile.insert(QStringLiteral("name"), *a.name);
+    if (a.image)
+        profile.insert(QStringLiteral("image"), *a.image);
+    if (a.country)
+        profile.insert(QStringLiteral("country"), *a.country);
+    profile.insert(QStringLiteral("twoFactorEnabled"), !a.totpSecret.isEmpty());
+    profile.insert(QStringLiteral("discordLinked"), !a.discordId.isEmpty());
+    return profile;
+}
+
+QJsonArray devices(ServiceContext& ctx, const Caller& caller)
+{
+    QJsonArray list;
+    QSqlQuery q;
+    ctx.db().run(q,
+        QStringLiteral("SELECT id, label, app_version, time_zone, last_seen_at, created_at FROM sessions "
+                       "WHERE user_id = ? AND expires_ms > ? ORDER BY last_seen_ms DESC, created_at DESC"),
+        { caller.userId, ctx.now().toMSecsSinceEpoch() });
+    while (q.next()) {
+        QJsonObject d { { QStringLiteral("id"), q.value(0).toString() },
+            { QStringLiteral("label"),
+                q.value(1).isNull() ? QStringLiteral("Signed-in device") : q.value(1).toString() },
+            { QStringLiteral("current"), q.value(0).toString() == caller.sessionId },
+            { QStringLiteral("lastSeenAt"), q.value(4).toString() },
+            { QStringLiteral("createdAt"), q.value(5).toString() } };
+        if (!q.value(2).isNull())
+            d.insert(QStringLiteral("appVersion"), q.value(2).toString());
+        if (!q.value(3).isNull())
+            d.insert(QStringLiteral("timeZone"), q.value(3).toString());
+        list.append(d);
+    }
+    return list;
+}
+
+QJsonArray notifications(ServiceContext& ctx, const QString& userId)
+{
+    QJsonArray list;
+    QSqlQuery q;
+    ctx.db().run(q,
+        QStringLiteral("SELECT id, title, body, created_at, read_at FROM notifications WHERE user_id = ? "
+                       "ORDER BY created_at DESC, rowid DESC LIMIT 200"),
+        { userId });
+    while (q.next()) {
+        QJsonObject n { { QStringLiteral("_id"), q.value(0).toString() },
+            { QStringLiteral("title"), q.value(1).toString() }, { QStringLiteral("body"), q.value(2).toString() },
+            { QStringLiteral("createdAt"), q.value(3).toString() }, { QStringLiteral("unread"), q.value(4).isNull() } };
+        if (!q.value(4).isNull())
+            n.insert(QStringLiteral("readAt"), q.value(4).toString());
+        list.append(n);
+    }
+    return list;
+}
+
+} // namespace
+
+void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    server.route(QStringLiteral("/api/account"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        const std::optional<Account> account = caller ? ctx.accounts().byId(caller->userId) : std::nullopt;
+        if (!account)
+            return ctx.unauthorised();
+        return http::reply(QJsonObject { { QStringLiteral("profile"), profileJson(*account) } });
+    });
+
+    server.route(QStringLiteral("/api/account"), Method::Patch, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<QString> name = http::text(body, QStringLiteral("name"), problem, 200);
+        const std::optional<QString> country = http::text(body, QStringLiteral("country"), problem, 100);
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        if (name && (name->trimmed().isEmpty() || name->trimmed().size() > 100))
+            return http::error(Status::BadRequest, QStringLiteral("Please enter a valid name."));
+        QSqlQuery q;
+        if (name
+            && !ctx.db().run(
+                q, QStringLiteral("UPDATE users SET name = ? WHERE id = ?"), { name->trimmed(), caller->userId }))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save your profile right now."));
+        if (country
+            && !ctx.db().run(
+                q, QStringLiteral("UPDATE users SET country = ? WHERE id = ?"), { country->trimmed(), caller->userId }))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save your profile right now."));
+        const std::optional<Account> account = ctx.accounts().byId(caller->userId);
+        if (!account)
+            return ctx.unauthorised();
+        return http::reply(QJsonObject { { QStringLiteral("profile"), profileJson(*account) } });
+    });
+
+    server.route(QStringLiteral("/api/premium/status"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        const std::optional<Account> account = caller ? ctx.accounts().byId(caller->userId) : std::nullopt;
+        if (!account)
+            return ctx.unauthorised();
+        QJsonObject status { { QStringLiteral("tier"), account->tier } };
+        if (!account->tierExpiresAt.isEmpty())
+            status.insert(QStringLiteral("expiresAt"), account->tierExpiresAt);
+        return http::reply(status);
+    });
+
+    server.route(QStringLiteral("/api/account/devices"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        return http::reply(QJsonObject { { QStringLiteral("devices"), devices(ctx, *caller) } });
+    });
+
+    // The device report names the session that sends it.
+    server.route(QStringLiteral("/api/account/devices"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<QString> label = http::text(body, QStringLiteral("label"), problem, 200);
+        const std::optional<QString> appVersion = http::text(body, QStringLiteral("appVersion"), problem, 50);
+        const std::optional<QString> timeZone = http::text(body, QStringLiteral("timeZone"), problem, 100);
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        QSqlQuery q;
+        const auto orNull = [](const std::optional<QString>& v) {
+            const QString t = v.value_or(QString()).trimmed();
+            return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+        };
+        if (!ctx.db().run(q,
+                QStringLiteral(
+                    "UPDATE sessions SET label = COALESCE(?, label), app_version = COALESCE(?, app_version), "
+                    "time_zone = COALESCE(?, time_zone), last_seen_at = ?, last_seen_ms = ? WHERE id = ?"),
+                { orNull(label), orNull(appVersion), orNull(timeZone), ctx.nowText(), ctx.now().toMSecsSinceEpoch(),
+                    caller->sessionId }))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save this device right now."));
+        return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+    });
+
+    server.route(QStringLiteral("/api/account/devices"), Method::Delete, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        const QString id = request.query().queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
+        if (id.isEmpty())
+            return http::error(Status::BadRequest, QStringLiteral("Choose a device to remove."));
+        QSqlQuery q;
+        // Only the caller's own sessions: another account's id is simply not found.
+        if (!ctx.db().run(
+                q, QStringLiteral("DELETE FROM sessions WHERE id = ? AND user_id = ?"), { id, caller->userId }))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t remove the device right now."));
+        if (q.numRowsAffected() == 0)
+            return http::error(Status::NotFound, QStringLiteral("That device is already signed out."));
+        QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+        if (id == caller->sessionId)
+            ServiceContext::clearSessionCookie(response);
+        return response;
+    });
+
+    server.route(
+        QStringLiteral("/api/account/sessions/revoke-all"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+            const std::optional<Caller> caller = ctx.caller(request);
+            if (!caller)
+                return ctx.unauthorised();
+            QJsonObject body;
+            if (auto refused = http::readObject(request, body))
+                return std::move(*refused);
+            QSqlQuery q;
+            if (!ctx.db().run(q, QStringLiteral("DELETE FROM sessions WHERE user_id = ?"), { caller->userId }))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t sign out your devices right now."));
+            QHttpServerResponse response = http::reply(
+                QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("revoked"), q.numRowsAffected() } });
+            ServiceContext::clearSessionCookie(response);
+            return response;
+        });
+
+    server.route(QStringLiteral("/api/notifications"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        return http::reply(QJsonObject { { QStringLiteral("notifications"), notifications(ctx, caller->userId) } });
+    });
+
+    server.route(
+        QStringLiteral("/api/notifications/mark-read"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+            const std::optional<Caller> caller = ctx.caller(request);
+            if (!caller)
+                return ctx.unauthorised();
+            QJsonObject body;
+            if (auto refused = http::readObject(request, body))
+                return std::move(*refused);
+            QString problem;
+            const std::optional<bool> all = http::flag(body, QStringLiteral("all"), problem);
+            const std::optional<QString> id = http::text(body, QStringLiteral("id"), problem, 100);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (!all.value_or(false) && !id)
+                return http::error(Status::BadRequest, QStringLiteral("Say which notifications to mark as read."));
+            QSqlQuery q;
+            const bool ok = all.value_or(false)
+                ? ctx.db().run(q,
+                    QStringLiteral("UPDATE notifications SET read_at = ? WHERE user_id = ? AND read_at IS NULL"),
+                    { ctx.nowText(), caller->userId })
+                : ctx.db().run(q,
+                    QStringLiteral(
+                        "UPDATE notifications SET read_at = COALESCE(read_at, ?) WHERE user_id = ? AND id = ?"),
+                    { ctx.nowText(), caller->userId, *id });
+            if (!ok)
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t update your notifications right now."));
+            return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+        });
+
+    server.route(QStringLiteral("/api/account/export"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        const std::optional<Account> account = caller ? ctx.accounts().byId(caller->userId) : std::nullopt;
+        if (!account)
+            return ctx.unauthorised();
+        // Everything the account owns, without secrets: no password hash, session token or authenticator secret.
+        const QJsonObject data { { QStringLiteral("exportedAt"), ctx.nowText() },
+            { QStringLiteral("profile"), profileJson(*account) },
+            { QStringLiteral("plan"), QJsonObject { { QStringLiteral("tier"), account->tier } } },
+            { QStringLiteral("tasks"), taskListForExport(ctx, caller->userId) },
+            { QStringLiteral("focusSessions"), focusSessionListForExport(ctx, caller->userId) },
+            { QStringLiteral("devices"), devices(ctx, *caller) },
+            { QStringLiteral("notifications"), notifications(ctx, caller->userId) } };
+        QHttpServerResponse response(
+            QByteArrayLiteral("application/json"), QJsonDocument(data).toJson(QJsonDocument::Indented));
+        response.addHeader(
+            QByteArrayLiteral("Content-Disposition"), QByteArrayLiteral("attachment; filename=\"kavori-export.json\""));
+        response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+        return response;
+    });
+}
+
+} // namespace kavori::service

@@ -1,0 +1,276 @@
+#include "AccountStore.h"
+
+#include "Database.h"
+#include "Http.h"
+#include "Passwords.h"
+#include "Totp.h"
+#include "kit/Clock.h"
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <cmath>
+
+namespace kavori::service {
+
+namespace {
+
+constexpr const char* accountColumns = "id, email, name, image, country, password_hash, verified, is_admin, "
+                                       "totp_secret, discord_id, tier, tier_expires_at";
+
+std::optional<QString> optionalText(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+Account readAccount(const QSqlQuery& q)
+{
+    Account a;
+    a.id = q.value(0).toString();
+    a.email = q.value(1).toString();
+    a.name = optionalText(q.value(2));
+    a.image = optionalText(q.value(3));
+    a.country = optionalText(q.value(4));
+    a.passwordHash = q.value(5).toString();
+    a.verified = q.value(6).toBool();
+    a.isAdmin = q.value(7).toBool();
+    a.totpSecret = q.value(8).toString();
+    a.discordId = q.value(9).toString();
+    a.tier = q.value(10).toInt();
+    a.tierExpiresAt = q.value(11).toString();
+    return a;
+}
+
+} // namespace
+
+AccountStore::AccountStore(Database& db, Clock& clock)
+    : m_db(db)
+    , m_clock(clock)
+{
+}
+
+qint64 AccountStore::nowMs() const
+{
+    return qint64(std::floor(m_clock.now().unixMs()));
+}
+
+QString AccountStore::nowText() const
+{
+    return http::cloudDate(QDateTime::fromMSecsSinceEpoch(nowMs(), Qt::UTC));
+}
+
+std::optional<Account> AccountStore::byId(const QString& id)
+{
+    QSqlQuery q;
+    if (!m_db.run(q, QStringLiteral("SELECT %1 FROM users WHERE id = ?").arg(QLatin1String(accountColumns)), { id })
+        || !q.next())
+        return std::nullopt;
+    return readAccount(q);
+}
+
+std::optional<Account> AccountStore::byEmail(const QString& email)
+{
+    QSqlQuery q;
+    if (!m_db.run(
+            q, QStringLiteral("SELECT %1 FROM users WHERE email = ?").arg(QLatin1String(accountColumns)), { email })
+        || !q.next())
+        return std::nullopt;
+    return readAccount(q);
+}
+
+std::optional<Account> AccountStore::byDiscord(const QString& discordId)
+{
+    QSqlQuery q;
+    if (discordId.isEmpty()
+        || !m_db.run(q, QStringLiteral("SELECT %1 FROM users WHERE discord_id = ?").arg(QLatin1String(accountColumns)),
+            { discordId })
+        || !q.next())
+        return std::nullopt;
+    return readAccount(q);
+}
+
+std::optional<Account> AccountStore::create(const QString& email, const std::optional<QString>& name, bool verified)
+{
+    if (byEmail(email))
+        return std::nullopt;
+    const QString id = http::newObjectId();
+    const QString now = nowText();
+    if (!m_db.begin())
+        return std::nullopt;
+    QSqlQuery q;
+    const bool ok
+        = m_db.run(q,
+              QStringLiteral("INSERT INTO users (id, email, name, verified, created_at) VALUES (?, ?, ?, ?, ?)"),
+              { id, email, name ? QVariant(*name) : QVariant(QMetaType::fromType<QString>()), verified ? 1 : 0, now })
+        && m_db.run(q,
+            QStringLiteral("INSERT INTO notifications (id, user_id, title, body, created_at) VALUES (?, ?, ?, ?, ?)"),
+            { http::newObjectId(), id, QStringLiteral("Welcome to Kavori"),
+                QStringLiteral("Your account is ready. Your tasks and focus sessions now follow you to every device."),
+                now });
+    if (!ok || !m_db.commit()) {
+        m_db.rollback();
+        return std::nullopt;
+    }
+    return byId(id);
+}
+
+bool AccountStore::setPassword(const QString& userId, const QString& password)
+{
+    QSqlQuery q;
+    return m_db.run(q, QStringLiteral("UPDATE users SET password_hash = ? WHERE id = ?"),
+               { passwords::hash(password), userId })
+        && q.numRowsAffected() == 1;
+}
+
+bool AccountStore::setVerified(const QString& userId)
+{
+    QSqlQuery q;
+    return m_db.run(q, QStringLiteral("UPDATE users SET verified = 1 WHERE id = ?"), { userId });
+}
+
+bool AccountStore::setAdmin(const QString& userId, bool admin)
+{
+    QSqlQuery q;
+    return m_db.run(q, QStringLiteral("UPDATE users SET is_admin = ? WHERE id = ?"), { admin ? 1 : 0, userId });
+}
+
+bool AccountStore::setTotpSecret(const QString& userId, const QString& secret)
+{
+    QSqlQuery q;
+    return m_db.run(q, QStringLiteral("UPDATE users SET totp_secret = ? WHERE id = ?"),
+        { secret.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(secret), userId });
+}
+
+bool AccountStore::linkDiscord(const QString& userId, const QString& discordId)
+{
+    QSqlQuery q;
+    return m_db.run(q, QStringLiteral("UPDATE users SET discord_id = ? WHERE id = ?"), { discordId, userId });
+}
+
+bool AccountStore::acceptAuthenticatorCode(const Account& account, const QString& code)
+{
+    const std::optional<qint64> step
+        = totp::matchingStep(account.totpSecret, code, qint64(m_clock.now().unixSeconds()));
+    if (!step)
+        return false;
+    QSqlQuery q;
+    // The update succeeds only for a step later than the last one used.
+    return m_db.run(q, QStringLiteral("UPDATE users SET totp_last_step = ? WHERE id = ? AND totp_last_step < ?"),
+               { *step, account.id, *step })
+        && q.numRowsAffected() == 1;
+}
+
+void AccountStore::purgeExpired()
+{
+    const qint64 now = nowMs();
+    QSqlQuery q;
+    m_db.run(q, QStringLiteral("DELETE FROM sessions WHERE expires_ms <= ?"), { now });
+    m_db.run(q, QStringLiteral("DELETE FROM email_codes WHERE expires_ms <= ?"), { now });
+    m_db.run(q, QStringLiteral("DELETE FROM discord_attempts WHERE expires_ms <= ?"), { now });
+}
+
+std::optional<AccountStore::OpenedSession> AccountStore::openSession(const QString& userId, const QString& userAgent)
+{
+    OpenedSession s { http::newObjectId(), http::randomToken(32) };
+    const qint64 now = nowMs();
+    QSqlQuery q;
+    if (!m_db.run(q,
+            QStringLiteral("INSERT INTO sessions (id, token_hash, user_id, user_agent, created_at, last_seen_at, "
+                           "last_seen_ms, expires_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            { s.id, http::digest(s.token), userId, userAgent.left(300), nowText(), nowText(), now,
+                now + sessionLifetimeSeconds * 1000 }))
+        return std::nullopt;
+    return s;
+}
+
+std::optional<Caller> AccountStore::sessionFor(const QByteArray& token)
+{
+    if (token.isEmpty() || token.size() > 200)
+        return std::nullopt;
+    QSqlQuery q;
+    if (!m_db.run(q,
+            QStringLiteral("SELECT s.id, s.user_id, u.is_admin, s.expires_ms, s.last_seen_ms FROM sessions s "
+                           "JOIN users u ON u.id = s.user_id WHERE s.token_hash = ?"),
+            { http::digest(token) })
+        || !q.next())
+        return std::nullopt;
+    const Caller caller { q.value(1).toString(), q.value(0).toString(), q.value(2).toBool() };
+    const qint64 now = nowMs();
+    if (q.value(3).toLongLong() <= now) {
+        QSqlQuery del;
+        m_db.run(del, QStringLiteral("DELETE FROM sessions WHERE id = ?"), { caller.sessionId });
+        return std::nullopt;
+    }
+    // Last-seen is coarse: one write a minute at most per session.
+    if (now - q.value(4).toLongLong() >= 60000) {
+        QSqlQuery touch;
+        m_db.run(touch, QStringLiteral("UPDATE sessions SET last_seen_ms = ?, last_seen_at = ? WHERE id = ?"),
+            { now, nowText(), caller.sessionId });
+    }
+    return caller;
+}
+
+bool AccountStore::closeSession(const QByteArray& token)
+{
+    QSqlQuery q;
+    return m_db.run(q, QStringLiteral("DELETE FROM sessions WHERE token_hash = ?"), { http::digest(token) });
+}
+
+QString AccountStore::issueCode(const QString& email)
+{
+    const QString code
+        = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+    const qint64 now = nowMs();
+    QSqlQuery q;
+    if (!m_db.run(q,
+            QStringLiteral("INSERT OR REPLACE INTO email_codes (email, code_hash, expires_ms, attempts, sent_ms) "
+                           "VALUES (?, ?, ?, 0, ?)"),
+            { email, http::digest((email + QLatin1Char(':') + code).toUtf8()), now + codeLifetimeSeconds * 1000, now }))
+        return {};
+    return code;
+}
+
+AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QString& code, bool consume)
+{
+    QSqlQuery q;
+    if (!m_db.run(
+            q, QStringLiteral("SELECT code_hash, expires_ms, attempts FROM email_codes WHERE email = ?"), { email })
+        || !q.next())
+        return CodeCheck::Invalid;
+    const QString stored = q.value(0).toString();
+    const qint64 expires = q.value(1).toLongLong();
+    const int attempts = q.value(2).toInt();
+    QSqlQuery change;
+    if (expires <= nowMs()) {
+        m_db.run(change, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });
+        return CodeCheck::Expired;
+    }
+    if (attempts >= codeAttempts)
+        return CodeCheck::TooManyAttempts;
+    const QString given = http::digest((email + QLatin1Char(':') + code.trimmed()).toUtf8());
+    if (http::sameSecret(given.toLatin1(), stored.toLatin1())) {
+        if (consume)
+            m_db.run(change, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });
+        return CodeCheck::Accepted;
+    }
+    countCodeFailure(email);
+    return CodeCheck::Invalid;
+}
+
+void AccountStore::countCodeFailure(const QString& email)
+{
+    QSqlQuery q;
+    m_db.run(q, QStringLiteral("UPDATE email_codes SET attempts = attempts + 1 WHERE email = ?"), { email });
+}
+
+std::optional<qint64> AccountStore::lastCodeSentMs(const QString& email)
+{
+    const QVariant v = m_db.scalar(QStringLiteral("SELECT sent_ms FROM email_codes WHERE email = ?"), { email });
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+} // namespace kavori::service

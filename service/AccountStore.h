@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace kavori {
+class Clock;
+}
+
+namespace kavori::service {
+
+class Database;
+
+// One account as stored.
+struct Account {
+    QString id;
+    QString email;
+    std::optional<QString> name;
+    std::optional<QString> image;
+    std::optional<QString> country;
+    QString passwordHash; // empty: no password sign-in
+    bool verified = false;
+    bool isAdmin = false;
+    QString totpSecret; // empty: no authenticator
+    QString discordId;
+    int tier = 0;
+    QString tierExpiresAt;
+};
+
+// Who sent an authorised request.
+struct Caller {
+    QString userId;
+    QString sessionId;
+    bool isAdmin = false;
+};
+
+// Accounts, their signed-in sessions and e-mail codes. Session tokens and codes are stored only
+// as SHA-256 digests, so the database never holds a usable secret.
+class AccountStore {
+public:
+    AccountStore(Database& db, Clock& clock);
+
+    std::optional<Account> byId(const QString& id);
+    std::optional<Account> byEmail(const QString& email);
+    std::optional<Account> byDiscord(const QString& discordId);
+
+    // Creates an account with a welcome notification; none when the e-mail address is taken.
+    std::optional<Account> create(const QString& email, const std::optional<QString>& name, bool verified);
+    bool setPassword(const QString& userId, const QString& password);
+    bool setVerified(const QString& userId);
+    bool setAdmin(const QString& userId, bool admin);
+    bool setTotpSecret(const QString& userId, const QString& secret);
+    bool linkDiscord(const QString& userId, const QString& discordId);
+    // Checks an authenticator code of the account; a code is accepted once only, so one seen
+    // over someone's shoulder cannot be replayed.
+    bool acceptAuthenticatorCode(const Account& account, const QString& code);
+    // Drops expired sessions, codes and Discord attempts.
+    void purgeExpired();
+
+    struct OpenedSession {
+        QString id;
+        QByteArray token; // goes to the cookie only
+    };
+    std::optional<OpenedSession> openSession(const QString& userId, const QString& userAgent);
+    // The caller of a session token that is known and not expired; touches its last-seen time.
+    std::optional<Caller> sessionFor(const QByteArray& token);
+    bool closeSession(const QByteArray& token);
+
+    enum class CodeCheck { Accepted, Invalid, Expired, TooManyAttempts };
+    // A fresh six-digit code for the address, replacing an earlier one; empty when it cannot be stored.
+    QString issueCode(const QString& email);
+    // A code is used once (consume) ; five wrong tries end it. A wrong code counts as a try.
+    CodeCheck checkCode(const QString& email, const QString& code, bool consume);
+    // Counts a failed step that came with a right code (a wrong authenticator code) against it.
+    void countCodeFailure(const QString& email);
+    // When the last code for the address was sent, in milliseconds since 1970.
+    std::optional<qint64> lastCodeSentMs(const QString& email);
+
+    static constexpr qint64 sessionLifetimeSeconds = 30LL * 24 * 3600;
+    static constexpr qint64 codeLifetimeSeconds = 10 * 60;
+    static constexpr int codeAttempts = 5;
+
+private:
+    qint64 nowMs() const;
+    QString nowText() const;
+
+    Database& m_db;
+    Clock& m_clock;
+};
+
+} // namespace kavori::service

@@ -1,0 +1,300 @@
+// Sign-in and session endpoints: CSRF token, session, e-mail codes, sign-up, code and password
+// sign-in callbacks, sign-out.
+#include "Http.h"
+#include "Passwords.h"
+#include "Routes.h"
+#include "ServiceContext.h"
+#include "Totp.h"
+#include "kit/Clock.h"
+
+#include <QHttpServer>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+namespace kavori::service {
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+using Method = QHttpServerRequest::Method;
+
+constexpr qint64 csrfLifetimeSeconds = 24 * 3600;
+// A second code for one address is refused this soon after the first.
+constexpr qint64 codeResendMs = 30 * 1000;
+// Wrong passwords before an address is held back, and for how long.
+constexpr int passwordFailuresAllowed = 10;
+constexpr qint64 passwordFailureWindowMs = 15 * 60 * 1000;
+
+QJsonObject userJson(const Account& a)
+{
+    QJsonObject user { { QStringLiteral("id"), a.id }, { QStringLiteral("email"), a.email },
+        { QStringLiteral("isAdmin"), a.isAdmin } };
+    if (a.name)
+        user.insert(QStringLiteral("name"), *a.name);
+    if (a.image)
+        user.insert(QStringLiteral("image"), *a.image);
+    return user;
+}
+
+// A refused sign-in form: the error value travels in the callback address the client reads.
+QHttpServerResponse callbackError(ServiceContext& ctx, const QString& value, const QString& message)
+{
+    QUrl url(ctx.origin() + QStringLiteral("/api/auth/error"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("error"), value);
+    url.setQuery(query);
+    return http::reply(QJsonObject { { QStringLiteral("url"), url.toString(QUrl::FullyEncoded) },
+                           { QStringLiteral("error"), message } },
+        Status::Unauthorized);
+}
+
+bool csrfMatches(const QHttpServerRequest& request, const QMap<QString, QString>& form)
+{
+    const std::optional<QByteArray> cookie = http::cookie(request, ServiceContext::csrfCookie);
+    const QByteArray given = form.value(QStringLiteral("csrfToken")).toUtf8();
+    return cookie && !cookie->isEmpty() && http::sameSecret(*cookie, given);
+}
+
+QHttpServerResponse csrfRefused()
+{
+    return http::error(Status::Forbidden, QStringLiteral("Your sign-in form expired. Try again."));
+}
+
+// Where a successful form sends the browser: the given address when it is on this service, else home.
+QString landing(ServiceContext& ctx, const QString& callbackUrl, const QString& fallbackPath)
+{
+    const QUrl given(callbackUrl);
+    const QUrl base = ctx.baseUrl();
+    if (given.isValid() && given.scheme() == base.scheme() && given.host() == base.host() && given.port() == base.port()
+        && given.userInfo().isEmpty())
+        return given.toString(QUrl::FullyEncoded);
+    return ctx.origin() + fallbackPath;
+}
+
+QHttpServerResponse signedIn(
+    ServiceContext& ctx, const QHttpServerRequest& request, const Account& account, const QString& url)
+{
+    const auto session = ctx.accounts().openSession(account.id, QString::fromUtf8(http::header(request, "user-agent")));
+    if (!session)
+        return http::error(Status::InternalServerError, QStringLiteral("Couldn’t start your session. Try again."));
+    QHttpServerResponse response
+        = http::reply(QJsonObject { { QStringLiteral("url"), url }, { QStringLiteral("user"), userJson(account) } });
+    ServiceContext::addSessionCookie(response, session->token);
+    return response;
+}
+
+class PasswordThrottle {
+public:
+    bool blocked(const QString& email, qint64 now)
+    {
+        prune(email, now);
+        return m_failures.value(email).size() >= passwordFailuresAllowed;
+    }
+    void failed(const QString& email, qint64 now) { m_failures[email].append(now); }
+    void succeeded(const QString& email) { m_failures.remove(email); }
+
+private:
+    void prune(const QString& email, qint64 now)
+    {
+        auto it = m_failures.find(email);
+        if (it == m_failures.end())
+            return;
+        it->removeIf([now](qint64 t) { return now - t > passwordFailureWindowMs; });
+        if (it->isEmpty())
+            m_failures.erase(it);
+    }
+    QHash<QString, QList<qint64>> m_failures;
+};
+
+QHttpServerResponse sendCode(ServiceContext& ctx, const QString& email, const QString& purpose)
+{
+    const QString code = ctx.accounts().issueCode(email);
+    if (code.isEmpty())
+        return http::error(Status::InternalServerError, QStringLiteral("Couldn’t send a code right now. Try again."));
+    ctx.rememberCode(email, code);
+    ctx.sendMail(email, QStringLiteral("Your Kavori code: %1").arg(code),
+        QStringLiteral("%1 Your code is %2. It works once, for %3 minutes.")
+            .arg(purpose, code)
+            .arg(AccountStore::codeLifetimeSeconds / 60));
+    return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+}
+
+} // namespace
+
+void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    server.route(QStringLiteral("/api/auth/csrf"), Method::Get, [](const QHttpServerRequest& request) {
+        // The token is the cookie's value; sign-in forms must carry it back (double submit).
+        std::optional<QByteArray> token = http::cookie(request, ServiceContext::csrfCookie);
+        if (!token || token->size() != 43)
+            token = http::randomToken(32);
+        QHttpServerResponse response
+            = http::reply(QJsonObject { { QStringLiteral("csrfToken"), QString::fromLatin1(*token) } });
+        response.addHeader(
+            QByteArrayLiteral("Set-Cookie"), http::setCookie(ServiceContext::csrfCookie, *token, csrfLifetimeSeconds));
+        return response;
+    });
+
+    server.route(QStringLiteral("/api/auth/session"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        const std::optional<Account> account = caller ? ctx.accounts().byId(caller->userId) : std::nullopt;
+        if (!account) {
+            QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("user"), QJsonValue::Null } });
+            if (http::cookie(request, ServiceContext::sessionCookie))
+                ServiceContext::clearSessionCookie(response);
+            return response;
+        }
+        return http::reply(QJsonObject { { QStringLiteral("user"), userJson(*account) } });
+    });
+
+    server.route(QStringLiteral("/api/auth/send-login-otp"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<QString> given = http::text(body, QStringLiteral("email"), problem, 320);
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        const QString email = http::normalizedEmail(given.value_or(QString()));
+        if (email.isEmpty())
+            return http::error(Status::BadRequest, QStringLiteral("Enter a valid email address."));
+        if (!ctx.accounts().byEmail(email))
+            return http::error(
+                Status::NotFound, QStringLiteral("No Kavori account uses this email. Create an account first."));
+        const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(email);
+        if (sent && ctx.now().toMSecsSinceEpoch() - *sent < codeResendMs)
+            return http::error(
+                Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
+        return sendCode(ctx, email, QStringLiteral("Here is your sign-in code."));
+    });
+
+    server.route(QStringLiteral("/api/auth/signup"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<QString> name = http::text(body, QStringLiteral("name"), problem, 200);
+        const std::optional<QString> given = http::text(body, QStringLiteral("email"), problem, 320);
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        const QString trimmedName = name.value_or(QString()).trimmed();
+        if (trimmedName.isEmpty() || trimmedName.size() > 100)
+            return http::error(Status::BadRequest, QStringLiteral("Please enter a valid name."));
+        const QString email = http::normalizedEmail(given.value_or(QString()));
+        if (email.isEmpty())
+            return http::error(Status::BadRequest, QStringLiteral("Enter a valid email address."));
+        if (ctx.accounts().byEmail(email))
+            return http::error(
+                Status::Conflict, QStringLiteral("An account with this email already exists. Sign in instead."));
+        if (!ctx.accounts().create(email, trimmedName, false))
+            return http::error(
+                Status::InternalServerError, QStringLiteral("Couldn’t create your account right now. Try again."));
+        return sendCode(
+            ctx, email, QStringLiteral("Welcome to Kavori! Sign in with this code to finish creating your account."));
+    });
+
+    server.route(
+        QStringLiteral("/api/auth/callback/email-otp"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+            QMap<QString, QString> form;
+            if (auto refused = http::readForm(request, form))
+                return std::move(*refused);
+            if (!csrfMatches(request, form))
+                return csrfRefused();
+            const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
+            const QString otp = form.value(QStringLiteral("otp")).trimmed();
+            const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
+            const std::optional<Account> account = email.isEmpty() ? std::nullopt : ctx.accounts().byEmail(email);
+            if (!account || otp.isEmpty())
+                return callbackError(ctx, QStringLiteral("Invalid_OTP"),
+                    QStringLiteral("That email code is invalid or expired. Request a new code."));
+            // The code is checked first and only used up once the authenticator step has passed too,
+            // so the client can ask for the authenticator code and send the same e-mail code again.
+            switch (ctx.accounts().checkCode(email, otp, false)) {
+            case AccountStore::CodeCheck::Accepted:
+                break;
+            case AccountStore::CodeCheck::Expired:
+                return callbackError(ctx, QStringLiteral("Expired_OTP"),
+                    QStringLiteral("That email code is invalid or expired. Request a new code."));
+            case AccountStore::CodeCheck::TooManyAttempts:
+                return callbackError(ctx, QStringLiteral("rate_limited"),
+                    QStringLiteral("Too many attempts. Please wait before trying again."));
+            case AccountStore::CodeCheck::Invalid:
+                return callbackError(ctx, QStringLiteral("Invalid_OTP"),
+                    QStringLiteral("That email code is invalid or expired. Request a new code."));
+            }
+            if (!account->totpSecret.isEmpty()) {
+                if (totpCode.isEmpty())
+                    return callbackError(ctx, QStringLiteral("2fa_required"),
+                        QStringLiteral("Enter the code from your authenticator app."));
+                if (!ctx.accounts().acceptAuthenticatorCode(*account, totpCode)) {
+                    ctx.accounts().countCodeFailure(email);
+                    return callbackError(ctx, QStringLiteral("Invalid_2FA_code"),
+                        QStringLiteral("That authenticator code didn’t match. Try the current code."));
+                }
+            }
+            if (ctx.accounts().checkCode(email, otp, true) != AccountStore::CodeCheck::Accepted)
+                return callbackError(ctx, QStringLiteral("Invalid_OTP"),
+                    QStringLiteral("That email code is invalid or expired. Request a new code."));
+            ctx.accounts().setVerified(account->id);
+            return signedIn(ctx, request, *account,
+                landing(ctx, form.value(QStringLiteral("callbackUrl")), QStringLiteral("/home")));
+        });
+
+    auto throttle = std::make_shared<PasswordThrottle>();
+    server.route(QStringLiteral("/api/auth/callback/credentials"), Method::Post,
+        [&ctx, throttle](const QHttpServerRequest& request) {
+            QMap<QString, QString> form;
+            if (auto refused = http::readForm(request, form))
+                return std::move(*refused);
+            if (!csrfMatches(request, form))
+                return csrfRefused();
+            const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
+            const QString password = form.value(QStringLiteral("password"));
+            const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
+            const qint64 now = ctx.now().toMSecsSinceEpoch();
+            if (throttle->blocked(email, now))
+                return callbackError(ctx, QStringLiteral("rate_limited"),
+                    QStringLiteral("Too many attempts. Please wait before trying again."));
+            const std::optional<Account> account = email.isEmpty() ? std::nullopt : ctx.accounts().byEmail(email);
+            // Overlong passwords are refused unhashed: they would only make the hash slower.
+            const bool passwordOk = account && !account->passwordHash.isEmpty()
+                && password.size() <= passwords::maximumLength && passwords::verify(account->passwordHash, password);
+            if (!passwordOk) {
+                throttle->failed(email, now);
+                return callbackError(ctx, QStringLiteral("CredentialsSignin"),
+                    QStringLiteral("Check your sign-in details and try again."));
+            }
+            if (!account->verified)
+                return callbackError(ctx, QStringLiteral("Account_not_verified"),
+                    QStringLiteral("Verify your email before signing in."));
+            if (!account->totpSecret.isEmpty()) {
+                if (totpCode.isEmpty())
+                    return callbackError(ctx, QStringLiteral("2fa_required"),
+                        QStringLiteral("Enter the code from your authenticator app."));
+                if (!ctx.accounts().acceptAuthenticatorCode(*account, totpCode)) {
+                    throttle->failed(email, now);
+                    return callbackError(ctx, QStringLiteral("Invalid_2FA_code"),
+                        QStringLiteral("That authenticator code didn’t match. Try the current code."));
+                }
+            }
+            throttle->succeeded(email);
+            return signedIn(ctx, request, *account,
+                landing(ctx, form.value(QStringLiteral("callbackUrl")), QStringLiteral("/home")));
+        });
+
+    server.route(QStringLiteral("/api/auth/signout"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        QMap<QString, QString> form;
+        if (auto refused = http::readForm(request, form))
+            return std::move(*refused);
+        if (!csrfMatches(request, form))
+            return csrfRefused();
+        if (const std::optional<QByteArray> token = http::cookie(request, ServiceContext::sessionCookie))
+            ctx.accounts().closeSession(*token);
+        QHttpServerResponse response = http::reply(QJsonObject {
+            { QStringLiteral("url"), landing(ctx, form.value(QStringLiteral("callbackUrl")), QString()) } });
+        ServiceContext::clearSessionCookie(response);
+        return response;
+    });
+}
+
+} // namespace kavori::service

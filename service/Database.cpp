@@ -1,0 +1,147 @@
+#include "Database.h"
+
+#include <QAtomicInteger>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSqlError>
+
+namespace kavori::service {
+
+Q_LOGGING_CATEGORY(lcDatabase, "kavori.service.db")
+
+namespace {
+
+// Version 1 of the schema. Instants that are compared are whole milliseconds since 1970; the texts
+// that travel (revisions, dates) are kept exactly as sent.
+const char* const schema[] = {
+    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS users ("
+    " id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE, name TEXT, image TEXT, country TEXT,"
+    " password_hash TEXT, verified INTEGER NOT NULL DEFAULT 0, is_admin INTEGER NOT NULL DEFAULT 0,"
+    " totp_secret TEXT, totp_last_step INTEGER NOT NULL DEFAULT 0, discord_id TEXT UNIQUE, tier INTEGER NOT NULL "
+    "DEFAULT 0, tier_expires_at TEXT,"
+    " task_version INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sessions ("
+    " id TEXT PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE,"
+    " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " label TEXT, app_version TEXT, time_zone TEXT, user_agent TEXT,"
+    " created_at TEXT NOT NULL, last_seen_at TEXT NOT NULL, last_seen_ms INTEGER NOT NULL, expires_ms INTEGER NOT "
+    "NULL)",
+    "CREATE TABLE IF NOT EXISTS email_codes ("
+    " email TEXT PRIMARY KEY, code_hash TEXT NOT NULL, expires_ms INTEGER NOT NULL,"
+    " attempts INTEGER NOT NULL DEFAULT 0, sent_ms INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS discord_attempts ("
+    " id TEXT PRIMARY KEY, challenge TEXT NOT NULL, completion_hash TEXT, discord_id TEXT, discord_name TEXT,"
+    " discord_email TEXT, expires_ms INTEGER NOT NULL, failures INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS notifications ("
+    " id TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " title TEXT NOT NULL, body TEXT NOT NULL, created_at TEXT NOT NULL, read_at TEXT)",
+    "CREATE TABLE IF NOT EXISTS tasks ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE,"
+    " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, client_id TEXT, doc TEXT NOT NULL,"
+    " created_at TEXT NOT NULL, updated_at TEXT NOT NULL, updated_ms INTEGER NOT NULL, deleted INTEGER NOT NULL "
+    "DEFAULT 0)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS tasks_by_client ON tasks(user_id, client_id) WHERE client_id IS NOT NULL",
+    "CREATE INDEX IF NOT EXISTS tasks_by_user ON tasks(user_id, deleted, seq)",
+    "CREATE TABLE IF NOT EXISTS focus_sessions ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE,"
+    " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, client_id TEXT,"
+    " started_at TEXT NOT NULL, ended_at TEXT NOT NULL, ended_ms INTEGER NOT NULL, duration_minutes INTEGER NOT NULL,"
+    " note TEXT, task_id TEXT, abandoned INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL, updated_at TEXT NOT "
+    "NULL)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS focus_sessions_by_client ON focus_sessions(user_id, client_id) WHERE client_id "
+    "IS NOT NULL",
+    "CREATE INDEX IF NOT EXISTS focus_sessions_by_user ON focus_sessions(user_id, ended_ms)",
+    "INSERT OR IGNORE INTO meta (key, value) VALUES ('schema', '1')",
+};
+
+} // namespace
+
+Database::~Database()
+{
+    close();
+}
+
+bool Database::open(const QString& path, QString* error)
+{
+    static QAtomicInteger<int> counter;
+    m_name = QStringLiteral("kavori-service-%1").arg(counter.fetchAndAddRelaxed(1));
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    m_db.setDatabaseName(path);
+    if (!m_db.open()) {
+        if (error)
+            *error = QStringLiteral("Couldn’t open the database %1: %2").arg(path, m_db.lastError().text());
+        return false;
+    }
+    // WAL with full sync: a reply is sent only after its write is on disk.
+    QSqlQuery q(m_db);
+    for (const char* pragma : { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON",
+             "PRAGMA busy_timeout=5000" }) {
+        if (!q.exec(QString::fromLatin1(pragma))) {
+            if (error)
+                *error = QStringLiteral("Couldn’t set up the database: %1").arg(q.lastError().text());
+            return false;
+        }
+    }
+    // The file holds authenticator secrets: the owner's alone, with its journal files.
+    for (const char* suffix : { "", "-wal", "-shm" }) {
+        if (QFile::exists(path + QLatin1String(suffix)))
+            QFile::setPermissions(path + QLatin1String(suffix), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return migrate(error);
+}
+
+void Database::close()
+{
+    if (m_name.isEmpty())
+        return;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+    m_name.clear();
+}
+
+bool Database::migrate(QString* error)
+{
+    if (!m_db.transaction()) {
+        if (error)
+            *error = m_db.lastError().text();
+        return false;
+    }
+    QSqlQuery q(m_db);
+    for (const char* statement : schema) {
+        if (!q.exec(QString::fromLatin1(statement))) {
+            if (error)
+                *error = QStringLiteral("Couldn’t prepare the database: %1").arg(q.lastError().text());
+            m_db.rollback();
+            return false;
+        }
+    }
+    return m_db.commit();
+}
+
+bool Database::run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values)
+{
+    query = QSqlQuery(m_db);
+    if (!query.prepare(sql)) {
+        qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text();
+        return false;
+    }
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec()) {
+        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> values)
+{
+    QSqlQuery q;
+    if (!run(q, sql, values) || !q.next())
+        return {};
+    return q.value(0);
+}
+
+} // namespace kavori::service

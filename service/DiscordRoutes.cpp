@@ -1,0 +1,358 @@
+// Discord sign-in with PKCE (S256). The service runs the authorisation: /api/discord/start records
+// the attempt and its challenge, the authorize page (a local stand-in for Discord's consent page,
+// since the service reaches no network; it confirms the address with an e-mail code as Discord
+// vouches only for verified addresses) completes it and sends the browser to the app's
+// kavori://discord callback, and /api/discord/exchange signs in only with the verifier whose
+// SHA-256 is the recorded challenge.
+#include "Http.h"
+#include "Routes.h"
+#include "ServiceContext.h"
+#include "Totp.h"
+#include "kit/Clock.h"
+
+#include <QCryptographicHash>
+#include <QHttpServer>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QUrlQuery>
+
+namespace kavori::service {
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+using Method = QHttpServerRequest::Method;
+
+constexpr qint64 attemptLifetimeMs = 10 * 60 * 1000;
+constexpr int attemptFailuresAllowed = 5;
+constexpr qint64 codeResendMs = 30 * 1000;
+
+const QString notVerified = QStringLiteral("Discord sign-in couldn’t be verified. Start again.");
+
+bool isBase64Url43(const QString& s)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_-]{43}$"));
+    return form.match(s).hasMatch();
+}
+
+QString s256(const QString& verifier)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256)
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QString maskedEmail(const QString& email)
+{
+    const qsizetype at = email.indexOf(QLatin1Char('@'));
+    if (at < 1)
+        return QStringLiteral("***");
+    return email.left(1) + QStringLiteral("***") + email.mid(at);
+}
+
+struct Attempt {
+    QString id;
+    QString challenge;
+    QString completionHash;
+    QString discordId;
+    QString discordName;
+    QString discordEmail;
+    qint64 expiresMs = 0;
+    int failures = 0;
+};
+
+std::optional<Attempt> attemptById(ServiceContext& ctx, const QString& id)
+{
+    QSqlQuery q;
+    if (id.isEmpty()
+        || !ctx.db().run(q,
+            QStringLiteral(
+                "SELECT id, challenge, completion_hash, discord_id, discord_name, discord_email, expires_ms, failures "
+                "FROM discord_attempts WHERE id = ?"),
+            { id })
+        || !q.next())
+        return std::nullopt;
+    Attempt a { q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+        q.value(4).toString(), q.value(5).toString(), q.value(6).toLongLong(), q.value(7).toInt() };
+    if (a.expiresMs <= ctx.now().toMSecsSinceEpoch()) {
+        QSqlQuery del;
+        ctx.db().run(del, QStringLiteral("DELETE FROM discord_attempts WHERE id = ?"), { id });
+        return std::nullopt;
+    }
+    return a;
+}
+
+void countFailure(ServiceContext& ctx, const Attempt& a)
+{
+    QSqlQuery q;
+    if (a.failures + 1 >= attemptFailuresAllowed)
+        ctx.db().run(q, QStringLiteral("DELETE FROM discord_attempts WHERE id = ?"), { a.id });
+    else
+        ctx.db().run(q, QStringLiteral("UPDATE discord_attempts SET failures = failures + 1 WHERE id = ?"), { a.id });
+}
+
+QHttpServerResponse page(const QString& title, const QString& bodyHtml, Status status = Status::Ok)
+{
+    const QString html = QStringLiteral(
+        "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>%1</title>"
+        "<meta name=\"viewport\" content=\"width=device-width\">"
+        "<style>body{font-family:system-ui,sans-serif;max-width:28rem;margin:4rem auto;padding:0 1rem;color:#222}"
+        "label{display:block;margin:1rem 0 .25rem}input{width:100%;padding:.5rem;font-size:1rem;box-sizing:border-box}"
+        "button{margin-top:1.5rem;padding:.6rem "
+        "1.2rem;font-size:1rem;background:#5865f2;color:#fff;border:0;border-radius:6px}"
+        "p.note{color:#666;font-size:.9rem}</style></head><body><h1>%1</h1>%2</body></html>")
+                             .arg(title.toHtmlEscaped(), bodyHtml);
+    QHttpServerResponse response(QByteArrayLiteral("text/html; charset=utf-8"), html.toUtf8(), status);
+    response.addHeader(QByteArrayLiteral("Content-Security-Policy"),
+        QByteArrayLiteral(
+            "default-src 'none'; style-src 'unsafe-inline'; form-action 'self' kavori:; frame-ancestors 'none'"));
+    response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+    response.addHeader(QByteArrayLiteral("X-Content-Type-Options"), QByteArrayLiteral("nosniff"));
+    return response;
+}
+
+QHttpServerResponse expiredPage()
+{
+    return page(QStringLiteral("Sign-in link expired"),
+        QStringLiteral("<p>This Discord sign-in has expired or was already used. Start again in Kavori.</p>"),
+        Status::NotFound);
+}
+
+QHttpServerResponse authorizeForm(const Attempt& a, const QString& message)
+{
+    QString body;
+    if (!message.isEmpty())
+        body += QStringLiteral("<p role=\"alert\"><strong>%1</strong></p>").arg(message.toHtmlEscaped());
+    body += QStringLiteral(
+        "<p>Kavori wants to sign you in with your Discord account.</p>"
+        "<form method=\"post\" action=\"/api/discord/authorize\">"
+        "<input type=\"hidden\" name=\"id\" value=\"%1\">"
+        "<label for=\"username\">Discord username</label>"
+        "<input id=\"username\" name=\"username\" required maxlength=\"32\" autocomplete=\"username\" value=\"%2\">"
+        "<label for=\"email\">Email of the Discord account</label>"
+        "<input id=\"email\" name=\"email\" type=\"email\" required maxlength=\"254\" autocomplete=\"email\" "
+        "value=\"%3\">"
+        "<button type=\"submit\">Authorize</button></form>"
+        "<p class=\"note\">This page is served by your local Kavori account service in place of Discord.</p>")
+                .arg(a.id.toHtmlEscaped(), a.discordName.toHtmlEscaped(), a.discordEmail.toHtmlEscaped());
+    return page(
+        QStringLiteral("Sign in to Kavori with Discord"), body, message.isEmpty() ? Status::Ok : Status::BadRequest);
+}
+
+// The second step: the address is confirmed with a code from the mailbox, as Discord only vouches
+// for verified addresses; without it anyone could claim another person's address here.
+QHttpServerResponse confirmForm(const Attempt& a, const QString& username, const QString& email, const QString& message)
+{
+    QString body;
+    if (!message.isEmpty())
+        body += QStringLiteral("<p role=\"alert\"><strong>%1</strong></p>").arg(message.toHtmlEscaped());
+    body += QStringLiteral(
+        "<p>We sent a six-digit code to <strong>%4</strong>. Enter it to confirm the address.</p>"
+        "<form method=\"post\" action=\"/api/discord/authorize\">"
+        "<input type=\"hidden\" name=\"id\" value=\"%1\">"
+        "<input type=\"hidden\" name=\"username\" value=\"%2\">"
+        "<input type=\"hidden\" name=\"email\" value=\"%3\">"
+        "<label for=\"code\">Code</label>"
+        "<input id=\"code\" name=\"code\" required inputmode=\"numeric\" maxlength=\"6\" "
+        "autocomplete=\"one-time-code\">"
+        "<button type=\"submit\">Authorize</button></form>"
+        "<p class=\"note\">The local Kavori account service sends no mail: the code is on its console and in "
+        "its mailbox.log.</p>")
+                .arg(a.id.toHtmlEscaped(), username.toHtmlEscaped(), email.toHtmlEscaped(), email.toHtmlEscaped());
+    return page(QStringLiteral("Confirm your email"), body, message.isEmpty() ? Status::Ok : Status::BadRequest);
+}
+
+} // namespace
+
+void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    server.route(QStringLiteral("/api/discord/start"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const auto mode = http::text(body, QStringLiteral("mode"), problem, 20);
+        const auto challenge = http::text(body, QStringLiteral("challenge"), problem, 100);
+        http::flag(body, QStringLiteral("native"), problem);
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        if (mode && *mode != QLatin1String("signin"))
+            return http::error(Status::BadRequest, QStringLiteral("Only Discord sign-in is offered here."));
+        // Without a challenge the exchange could not be bound to the app that started it.
+        if (!challenge || !isBase64Url43(*challenge))
+            return http::error(Status::BadRequest, QStringLiteral("Discord sign-in needs a PKCE challenge (S256)."));
+        const QString id = QString::fromLatin1(http::randomToken(32));
+        QSqlQuery q;
+        if (!ctx.db().run(q,
+                QStringLiteral("INSERT INTO discord_attempts (id, challenge, expires_ms) VALUES (?, ?, ?)"),
+                { id, *challenge, ctx.now().toMSecsSinceEpoch() + attemptLifetimeMs }))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t start Discord sign-in."));
+        // Relative, so it resolves against whichever loopback name the client uses for the service;
+        // the id is base64url and needs no escaping.
+        return http::reply(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("state"), id },
+            { QStringLiteral("url"), QStringLiteral("/api/discord/authorize?id=") + id } });
+    });
+
+    server.route(QStringLiteral("/api/discord/authorize"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Attempt> attempt
+            = attemptById(ctx, request.query().queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
+        if (!attempt || !attempt->completionHash.isEmpty())
+            return expiredPage();
+        return authorizeForm(*attempt, QString());
+    });
+
+    server.route(QStringLiteral("/api/discord/authorize"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        QMap<QString, QString> form;
+        if (auto refused = http::readForm(request, form))
+            return std::move(*refused);
+        std::optional<Attempt> attempt = attemptById(ctx, form.value(QStringLiteral("id")));
+        if (!attempt || !attempt->completionHash.isEmpty())
+            return expiredPage();
+        const QString username = form.value(QStringLiteral("username")).trimmed();
+        const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
+        attempt->discordName = username.left(32);
+        attempt->discordEmail = form.value(QStringLiteral("email")).trimmed().left(254);
+        static const QRegularExpression usernameForm(QStringLiteral("^[a-z0-9_.]{2,32}$"));
+        if (!usernameForm.match(username.toLower()).hasMatch())
+            return authorizeForm(
+                *attempt, QStringLiteral("A Discord username has 2 to 32 letters, digits, “_” or “.”."));
+        if (email.isEmpty())
+            return authorizeForm(*attempt, QStringLiteral("Enter a valid email address."));
+
+        const QString code = form.value(QStringLiteral("code")).trimmed();
+        if (code.isEmpty()) {
+            const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(email);
+            if (!sent || ctx.now().toMSecsSinceEpoch() - *sent >= codeResendMs) {
+                const QString fresh = ctx.accounts().issueCode(email);
+                if (fresh.isEmpty())
+                    return authorizeForm(*attempt, QStringLiteral("Couldn’t send a code right now. Try again."));
+                ctx.rememberCode(email, fresh);
+                ctx.sendMail(email, QStringLiteral("Your Kavori code: %1").arg(fresh),
+                    QStringLiteral("Confirm this address for Discord sign-in with the code %1. It works once, for %2 "
+                                   "minutes.")
+                        .arg(fresh)
+                        .arg(AccountStore::codeLifetimeSeconds / 60));
+            }
+            return confirmForm(*attempt, username, email, QString());
+        }
+        switch (ctx.accounts().checkCode(email, code, true)) {
+        case AccountStore::CodeCheck::Accepted:
+            break;
+        case AccountStore::CodeCheck::TooManyAttempts:
+            return confirmForm(
+                *attempt, username, email, QStringLiteral("Too many attempts. Please wait before trying again."));
+        case AccountStore::CodeCheck::Invalid:
+        case AccountStore::CodeCheck::Expired:
+            return confirmForm(*attempt, username, email,
+                QStringLiteral("That email code is invalid or expired. Request a new code."));
+        }
+        const QString completion = QString::fromLatin1(http::randomToken(32));
+        QSqlQuery q;
+        if (!ctx.db().run(q,
+                QStringLiteral("UPDATE discord_attempts SET completion_hash = ?, discord_id = ?, discord_name = ?, "
+                               "discord_email = ? "
+                               "WHERE id = ? AND completion_hash IS NULL"),
+                { http::digest(completion.toLatin1()), QStringLiteral("discord:") + username.toLower(), username, email,
+                    attempt->id })
+            || q.numRowsAffected() != 1)
+            return expiredPage();
+        QUrl callback;
+        callback.setScheme(QStringLiteral("kavori"));
+        callback.setHost(QStringLiteral("discord"));
+        callback.setQuery(
+            QUrlQuery { { QStringLiteral("state"), attempt->id }, { QStringLiteral("code"), completion } });
+        const QString target = callback.toString(QUrl::FullyEncoded);
+        QHttpServerResponse response = page(QStringLiteral("Back to Kavori"),
+            QStringLiteral("<p>Discord sign-in is authorized. <a href=\"%1\">Return to Kavori</a> to finish.</p>")
+                .arg(target.toHtmlEscaped()),
+            Status::Found);
+        response.addHeader(QByteArrayLiteral("Location"), target.toUtf8());
+        return response;
+    });
+
+    server.route(QStringLiteral("/api/discord/exchange"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        // The client sends each value under two names; either will do, but they must agree.
+        auto either = [&](const QString& a, const QString& b) -> QString {
+            const auto first = http::text(body, a, problem, 200);
+            const auto second = http::text(body, b, problem, 200);
+            if (first && second && first->trimmed() != second->trimmed())
+                problem = QStringLiteral("“%1” and “%2” differ.").arg(a, b);
+            return (first ? *first : second.value_or(QString())).trimmed();
+        };
+        const QString state = either(QStringLiteral("id"), QStringLiteral("state"));
+        const QString verifier = either(QStringLiteral("verifier"), QStringLiteral("proof"));
+        const QString completion = either(QStringLiteral("completion"), QStringLiteral("code"));
+        const QString totpCode
+            = http::text(body, QStringLiteral("totpCode"), problem, 20).value_or(QString()).trimmed();
+        const bool confirmLink = http::flag(body, QStringLiteral("confirmLink"), problem).value_or(false);
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        if (state.isEmpty() || verifier.isEmpty())
+            return http::error(Status::BadRequest, notVerified);
+
+        const std::optional<Attempt> attempt = attemptById(ctx, state);
+        if (!attempt)
+            return http::error(Status::BadRequest, notVerified);
+        if (attempt->completionHash.isEmpty())
+            return http::reply(QJsonObject { { QStringLiteral("pending"), true } });
+        if (!http::sameSecret(http::digest(completion.toLatin1()).toLatin1(), attempt->completionHash.toLatin1())
+            || !http::sameSecret(s256(verifier).toLatin1(), attempt->challenge.toLatin1())) {
+            countFailure(ctx, *attempt);
+            return http::error(Status::BadRequest, notVerified);
+        }
+
+        AccountStore& accounts = ctx.accounts();
+        std::optional<Account> account = accounts.byDiscord(attempt->discordId);
+        bool link = false;
+        if (!account) {
+            account = accounts.byEmail(attempt->discordEmail);
+            if (account) {
+                if (!confirmLink) {
+                    QJsonObject reply {
+                        { QStringLiteral("error"),
+                            QStringLiteral(
+                                "An account with this email already exists. Link your Discord login to it?") },
+                        { QStringLiteral("code"), QStringLiteral("LINK_SUGGESTED") },
+                        { QStringLiteral("maskedEmail"), maskedEmail(account->email) }
+                    };
+                    return http::reply(reply, Status::Conflict);
+                }
+                link = true;
+            } else {
+                account = accounts.create(attempt->discordEmail, attempt->discordName, true);
+                if (!account || !accounts.linkDiscord(account->id, attempt->discordId))
+                    return http::error(
+                        Status::InternalServerError, QStringLiteral("Couldn’t create your account right now."));
+            }
+        }
+        if (!account->totpSecret.isEmpty()) {
+            if (totpCode.isEmpty())
+                return http::error(Status::Unauthorized, QStringLiteral("Enter the code from your authenticator app."),
+                    QStringLiteral("TOTP_REQUIRED"));
+            if (!ctx.accounts().acceptAuthenticatorCode(*account, totpCode)) {
+                countFailure(ctx, *attempt);
+                return http::error(Status::Unauthorized,
+                    QStringLiteral("That authenticator code didn’t match. Try the current code."),
+                    QStringLiteral("TOTP_REQUIRED"));
+            }
+        }
+        if (link && !accounts.linkDiscord(account->id, attempt->discordId))
+            return http::error(
+                Status::InternalServerError, QStringLiteral("Couldn’t link your Discord login right now."));
+        QSqlQuery used;
+        ctx.db().run(used, QStringLiteral("DELETE FROM discord_attempts WHERE id = ?"), { attempt->id });
+        accounts.setVerified(account->id);
+        const auto session = accounts.openSession(account->id, QString::fromUtf8(http::header(request, "user-agent")));
+        if (!session)
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t start your session. Try again."));
+        QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("linked"), true } });
+        ServiceContext::addSessionCookie(response, session->token);
+        return response;
+    });
+}
+
+} // namespace kavori::service

@@ -1,0 +1,283 @@
+// The records kept beside the task list: habits and exams (the hub, merged item by item), the
+// next exam, the day's distractions and the shared preferences.
+#include "Http.h"
+#include "Routes.h"
+#include "ServiceContext.h"
+#include "UserDocuments.h"
+
+#include <QHttpServer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <cmath>
+#include <functional>
+
+namespace kavori::service {
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+using Method = QHttpServerRequest::Method;
+
+constexpr qsizetype maxHabits = 200;
+constexpr qsizetype maxExams = 100;
+
+bool isText(const QJsonValue& v, qsizetype maxLength)
+{
+    return v.isString() && v.toString().size() <= maxLength;
+}
+
+bool isNumber(const QJsonValue& v)
+{
+    return v.isDouble() && std::isfinite(v.toDouble());
+}
+
+// The habits and exams as the service keeps them: known keys only, each checked.
+std::optional<QJsonObject> checkedHub(const QJsonObject& body, QString& problem)
+{
+    const QJsonValue habits = body.value(QStringLiteral("habits"));
+    const QJsonValue exams = body.value(QStringLiteral("exams"));
+    if (!habits.isArray() || !exams.isArray() || habits.toArray().size() > maxHabits
+        || exams.toArray().size() > maxExams) {
+        problem = QStringLiteral("The hub needs “habits” and “exams” lists.");
+        return std::nullopt;
+    }
+    QJsonArray keptHabits;
+    for (const QJsonValue& h : habits.toArray()) {
+        const QJsonObject o = h.toObject();
+        if (!h.isObject() || !isText(o.value(QStringLiteral("id")), 100) || !isText(o.value(QStringLiteral("title")), 400)) {
+            problem = QStringLiteral("Each habit needs an “id” and a “title”.");
+            return std::nullopt;
+        }
+        QJsonArray done;
+        for (const QJsonValue& d : o.value(QStringLiteral("done")).toArray()) {
+            if (isText(d, 10))
+                done.append(d);
+        }
+        keptHabits.append(QJsonObject { { QStringLiteral("id"), o.value(QStringLiteral("id")) },
+            { QStringLiteral("title"), o.value(QStringLiteral("title")) },
+            { QStringLiteral("days"), o.value(QStringLiteral("days")).isArray() ? o.value(QStringLiteral("days")) : QJsonArray {} },
+            { QStringLiteral("auto"), isText(o.value(QStringLiteral("auto")), 100) ? o.value(QStringLiteral("auto")) : QString() },
+            { QStringLiteral("done"), done },
+            { QStringLiteral("updatedAt"), isNumber(o.value(QStringLiteral("updatedAt"))) ? o.value(QStringLiteral("updatedAt")) : 0 } });
+    }
+    QJsonArray keptExams;
+    for (const QJsonValue& e : exams.toArray()) {
+        const QJsonObject o = e.toObject();
+        if (!e.isObject() || !isText(o.value(QStringLiteral("subject")), 400) || !isText(o.value(QStringLiteral("date")), 10)) {
+            problem = QStringLiteral("Each exam needs a “subject” and a “date”.");
+            return std::nullopt;
+        }
+        QJsonObject kept { { QStringLiteral("subject"), o.value(QStringLiteral("subject")) },
+            { QStringLiteral("date"), o.value(QStringLiteral("date")) } };
+        for (const char* key : { "goalHours", "since", "updatedAt" }) {
+            if (isNumber(o.value(QLatin1String(key))))
+                kept.insert(QLatin1String(key), o.value(QLatin1String(key)));
+        }
+        keptExams.append(kept);
+    }
+    return QJsonObject { { QStringLiteral("habits"), keptHabits }, { QStringLiteral("exams"), keptExams } };
+}
+
+// The stored items with the incoming ones laid over them by key, the later "updatedAt" winning;
+// stored order first, new keys after.
+QJsonArray merged(const QJsonArray& stored, const QJsonArray& incoming,
+    const std::function<QString(const QJsonObject&)>& keyOf, qsizetype limit)
+{
+    QList<QJsonObject> items;
+    QHash<QString, qsizetype> at;
+    for (const QJsonValue& v : stored) {
+        at.insert(keyOf(v.toObject()), items.size());
+        items.append(v.toObject());
+    }
+    for (const QJsonValue& v : incoming) {
+        const QJsonObject item = v.toObject();
+        const QString key = keyOf(item);
+        if (const auto found = at.constFind(key); found != at.constEnd()) {
+            QJsonObject& current = items[*found];
+            if (item.value(QStringLiteral("updatedAt")).toDouble() >= current.value(QStringLiteral("updatedAt")).toDouble())
+                current = item;
+        } else if (items.size() < limit) {
+            at.insert(key, items.size());
+            items.append(item);
+        }
+    }
+    QJsonArray result;
+    for (const QJsonObject& item : items)
+        result.append(item);
+    return result;
+}
+
+QJsonObject defaultPreferences()
+{
+    return QJsonObject { { QStringLiteral("weeklyFocusGoal"), 300 }, { QStringLiteral("timezone"), QStringLiteral("UTC") },
+        { QStringLiteral("todayLayout"), QJsonObject {} } };
+}
+
+} // namespace
+
+void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    userdocs::ensureTable(ctx);
+    {
+        QSqlQuery q;
+        ctx.db().run(q,
+            QStringLiteral("CREATE TABLE IF NOT EXISTS distractions (seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id "
+                           "TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, at_ms INTEGER NOT NULL, reason TEXT "
+                           "NOT NULL)"));
+    }
+
+    server.route(QStringLiteral("/api/hub"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        const QJsonObject hub = userdocs::read(ctx, caller->userId, QStringLiteral("hub"))
+                                    .value_or(QJsonObject { { QStringLiteral("habits"), QJsonArray {} },
+                                        { QStringLiteral("exams"), QJsonArray {} } });
+        return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
+    });
+
+    // Merged into what the account has: a device that lacks an item never removes it, and of two
+    // copies of one item the later "updatedAt" wins.
+    server.route(QStringLiteral("/api/hub"), Method::Put, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<QJsonObject> incoming = checkedHub(body, problem);
+        if (!incoming)
+            return http::error(Status::BadRequest, problem);
+        const QJsonObject stored = userdocs::read(ctx, caller->userId, QStringLiteral("hub")).value_or(QJsonObject {});
+        const QJsonObject hub {
+            { QStringLiteral("habits"),
+                merged(stored.value(QStringLiteral("habits")).toArray(), incoming->value(QStringLiteral("habits")).toArray(),
+                    [](const QJsonObject& o) { return o.value(QStringLiteral("id")).toString(); }, maxHabits) },
+            { QStringLiteral("exams"),
+                merged(stored.value(QStringLiteral("exams")).toArray(), incoming->value(QStringLiteral("exams")).toArray(),
+                    [](const QJsonObject& o) { return o.value(QStringLiteral("subject")).toString().trimmed().toLower(); },
+                    maxExams) } };
+        if (!userdocs::write(ctx, caller->userId, QStringLiteral("hub"), hub))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
+        return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
+    });
+
+    server.route(QStringLiteral("/api/today/exam"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        const std::optional<QJsonObject> exam = userdocs::read(ctx, caller->userId, QStringLiteral("today-exam"));
+        return http::reply(QJsonObject { { QStringLiteral("exam"), exam ? QJsonValue(*exam) : QJsonValue() } });
+    });
+
+    server.route(QStringLiteral("/api/today/exam"), Method::Put, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<QString> title = http::text(body, QStringLiteral("title"), problem, 400);
+        const std::optional<QString> date = http::text(body, QStringLiteral("date"), problem, 10);
+        const std::optional<qint64> goal = http::wholeNumber(body, QStringLiteral("goalHours"), problem, 1, 500);
+        const std::optional<QString> since = http::text(body, QStringLiteral("since"), problem, 40);
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        if (!title || title->isEmpty() || !date || QDate::fromString(*date, Qt::ISODate).isNull())
+            return http::error(Status::BadRequest, QStringLiteral("The exam needs a “title” and a “date”."));
+        QJsonObject exam { { QStringLiteral("title"), *title }, { QStringLiteral("date"), *date },
+            { QStringLiteral("goalHours"), goal.value_or(20) } };
+        if (since)
+            exam.insert(QStringLiteral("since"), *since);
+        if (!userdocs::write(ctx, caller->userId, QStringLiteral("today-exam"), exam))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the exam right now."));
+        return http::reply(QJsonObject { { QStringLiteral("exam"), exam } });
+    });
+
+    server.route(QStringLiteral("/api/today/distractions"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<qint64> at = http::wholeNumber(
+            body, QStringLiteral("at"), problem, 0, std::numeric_limits<qint64>::max() / 2);
+        const std::optional<QString> reason = http::text(body, QStringLiteral("reason"), problem, 200);
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        QSqlQuery q;
+        if (!ctx.db().run(q, QStringLiteral("INSERT INTO distractions (user_id, at_ms, reason) VALUES (?, ?, ?)"),
+                { caller->userId, at.value_or(ctx.now().toMSecsSinceEpoch()), reason.value_or(QString()) }))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save that right now."));
+        return http::reply(QJsonObject { { QStringLiteral("ok"), true } }, Status::Created);
+    });
+
+    // The day's distractions (UTC day, or ?timezone=).
+    server.route(QStringLiteral("/api/today/distractions"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        const QString zoneName = request.query().queryItemValue(QStringLiteral("timezone"), QUrl::FullyDecoded);
+        const QTimeZone zone = zoneName.isEmpty() ? QTimeZone(QByteArrayLiteral("UTC")) : QTimeZone(zoneName.toUtf8());
+        if (!zone.isValid())
+            return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
+        const QDate today = ctx.now().toTimeZone(zone).date();
+        const qint64 from = QDateTime(today, QTime(0, 0), zone).toMSecsSinceEpoch();
+        QJsonArray list;
+        QSqlQuery q;
+        ctx.db().run(q,
+            QStringLiteral("SELECT at_ms, reason FROM distractions WHERE user_id = ? AND at_ms >= ? ORDER BY at_ms"),
+            { caller->userId, from });
+        while (q.next())
+            list.append(QJsonObject { { QStringLiteral("at"), q.value(0).toLongLong() },
+                { QStringLiteral("reason"), q.value(1).toString() } });
+        return http::reply(QJsonObject { { QStringLiteral("distractions"), list } });
+    });
+
+    server.route(QStringLiteral("/api/preferences"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        return http::reply(userdocs::read(ctx, caller->userId, QStringLiteral("preferences")).value_or(defaultPreferences()));
+    });
+
+    server.route(QStringLiteral("/api/preferences"), Method::Patch, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<qint64> goal = http::wholeNumber(body, QStringLiteral("weeklyFocusGoal"), problem, 50, 7000);
+        const std::optional<QString> zoneName = http::text(body, QStringLiteral("timezone"), problem, 100);
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        if (zoneName && !QTimeZone(zoneName->toUtf8()).isValid())
+            return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
+        const QJsonValue layout = body.value(QStringLiteral("todayLayout"));
+        if (!layout.isUndefined() && !layout.isObject())
+            return http::error(Status::BadRequest, QStringLiteral("“todayLayout” must be an object."));
+        const QJsonValue note = layout.toObject().value(QStringLiteral("note"));
+        if (!note.isUndefined() && !isText(note, 2000))
+            return http::error(Status::BadRequest, QStringLiteral("The note to self is too long."));
+        QJsonObject stored = userdocs::read(ctx, caller->userId, QStringLiteral("preferences")).value_or(defaultPreferences());
+        if (goal)
+            stored.insert(QStringLiteral("weeklyFocusGoal"), *goal);
+        if (zoneName)
+            stored.insert(QStringLiteral("timezone"), *zoneName);
+        if (layout.isObject())
+            stored.insert(QStringLiteral("todayLayout"), layout);
+        if (!userdocs::write(ctx, caller->userId, QStringLiteral("preferences"), stored))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save preferences right now."));
+        return http::reply(stored);
+    });
+}
+
+} // namespace kavori::service

@@ -1,0 +1,188 @@
+#include "LocalService.h"
+
+#include "CertificateAuthority.h"
+#include "Http.h"
+#include "Passwords.h"
+#include "ReleaseFeed.h"
+#include "Routes.h"
+#include "ServiceContext.h"
+#include "kit/Clock.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QSslConfiguration>
+#include <QTcpServer>
+
+namespace kavori::service {
+
+LocalService::LocalService(Options options, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+{
+    m_options.dataDir = QDir(m_options.dataDir).absolutePath();
+    Clock& clock = m_options.clock ? *m_options.clock : Clock::system();
+    m_ca = std::make_unique<CertificateAuthority>(QDir(m_options.dataDir).filePath(QStringLiteral("tls")));
+    m_context = std::make_unique<ServiceContext>(m_options.dataDir, clock);
+    m_server = std::make_unique<QHttpServer>();
+}
+
+LocalService::~LocalService()
+{
+    stop();
+    m_server.reset();
+}
+
+bool LocalService::start(QString* error)
+{
+    if (isRunning())
+        return true;
+    const bool firstStart = !m_databaseOpen;
+    if (!openData(error) || !m_ca->ensure(error))
+        return false;
+    if (firstStart) {
+        m_context->accounts().purgeExpired();
+        installAuthRoutes(*m_server, *m_context);
+        installDiscordRoutes(*m_server, *m_context);
+        installAccountRoutes(*m_server, *m_context);
+        installTaskRoutes(*m_server, *m_context);
+        installFocusSessionRoutes(*m_server, *m_context);
+        installRuntimeRoutes(*m_server, *m_context);
+        installNotesRoutes(*m_server, *m_context);
+        installHubRoutes(*m_server, *m_context);
+    }
+
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificateChain({ m_ca->serverCertificate(), m_ca->caCertificate() });
+    tls.setPrivateKey(m_ca->serverKey());
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients are not asked for certificates
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    m_server->sslSetup(tls);
+
+    const quint16 port = m_server->listen(QHostAddress::LocalHost, m_options.port);
+    if (port == 0) {
+        if (error)
+            *error = QStringLiteral("Couldn’t listen on 127.0.0.1 port %1 (is it in use?).").arg(m_options.port);
+        return false;
+    }
+    // Same port on ::1 where the machine has IPv6, so "localhost" works whichever it resolves to first.
+    m_server->listen(QHostAddress::LocalHostIPv6, port);
+    m_port = port;
+    m_context->setBaseUrl(baseUrl());
+    // The update feed's download links name the address, so it is installed once listening.
+    if (!m_options.releasesDir.isEmpty() && !m_releasesInstalled) {
+        ReleaseFeed::install(*m_server, m_options.releasesDir, baseUrl());
+        m_releasesInstalled = true;
+    }
+    return true;
+}
+
+bool LocalService::openData(QString* error)
+{
+    if (m_databaseOpen)
+        return true;
+    if (!QDir(m_options.dataDir).exists()) {
+        if (!QDir().mkpath(m_options.dataDir)) {
+            if (error)
+                *error = QStringLiteral("Couldn’t create the data folder %1.").arg(m_options.dataDir);
+            return false;
+        }
+        // Only a folder made here is narrowed: a folder the user named keeps its permissions.
+        QFile::setPermissions(m_options.dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    if (!m_context->db().open(QDir(m_options.dataDir).filePath(QStringLiteral("kavori.sqlite")), error))
+        return false;
+    m_databaseOpen = true;
+    return true;
+}
+
+void LocalService::stop()
+{
+    if (!m_server)
+        return;
+    for (QTcpServer* s : m_server->servers())
+        s->close();
+    m_port = 0;
+}
+
+QUrl LocalService::baseUrl() const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(QStringLiteral("localhost"));
+    url.setPort(m_port);
+    return url;
+}
+
+QString LocalService::caCertificatePath() const
+{
+    return m_ca->caCertificatePath();
+}
+
+QString LocalService::mailboxPath() const
+{
+    return m_context->mailboxPath();
+}
+
+QString LocalService::lastEmailCode(const QString& email) const
+{
+    return m_context->lastEmailCode(http::normalizedEmail(email));
+}
+
+bool LocalService::addPasswordUser(
+    const QString& email, const QString& password, const QString& name, bool admin, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (QString why; !openData(&why))
+        return fail(why);
+    const QString address = http::normalizedEmail(email);
+    if (address.isEmpty())
+        return fail(QStringLiteral("“%1” is not a valid e-mail address.").arg(email));
+    if (password.size() < passwords::minimumLength || password.size() > passwords::maximumLength) {
+        return fail(QStringLiteral("The password needs %1 to %2 characters.")
+                        .arg(passwords::minimumLength)
+                        .arg(passwords::maximumLength));
+    }
+    AccountStore& accounts = m_context->accounts();
+    std::optional<Account> account = accounts.byEmail(address);
+    if (!account) {
+        const QString trimmed = name.trimmed();
+        account = accounts.create(address, trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed), true);
+    }
+    if (!account)
+        return fail(QStringLiteral("Couldn’t create the account."));
+    if (!accounts.setPassword(account->id, password) || !accounts.setVerified(account->id)
+        || !accounts.setAdmin(account->id, admin || account->isAdmin))
+        return fail(QStringLiteral("Couldn’t store the password."));
+    return true;
+}
+
+bool LocalService::setAuthenticatorSecret(const QString& email, const QString& base32Secret)
+{
+    const std::optional<Account> account = m_context->accounts().byEmail(http::normalizedEmail(email));
+    return account && m_context->accounts().setTotpSecret(account->id, base32Secret);
+}
+
+std::optional<QString> LocalService::userId(const QString& email) const
+{
+    const std::optional<Account> account = m_context->accounts().byEmail(http::normalizedEmail(email));
+    if (!account)
+        return std::nullopt;
+    return account->id;
+}
+
+QHttpServer& LocalService::httpServer()
+{
+    return *m_server;
+}
+
+ServiceContext& LocalService::context()
+{
+    return *m_context;
+}
+
+} // namespace kavori::service

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+class QHttpServer;
+
+namespace kavori {
+class Clock;
+}
+
+namespace kavori::service {
+
+class CertificateAuthority;
+class ServiceContext;
+
+// The local account service: HTTPS on loopback with its own CA, data in SQLite under dataDir.
+// Used by the kavori-service program and, on port 0, in-process by tests.
+class LocalService : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QString dataDir;
+        quint16 port = 0; // 0: any free port
+        QString releasesDir;
+        Clock* clock = nullptr; // the system clock when none
+    };
+
+    explicit LocalService(Options options, QObject* parent = nullptr);
+    ~LocalService() override;
+
+    // Makes or loads the certificates, opens the database and listens on 127.0.0.1 (and ::1
+    // when the machine has it). False with a readable reason.
+    bool start(QString* error);
+    void stop();
+    bool isRunning() const { return m_port != 0; }
+
+    const Options& options() const { return m_options; }
+    quint16 port() const { return m_port; }
+    QUrl baseUrl() const; // https://localhost:PORT
+    QString caCertificatePath() const;
+    QString mailboxPath() const;
+
+    // The last e-mail code sent to the address since this service started; empty when none.
+    QString lastEmailCode(const QString& email) const;
+    // Creates a verified account that signs in with a password (the --add-user flag, and tests).
+    bool addPasswordUser(
+        const QString& email, const QString& password, const QString& name, bool admin, QString* error);
+    // Turns on authenticator two-step sign-in for the account (tests); an empty secret turns it off.
+    bool setAuthenticatorSecret(const QString& email, const QString& base32Secret);
+    // The account id of an e-mail address, when there is such an account.
+    std::optional<QString> userId(const QString& email) const;
+
+    // Further endpoint groups install their routes here.
+    QHttpServer& httpServer();
+    ServiceContext& context();
+
+private:
+    bool openData(QString* error);
+
+    Options m_options;
+    std::unique_ptr<CertificateAuthority> m_ca;
+    std::unique_ptr<ServiceContext> m_context;
+    std::unique_ptr<QHttpServer> m_server;
+    quint16 m_port = 0;
+    bool m_databaseOpen = false;
+    bool m_releasesInstalled = false;
+};
+
+} // namespace kavori::service

@@ -1,0 +1,465 @@
+// Notebook endpoints: whole notebooks saved against a base revision (a stale one is refused with
+// 409 and the current revision), notebooks shared with other accounts, the trash, and the library
+// register of folders and placements, each path versioned on its own.
+#include "Http.h"
+#include "Routes.h"
+#include "ServiceContext.h"
+
+#include <QHttpServer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QUrlQuery>
+
+namespace kavori::service {
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+using Method = QHttpServerRequest::Method;
+
+// Notebooks carry ink and page images: larger than other bodies.
+constexpr qsizetype maxNotebookBytes = 32 * 1024 * 1024;
+constexpr int notesPerPage = 50;
+
+const char* const tables[] = {
+    "CREATE TABLE IF NOT EXISTS notes ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " note_id TEXT NOT NULL, doc TEXT NOT NULL, revision INTEGER NOT NULL, updated_at TEXT NOT NULL,"
+    " updated_ms INTEGER NOT NULL, trashed INTEGER NOT NULL DEFAULT 0, UNIQUE (user_id, note_id))",
+    "CREATE TABLE IF NOT EXISTS note_shares (owner_id TEXT NOT NULL, note_id TEXT NOT NULL,"
+    " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, role TEXT NOT NULL,"
+    " PRIMARY KEY (owner_id, note_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS note_share_links (token_hash TEXT PRIMARY KEY, owner_id TEXT NOT NULL,"
+    " note_id TEXT NOT NULL, role TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS library_fields (user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " path TEXT NOT NULL, value TEXT NOT NULL, version INTEGER NOT NULL, PRIMARY KEY (user_id, path))",
+    "CREATE TABLE IF NOT EXISTS library_edits (user_id TEXT NOT NULL, edit_id TEXT NOT NULL,"
+    " PRIMARY KEY (user_id, edit_id))",
+};
+
+bool isNoteId(const QString& id)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+    return form.match(id).hasMatch();
+}
+
+QHttpServerResponse noSuchNotebook()
+{
+    return http::error(Status::NotFound, QStringLiteral("That notebook isn’t there any more."));
+}
+
+std::optional<QHttpServerResponse> readNotebookBody(const QHttpServerRequest& request, QJsonObject& out)
+{
+    if (request.body().size() > maxNotebookBytes)
+        return http::error(Status::PayloadTooLarge, QStringLiteral("This notebook is too large to save."));
+    const QByteArray type = http::header(request, "content-type").split(';').first().trimmed().toLower();
+    if (type != "application/json")
+        return http::error(Status::BadRequest, QStringLiteral("Send the request body as application/json."));
+    QJsonParseError error {};
+    const QJsonDocument doc = QJsonDocument::fromJson(request.body(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return http::error(Status::BadRequest, QStringLiteral("The request body must be a JSON object."));
+    out = doc.object();
+    return std::nullopt;
+}
+
+struct StoredNote {
+    QString ownerId;
+    QString noteId;
+    QJsonObject document;
+    qint64 revision = 0;
+    QString updatedAt;
+    bool trashed = false;
+};
+
+constexpr const char* noteColumns = "user_id, note_id, doc, revision, updated_at, trashed";
+
+StoredNote readNote(const QSqlQuery& q)
+{
+    return StoredNote { q.value(0).toString(), q.value(1).toString(),
+        QJsonDocument::fromJson(q.value(2).toByteArray()).object(), q.value(3).toLongLong(), q.value(4).toString(),
+        q.value(5).toBool() };
+}
+
+std::optional<StoredNote> noteOf(ServiceContext& ctx, const QString& ownerId, const QString& noteId)
+{
+    QSqlQuery q;
+    if (!ctx.db().run(q,
+            QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND note_id = ?").arg(QLatin1String(noteColumns)),
+            { ownerId, noteId })
+        || !q.next())
+        return std::nullopt;
+    return readNote(q);
+}
+
+QJsonObject wire(const StoredNote& n, bool withDocument)
+{
+    QJsonObject o { { QStringLiteral("noteId"), n.noteId }, { QStringLiteral("revision"), n.revision },
+        { QStringLiteral("updatedAt"), n.updatedAt }, { QStringLiteral("ownerId"), n.ownerId },
+        { QStringLiteral("title"), n.document.value(QStringLiteral("title")).toString() } };
+    if (n.trashed)
+        o.insert(QStringLiteral("trashed"), true);
+    if (withDocument)
+        o.insert(QStringLiteral("document"), n.document);
+    return o;
+}
+
+// The role the caller has on another account's notebook: "write", "read" or none.
+std::optional<QString> shareRole(ServiceContext& ctx, const QString& ownerId, const QString& noteId, const QString& userId)
+{
+    const QVariant role = ctx.db().scalar(
+        QStringLiteral("SELECT role FROM note_shares WHERE owner_id = ? AND note_id = ? AND user_id = ?"),
+        { ownerId, noteId, userId });
+    if (!role.isValid())
+        return std::nullopt;
+    return role.toString();
+}
+
+// Saves the document of ownerId's notebook against a base revision.
+QHttpServerResponse save(ServiceContext& ctx, const QString& ownerId, const QJsonObject& body)
+{
+    QString problem;
+    const std::optional<QString> noteId = http::text(body, QStringLiteral("noteId"), problem, 64);
+    const std::optional<qint64> base
+        = http::wholeNumber(body, QStringLiteral("baseRevision"), problem, 0, std::numeric_limits<qint32>::max());
+    if (!problem.isEmpty())
+        return http::error(Status::BadRequest, problem);
+    if (!noteId || !isNoteId(*noteId))
+        return http::error(
+            Status::BadRequest, QStringLiteral("“noteId” must be 1 to 64 letters, digits or hyphens."));
+    const QJsonValue document = body.value(QStringLiteral("document"));
+    if (!document.isObject())
+        return http::error(Status::BadRequest, QStringLiteral("“document” must be an object."));
+
+    const std::optional<StoredNote> existing = noteOf(ctx, ownerId, *noteId);
+    if (existing && base.value_or(0) != existing->revision) {
+        QJsonObject refusal { { QStringLiteral("error"),
+                                  QStringLiteral("This notebook changed on another device. Open it again to see the "
+                                                 "latest version.") },
+            { QStringLiteral("code"), QStringLiteral("REVISION_CONFLICT") },
+            { QStringLiteral("revision"), existing->revision } };
+        return http::reply(refusal, Status::Conflict);
+    }
+    const QString now = ctx.nowText();
+    const qint64 nowMs = ctx.now().toMSecsSinceEpoch();
+    const QString text = QString::fromUtf8(QJsonDocument(document.toObject()).toJson(QJsonDocument::Compact));
+    QSqlQuery q;
+    const bool saved = existing
+        ? ctx.db().run(q,
+            QStringLiteral("UPDATE notes SET doc = ?, revision = revision + 1, updated_at = ?, updated_ms = ? "
+                           "WHERE user_id = ? AND note_id = ? AND revision = ?"),
+            { text, now, nowMs, ownerId, *noteId, existing->revision })
+        : ctx.db().run(q,
+            QStringLiteral("INSERT INTO notes (user_id, note_id, doc, revision, updated_at, updated_ms) "
+                           "VALUES (?, ?, ?, 1, ?, ?)"),
+            { ownerId, *noteId, text, now, nowMs });
+    if (!saved)
+        return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the notebook right now."));
+    return http::reply(QJsonObject { { QStringLiteral("note"), wire(*noteOf(ctx, ownerId, *noteId), false) } });
+}
+
+QJsonObject register_(ServiceContext& ctx, const QString& userId)
+{
+    QJsonObject fields;
+    QSqlQuery q;
+    ctx.db().run(q, QStringLiteral("SELECT path, value, version FROM library_fields WHERE user_id = ?"), { userId });
+    while (q.next()) {
+        const QJsonDocument value = QJsonDocument::fromJson("[" + q.value(1).toByteArray() + "]");
+        fields.insert(q.value(0).toString(),
+            QJsonObject { { QStringLiteral("value"), value.array().at(0) },
+                { QStringLiteral("version"), q.value(2).toLongLong() } });
+    }
+    return QJsonObject { { QStringLiteral("library"), QJsonObject { { QStringLiteral("fields"), fields } } } };
+}
+
+// A register value the service accepts at the path; a message when it does not.
+QString badLibraryValue(const QString& path, const QJsonValue& value)
+{
+    static const QRegularExpression folderPath(QStringLiteral("^folder/[A-Za-z0-9-]{1,64}$"));
+    static const QRegularExpression placementPath(QStringLiteral("^note/[A-Za-z0-9-]{1,64}/folder$"));
+    if (folderPath.match(path).hasMatch()) {
+        if (value.isNull())
+            return {};
+        const QJsonObject folder = value.toObject();
+        const QJsonValue title = folder.value(QStringLiteral("title"));
+        const QJsonValue parent = folder.value(QStringLiteral("parent"));
+        if (!value.isObject() || !title.isString() || title.toString().isEmpty() || title.toString().size() > 400
+            || !(parent.isNull() || parent.isUndefined()
+                || (parent.isString() && parent.toString().size() <= 64)))
+            return QStringLiteral("A folder needs a “title” and a “parent” folder id or null.");
+        return {};
+    }
+    if (placementPath.match(path).hasMatch()) {
+        if (value.isNull() || (value.isString() && isNoteId(value.toString())))
+            return {};
+        return QStringLiteral("A notebook’s folder must be a folder id or null.");
+    }
+    return QStringLiteral("Unknown library path.");
+}
+
+} // namespace
+
+void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    for (const char* statement : tables) {
+        QSqlQuery q;
+        ctx.db().run(q, QString::fromLatin1(statement));
+    }
+
+    server.route(QStringLiteral("/api/notes"), Method::Put, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = readNotebookBody(request, body))
+            return std::move(*refused);
+        return save(ctx, caller->userId, body);
+    });
+
+    server.route(QStringLiteral("/api/notes/shared"), Method::Put, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = readNotebookBody(request, body))
+            return std::move(*refused);
+        const QString owner = body.value(QStringLiteral("ownerId")).toString();
+        const QString noteId = body.value(QStringLiteral("noteId")).toString();
+        if (owner != caller->userId && shareRole(ctx, owner, noteId, caller->userId) != QStringLiteral("write"))
+            return noSuchNotebook();
+        if (!noteOf(ctx, owner, noteId))
+            return noSuchNotebook();
+        return save(ctx, owner, body);
+    });
+
+    server.route(QStringLiteral("/api/notes"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        const QUrlQuery query = request.query();
+        if (query.hasQueryItem(QStringLiteral("id"))) {
+            const std::optional<StoredNote> note
+                = noteOf(ctx, caller->userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
+            if (!note || note->trashed)
+                return noSuchNotebook();
+            return http::reply(QJsonObject {
+                { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
+        }
+        bool ok = true;
+        const int page = query.hasQueryItem(QStringLiteral("page"))
+            ? query.queryItemValue(QStringLiteral("page")).toInt(&ok)
+            : 1;
+        if (!ok || page < 1 || page > 100000)
+            return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
+        QJsonArray notes;
+        QSqlQuery q;
+        ctx.db().run(q,
+            QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
+                           "LIMIT ? OFFSET ?")
+                .arg(QLatin1String(noteColumns)),
+            { caller->userId, notesPerPage + 1, (page - 1) * notesPerPage });
+        while (q.next() && notes.size() < notesPerPage)
+            notes.append(wire(readNote(q), true));
+        const bool more = q.isValid();
+        return http::reply(QJsonObject { { QStringLiteral("notes"), notes }, { QStringLiteral("page"), page },
+            { QStringLiteral("hasMore"), more } });
+    });
+
+    server.route(QStringLiteral("/api/notes/shared"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        const QUrlQuery query = request.query();
+        if (query.hasQueryItem(QStringLiteral("id"))) {
+            const QString owner = query.queryItemValue(QStringLiteral("owner"), QUrl::FullyDecoded);
+            const QString id = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
+            if (owner != caller->userId && !shareRole(ctx, owner, id, caller->userId))
+                return noSuchNotebook();
+            const std::optional<StoredNote> note = noteOf(ctx, owner, id);
+            if (!note || note->trashed)
+                return noSuchNotebook();
+            return http::reply(QJsonObject {
+                { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
+        }
+        QJsonArray shared;
+        QSqlQuery q;
+        ctx.db().run(q,
+            QStringLiteral("SELECT n.user_id, n.note_id, n.doc, n.revision, n.updated_at, n.trashed, s.role FROM "
+                           "note_shares s JOIN notes n ON n.user_id = s.owner_id AND n.note_id = s.note_id "
+                           "WHERE s.user_id = ? AND n.trashed = 0"),
+            { caller->userId });
+        while (q.next()) {
+            QJsonObject o = wire(readNote(q), false);
+            o.insert(QStringLiteral("role"), q.value(6).toString());
+            shared.append(o);
+        }
+        return http::reply(QJsonObject { { QStringLiteral("notes"), shared } });
+    });
+
+    // Sharing: the owner makes a link; another account accepts its token.
+    server.route(QStringLiteral("/api/notes/share"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        const QString action = body.value(QStringLiteral("action")).toString();
+        if (action == u"link") {
+            const QString noteId = body.value(QStringLiteral("noteId")).toString();
+            const QString role
+                = body.value(QStringLiteral("role")).toString() == u"read" ? QStringLiteral("read") : QStringLiteral("write");
+            const std::optional<StoredNote> note = noteOf(ctx, caller->userId, noteId);
+            if (!note || note->trashed)
+                return noSuchNotebook();
+            const QByteArray token = http::randomToken();
+            QSqlQuery q;
+            if (!ctx.db().run(q,
+                    QStringLiteral("INSERT INTO note_share_links (token_hash, owner_id, note_id, role) VALUES (?, ?, ?, ?)"),
+                    { http::digest(token), caller->userId, noteId, role }))
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
+            return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
+                { QStringLiteral("url"), ctx.origin() + QStringLiteral("/share/") + QString::fromLatin1(token) } });
+        }
+        if (action == u"accept") {
+            const QByteArray token = body.value(QStringLiteral("token")).toString().toLatin1();
+            QSqlQuery q;
+            if (token.isEmpty()
+                || !ctx.db().run(q,
+                    QStringLiteral("SELECT owner_id, note_id, role FROM note_share_links WHERE token_hash = ?"),
+                    { http::digest(token) })
+                || !q.next())
+                return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
+            const QString owner = q.value(0).toString();
+            const QString noteId = q.value(1).toString();
+            const QString role = q.value(2).toString();
+            if (owner != caller->userId) {
+                QSqlQuery insert;
+                ctx.db().run(insert,
+                    QStringLiteral("INSERT OR REPLACE INTO note_shares (owner_id, note_id, user_id, role) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    { owner, noteId, caller->userId, role });
+            }
+            const std::optional<StoredNote> note = noteOf(ctx, owner, noteId);
+            if (!note)
+                return noSuchNotebook();
+            return http::reply(QJsonObject { { QStringLiteral("note"), wire(*note, false) } });
+        }
+        return http::error(Status::BadRequest, QStringLiteral("“action” must be “link” or “accept”."));
+    });
+
+    server.route(QStringLiteral("/api/notes"), Method::Delete, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        const QString noteId = body.value(QStringLiteral("noteId")).toString();
+        if (!noteOf(ctx, caller->userId, noteId))
+            return noSuchNotebook();
+        QSqlQuery q;
+        if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 1 WHERE user_id = ? AND note_id = ?"),
+                { caller->userId, noteId }))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t move the notebook right now."));
+        return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+    });
+
+    server.route(QStringLiteral("/api/notes/trash"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonArray notes;
+        QSqlQuery q;
+        ctx.db().run(q,
+            QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND trashed = 1 ORDER BY updated_ms DESC")
+                .arg(QLatin1String(noteColumns)),
+            { caller->userId });
+        while (q.next())
+            notes.append(wire(readNote(q), false));
+        return http::reply(QJsonObject { { QStringLiteral("notes"), notes } });
+    });
+
+    server.route(QStringLiteral("/api/notes/trash"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        if (body.value(QStringLiteral("action")).toString() != u"restore")
+            return http::error(Status::BadRequest, QStringLiteral("“action” must be “restore”."));
+        const QString noteId = body.value(QStringLiteral("noteId")).toString();
+        if (!noteOf(ctx, caller->userId, noteId))
+            return noSuchNotebook();
+        QSqlQuery q;
+        if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 0 WHERE user_id = ? AND note_id = ?"),
+                { caller->userId, noteId }))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t restore the notebook right now."));
+        return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+    });
+
+    server.route(QStringLiteral("/api/notes/library"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        return http::reply(register_(ctx, caller->userId));
+    });
+
+    // One path per edit, against the version the device last read; an edit id seen before is not
+    // applied twice.
+    server.route(QStringLiteral("/api/notes/library"), Method::Patch, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<QString> editId = http::text(body, QStringLiteral("id"), problem, 100);
+        const std::optional<QString> path = http::text(body, QStringLiteral("path"), problem, 200);
+        const std::optional<qint64> base
+            = http::wholeNumber(body, QStringLiteral("baseVersion"), problem, 0, std::numeric_limits<qint32>::max());
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        if (!editId || editId->isEmpty() || !path)
+            return http::error(Status::BadRequest, QStringLiteral("An edit needs an “id” and a “path”."));
+        const QJsonValue value = body.value(QStringLiteral("value"));
+        if (const QString bad = badLibraryValue(*path, value); !bad.isEmpty())
+            return http::error(Status::BadRequest, bad);
+        if (ctx.db().scalar(QStringLiteral("SELECT 1 FROM library_edits WHERE user_id = ? AND edit_id = ?"),
+                { caller->userId, *editId })
+                .isValid())
+            return http::reply(register_(ctx, caller->userId));
+        const qint64 current = ctx.db()
+                                   .scalar(QStringLiteral("SELECT version FROM library_fields WHERE user_id = ? AND path = ?"),
+                                       { caller->userId, *path })
+                                   .toLongLong();
+        if (base.value_or(0) != current) {
+            QJsonObject refusal = register_(ctx, caller->userId);
+            refusal.insert(QStringLiteral("error"), QStringLiteral("The library changed on another device."));
+            refusal.insert(QStringLiteral("code"), QStringLiteral("VERSION_CONFLICT"));
+            return http::reply(refusal, Status::Conflict);
+        }
+        const QByteArray valueText = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        ctx.db().begin();
+        QSqlQuery q;
+        const bool ok = ctx.db().run(q,
+                            QStringLiteral("INSERT INTO library_fields (user_id, path, value, version) VALUES (?, ?, ?, ?) "
+                                           "ON CONFLICT(user_id, path) DO UPDATE SET value = excluded.value, version = "
+                                           "excluded.version"),
+                            { caller->userId, *path, QString::fromUtf8(valueText), current + 1 })
+            && ctx.db().run(q, QStringLiteral("INSERT INTO library_edits (user_id, edit_id) VALUES (?, ?)"),
+                { caller->userId, *editId });
+        if (!ok || !ctx.db().commit()) {
+            ctx.db().rollback();
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the library right now."));
+        }
+        return http::reply(register_(ctx, caller->userId));
+    });
+}
+
+} // namespace kavori::service

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+class QHttpServer;
+
+namespace kavori::service {
+
+// The desktop app's update feed, served from a folder of release archives named
+// "Kavori-<major>.<minor>.<patch>.tar.gz" (each optionally beside a "Kavori-<version>.txt" of
+// release notes, one per line).
+//   GET /api/mac/latest            the manifest of the newest release (404 when there is none)
+//   GET /api/mac/releases/<file>   the archive itself
+class ReleaseFeed {
+public:
+    // baseUrl is the service's own address, used for the download links; install after listening.
+    static void install(QHttpServer& server, const QString& releasesDir, const QUrl& baseUrl);
+
+    // The manifest of the folder's newest release, with the archive's SHA-256 and size.
+    static std::optional<QJsonObject> latestManifest(const QString& releasesDir, const QUrl& baseUrl);
+    // The archive's path when name is exactly a release archive of the folder; empty otherwise.
+    static QString archivePath(const QString& releasesDir, const QString& name);
+};
+
+} // namespace kavori::service

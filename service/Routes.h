@@ -1,0 +1,21 @@
+#pragma once
+
+class QHttpServer;
+
+// Each endpoint group installs its routes from its own file.
+namespace kavori::service {
+
+class ServiceContext;
+
+void installAuthRoutes(QHttpServer& server, ServiceContext& ctx); // AuthRoutes.cpp
+void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx); // DiscordRoutes.cpp
+void installAccountRoutes(QHttpServer& server, ServiceContext& ctx); // AccountRoutes.cpp
+void installTaskRoutes(QHttpServer& server, ServiceContext& ctx); // TaskRoutes.cpp
+void installFocusSessionRoutes(QHttpServer& server, ServiceContext& ctx); // FocusSessionRoutes.cpp
+void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx); // RuntimeRoutes.cpp
+// Ends every open timer event stream (tests of reconnection).
+void closeRuntimeStreams(QHttpServer& server); // RuntimeRoutes.cpp
+void installNotesRoutes(QHttpServer& server, ServiceContext& ctx); // NotesRoutes.cpp
+void installHubRoutes(QHttpServer& server, ServiceContext& ctx); // HubRoutes.cpp
+
+} // namespace kavori::service

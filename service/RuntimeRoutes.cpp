@@ -1,0 +1,185 @@
+// The shared focus timer: PUT stores a device's state, GET returns it, and the event stream sends
+// every change to each connected device of the account as one "data:" line of JSON, the sending
+// device's own change included (it carries that device's id, so the device can skip it).
+#include "Http.h"
+#include "Routes.h"
+#include "ServiceContext.h"
+#include "UserDocuments.h"
+#include "kit/Clock.h"
+
+#include <QHttpServer>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <cmath>
+#include <list>
+#include <memory>
+
+namespace kavori::service {
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+using Method = QHttpServerRequest::Method;
+
+const QString runtimeKind = QStringLiteral("runtime");
+constexpr int keepAliveMs = 15000;
+
+// The open event streams; lives as long as the server.
+class RuntimeStreams final : public QObject {
+public:
+    explicit RuntimeStreams(QObject* parent)
+        : QObject(parent)
+    {
+        m_keepAlive.setInterval(keepAliveMs);
+        m_keepAlive.setTimerType(Qt::CoarseTimer);
+        connect(&m_keepAlive, &QTimer::timeout, this, [this] { writeAll({}, QByteArrayLiteral(": keep-alive\n\n")); });
+    }
+
+    void open(const QString& userId, QHttpServerResponder&& responder, const QByteArray& first)
+    {
+        auto stream = std::make_unique<Stream>(Stream { userId, std::move(responder), nullptr });
+        stream->socket = stream->responder.socket();
+        if (!stream->socket)
+            return;
+        stream->responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
+        stream->responder.writeHeaders({ { "Content-Type", "text/event-stream" }, { "Cache-Control", "no-store" },
+            { "Connection", "close" } });
+        stream->responder.writeBody(first);
+        QTcpSocket* socket = stream->socket;
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+        m_streams.push_back(std::move(stream));
+        if (!m_keepAlive.isActive())
+            m_keepAlive.start();
+    }
+
+    // Sends the text to every stream of the account (of every account when userId is empty).
+    void writeAll(const QString& userId, const QByteArray& text)
+    {
+        for (auto it = m_streams.begin(); it != m_streams.end();) {
+            Stream& s = **it;
+            if (!s.socket || s.socket->state() != QAbstractSocket::ConnectedState) {
+                it = m_streams.erase(it);
+                continue;
+            }
+            if (userId.isEmpty() || s.userId == userId)
+                s.responder.writeBody(text);
+            ++it;
+        }
+        if (m_streams.empty())
+            m_keepAlive.stop();
+    }
+
+    // Ends every stream of the account (sign-out everywhere, tests of reconnection).
+    void closeAll()
+    {
+        for (auto& s : m_streams) {
+            if (s->socket)
+                s->socket->disconnectFromHost();
+        }
+        m_streams.clear();
+        m_keepAlive.stop();
+    }
+
+private:
+    struct Stream {
+        QString userId;
+        QHttpServerResponder responder;
+        QPointer<QTcpSocket> socket;
+    };
+
+    void drop(QTcpSocket* socket)
+    {
+        m_streams.remove_if([socket](const std::unique_ptr<Stream>& s) { return s->socket == socket || !s->socket; });
+    }
+
+    std::list<std::unique_ptr<Stream>> m_streams;
+    QTimer m_keepAlive;
+};
+
+QJsonObject idleState()
+{
+    return QJsonObject { { QStringLiteral("runtime"),
+        QJsonObject { { QStringLiteral("status"), QStringLiteral("idle") }, { QStringLiteral("mode"), QStringLiteral("focus") },
+            { QStringLiteral("targetMinutes"), 25 }, { QStringLiteral("breakMinutes"), 5 } } } };
+}
+
+QJsonObject withServerTime(QJsonObject state, ServiceContext& ctx)
+{
+    state.insert(QStringLiteral("serverTimeMs"), double(ctx.now().toMSecsSinceEpoch()));
+    return state;
+}
+
+QByteArray dataLine(const QJsonObject& state)
+{
+    return "data: " + QJsonDocument(state).toJson(QJsonDocument::Compact) + "\n\n";
+}
+
+} // namespace
+
+void closeRuntimeStreams(QHttpServer& server)
+{
+    if (auto* streams = server.findChild<RuntimeStreams*>(QString(), Qt::FindDirectChildrenOnly))
+        streams->closeAll();
+}
+
+void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    userdocs::ensureTable(ctx);
+    auto* streams = new RuntimeStreams(&server);
+
+    server.route(QStringLiteral("/api/focus-runtime"), Method::Get, [&ctx](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        return http::reply(withServerTime(userdocs::read(ctx, caller->userId, runtimeKind).value_or(idleState()), ctx));
+    });
+
+    server.route(
+        QStringLiteral("/api/focus-runtime"), Method::Put, [&ctx, streams](const QHttpServerRequest& request) {
+            const std::optional<Caller> caller = ctx.caller(request);
+            if (!caller)
+                return ctx.unauthorised();
+            QJsonObject body;
+            if (auto refused = http::readObject(request, body))
+                return std::move(*refused);
+            QString problem;
+            const std::optional<QString> deviceId = http::text(body, QStringLiteral("deviceId"), problem, 100);
+            const QJsonValue runtime = body.value(QStringLiteral("runtime"));
+            const QJsonValue elapsed = body.value(QStringLiteral("elapsedMs"));
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (!runtime.isObject())
+                return http::error(Status::BadRequest, QStringLiteral("“runtime” must be an object."));
+            if (!elapsed.isUndefined() && !(elapsed.isDouble() && std::isfinite(elapsed.toDouble())))
+                return http::error(Status::BadRequest, QStringLiteral("“elapsedMs” must be a number."));
+            const QJsonObject state { { QStringLiteral("runtime"), runtime },
+                { QStringLiteral("sync"),
+                    QJsonObject { { QStringLiteral("deviceId"), deviceId.value_or(QString()) },
+                        { QStringLiteral("updatedAtMs"), double(ctx.now().toMSecsSinceEpoch()) },
+                        { QStringLiteral("elapsedMs"), std::max(0.0, elapsed.toDouble()) } } } };
+            if (!userdocs::write(ctx, caller->userId, runtimeKind, state))
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the timer right now."));
+            const QJsonObject sent = withServerTime(state, ctx);
+            streams->writeAll(caller->userId, dataLine(sent));
+            return http::reply(sent);
+        });
+
+    server.route(QStringLiteral("/api/focus-runtime/stream"), Method::Get,
+        [&ctx, streams](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const std::optional<Caller> caller = ctx.caller(request);
+            if (!caller) {
+                ctx.unauthorised().write(std::move(responder));
+                return;
+            }
+            // The current state first, so a device that connects late is in step at once.
+            const QJsonObject state
+                = withServerTime(userdocs::read(ctx, caller->userId, runtimeKind).value_or(idleState()), ctx);
+            streams->open(caller->userId, std::move(responder), ": connected\n\n" + dataLine(state));
+        });
+}
+
+} // namespace kavori::service

@@ -1,0 +1,77 @@
+#include "ServiceContext.h"
+
+#include "Http.h"
+#include "kit/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTimeZone>
+#include <cmath>
+
+namespace kavori::service {
+
+Q_LOGGING_CATEGORY(lcMail, "kavori.service.mail")
+
+ServiceContext::ServiceContext(QString dataDir, Clock& clock)
+    : m_dataDir(std::move(dataDir))
+    , m_clock(clock)
+    , m_accounts(m_db, clock)
+{
+}
+
+QDateTime ServiceContext::now() const
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(m_clock.now().unixMs())), Qt::UTC);
+}
+
+QString ServiceContext::nowText() const
+{
+    return http::cloudDate(now());
+}
+
+std::optional<Caller> ServiceContext::caller(const QHttpServerRequest& request)
+{
+    const std::optional<QByteArray> token = http::cookie(request, sessionCookie);
+    if (!token)
+        return std::nullopt;
+    return m_accounts.sessionFor(*token);
+}
+
+QHttpServerResponse ServiceContext::unauthorised() const
+{
+    QHttpServerResponse response = http::error(
+        QHttpServerResponse::StatusCode::Unauthorized, QStringLiteral("Your session has ended. Sign in again."));
+    clearSessionCookie(response);
+    return response;
+}
+
+void ServiceContext::addSessionCookie(QHttpServerResponse& response, const QByteArray& token)
+{
+    response.addHeader(
+        QByteArrayLiteral("Set-Cookie"), http::setCookie(sessionCookie, token, AccountStore::sessionLifetimeSeconds));
+}
+
+void ServiceContext::clearSessionCookie(QHttpServerResponse& response)
+{
+    response.addHeader(QByteArrayLiteral("Set-Cookie"), http::setCookie(sessionCookie, "", 0));
+}
+
+QString ServiceContext::mailboxPath() const
+{
+    return QDir(m_dataDir).filePath(QStringLiteral("mailbox.log"));
+}
+
+void ServiceContext::sendMail(const QString& to, const QString& subject, const QString& text)
+{
+    const QString entry = QStringLiteral("--- %1\nTo: %2\nSubject: %3\n\n%4\n\n").arg(nowText(), to, subject, text);
+    QFile mailbox(mailboxPath());
+    if (mailbox.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        mailbox.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        mailbox.write(entry.toUtf8());
+        mailbox.flush();
+    }
+    qCInfo(lcMail).noquote() << "Mail to" << to << "—" << subject << "—" << text;
+}
+
+} // namespace kavori::service

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "AccountStore.h"
+#include "Database.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+namespace kavori {
+class Clock;
+}
+
+namespace kavori::service {
+
+// What every endpoint group shares: the database, the accounts, the clock, the mailbox and the
+// service's own address. Lives as long as the service.
+class ServiceContext {
+public:
+    ServiceContext(QString dataDir, Clock& clock);
+
+    Database& db() { return m_db; }
+    AccountStore& accounts() { return m_accounts; }
+    Clock& clock() { return m_clock; }
+    const QString& dataDir() const { return m_dataDir; }
+
+    // https://localhost:PORT, known once the service listens.
+    QUrl baseUrl() const { return m_baseUrl; }
+    void setBaseUrl(const QUrl& url) { m_baseUrl = url; }
+    QString origin() const { return m_baseUrl.toString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash); }
+
+    QDateTime now() const;
+    QString nowText() const; // the wire form
+
+    // The signed-in caller of a request, from its session cookie; none for a missing, unknown or
+    // expired session.
+    std::optional<Caller> caller(const QHttpServerRequest& request);
+    // The 401 reply of an authorised path, clearing the stale cookie.
+    QHttpServerResponse unauthorised() const;
+    // Adds the session cookie of a new sign-in to a reply.
+    static void addSessionCookie(QHttpServerResponse& response, const QByteArray& token);
+    static void clearSessionCookie(QHttpServerResponse& response);
+
+    // The service sends no mail: a message goes to the console and to <data>/mailbox.log.
+    void sendMail(const QString& to, const QString& subject, const QString& text);
+    QString mailboxPath() const;
+    // The last sign-in code sent to the address in this run (for tests and the console).
+    QString lastEmailCode(const QString& email) const { return m_lastCodes.value(email); }
+    void rememberCode(const QString& email, const QString& code) { m_lastCodes.insert(email, code); }
+
+    static constexpr QByteArrayView sessionCookie = "__Host-kavori-session";
+    static constexpr QByteArrayView csrfCookie = "__Host-kavori-csrf";
+
+private:
+    QString m_dataDir;
+    Clock& m_clock;
+    Database m_db;
+    AccountStore m_accounts;
+    QUrl m_baseUrl;
+    QHash<QString, QString> m_lastCodes;
+};
+
+} // namespace kavori::service

@@ -1,0 +1,103 @@
+// kavori-service: the local account service on loopback.
+#include "LocalService.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// Reads one line from standard input without echo when it is a terminal: the password never
+// appears on the command line, in the shell history or on screen.
+QString readPassword(const QString& prompt)
+{
+    QTextStream out(stdout);
+    QTextStream in(stdin);
+    const bool terminal = ::isatty(STDIN_FILENO);
+    termios saved {};
+    if (terminal) {
+        out << prompt << Qt::flush;
+        ::tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    const QString line = in.readLine();
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        out << Qt::endl;
+    }
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kavori-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kavori's local account service (HTTPS on loopback)."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (default 8443)."),
+        QStringLiteral("N"), QStringLiteral("8443"));
+    const QCommandLineOption dataOption(QStringLiteral("data"),
+        QStringLiteral("Data folder (default: kavori-service in the user's data folder)."), QStringLiteral("DIR"));
+    const QCommandLineOption releasesOption(
+        QStringLiteral("releases"), QStringLiteral("Folder of application releases to offer."), QStringLiteral("DIR"));
+    const QCommandLineOption addUserOption(QStringLiteral("add-user"),
+        QStringLiteral("Create (or reset) a password account; the password is read from standard input."),
+        QStringLiteral("EMAIL"));
+    const QCommandLineOption nameOption(
+        QStringLiteral("name"), QStringLiteral("Display name for --add-user."), QStringLiteral("NAME"));
+    const QCommandLineOption adminOption(
+        QStringLiteral("admin"), QStringLiteral("Make the --add-user account an administrator."));
+    parser.addOptions({ portOption, dataOption, releasesOption, addUserOption, nameOption, adminOption });
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port == 0 || port > 65535) {
+        err << "The port must be a number from 1 to 65535." << Qt::endl;
+        return 2;
+    }
+    QString dataDir = parser.value(dataOption);
+    if (dataDir.isEmpty()) {
+        dataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                      .filePath(QStringLiteral("kavori-service"));
+    }
+
+    kavori::service::LocalService service({ dataDir, quint16(port), parser.value(releasesOption) });
+
+    if (parser.isSet(addUserOption)) {
+        const QString password = readPassword(QStringLiteral("Password for %1: ").arg(parser.value(addUserOption)));
+        QString error;
+        if (!service.addPasswordUser(
+                parser.value(addUserOption), password, parser.value(nameOption), parser.isSet(adminOption), &error)) {
+            err << error << Qt::endl;
+            return 1;
+        }
+        out << "Password account " << parser.value(addUserOption) << " is ready in " << service.options().dataDir
+            << Qt::endl;
+        return 0;
+    }
+
+    QString error;
+    if (!service.start(&error)) {
+        err << error << Qt::endl;
+        return 1;
+    }
+    out << "Kavori account service at " << service.baseUrl().toString() << Qt::endl
+        << "  data:        " << service.options().dataDir << Qt::endl
+        << "  CA to trust: " << service.caCertificatePath() << Qt::endl
+        << "  mailbox:     " << service.mailboxPath() << " (sign-in codes are printed here too)" << Qt::endl;
+    return app.exec();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace kavori {
+
+// The type scale. Sizes are layout points (pixels at scale 1); every font is the bundled UI
+// typeface, so weights from thin to bold look the same on every desktop.
+struct KavoriFont {
+    static const QFont& headlineLarge(); // 32 bold
+    static const QFont& headlineMedium(); // 28 semibold
+    static const QFont& titleLarge(); // 20 semibold
+    static const QFont& titleMedium(); // 16 medium
+    static const QFont& bodyLarge(); // 16 regular
+    static const QFont& bodyMedium(); // 14 regular
+    static const QFont& caption(); // 12 medium
+
+    // A one-off size of the same typeface.
+    static QFont ui(qreal size, QFont::Weight weight);
+
+    // Registers the bundled font files with the application; safe to call more than once.
+    // False when one of them could not be loaded (the platform's fonts stand in then).
+    static bool installBundledFonts();
+    static QString family();
+};
+
+// Text whose digits each take a cell as wide as the widest digit, so a running countdown does
+// not shift sideways. Other characters keep their own width.
+qreal fixedDigitsWidth(const QFont& font, const QString& text);
+void drawFixedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text);
+
+} // namespace kavori

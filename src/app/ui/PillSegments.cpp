@@ -1,0 +1,237 @@
+#include "PillSegments.h"
+
+#include "AnimatedValue.h"
+#include "Appearance.h"
+#include "KavoriAccent.h"
+#include "KavoriFont.h"
+#include "Painting.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace kavori {
+namespace {
+
+constexpr qreal rowPadding = 4;
+constexpr qreal spacing = 2;
+constexpr qreal segmentPaddingH = 14;
+constexpr qreal segmentPaddingV = 7;
+constexpr qreal dividerHeight = 16;
+constexpr qreal dividerPadding = 4;
+
+QRectF lerp(const QRectF& a, const QRectF& b, qreal t)
+{
+    const auto mix = [t](qreal x, qreal y) { return x + (y - x) * t; };
+    return QRectF(mix(a.x(), b.x()), mix(a.y(), b.y()), mix(a.width(), b.width()), mix(a.height(), b.height()));
+}
+
+} // namespace
+
+PillGeometry layoutPillSegments(const std::vector<QSizeF>& labelSizes, std::optional<int> splitAfter)
+{
+    PillGeometry g;
+    const int count = int(labelSizes.size());
+    const bool divided = splitAfter && *splitAfter >= 0 && *splitAfter < count;
+    qreal rowHeight = divided ? dividerHeight : 0;
+    for (const QSizeF& s : labelSizes)
+        rowHeight = std::max(rowHeight, s.height() + 2 * segmentPaddingV);
+
+    qreal x = rowPadding;
+    const qreal top = rowPadding;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            x += spacing;
+        const QSizeF s = labelSizes[size_t(i)];
+        const qreal h = s.height() + 2 * segmentPaddingV;
+        g.segments.emplace_back(x, top + (rowHeight - h) / 2, s.width() + 2 * segmentPaddingH, h);
+        x += s.width() + 2 * segmentPaddingH;
+        if (divided && *splitAfter == i) {
+            x += spacing + dividerPadding;
+            g.divider = QRectF(x, top + (rowHeight - dividerHeight) / 2, 1, dividerHeight);
+            x += 1 + dividerPadding;
+        }
+    }
+    g.track = QRectF(0, 0, x + rowPadding, rowHeight + 2 * rowPadding);
+    return g;
+}
+
+PillSegments::PillSegments(QWidget* parent)
+    : QWidget(parent)
+    , m_pillProgress(new AnimatedValue(1, this))
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(m_pillProgress, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+}
+
+void PillSegments::setOptions(const QStringList& labels, std::optional<int> splitAfter)
+{
+    m_labels = labels;
+    m_splitAfter = splitAfter;
+    m_hovered = -1;
+    m_pillProgress->setImmediately(1);
+    updateGeometry();
+    update();
+}
+
+QFont PillSegments::segmentFont(bool selected) const
+{
+    return KavoriFont::ui(13.5, selected ? QFont::DemiBold : QFont::Medium);
+}
+
+PillGeometry PillSegments::geometry() const
+{
+    // Measured in the selected weight so a segment keeps its width when it becomes selected.
+    const QFontMetricsF fm(segmentFont(true));
+    std::vector<QSizeF> sizes;
+    for (const QString& label : m_labels)
+        sizes.emplace_back(std::ceil(fm.horizontalAdvance(label)), std::ceil(fm.height()));
+    return layoutPillSegments(sizes, m_splitAfter);
+}
+
+QSize PillSegments::sizeHint() const
+{
+    return geometry().track.size().toSize();
+}
+
+QRectF PillSegments::pillRect() const
+{
+    const PillGeometry g = geometry();
+    if (m_selected < 0 || m_selected >= int(g.segments.size()))
+        return {};
+    const QRectF target = g.segments[size_t(m_selected)];
+    if (m_pillFrom.isNull())
+        return target;
+    return lerp(m_pillFrom, target, m_pillProgress->value());
+}
+
+void PillSegments::setSelectedIndex(int index)
+{
+    if (index < 0 || index >= m_labels.size())
+        index = -1;
+    if (index == m_selected)
+        return;
+    // The pill glides from where it is drawn now; with nothing selected before, it just appears.
+    m_pillFrom = pillRect();
+    m_selected = index;
+    m_pillProgress->setImmediately(0);
+    m_pillProgress->animateTo(1, KavoriMotion::quick(), Appearance::shared().reduceMotion());
+    update();
+    Q_EMIT selectedIndexChanged(index);
+}
+
+void PillSegments::choose(int index)
+{
+    if (index < 0 || index >= m_labels.size())
+        return;
+    setSelectedIndex(index);
+    Q_EMIT activated(index);
+}
+
+int PillSegments::segmentAt(const QPointF& pos) const
+{
+    const PillGeometry g = geometry();
+    for (size_t i = 0; i < g.segments.size(); ++i)
+        if (painting::capsule(g.segments[i]).contains(pos))
+            return int(i);
+    return -1;
+}
+
+void PillSegments::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const PillGeometry g = geometry();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    p.fillPath(painting::capsule(g.track), kavoriContainerHigh(scheme));
+    p.setPen(QPen(kavoriOutline(scheme), 1));
+    p.drawPath(painting::capsule(g.track.adjusted(0.5, 0.5, -0.5, -0.5)));
+
+    const QRectF pill = pillRect();
+    if (!pill.isEmpty())
+        p.fillPath(painting::capsule(pill), kavoriContainerRaised(scheme));
+    if (g.divider)
+        p.fillRect(*g.divider, kavoriOutline(scheme));
+
+    for (int i = 0; i < int(g.segments.size()); ++i) {
+        const bool selected = i == m_selected;
+        p.setFont(segmentFont(selected));
+        p.setPen(selected || i == m_hovered ? kavoriInk(scheme) : kavoriInkSoft(scheme));
+        p.drawText(g.segments[size_t(i)], Qt::AlignCenter | Qt::TextSingleLine, m_labels[i]);
+    }
+    if (hasFocus() && !pill.isEmpty()) {
+        p.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.6), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(painting::capsule(pill.adjusted(0.6, 0.6, -0.6, -0.6)));
+    }
+}
+
+void PillSegments::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton ? segmentAt(event->position()) : -1;
+    event->accept();
+}
+
+void PillSegments::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int index = segmentAt(event->position());
+    if (event->button() == Qt::LeftButton && index >= 0 && index == m_pressed)
+        choose(index);
+    m_pressed = -1;
+}
+
+void PillSegments::mouseMoveEvent(QMouseEvent* event)
+{
+    const int index = segmentAt(event->position());
+    if (index != m_hovered) {
+        m_hovered = index;
+        update();
+    }
+}
+
+void PillSegments::leaveEvent(QEvent*)
+{
+    if (m_hovered != -1) {
+        m_hovered = -1;
+        update();
+    }
+}
+
+void PillSegments::keyPressEvent(QKeyEvent* event)
+{
+    const int count = int(m_labels.size());
+    if (count == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int next = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        next = rtl ? m_selected + 1 : m_selected - 1;
+        break;
+    case Qt::Key_Right:
+        next = rtl ? m_selected - 1 : m_selected + 1;
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = count - 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_selected < 0 && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right))
+        next = 0;
+    choose(std::clamp(next, 0, count - 1));
+}
+
+} // namespace kavori

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QRectF>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+namespace kavori {
+
+class AnimatedValue;
+
+// Where the parts of a pill control go, from the sizes of the segment labels.
+struct PillGeometry {
+    std::vector<QRectF> segments; // the clickable, padded segments in option order
+    std::optional<QRectF> divider; // the 1 × 16 hairline, when one is drawn
+    QRectF track; // the capsule behind everything, 4 points larger than the row on every side
+};
+
+// Lays out segments with labels of the given sizes; splitAfter is the index of the option after
+// which the divider stands (none, or an index outside the list: no divider).
+PillGeometry layoutPillSegments(const std::vector<QSizeF>& labelSizes, std::optional<int> splitAfter);
+
+// The segmented control: text segments on a capsule track, with a raised pill behind the
+// selected one that glides to a newly chosen segment. The caller owns the selection: the control
+// reports clicks with `activated` and moves its pill when told the new selection (index −1: none).
+// Arrow keys, Home and End choose neighbouring segments.
+class PillSegments : public QWidget {
+    Q_OBJECT
+public:
+    explicit PillSegments(QWidget* parent = nullptr);
+
+    void setOptions(const QStringList& labels, std::optional<int> splitAfter = std::nullopt);
+    QStringList options() const { return m_labels; }
+    int selectedIndex() const { return m_selected; }
+    void setSelectedIndex(int index);
+
+    PillGeometry geometry() const;
+    // Where the raised pill is drawn now (empty when nothing is selected).
+    QRectF pillRect() const;
+    int hoveredIndex() const { return m_hovered; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+Q_SIGNALS:
+    // The user chose a segment (also the one already selected); the selection follows it.
+    void activated(int index);
+    void selectedIndexChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int segmentAt(const QPointF& pos) const;
+    void choose(int index);
+    QFont segmentFont(bool selected) const;
+
+    QStringList m_labels;
+    std::optional<int> m_splitAfter;
+    int m_selected = -1;
+    int m_hovered = -1;
+    int m_pressed = -1;
+    QRectF m_pillFrom;
+    AnimatedValue* m_pillProgress;
+};
+
+} // namespace kavori

@@ -1,0 +1,166 @@
+#include "HubSync.h"
+
+#include "cloud/CloudAPI.h"
+#include "cloud/CloudHelpers.h"
+#include "cloud/ReplyReading.h"
+#include "kit/Clock.h"
+#include "kit/Numbers.h"
+#include "kit/Text.h"
+#include "kit/Uuid.h"
+#include "tasks/HubPayload.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace kavori {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr qint64 lowestWeeklyGoal = 50;
+constexpr qint64 highestWeeklyGoal = 7000;
+
+// A JSON number read as a whole number with its fraction dropped; none for anything else.
+std::optional<qint64> truncatedNumber(const QJsonObject& o, const char* key)
+{
+    const std::optional<double> n = reply::number(o, key);
+    if (!n || !std::isfinite(*n))
+        return std::nullopt;
+    return numbers::truncatedSaturating(*n);
+}
+
+} // namespace
+
+HubSync::HubSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, SessionLink link)
+    : m_api(api)
+    , m_workspace(workspace)
+    , m_clock(clock)
+    , m_link(std::move(link))
+{
+}
+
+HubSync::~HubSync() = default;
+
+qint64 HubSync::nowMs() const
+{
+    return numbers::roundHalfAwaySaturating(m_clock.now().unixMs());
+}
+
+QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const QJsonObject body = encodeHubPayload(m_workspace.data().habits, m_workspace.data().exams, nowMs());
+    const CloudResult<QJsonValue> hub = co_await m_api.json(u"/api/hub"_s, "PUT", body, stop);
+    if (!ticket.valid())
+        co_return;
+    if (hub && hub->isObject()) {
+        // Applied to the lists as they are now: the workspace may have changed while waiting.
+        const HubResponse parsed = parseHubResponse(hub->toObject(), m_workspace.data().exams, nowMs());
+        m_workspace.editData([&](WorkspaceSnapshot& data) {
+            if (!parsed.habits.empty())
+                data.habits = parsed.habits;
+            if (!parsed.exams.empty())
+                data.exams = parsed.exams;
+        });
+        m_workspace.persist();
+    }
+
+    const std::optional<MacExam> upcoming = m_workspace.nextUpcomingExam();
+    if (upcoming) {
+        const QJsonObject exam { { u"title"_s, text::prefixCharacters(upcoming->title, 80) },
+            { u"date"_s, upcoming->dateKey }, { u"goalHours"_s, numbers::clamped(upcoming->goalHours, 1, 500) },
+            { u"since"_s, cloudDate(m_clock.now()) } };
+        (void)co_await m_api.json(u"/api/today/exam"_s, "PUT", exam, stop);
+        co_return;
+    }
+
+    const CloudResult<QJsonValue> reply = co_await m_api.json(u"/api/today/exam"_s, "GET", {}, stop);
+    if (!ticket.valid() || !reply || !reply->isObject())
+        co_return;
+    const std::optional<QJsonObject> exam = reply::object(reply->toObject(), "exam");
+    if (!exam)
+        co_return;
+    const std::optional<QString> title = reply::nonEmptyText(*exam, "title");
+    const std::optional<QString> date = reply::text(*exam, "date");
+    if (!title || !date || date->size() != 10 || !m_workspace.data().exams.empty())
+        co_return;
+    MacExam adopted;
+    adopted.id = newUuid();
+    adopted.title = *title;
+    adopted.subject = *title;
+    adopted.dateKey = *date;
+    adopted.goalHours = numbers::clamped(truncatedNumber(*exam, "goalHours").value_or(20), 1, 500);
+    adopted.updatedAtMs = nowMs();
+    m_workspace.editData([&](WorkspaceSnapshot& data) { data.exams = { adopted }; });
+    m_workspace.persist();
+}
+
+QCoro::Task<void> HubSync::syncDistractions(std::optional<ParkingLotItem> newItem, std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
+    if (newItem) {
+        // Only when the thought came, never what it says: the text stays on this computer.
+        const QJsonObject body { { u"at"_s, numbers::roundHalfAwaySaturating(newItem->createdAt.unixMs()) },
+            { u"reason"_s, u"My thoughts"_s } };
+        (void)co_await m_api.json(u"/api/today/distractions"_s, "POST", body, stop);
+        co_return;
+    }
+    (void)co_await m_api.json(u"/api/today/distractions"_s, "GET", {}, stop);
+}
+
+QCoro::Task<void> HubSync::pushPreferences(std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
+    const WorkspaceSnapshot& data = m_workspace.data();
+    QJsonArray on;
+    for (const TodayCardKind card : m_workspace.orderedTodayCards())
+        on.append(todaycard::rawValue(card));
+    QJsonArray off;
+    for (const QString& name : data.hiddenTodayCards.value_or(std::vector<QString> {}))
+        off.append(name);
+    QJsonObject layout { { u"on"_s, on }, { u"off"_s, off }, { u"side"_s, QJsonObject {} }, { u"updatedAt"_s, nowMs() } };
+    if (data.noteToSelf)
+        layout.insert(u"note"_s, text::prefixCharacters(*data.noteToSelf, 280));
+    const QJsonObject body { { u"weeklyFocusGoal"_s, numbers::clamped(data.weeklyGoalMinutes, lowestWeeklyGoal, highestWeeklyGoal) },
+        { u"timezone"_s, QString::fromUtf8(m_zone.id()) }, { u"todayLayout"_s, layout } };
+    (void)co_await m_api.json(u"/api/preferences"_s, "PATCH", body, stop);
+}
+
+QCoro::Task<void> HubSync::pullPreferences(std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const CloudResult<QJsonValue> reply = co_await m_api.json(u"/api/preferences"_s, "GET", {}, stop);
+    if (!ticket.valid() || !reply || !reply->isObject())
+        co_return;
+    const QJsonObject preferences = reply->toObject();
+    bool changed = false;
+    if (const std::optional<qint64> goal = truncatedNumber(preferences, "weeklyFocusGoal")) {
+        // Out of range is ignored, not clamped: it is not a goal this app would have sent.
+        if (*goal >= lowestWeeklyGoal && *goal <= highestWeeklyGoal && *goal != m_workspace.data().weeklyGoalMinutes) {
+            m_workspace.editData([&](WorkspaceSnapshot& data) { data.weeklyGoalMinutes = *goal; });
+            changed = true;
+        }
+    }
+    if (const std::optional<QJsonObject> layout = reply::object(preferences, "todayLayout")) {
+        const std::optional<QString> note = reply::text(*layout, "note");
+        const std::optional<QString>& local = m_workspace.data().noteToSelf;
+        if (note && !note->isEmpty() && (!local || local->isEmpty())) {
+            m_workspace.editData([&](WorkspaceSnapshot& data) { data.noteToSelf = *note; });
+            m_workspace.persist();
+            co_return;
+        }
+    }
+    if (changed)
+        m_workspace.persist();
+}
+
+} // namespace kavori

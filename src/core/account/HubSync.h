@@ -1,0 +1,49 @@
+#pragma once
+
+#include "account/SessionLink.h"
+#include "workspace/ParkingLotItem.h"
+
+#include <QCoroTask>
+#include <QTimeZone>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+namespace kavori {
+
+class CloudAPI;
+class Clock;
+class MacWorkspace;
+
+// The data the service keeps beside the task list: habits and exams (the hub), the next exam,
+// parked thoughts (as distractions) and the shared preferences. Background exchanges only:
+// failures are dropped and the next pass or change sends again.
+class HubSync {
+public:
+    HubSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, SessionLink link);
+    ~HubSync();
+
+    // Two-way habits and exams, then the upcoming-exam exchange.
+    QCoro::Task<void> syncHub(std::stop_token stop = {});
+    // With an item: reports that thought's time (never its text); without: reads the list.
+    QCoro::Task<void> syncDistractions(std::optional<ParkingLotItem> newItem, std::stop_token stop = {});
+    QCoro::Task<void> pushPreferences(std::stop_token stop = {});
+    // Adopts the service's weekly goal and, into an empty local note, its note to self.
+    QCoro::Task<void> pullPreferences(std::stop_token stop = {});
+
+    // The zone whose identifier is sent with the preferences; the system's unless a test sets one.
+    void setTimeZoneForTesting(QTimeZone zone) { m_zone = std::move(zone); }
+
+private:
+    qint64 nowMs() const;
+
+    CloudAPI& m_api;
+    MacWorkspace& m_workspace;
+    Clock& m_clock;
+    SessionLink m_link;
+    QTimeZone m_zone = QTimeZone::systemTimeZone();
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0);
+};
+
+} // namespace kavori

@@ -1,0 +1,337 @@
+// The session's state, its wiring to the workspace, profile refresh, sign-out and boot.
+#include "MacAccountSession.h"
+
+#include "HubSync.h"
+#include "LibrarySync.h"
+#include "NotebookSync.h"
+#include "TimerExchange.h"
+#include "cloud/CloudAPI.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QPointer>
+#include <QTimeZone>
+
+#include <utility>
+
+namespace kavori {
+
+namespace {
+
+template <class T, class Signal>
+void assignIfChanged(MacAccountSession* self, T& field, T value, Signal signal)
+{
+    if (field == value)
+        return;
+    field = std::move(value);
+    Q_EMIT(self->*signal)();
+}
+
+} // namespace
+
+QString MacAccountSession::unreachableMessage()
+{
+    return QStringLiteral("Couldn’t reach Kavori right now. Your changes are saved locally.");
+}
+
+QString MacAccountSession::offlineSavedCopyMessage()
+{
+    return QStringLiteral("Offline — using saved copy");
+}
+
+CloudUser MacAccountSession::sampleUser()
+{
+    return CloudUser { QStringLiteral("qa-sample"), QStringLiteral("Alex"), QStringLiteral("alex@sample.kavori.app"),
+        std::nullopt, std::nullopt };
+}
+
+MacAccountSession::MacAccountSession(CloudAPI& api, MacWorkspace& workspace, bool sampleMode, QObject* parent)
+    : QObject(parent)
+    , m_api(api)
+    , m_workspace(workspace)
+    , m_clock(workspace.clock())
+{
+    m_link.userID = [this]() -> std::optional<QString> {
+        if (!isSignedIn())
+            return std::nullopt;
+        return m_user->id;
+    };
+    m_link.setAuthError = [this](std::optional<QString> message) { setAuthError(std::move(message)); };
+    m_link.generation = [this] { return m_generation; };
+    createExchanges();
+
+    m_isSampleMode = sampleMode;
+    if (sampleMode) {
+        m_user = sampleUser();
+        m_syncState = SyncState::synced(now());
+    } else {
+        m_user = api.cachedUser();
+        if (m_user)
+            m_syncState = SyncState::synced(now());
+    }
+    installWorkspaceCallbacks();
+}
+
+MacAccountSession::~MacAccountSession() = default;
+
+Instant MacAccountSession::now() const
+{
+    return m_clock.now();
+}
+
+// --- tracked fields ------------------------------------------------------------------------------
+
+void MacAccountSession::setUser(std::optional<CloudUser> user)
+{
+    assignIfChanged(this, m_user, std::move(user), &MacAccountSession::userChanged);
+}
+
+void MacAccountSession::setSyncState(SyncState state)
+{
+    assignIfChanged(this, m_syncState, std::move(state), &MacAccountSession::syncStateChanged);
+}
+
+void MacAccountSession::setAuthError(std::optional<QString> error)
+{
+    assignIfChanged(this, m_authError, std::move(error), &MacAccountSession::authErrorChanged);
+}
+
+void MacAccountSession::setLastAuthFailure(std::optional<CloudFailure> failure)
+{
+    assignIfChanged(this, m_lastAuthFailure, std::move(failure), &MacAccountSession::lastAuthFailureChanged);
+}
+
+void MacAccountSession::setIsBusy(bool busy)
+{
+    assignIfChanged(this, m_isBusy, busy, &MacAccountSession::isBusyChanged);
+}
+
+void MacAccountSession::setIsSampleMode(bool sample)
+{
+    assignIfChanged(this, m_isSampleMode, sample, &MacAccountSession::isSampleModeChanged);
+}
+
+void MacAccountSession::setStreamConnected(bool connected)
+{
+    assignIfChanged(this, m_streamConnected, connected, &MacAccountSession::streamConnectedChanged);
+}
+
+void MacAccountSession::setPlanLabel(QString label)
+{
+    assignIfChanged(this, m_planLabel, std::move(label), &MacAccountSession::planLabelChanged);
+}
+
+void MacAccountSession::setDevices(std::vector<AccountDevice> devices)
+{
+    assignIfChanged(this, m_devices, std::move(devices), &MacAccountSession::devicesChanged);
+}
+
+void MacAccountSession::setNotifications(std::vector<AccountNotification> notifications)
+{
+    assignIfChanged(this, m_notifications, std::move(notifications), &MacAccountSession::notificationsChanged);
+}
+
+void MacAccountSession::persistQuietly()
+{
+    const bool outer = std::exchange(m_quietPersist, true);
+    m_workspace.persist();
+    m_quietPersist = outer;
+}
+
+// --- workspace callbacks -------------------------------------------------------------------------
+
+void MacAccountSession::installWorkspaceCallbacks()
+{
+    const QPointer<MacAccountSession> self(this);
+    // The guard shared by all eight: nothing while the session is gone, in the sample preview or
+    // signed out.
+    auto active = [self] { return self && self->isSignedIn(); };
+    // Runs one exchange as a task of its own; the callback returns at once.
+    auto detach = [](std::function<QCoro::Task<>()> work) {
+        TaskHandle::start([work = std::move(work)](std::stop_token) -> QCoro::Task<> { co_await work(); });
+    };
+
+    m_workspace.onRuntimeChanged = [=] {
+        if (active())
+            detach([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->pushRuntime();
+            });
+    };
+    m_workspace.onPendingChanged = [=] {
+        if (active() && !self->m_quietPersist)
+            self->scheduleDebouncedSync();
+    };
+    m_workspace.onLibraryChanged = [=] {
+        if (active())
+            detach([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->pushLibraryChanges();
+            });
+    };
+    m_workspace.onNotebookUploadNeeded = [=](const MacNotebook& notebook) {
+        if (active())
+            detach([self, notebook]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->uploadNotebook(notebook);
+            });
+    };
+    m_workspace.onNotebookTrashChanged = [=](const QString& id, bool trashed, qint64 revision) {
+        if (active())
+            detach([self, id, trashed, revision]() -> QCoro::Task<> {
+                if (!self)
+                    co_return;
+                if (trashed)
+                    co_await self->trashCloudNotebook(id, revision);
+                else
+                    co_await self->restoreCloudNotebook(id);
+            });
+    };
+    m_workspace.onHubChanged = [=] {
+        if (active())
+            detach([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->syncHub({});
+            });
+    };
+    m_workspace.onParkingLotChanged = [=](const std::optional<ParkingLotItem>& item) {
+        if (active())
+            detach([self, item]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->syncDistractions(item, {});
+            });
+    };
+    m_workspace.onPreferencesChanged = [=] {
+        if (active())
+            detach([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->pushPreferences();
+            });
+    };
+}
+
+// --- profile refresh and sign-out ----------------------------------------------------------------
+
+QCoro::Task<> MacAccountSession::refreshProfileAndPlan()
+{
+    if (m_isSampleMode || !m_user)
+        co_return;
+    const quint64 generation = m_generation;
+    const CloudUser before = *m_user;
+    const CloudResult<AccountProfile> profile = co_await m_api.fetchAccountProfile();
+    if (profile && isCurrent(generation)) {
+        CloudUser updated = before;
+        if (profile->name)
+            updated.name = profile->name;
+        if (profile->email)
+            updated.email = profile->email;
+        if (profile->image)
+            updated.image = profile->image;
+        setUser(updated);
+        (void)m_api.remember(updated);
+    }
+    const CloudResult<QString> plan = co_await m_api.fetchPlanLabel();
+    if (plan && isCurrent(generation))
+        setPlanLabel(*plan);
+}
+
+QCoro::Task<> MacAccountSession::signOut()
+{
+    m_syncLoopTask.cancel();
+    m_runtimeStreamTask.cancel();
+    m_debouncedSyncTask.cancel();
+    for (const TaskHandle& task : std::exchange(m_runningDebounceTasks, {}))
+        task.cancel();
+    // Everything started before this point drops its results from here on.
+    ++m_generation;
+    m_timer->setStreamConnected(false);
+    setStreamConnected(false);
+    setPlanLabel(QStringLiteral("Free"));
+    if (!m_isSampleMode)
+        (void)co_await m_api.signOut();
+
+    if (m_isSampleMode) {
+        // Back to the user's own workspace before the account data is cleared from it.
+        if (m_snapshotBeforeSample)
+            m_workspace.setData(*std::exchange(m_snapshotBeforeSample, std::nullopt));
+        m_workspace.setWriteDeviceForTesting({});
+    }
+    setIsSampleMode(false);
+    setUser(std::nullopt);
+    setAuthError(std::nullopt);
+    setLastAuthFailure(std::nullopt);
+    setSyncState(SyncState::signedOut());
+    setDevices({});
+    setNotifications({});
+
+    m_workspace.reset();
+    m_workspace.setConflicts({});
+    m_workspace.editData([](WorkspaceSnapshot& d) {
+        d.conflicts.reset();
+        d.tasks.clear();
+        d.records.clear();
+        d.pending.clear();
+        d.notebooks.clear();
+        d.folders.clear();
+        d.stats.reset();
+    });
+    persistQuietly();
+    // Also drops what work started during the service sign-out would bring.
+    ++m_generation;
+}
+
+// --- boot ----------------------------------------------------------------------------------------
+
+QCoro::Task<> MacAccountSession::boot()
+{
+    if (m_isSampleMode)
+        co_return;
+    CloudResult<std::optional<CloudUser>> session = co_await m_api.fetchSessionUser();
+    if (session && session->has_value()) {
+        const CloudUser user = **session;
+        (void)m_api.remember(user);
+        co_await completeSignIn(user);
+        co_return;
+    }
+    if (session) {
+        co_await signOut();
+        co_return;
+    }
+    if (const CloudFailure* failure = session.failure(); failure && failure->status == 401) {
+        co_await signOut();
+        co_return;
+    }
+    if (m_api.cachedUser()) {
+        setSyncState(SyncState::offline(offlineSavedCopyMessage()));
+        startBackgroundLoops();
+        co_return;
+    }
+    if (m_api.vaultFailure()) {
+        // An unreadable saved session blocks every request until it is cleared; signing out
+        // clears it, so the sign-in screen works again.
+        co_await signOut();
+        co_return;
+    }
+    setUser(std::nullopt);
+    setSyncState(SyncState::signedOut());
+}
+
+QCoro::Task<> MacAccountSession::completeSignIn(CloudUser user)
+{
+    setUser(user);
+    (void)co_await m_api.reportCurrentDevice(
+        m_api.deviceLabel(), m_api.appVersion(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    co_await refreshProfileAndPlan();
+    co_await syncAll();
+    if (isSignedIn())
+        startBackgroundLoops();
+}
+
+void MacAccountSession::startBackgroundLoops()
+{
+    m_syncLoopTask.cancel();
+    m_syncLoopTask = TaskHandle::start([this](std::stop_token stop) { return runSyncLoop(stop); });
+    m_runtimeStreamTask.cancel();
+    m_runtimeStreamTask = TaskHandle::start([this](std::stop_token stop) { return runRuntimeStream(stop); });
+}
+
+} // namespace kavori

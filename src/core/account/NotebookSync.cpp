@@ -1,0 +1,483 @@
+#include "NotebookSync.h"
+
+#include "account/LibrarySync.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/CloudHelpers.h"
+#include "cloud/ReplyReading.h"
+#include "kit/Clock.h"
+#include "kit/Text.h"
+#include "notes/CloudNotePayload.h"
+#include "notes/LibraryRegister.h"
+#include "notes/NoteNormalization.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavori {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString encoded(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+bool hasContent(const MacNotePage& page)
+{
+    return !page.strokes.empty() || !page.textBoxes.empty() || page.typedText || page.backgroundImageBase64
+        || (page.tables && !page.tables->empty()) || page.live;
+}
+
+// An owner other than the signed-in user: the notebook is someone else's, shared with this user.
+bool ownedByOther(const std::optional<QString>& ownerId, const std::optional<QString>& userID)
+{
+    return ownerId && !text::trimmed(*ownerId).isEmpty() && *ownerId != userID.value_or(QString());
+}
+
+// Recording file names never travel to the service; pages that come back keep them by page id.
+void carryRecordings(std::vector<MacNotePage>& pages, const std::vector<MacNotePage>& local)
+{
+    for (MacNotePage& page : pages) {
+        if (page.recordingFileName)
+            continue;
+        const auto same = std::find_if(local.begin(), local.end(), [&](const MacNotePage& p) { return p.id == page.id; });
+        if (same != local.end() && same->recordingFileName && isPlainFileName(*same->recordingFileName))
+            page.recordingFileName = same->recordingFileName;
+    }
+}
+
+QString flashcardKey(const MacFlashcard& card)
+{
+    return card.front.toLower() + "::"_L1 + card.back.toLower();
+}
+
+// The "note"."revision" of a revision read; none when the reply does not carry one.
+std::optional<qint64> revisionOf(const CloudResult<QJsonValue>& reply)
+{
+    if (!reply || !reply->isObject())
+        return std::nullopt;
+    const std::optional<QJsonObject> note = reply::object(reply->toObject(), "note");
+    if (!note)
+        return std::nullopt;
+    const std::optional<double> revision = reply::number(*note, "revision");
+    if (!revision || !std::isfinite(*revision))
+        return std::nullopt;
+    return qint64(std::clamp(*revision, -9.0e18, 9.0e18));
+}
+
+} // namespace
+
+NotebookSync::NotebookSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, LibrarySync& library, SessionLink link)
+    : m_api(api)
+    , m_workspace(workspace)
+    , m_clock(clock)
+    , m_library(library)
+    , m_link(std::move(link))
+{
+}
+
+NotebookSync::~NotebookSync() = default;
+
+// --- upload, trash, restore -------------------------------------------------------------------
+
+QCoro::Task<void> NotebookSync::uploadNotebook(MacNotebook notebook, std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
+    const QString key = notebook.id;
+    m_unsaved.insert(key);
+    if (m_inFlight.contains(key)) {
+        // The running upload sends this copy when it ends; older waiting copies are superseded.
+        m_inFlight[key] = std::move(notebook);
+        co_return;
+    }
+    m_inFlight.insert(key, std::nullopt);
+    std::weak_ptr<void> alive = m_alive;
+    std::optional<MacNotebook> next = std::move(notebook);
+    while (next) {
+        co_await sendOnce(std::move(*next), stop);
+        if (alive.expired())
+            co_return;
+        next = std::exchange(m_inFlight[key], std::nullopt);
+    }
+    m_inFlight.remove(key);
+}
+
+QCoro::Task<void> NotebookSync::sendOnce(MacNotebook notebook, std::stop_token stop)
+{
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const std::optional<QString> user = m_link.currentUser();
+    if (!user)
+        co_return;
+    MacNotebook copy = notebook;
+    const std::vector<MacNotebook>& stored = m_workspace.data().notebooks;
+    if (const auto it = std::find_if(stored.begin(), stored.end(), [&](const MacNotebook& n) { return n.id == notebook.id; });
+        it != stored.end()) {
+        copy = *it;
+        copy.title = notebook.title;
+        copy.cover = notebook.cover;
+        copy.coverLabel = notebook.coverLabel;
+        copy.pages = notebook.pages;
+    }
+    const QString localID = copy.id;
+    const bool shared = ownedByOther(copy.ownerId, user);
+
+    const auto payloadFor = [&](const MacNotebook& c, std::optional<qint64> base) {
+        QJsonObject payload = buildCloudNotePayload(c, m_workspace.data().flashcards, m_clock);
+        if (shared) {
+            payload.insert(u"ownerId"_s, *c.ownerId);
+            payload.insert(u"baseRevision"_s, base.value_or(std::max<qint64>(c.revision, 1)));
+        } else if (base) {
+            payload.insert(u"baseRevision"_s, *base);
+        }
+        return payload;
+    };
+    const QString savePath = shared ? u"/api/notes/shared"_s : u"/api/notes"_s;
+    const QJsonObject payload = payloadFor(copy, std::nullopt);
+    const CloudResult<QJsonValue> saved = co_await m_api.json(savePath, "PUT", payload, stop);
+    if (!ticket.valid())
+        co_return;
+    if (saved) {
+        applySavedNoteMetadata(*saved, localID);
+        m_unsaved.remove(localID);
+        m_link.reportError(std::nullopt);
+        co_return;
+    }
+    const auto fail = [&](const QString& message) {
+        m_link.reportError(message);
+        m_workspace.setLastReceipt(message);
+    };
+    const CloudFailure* failure = saved.failure();
+    if (!failure || failure->status != 409) {
+        fail(failure ? failure->message : unreachableMessage());
+        co_return;
+    }
+
+    // Another device saved first: read the current revision and send once more on top of it.
+    // A shared notebook is read and saved again through the owner's copy, never the user's own.
+    const QString conflictMessage = failure->message;
+    const QString noteId = payload.value("noteId"_L1).toString(localID);
+    const QString readPath = shared
+        ? u"/api/notes/shared?owner="_s + encoded(*copy.ownerId) + u"&id="_s + encoded(noteId) + u"&meta=1"_s
+        : u"/api/notes?id="_s + encoded(noteId) + u"&meta=1"_s;
+    const CloudResult<QJsonValue> current = co_await m_api.json(readPath, "GET", {}, stop);
+    if (!ticket.valid())
+        co_return;
+    const std::optional<qint64> revision = revisionOf(current);
+    if (!revision) {
+        fail(conflictMessage);
+        co_return;
+    }
+    copy.revision = *revision;
+    const CloudResult<QJsonValue> retried = co_await m_api.json(savePath, "PUT", payloadFor(copy, *revision), stop);
+    if (!ticket.valid())
+        co_return;
+    if (!retried) {
+        fail(conflictMessage);
+        co_return;
+    }
+    applySavedNoteMetadata(*retried, localID);
+    m_unsaved.remove(localID);
+    m_link.reportError(std::nullopt);
+}
+
+void NotebookSync::applySavedNoteMetadata(const QJsonValue& reply, const QString& localNotebookID)
+{
+    if (!reply.isObject())
+        return;
+    const QJsonObject outer = reply.toObject();
+    const QJsonObject saved = reply::object(outer, "note").value_or(outer);
+    const std::optional<double> revision = reply::number(saved, "revision");
+    const std::optional<Instant> updatedAt
+        = reply::text(saved, "updatedAt") ? parseCloudDate(*reply::text(saved, "updatedAt")) : std::nullopt;
+    const std::optional<QString> serviceID = reply::text(saved, "noteId");
+
+    const std::vector<MacNotebook>& notebooks = m_workspace.data().notebooks;
+    const auto it = std::find_if(notebooks.begin(), notebooks.end(),
+        [&](const MacNotebook& n) { return n.id == localNotebookID || (serviceID && n.id == *serviceID); });
+    if (it == notebooks.end())
+        return;
+    const std::size_t index = std::size_t(it - notebooks.begin());
+    m_workspace.editData([&](WorkspaceSnapshot& data) {
+        MacNotebook& notebook = data.notebooks[index];
+        if (serviceID && !serviceID->isEmpty())
+            notebook.id = *serviceID;
+        if (revision && std::isfinite(*revision))
+            notebook.revision = std::max<qint64>(qint64(std::clamp(*revision, -9.0e18, 9.0e18)), 1);
+        else if (notebook.revision == 0)
+            notebook.revision = 1;
+        if (updatedAt)
+            notebook.updatedAt = *updatedAt;
+        notebook.isCloudSynced = true;
+    });
+    m_workspace.persist();
+}
+
+QCoro::Task<void> NotebookSync::trashCloudNotebook(QString id, qint64 baseRevision, std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const QJsonObject body { { u"noteId"_s, sanitizeNoteIdentifier(id, u"note"_s) },
+        { u"baseRevision"_s, std::max<qint64>(baseRevision, 1) } };
+    const CloudResult<QJsonValue> reply = co_await m_api.json(u"/api/notes"_s, "DELETE", body, stop);
+    if (!reply && ticket.valid())
+        m_link.reportError(reply.failure() ? reply.failure()->message : unreachableMessage());
+}
+
+QCoro::Task<void> NotebookSync::restoreCloudNotebook(QString id, std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const QJsonObject body { { u"noteId"_s, sanitizeNoteIdentifier(id, u"note"_s) }, { u"action"_s, u"restore"_s } };
+    const CloudResult<QJsonValue> reply = co_await m_api.json(u"/api/notes/trash"_s, "POST", body, stop);
+    if (!reply && ticket.valid())
+        m_link.reportError(reply.failure() ? reply.failure()->message : unreachableMessage());
+}
+
+// --- pull and open ----------------------------------------------------------------------------
+
+QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const CloudResult<QJsonValue> libraryReply = co_await m_api.json(u"/api/notes/library"_s, "GET", {}, stop);
+    if (!ticket.valid())
+        co_return;
+    QMap<QString, QString> folderByNote;
+    if (libraryReply && libraryReply->isObject()) {
+        const CloudLibrary library = parseCloudLibrary(libraryReply->toObject());
+        folderByNote = library.folderByNote;
+        QSet<QString> ids;
+        QHash<QString, QString> idByName;
+        for (const MacNoteFolder& folder : library.folders) {
+            ids.insert(folder.id);
+            if (!idByName.contains(folder.name.toLower()))
+                idByName.insert(folder.name.toLower(), folder.id);
+        }
+        std::vector<MacNoteFolder> localOnly;
+        // A local folder dropped for the register's folder of the same name hands its notebooks and
+        // subfolders over to that folder, so nothing is left pointing at a folder that is gone.
+        QHash<QString, QString> remap;
+        for (const MacNoteFolder& folder : m_workspace.data().folders) {
+            if (ids.contains(folder.id))
+                continue;
+            if (const auto named = idByName.constFind(folder.name.toLower()); named != idByName.constEnd()) {
+                remap.insert(folder.id, *named);
+                continue;
+            }
+            localOnly.push_back(folder);
+        }
+        m_workspace.editData([&](WorkspaceSnapshot& data) {
+            data.folders = library.folders;
+            data.folders.insert(data.folders.end(), localOnly.begin(), localOnly.end());
+            for (MacNoteFolder& folder : data.folders) {
+                if (folder.parentID && remap.contains(*folder.parentID))
+                    folder.parentID = remap.value(*folder.parentID);
+            }
+            for (MacNotebook& notebook : data.notebooks) {
+                if (notebook.folderID && remap.contains(*notebook.folderID))
+                    notebook.folderID = remap.value(*notebook.folderID);
+            }
+        });
+        if (!localOnly.empty()) {
+            co_await m_library.pushLibraryChanges(stop);
+            if (!ticket.valid())
+                co_return;
+        }
+    }
+
+    const CloudResult<QJsonValue> listReply = co_await m_api.json(u"/api/notes?page=1"_s, "GET", {}, stop);
+    if (!ticket.valid() || !listReply || !listReply->isObject())
+        co_return;
+    std::optional<QJsonArray> list = reply::listOfObjects(listReply->toObject().value("notes"_L1));
+    if (!list)
+        list = reply::listOfObjects(listReply->toObject().value("notebooks"_L1));
+    if (!list)
+        co_return;
+
+    QSet<QString> trashed;
+    for (const MacNotebook& notebook : m_workspace.data().trashedNotebooks)
+        trashed.insert(notebook.id);
+    QHash<QString, const MacNotebook*> localByID;
+    for (const MacNotebook& notebook : m_workspace.data().notebooks) {
+        if (!localByID.contains(notebook.id))
+            localByID.insert(notebook.id, &notebook);
+    }
+
+    std::vector<MacNotebook> merged;
+    QSet<QString> mergedIDs;
+    for (const QJsonValue& entry : *list) {
+        std::optional<MacNotebook> parsed = parseCloudNotebook(entry.toObject(), m_clock);
+        if (!parsed || trashed.contains(parsed->id))
+            continue;
+        MacNotebook& p = *parsed;
+        const MacNotebook* local = localByID.value(p.id, nullptr);
+        if (folderByNote.contains(p.id))
+            p.folderID = folderByNote.value(p.id);
+        else if (local && local->folderID)
+            p.folderID = local->folderID;
+        if (local) {
+            const bool keepLocal
+                = local->pages.size() > 1 || std::any_of(local->pages.begin(), local->pages.end(), hasContent);
+            if (keepLocal) {
+                p.pages = local->pages;
+                // The local pages were written on top of the local revision; saving them under the
+                // service's newer one would hide that they never saw its changes.
+                p.revision = local->revision;
+            } else {
+                carryRecordings(p.pages, local->pages);
+            }
+        }
+        mergedIDs.insert(p.id);
+        merged.push_back(std::move(p));
+    }
+
+    std::vector<MacNotebook> kept;
+    for (const MacNotebook& notebook : m_workspace.data().notebooks) {
+        if (!mergedIDs.contains(notebook.id) && !trashed.contains(notebook.id))
+            kept.push_back(notebook);
+    }
+    m_workspace.editData([&](WorkspaceSnapshot& data) {
+        data.notebooks = kept;
+        data.notebooks.insert(data.notebooks.end(), std::make_move_iterator(merged.begin()),
+            std::make_move_iterator(merged.end()));
+    });
+    m_workspace.persist();
+
+    for (const MacNotebook& notebook : kept) {
+        if (notebook.isCloudSynced || notebook.ownerId)
+            continue;
+        co_await uploadNotebook(notebook, stop);
+        if (!ticket.valid())
+            co_return;
+    }
+}
+
+void NotebookSync::mergeCloudFlashcards(const std::vector<MacFlashcard>& cards, const QString& notebookID)
+{
+    QSet<QString> serviceKeys;
+    for (const MacFlashcard& card : cards)
+        serviceKeys.insert(flashcardKey(card));
+    m_workspace.editData([&](WorkspaceSnapshot& data) {
+        std::vector<MacFlashcard> result;
+        for (const MacFlashcard& card : data.flashcards) {
+            if (card.notebookID != notebookID)
+                result.push_back(card);
+        }
+        result.insert(result.end(), cards.begin(), cards.end());
+        for (const MacFlashcard& card : data.flashcards) {
+            if (card.notebookID == notebookID && !serviceKeys.contains(flashcardKey(card)))
+                result.push_back(card);
+        }
+        data.flashcards = std::move(result);
+    });
+}
+
+void NotebookSync::storeOpened(MacNotebook notebook, const QString& localID)
+{
+    m_workspace.editData([&](WorkspaceSnapshot& data) {
+        const auto it = std::find_if(
+            data.notebooks.begin(), data.notebooks.end(), [&](const MacNotebook& n) { return n.id == localID; });
+        if (it == data.notebooks.end()) {
+            data.notebooks.insert(data.notebooks.begin(), std::move(notebook));
+            return;
+        }
+        notebook.folderID = it->folderID;
+        carryRecordings(notebook.pages, it->pages);
+        *it = std::move(notebook);
+    });
+}
+
+QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
+{
+    const std::optional<QString> user = m_link.currentUser();
+    if (!user || id.isEmpty())
+        co_return;
+    const std::vector<MacNotebook>& notebooks = m_workspace.data().notebooks;
+    const auto local
+        = std::find_if(notebooks.begin(), notebooks.end(), [&](const MacNotebook& n) { return n.id == id; });
+    if (local != notebooks.end()) {
+        if (ownedByOther(local->ownerId, user)) {
+            (void)co_await loadSharedNotebook(*local->ownerId, id, stop);
+            co_return;
+        }
+        // The service's copy is older than the local edit that has not reached it: send the edit.
+        if (m_unsaved.contains(id)) {
+            co_await uploadNotebook(*local, stop);
+            co_return;
+        }
+    }
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const CloudResult<QJsonValue> reply = co_await m_api.json(u"/api/notes?id="_s + encoded(id), "GET", {}, stop);
+    if (!ticket.valid() || !reply || !reply->isObject())
+        co_return;
+    const std::optional<QJsonObject> note = reply::object(reply->toObject(), "note");
+    if (!note)
+        co_return;
+    std::optional<MacNotebook> parsed = parseCloudNotebook(*note, m_clock);
+    if (!parsed)
+        co_return;
+    if (m_unsaved.contains(id))
+        co_return; // an edit started while the notebook was on its way; the upload sends it
+    const std::vector<MacFlashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
+    if (!cards.empty())
+        mergeCloudFlashcards(cards, parsed->id);
+    storeOpened(std::move(*parsed), id);
+    m_workspace.persist();
+}
+
+QCoro::Task<std::optional<MacNotebook>> NotebookSync::loadSharedNotebook(QString ownerId, QString id, std::stop_token stop)
+{
+    if (!m_link.currentUser() || id.isEmpty())
+        co_return std::nullopt;
+    const QString owner = text::trimmed(ownerId);
+    const auto stored = [this](const QString& notebookID) -> std::optional<MacNotebook> {
+        for (const MacNotebook& n : m_workspace.data().notebooks) {
+            if (n.id == notebookID)
+                return n;
+        }
+        return std::nullopt;
+    };
+    if (owner.isEmpty()) {
+        co_await loadNotebook(id, stop);
+        co_return stored(id);
+    }
+    if (m_unsaved.contains(id)) {
+        if (std::optional<MacNotebook> local = stored(id)) {
+            co_await uploadNotebook(*local, stop);
+            co_return stored(id);
+        }
+    }
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const CloudResult<QJsonValue> reply = co_await m_api.json(
+        u"/api/notes/shared?owner="_s + encoded(owner) + u"&id="_s + encoded(id), "GET", {}, stop);
+    if (!ticket.valid() || !reply || !reply->isObject())
+        co_return std::nullopt;
+    std::optional<QJsonObject> note = reply::object(reply->toObject(), "note");
+    if (!note && reply->toObject().contains("noteId"_L1))
+        note = reply->toObject();
+    if (!note)
+        co_return std::nullopt;
+    std::optional<MacNotebook> parsed = parseCloudNotebook(*note, m_clock);
+    if (!parsed)
+        co_return std::nullopt;
+    parsed->ownerId = owner;
+    const std::vector<MacFlashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
+    if (!cards.empty())
+        mergeCloudFlashcards(cards, parsed->id);
+    const QString storedID = parsed->id;
+    storeOpened(*parsed, storedID);
+    m_workspace.persist();
+    co_return stored(storedID);
+}
+
+} // namespace kavori

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "account/SessionLink.h"
+#include "notes/MacNotebook.h"
+#include "tasks/MacFlashcard.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QJsonValue>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace kavori {
+
+class CloudAPI;
+class Clock;
+class LibrarySync;
+class MacWorkspace;
+
+// Notebooks between the workspace and the account service: whole-notebook uploads with their
+// base revision (one revision read and one retry after a conflict), the service's trash, the
+// pull that merges the service's list and register into the workspace, and opening one notebook.
+//
+// At most one upload per notebook is on its way: a request for a notebook that is already being
+// sent waits, and only the newest copy goes out once the running upload ends, so no edit is lost
+// to an older reply. A notebook whose upload failed is sent again when it is opened, instead of
+// being replaced by the service's older copy.
+class NotebookSync {
+public:
+    NotebookSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, LibrarySync& library, SessionLink link);
+    ~NotebookSync();
+
+    // Saves the notebook (the stored copy with this one's title, cover and pages); on failure the
+    // message goes to the session's error and the workspace's status line.
+    QCoro::Task<void> uploadNotebook(MacNotebook notebook, std::stop_token stop = {});
+    QCoro::Task<void> trashCloudNotebook(QString id, qint64 baseRevision, std::stop_token stop = {});
+    QCoro::Task<void> restoreCloudNotebook(QString id, std::stop_token stop = {});
+
+    // One step of the sync pass: register folders, the first page of the notebook list, then the
+    // first upload of local notebooks that never reached the service. Never fails.
+    QCoro::Task<void> pullNotebooks(std::stop_token stop = {});
+    // Fetches one notebook whole and stores it with its cards.
+    QCoro::Task<void> loadNotebook(QString id, std::stop_token stop = {});
+    QCoro::Task<std::optional<MacNotebook>> loadSharedNotebook(QString ownerId, QString id, std::stop_token stop = {});
+
+    // True while the notebook has an edit the service has not confirmed (a failed or running upload).
+    bool hasUnsavedUpload(const QString& notebookID) const { return m_unsaved.contains(notebookID); }
+
+private:
+    QCoro::Task<void> sendOnce(MacNotebook notebook, std::stop_token stop);
+    void applySavedNoteMetadata(const QJsonValue& reply, const QString& localNotebookID);
+    void mergeCloudFlashcards(const std::vector<MacFlashcard>& cards, const QString& notebookID);
+    // Stores a notebook read from the service in place of the local copy with that id (or at the
+    // front), keeping the local folder and the pages' recording file names.
+    void storeOpened(MacNotebook notebook, const QString& localID);
+
+    CloudAPI& m_api;
+    MacWorkspace& m_workspace;
+    Clock& m_clock;
+    LibrarySync& m_library;
+    SessionLink m_link;
+    // Uploads under way by notebook id, with the newest copy waiting behind each.
+    QHash<QString, std::optional<MacNotebook>> m_inFlight;
+    // Notebooks whose latest upload has not succeeded.
+    QSet<QString> m_unsaved;
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0);
+};
+
+} // namespace kavori

@@ -1,0 +1,221 @@
+#include "TimerExchange.h"
+
+#include "cloud/CloudAPI.h"
+#include "cloud/TimerWire.h"
+#include "kit/Async.h"
+#include "kit/Clock.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QCoroNetworkReply>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <algorithm>
+
+namespace kavori {
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+TimerExchange::TimerExchange(CloudAPI& api, MacWorkspace& workspace, Clock& clock, SessionLink link, QObject* parent)
+    : QObject(parent)
+    , m_api(api)
+    , m_workspace(workspace)
+    , m_clock(clock)
+    , m_link(std::move(link))
+{
+}
+
+TimerExchange::~TimerExchange() = default;
+
+void TimerExchange::setStreamConnected(bool connected)
+{
+    if (m_streamConnected == connected)
+        return;
+    m_streamConnected = connected;
+    Q_EMIT streamConnectedChanged(connected);
+}
+
+QCoro::Task<void> TimerExchange::pushRuntime(std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
+    const std::optional<FocusTask> task = m_workspace.activeTask();
+    LocalTimerState state;
+    state.running = m_workspace.running();
+    state.midSession = m_workspace.midSession();
+    state.isBreak = m_workspace.isBreak();
+    state.durationSeconds = m_workspace.durationSeconds();
+    state.remainingSeconds = m_workspace.remainingSeconds();
+    state.focusMinutes = m_workspace.data().focusMinutes;
+    state.breakMinutes = m_workspace.data().breakMinutes;
+    state.taskID = task ? task->remoteID : std::nullopt;
+    state.taskName = task ? task->title : QString();
+    state.deviceID = m_workspace.data().deviceID;
+    state.now = m_clock.now();
+    state.origin = m_workspace.remoteOrigin();
+    // The reply carries nothing this device needs; a lost push is repaired by the next change.
+    (void)co_await m_api.json(QStringLiteral("/api/focus-runtime"), "PUT", runtimeBody(state), stop);
+}
+
+QCoro::Task<CloudResult<void>> TimerExchange::pullRuntime(std::stop_token stop)
+{
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    CloudResult<QJsonValue> reply = co_await m_api.json(QStringLiteral("/api/focus-runtime"), "GET", {}, stop);
+    if (!reply)
+        co_return reply.error();
+    if (!ticket.valid() || !reply->isObject())
+        co_return {};
+    if (std::optional<RemoteTimer> timer
+        = parseRemoteTimer(reply->toObject(), m_workspace.data().deviceID, m_clock.now()))
+        m_workspace.applyRemoteTimer(*timer);
+    co_return {};
+}
+
+std::optional<RemoteTimer> TimerExchange::parseSSEDataLine(QByteArrayView line, const QString& deviceID, Instant now)
+{
+    if (!line.startsWith("data:"))
+        return std::nullopt;
+    QByteArrayView rest = line.sliced(5);
+    while (!rest.isEmpty() && isSpace(rest.front()))
+        rest = rest.sliced(1);
+    while (!rest.isEmpty() && isSpace(rest.back()))
+        rest.chop(1);
+    if (rest.isEmpty())
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(rest.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return parseRemoteTimer(document.object(), deviceID, now);
+}
+
+void TimerExchange::LineBuffer::feed(QByteArrayView bytes, const std::function<void(QByteArrayView)>& onLine)
+{
+    if (bytes.isEmpty())
+        return;
+    qsizetype start = 0;
+    if (m_afterCR && !bytes.isEmpty() && bytes.front() == '\n')
+        start = 1;
+    m_afterCR = false;
+    for (qsizetype i = start; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        if (m_skipping) {
+            m_skipping = false;
+        } else if (m_pending.isEmpty()) {
+            onLine(bytes.sliced(start, i - start));
+        } else {
+            m_pending.append(bytes.sliced(start, i - start));
+            const QByteArray line = std::exchange(m_pending, {});
+            onLine(line);
+        }
+        if (c == '\r') {
+            if (i + 1 < bytes.size()) {
+                if (bytes[i + 1] == '\n')
+                    ++i;
+            } else {
+                m_afterCR = true;
+            }
+        }
+        start = i + 1;
+    }
+    if (m_skipping || start >= bytes.size())
+        return;
+    if (m_pending.size() + (bytes.size() - start) > maxLine) {
+        m_pending.clear();
+        m_skipping = true;
+        return;
+    }
+    m_pending.append(bytes.sliced(start));
+}
+
+QCoro::Task<bool> TimerExchange::readStreamOnce(std::stop_token stop)
+{
+    CloudResult<CloudAPI::Request> built
+        = m_api.authorizedRequest(QStringLiteral("/api/focus-runtime/stream"), "GET", "text/event-stream");
+    if (!built || stop.stop_requested())
+        co_return false;
+    // Keep-alive comments arrive well within this, so a silent connection is a dead one.
+    built->request.setTransferTimeout(60000);
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_api.network()->get(built->request));
+    QNetworkReply* r = reply.get();
+
+    std::weak_ptr<void> alive = m_alive;
+    bool connected = false;
+    bool refused = false;
+    LineBuffer lines;
+    const auto checkStatus = [&] {
+        if (connected || refused || alive.expired())
+            return;
+        const QVariant status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            return;
+        if (status.toInt() >= 200 && status.toInt() <= 299) {
+            connected = true;
+            setStreamConnected(true);
+        } else {
+            refused = true;
+            QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
+        }
+    };
+    const auto readAvailable = [&] {
+        checkStatus();
+        if (!connected) {
+            r->readAll();
+            return;
+        }
+        lines.feed(r->readAll(), [&](QByteArrayView line) {
+            if (stop.stop_requested() || alive.expired())
+                return;
+            if (std::optional<RemoteTimer> timer
+                = parseSSEDataLine(line, m_workspace.data().deviceID, m_clock.now()))
+                m_workspace.applyRemoteTimer(*timer);
+        });
+    };
+    const QMetaObject::Connection onHead = connect(r, &QNetworkReply::metaDataChanged, r, checkStatus);
+    const QMetaObject::Connection onBytes = connect(r, &QNetworkReply::readyRead, r, readAvailable);
+    {
+        std::stop_callback abortOnStop(
+            stop, [r] { QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection); });
+        co_await qCoro(r).waitForFinished();
+    }
+    disconnect(onHead);
+    disconnect(onBytes);
+    if (alive.expired())
+        co_return connected;
+    if (!refused && !stop.stop_requested())
+        readAvailable();
+    co_return connected;
+}
+
+QCoro::Task<void> TimerExchange::runStream(std::stop_token stop)
+{
+    std::weak_ptr<void> alive = m_alive;
+    std::chrono::seconds delay = firstRetryDelay;
+    while (!stop.stop_requested() && !alive.expired()) {
+        const bool hadConnected = co_await readStreamOnce(stop);
+        if (alive.expired())
+            co_return;
+        if (hadConnected)
+            delay = firstRetryDelay;
+        setStreamConnected(false);
+        Clock& clock = m_clock;
+        co_await sleepFor(clock, delay, stop);
+        delay = std::min(delay * 2, std::chrono::seconds(longestRetryDelay));
+    }
+}
+
+} // namespace kavori

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "account/SessionLink.h"
+#include "cloud/CloudError.h"
+#include "kit/Instant.h"
+#include "workspace/RemoteTimer.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+namespace kavori {
+
+class CloudAPI;
+class Clock;
+class MacWorkspace;
+
+// Keeps the focus timer in step across the user's devices: pushes every local timer change,
+// listens to the service's live event stream and applies changes made elsewhere, and pulls the
+// state when the stream is down. Applied states never fire the workspace's timer callback, so
+// nothing echoes back.
+class TimerExchange final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::seconds firstRetryDelay { 2 };
+    static constexpr std::chrono::seconds longestRetryDelay { 30 };
+
+    TimerExchange(CloudAPI& api, MacWorkspace& workspace, Clock& clock, SessionLink link, QObject* parent = nullptr);
+    ~TimerExchange() override;
+
+    // Sends the local timer as it is now; failures are dropped (the next change sends again).
+    QCoro::Task<void> pushRuntime(std::stop_token stop = {});
+    // Reads the shared timer and applies it unless this device sent it; fails with the request's
+    // failure (the sync pass ignores it).
+    QCoro::Task<CloudResult<void>> pullRuntime(std::stop_token stop = {});
+    // Reads the live event stream until stopped, reconnecting after 2 s, doubling up to 30 s after
+    // each failed attempt; a stream that had connected waits 2 s again.
+    QCoro::Task<void> runStream(std::stop_token stop);
+
+    // True while a stream reply with a success status is being read.
+    bool streamConnected() const { return m_streamConnected; }
+    // Sign-out clears the flag itself (the stream task may still be winding down).
+    void setStreamConnected(bool connected);
+
+    // One stream line → the timer it carries; none for anything but a "data:" line holding a JSON
+    // object from another device.
+    static std::optional<RemoteTimer> parseSSEDataLine(QByteArrayView line, const QString& deviceID, Instant now);
+
+    // Splits a byte stream into lines ("\n", "\r\n" or "\r"); a partial line waits for the next
+    // piece. Public for the tests of partial reads.
+    class LineBuffer {
+    public:
+        // Appends the bytes and calls onLine for every line they complete, without its ending.
+        void feed(QByteArrayView bytes, const std::function<void(QByteArrayView)>& onLine);
+        // Lines longer than this are dropped whole: a stream line is one small JSON object.
+        static constexpr qsizetype maxLine = 1024 * 1024;
+
+    private:
+        QByteArray m_pending;
+        bool m_skipping = false; // inside an over-long line, dropping until its end
+        bool m_afterCR = false; // the previous piece ended with "\r": a leading "\n" belongs to it
+    };
+
+Q_SIGNALS:
+    void streamConnectedChanged(bool connected);
+
+private:
+    // One connection: false when it never connected (status outside 2xx or no reply).
+    QCoro::Task<bool> readStreamOnce(std::stop_token stop);
+
+    CloudAPI& m_api;
+    MacWorkspace& m_workspace;
+    Clock& m_clock;
+    SessionLink m_link;
+    bool m_streamConnected = false;
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0);
+};
+
+} // namespace kavori

@@ -1,0 +1,401 @@
+#include "CloudAPI.h"
+
+#include "CloudHelpers.h"
+#include "CookieJar.h"
+#include "LinuxDeviceInfo.h"
+#include "MacDeviceDescriptor.h"
+#include "ReplyReading.h"
+#include "kit/Clock.h"
+#include "kit/Json.h"
+
+#include <QCoroNetworkReply>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStandardPaths>
+#include <QUrlQuery>
+#include <chrono>
+
+#ifndef KAVORI_SERVICE_ORIGIN
+#define KAVORI_SERVICE_ORIGIN "https://localhost:8443"
+#endif
+#ifndef KAVORI_SERVICE_CA
+#define KAVORI_SERVICE_CA "<data>/kavori-service/tls/ca.pem"
+#endif
+
+namespace kavori {
+
+namespace {
+
+constexpr QLatin1StringView apiPrefix { "/api/" };
+constexpr std::chrono::milliseconds requestTimeout { 60000 };
+constexpr std::chrono::milliseconds managerTimeout { 25000 };
+
+CloudFailure invalidRequest()
+{
+    return CloudFailure { 0, QStringLiteral("Invalid Kavori request.") };
+}
+
+CloudFailure unreachable()
+{
+    return CloudFailure { 0, QStringLiteral("Couldn’t reach Kavori.") };
+}
+
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+// The path part of a path-absolute reference must not hide a step out of "/api/": no "." or
+// ".." segment, plain or percent-encoded, and no encoded slash or backslash.
+bool pathSegmentsSafe(QStringView pathAndQuery)
+{
+    qsizetype end = pathAndQuery.size();
+    for (const QChar stop : { u'?', u'#' }) {
+        const qsizetype at = pathAndQuery.indexOf(stop);
+        if (at >= 0 && at < end)
+            end = at;
+    }
+    const QStringView path = pathAndQuery.left(end);
+    if (path.contains(u'\\'))
+        return false;
+    for (const QStringView segment : path.split(u'/')) {
+        const QByteArray decoded = QByteArray::fromPercentEncoding(segment.toUtf8());
+        if (decoded == "." || decoded == ".." || decoded.contains('/') || decoded.contains('\\'))
+            return false;
+    }
+    return true;
+}
+
+// Parses a reply body as JSON whose top level is an object or an array.
+std::optional<QJsonValue> parseBody(const QByteArray& body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    if (document.isObject())
+        return QJsonValue(document.object());
+    if (document.isArray())
+        return QJsonValue(document.array());
+    return std::nullopt;
+}
+
+} // namespace
+
+CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<SessionVault> vault,
+    CloudEnvironment environment, QObject* parent)
+    : QObject(parent)
+    , m_origin(std::move(origin))
+    , m_network(network)
+    , m_vault(std::move(vault))
+    , m_clock(environment.clock ? environment.clock : &Clock::system())
+    , m_appVersion(MacDeviceDescriptor::currentAppVersion(
+          environment.appVersion.isEmpty() ? MacDeviceDescriptor::currentAppVersion() : environment.appVersion))
+{
+    // Read once: the machine does not change while the application runs.
+    m_deviceLabel = environment.device ? MacDeviceDescriptor::currentLabel(*environment.device)
+                                       : MacDeviceDescriptor::currentLabel(LinuxDeviceInfo());
+
+    if (!m_network) {
+        // Nothing kept on disk, no cookies of its own (see the request attributes), no redirects.
+        m_network = new QNetworkAccessManager(this);
+        m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        m_network->setTransferTimeout(int(managerTimeout.count()));
+    }
+
+    m_tls = QSslConfiguration::defaultConfiguration();
+    // Reading the system store takes a while; it is read once per process.
+    static const QList<QSslCertificate> systemAuthorities = QSslConfiguration::systemCaCertificates();
+    QList<QSslCertificate> authorities = systemAuthorities;
+    authorities += environment.extraAuthorities ? *environment.extraAuthorities : serviceAuthorities();
+    m_tls.setCaCertificates(authorities);
+
+    CloudResult<std::optional<QByteArray>> stored = m_vault->read();
+    if (!stored) {
+        m_vaultFailure = stored.error();
+    } else if (stored.value()) {
+        QString error;
+        if (std::optional<SavedSession> session = json::decode<SavedSession>(**stored, &error))
+            m_saved = std::move(*session);
+        else
+            m_vaultFailure = VaultError { QStringLiteral("The saved sign-in couldn’t be read: %1").arg(error) };
+    }
+}
+
+CloudAPI::~CloudAPI() = default;
+
+QUrl CloudAPI::serviceOrigin()
+{
+    return QUrl(QStringLiteral(KAVORI_SERVICE_ORIGIN));
+}
+
+QList<QSslCertificate> CloudAPI::serviceAuthorities()
+{
+    QString path = QStringLiteral(KAVORI_SERVICE_CA);
+    if (path.isEmpty())
+        return {};
+    const QLatin1StringView dataFolder("<data>/");
+    if (path.startsWith(dataFolder)) {
+        QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (data.isEmpty())
+            return {};
+        path = data + u'/' + path.mid(dataFolder.size());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QSslCertificate::fromData(file.readAll(), QSsl::Pem);
+}
+
+QString CloudAPI::appVersion() const
+{
+    return m_appVersion;
+}
+
+QString CloudAPI::deviceLabel() const
+{
+    return m_deviceLabel;
+}
+
+QString CloudAPI::userAgent() const
+{
+    return QStringLiteral("KavoriMac/%1 (%2)").arg(m_appVersion, m_deviceLabel);
+}
+
+Instant CloudAPI::now() const
+{
+    return m_clock->now();
+}
+
+// --- requests ------------------------------------------------------------------------------
+
+CloudResult<CloudAPI::Request> CloudAPI::authorizedRequest(
+    const QString& path, const QByteArray& method, const QByteArray& accept)
+{
+    if (m_vaultFailure)
+        return *m_vaultFailure;
+    if (!path.startsWith(apiPrefix) || !pathSegmentsSafe(path))
+        return invalidRequest();
+    const QUrl reference(path, QUrl::StrictMode);
+    if (!reference.isValid() || !reference.isRelative())
+        return invalidRequest();
+    const QUrl url = m_origin.resolved(reference);
+    // Checked again on the resolved, normalised address: the prefix must survive resolution.
+    if (!url.isValid() || url.scheme() != u"https" || url.host() != m_origin.host() || !url.userName().isEmpty()
+        || !url.path(QUrl::FullyEncoded).startsWith(apiPrefix))
+        return invalidRequest();
+
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(requestTimeout.count()));
+    request.setSslConfiguration(m_tls);
+    // The client keeps its own cookies, follows no redirect and caches nothing.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setRawHeader("Accept", accept);
+    request.setRawHeader("Origin", m_origin.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash).toUtf8());
+    request.setRawHeader("User-Agent", userAgent().toUtf8());
+
+    if (cookies::dropExpired(m_saved.cookies, now()))
+        (void)persist(); // a failed save blocks the next request, not this one
+    const QByteArray cookieHeader = cookies::cookieHeader(m_saved.cookies, url.path(QUrl::FullyEncoded));
+    if (!cookieHeader.isEmpty())
+        request.setRawHeader("Cookie", cookieHeader);
+    return Request { request, method };
+}
+
+QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QByteArray body, std::stop_token stop)
+{
+    if (stop.stop_requested())
+        co_return TransferError { QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled") };
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        m_network->sendCustomRequest(request.request, request.method, body));
+    {
+        // Aborted on the next event-loop turn, so the canceller is never re-entered.
+        std::stop_callback abortOnStop(
+            stop, [r = reply.get()] { QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection); });
+        co_await qCoro(reply.get()).waitForFinished();
+    }
+    const QNetworkReply::NetworkError error = reply->error();
+    // Network-layer and proxy errors end the transfer whatever arrived before them.
+    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+        co_return TransferError { error, reply->errorString() };
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        if (error != QNetworkReply::NoError)
+            co_return TransferError { error, reply->errorString() };
+        co_return unreachable();
+    }
+    HttpReply result;
+    result.status = status.toInt();
+    result.body = reply->readAll();
+    const QByteArray setCookie = reply->rawHeader("Set-Cookie");
+    if (!setCookie.isEmpty())
+        result.setCookies = setCookie.split('\n');
+    co_return result;
+}
+
+QCoro::Task<CloudResult<QJsonValue>> CloudAPI::json(
+    QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop)
+{
+    CloudResult<Request> built = authorizedRequest(path, method, "application/json");
+    if (!built)
+        co_return built.error();
+    QByteArray payload;
+    if (body) {
+        json::Writer writer(payload);
+        writer.writeValue(QJsonValue(*body));
+        if (writer.failed())
+            co_return EncodingError { writer.error() };
+        built->request.setRawHeader("Content-Type", "application/json");
+    }
+    const QUrl url = built->request.url();
+    CloudResult<HttpReply> answer = co_await send(std::move(*built), payload, stop);
+    if (!answer)
+        co_return answer.error();
+    if (CloudResult<void> absorbed = absorbCookies(*answer, url); !absorbed)
+        co_return absorbed.error();
+
+    const QJsonValue parsed = parseBody(answer->body).value_or(QJsonValue(QJsonObject()));
+    if (answer->status >= 200 && answer->status <= 299)
+        co_return parsed;
+
+    const QJsonObject object = parsed.toObject();
+    CloudFailure failure;
+    failure.status = answer->status;
+    failure.message
+        = reply::text(object, "error")
+              .value_or(
+                  reply::text(object, "message").value_or(QStringLiteral("Something went wrong. Please try again.")));
+    failure.code = reply::text(object, "code");
+    failure.authenticatorRequired = failure.code == QStringLiteral("TOTP_REQUIRED");
+    failure.linkSuggested = failure.code == QStringLiteral("LINK_SUGGESTED");
+    failure.maskedEmail = reply::text(object, "maskedEmail");
+    co_return failure;
+}
+
+QCoro::Task<CloudResult<QJsonObject>> CloudAPI::form(QString path, QMap<QString, QString> values, std::stop_token stop)
+{
+    CloudResult<Request> built = authorizedRequest(path, "POST", "application/json");
+    if (!built)
+        co_return built.error();
+    built->request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    const QUrl url = built->request.url();
+    CloudResult<HttpReply> answer = co_await send(std::move(*built), encodeForm(values), stop);
+    if (!answer)
+        co_return answer.error();
+    if (CloudResult<void> absorbed = absorbCookies(*answer, url); !absorbed)
+        co_return absorbed.error();
+
+    const QJsonObject object = parseBody(answer->body).value_or(QJsonValue()).toObject();
+    // Checked before the status: the service reports sign-in refusals through a callback address.
+    if (const std::optional<QString> address = reply::text(object, "url")) {
+        if (std::optional<CloudFailure> failure = callbackError(*address))
+            co_return *failure;
+    }
+    if (answer->status >= 200 && answer->status <= 399)
+        co_return object;
+    co_return CloudFailure { answer->status,
+        reply::text(object, "error").value_or(QStringLiteral("Check your sign-in details and try again.")) };
+}
+
+QByteArray CloudAPI::encodeForm(const QMap<QString, QString>& values)
+{
+    QByteArray body;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(it.value());
+    }
+    return body;
+}
+
+std::optional<CloudFailure> CloudAPI::callbackError(const QString& address)
+{
+    const QUrl url(address);
+    if (!url.isValid() || !url.hasQuery())
+        return std::nullopt;
+    QString value;
+    bool found = false;
+    for (const auto& [name, itemValue] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (name == u"error") {
+            value = itemValue;
+            found = true;
+            break;
+        }
+    }
+    if (!found || value.isEmpty())
+        return std::nullopt;
+    value.replace(u'_', u' ');
+
+    CloudFailure failure { 401, QStringLiteral("Check your sign-in details and try again.") };
+    if (value == u"2fa required") {
+        failure.message = QStringLiteral("Enter the code from your authenticator app.");
+        failure.authenticatorRequired = true;
+    } else if (value == u"Invalid 2FA code") {
+        failure.message = QStringLiteral("That authenticator code didn’t match. Try the current code.");
+    } else if (value == u"Account not verified") {
+        failure.message = QStringLiteral("Verify your email before signing in.");
+    } else if (value == u"rate limited") {
+        failure.message = QStringLiteral("Too many attempts. Please wait before trying again.");
+    } else if (value == u"Invalid OTP" || value == u"Expired OTP") {
+        failure.message = QStringLiteral("That email code is invalid or expired. Request a new code.");
+    }
+    return failure;
+}
+
+std::optional<QString> CloudAPI::objectPath(const QString& prefix, const QString& id)
+{
+    if (!isObjectID(id))
+        return std::nullopt;
+    // Hexadecimal digits need no escaping; encoded all the same so the rule stays in one place.
+    return prefix + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+// --- saved session -------------------------------------------------------------------------
+
+CloudResult<void> CloudAPI::persist()
+{
+    QString error;
+    const std::optional<QByteArray> bytes = json::encode(m_saved, &error);
+    if (!bytes) {
+        m_vaultFailure = VaultError { QStringLiteral("The sign-in couldn’t be saved: %1").arg(error) };
+        return *m_vaultFailure;
+    }
+    CloudResult<void> written = m_vault->write(*bytes);
+    if (!written)
+        m_vaultFailure = written.error();
+    return written;
+}
+
+CloudResult<void> CloudAPI::absorbCookies(const HttpReply& reply, const QUrl& url)
+{
+    if (!cookies::absorb(m_saved.cookies, reply.setCookies, url, now()))
+        return {};
+    return persist();
+}
+
+CloudResult<void> CloudAPI::remember(const CloudUser& user)
+{
+    const SavedSession before = m_saved;
+    m_saved.user = user;
+    CloudResult<void> written = persist();
+    if (!written)
+        m_saved = before;
+    return written;
+}
+
+CloudResult<void> CloudAPI::clear()
+{
+    CloudResult<void> deleted = m_vault->write(std::nullopt);
+    if (!deleted)
+        return deleted;
+    m_saved = SavedSession {};
+    m_vaultFailure.reset();
+    return {};
+}
+
+} // namespace kavori

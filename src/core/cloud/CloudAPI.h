@@ -1,0 +1,218 @@
+#pragma once
+
+#include "AccountDevice.h"
+#include "AccountNotification.h"
+#include "CloudError.h"
+#include "CloudUser.h"
+#include "SavedSession.h"
+#include "SessionVault.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QUrl>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+class QNetworkAccessManager;
+
+namespace kavori {
+
+class Clock;
+class DeviceInfo;
+
+// A PKCE proof (RFC 7636, S256): the verifier stays with the sign-in attempt, the challenge is
+// sent when it starts.
+struct PKCEProof {
+    QString verifier;
+    QString challenge;
+    bool operator==(const PKCEProof&) const = default;
+};
+
+// A started Discord sign-in: the service's own address to open, and the attempt's state.
+struct DiscordStart {
+    QUrl authorizeURL;
+    QString state;
+    bool operator==(const DiscordStart&) const = default;
+};
+
+// What a Discord callback address carries.
+struct DiscordCallback {
+    QString code;
+    QString state;
+    bool operator==(const DiscordCallback&) const = default;
+};
+
+// The profile fields the service returns; each absent when not sent or blank.
+struct AccountProfile {
+    std::optional<QString> name;
+    std::optional<QString> email;
+    std::optional<QString> image;
+    bool operator==(const AccountProfile&) const = default;
+};
+
+// What the client takes from its surroundings; tests replace each part.
+struct CloudEnvironment {
+    // The clock for cookie expiry and the plan label; the system clock when null.
+    Clock* clock = nullptr;
+    // Names the machine in the User-Agent; the Linux reader when null.
+    std::shared_ptr<const DeviceInfo> device;
+    // Certificate authorities trusted besides the system's; the compiled-in service CA when
+    // unset. Never a way around certificate checks: only more trust anchors.
+    std::optional<QList<QSslCertificate>> extraAuthorities;
+    // The application's version; QCoreApplication's when empty.
+    QString appVersion;
+};
+
+// The one HTTPS client of the account service.
+//
+// Every request goes to the compiled-in service origin under "/api/", carries the cookies of the
+// saved session (the client's own jar; the network stack neither attaches nor stores cookies),
+// never follows a redirect and uses no cache. Every refusal becomes a CloudFailure with a ready
+// message; a failed transfer keeps the network stack's error. While the saved session cannot
+// be read or written, every request fails with that error until the session is cleared.
+//
+// Lives on the main thread. Each asynchronous call takes a stop token: when it is stopped, the
+// waiting request is aborted and every later request fails at once without being sent.
+class CloudAPI final : public QObject {
+    Q_OBJECT
+public:
+    // A built request and its method.
+    struct Request {
+        QNetworkRequest request;
+        QByteArray method;
+    };
+
+    // network: null makes the client's own manager (the application's case); a given one is
+    // used as it is, with every request still carrying the client's own rules.
+    CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<SessionVault> vault,
+        CloudEnvironment environment = {}, QObject* parent = nullptr);
+    ~CloudAPI() override;
+
+    // The compiled-in service origin (KAVORI_SERVICE_ORIGIN).
+    static QUrl serviceOrigin();
+    // The compiled-in extra certificate authority (KAVORI_SERVICE_CA); empty when the file is
+    // missing or unreadable.
+    static QList<QSslCertificate> serviceAuthorities();
+
+    QUrl origin() const { return m_origin; }
+    // The manager every request travels through; the live stream and the export use it directly.
+    QNetworkAccessManager* network() const { return m_network; }
+    // The error that blocks every request, when the saved session failed to load or save.
+    const std::optional<CloudError>& vaultFailure() const { return m_vaultFailure; }
+    const SavedSession& savedSession() const { return m_saved; }
+    std::optional<CloudUser> cachedUser() const { return m_saved.user; }
+    // "KavoriMac/<version> (<device label>)".
+    QString userAgent() const;
+    QString appVersion() const;
+    QString deviceLabel() const;
+
+    // --- requests --------------------------------------------------------------------------
+
+    // A request for a path under "/api/" of the service (a query may follow). Fails with the held
+    // vault failure, or with "Invalid Kavori request." for any other address: a path outside
+    // "/api/" once resolved, a "." or ".." segment, an encoded slash, another host or scheme.
+    CloudResult<Request> authorizedRequest(const QString& path, const QByteArray& method, const QByteArray& accept);
+    // Sends a JSON request and returns the parsed reply: an object or an array, an empty object
+    // when the reply is neither. Any status outside 200–299 fails with the service's message.
+    QCoro::Task<CloudResult<QJsonValue>> json(
+        QString path, QByteArray method, std::optional<QJsonObject> body = {}, std::stop_token stop = {});
+    // Posts a URL-encoded form to a sign-in callback. Statuses 200–399 succeed; an error named by
+    // the reply's "url" fails first.
+    QCoro::Task<CloudResult<QJsonObject>> form(QString path, QMap<QString, QString> values, std::stop_token stop = {});
+
+    // The URL-encoded body of a form: fields sorted by name, every character but A–Z, a–z, 0–9
+    // and "-._~" percent-encoded (a space as %20).
+    static QByteArray encodeForm(const QMap<QString, QString>& values);
+    // The failure named by the "error" query item of a callback address, if any.
+    static std::optional<CloudFailure> callbackError(const QString& address);
+    // A path segment for a service record id: only 24 ASCII hexadecimal digits are accepted.
+    static std::optional<QString> objectPath(const QString& prefix, const QString& id);
+
+    // --- saved session ---------------------------------------------------------------------
+
+    // Stores the user in the saved session; on failure the previous session is back in memory.
+    CloudResult<void> remember(const CloudUser& user);
+    // Deletes the saved session; the only way out of a held vault failure.
+    CloudResult<void> clear();
+
+    // --- sign-in ---------------------------------------------------------------------------
+
+    // The user the service's session names, or none.
+    QCoro::Task<CloudResult<std::optional<CloudUser>>> fetchSessionUser(std::stop_token stop = {});
+    QCoro::Task<CloudResult<QString>> fetchCSRFToken(std::stop_token stop = {});
+    QCoro::Task<CloudResult<void>> sendLoginOTP(QString email, std::stop_token stop = {});
+    QCoro::Task<CloudResult<void>> signUp(QString name, QString email, std::stop_token stop = {});
+    QCoro::Task<CloudResult<CloudUser>> signInWithOTP(
+        QString email, QString code, QString totpCode, std::stop_token stop = {});
+    QCoro::Task<CloudResult<CloudUser>> signInWithPassword(
+        QString email, QString password, QString totpCode, std::stop_token stop = {});
+    // Tells the service when it can and always deletes the saved session; fails only when the
+    // deletion does.
+    QCoro::Task<CloudResult<void>> signOut(std::stop_token stop = {});
+
+    // --- Discord sign-in -------------------------------------------------------------------
+
+    static PKCEProof generatePKCEProof();
+    static QString pkceChallenge(const QString& verifier);
+    // Starts an attempt; the returned address is checked to lie on the service's own origin.
+    QCoro::Task<CloudResult<DiscordStart>> startDiscordAuth(
+        std::optional<QString> challenge, std::stop_token stop = {});
+    // Checks a callback address against the state of the attempt in progress. Without an
+    // attempt (an empty expected state) every callback is refused.
+    static CloudResult<DiscordCallback> parseDiscordCallback(const QUrl& address, const QString& expectedState);
+    QCoro::Task<CloudResult<CloudUser>> exchangeDiscordAuth(
+        QString code, QString state, QString proof, QString totpCode, bool confirmLink, std::stop_token stop = {});
+
+    // --- account, devices and notifications ------------------------------------------------
+
+    QCoro::Task<CloudResult<void>> reportCurrentDevice(
+        QString label, QString appVersion, QString timeZone, std::stop_token stop = {});
+    QCoro::Task<CloudResult<AccountProfile>> fetchAccountProfile(std::stop_token stop = {});
+    // "Free", "Plus" or "Pro".
+    QCoro::Task<CloudResult<QString>> fetchPlanLabel(std::stop_token stop = {});
+    QCoro::Task<CloudResult<CloudUser>> updateProfile(
+        QString name, std::optional<QString> country = {}, std::stop_token stop = {});
+    QCoro::Task<CloudResult<QJsonArray>> fetchAccountDevices(std::stop_token stop = {});
+    QCoro::Task<CloudResult<std::vector<AccountDevice>>> fetchParsedDevices(std::stop_token stop = {});
+    static std::optional<AccountDevice> parseAccountDevice(const QJsonObject& object);
+    QCoro::Task<CloudResult<void>> revokeDevice(QString id, std::stop_token stop = {});
+    QCoro::Task<CloudResult<void>> revokeAllSessions(std::stop_token stop = {});
+    QCoro::Task<CloudResult<QJsonArray>> fetchNotifications(std::stop_token stop = {});
+    QCoro::Task<CloudResult<std::vector<AccountNotification>>> fetchParsedNotifications(std::stop_token stop = {});
+    static std::optional<AccountNotification> parseAccountNotification(const QJsonObject& object);
+    QCoro::Task<CloudResult<void>> markAllNotificationsRead(std::stop_token stop = {});
+    // The account's data export, byte for byte.
+    QCoro::Task<CloudResult<QByteArray>> exportAccountJSON(std::stop_token stop = {});
+
+private:
+    struct HttpReply {
+        int status = 0;
+        QByteArray body;
+        QList<QByteArray> setCookies;
+    };
+
+    QCoro::Task<CloudResult<HttpReply>> send(Request request, QByteArray body, std::stop_token stop);
+    CloudResult<void> persist();
+    CloudResult<void> absorbCookies(const HttpReply& reply, const QUrl& url);
+    Instant now() const;
+
+    QUrl m_origin;
+    QNetworkAccessManager* m_network = nullptr;
+    std::shared_ptr<SessionVault> m_vault;
+    Clock* m_clock = nullptr;
+    QString m_appVersion;
+    QString m_deviceLabel;
+    QSslConfiguration m_tls;
+    SavedSession m_saved;
+    std::optional<CloudError> m_vaultFailure;
+};
+
+} // namespace kavori

@@ -1,0 +1,115 @@
+// The sign-in and sign-out calls of CloudAPI.
+#include "CloudAPI.h"
+#include "ReplyReading.h"
+
+namespace kavori {
+
+namespace {
+
+const QString emailCodeRefused = QStringLiteral("That email code is invalid or expired. Request a new code.");
+const QString signInRefused = QStringLiteral("Check your sign-in details and try again.");
+
+} // namespace
+
+QCoro::Task<CloudResult<std::optional<CloudUser>>> CloudAPI::fetchSessionUser(std::stop_token stop)
+{
+    CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/auth/session"), "GET", std::nullopt, stop);
+    if (!answer)
+        co_return answer.error();
+    const std::optional<QJsonObject> user = reply::object(answer->toObject(), "user");
+    if (!user)
+        co_return std::optional<CloudUser>();
+    const std::optional<QString> id = reply::nonEmptyText(*user, "id");
+    if (!id)
+        co_return std::optional<CloudUser>();
+    co_return std::optional<CloudUser>(CloudUser { *id, reply::text(*user, "name"), reply::text(*user, "email"),
+        reply::text(*user, "image"), reply::flag(*user, "isAdmin") });
+}
+
+QCoro::Task<CloudResult<QString>> CloudAPI::fetchCSRFToken(std::stop_token stop)
+{
+    CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/auth/csrf"), "GET", std::nullopt, stop);
+    if (!answer)
+        co_return answer.error();
+    if (std::optional<QString> token = reply::nonEmptyText(answer->toObject(), "csrfToken"))
+        co_return *token;
+    co_return CloudFailure { 502, QStringLiteral("Couldn’t start sign-in. Try again.") };
+}
+
+QCoro::Task<CloudResult<void>> CloudAPI::sendLoginOTP(QString email, std::stop_token stop)
+{
+    const QJsonObject body { { QStringLiteral("email"), email } };
+    CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/auth/send-login-otp"), "POST", body, stop);
+    if (!answer)
+        co_return answer.error();
+    co_return CloudResult<void>();
+}
+
+QCoro::Task<CloudResult<void>> CloudAPI::signUp(QString name, QString email, std::stop_token stop)
+{
+    const QJsonObject body { { QStringLiteral("name"), name }, { QStringLiteral("email"), email } };
+    CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/auth/signup"), "POST", body, stop);
+    if (!answer)
+        co_return answer.error();
+    co_return CloudResult<void>();
+}
+
+namespace {
+
+// The shared steps of both sign-ins: token, form, then the session's user.
+QCoro::Task<CloudResult<CloudUser>> signInWithForm(
+    CloudAPI* api, QString path, QMap<QString, QString> fields, QString noUserMessage, std::stop_token stop)
+{
+    CloudResult<QString> token = co_await api->fetchCSRFToken(stop);
+    if (!token)
+        co_return token.error();
+    fields.insert(QStringLiteral("csrfToken"), *token);
+    fields.insert(QStringLiteral("callbackUrl"),
+        api->origin().toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash) + QStringLiteral("/home"));
+    fields.insert(QStringLiteral("json"), QStringLiteral("true"));
+    CloudResult<QJsonObject> posted = co_await api->form(path, fields, stop);
+    if (!posted)
+        co_return posted.error();
+    CloudResult<std::optional<CloudUser>> user = co_await api->fetchSessionUser(stop);
+    if (!user)
+        co_return user.error();
+    if (!user.value())
+        co_return CloudFailure { 401, noUserMessage };
+    if (CloudResult<void> stored = api->remember(**user); !stored)
+        co_return stored.error();
+    co_return **user;
+}
+
+} // namespace
+
+QCoro::Task<CloudResult<CloudUser>> CloudAPI::signInWithOTP(
+    QString email, QString code, QString totpCode, std::stop_token stop)
+{
+    QMap<QString, QString> fields { { QStringLiteral("email"), email }, { QStringLiteral("otp"), code },
+        { QStringLiteral("totpCode"), totpCode } };
+    co_return co_await signInWithForm(
+        this, QStringLiteral("/api/auth/callback/email-otp"), fields, emailCodeRefused, stop);
+}
+
+QCoro::Task<CloudResult<CloudUser>> CloudAPI::signInWithPassword(
+    QString email, QString password, QString totpCode, std::stop_token stop)
+{
+    QMap<QString, QString> fields { { QStringLiteral("email"), email }, { QStringLiteral("password"), password },
+        { QStringLiteral("totpCode"), totpCode } };
+    co_return co_await signInWithForm(
+        this, QStringLiteral("/api/auth/callback/credentials"), fields, signInRefused, stop);
+}
+
+QCoro::Task<CloudResult<void>> CloudAPI::signOut(std::stop_token stop)
+{
+    // Telling the service is a courtesy: offline or blocked, the local sign-out still happens.
+    if (CloudResult<QString> token = co_await fetchCSRFToken(stop)) {
+        const QMap<QString, QString> fields { { QStringLiteral("csrfToken"), *token },
+            { QStringLiteral("callbackUrl"), m_origin.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash) },
+            { QStringLiteral("json"), QStringLiteral("true") } };
+        (void)co_await form(QStringLiteral("/api/auth/signout"), fields, stop);
+    }
+    co_return clear();
+}
+
+} // namespace kavori

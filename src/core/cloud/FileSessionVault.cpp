@@ -1,0 +1,108 @@
+#include "FileSessionVault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace kavori {
+
+namespace {
+
+constexpr QFile::Permissions ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+
+VaultError vaultError(const QString& what, const QString& path, const QString& reason)
+{
+    return VaultError { QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason) };
+}
+
+// Creates the folder and any missing folders above it, each owner-only; folders that exist
+// keep their permissions.
+CloudResult<void> makeFolder(const QString& folder)
+{
+    QStringList missing;
+    QString current = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(current)) {
+        missing.prepend(current);
+        const QString parent = QFileInfo(current).path();
+        if (parent == current)
+            break;
+        current = parent;
+    }
+    for (const QString& path : missing) {
+        // mkdir's permissions are narrowed by the umask; set them exactly afterwards.
+        if (!QDir().mkdir(path, ownerOnlyFolder) || !QFile::setPermissions(path, ownerOnlyFolder))
+            return vaultError(
+                QStringLiteral("Couldn’t create the folder"), path, QStringLiteral("permission denied or no space"));
+    }
+    return {};
+}
+
+} // namespace
+
+FileSessionVault::FileSessionVault(QString path)
+    : m_path(path.isEmpty() ? defaultPath() : std::move(path))
+{
+}
+
+QString FileSessionVault::defaultPath()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/Kavori/session.vault");
+}
+
+CloudResult<std::optional<QByteArray>> FileSessionVault::read()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return std::optional<QByteArray>();
+    if (!file.open(QIODevice::ReadOnly))
+        return vaultError(QStringLiteral("Couldn’t read"), m_path, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return vaultError(QStringLiteral("Couldn’t read"), m_path, file.errorString());
+    return std::optional<QByteArray>(std::move(bytes));
+}
+
+CloudResult<void> FileSessionVault::write(const std::optional<QByteArray>& bytes)
+{
+    if (!bytes) {
+        QFile file(m_path);
+        if (file.exists() && !file.remove())
+            return vaultError(QStringLiteral("Couldn’t delete"), m_path, file.errorString());
+        return {};
+    }
+
+    const QString folder = QFileInfo(m_path).path();
+    if (!QFileInfo::exists(folder)) {
+        if (CloudResult<void> made = makeFolder(folder); !made)
+            return made;
+    }
+
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return vaultError(QStringLiteral("Couldn’t write"), m_path, file.errorString());
+    // The temporary file holds the session's cookies: owner-only before the first byte.
+    if (!file.setPermissions(ownerOnlyFile)) {
+        file.cancelWriting();
+        return vaultError(QStringLiteral("Couldn’t protect"), m_path, file.errorString());
+    }
+    if (file.write(*bytes) != bytes->size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return vaultError(QStringLiteral("Couldn’t write"), m_path, reason);
+    }
+    // commit() flushes to disk before it renames over the old file.
+    if (!file.commit())
+        return vaultError(QStringLiteral("Couldn’t write"), m_path, file.errorString());
+    if (!QFile::setPermissions(m_path, ownerOnlyFile))
+        return vaultError(QStringLiteral("Couldn’t protect"), m_path, QStringLiteral("permission denied"));
+    return {};
+}
+
+} // namespace kavori

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SessionVault.h"
+
+#include <QMutex>
+
+namespace kavori {
+
+// A vault that keeps the document in memory; never fails. For tests and tools.
+class InMemorySessionVault final : public SessionVault {
+public:
+    CloudResult<std::optional<QByteArray>> read() override;
+    CloudResult<void> write(const std::optional<QByteArray>& bytes) override;
+
+private:
+    QMutex m_lock; // callable from any thread
+    std::optional<QByteArray> m_storage;
+};
+
+} // namespace kavori

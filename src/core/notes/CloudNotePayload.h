@@ -1,0 +1,37 @@
+#pragma once
+
+#include "notes/MacNotebook.h"
+#include "tasks/MacFlashcard.h"
+
+#include <QJsonObject>
+
+#include <optional>
+#include <vector>
+
+// The account service's notebook document, both ways. The writer is strict (it trims, cuts,
+// clamps, drops empty items and makes identifiers safe and unique); the readers are lenient
+// (aliases, defaults, skipped items) and never fail on one bad item.
+namespace kavori {
+
+class Clock;
+
+// The upload body of one notebook with its cards (those of `flashcards` that belong to it).
+// The clock gives today's day for living blocks.
+QJsonObject buildCloudNotePayload(const MacNotebook& notebook, const std::vector<MacFlashcard>& flashcards);
+QJsonObject buildCloudNotePayload(const MacNotebook& notebook, const std::vector<MacFlashcard>& flashcards,
+                                  const Clock& clock);
+
+// A notebook object from the service; none when it has no identifier text or an empty one.
+// The clock stands in for a missing update time.
+std::optional<MacNotebook> parseCloudNotebook(const QJsonObject& object);
+std::optional<MacNotebook> parseCloudNotebook(const QJsonObject& object, const Clock& clock);
+
+// The cards of a notebook object from the service, attached to the local notebook id.
+std::vector<MacFlashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID);
+std::vector<MacFlashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID,
+                                               const Clock& clock);
+
+// Strict standard Base64 (padded, no character ignored); none for anything else.
+std::optional<QByteArray> decodeStrictBase64(QStringView text);
+
+} // namespace kavori

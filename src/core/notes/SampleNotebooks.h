@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kit/Instant.h"
+#include "notes/MacNoteFolder.h"
+#include "notes/MacNotebook.h"
+
+#include <utility>
+#include <vector>
+
+namespace kavori {
+
+// The folders and notebooks of the sample workspace: an organic chemistry notebook ("nb-chem")
+// and its companions. Ids are fixed; only the time stamps follow `now`.
+std::pair<std::vector<MacNoteFolder>, std::vector<MacNotebook>> makeSampleNotebooks(Instant now);
+
+} // namespace kavori

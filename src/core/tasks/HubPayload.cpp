@@ -1,0 +1,195 @@
+#include "HubPayload.h"
+
+#include "cloud/CloudHelpers.h"
+#include "kit/Numbers.h"
+#include "kit/Text.h"
+#include "kit/Uuid.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QSet>
+#include <cmath>
+
+namespace kavori {
+
+namespace {
+
+constexpr size_t maxSentHabits = 60;
+constexpr size_t maxSentExams = 40;
+constexpr qsizetype maxSentTitleCharacters = 80;
+constexpr qsizetype dateKeyCharacters = 10;
+
+// A stamp from a clock that ran ahead is never sent as lying in the future.
+qint64 sentStamp(qint64 updatedAtMs, qint64 nowMs)
+{
+    const qint64 stamp = std::max(updatedAtMs, qint64(1));
+    return stamp > nowMs ? nowMs : stamp;
+}
+
+// The elements of an array of objects; one element of another kind spoils the whole array.
+std::vector<QJsonObject> objectsOf(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return {};
+    const QJsonArray array = value.toArray();
+    std::vector<QJsonObject> objects;
+    objects.reserve(size_t(array.size()));
+    for (const QJsonValue& element : array) {
+        if (!element.isObject())
+            return {};
+        objects.push_back(element.toObject());
+    }
+    return objects;
+}
+
+bool isDeleted(const QJsonObject& object)
+{
+    const QJsonValue deleted = object.value(QLatin1StringView("deleted"));
+    return deleted.isBool() && deleted.toBool();
+}
+
+// A JSON number as a whole number, the fraction cut off; exact for large integers.
+qint64 wholeNumber(const QJsonValue& value)
+{
+    const double d = value.toDouble();
+    if (std::isfinite(d) && d == std::trunc(d))
+        return value.toInteger(numbers::truncatedSaturating(d));
+    return numbers::truncatedSaturating(d);
+}
+
+qint64 stampOf(const QJsonObject& object, qint64 nowMs)
+{
+    const QJsonValue updatedAt = object.value(QLatin1StringView("updatedAt"));
+    return updatedAt.isDouble() ? wholeNumber(updatedAt) : nowMs;
+}
+
+std::vector<QString> textsOf(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return {};
+    std::vector<QString> texts;
+    for (const QJsonValue& element : value.toArray()) {
+        if (!element.isString())
+            return {};
+        texts.push_back(element.toString());
+    }
+    return texts;
+}
+
+} // namespace
+
+QJsonObject encodeHubPayload(const std::vector<MacHabit>& habits, const std::vector<MacExam>& exams, qint64 nowMs)
+{
+    QJsonArray sentHabits;
+    for (size_t i = 0; i < habits.size() && i < maxSentHabits; ++i) {
+        const MacHabit& habit = habits[i];
+        const QString title = text::trimmed(habit.title);
+        if (title.isEmpty())
+            continue;
+        QJsonArray done;
+        for (const QString& day : habit.completedDays)
+            done.append(day);
+        sentHabits.append(QJsonObject {
+            { QStringLiteral("id"), uuidText(habit.id) },
+            { QStringLiteral("title"), text::prefixCharacters(title, maxSentTitleCharacters) },
+            { QStringLiteral("days"), QJsonArray { 1, 2, 3, 4, 5, 6, 7 } },
+            { QStringLiteral("auto"), QString() },
+            { QStringLiteral("done"), done },
+            { QStringLiteral("updatedAt"), sentStamp(habit.updatedAtMs, nowMs) },
+        });
+    }
+
+    QJsonArray sentExams;
+    for (size_t i = 0; i < exams.size() && i < maxSentExams; ++i) {
+        const MacExam& exam = exams[i];
+        // On the wire an exam is known by its subject; its title stands in for a blank one.
+        QString subject = text::trimmed(exam.subject);
+        if (subject.isEmpty())
+            subject = text::trimmed(exam.title);
+        if (subject.isEmpty() || text::characterCount(exam.dateKey) != dateKeyCharacters)
+            continue;
+        const qint64 stamp = sentStamp(exam.updatedAtMs, nowMs);
+        sentExams.append(QJsonObject {
+            { QStringLiteral("subject"), text::prefixCharacters(subject, maxSentTitleCharacters) },
+            { QStringLiteral("date"), exam.dateKey },
+            { QStringLiteral("goalHours"), MacExam::clampedGoalHours(exam.goalHours) },
+            { QStringLiteral("since"), stamp },
+            { QStringLiteral("updatedAt"), stamp },
+        });
+    }
+    return QJsonObject { { QStringLiteral("habits"), sentHabits }, { QStringLiteral("exams"), sentExams } };
+}
+
+HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam>& existingExams, qint64 nowMs)
+{
+    const QJsonValue hub = reply.value(QLatin1StringView("hub"));
+    const QJsonObject root = hub.isObject() ? hub.toObject() : reply;
+    HubResponse result;
+
+    // Two reply entries that come to one identity would become two records sharing an id, which
+    // every lookup by id then confuses: the first one in the reply is kept.
+    QSet<QUuid> habitIds;
+    for (const QJsonObject& object : objectsOf(root.value(QLatin1StringView("habits")))) {
+        if (isDeleted(object))
+            continue;
+        const QJsonValue id = object.value(QLatin1StringView("id"));
+        const QJsonValue title = object.value(QLatin1StringView("title"));
+        if (!id.isString() || !title.isString())
+            continue;
+        MacHabit habit;
+        habit.title = text::trimmed(title.toString());
+        if (habit.title.isEmpty())
+            continue;
+        const QString idText = id.toString();
+        habit.id = parseUuid(idText).value_or(stableCloudUUID(QStringLiteral("habit:") + idText));
+        if (habitIds.contains(habit.id))
+            continue;
+        habitIds.insert(habit.id);
+        habit.completedDays = textsOf(object.value(QLatin1StringView("done")));
+        habit.updatedAtMs = stampOf(object, nowMs);
+        result.habits.push_back(std::move(habit));
+    }
+
+    QHash<QString, const MacExam*> examsBySubject;
+    for (const MacExam& exam : existingExams) {
+        const QString key = exam.subject.toLower();
+        if (!examsBySubject.contains(key))
+            examsBySubject.insert(key, &exam);
+    }
+    QSet<QUuid> examIds;
+    for (const QJsonObject& object : objectsOf(root.value(QLatin1StringView("exams")))) {
+        if (isDeleted(object))
+            continue;
+        const QJsonValue subjectValue = object.value(QLatin1StringView("subject"));
+        const QJsonValue date = object.value(QLatin1StringView("date"));
+        if (!subjectValue.isString() || !date.isString())
+            continue;
+        const QString subject = text::trimmed(subjectValue.toString());
+        if (subject.isEmpty() || text::characterCount(date.toString()) != dateKeyCharacters)
+            continue;
+        const QString key = subject.toLower();
+        const MacExam* matched = examsBySubject.value(key, nullptr);
+
+        MacExam exam;
+        exam.id = matched ? matched->id : stableCloudUUID(QStringLiteral("exam:") + key);
+        if (examIds.contains(exam.id))
+            continue;
+        examIds.insert(exam.id);
+        exam.title = matched ? matched->title : subject;
+        exam.subject = subject;
+        exam.dateKey = date.toString();
+        const QJsonValue goal = object.value(QLatin1StringView("goalHours"));
+        exam.goalHours = MacExam::clampedGoalHours(
+            goal.isDouble() ? wholeNumber(goal) : (matched ? matched->goalHours : qint64(20)));
+        exam.updatedAtMs = stampOf(object, nowMs);
+        result.exams.push_back(std::move(exam));
+    }
+    return result;
+}
+
+HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam>& existingExams)
+{
+    return parseHubResponse(reply, existingExams, MacHabit::currentTimeMs());
+}
+
+} // namespace kavori

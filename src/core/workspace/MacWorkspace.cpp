@@ -1,0 +1,461 @@
+#include "MacWorkspace.h"
+
+#include "kit/DayKey.h"
+#include "kit/Json.h"
+#include "kit/Numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cmath>
+#include <limits>
+#include <typeinfo>
+
+Q_LOGGING_CATEGORY(lcWorkspace, "kavori.workspace")
+
+namespace kavori {
+
+namespace {
+
+// Walks every field of a record through its field list and replaces numbers JSON cannot carry:
+// NaN becomes 0, an infinity the largest finite number of its sign.
+struct FiniteRepair {
+    static constexpr bool reading = false;
+
+    template <class T> void operator()(const char*, T& field) { repair(field); }
+    template <class T, class F> void orElse(const char*, T& field, F) { repair(field); }
+
+    static void repair(double& v)
+    {
+        if (std::isnan(v))
+            v = 0;
+        else if (std::isinf(v))
+            v = v > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+    }
+    static void repair(Instant& v) { repair(v.seconds); }
+    template <class T> static void repair(std::optional<T>& v)
+    {
+        if (v)
+            repair(*v);
+    }
+    template <class T> static void repair(std::vector<T>& list)
+    {
+        for (T& item : list)
+            repair(item);
+    }
+    template <class T> static void repair(T& record)
+    {
+        if constexpr (requires(FiniteRepair & io) { T::fields(io, record); }) {
+            FiniteRepair io;
+            T::fields(io, record);
+        }
+        // Anything else (texts, whole numbers, flags, ids, maps of whole numbers) is always finite.
+    }
+};
+
+// Writes the snapshot's fields like json::ObjectWriter, except that lists and notebooks are not
+// copied into the output: each is left as a splice of its own encoding, taken from the previous
+// save when it has not changed since.
+class SnapshotWriter {
+public:
+    static constexpr bool reading = false;
+    using Cache = QHash<QString, MacWorkspace::EncodedNotebook>;
+    using Lists = std::map<std::string_view, MacWorkspace::EncodedList>;
+
+    SnapshotWriter(json::Writer& w, QByteArray& out, Cache& previous, Cache& next, Lists& lists,
+        std::vector<std::pair<qsizetype, QByteArray>>& splices)
+        : m_w(w)
+        , m_out(out)
+        , m_fields(w)
+        , m_previous(previous)
+        , m_next(next)
+        , m_lists(lists)
+        , m_splices(splices)
+    {
+    }
+
+    template <class T> void operator()(const char* key, const std::vector<T>& list)
+    {
+        m_w.key(QLatin1StringView(key));
+        MacWorkspace::EncodedList& cached = m_lists[key];
+        if (cached.type == &typeid(list) && *static_cast<const std::vector<T>*>(cached.value.get()) == list) {
+            m_splices.emplace_back(m_out.size(), cached.json);
+            return;
+        }
+        QByteArray bytes;
+        json::Writer w(bytes);
+        json::writeJson(w, list);
+        if (w.failed()) {
+            m_w.fail(w.error());
+            cached = {};
+            return;
+        }
+        m_splices.emplace_back(m_out.size(), bytes);
+        cached = { std::make_shared<const std::vector<T>>(list), &typeid(list), std::move(bytes) };
+    }
+
+    template <class T> void operator()(const char* key, const T& field) { m_fields(key, field); }
+    template <class T, class F> void orElse(const char* key, const T& field, F fallback)
+    {
+        m_fields.orElse(key, field, fallback);
+    }
+
+    void operator()(const char* key, const std::vector<MacNotebook>& notebooks)
+    {
+        m_w.key(QLatin1StringView(key));
+        m_w.beginArray();
+        for (const MacNotebook& notebook : notebooks) {
+            m_w.element();
+            auto cached = m_previous.find(notebook.id);
+            if (cached != m_previous.end() && cached->notebook == notebook) {
+                m_splices.emplace_back(m_out.size(), cached->json);
+                m_next.insert(notebook.id, std::move(*cached));
+                m_previous.erase(cached);
+                continue;
+            }
+            QString error;
+            std::optional<QByteArray> bytes = json::encode(notebook, &error);
+            if (!bytes) {
+                m_w.fail(error);
+                continue;
+            }
+            m_splices.emplace_back(m_out.size(), *bytes);
+            m_next.insert(notebook.id, { notebook, std::move(*bytes) });
+        }
+        m_w.endArray();
+    }
+
+private:
+    json::Writer& m_w;
+    QByteArray& m_out;
+    json::ObjectWriter m_fields;
+    Cache& m_previous;
+    Cache& m_next;
+    Lists& m_lists;
+    std::vector<std::pair<qsizetype, QByteArray>>& m_splices;
+};
+
+// The first open task of the Today list: stored order, no due day or one not later than today.
+std::optional<QUuid> firstOpenTodayTask(const std::vector<FocusTask>& tasks, const QString& today)
+{
+    for (const FocusTask& task : tasks) {
+        if (task.completed)
+            continue;
+        if (!task.dueDate || *task.dueDate <= today)
+            return task.id;
+    }
+    return std::nullopt;
+}
+
+// The setters compare before they store, so an unchanged value notifies nobody.
+template <class T, class Signal> void assignIfChanged(MacWorkspace* self, T& member, T value, Signal signal)
+{
+    if (member == value)
+        return;
+    member = std::move(value);
+    Q_EMIT(self->*signal)();
+}
+
+} // namespace
+
+MacWorkspace::MacWorkspace(std::optional<QString> storageURL, Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_storageURL(std::move(storageURL))
+{
+    loadFromStorage();
+    initialiseRuntimeFromData();
+}
+
+MacWorkspace::MacWorkspace(WorkspaceSnapshot initial, Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_data(std::move(initial))
+{
+    repairNonFiniteNumbers(m_data);
+    initialiseRuntimeFromData();
+}
+
+MacWorkspace::~MacWorkspace()
+{
+    if (m_tickTask)
+        m_clock.cancel(*m_tickTask);
+}
+
+std::optional<QString> MacWorkspace::defaultStorageURL()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return std::nullopt;
+    const QString folder = QDir(base).filePath(QStringLiteral("KavoriMac"));
+    // A failure shows later as a failed read (default snapshot) and failed writes.
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("workspace.json"));
+}
+
+void MacWorkspace::loadFromStorage()
+{
+    if (!m_storageURL)
+        return;
+    const QString& path = *m_storageURL;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return; // first launch: the first persist creates the file
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcWorkspace) << "cannot read the workspace file, starting empty:" << path << file.errorString();
+        m_damagedFilePending = true;
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qCWarning(lcWorkspace) << "cannot read the workspace file, starting empty:" << path << file.errorString();
+        m_damagedFilePending = true;
+        return;
+    }
+    QString error;
+    std::optional<WorkspaceSnapshot> decoded = json::decodeText<WorkspaceSnapshot>(bytes, &error);
+    if (!decoded) {
+        qCWarning(lcWorkspace) << "the workspace file is not a valid workspace, starting empty:" << path << error;
+        m_damagedFilePending = true;
+        return;
+    }
+    m_data = std::move(*decoded);
+}
+
+void MacWorkspace::initialiseRuntimeFromData()
+{
+    setConflicts(m_data.conflicts.value_or(std::vector<TaskConflict> {}));
+    // The stored minutes are taken as they are; only the conversion is guarded against overflow.
+    setDurationSeconds(numbers::saturatingMul(m_data.focusMinutes, 60));
+    setRemainingSeconds(m_durationSeconds);
+    setActiveTaskID(firstOpenTodayTask(m_data.tasks, todayKey()));
+}
+
+void MacWorkspace::repairNonFiniteNumbers(WorkspaceSnapshot& snapshot)
+{
+    FiniteRepair::repair(snapshot);
+    // A volume is a fraction: an unusable one falls to silence rather than to full volume.
+    if (snapshot.ambientVolume == std::numeric_limits<double>::max())
+        snapshot.ambientVolume = 1;
+    else if (snapshot.ambientVolume == std::numeric_limits<double>::lowest())
+        snapshot.ambientVolume = 0;
+}
+
+void MacWorkspace::setData(WorkspaceSnapshot data)
+{
+    repairNonFiniteNumbers(data);
+    assignIfChanged(this, m_data, std::move(data), &MacWorkspace::dataChanged);
+}
+
+void MacWorkspace::persist()
+{
+    if (m_storageURL && !m_writeBlocked) {
+        QString error;
+        std::optional<EncodedSnapshot> bytes = encodeSnapshot(&error);
+        if (!bytes) {
+            // Only a number JSON cannot carry makes encoding fail; repair it and save the rest.
+            qCWarning(lcWorkspace) << "workspace not encodable, repairing:" << error;
+            repairNonFiniteNumbers(m_data);
+            Q_EMIT dataChanged();
+            bytes = encodeSnapshot(&error);
+        }
+        if (!bytes) {
+            qCWarning(lcWorkspace) << "workspace not saved:" << error;
+        } else if (!m_damagedFilePending || setDamagedFileAside()) {
+            writeFile(*bytes);
+        }
+    }
+    if (!m_data.pending.empty() && onPendingChanged)
+        onPendingChanged();
+}
+
+std::optional<MacWorkspace::EncodedSnapshot> MacWorkspace::encodeSnapshot(QString* error)
+{
+    EncodedSnapshot encoded;
+    encoded.text.reserve(m_lastEncodedSize + m_lastEncodedSize / 8 + 4096);
+    QHash<QString, EncodedNotebook> next;
+    json::Writer w(encoded.text);
+    SnapshotWriter io(w, encoded.text, m_encodedNotebooks, next, m_encodedLists, encoded.splices);
+    w.beginObject();
+    WorkspaceSnapshot::fields(io, std::as_const(m_data));
+    w.endObject();
+    // Notebooks no longer in the snapshot leave the cache with the previous one.
+    m_encodedNotebooks = std::move(next);
+    if (w.failed()) {
+        if (error)
+            *error = w.error();
+        return std::nullopt;
+    }
+    m_lastEncodedSize = encoded.text.size();
+    return encoded;
+}
+
+bool MacWorkspace::setDamagedFileAside()
+{
+    const QString& path = *m_storageURL;
+    const QString stamp = m_clock.now().toDateTime().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = path + QStringLiteral(".damaged-") + stamp;
+    // rename never replaces an existing file; a second damaged file in the same second gets a number.
+    for (int n = 1; n <= 10; ++n) {
+        const QString target = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        if (QFile::rename(path, target)) {
+            qCWarning(lcWorkspace) << "the unreadable workspace file was kept as" << target;
+            m_damagedFilePending = false;
+            return true;
+        }
+        break;
+    }
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        m_damagedFilePending = false; // gone meanwhile: nothing left to protect
+        return true;
+    }
+    qCCritical(lcWorkspace) << "cannot set the unreadable workspace file aside; not saving over it in this run:"
+                            << path;
+    m_writeBlocked = true;
+    return false;
+}
+
+bool MacWorkspace::writeFile(const EncodedSnapshot& encoded)
+{
+    QSaveFile file(*m_storageURL);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcWorkspace) << "cannot save the workspace:" << file.errorString();
+        return false;
+    }
+    QIODevice* out = m_writeDevice ? m_writeDevice(file) : &file;
+    // The notebooks go straight from their own encodings to the file, between the other pieces.
+    auto put = [out](QByteArrayView piece) { return out->write(piece.data(), piece.size()) == piece.size(); };
+    bool written = out != nullptr;
+    qsizetype at = 0;
+    for (const auto& [offset, bytes] : encoded.splices) {
+        written = written && put(QByteArrayView(encoded.text).sliced(at, offset - at)) && put(bytes);
+        at = offset;
+    }
+    written = written && put(QByteArrayView(encoded.text).sliced(at));
+    if (!written) {
+        qCWarning(lcWorkspace) << "cannot save the workspace:" << (out ? out->errorString() : QString());
+        file.cancelWriting();
+        return false;
+    }
+    // Flush here and check: QSaveFile::commit() does not notice a failed flush of its buffer (a disk
+    // that fills up) and would rename the cut-off file over the good one.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        qCWarning(lcWorkspace) << "cannot save the workspace:" << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    // commit() syncs to disk and renames over the old file.
+    if (!file.commit()) {
+        qCWarning(lcWorkspace) << "cannot save the workspace:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void MacWorkspace::setConflicts(std::vector<TaskConflict> conflicts)
+{
+    assignIfChanged(this, m_conflicts, std::move(conflicts), &MacWorkspace::conflictsChanged);
+}
+
+void MacWorkspace::setLastCompletedTaskForUndo(std::optional<FocusTask> task)
+{
+    assignIfChanged(this, m_lastCompletedTaskForUndo, std::move(task), &MacWorkspace::lastCompletedTaskForUndoChanged);
+}
+
+void MacWorkspace::setActiveTaskID(std::optional<QUuid> id)
+{
+    assignIfChanged(this, m_activeTaskID, std::move(id), &MacWorkspace::activeTaskIDChanged);
+}
+
+void MacWorkspace::setIsBreak(bool isBreak)
+{
+    assignIfChanged(this, m_isBreak, isBreak, &MacWorkspace::isBreakChanged);
+}
+
+void MacWorkspace::setRunning(bool running)
+{
+    assignIfChanged(this, m_running, running, &MacWorkspace::runningChanged);
+}
+
+void MacWorkspace::setMidSession(bool midSession)
+{
+    assignIfChanged(this, m_midSession, midSession, &MacWorkspace::midSessionChanged);
+}
+
+void MacWorkspace::setDurationSeconds(qint64 seconds)
+{
+    assignIfChanged(this, m_durationSeconds, seconds, &MacWorkspace::durationSecondsChanged);
+}
+
+void MacWorkspace::setRemainingSeconds(qint64 seconds)
+{
+    assignIfChanged(this, m_remainingSeconds, seconds, &MacWorkspace::remainingSecondsChanged);
+}
+
+void MacWorkspace::setCompletedRoundsToday(qint64 rounds)
+{
+    assignIfChanged(this, m_completedRoundsToday, rounds, &MacWorkspace::completedRoundsTodayChanged);
+}
+
+void MacWorkspace::setCurrentRoundStartedAt(std::optional<Instant> at)
+{
+    // A start time that is not a number cannot be compared or saved: it counts as no start time.
+    if (at && !std::isfinite(at->seconds))
+        at.reset();
+    assignIfChanged(this, m_currentRoundStartedAt, at, &MacWorkspace::currentRoundStartedAtChanged);
+}
+
+void MacWorkspace::setCompletedDraft(std::optional<CompletedRoundDraft> draft)
+{
+    if (draft) {
+        FiniteRepair::repair(draft->startedAt);
+        FiniteRepair::repair(draft->endedAt);
+    }
+    assignIfChanged(this, m_completedDraft, std::move(draft), &MacWorkspace::completedDraftChanged);
+}
+
+void MacWorkspace::setRemoteOrigin(std::optional<QString> origin)
+{
+    assignIfChanged(this, m_remoteOrigin, std::move(origin), &MacWorkspace::remoteOriginChanged);
+}
+
+void MacWorkspace::setLastReceipt(std::optional<QString> receipt)
+{
+    assignIfChanged(this, m_lastReceipt, std::move(receipt), &MacWorkspace::lastReceiptChanged);
+}
+
+MacAppLanguage MacWorkspace::selectedLanguage() const
+{
+    return appLanguage::resolve(m_data.language);
+}
+
+void MacWorkspace::setSelectedLanguage(MacAppLanguage language)
+{
+    editData([&](WorkspaceSnapshot& d) { d.language = appLanguage::rawValue(language); });
+    persist();
+}
+
+MacThemeMode MacWorkspace::selectedThemeMode() const
+{
+    return themeMode::resolve(m_data.themeMode);
+}
+
+void MacWorkspace::setSelectedThemeMode(MacThemeMode mode)
+{
+    editData([&](WorkspaceSnapshot& d) { d.themeMode = themeMode::rawValue(mode); });
+    persist();
+}
+
+QString MacWorkspace::todayKey() const
+{
+    return daykey::fromInstant(m_clock.now());
+}
+
+} // namespace kavori

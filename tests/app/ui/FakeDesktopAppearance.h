@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/DesktopAppearance.h"
+
+namespace kavori {
+
+// A desktop whose colour preference and animation setting a test sets by hand.
+class FakeDesktopAppearance : public DesktopAppearance {
+    Q_OBJECT
+public:
+    using DesktopAppearance::DesktopAppearance;
+
+    std::optional<ColorScheme> colorScheme() const override { return m_scheme; }
+    bool reduceMotion() const override { return m_reduceMotion; }
+
+    void set(std::optional<ColorScheme> scheme, bool reduceMotion)
+    {
+        m_scheme = scheme;
+        m_reduceMotion = reduceMotion;
+        Q_EMIT changed();
+    }
+
+private:
+    std::optional<ColorScheme> m_scheme;
+    bool m_reduceMotion = false;
+};
+
+} // namespace kavori

@@ -1,0 +1,145 @@
+#include "FakeDesktopAppearance.h"
+#include "ui/Appearance.h"
+#include "ui/DesktopAppearance.h"
+
+#include <QApplication>
+#include <QDBusVariant>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kavori;
+
+Q_DECLARE_METATYPE(kavori::ColorScheme)
+Q_DECLARE_METATYPE(kavori::MacThemeMode)
+Q_DECLARE_METATYPE(std::optional<kavori::ColorScheme>)
+Q_DECLARE_METATYPE(std::optional<bool>)
+
+class TestAppearance : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void scheme_data()
+    {
+        QTest::addColumn<MacThemeMode>("mode");
+        QTest::addColumn<std::optional<ColorScheme>>("desktop");
+        QTest::addColumn<bool>("darkPalette");
+        QTest::addColumn<ColorScheme>("expected");
+        const auto none = std::optional<ColorScheme>();
+        QTest::newRow("light preference beats a dark desktop")
+            << MacThemeMode::light << std::optional(ColorScheme::dark) << true << ColorScheme::light;
+        QTest::newRow("dark preference beats a light desktop")
+            << MacThemeMode::dark << std::optional(ColorScheme::light) << false << ColorScheme::dark;
+        QTest::newRow("system follows the desktop")
+            << MacThemeMode::system << std::optional(ColorScheme::dark) << false << ColorScheme::dark;
+        QTest::newRow("desktop beats the palette")
+            << MacThemeMode::system << std::optional(ColorScheme::light) << true << ColorScheme::light;
+        QTest::newRow("no desktop preference: dark palette")
+            << MacThemeMode::system << none << true << ColorScheme::dark;
+        QTest::newRow("no desktop preference: light palette")
+            << MacThemeMode::system << none << false << ColorScheme::light;
+    }
+
+    void scheme()
+    {
+        QFETCH(MacThemeMode, mode);
+        QFETCH(std::optional<ColorScheme>, desktop);
+        QFETCH(bool, darkPalette);
+        QFETCH(ColorScheme, expected);
+        const QPalette saved = QApplication::palette();
+        QPalette palette = saved;
+        palette.setColor(QPalette::Window, darkPalette ? QColor(30, 30, 30) : QColor(240, 240, 240));
+        QApplication::setPalette(palette);
+        FakeDesktopAppearance fake;
+        fake.set(desktop, false);
+        Appearance appearance(&fake);
+        appearance.setThemeMode(mode);
+        QCOMPARE(appearance.scheme(), expected);
+        QApplication::setPalette(saved);
+    }
+
+    void changesAreAnnounced()
+    {
+        FakeDesktopAppearance fake;
+        Appearance appearance(&fake);
+        QSignalSpy changed(&appearance, &Appearance::changed);
+        fake.set(ColorScheme::dark, true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(appearance.scheme(), ColorScheme::dark);
+        QVERIFY(appearance.reduceMotion());
+        appearance.setThemeMode(MacThemeMode::light);
+        QCOMPARE(changed.count(), 2);
+        appearance.setThemeMode(MacThemeMode::light);
+        QCOMPARE(changed.count(), 2);
+        // A palette change matters while the preference is "system" only.
+        QApplication::setPalette(QApplication::palette());
+        QPalette p = QApplication::palette();
+        p.setColor(QPalette::Window, Qt::black);
+        QApplication::setPalette(p);
+        QCOMPARE(changed.count(), 2);
+        appearance.setThemeMode(MacThemeMode::system);
+        p.setColor(QPalette::Window, Qt::white);
+        QApplication::setPalette(p);
+        QVERIFY(changed.count() >= 4);
+    }
+
+    void withoutDesktop()
+    {
+        Appearance appearance;
+        QVERIFY(!appearance.reduceMotion());
+        appearance.setThemeMode(MacThemeMode::dark);
+        QCOMPARE(appearance.scheme(), ColorScheme::dark);
+    }
+
+    void portalColourScheme_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<std::optional<ColorScheme>>("expected");
+        QTest::newRow("prefer dark") << QVariant(1u) << std::optional(ColorScheme::dark);
+        QTest::newRow("prefer light") << QVariant(2u) << std::optional(ColorScheme::light);
+        QTest::newRow("no preference") << QVariant(0u) << std::optional<ColorScheme>();
+        QTest::newRow("unknown value") << QVariant(7u) << std::optional<ColorScheme>();
+        QTest::newRow("not a number") << QVariant(QStringLiteral("dark")) << std::optional<ColorScheme>();
+        QTest::newRow("wrapped twice (older portals)")
+            << QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(1u)))))
+            << std::optional(ColorScheme::dark);
+    }
+
+    void portalColourScheme()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(std::optional<ColorScheme>, expected);
+        QCOMPARE(portal::colorSchemeFrom(value), expected);
+    }
+
+    void portalReduceMotion_data()
+    {
+        QTest::addColumn<QString>("nameSpace");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<std::optional<bool>>("expected");
+        const QString gnome = QStringLiteral("org.gnome.desktop.interface");
+        const QString kde = QStringLiteral("org.kde.kdeglobals.KDE");
+        QTest::newRow("GNOME animations off") << gnome << "enable-animations" << QVariant(false) << std::optional(true);
+        QTest::newRow("GNOME animations on") << gnome << "enable-animations" << QVariant(true) << std::optional(false);
+        QTest::newRow("GNOME wrapped") << gnome << "enable-animations" << QVariant::fromValue(QDBusVariant(false))
+                                       << std::optional(true);
+        QTest::newRow("GNOME not a flag")
+            << gnome << "enable-animations" << QVariant(QStringLiteral("no")) << std::optional<bool>();
+        QTest::newRow("KDE instant") << kde << "AnimationDurationFactor" << QVariant(0.0) << std::optional(true);
+        QTest::newRow("KDE slow") << kde << "AnimationDurationFactor" << QVariant(1.5) << std::optional(false);
+        QTest::newRow("other key") << gnome << "font-name" << QVariant(QStringLiteral("Inter 11"))
+                                   << std::optional<bool>();
+    }
+
+    void portalReduceMotion()
+    {
+        QFETCH(QString, nameSpace);
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(std::optional<bool>, expected);
+        QCOMPARE(portal::reduceMotionFrom(nameSpace, key, value), expected);
+    }
+};
+
+QTEST_MAIN(TestAppearance)
+#include "TestAppearance.moc"

@@ -1,0 +1,421 @@
+#include "FakeDesktopAppearance.h"
+#include "ui/Appearance.h"
+#include "ui/HoverLift.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriCard.h"
+#include "ui/KavoriCheckCircle.h"
+#include "ui/KavoriDialTicks.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/KavoriMark.h"
+#include "ui/PillSegments.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFontInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace kavori;
+
+namespace {
+
+void hover(QWidget* w, bool in)
+{
+    if (in) {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(w, &e);
+    } else {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+QColor pixel(QWidget* w, QPoint at)
+{
+    return w->grab().toImage().pixelColor(at * w->devicePixelRatioF());
+}
+
+int distance(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+    FakeDesktopAppearance* m_desktop = nullptr;
+    Appearance* m_appearance = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_desktop = new FakeDesktopAppearance;
+        m_appearance = new Appearance(m_desktop);
+        m_appearance->setThemeMode(MacThemeMode::light);
+        Appearance::setShared(m_appearance);
+    }
+
+    void cleanup()
+    {
+        Appearance::setShared(nullptr);
+        delete m_appearance;
+        delete m_desktop;
+    }
+
+    void bundledFontIsUsed()
+    {
+        QVERIFY(KavoriFont::installBundledFonts());
+        for (QFont::Weight w : { QFont::Thin, QFont::ExtraLight, QFont::Normal, QFont::DemiBold, QFont::Bold }) {
+            const QFont f = KavoriFont::ui(20, w);
+            QCOMPARE(QFontInfo(f).family(), QStringLiteral("Inter"));
+            QCOMPARE(QFontInfo(f).weight(), int(w));
+        }
+        QCOMPARE(KavoriFont::headlineLarge().weight(), QFont::Bold);
+        QCOMPARE(KavoriFont::caption().weight(), QFont::Medium);
+        // 16 layout points are 16 pixels at scale 1.
+        QCOMPARE(QFontInfo(KavoriFont::bodyLarge()).pixelSize(), 16);
+    }
+
+    void timerDigitsKeepTheirWidth()
+    {
+        const QFont font = KavoriFont::ui(48, QFont::ExtraLight);
+        QCOMPARE(fixedDigitsWidth(font, QStringLiteral("11:11")), fixedDigitsWidth(font, QStringLiteral("00:00")));
+        QCOMPARE(fixedDigitsWidth(font, QStringLiteral("1")), fixedDigitsWidth(font, QStringLiteral("8")));
+    }
+
+    void iconsExistForTheirNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : { "checkmark", "play.fill", "exclamationmark.triangle.fill", "sun.max", "timer",
+                 "checkmark.circle", "book.closed", "chart.bar", "shield.lefthalf.filled", "gearshape", "xmark",
+                 "pause.fill", "stop.fill", "lock.fill" })
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+
+    void iconsExistForTheirNames()
+    {
+        QFETCH(QString, name);
+        QVERIFY(icons::has(name));
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        icons::paint(p, QRectF(0, 0, 24, 24), name, Qt::red);
+        p.end();
+        int painted = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                painted += qAlpha(image.pixel(x, y)) > 0;
+        QVERIFY(painted > 20);
+        QVERIFY(!icons::icon(name, Qt::black).isNull());
+    }
+
+    void unknownIconsDrawNothing()
+    {
+        QVERIFY(!icons::has(QStringLiteral("no.such.symbol")));
+        QVERIFY(!icons::has(QStringLiteral("../fonts/Inter-Bold.otf")));
+        QVERIFY(icons::icon(QStringLiteral("no.such.symbol"), Qt::black).isNull());
+    }
+
+    void primaryButtonSizes()
+    {
+        std::unique_ptr<KavoriButton> regular(KavoriButton::primary(QStringLiteral("Start"), KavoriAccent::pomodoro));
+        std::unique_ptr<KavoriButton> compact(
+            KavoriButton::primary(QStringLiteral("Start"), KavoriAccent::pomodoro, true));
+        std::unique_ptr<KavoriButton> tall(
+            KavoriButton::primary(QStringLiteral("Start"), KavoriAccent::pomodoro, false, 46));
+        QCOMPARE(regular->sizeHint().height(), 40);
+        QCOMPARE(compact->sizeHint().height(), 28);
+        QCOMPARE(tall->sizeHint().height(), 46);
+        QVERIFY(regular->sizeHint().width() > compact->sizeHint().width());
+        std::unique_ptr<KavoriButton> icon(KavoriButton::icon(QStringLiteral("play.fill"), 26));
+        QCOMPARE(icon->sizeHint(), QSize(26, 26));
+    }
+
+    void buttonColoursFollowAppearance()
+    {
+        std::unique_ptr<KavoriButton> b(KavoriButton::primary(QStringLiteral("Go"), KavoriAccent::ocean));
+        b->resize(b->sizeHint());
+        const QPoint inside(6, b->height() / 2);
+        QVERIFY(distance(pixel(b.get(), inside), accent::color(KavoriAccent::ocean, ColorScheme::light)) < 6);
+        m_appearance->setThemeMode(MacThemeMode::dark);
+        QVERIFY(distance(pixel(b.get(), inside), accent::color(KavoriAccent::ocean, ColorScheme::dark)) < 6);
+    }
+
+    void hoverWashAndDisabled()
+    {
+        m_desktop->set(std::nullopt, true); // no animation: states land at once
+        std::unique_ptr<KavoriButton> b(KavoriButton::secondary(QStringLiteral("Keep theirs")));
+        b->resize(b->sizeHint());
+        const QPoint inside(b->width() / 2, 4);
+        const QColor rest = pixel(b.get(), inside);
+        hover(b.get(), true);
+        QVERIFY(b->isHovered());
+        const QColor hovered = pixel(b.get(), inside);
+        QVERIFY(distance(rest, hovered) > 0);
+        QVERIFY(hovered.lightness() < rest.lightness()); // ink wash darkens in light mode
+        hover(b.get(), false);
+        QCOMPARE(pixel(b.get(), inside), rest);
+
+        // Disabled: dimmed, and no wash under the pointer.
+        b->setEnabled(false);
+        const QColor dimmed = pixel(b.get(), inside);
+        hover(b.get(), true);
+        QCOMPARE(pixel(b.get(), inside), dimmed);
+    }
+
+    void pressShrinksUnlessReduced_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::addColumn<qreal>("pressedScale");
+        QTest::newRow("motion on") << false << 0.97;
+        QTest::newRow("reduce motion") << true << 1.0;
+    }
+
+    void pressShrinksUnlessReduced()
+    {
+        QFETCH(bool, reduce);
+        QFETCH(qreal, pressedScale);
+        m_desktop->set(std::nullopt, reduce);
+        std::unique_ptr<KavoriButton> b(KavoriButton::secondary(QStringLiteral("Keep theirs")));
+        b->resize(b->sizeHint());
+        b->show();
+        QSignalSpy clicked(b.get(), &QAbstractButton::clicked);
+        QTest::mousePress(b.get(), Qt::LeftButton, {}, b->rect().center());
+        QTRY_COMPARE(b->currentScale(), pressedScale);
+        QTest::mouseRelease(b.get(), Qt::LeftButton, {}, b->rect().center());
+        QTRY_COMPARE(b->currentScale(), 1.0);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void buttonTextIsPlain()
+    {
+        std::unique_ptr<KavoriButton> b(KavoriButton::secondary(QStringLiteral("R&D")));
+        b->show();
+        QSignalSpy clicked(b.get(), &QAbstractButton::clicked);
+        QTest::keyClick(b.get(), Qt::Key_D, Qt::AltModifier); // no mnemonic from a user's "&"
+        QCOMPARE(clicked.count(), 0);
+        QTest::keyClick(b.get(), Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void iconButtonHitAreaIsCircle()
+    {
+        std::unique_ptr<KavoriButton> b(KavoriButton::icon(QStringLiteral("play.fill"), 26));
+        b->show();
+        QSignalSpy clicked(b.get(), &QAbstractButton::clicked);
+        QTest::mouseClick(b.get(), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(clicked.count(), 0);
+        QTest::mouseClick(b.get(), Qt::LeftButton, {}, QPoint(13, 13));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void pillSelectsByClickAndKeys()
+    {
+        PillSegments pills;
+        pills.setOptions({ QStringLiteral("15"), QStringLiteral("25"), QStringLiteral("50") }, 1);
+        pills.resize(pills.sizeHint());
+        pills.show();
+        QSignalSpy activated(&pills, &PillSegments::activated);
+        QCOMPARE(pills.selectedIndex(), -1);
+        QVERIFY(pills.pillRect().isEmpty()); // nothing selected: no raised pill
+
+        const PillGeometry g = pills.geometry();
+        QVERIFY(g.divider.has_value());
+        QVERIFY(g.divider->left() > g.segments[1].right() && g.divider->right() < g.segments[2].left());
+        QCOMPARE(QRectF(pills.rect()), g.track);
+
+        QTest::mouseClick(&pills, Qt::LeftButton, {}, g.segments[2].center().toPoint());
+        QCOMPARE(pills.selectedIndex(), 2);
+        QCOMPARE(activated.count(), 1);
+        QTest::mouseClick(&pills, Qt::LeftButton, {}, g.segments[2].center().toPoint());
+        QCOMPARE(activated.count(), 2); // the selected segment reports again
+        QTest::mouseClick(&pills, Qt::LeftButton, {}, g.divider->center().toPoint());
+        QCOMPARE(activated.count(), 2); // the divider is not a segment
+
+        QTest::keyClick(&pills, Qt::Key_Left);
+        QCOMPARE(pills.selectedIndex(), 1);
+        QTest::keyClick(&pills, Qt::Key_Home);
+        QCOMPARE(pills.selectedIndex(), 0);
+        QTest::keyClick(&pills, Qt::Key_Left);
+        QCOMPARE(pills.selectedIndex(), 0);
+        QTest::keyClick(&pills, Qt::Key_End);
+        QCOMPARE(pills.selectedIndex(), 2);
+    }
+
+    void pillGlidesUnlessReduced_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+
+    void pillGlidesUnlessReduced()
+    {
+        QFETCH(bool, reduce);
+        m_desktop->set(std::nullopt, reduce);
+        PillSegments pills;
+        pills.setOptions({ QStringLiteral("Day"), QStringLiteral("Week"), QStringLiteral("Month") });
+        pills.setSelectedIndex(0);
+        const QRectF target = pills.geometry().segments[2];
+        pills.setSelectedIndex(2);
+        if (reduce) {
+            QCOMPARE(pills.pillRect(), target);
+        } else {
+            QVERIFY(pills.pillRect().left() < target.left());
+            QTRY_COMPARE(pills.pillRect(), target);
+        }
+    }
+
+    void pillHoverRestylesText()
+    {
+        PillSegments pills;
+        pills.setOptions({ QStringLiteral("Day"), QStringLiteral("Week") });
+        pills.resize(pills.sizeHint());
+        pills.show();
+        const QPoint over = pills.geometry().segments[1].center().toPoint();
+        QTest::mouseMove(&pills, over);
+        QTRY_COMPARE(pills.hoveredIndex(), 1);
+        QCOMPARE(pills.selectedIndex(), -1); // hovering selects nothing
+    }
+
+    void checkCircleClicksAndHitArea()
+    {
+        m_desktop->set(std::nullopt, true);
+        KavoriCheckCircle check(false, accent::color(KavoriAccent::pomodoro, ColorScheme::light));
+        check.show();
+        QCOMPARE(check.size(), QSize(19, 19));
+        QSignalSpy clicked(&check, &QAbstractButton::clicked);
+        QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(1, 1)); // corner, outside the ring
+        QCOMPARE(clicked.count(), 0);
+        QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(9, 9));
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(!check.isDone()); // the screen decides
+        QTest::keyClick(&check, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 2);
+
+        const QColor centreOpen = pixel(&check, QPoint(9, 9));
+        check.setDone(true);
+        QCOMPARE(check.doneProgress(), 1.0);
+        const QColor centreDone = pixel(&check, QPoint(9, 3)); // inside the disc, above the tick
+        QVERIFY(distance(centreDone, accent::color(KavoriAccent::pomodoro, ColorScheme::light)) < 30);
+        QVERIFY(distance(centreOpen, centreDone) > 60);
+    }
+
+    void checkmarkColourPerAppearance_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("mark");
+        QTest::newRow("light") << false << QColor(255, 255, 255);
+        QTest::newRow("dark") << true << QColor(33, 26, 24);
+    }
+
+    void checkmarkColourPerAppearance()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QColor, mark);
+        m_appearance->setThemeMode(dark ? MacThemeMode::dark : MacThemeMode::light);
+        m_desktop->set(std::nullopt, true);
+        const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
+        KavoriCheckCircle check(true, accent::color(KavoriAccent::pomodoro, scheme));
+        const QImage image = check.grab().toImage();
+        // Some pixel of the disc carries the checkmark's own colour.
+        bool found = false;
+        for (int y = 0; y < image.height() && !found; ++y)
+            for (int x = 0; x < image.width() && !found; ++x)
+                found = distance(image.pixelColor(x, y), mark) < 12;
+        QVERIFY(found);
+    }
+
+    void checkCircleAnimatesUnlessReduced()
+    {
+        KavoriCheckCircle check(false, Qt::red);
+        check.setDone(true);
+        QVERIFY(check.doneProgress() < 1);
+        QTRY_COMPARE(check.doneProgress(), 1.0);
+    }
+
+    void cardLayout()
+    {
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* card = new KavoriCard(&host);
+        auto* a = new QLabel(QStringLiteral("one"));
+        auto* b = new QLabel(QStringLiteral("two"));
+        card->addWidget(a);
+        card->addWidget(b);
+        column->addWidget(card);
+        host.resize(400, 200);
+        host.show();
+        QApplication::processEvents();
+        QCOMPARE(card->width(), 400); // as wide as offered
+        QCOMPARE(a->x(), 20);
+        QCOMPARE(a->y(), 20);
+        QCOMPARE(b->y() - a->geometry().bottom() - 1, 14);
+        QCOMPARE(b->x(), 20); // leading-aligned
+        // The outline runs along the edge; the surface fills the inside.
+        QVERIFY(distance(pixel(card, QPoint(200, 0)), kavoriOutline(ColorScheme::light)) < 40);
+        QVERIFY(distance(pixel(card, QPoint(200, card->height() / 2)), kavoriSurface(ColorScheme::light)) < 6);
+    }
+
+    void markFollowsAccentLeafStaysGreen()
+    {
+        KavoriMark mark(KavoriAccent::ocean, 100);
+        mark.resize(100, 100);
+        const QImage image = mark.grab().toImage();
+        QVERIFY(distance(image.pixelColor(50, 60), accent::color(KavoriAccent::ocean, ColorScheme::light)) < 6);
+        // The leaf's centre: 8 right of and 42 above the centre.
+        QVERIFY(distance(image.pixelColor(58, 8), accent::color(KavoriAccent::matcha, ColorScheme::light)) < 6);
+        // The fruit is 92 high and moved 6 down: clear above y = 6 at the sides of the leaf.
+        QCOMPARE(qAlpha(image.pixel(20, 5)), 0);
+    }
+
+    void hoverLiftDeepensTheShadow_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+
+    void hoverLiftDeepensTheShadow()
+    {
+        QFETCH(bool, reduce);
+        m_desktop->set(std::nullopt, reduce);
+        QWidget tile;
+        HoverLift* lift = HoverLift::attach(&tile);
+        QCOMPARE(lift->shadow()->blurRadius(), 4.0);
+        QCOMPARE(lift->shadow()->offset(), QPointF(0, 2));
+        hover(&tile, true);
+        QVERIFY(lift->isHovered());
+        if (!reduce)
+            QVERIFY(lift->shadow()->blurRadius() < 10);
+        QTRY_COMPARE(lift->shadow()->blurRadius(), 10.0);
+        QCOMPARE(lift->shadow()->offset(), QPointF(0, 5));
+        QCOMPARE(lift->shadow()->color().alpha(), qRound(0.12 * 255));
+        hover(&tile, false);
+        QTRY_COMPARE(lift->shadow()->offset(), QPointF(0, 2));
+    }
+
+    void dialTicksAreDrawn()
+    {
+        KavoriDialTicks ticks(320, 152, 155, 160);
+        ticks.setAttribute(Qt::WA_TranslucentBackground); // grab without a window background
+        ticks.resize(320, 320);
+        const QImage image = ticks.grab().toImage();
+        // The 12 o'clock tick runs from radius 152 to 160 above the centre.
+        QVERIFY(qAlpha(image.pixel(160, 4)) > 0);
+        QCOMPARE(qAlpha(image.pixel(160, 40)), 0);
+        QCOMPARE(qAlpha(image.pixel(160, 160)), 0);
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "TestControls.moc"

@@ -1,0 +1,219 @@
+#include "FakeDesktopAppearance.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriCheckCircle.h"
+#include "ui/KavoriTaskRow.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kavori;
+
+namespace {
+
+FocusTask task(const QString& title, const QString& project = QStringLiteral("Inbox"), bool completed = false,
+    std::optional<qint64> estimate = std::nullopt)
+{
+    FocusTask t;
+    t.id = QUuid::createUuid();
+    t.title = title;
+    t.project = project;
+    t.completed = completed;
+    t.priority = QStringLiteral("Normal");
+    t.estimatedMinutes = estimate;
+    return t;
+}
+
+void hover(QWidget* w, bool in)
+{
+    if (in) {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(w, &e);
+    } else {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+const QColor accentColour(184, 59, 44);
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class TestTaskRow : public QObject {
+    Q_OBJECT
+
+    FakeDesktopAppearance* m_desktop = nullptr;
+    Appearance* m_appearance = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_desktop = new FakeDesktopAppearance;
+        m_desktop->set(std::nullopt, true);
+        m_appearance = new Appearance(m_desktop);
+        m_appearance->setThemeMode(MacThemeMode::light);
+        Appearance::setShared(m_appearance);
+    }
+
+    void cleanup()
+    {
+        Appearance::setShared(nullptr);
+        delete m_appearance;
+        delete m_desktop;
+    }
+
+    void trailingParts_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<std::optional<qint64>>("estimate");
+        QTest::addColumn<std::optional<QString>>("chip");
+        QTest::addColumn<std::optional<QString>>("estimateText");
+        const std::optional<QString> none;
+        QTest::newRow("inbox: no chip, no estimate") << "Inbox" << std::optional<qint64>() << none << none;
+        QTest::newRow("lower-case inbox is a subject")
+            << "inbox" << std::optional<qint64>(40) << std::optional<QString>("inbox") << std::optional<QString>("40m");
+        QTest::newRow("empty subject: a bare chip")
+            << "" << std::optional<qint64>() << std::optional<QString>("") << none;
+        QTest::newRow("zero estimate") << "Inbox" << std::optional<qint64>(0) << none << std::optional<QString>("0m");
+        QTest::newRow("markup is text") << "<b>Bio</b>" << std::optional<qint64>(5)
+                                        << std::optional<QString>("<b>Bio</b>") << std::optional<QString>("5m");
+    }
+
+    void trailingParts()
+    {
+        QFETCH(QString, project);
+        QFETCH(std::optional<qint64>, estimate);
+        QFETCH(std::optional<QString>, chip);
+        QFETCH(std::optional<QString>, estimateText);
+        KavoriTaskRow row(task(QStringLiteral("Essay"), project, false, estimate), accentColour, false);
+        QCOMPARE(row.chipText(), chip);
+        QCOMPARE(row.estimateText(), estimateText);
+    }
+
+    void startButtonFollowsHover_data()
+    {
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("open, reduce motion") << false << true;
+        QTest::newRow("open, animated") << false << false;
+        QTest::newRow("completed") << true << true;
+    }
+
+    void startButtonFollowsHover()
+    {
+        QFETCH(bool, completed);
+        QFETCH(bool, reduce);
+        m_desktop->set(std::nullopt, reduce);
+        KavoriTaskRow row(task(QStringLiteral("Essay"), QStringLiteral("Inbox"), completed), accentColour, false);
+        row.resize(420, row.heightForWidth(420));
+        row.show();
+        QVERIFY(row.startButton()->isHidden());
+        hover(&row, true);
+        QVERIFY(row.isHovered());
+        QCOMPARE(row.startButton()->isVisible(), !completed);
+        hover(&row, false);
+        if (reduce)
+            QVERIFY(row.startButton()->isHidden());
+        else
+            QTRY_VERIFY(row.startButton()->isHidden()); // after fading out
+    }
+
+    void clicksGoToOneAction()
+    {
+        KavoriTaskRow row(task(QStringLiteral("Essay"), QStringLiteral("Biology"), false, 25), accentColour, false);
+        row.resize(420, row.heightForWidth(420));
+        row.show();
+        QSignalSpy toggled(&row, &KavoriTaskRow::toggleRequested);
+        QSignalSpy selected(&row, &KavoriTaskRow::selectRequested);
+        QSignalSpy started(&row, &KavoriTaskRow::startRequested);
+        const auto counts = [&] {
+            return QList<int> { int(toggled.count()), int(selected.count()), int(started.count()) };
+        };
+
+        KavoriCheckCircle* check = row.checkCircle();
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(9, 9));
+        QCOMPARE(counts(), (QList<int> { 1, 0, 0 }));
+
+        // A corner of the circle's square, outside the ring, belongs to the row.
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(1, 1)); // (0, 0) would mean "the centre" to QTest
+        QCOMPARE(counts(), (QList<int> { 1, 1, 0 }));
+
+        QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(80, row.height() / 2)); // the title
+        QCOMPARE(counts(), (QList<int> { 1, 2, 0 }));
+        QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(row.width() - 3, 2)); // padding
+        QCOMPARE(counts(), (QList<int> { 1, 3, 0 }));
+
+        hover(&row, true);
+        KavoriButton* start = row.startButton();
+        QVERIFY(start->isVisible());
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+        QCOMPARE(counts(), (QList<int> { 1, 3, 1 }));
+    }
+
+    void keyboard()
+    {
+        KavoriTaskRow row(task(QStringLiteral("Essay")), accentColour, false);
+        row.show();
+        QSignalSpy toggled(&row, &KavoriTaskRow::toggleRequested);
+        QSignalSpy selected(&row, &KavoriTaskRow::selectRequested);
+        QTest::keyClick(&row, Qt::Key_Space);
+        QTest::keyClick(&row, Qt::Key_Return);
+        QCOMPARE(toggled.count(), 1);
+        QCOMPARE(selected.count(), 1);
+    }
+
+    void longTitleEndsInEllipsis()
+    {
+        const QString title
+            = QStringLiteral("Write the lab report introduction and the methods and the discussion of every single "
+                             "titration result with the whole error analysis the tutor asked for last week");
+        KavoriTaskRow row(task(title), accentColour, false);
+        row.resize(300, row.heightForWidth(300));
+        const QStringList lines = row.titleLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[1].endsWith(QChar(0x2026)));
+        QVERIFY(title.startsWith(lines[0]));
+
+        KavoriTaskRow shortRow(task(QStringLiteral("Essay")), accentColour, false);
+        shortRow.resize(300, 40);
+        QCOMPARE(shortRow.titleLines(), QStringList { QStringLiteral("Essay") });
+        QVERIFY(shortRow.heightForWidth(300) < row.heightForWidth(300));
+    }
+
+    void selectionWinsOverHover()
+    {
+        KavoriTaskRow selected(task(QStringLiteral("A")), accentColour, true);
+        KavoriTaskRow hovered(task(QStringLiteral("A")), accentColour, false);
+        KavoriTaskRow plain(task(QStringLiteral("A")), accentColour, false);
+        for (KavoriTaskRow* r : { &selected, &hovered, &plain }) {
+            r->setAttribute(Qt::WA_TranslucentBackground); // grab without a window background
+            r->resize(300, 44);
+        }
+        hover(&selected, true);
+        hover(&hovered, true);
+        const QPoint spot(150, 2);
+        const auto shade = [&](KavoriTaskRow& r) { return r.grab().toImage().pixelColor(spot); };
+        const QColor s = shade(selected), h = shade(hovered), p = shade(plain);
+        QCOMPARE(p.alpha(), 0); // nothing behind an idle row
+        QVERIFY(s.alpha() > h.alpha()); // 0.075 against 0.045 of ink
+        QVERIFY(h.alpha() > 0);
+    }
+
+    void completedTaskUpdates()
+    {
+        KavoriTaskRow row(task(QStringLiteral("Essay")), accentColour, false);
+        FocusTask t = row.task();
+        t.completed = true;
+        row.setTask(t);
+        QVERIFY(row.checkCircle()->isDone());
+        hover(&row, true);
+        QVERIFY(row.startButton()->isHidden());
+    }
+};
+
+QTEST_MAIN(TestTaskRow)
+#include "TestTaskRow.moc"

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "LocalService.h"
+#include "TempDir.h"
+#include "account/SessionLink.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QBuffer>
+#include <QCoroTask>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace kavori::test {
+
+template <class T> QCoro::Task<std::optional<T>> wrapped(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+// Runs a coroutine to its end in a local event loop.
+template <class T> T await(QCoro::Task<T>&& task)
+{
+    if constexpr (std::is_void_v<T>)
+        QCoro::waitFor(std::move(task));
+    else
+        return *QCoro::waitFor(wrapped(std::move(task)));
+}
+
+// A network manager that records every request and can refuse chosen ones (no connection).
+class RecordingNetwork final : public QNetworkAccessManager {
+public:
+    struct Seen {
+        QByteArray method;
+        QString target; // path and query
+        QJsonObject body;
+    };
+    QList<Seen> seen;
+    std::function<bool(const Seen&)> refuse;
+
+    QList<Seen> matching(const QByteArray& method, const QString& prefix) const
+    {
+        QList<Seen> list;
+        for (const Seen& s : seen) {
+            if (s.method == method && s.target.startsWith(prefix))
+                list.append(s);
+        }
+        return list;
+    }
+    int count(const QByteArray& method, const QString& prefix) const { return int(matching(method, prefix).size()); }
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override
+    {
+        Seen s;
+        s.method = op == CustomOperation ? request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray()
+            : op == GetOperation         ? QByteArray("GET")
+            : op == PutOperation         ? QByteArray("PUT")
+            : op == PostOperation        ? QByteArray("POST")
+            : op == DeleteOperation      ? QByteArray("DELETE")
+                                         : QByteArray("HEAD");
+        s.target = request.url().path() + (request.url().hasQuery() ? u'?' + request.url().query(QUrl::FullyEncoded) : QString());
+        if (outgoingData)
+            s.body = QJsonDocument::fromJson(outgoingData->peek(outgoingData->bytesAvailable())).object();
+        seen.append(s);
+        if (refuse && refuse(s)) {
+            QNetworkRequest nowhere = request;
+            QUrl url = request.url();
+            url.setPort(1); // nothing listens there: the connection is refused
+            nowhere.setUrl(url);
+            return QNetworkAccessManager::createRequest(op, nowhere, outgoingData);
+        }
+        return QNetworkAccessManager::createRequest(op, request, outgoingData);
+    }
+};
+
+// One device of a signed-in user: its client, network, workspace and what the exchanges read of
+// the session.
+struct Device {
+    RecordingNetwork network;
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<MacWorkspace> ws;
+    std::optional<QString> user;
+    std::optional<QString> authError;
+    quint64 generation = 1;
+    SessionLink link;
+
+    Device(const service::LocalService& service, const QList<QSslCertificate>& authorities, Clock& clock)
+    {
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { nullptr, nullptr, authorities, QStringLiteral("1.0.0") });
+        ws = std::make_unique<MacWorkspace>(std::nullopt, clock);
+        link.userID = [this] { return user; };
+        link.setAuthError = [this](std::optional<QString> message) { authError = std::move(message); };
+        link.generation = [this] { return generation; };
+    }
+
+    bool signIn(const QString& email, const QString& password)
+    {
+        const CloudResult<CloudUser> signedIn = await(api->signInWithPassword(email, password, QString()));
+        if (!signedIn)
+            return false;
+        user = signedIn->id;
+        network.seen.clear();
+        return true;
+    }
+    void signOut()
+    {
+        user.reset();
+        ++generation;
+    }
+};
+
+// The in-process local service with a few accounts.
+class ServiceFixture {
+public:
+    TempDir dir;
+    std::unique_ptr<service::LocalService> service;
+    QList<QSslCertificate> authorities;
+    FakeClock clock;
+
+    bool start()
+    {
+        useIsolatedStandardPaths();
+        service = std::make_unique<service::LocalService>(
+            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        QString error;
+        if (!service->start(&error)) {
+            qWarning() << error;
+            return false;
+        }
+        QFile ca(service->caCertificatePath());
+        if (!ca.open(QIODevice::ReadOnly))
+            return false;
+        authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        return !authorities.isEmpty();
+    }
+
+    bool addUser(const QString& email)
+    {
+        QString error;
+        return service->addPasswordUser(email, password(), QStringLiteral("Test"), false, &error);
+    }
+    static QString password() { return QStringLiteral("correct horse battery"); }
+
+    // A device signed in as the account (made when missing).
+    std::unique_ptr<Device> device(const QString& email)
+    {
+        if (!service->userId(email) && !addUser(email))
+            return nullptr;
+        auto d = std::make_unique<Device>(*service, authorities, clock);
+        if (!d->signIn(email, password()))
+            return nullptr;
+        return d;
+    }
+};
+
+} // namespace kavori::test

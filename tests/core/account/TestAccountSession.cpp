@@ -1,0 +1,390 @@
+// The account session against a scripted service: its state, boot, sign-in and sign-out, the
+// profile and account lists, and the workspace callbacks.
+#include "SessionHarness.h"
+#include "workspace/SampleWorkspace.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+using namespace kavori;
+using namespace kavori::test;
+using Fault = FaultyNetwork::Fault;
+
+class TestAccountSession : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { useIsolatedStandardPaths(); }
+
+    void syncStateEquality()
+    {
+        const Instant t { 100.0 };
+        QCOMPARE(SyncState::synced(t), SyncState::synced(t));
+        QVERIFY(SyncState::synced(t) != SyncState::synced(Instant { 100.5 }));
+        QCOMPARE(SyncState::offline(QStringLiteral("a")), SyncState::offline(QStringLiteral("a")));
+        QVERIFY(SyncState::offline(QStringLiteral("a")) != SyncState::offline(QStringLiteral("b")));
+        QVERIFY(SyncState::signedOut() != SyncState::syncing());
+        QCOMPARE(SyncState(), SyncState::signedOut());
+    }
+
+    void constructionAdoptsTheSavedUser()
+    {
+        SessionHarness h;
+        QVERIFY(h.start(true));
+        QCOMPARE(h.session->user(), std::optional<CloudUser>(testUser()));
+        QCOMPARE(h.session->syncState(), SyncState::synced(h.clock.now()));
+        QCOMPARE(h.session->planLabel(), QStringLiteral("Free"));
+        QVERIFY(h.server.seen.isEmpty());
+
+        SessionHarness fresh;
+        QVERIFY(fresh.start(false));
+        QVERIFY(!fresh.session->user());
+        QCOMPARE(fresh.session->syncState(), SyncState::signedOut());
+    }
+
+    void authErrorNotifiesOnlyOnChange()
+    {
+        SessionHarness h;
+        QVERIFY(h.start(false));
+        QSignalSpy spy(h.session.get(), &MacAccountSession::authErrorChanged);
+        h.session->setAuthError(QStringLiteral("x"));
+        h.session->setAuthError(QStringLiteral("x"));
+        h.session->setAuthError(std::nullopt);
+        QCOMPARE(spy.count(), 2);
+    }
+
+    // --- boot ------------------------------------------------------------------------------
+
+    void boot_data()
+    {
+        QTest::addColumn<bool>("savedUser");
+        QTest::addColumn<int>("sessionStatus"); // 0: the connection fails
+        QTest::addColumn<QByteArray>("sessionBody");
+        QTest::addColumn<QString>("state"); // synced, offline, signedOut
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<bool>("loops");
+
+        const QByteArray user = R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})";
+        QTest::newRow("confirmed") << true << 200 << user << "synced" << false << true;
+        QTest::newRow("no saved session, reachable") << false << 200 << QByteArray("{}") << "signedOut" << true << false;
+        QTest::newRow("401") << true << 401 << QByteArray(R"({"error":"Sign in again."})") << "signedOut" << true
+                             << false;
+        QTest::newRow("offline with saved user") << true << 0 << QByteArray() << "offline" << false << true;
+        QTest::newRow("offline without saved user") << false << 0 << QByteArray() << "signedOut" << false << false;
+    }
+
+    void boot()
+    {
+        QFETCH(bool, savedUser);
+        QFETCH(int, sessionStatus);
+        QFETCH(QByteArray, sessionBody);
+        QFETCH(QString, state);
+        QFETCH(bool, cleared);
+        QFETCH(bool, loops);
+
+        WorkspaceSnapshot initial;
+        FocusTask task;
+        task.id = QUuid::createUuid();
+        task.title = QStringLiteral("Local");
+        initial.tasks = { task };
+        initial.habits = { MacHabit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
+        SessionHarness h;
+        h.serveEmptyAccount();
+        if (sessionStatus)
+            h.server.onJson(QStringLiteral("/api/auth/session"), sessionStatus, sessionBody);
+        else
+            h.network.policy = [](const QByteArray&, const QString&) { return Fault::refused; };
+        QVERIFY(h.start(savedUser, initial));
+
+        run(h.session->boot());
+
+        if (state == QLatin1String("synced"))
+            QVERIFY(h.session->syncState().isSynced());
+        else if (state == QLatin1String("offline"))
+            QCOMPARE(h.session->syncState(), SyncState::offline(QStringLiteral("Offline — using saved copy")));
+        else
+            QCOMPARE(h.session->syncState(), SyncState::signedOut());
+        QCOMPARE(h.session->user().has_value(), state != QLatin1String("signedOut"));
+        QCOMPARE(h.ws->data().tasks.empty(), cleared);
+        QCOMPARE(h.ws->data().habits.size(), size_t(1)); // kept by every outcome
+        QCOMPARE(h.session->syncLoopTask().isRunning(), loops);
+        QCOMPARE(h.session->runtimeStreamTask().isRunning() || !loops, true);
+        if (state == QLatin1String("synced")) {
+            // Device report, profile, plan, one pass, in that order.
+            const QStringList t = h.targets();
+            const qsizetype device = t.indexOf(QStringLiteral("POST /api/account/devices"));
+            const qsizetype profile = t.indexOf(QStringLiteral("GET /api/account"));
+            const qsizetype version = t.indexOf(QStringLiteral("GET /api/tasks/version"));
+            QVERIFY(device > 0 && profile > device && version > profile);
+            const QJsonObject report = QJsonDocument::fromJson(h.server.seenFor(QStringLiteral("/api/account/devices")).first().body).object();
+            QCOMPARE(report.value(QStringLiteral("appVersion")).toString(), QStringLiteral("1.0.0"));
+            QVERIFY(!report.value(QStringLiteral("label")).toString().isEmpty());
+        }
+        h.session->syncLoopTask().cancel();
+        h.session->runtimeStreamTask().cancel();
+    }
+
+    void bootWithUnreadableSavedSessionClearsIt()
+    {
+        // A saved session that cannot be decoded blocks every request until it is deleted.
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.vault->write(QByteArray("not a session")));
+        QVERIFY(h.start(false));
+        QVERIFY(h.api->vaultFailure());
+
+        run(h.session->boot());
+        QCOMPARE(h.session->syncState(), SyncState::signedOut());
+        QVERIFY(!h.api->vaultFailure());
+
+        // Sign-in reaches the service again.
+        h.server.onJson(QStringLiteral("/api/auth/send-login-otp"), 200, "{}");
+        QVERIFY(run(h.session->sendCode(QStringLiteral("ada@example.com"))));
+    }
+
+    // --- sign-in ---------------------------------------------------------------------------
+
+    void sendCodeTrimsTheAddress()
+    {
+        SessionHarness h;
+        h.server.onJson(QStringLiteral("/api/auth/send-login-otp"), 200, "{}");
+        QVERIFY(h.start(false));
+        QVERIFY(run(h.session->sendCode(QStringLiteral("  ada@example.com \n"))));
+        const QJsonObject body
+            = QJsonDocument::fromJson(h.server.seenFor(QStringLiteral("/api/auth/send-login-otp")).first().body).object();
+        QCOMPARE(body.value(QStringLiteral("email")).toString(), QStringLiteral("ada@example.com"));
+        QVERIFY(!h.session->user());
+        QVERIFY(!h.session->isBusy());
+    }
+
+    void signInFailures_data()
+    {
+        QTest::addColumn<int>("status"); // 0: no connection
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("twoStep");
+
+        QTest::newRow("authenticator needed") << 401
+                                              << QByteArray(R"({"error":"Enter the code from your authenticator app.","code":"TOTP_REQUIRED"})")
+                                              << "Enter the code from your authenticator app." << true;
+        QTest::newRow("no connection") << 0 << QByteArray()
+                                       << "Couldn’t reach Kavori right now. Your changes are saved locally." << false;
+    }
+
+    void signInFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        QFETCH(bool, twoStep);
+        SessionHarness h;
+        h.server.onJson(QStringLiteral("/api/discord/exchange"), status, body);
+        if (!status)
+            h.network.policy = [](const QByteArray&, const QString&) { return Fault::refused; };
+        QVERIFY(h.start(false));
+        QVERIFY(!run(h.session->completeDiscordSignIn(
+            QStringLiteral("code"), QStringLiteral("state"), QStringLiteral("proof"), {}, false)));
+        QCOMPARE(h.session->authError(), std::optional<QString>(message));
+        QCOMPARE(h.session->lastAuthFailure().has_value(), status != 0);
+        if (status)
+            QCOMPARE(h.session->lastAuthFailure()->authenticatorRequired, twoStep);
+        QVERIFY(!h.session->user());
+        QVERIFY(!h.session->isBusy());
+    }
+
+    // --- sample preview --------------------------------------------------------------------
+
+    void samplePreviewSendsNothingAndKeepsTheUsersFile()
+    {
+        SessionHarness h;
+        WorkspaceSnapshot mine;
+        FocusTask task;
+        task.id = QUuid::createUuid();
+        task.title = QStringLiteral("My own task");
+        mine.tasks = { task };
+        mine.pending = { PendingWrite { QUuid::createUuid(), PendingWriteKind::createTask, task.id } };
+        QVERIFY(h.start(false, mine));
+        const QByteArray before = TempDir::read(h.workspacePath());
+
+        h.session->enterSamplePreview();
+        QCOMPARE(h.session->user()->id, QStringLiteral("qa-sample"));
+        QVERIFY(h.session->syncState().isSynced());
+        QVERIFY(h.ws->data().tasks != mine.tasks);
+        // Changes in the preview persist, yet the user's file stays as it was.
+        h.ws->addTask(QStringLiteral("Sample change"));
+        h.ws->addHabit(QStringLiteral("Sample habit"));
+        run(h.session->syncAll());
+        h.clock.advance(std::chrono::seconds(60));
+        QCOMPARE(TempDir::read(h.workspacePath()), before);
+        QVERIFY(h.server.seen.isEmpty());
+        run(h.session->loadDevices());
+        QCOMPARE(h.session->devices().size(), size_t(2));
+
+        // Leaving the preview brings the user's workspace back (then clears the account data).
+        run(h.session->signOut());
+        QVERIFY(!h.session->isSampleMode());
+        QVERIFY(h.server.seen.isEmpty());
+        MacWorkspace reread(h.workspacePath(), h.clock);
+        QVERIFY(reread.data().habits.empty());
+        QVERIFY(reread.data().tasks.empty());
+    }
+
+    // --- sign-out --------------------------------------------------------------------------
+
+    void signOutClearsAccountDataAndKeepsTheRest()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        FocusTask task;
+        task.id = QUuid::createUuid();
+        task.title = QStringLiteral("T");
+        initial.tasks = { task };
+        initial.records = { FocusRecord { QUuid::createUuid(), Instant { 1 }, 60, QStringLiteral("T") } };
+        initial.pending = { PendingWrite { QUuid::createUuid(), PendingWriteKind::createTask, task.id } };
+        initial.habits = { MacHabit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
+        initial.parkingLot = { ParkingLotItem { QUuid::createUuid(), QStringLiteral("idea"), Instant { 2 } } };
+        initial.lastTaskVersion = QStringLiteral("v9");
+        initial.focusMinutes = 40;
+        QVERIFY(h.start(true, initial));
+
+        run(h.session->signOut());
+        QVERIFY(!h.session->user());
+        QCOMPARE(h.session->syncState(), SyncState::signedOut());
+        MacWorkspace reread(h.workspacePath(), h.clock);
+        const WorkspaceSnapshot& d = reread.data();
+        QVERIFY(d.tasks.empty() && d.records.empty() && d.pending.empty() && !d.conflicts && !d.stats);
+        QCOMPARE(d.habits.size(), size_t(1));
+        QCOMPARE(d.parkingLot.size(), size_t(1));
+        QCOMPARE(d.lastTaskVersion, std::optional<QString>(QStringLiteral("v9")));
+        QCOMPARE(d.focusMinutes, qint64(40));
+        QVERIFY(!h.api->cachedUser());
+    }
+
+    void resultsArrivingAfterSignOutAreDropped()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.start(true));
+        // The task list arrives only after the user has signed out.
+        TaskHandle signingOut;
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> ScriptedServer::Reply {
+            if (s.target.startsWith(QLatin1String("/api/tasks?"))) {
+                if (!signingOut.isRunning())
+                    signingOut = detach([&]() -> QCoro::Task<> { co_await h.session->signOut(); });
+                return { 200, jsonText(QJsonObject { { QStringLiteral("tasks"), QJsonArray { wireTask(1, QStringLiteral("Late")) } } }),
+                    { { "Content-Type", "application/json" } } };
+            }
+            if (s.target == QLatin1String("/api/tasks/version"))
+                return { 200, R"({"version":"v2"})", { { "Content-Type", "application/json" } } };
+            return { 200, "{}", { { "Content-Type", "application/json" } } };
+        };
+        run(h.session->syncAll());
+        QVERIFY(h.waitFor([&] { return !signingOut.isRunning(); }));
+        QVERIFY(!h.session->user());
+        QVERIFY(h.ws->data().tasks.empty());
+        QCOMPARE(h.session->syncState(), SyncState::signedOut());
+        QVERIFY(!h.ws->data().lastTaskVersion);
+    }
+
+    // --- profile, devices, notifications ----------------------------------------------------
+
+    void updateProfileRefusesABlankName()
+    {
+        SessionHarness h;
+        QVERIFY(h.start(true));
+        QVERIFY(!run(h.session->updateProfile(QStringLiteral("   "))));
+        QCOMPARE(h.session->authError(), std::optional<QString>(QStringLiteral("Please enter a valid name.")));
+        QVERIFY(h.server.seen.isEmpty());
+
+        h.server.onJson(QStringLiteral("/api/account"), 200, R"({"user":{"id":"u1","name":"Grace"}})");
+        QVERIFY(run(h.session->updateProfile(QStringLiteral("  Grace "))));
+        const QJsonObject sent = QJsonDocument::fromJson(h.server.seen.last().body).object();
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Grace"));
+        QCOMPARE(h.session->user()->name, std::optional<QString>(QStringLiteral("Grace")));
+    }
+
+    void sampleAccountLists()
+    {
+        SessionHarness h;
+        QVERIFY(h.start(false));
+        h.session->enterSamplePreview();
+        QVERIFY(run(h.session->updateProfile(QStringLiteral("Sam"))));
+        QCOMPARE(h.session->user()->id, QStringLiteral("qa-sample"));
+        run(h.session->loadDevices());
+        QVERIFY(run(h.session->revokeDevice(QStringLiteral("sample-mac")))); // the current one stays
+        QVERIFY(run(h.session->revokeDevice(QStringLiteral("sample-iphone"))));
+        QCOMPARE(h.session->devices().size(), size_t(1));
+        QCOMPARE(h.session->devices().front().id, QStringLiteral("sample-mac"));
+        run(h.session->loadNotifications());
+        QCOMPARE(h.session->notifications().front().createdAt->seconds, h.clock.now().seconds - 3600);
+        QVERIFY(run(h.session->markAllNotificationsRead()));
+        QVERIFY(std::none_of(h.session->notifications().begin(), h.session->notifications().end(),
+            [](const AccountNotification& n) { return n.unread; }));
+        QVERIFY(h.server.seen.isEmpty());
+    }
+
+    void listsWhileSignedOutSendNothing()
+    {
+        SessionHarness h;
+        QVERIFY(h.start(false));
+        run(h.session->loadDevices());
+        run(h.session->loadNotifications());
+        QVERIFY(h.server.seen.isEmpty());
+    }
+
+    void markAllReadFailureKeepsFlags()
+    {
+        SessionHarness h;
+        h.server.onJson(QStringLiteral("/api/notifications"), 200,
+            R"({"notifications":[{"id":"n1","title":"Hi","message":"","read":false}]})");
+        h.server.onJson(QStringLiteral("/api/notifications/mark-read"), 500, R"({"error":"Try later."})");
+        QVERIFY(h.start(true));
+        run(h.session->loadNotifications());
+        QCOMPARE(h.session->notifications().size(), size_t(1));
+        const bool unread = h.session->notifications().front().unread;
+        QVERIFY(!run(h.session->markAllNotificationsRead()));
+        QCOMPARE(h.session->notifications().front().unread, unread);
+        QCOMPARE(h.session->authError(), std::optional<QString>(QStringLiteral("Try later.")));
+        QVERIFY(!h.session->isBusy());
+    }
+
+    void revokeAllSignsOut()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/account/sessions/revoke-all"), 200, "{}");
+        QVERIFY(h.start(true));
+        QVERIFY(run(h.session->revokeAllSessions()));
+        QVERIFY(!h.session->user());
+        QVERIFY(h.session->devices().empty());
+    }
+
+    // --- workspace callbacks ---------------------------------------------------------------
+
+    void callbacksDoNothingWhileSignedOutOrInSample()
+    {
+        SessionHarness h;
+        QVERIFY(h.start(false));
+        h.ws->addTask(QStringLiteral("Offline task"));
+        QVERIFY(!h.session->debouncedSyncTask().isRunning());
+        h.session->enterSamplePreview();
+        h.ws->addTask(QStringLiteral("Sample task"));
+        QVERIFY(!h.session->debouncedSyncTask().isRunning());
+        h.clock.advance(std::chrono::seconds(1));
+        QVERIFY(h.server.seen.isEmpty());
+    }
+
+    void callbackAfterTheSessionIsGoneDoesNothing()
+    {
+        SessionHarness h;
+        QVERIFY(h.start(true));
+        h.session.reset();
+        h.ws->addTask(QStringLiteral("After"));
+        h.clock.advance(std::chrono::seconds(1));
+        QVERIFY(h.server.seen.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAccountSession)
+#include "TestAccountSession.moc"

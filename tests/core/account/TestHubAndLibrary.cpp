@@ -1,0 +1,358 @@
+// The library register push and the habits, exams, parking lot and preferences exchange against
+// the local service.
+#include "ExchangeHarness.h"
+#include "ServiceContext.h"
+#include "UserDocuments.h"
+#include "account/HubSync.h"
+#include "account/LibrarySync.h"
+#include "kit/Uuid.h"
+
+using namespace kavori;
+
+namespace {
+
+MacNotebook placed(const QString& id, std::optional<QString> folder)
+{
+    MacNotebook n;
+    n.id = id;
+    n.title = id;
+    n.cover = QStringLiteral("blue");
+    n.folderID = std::move(folder);
+    n.pages = { MacNotePage::defaultPage() };
+    return n;
+}
+
+QJsonObject body(const test::RecordingNetwork::Seen& seen)
+{
+    return seen.body;
+}
+
+} // namespace
+
+class TestHubAndLibrary : public QObject {
+    Q_OBJECT
+
+    test::ServiceFixture m_fixture;
+    int m_accounts = 0;
+    QString newAccount() { return QStringLiteral("hub%1@example.com").arg(++m_accounts); }
+
+    struct Peer {
+        std::unique_ptr<test::Device> device;
+        std::unique_ptr<LibrarySync> library;
+        std::unique_ptr<HubSync> hub;
+        MacWorkspace& ws() { return *device->ws; }
+        test::RecordingNetwork& net() { return device->network; }
+    };
+    Peer peer(const QString& email)
+    {
+        Peer p;
+        p.device = m_fixture.device(email);
+        if (!p.device)
+            return p;
+        p.library = std::make_unique<LibrarySync>(*p.device->api, *p.device->ws, m_fixture.clock, p.device->link);
+        p.hub = std::make_unique<HubSync>(*p.device->api, *p.device->ws, m_fixture.clock, p.device->link);
+        p.hub->setTimeZoneForTesting(QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+        return p;
+    }
+    void storeDocument(const Peer& p, const QString& kind, const QJsonObject& doc)
+    {
+        QVERIFY(service::userdocs::write(m_fixture.service->context(), *p.device->user, kind, doc));
+    }
+    QString dayFromToday(int days) const
+    {
+        return QDateTime::fromMSecsSinceEpoch(qint64(m_fixture.clock.now().unixMs())).date().addDays(days).toString(Qt::ISODate);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_fixture.start()); }
+
+    // --- library register ---------------------------------------------------------------------
+
+    void libraryPushSendsOnlyWhatDiffers()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        a.ws().editData([](WorkspaceSnapshot& d) {
+            d.folders = { MacNoteFolder { QStringLiteral("f-phys"), QStringLiteral("Physics"), std::nullopt },
+                MacNoteFolder { QStringLiteral("f-old"), QStringLiteral("Old"), std::nullopt } };
+            d.notebooks = { placed(QStringLiteral("nb-a"), QStringLiteral("f-phys")), placed(QStringLiteral("nb-b"), std::nullopt) };
+        });
+        test::await(a.library->pushLibraryChanges());
+        const auto edits = a.net().matching("PATCH", QStringLiteral("/api/notes/library"));
+        QCOMPARE(edits.size(), 3);
+        QCOMPARE(body(edits[0]).value(QStringLiteral("path")).toString(), QStringLiteral("folder/f-phys"));
+        QCOMPARE(body(edits[0]).value(QStringLiteral("baseVersion")).toInteger(), 0);
+        QCOMPARE(body(edits[0]).value(QStringLiteral("value")).toObject(),
+            (QJsonObject { { QStringLiteral("title"), QStringLiteral("Physics") }, { QStringLiteral("parent"), QJsonValue::Null } }));
+        QCOMPARE(body(edits[2]).value(QStringLiteral("path")).toString(), QStringLiteral("note/nb-a/folder"));
+        QCOMPARE(body(edits[2]).value(QStringLiteral("value")).toString(), QStringLiteral("f-phys"));
+
+        // Nothing changed: nothing is sent.
+        a.net().seen.clear();
+        test::await(a.library->pushLibraryChanges());
+        QCOMPARE(a.net().count("PATCH", QStringLiteral("/api/notes/library")), 0);
+
+        // A folder deleted here is deleted there, against its own version; a notebook moved out
+        // of every folder is sent as null.
+        a.ws().editData([](WorkspaceSnapshot& d) {
+            d.folders.pop_back();
+            d.notebooks.front().folderID.reset();
+        });
+        test::await(a.library->pushLibraryChanges());
+        const auto later = a.net().matching("PATCH", QStringLiteral("/api/notes/library"));
+        QCOMPARE(later.size(), 2);
+        QCOMPARE(body(later[0]).value(QStringLiteral("path")).toString(), QStringLiteral("note/nb-a/folder"));
+        QVERIFY(body(later[0]).value(QStringLiteral("value")).isNull());
+        QCOMPARE(body(later[1]).value(QStringLiteral("path")).toString(), QStringLiteral("folder/f-old"));
+        QCOMPARE(body(later[1]).value(QStringLiteral("baseVersion")).toInteger(), 1);
+        QVERIFY(body(later[1]).value(QStringLiteral("value")).isNull());
+
+        a.net().seen.clear();
+        test::await(a.library->pushLibraryChanges());
+        QCOMPARE(a.net().count("PATCH", QStringLiteral("/api/notes/library")), 0);
+    }
+
+    void unreadableRegisterSendsEverythingFromVersionZero()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        a.ws().editData([](WorkspaceSnapshot& d) {
+            d.folders = { MacNoteFolder { QStringLiteral("f1"), QStringLiteral("One"), std::nullopt },
+                MacNoteFolder { QStringLiteral("f2"), QStringLiteral("Two"), QStringLiteral("f1") },
+                MacNoteFolder { QStringLiteral("f3"), QStringLiteral("Three"), std::nullopt } };
+            d.notebooks = { placed(QStringLiteral("n1"), QStringLiteral("f1")), placed(QStringLiteral("n2"), QStringLiteral("f3")),
+                placed(QStringLiteral("n3"), std::nullopt) };
+        });
+        a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "GET"; };
+        test::await(a.library->pushLibraryChanges());
+        const auto edits = a.net().matching("PATCH", QStringLiteral("/api/notes/library"));
+        QCOMPARE(edits.size(), 5);
+        for (const auto& edit : edits)
+            QCOMPARE(body(edit).value(QStringLiteral("baseVersion")).toInteger(), 0);
+    }
+
+    // --- guards ---------------------------------------------------------------------------------
+
+    void nothingIsSentWhileSignedOut()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        a.device->signOut();
+        test::await(a.hub->syncHub());
+        test::await(a.hub->syncDistractions(ParkingLotItem { newUuid(), QStringLiteral("x"), m_fixture.clock.now() }));
+        test::await(a.hub->syncDistractions(std::nullopt));
+        test::await(a.hub->pushPreferences());
+        test::await(a.hub->pullPreferences());
+        test::await(a.library->pushLibraryChanges());
+        QVERIFY(a.net().seen.isEmpty());
+    }
+
+    // --- hub --------------------------------------------------------------------------------------
+
+    void habitsAndExamsTravelBetweenDevices()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const MacHabit read { newUuid(), QStringLiteral("Read"), { dayFromToday(0) }, 1000 };
+        const MacExam exam { newUuid(), QStringLiteral("Finals"), QStringLiteral("Chemistry"), dayFromToday(10), 30, 1000 };
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            d.habits = { read };
+            d.exams = { exam };
+        });
+        test::await(a.hub->syncHub());
+        // The upcoming exam goes to Today's exam.
+        const auto examPut = a.net().matching("PUT", QStringLiteral("/api/today/exam"));
+        QCOMPARE(examPut.size(), 1);
+        QCOMPARE(body(examPut[0]).value(QStringLiteral("title")).toString(), QStringLiteral("Finals"));
+
+        // B has a habit of its own: after its exchange it has both, and A gets B's on its next one.
+        const MacHabit walk { newUuid(), QStringLiteral("Walk"), {}, 2000 };
+        b.ws().editData([&](WorkspaceSnapshot& d) { d.habits = { walk }; });
+        test::await(b.hub->syncHub());
+        QCOMPARE(b.ws().data().habits.size(), std::size_t(2));
+        QCOMPARE(b.ws().data().exams.size(), std::size_t(1));
+        QCOMPARE(b.ws().data().exams.front().subject, QStringLiteral("Chemistry"));
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.ws().data().habits.size(), std::size_t(2));
+        QCOMPARE(a.ws().data().exams.front().id, exam.id); // matched by subject: the local identity stays
+    }
+
+    void failedHubStillAsksForTheExam()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.target == u"/api/hub"; };
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().count("GET", QStringLiteral("/api/today/exam")), 1);
+    }
+
+    void serviceExamIsAdopted_data()
+    {
+        QTest::addColumn<QJsonValue>("exam");
+        QTest::addColumn<bool>("localPastExam");
+        QTest::addColumn<qint64>("goal"); // 0: nothing adopted
+        const auto e = [](const QString& title, const QString& date, QJsonValue goal) {
+            QJsonObject o { { QStringLiteral("title"), title }, { QStringLiteral("date"), date } };
+            if (!goal.isUndefined())
+                o.insert(QStringLiteral("goalHours"), goal);
+            return QJsonValue(o);
+        };
+        QTest::newRow("goal 0 becomes 1") << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), 0) << false << qint64(1);
+        QTest::newRow("goal 900 becomes 500") << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), 900) << false << qint64(500);
+        QTest::newRow("no goal gives 20") << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), QJsonValue()) << false << qint64(20);
+        QTest::newRow("fraction dropped") << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), 12.9) << false << qint64(12);
+        QTest::newRow("empty title") << e(QString(), QStringLiteral("2099-05-01"), 10) << false << qint64(0);
+        QTest::newRow("9-character date") << e(QStringLiteral("Bar"), QStringLiteral("2099-05-1"), 10) << false << qint64(0);
+        QTest::newRow("11-character date") << e(QStringLiteral("Bar"), QStringLiteral("2099-05-011"), 10) << false << qint64(0);
+        QTest::newRow("no exam") << QJsonValue(QJsonValue::Null) << false << qint64(0);
+        QTest::newRow("local exams in the past") << e(QStringLiteral("Bar"), QStringLiteral("2099-05-01"), 10) << true << qint64(0);
+    }
+    void serviceExamIsAdopted()
+    {
+        QFETCH(QJsonValue, exam);
+        QFETCH(bool, localPastExam);
+        QFETCH(qint64, goal);
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        if (exam.isObject())
+            storeDocument(a, QStringLiteral("today-exam"), exam.toObject());
+        const MacExam past { newUuid(), QStringLiteral("Old"), QStringLiteral("Old"), QStringLiteral("2001-01-01"), 5, 1 };
+        if (localPastExam)
+            a.ws().editData([&](WorkspaceSnapshot& d) { d.exams = { past }; });
+        // Keep the hub from bringing exams of its own.
+        a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.target == u"/api/hub"; };
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().count("GET", QStringLiteral("/api/today/exam")), 1);
+        if (goal == 0) {
+            QCOMPARE(a.ws().data().exams, localPastExam ? std::vector<MacExam> { past } : std::vector<MacExam> {});
+            return;
+        }
+        QCOMPARE(a.ws().data().exams.size(), std::size_t(1));
+        const MacExam& adopted = a.ws().data().exams.front();
+        QCOMPARE(adopted.title, exam.toObject().value(QStringLiteral("title")).toString());
+        QCOMPARE(adopted.subject, adopted.title);
+        QCOMPARE(adopted.goalHours, goal);
+    }
+
+    void upcomingExamIsSentCut()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        const MacExam exam { newUuid(), QString(100, u'x'), QStringLiteral("Law"), dayFromToday(3), 0, 1 };
+        a.ws().editData([&](WorkspaceSnapshot& d) { d.exams = { exam }; });
+        a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.target == u"/api/hub"; };
+        test::await(a.hub->syncHub());
+        const auto puts = a.net().matching("PUT", QStringLiteral("/api/today/exam"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(body(puts[0]).value(QStringLiteral("title")).toString(), QString(80, u'x'));
+        QCOMPARE(body(puts[0]).value(QStringLiteral("goalHours")).toInteger(), 1);
+        QCOMPARE(body(puts[0]).value(QStringLiteral("date")).toString(), exam.dateKey);
+    }
+
+    void parkedThoughtSendsItsTimeNotItsText()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        const ParkingLotItem item { newUuid(), QStringLiteral("call the dentist"), Instant::fromUnixMs(1735689600123.4) };
+        test::await(a.hub->syncDistractions(item));
+        const auto posts = a.net().matching("POST", QStringLiteral("/api/today/distractions"));
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(body(posts[0]), (QJsonObject { { QStringLiteral("at"), qint64(1735689600123) },
+                                     { QStringLiteral("reason"), QStringLiteral("My thoughts") } }));
+        test::await(a.hub->syncDistractions(std::nullopt));
+        QCOMPARE(a.net().count("GET", QStringLiteral("/api/today/distractions")), 1);
+    }
+
+    void preferencesPush_data()
+    {
+        QTest::addColumn<qint64>("goal");
+        QTest::addColumn<QVariant>("note"); // invalid: unset
+        QTest::addColumn<qint64>("sentGoal");
+        QTest::addColumn<QVariant>("sentNote");
+        QTest::newRow("goal 30 sends 50") << qint64(30) << QVariant() << qint64(50) << QVariant();
+        QTest::newRow("goal 10000 sends 7000") << qint64(10000) << QVariant() << qint64(7000) << QVariant();
+        QTest::newRow("empty note is sent") << qint64(300) << QVariant(QString()) << qint64(300) << QVariant(QString());
+        QTest::newRow("long note cut to 280") << qint64(300) << QVariant(QString(300, u'n')) << qint64(300)
+                                              << QVariant(QString(280, u'n'));
+    }
+    void preferencesPush()
+    {
+        QFETCH(qint64, goal);
+        QFETCH(QVariant, note);
+        QFETCH(qint64, sentGoal);
+        QFETCH(QVariant, sentNote);
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            d.weeklyGoalMinutes = goal;
+            d.noteToSelf = note.isValid() ? std::optional<QString>(note.toString()) : std::nullopt;
+        });
+        test::await(a.hub->pushPreferences());
+        const auto patches = a.net().matching("PATCH", QStringLiteral("/api/preferences"));
+        QCOMPARE(patches.size(), 1);
+        const QJsonObject sent = body(patches[0]);
+        QCOMPARE(sent.value(QStringLiteral("weeklyFocusGoal")).toInteger(), sentGoal);
+        QCOMPARE(sent.value(QStringLiteral("timezone")).toString(), QStringLiteral("Europe/Berlin"));
+        const QJsonObject layout = sent.value(QStringLiteral("todayLayout")).toObject();
+        QCOMPARE(layout.value(QStringLiteral("off")).toArray(), QJsonArray {});
+        QCOMPARE(layout.value(QStringLiteral("side")).toObject(), QJsonObject {});
+        QCOMPARE(layout.value(QStringLiteral("on")).toArray().first().toString(), QStringLiteral("upNext"));
+        QCOMPARE(layout.contains(QStringLiteral("note")), sentNote.isValid());
+        if (sentNote.isValid())
+            QCOMPARE(layout.value(QStringLiteral("note")).toString(), sentNote.toString());
+    }
+
+    void preferencesPull_data()
+    {
+        QTest::addColumn<QJsonValue>("goal");
+        QTest::addColumn<QJsonValue>("note");
+        QTest::addColumn<QVariant>("localNote");
+        QTest::addColumn<qint64>("expectedGoal");
+        QTest::addColumn<QVariant>("expectedNote");
+        QTest::newRow("goal adopted") << QJsonValue(420) << QJsonValue() << QVariant() << qint64(420) << QVariant();
+        QTest::newRow("49 ignored") << QJsonValue(49) << QJsonValue() << QVariant() << qint64(300) << QVariant();
+        QTest::newRow("7001 ignored") << QJsonValue(7001) << QJsonValue() << QVariant() << qint64(300) << QVariant();
+        QTest::newRow("note into unset") << QJsonValue(300) << QJsonValue(QStringLiteral(" hi ")) << QVariant() << qint64(300)
+                                         << QVariant(QStringLiteral(" hi "));
+        QTest::newRow("note into empty") << QJsonValue(300) << QJsonValue(QStringLiteral("hi")) << QVariant(QString())
+                                         << qint64(300) << QVariant(QStringLiteral("hi"));
+        QTest::newRow("spaces block it") << QJsonValue(300) << QJsonValue(QStringLiteral("hi")) << QVariant(QStringLiteral("  "))
+                                         << qint64(300) << QVariant(QStringLiteral("  "));
+        QTest::newRow("empty note changes nothing") << QJsonValue(300) << QJsonValue(QString()) << QVariant() << qint64(300)
+                                                    << QVariant();
+    }
+    void preferencesPull()
+    {
+        QFETCH(QJsonValue, goal);
+        QFETCH(QJsonValue, note);
+        QFETCH(QVariant, localNote);
+        QFETCH(qint64, expectedGoal);
+        QFETCH(QVariant, expectedNote);
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        QJsonObject layout;
+        if (!note.isUndefined())
+            layout.insert(QStringLiteral("note"), note);
+        storeDocument(a, QStringLiteral("preferences"),
+            QJsonObject { { QStringLiteral("weeklyFocusGoal"), goal }, { QStringLiteral("todayLayout"), layout } });
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            d.weeklyGoalMinutes = 300;
+            d.noteToSelf = localNote.isValid() ? std::optional<QString>(localNote.toString()) : std::nullopt;
+        });
+        int persisted = 0;
+        a.ws().editData([](WorkspaceSnapshot& d) { d.pending.push_back(PendingWrite {}); });
+        a.ws().onPendingChanged = [&] { ++persisted; };
+        test::await(a.hub->pullPreferences());
+        QCOMPARE(a.ws().data().weeklyGoalMinutes, expectedGoal);
+        QCOMPARE(a.ws().data().noteToSelf.has_value(), expectedNote.isValid());
+        if (expectedNote.isValid())
+            QCOMPARE(*a.ws().data().noteToSelf, expectedNote.toString());
+        const bool changed = expectedGoal != 300 || expectedNote != localNote;
+        QCOMPARE(persisted, changed ? 1 : 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHubAndLibrary)
+#include "TestHubAndLibrary.moc"

@@ -1,0 +1,391 @@
+// Notebooks between devices through the local service: uploads with their base revision and the
+// recovery from a conflict (own and shared notebooks), one upload in flight per notebook, the
+// trash, the pull with its folder and page rules, opening a notebook and merging its cards.
+#include "ExchangeHarness.h"
+#include "account/LibrarySync.h"
+#include "account/NotebookSync.h"
+#include "kit/Uuid.h"
+
+using namespace kavori;
+
+namespace {
+
+MacNotebook notebook(const QString& id, const QString& title, int pages = 1)
+{
+    MacNotebook n;
+    n.id = id;
+    n.title = title;
+    n.cover = QStringLiteral("olive");
+    n.updatedAt = Instant { 757382400.0 };
+    for (int i = 0; i < pages; ++i)
+        n.pages.push_back(MacNotePage::defaultPage());
+    return n;
+}
+
+MacNotebook withText(MacNotebook n, const QString& text)
+{
+    n.pages.front().typedText = text;
+    return n;
+}
+
+const MacNotebook* find(const MacWorkspace& ws, const QString& id)
+{
+    for (const MacNotebook& n : ws.data().notebooks) {
+        if (n.id == id)
+            return &n;
+    }
+    return nullptr;
+}
+
+void addNotebook(MacWorkspace& ws, const MacNotebook& n)
+{
+    ws.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), n); });
+}
+
+} // namespace
+
+class TestNotebookSync : public QObject {
+    Q_OBJECT
+
+    test::ServiceFixture m_fixture;
+
+    struct Peer {
+        std::unique_ptr<test::Device> device;
+        std::unique_ptr<LibrarySync> library;
+        std::unique_ptr<NotebookSync> notes;
+        MacWorkspace& ws() { return *device->ws; }
+        test::RecordingNetwork& net() { return device->network; }
+        // The service's copy of one of the account's own notebooks; empty when it has none.
+        QJsonObject serviceCopy(const QString& id)
+        {
+            const CloudResult<QJsonValue> reply
+                = test::await(device->api->json(QStringLiteral("/api/notes?id=") + id, "GET"));
+            return reply ? reply->toObject().value(QStringLiteral("note")).toObject() : QJsonObject();
+        }
+    };
+    Peer peer(const QString& email)
+    {
+        Peer p;
+        p.device = m_fixture.device(email);
+        if (!p.device)
+            return p;
+        p.library = std::make_unique<LibrarySync>(*p.device->api, *p.device->ws, m_fixture.clock, p.device->link);
+        p.notes = std::make_unique<NotebookSync>(
+            *p.device->api, *p.device->ws, m_fixture.clock, *p.library, p.device->link);
+        return p;
+    }
+    int m_accounts = 0;
+    QString newAccount() { return QStringLiteral("notes%1@example.com").arg(++m_accounts); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_fixture.start()); }
+
+    void newNotebookIsSavedAndMarked()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        addNotebook(a.ws(), notebook(QStringLiteral("nb-1"), QStringLiteral("Physics")));
+        a.device->authError = QStringLiteral("an earlier failure");
+        test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-1"))));
+
+        const auto puts = a.net().matching("PUT", QStringLiteral("/api/notes"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts[0].target, QStringLiteral("/api/notes"));
+        QCOMPARE(puts[0].body.value(QStringLiteral("baseRevision")).toInteger(), 0);
+        const MacNotebook* saved = find(a.ws(), QStringLiteral("nb-1"));
+        QCOMPARE(saved->revision, 1);
+        QVERIFY(saved->isCloudSynced);
+        QCOMPARE(a.device->authError, std::nullopt);
+        QCOMPARE(a.serviceCopy(QStringLiteral("nb-1")).value(QStringLiteral("title")).toString(), QStringLiteral("Physics"));
+    }
+
+    // Another device saved first: one revision read, one retry on top of it.
+    void conflictIsRetriedOnTheCurrentRevision()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        addNotebook(a.ws(), notebook(QStringLiteral("nb-c"), QStringLiteral("From A")));
+        addNotebook(b.ws(), notebook(QStringLiteral("nb-c"), QStringLiteral("From B")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-c"))));
+        test::await(b.notes->uploadNotebook(*find(b.ws(), QStringLiteral("nb-c"))));
+
+        const auto& seen = b.net().seen;
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[1].method, QByteArray("GET"));
+        QCOMPARE(seen[1].target, QStringLiteral("/api/notes?id=nb-c&meta=1"));
+        QCOMPARE(seen[2].target, QStringLiteral("/api/notes"));
+        QCOMPARE(seen[2].body.value(QStringLiteral("baseRevision")).toInteger(), 1);
+        QCOMPARE(find(b.ws(), QStringLiteral("nb-c"))->revision, 2);
+        QCOMPARE(b.device->authError, std::nullopt);
+        QCOMPARE(a.serviceCopy(QStringLiteral("nb-c")).value(QStringLiteral("title")).toString(), QStringLiteral("From B"));
+    }
+
+    // A shared notebook is read and saved again through its owner, never as the user's own.
+    void sharedConflictRetryStaysWithTheOwner()
+    {
+        Peer owner = peer(newAccount());
+        Peer guest = peer(newAccount());
+        QVERIFY(owner.device && guest.device);
+        addNotebook(owner.ws(), notebook(QStringLiteral("nb-s"), QStringLiteral("Shared")));
+        test::await(owner.notes->uploadNotebook(*find(owner.ws(), QStringLiteral("nb-s"))));
+        const CloudResult<QJsonValue> link = test::await(owner.device->api->json(QStringLiteral("/api/notes/share"),
+            "POST", QJsonObject { { QStringLiteral("noteId"), QStringLiteral("nb-s") }, { QStringLiteral("action"), QStringLiteral("link") } }));
+        QVERIFY(link);
+        QVERIFY(test::await(guest.device->api->json(QStringLiteral("/api/notes/share"), "POST",
+            QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") },
+                { QStringLiteral("token"), link->toObject().value(QStringLiteral("token")) } })));
+
+        const std::optional<MacNotebook> opened
+            = test::await(guest.notes->loadSharedNotebook(*owner.device->user, QStringLiteral("nb-s")));
+        QVERIFY(opened);
+        QCOMPARE(opened->ownerId, owner.device->user);
+
+        // The owner saves again, so the guest's copy is one revision behind.
+        owner.ws().editData([](WorkspaceSnapshot& d) { d.notebooks.front().title = QStringLiteral("Owner’s edit"); });
+        test::await(owner.notes->uploadNotebook(*find(owner.ws(), QStringLiteral("nb-s"))));
+
+        guest.net().seen.clear();
+        MacNotebook edited = *find(guest.ws(), QStringLiteral("nb-s"));
+        edited.title = QStringLiteral("Guest’s edit");
+        test::await(guest.notes->uploadNotebook(edited));
+
+        const auto& seen = guest.net().seen;
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[0].target, QStringLiteral("/api/notes/shared"));
+        QVERIFY(seen[1].target.startsWith(QStringLiteral("/api/notes/shared?owner=")));
+        QCOMPARE(seen[2].target, QStringLiteral("/api/notes/shared"));
+        QCOMPARE(seen[2].body.value(QStringLiteral("ownerId")).toString(), *owner.device->user);
+        QCOMPARE(seen[2].body.value(QStringLiteral("baseRevision")).toInteger(), 2);
+        QCOMPARE(guest.device->authError, std::nullopt);
+        QCOMPARE(owner.serviceCopy(QStringLiteral("nb-s")).value(QStringLiteral("title")).toString(), QStringLiteral("Guest’s edit"));
+        // Nothing landed among the guest's own notebooks.
+        QVERIFY(guest.serviceCopy(QStringLiteral("nb-s")).isEmpty());
+    }
+
+    // Quick edits while an upload is on its way: the newest copy follows it, the ones between are
+    // skipped, and none of them meets a conflict.
+    void oneUploadInFlightPerNotebook()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        addNotebook(a.ws(), notebook(QStringLiteral("nb-q"), QStringLiteral("v1")));
+        MacNotebook n = *find(a.ws(), QStringLiteral("nb-q"));
+        QCoro::Task<void> first = a.notes->uploadNotebook(n);
+        n.title = QStringLiteral("v2");
+        QCoro::Task<void> second = a.notes->uploadNotebook(n);
+        n.title = QStringLiteral("v3");
+        QCoro::Task<void> third = a.notes->uploadNotebook(n);
+        test::await(std::move(second));
+        test::await(std::move(third));
+        test::await(std::move(first));
+
+        QCOMPARE(a.net().count("PUT", QStringLiteral("/api/notes")), 2);
+        QCOMPARE(a.net().count("GET", QStringLiteral("/api/notes")), 0);
+        QCOMPARE(a.device->authError, std::nullopt);
+        QCOMPARE(find(a.ws(), QStringLiteral("nb-q"))->revision, 2);
+        QCOMPARE(a.serviceCopy(QStringLiteral("nb-q")).value(QStringLiteral("title")).toString(), QStringLiteral("v3"));
+        QVERIFY(!a.notes->hasUnsavedUpload(QStringLiteral("nb-q")));
+    }
+
+    // A failed upload is not undone by opening the notebook: the edit is sent instead.
+    void failedUploadIsSentWhenOpened()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        addNotebook(a.ws(), notebook(QStringLiteral("nb-f"), QStringLiteral("Saved")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-f"))));
+        a.ws().editData([](WorkspaceSnapshot& d) { d.notebooks.front() = withText(d.notebooks.front(), QStringLiteral("offline words")); });
+
+        a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "PUT"; };
+        test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-f"))));
+        const QString fallback = QStringLiteral("Couldn’t reach Kavori right now. Your changes are saved locally.");
+        QCOMPARE(a.device->authError, std::optional<QString>(fallback));
+        QCOMPARE(a.ws().lastReceipt(), std::optional<QString>(fallback));
+        QCOMPARE(find(a.ws(), QStringLiteral("nb-f"))->revision, 1);
+        QVERIFY(a.notes->hasUnsavedUpload(QStringLiteral("nb-f")));
+
+        a.net().refuse = nullptr;
+        test::await(a.notes->loadNotebook(QStringLiteral("nb-f")));
+        QCOMPARE(find(a.ws(), QStringLiteral("nb-f"))->pages.front().typedText, std::optional<QString>(QStringLiteral("offline words")));
+        const QJsonArray pages = a.serviceCopy(QStringLiteral("nb-f"))
+                                     .value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray();
+        QVERIFY(QJsonDocument(pages).toJson().contains("offline words"));
+        QVERIFY(!a.notes->hasUnsavedUpload(QStringLiteral("nb-f")));
+    }
+
+    void trashAndRestore()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        addNotebook(a.ws(), notebook(QStringLiteral("nb-t"), QStringLiteral("Old")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-t"))));
+        test::await(a.notes->trashCloudNotebook(QStringLiteral("nb-t"), 0));
+        QCOMPARE(a.net().matching("DELETE", QStringLiteral("/api/notes")).first().body.value(QStringLiteral("baseRevision")).toInteger(), 1);
+        QVERIFY(a.serviceCopy(QStringLiteral("nb-t")).isEmpty());
+        test::await(a.notes->restoreCloudNotebook(QStringLiteral("nb-t")));
+        QCOMPARE(a.serviceCopy(QStringLiteral("nb-t")).value(QStringLiteral("title")).toString(), QStringLiteral("Old"));
+
+        // A failure reports, but leaves the status line alone.
+        a.ws().setLastReceipt(QStringLiteral("Synced"));
+        a.net().refuse = [](const test::RecordingNetwork::Seen&) { return true; };
+        test::await(a.notes->trashCloudNotebook(QStringLiteral("nb-t"), 3));
+        QVERIFY(a.device->authError.has_value());
+        QCOMPARE(a.ws().lastReceipt(), std::optional<QString>(QStringLiteral("Synced")));
+    }
+
+    void pullMergesFoldersAndNotebooks()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        // Device B: a register folder "biology" holding S1, and notebooks S1, S2 (trashed on A), S3.
+        b.ws().editData([](WorkspaceSnapshot& d) {
+            d.folders = { MacNoteFolder { QStringLiteral("folder-r"), QStringLiteral("biology"), std::nullopt } };
+        });
+        for (const QString& id : { QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("s3") })
+            addNotebook(b.ws(), withText(notebook(id, id.toUpper()), QStringLiteral("from B")));
+        b.ws().editData([](WorkspaceSnapshot& d) { d.notebooks.back().folderID = QStringLiteral("folder-r"); }); // s1
+        for (const MacNotebook& n : std::vector<MacNotebook>(b.ws().data().notebooks))
+            test::await(b.notes->uploadNotebook(n));
+        test::await(b.library->pushLibraryChanges());
+
+        // Device A: a local "Biology" folder with a never-saved notebook and a subfolder; S2 in
+        // its trash; S3 with one empty page that has a local recording.
+        MacNotebook s3 = *find(b.ws(), QStringLiteral("s3"));
+        s3.pages.front().typedText.reset();
+        s3.pages.front().recordingFileName = QStringLiteral("lecture.m4a");
+        s3.revision = 0;
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            d.folders = { MacNoteFolder { QStringLiteral("folder-l"), QStringLiteral("Biology"), std::nullopt },
+                MacNoteFolder { QStringLiteral("folder-sub"), QStringLiteral("Cells"), QStringLiteral("folder-l") } };
+            MacNotebook local = withText(notebook(QStringLiteral("n1"), QStringLiteral("Local")), QStringLiteral("mine"));
+            local.folderID = QStringLiteral("folder-l");
+            d.notebooks = { local, s3 };
+            d.trashedNotebooks = { notebook(QStringLiteral("s2"), QStringLiteral("S2")) };
+        });
+
+        test::await(a.notes->pullNotebooks());
+
+        const WorkspaceSnapshot& data = a.ws().data();
+        QStringList folderIDs;
+        for (const MacNoteFolder& f : data.folders)
+            folderIDs << f.id;
+        QCOMPARE(folderIDs, (QStringList { QStringLiteral("folder-r"), QStringLiteral("folder-sub") }));
+        QCOMPARE(data.folders[1].parentID, std::optional<QString>(QStringLiteral("folder-r")));
+        QStringList order;
+        for (const MacNotebook& n : data.notebooks)
+            order << n.id;
+        QCOMPARE(order.first(), QStringLiteral("n1"));
+        QVERIFY(!order.contains(QStringLiteral("s2")));
+        QCOMPARE(order.size(), 3);
+        QCOMPARE(find(a.ws(), QStringLiteral("n1"))->folderID, std::optional<QString>(QStringLiteral("folder-r")));
+        QCOMPARE(find(a.ws(), QStringLiteral("s1"))->folderID, std::optional<QString>(QStringLiteral("folder-r")));
+        // S3 took the service's page and kept its recording.
+        const MacNotePage& page = find(a.ws(), QStringLiteral("s3"))->pages.front();
+        QCOMPARE(page.typedText, std::optional<QString>(QStringLiteral("from B")));
+        QCOMPARE(page.recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
+        // The never-saved notebook went up at the end of the pull.
+        QCOMPARE(a.serviceCopy(QStringLiteral("n1")).value(QStringLiteral("title")).toString(), QStringLiteral("Local"));
+        QVERIFY(find(a.ws(), QStringLiteral("n1"))->isCloudSynced);
+    }
+
+    void localPagesWithContentSurviveAPull_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("emptyText");
+        QTest::addColumn<bool>("keepsLocal");
+        QTest::newRow("two empty pages") << 2 << false << true;
+        QTest::newRow("one empty page") << 1 << false << false;
+        QTest::newRow("one page with empty typed text") << 1 << true << true;
+    }
+    void localPagesWithContentSurviveAPull()
+    {
+        QFETCH(int, pages);
+        QFETCH(bool, emptyText);
+        QFETCH(bool, keepsLocal);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        addNotebook(b.ws(), withText(notebook(QStringLiteral("p"), QStringLiteral("P")), QStringLiteral("service")));
+        test::await(b.notes->uploadNotebook(b.ws().data().notebooks.front()));
+        MacNotebook local = notebook(QStringLiteral("p"), QStringLiteral("P"), pages);
+        if (emptyText)
+            local.pages.front().typedText = QString();
+        local.revision = 0;
+        local.isCloudSynced = true;
+        addNotebook(a.ws(), local);
+
+        test::await(a.notes->pullNotebooks());
+        const MacNotebook* pulled = find(a.ws(), QStringLiteral("p"));
+        QCOMPARE(pulled->pages == local.pages, keepsLocal);
+        // Kept local pages keep the revision they were written on.
+        QCOMPARE(pulled->revision, keepsLocal ? 0 : 1);
+    }
+
+    void openingTakesTheServiceCopyAndMergesCards()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        MacNotebook service = withText(notebook(QStringLiteral("o"), QStringLiteral("Service"), 2), QStringLiteral("new"));
+        service.folderID = QStringLiteral("somewhere");
+        addNotebook(b.ws(), service);
+        b.ws().editData([](WorkspaceSnapshot& d) {
+            d.flashcards = { MacFlashcard { newUuid(), QStringLiteral("o"), QStringLiteral("Cell"), QStringLiteral("Unit of life"), 1, {} } };
+        });
+        test::await(b.notes->uploadNotebook(service));
+
+        MacNotebook local = service;
+        local.title = QStringLiteral("Old");
+        local.folderID.reset();
+        local.pages.front().typedText = QStringLiteral("old");
+        local.pages.front().recordingFileName = QStringLiteral("talk.m4a");
+        // A name that would reach outside the recordings folder is not carried over.
+        local.pages[1].recordingFileName = QStringLiteral("../../etc/passwd");
+        addNotebook(a.ws(), local);
+        const MacFlashcard other { newUuid(), QStringLiteral("x"), QStringLiteral("Q"), QStringLiteral("A"), 1, {} };
+        const MacFlashcard dup { newUuid(), QStringLiteral("o"), QStringLiteral("cell"), QStringLiteral("unit of life"), 1, {} };
+        const MacFlashcard atp { newUuid(), QStringLiteral("o"), QStringLiteral("ATP"), QStringLiteral("Energy"), 1, {} };
+        a.ws().editData([&](WorkspaceSnapshot& d) { d.flashcards = { dup, other, atp }; });
+
+        test::await(a.notes->loadNotebook(QStringLiteral("o")));
+        const MacNotebook* opened = find(a.ws(), QStringLiteral("o"));
+        QCOMPARE(opened->title, QStringLiteral("Service"));
+        QCOMPARE(opened->folderID, std::nullopt);
+        QCOMPARE(opened->pages.size(), std::size_t(2));
+        QCOMPARE(opened->pages.front().typedText, std::optional<QString>(QStringLiteral("new")));
+        QCOMPARE(opened->pages.front().recordingFileName, std::optional<QString>(QStringLiteral("talk.m4a")));
+        QCOMPARE(opened->pages[1].id, local.pages[1].id);
+        QCOMPARE(opened->pages[1].recordingFileName, std::nullopt);
+        const std::vector<MacFlashcard>& cards = a.ws().data().flashcards;
+        QCOMPARE(cards.size(), std::size_t(3));
+        QCOMPARE(cards[0], other);
+        QCOMPARE(cards[1].front, QStringLiteral("Cell"));
+        QCOMPARE(cards[2], atp);
+    }
+
+    // A reply that arrives after sign-out is not written into the cleared workspace.
+    void resultsAfterSignOutAreDropped()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        addNotebook(b.ws(), notebook(QStringLiteral("late"), QStringLiteral("Late")));
+        test::await(b.notes->uploadNotebook(b.ws().data().notebooks.front()));
+
+        QCoro::Task<void> pull = a.notes->pullNotebooks();
+        a.device->signOut();
+        a.ws().editData([](WorkspaceSnapshot& d) { d.notebooks.clear(); });
+        test::await(std::move(pull));
+        QVERIFY(a.ws().data().notebooks.empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotebookSync)
+#include "TestNotebookSync.moc"

@@ -1,0 +1,601 @@
+// The sync pass against a scripted service: its order and outcome, an expired session, the
+// write replay, the task and statistics pulls, and what starts a pass (debounce, loop, foreground).
+#include "SessionHarness.h"
+#include "cloud/CloudHelpers.h"
+
+#include <QJsonArray>
+#include <QUrlQuery>
+
+using namespace kavori;
+using namespace kavori::test;
+using Fault = FaultyNetwork::Fault;
+using Reply = ScriptedServer::Reply;
+using namespace std::chrono_literals;
+
+namespace {
+
+Reply jsonReply(int status, const QJsonObject& body)
+{
+    return { status, jsonText(body), { { "Content-Type", "application/json" } } };
+}
+
+FocusTask localTask(const QString& title, std::optional<QString> remote = {}, std::optional<QString> revision = {})
+{
+    FocusTask t;
+    t.id = remote ? stableCloudUUID(*remote) : QUuid::createUuid();
+    t.title = title;
+    t.project = QStringLiteral("Inbox");
+    t.priority = QStringLiteral("Normal");
+    t.remoteID = remote;
+    t.revision = revision;
+    return t;
+}
+
+PendingWrite write(PendingWriteKind kind, const FocusTask& task)
+{
+    PendingWrite w;
+    w.id = QUuid::createUuid();
+    w.kind = kind;
+    w.taskID = task.id;
+    w.remoteTaskID = task.remoteID;
+    w.expectedUpdatedAt = task.revision;
+    return w;
+}
+
+QStringList titles(const std::vector<FocusTask>& tasks)
+{
+    QStringList list;
+    for (const FocusTask& t : tasks)
+        list << t.title;
+    return list;
+}
+
+} // namespace
+
+class TestSyncPass : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { useIsolatedStandardPaths(); }
+
+    void passWhileSignedOutOrInSampleDoesNothing()
+    {
+        SessionHarness h;
+        QVERIFY(h.start(false));
+        const Instant before = h.session->lastSyncStartedAt();
+        run(h.session->syncAll());
+        QCOMPARE(h.session->syncState(), SyncState::signedOut());
+        h.session->enterSamplePreview();
+        run(h.session->syncAll());
+        QVERIFY(h.server.seen.isEmpty());
+        QCOMPARE(h.session->lastSyncStartedAt(), before);
+    }
+
+    void passReadsInOrderAndEndsSynced()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.start(true));
+        run(h.session->syncAll());
+        QCOMPARE(h.session->syncState(), SyncState::synced(h.clock.now()));
+        const QStringList t = h.targets();
+        QCOMPARE(t.value(0), QStringLiteral("GET /api/tasks/version"));
+        QCOMPARE(t.value(1), QStringLiteral("GET /api/tasks?limit=50&page=1"));
+        QVERIFY(t.value(2).startsWith(QLatin1String("GET /api/insights?timezone=")));
+        QCOMPARE(t.value(3), QStringLiteral("GET /api/focus-sessions/stats")); // insights unknown here
+        QCOMPARE(t.value(4), QStringLiteral("GET /api/focus-sessions?limit=100"));
+        QCOMPARE(h.ws->data().lastTaskVersion, std::optional<QString>(QStringLiteral("v1")));
+    }
+
+    void aPassRequestedDuringAPassRepeatsOnce()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.start(true));
+        int versionReads = 0;
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.target == QLatin1String("/api/tasks/version")) {
+                if (++versionReads == 1) {
+                    // Three more requests while the first pass runs.
+                    for (int i = 0; i < 3; ++i)
+                        detach([&]() -> QCoro::Task<> { co_await h.session->syncAll(); });
+                }
+                return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("v1") } });
+            }
+            return jsonReply(200, { { QStringLiteral("tasks"), QJsonArray() }, { QStringLiteral("sessions"), QJsonArray() } });
+        };
+        run(h.session->syncAll());
+        QCOMPARE(versionReads, 2);
+        QVERIFY(!h.session->isSyncInFlight());
+    }
+
+    // --- an expired session --------------------------------------------------------------------
+
+    void taskPullRefused_data()
+    {
+        QTest::addColumn<int>("pullStatus"); // 0: the connection fails
+        QTest::addColumn<int>("checkStatus"); // 0: the connection fails
+        QTest::addColumn<QByteArray>("checkBody");
+        QTest::addColumn<bool>("signedOut");
+        QTest::addColumn<QString>("message");
+
+        const QByteArray user = R"({"user":{"id":"u1"}})";
+        const QString expired = QStringLiteral("Your session has expired.");
+        const QString unreachable = QStringLiteral("Couldn’t reach Kavori right now. Your changes are saved locally.");
+        QTest::newRow("401, session still valid") << 401 << 200 << user << false << expired;
+        QTest::newRow("401, no user") << 401 << 200 << QByteArray("{}") << true << QString();
+        QTest::newRow("401, check 401") << 401 << 401 << QByteArray("{}") << true << QString();
+        QTest::newRow("401, check unreachable") << 401 << 0 << QByteArray() << false << unreachable;
+        QTest::newRow("401, check 503") << 401 << 503 << QByteArray(R"({"error":"Down."})") << false << "Down.";
+        QTest::newRow("500") << 500 << 200 << user << false << "Busy.";
+        QTest::newRow("no connection") << 0 << 200 << user << false << unreachable;
+    }
+
+    void taskPullRefused()
+    {
+        QFETCH(int, pullStatus);
+        QFETCH(int, checkStatus);
+        QFETCH(QByteArray, checkBody);
+        QFETCH(bool, signedOut);
+        QFETCH(QString, message);
+
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/tasks"), pullStatus,
+            pullStatus == 401 ? R"({"error":"Your session has expired."})" : R"({"error":"Busy."})");
+        h.server.onJson(QStringLiteral("/api/auth/session"), checkStatus, checkBody);
+        h.network.policy = [&](const QByteArray&, const QString& path) {
+            if ((!pullStatus && path.startsWith(QLatin1String("/api/tasks?")))
+                || (!checkStatus && path == QLatin1String("/api/auth/session")))
+                return Fault::dropped;
+            return Fault::none;
+        };
+        WorkspaceSnapshot initial;
+        const FocusTask task = localTask(QStringLiteral("Mine"));
+        initial.tasks = { task };
+        initial.pending = { write(PendingWriteKind::createTask, task) };
+        h.server.onJson(QStringLiteral("/api/tasks/version"), 200, R"({"version":"v1"})");
+        QVERIFY(h.start(true, initial));
+        // The create is refused for now, so it stays queued.
+        h.network.policy = [policy = h.network.policy](const QByteArray& m, const QString& p) {
+            return m == "POST" && p == QLatin1String("/api/tasks") ? Fault::serverError : policy(m, p);
+        };
+
+        run(h.session->syncAll());
+        QCOMPARE(!h.session->user(), signedOut);
+        QVERIFY(!h.session->isSyncInFlight());
+        if (signedOut) {
+            QCOMPARE(h.session->syncState(), SyncState::signedOut());
+            QVERIFY(h.ws->data().pending.empty());
+        } else {
+            QCOMPARE(h.session->syncState(), SyncState::offline(message));
+            QCOMPARE(h.ws->data().pending.size(), size_t(1));
+            QCOMPARE(h.ws->data().tasks.size(), size_t(1));
+            // The later pulls of that pass were skipped.
+            QVERIFY(h.server.seenFor(QStringLiteral("/api/focus-sessions")).isEmpty());
+        }
+    }
+
+    // --- write replay --------------------------------------------------------------------------
+
+    void createThenUpdateCarriesTheNewServiceId()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        const FocusTask task = localTask(QStringLiteral("A"));
+        PendingWrite create = write(PendingWriteKind::createTask, task);
+        create.title = QStringLiteral("A");
+        create.note = QString();
+        create.subtasks = std::vector<FocusSubtask>();
+        PendingWrite update = write(PendingWriteKind::updateTask, task);
+        update.title = QStringLiteral("A2");
+        update.note = QString();
+        update.subtasks = std::vector<FocusSubtask>();
+        initial.tasks = { task };
+        initial.pending = { create, update };
+        QVERIFY(h.start(true, initial));
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "POST")
+                return jsonReply(201, { { QStringLiteral("task"), wireTask(7, QStringLiteral("A"), QStringLiteral("2025-01-01T00:00:00.000Z")) } });
+            if (s.method == "PATCH")
+                return jsonReply(200, { { QStringLiteral("task"), wireTask(7, QStringLiteral("A2"), QStringLiteral("2025-01-01T00:00:01.000Z")) } });
+            if (s.target == QLatin1String("/api/tasks/version"))
+                return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("v2") } });
+            if (s.target.startsWith(QLatin1String("/api/tasks?")))
+                return jsonReply(200, { { QStringLiteral("tasks"), QJsonArray { wireTask(7, QStringLiteral("A2"), QStringLiteral("2025-01-01T00:00:01.000Z")) } } });
+            return jsonReply(200, {});
+        };
+        run(h.session->syncAll());
+
+        const auto posts = h.server.seenFor(QStringLiteral("/api/tasks"));
+        const QJsonObject created = QJsonDocument::fromJson(posts.first().body).object();
+        QVERIFY(!created.contains(QStringLiteral("note")));
+        QVERIFY(!created.contains(QStringLiteral("subtasks")));
+        QCOMPARE(created.value(QStringLiteral("clientTaskId")).toString(), create.id.toString(QUuid::WithoutBraces).toUpper());
+        const auto patches = h.server.seenFor(QStringLiteral("/api/tasks/") + objectId(7));
+        QCOMPARE(patches.size(), 1);
+        const QJsonObject patch = QJsonDocument::fromJson(patches.first().body).object();
+        QCOMPARE(patch.value(QStringLiteral("expectedUpdatedAt")).toString(), QStringLiteral("2025-01-01T00:00:00.000Z"));
+        QCOMPARE(patch.value(QStringLiteral("note")).toString(QStringLiteral("missing")), QString());
+        QCOMPARE(patch.value(QStringLiteral("subtasks")).toArray(), QJsonArray());
+        QVERIFY(h.ws->data().pending.empty());
+        QCOMPARE(titles(h.ws->data().tasks), QStringList { QStringLiteral("A2") });
+    }
+
+    void replayOutcomes_data()
+    {
+        QTest::addColumn<int>("secondStatus"); // 0: the connection drops
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<int>("conflicts");
+
+        QTest::newRow("409 records a conflict and goes on") << 409 << 5 << 1 << 1;
+        QTest::newRow("422 drops the write") << 422 << 5 << 0 << 0;
+        QTest::newRow("404 drops the write") << 404 << 5 << 0 << 0;
+        QTest::newRow("500 keeps the rest unsent") << 500 << 2 << 4 << 0;
+        QTest::newRow("401 keeps the rest unsent") << 401 << 2 << 4 << 0;
+        QTest::newRow("dropped connection keeps the rest unsent") << 0 << 2 << 4 << 0;
+    }
+
+    void replayOutcomes()
+    {
+        QFETCH(int, secondStatus);
+        QFETCH(int, sent);
+        QFETCH(int, queued);
+        QFETCH(int, conflicts);
+
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        for (int i = 1; i <= 5; ++i) {
+            const FocusTask t = localTask(QStringLiteral("T%1").arg(i), objectId(i), QStringLiteral("R"));
+            initial.tasks.push_back(t);
+            PendingWrite w = write(PendingWriteKind::updateTask, t);
+            w.completed = true;
+            initial.pending.push_back(w);
+        }
+        QVERIFY(h.start(true, initial));
+        int patches = 0;
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "PATCH") {
+                ++patches;
+                if (s.target.endsWith(objectId(2)) && secondStatus)
+                    return jsonReply(secondStatus, { { QStringLiteral("error"), QStringLiteral("No.") } });
+                return jsonReply(200, { { QStringLiteral("task"), wireTask(1, QStringLiteral("x"), QStringLiteral("R1")) } });
+            }
+            if (s.target.startsWith(QLatin1String("/api/tasks")))
+                return jsonReply(500, { { QStringLiteral("error"), QStringLiteral("Busy.") } }); // keep the local list
+            return jsonReply(200, {});
+        };
+        h.network.policy = [&](const QByteArray& m, const QString& p) {
+            return !secondStatus && m == "PATCH" && p.endsWith(objectId(2)) ? Fault::dropped : Fault::none;
+        };
+        run(h.session->syncAll());
+        QCOMPARE(patches + (secondStatus ? 0 : 1), sent);
+        QCOMPARE(int(h.ws->data().pending.size()), queued);
+        QCOMPARE(int(h.ws->conflicts().size()), conflicts);
+        // Kept writes do not start a pass of their own 350 ms later.
+        const int before = h.server.seen.size();
+        h.clock.advance(2s);
+        QTest::qWait(50);
+        QCOMPARE(h.server.seen.size(), before);
+    }
+
+    void deleteCarriesTheVersionInItsQuery()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        const FocusTask t = localTask(QStringLiteral("T"), objectId(3), QStringLiteral("2025-01-01T00:00:00.000+01:00"));
+        initial.pending = { write(PendingWriteKind::deleteTask, t) };
+        const FocusTask neverSent = localTask(QStringLiteral("N"));
+        initial.pending.push_back(write(PendingWriteKind::deleteTask, neverSent));
+        PendingWrite session;
+        session.id = QUuid::createUuid();
+        session.kind = PendingWriteKind::saveSession;
+        session.sessionStartedAt = Instant { 1000 };
+        initial.pending.push_back(session); // no end: never sent
+        QVERIFY(h.start(true, initial));
+        h.server.on(QStringLiteral("/api/tasks/") + objectId(3), jsonReply(200, { { QStringLiteral("ok"), true } }));
+        run(h.session->syncAll());
+        const auto deletes = h.server.seenFor(QStringLiteral("/api/tasks/") + objectId(3));
+        QCOMPARE(deletes.size(), 1);
+        const QUrlQuery query(QUrl(QStringLiteral("https://x") + deletes.first().target));
+        QCOMPARE(query.queryItemValue(QStringLiteral("expectedUpdatedAt"), QUrl::FullyDecoded), *t.revision);
+        QVERIFY(h.ws->data().pending.empty());
+        QCOMPARE(h.server.seenFor(QStringLiteral("/api/focus-sessions")).size(), 1); // only the pull
+    }
+
+    // --- task pull -------------------------------------------------------------------------
+
+    void taskPaging_data()
+    {
+        QTest::addColumn<int>("serviceTasks");
+        QTest::addColumn<int>("totalPages"); // -1: no pagination
+        QTest::addColumn<int>("brokenPage"); // 0: none
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("complete");
+
+        QTest::newRow("120 tasks, no pagination") << 120 << -1 << 0 << 3 << true;
+        QTest::newRow("100 tasks, no pagination") << 100 << -1 << 0 << 3 << true;
+        QTest::newRow("totalPages 0") << 120 << 0 << 0 << 1 << true;
+        QTest::newRow("more than 20 pages") << 1100 << 22 << 0 << 20 << false;
+        QTest::newRow("page 2 without a list") << 120 << 3 << 2 << 2 << false;
+    }
+
+    void taskPaging()
+    {
+        QFETCH(int, serviceTasks);
+        QFETCH(int, totalPages);
+        QFETCH(int, brokenPage);
+        QFETCH(int, requests);
+        QFETCH(bool, complete);
+
+        SessionHarness h;
+        h.serveEmptyAccount();
+        // Locally: a synced copy of the last service task (never on the pages read when the
+        // paging stops early) and a task created offline.
+        WorkspaceSnapshot initial;
+        initial.tasks = { localTask(QStringLiteral("Offline")),
+            localTask(QStringLiteral("Last"), objectId(serviceTasks)) };
+        initial.lastTaskVersion = QStringLiteral("old");
+        QVERIFY(h.start(true, initial));
+        int pages = 0;
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.target == QLatin1String("/api/tasks/version"))
+                return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("new") } });
+            if (s.target.startsWith(QLatin1String("/api/tasks?"))) {
+                const int page = QUrlQuery(QUrl(QStringLiteral("https://x") + s.target)).queryItemValue(QStringLiteral("page")).toInt();
+                ++pages;
+                if (page == brokenPage)
+                    return jsonReply(200, { { QStringLiteral("error"), QStringLiteral("odd") } });
+                QJsonArray list;
+                for (int n = (page - 1) * 50 + 1; n <= std::min(serviceTasks, page * 50); ++n)
+                    list.append(wireTask(n, QStringLiteral("S%1").arg(n)));
+                QJsonObject body { { QStringLiteral("tasks"), list } };
+                if (totalPages >= 0)
+                    body.insert(QStringLiteral("pagination"), QJsonObject { { QStringLiteral("totalPages"), totalPages } });
+                return jsonReply(200, body);
+            }
+            return jsonReply(200, {});
+        };
+        run(h.session->syncAll());
+        QCOMPARE(pages, requests);
+        const QStringList t = titles(h.ws->data().tasks);
+        QCOMPARE(t.first(), QStringLiteral("Offline"));
+        // The local copy of a task not read stays when the list was not read to its end.
+        QCOMPARE(t.contains(QStringLiteral("Last")), !complete && totalPages != 0);
+        QCOMPARE(h.ws->data().lastTaskVersion, std::optional<QString>(complete ? QStringLiteral("new") : QStringLiteral("old")));
+        QVERIFY(h.session->syncState().isSynced());
+    }
+
+    void unchangedVersionSkipsTheList()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        initial.tasks = { localTask(QStringLiteral("Kept"), objectId(1)) };
+        initial.lastTaskVersion = QStringLiteral("v1");
+        QVERIFY(h.start(true, initial));
+        run(h.session->syncAll());
+        QVERIFY(h.server.seenFor(QStringLiteral("/api/tasks")).isEmpty());
+        QCOMPARE(titles(h.ws->data().tasks), QStringList { QStringLiteral("Kept") });
+    }
+
+    void mergeKeepsTasksWithQueuedWrites()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        FocusTask edited = localTask(QStringLiteral("Edited here"), objectId(1));
+        FocusTask plain = localTask(QStringLiteral("Old"), objectId(2));
+        plain.id = QUuid::createUuid(); // made on this device: takes the derived id
+        plain.reminderAt = Instant { 5000 };
+        initial.tasks = { edited, plain, localTask(QStringLiteral("Gone"), objectId(9)) };
+        PendingWrite w = write(PendingWriteKind::updateTask, edited);
+        w.title = edited.title;
+        initial.pending = { w };
+        QVERIFY(h.start(true, initial));
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "PATCH")
+                return jsonReply(500, { { QStringLiteral("error"), QStringLiteral("Busy.") } });
+            if (s.target.startsWith(QLatin1String("/api/tasks?")))
+                return jsonReply(200, { { QStringLiteral("tasks"), QJsonArray { wireTask(1, QStringLiteral("Theirs")), wireTask(2, QStringLiteral("New")) } } });
+            return jsonReply(200, {});
+        };
+        run(h.session->syncAll());
+        const auto& tasks = h.ws->data().tasks;
+        QCOMPARE(titles(tasks), (QStringList { QStringLiteral("Edited here"), QStringLiteral("New") }));
+        QCOMPARE(tasks[1].id, stableCloudUUID(objectId(2)));
+        QCOMPARE(tasks[1].reminderAt, std::optional<Instant>(Instant { 5000 }));
+    }
+
+    // --- statistics pull -----------------------------------------------------------------------
+
+    void statistics_data()
+    {
+        QTest::addColumn<int>("insightsStatus");
+        QTest::addColumn<QByteArray>("insights");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<qint64>("today"); // -1: none stored
+
+        QTest::newRow("insights") << 200 << QByteArray(R"({"focusToday":45,"streak":2})") << false << qint64(45);
+        QTest::newRow("insights 404") << 404 << QByteArray("{}") << true << qint64(12);
+        QTest::newRow("negative today, no fallback") << 200 << QByteArray(R"({"focusToday":-5})") << false << qint64(-1);
+    }
+
+    void statistics()
+    {
+        QFETCH(int, insightsStatus);
+        QFETCH(QByteArray, insights);
+        QFETCH(bool, fallback);
+        QFETCH(qint64, today);
+
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/insights"), insightsStatus, insights);
+        h.server.onJson(QStringLiteral("/api/focus-sessions/stats"), 200, R"({"focusToday":12,"streak":1})");
+        h.server.onJson(QStringLiteral("/api/focus-sessions"), 200,
+            jsonText({ { QStringLiteral("sessions"),
+                QJsonArray { QJsonObject { { QStringLiteral("_id"), objectId(1) },
+                    { QStringLiteral("endedAt"), QStringLiteral("2025-01-01T10:00:00.000Z") },
+                    { QStringLiteral("durationMinutes"), 25 } } } } }));
+        WorkspaceSnapshot initial;
+        initial.records = { FocusRecord { QUuid::createUuid(), Instant { 1 }, 60, QStringLiteral("old local") },
+            FocusRecord { QUuid::createUuid(), Instant { 2 }, 60, QStringLiteral("replaced"), objectId(1) } };
+        initial.streakFreezes = 3;
+        QVERIFY(h.start(true, initial));
+        run(h.session->syncAll());
+        QCOMPARE(h.server.seenFor(QStringLiteral("/api/focus-sessions/stats")).size(), fallback ? 1 : 0);
+        if (today < 0)
+            QVERIFY(!h.ws->data().stats);
+        else
+            QCOMPARE(h.ws->data().stats->todayMinutes, today);
+        QCOMPARE(h.ws->data().streakFreezes, std::optional<qint64>(3));
+        const auto& records = h.ws->data().records;
+        QCOMPARE(records.size(), size_t(2));
+        QCOMPARE(records[0].remoteID, std::optional<QString>(objectId(1))); // newest first
+        QCOMPARE(records[1].task, QStringLiteral("old local"));
+    }
+
+    // --- triggers ------------------------------------------------------------------------------
+
+    void burstOfChangesGivesOnePass()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.start(true));
+        for (int i = 0; i < 10; ++i) {
+            h.ws->addTask(QStringLiteral("Task %1").arg(i));
+            h.clock.advance(100ms);
+        }
+        QVERIFY(h.server.seen.isEmpty());
+        h.clock.advance(250ms);
+        QVERIFY(h.waitFor([&] { return h.ws->data().pending.empty() && !h.session->isSyncInFlight(); }));
+        QCOMPARE(h.server.seenFor(QStringLiteral("/api/tasks/version")).size(), 1);
+    }
+
+    void aChangeDuringAPassDoesNotCancelIt()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.start(true));
+        bool changed = false;
+        auto posts = [&] {
+            return int(std::count_if(h.server.seen.begin(), h.server.seen.end(),
+                [](const ScriptedServer::Seen& s) { return s.method == "POST" && s.target == QLatin1String("/api/tasks"); }));
+        };
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "POST" && s.target == QLatin1String("/api/tasks")) {
+                if (!changed) {
+                    changed = true;
+                    h.ws->addTask(QStringLiteral("Second")); // while the first create is on its way
+                }
+                return jsonReply(201, { { QStringLiteral("task"), wireTask(posts(), QStringLiteral("x")) } });
+            }
+            if (s.target == QLatin1String("/api/tasks/version"))
+                return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("v1") } });
+            return jsonReply(200, { { QStringLiteral("tasks"), QJsonArray() } });
+        };
+        h.ws->addTask(QStringLiteral("First"));
+        h.clock.advance(350ms);
+        QVERIFY(h.waitFor([&] { return changed && !h.session->isSyncInFlight(); }));
+        QVERIFY(h.session->syncState().isSynced()); // its requests were not cut off
+        h.clock.advance(350ms);
+        QVERIFY(h.waitFor([&] { return h.ws->data().pending.empty() && !h.session->isSyncInFlight(); }));
+        QCOMPARE(posts(), 2);
+    }
+
+    void loopAndForeground()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.start(true));
+        run(h.session->boot());
+        const int afterBoot = h.server.seenFor(QStringLiteral("/api/tasks/version")).size();
+        QCOMPARE(afterBoot, 1);
+        auto passes = [&] { return h.server.seenFor(QStringLiteral("/api/tasks/version")).size() - afterBoot; };
+
+        h.clock.advance(29s);
+        QTest::qWait(20);
+        QCOMPARE(passes(), 0);
+        h.clock.advance(1s);
+        QVERIFY(h.waitFor([&] { return passes() == 1 && !h.session->isSyncInFlight(); }));
+
+        h.clock.advance(3s);
+        run(h.session->syncOnForeground()); // 3 s after a pass with nothing queued
+        QCOMPARE(passes(), 1);
+        h.clock.advance(3s);
+        run(h.session->syncOnForeground()); // 6 s after
+        QCOMPARE(passes(), 2);
+
+        // A restart of the loops restarts the 30 s count.
+        h.clock.advance(20s);
+        run(h.session->boot());
+        const int rebooted = passes();
+        h.clock.advance(20s);
+        QTest::qWait(20);
+        QCOMPARE(passes(), rebooted);
+        h.clock.advance(10s);
+        QVERIFY(h.waitFor([&] { return passes() == rebooted + 1; }));
+        run(h.session->signOut());
+        QVERIFY(h.session->syncLoopTask().isCancelled());
+    }
+
+    // --- keep theirs ---------------------------------------------------------------------------
+
+    void keepTheirs_data()
+    {
+        QTest::addColumn<QString>("source"); // task, bare, page, none
+        QTest::newRow("reply with task") << "task";
+        QTest::newRow("bare task") << "bare";
+        QTest::newRow("first page") << "page";
+        QTest::newRow("not found") << "none";
+    }
+
+    void keepTheirs()
+    {
+        QFETCH(QString, source);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        const FocusTask mine = localTask(QStringLiteral("Mine"), objectId(4), QStringLiteral("R0"));
+        initial.tasks = { mine };
+        PendingWrite w = write(PendingWriteKind::updateTask, mine);
+        w.title = mine.title;
+        initial.pending = { w };
+        initial.lastTaskVersion = QStringLiteral("v1");
+        QVERIFY(h.start(true, initial));
+        h.ws->recordConflict(w);
+        const QJsonObject theirs = wireTask(4, QStringLiteral("Theirs"), QStringLiteral("2025-01-02T00:00:00.000Z"));
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.target == QLatin1String("/api/tasks/") + objectId(4)) {
+                if (source == QLatin1String("task"))
+                    return jsonReply(200, { { QStringLiteral("task"), theirs } });
+                if (source == QLatin1String("bare"))
+                    return jsonReply(200, theirs);
+                return jsonReply(404, { { QStringLiteral("error"), QStringLiteral("Gone.") } });
+            }
+            if (s.target == QLatin1String("/api/tasks?limit=50&page=1") && !h.ws->conflicts().empty())
+                return jsonReply(200, { { QStringLiteral("tasks"), source == QLatin1String("page") ? QJsonArray { theirs } : QJsonArray() } });
+            if (s.target == QLatin1String("/api/tasks/version"))
+                return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("v1") } });
+            if (s.target.startsWith(QLatin1String("/api/tasks?")))
+                return jsonReply(200, { { QStringLiteral("tasks"), QJsonArray { theirs } } });
+            return jsonReply(200, {});
+        };
+        run(h.session->resolveConflictKeepTheirs(w.id));
+        QVERIFY(h.ws->conflicts().empty());
+        QVERIFY(h.ws->data().pending.empty());
+        // Whatever the fetch found, the pass after it reads the whole list again and shows theirs.
+        QCOMPARE(titles(h.ws->data().tasks), QStringList { QStringLiteral("Theirs") });
+        // Without a copy the stored version is forgotten, so the list is read whatever it says.
+        const int fallbackReads = source == QLatin1String("page") || source == QLatin1String("none") ? 1 : 0;
+        const int passReads = source == QLatin1String("none") ? 1 : 0;
+        QCOMPARE(int(h.server.seenFor(QStringLiteral("/api/tasks")).size()), fallbackReads + passReads);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncPass)
+#include "TestSyncPass.moc"

@@ -1,0 +1,232 @@
+// The shared timer between devices through the local service: pushes, pulls, the live event
+// stream with its line rule, partial reads and reconnect back-off.
+#include "ExchangeHarness.h"
+#include "Routes.h"
+#include "account/TimerExchange.h"
+#include "kit/Async.h"
+
+#include <QHttpServer>
+
+using namespace kavori;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray streamEvent(const QString& deviceId, const QString& status)
+{
+    return QJsonDocument(QJsonObject { { QStringLiteral("runtime"),
+                                           QJsonObject { { QStringLiteral("status"), status },
+                                               { QStringLiteral("elapsedPausedMs"), 60000 } } },
+                             { QStringLiteral("sync"), QJsonObject { { QStringLiteral("deviceId"), deviceId } } } })
+        .toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TestTimerExchange : public QObject {
+    Q_OBJECT
+
+    test::ServiceFixture m_fixture;
+
+    struct Peer {
+        std::unique_ptr<test::Device> device;
+        std::unique_ptr<TimerExchange> timer;
+    };
+    Peer peer(const QString& email)
+    {
+        Peer p;
+        p.device = m_fixture.device(email);
+        if (p.device)
+            p.timer = std::make_unique<TimerExchange>(*p.device->api, *p.device->ws, m_fixture.clock, p.device->link);
+        return p;
+    }
+
+    // Lets the event loop run until the stream task sleeps on the fake clock.
+    bool waitForSleep() { return QTest::qWaitFor([&] { return m_fixture.clock.pendingCount() > 0; }, 5000); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_fixture.start()); }
+
+    void lineRule_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("gives");
+        QTest::newRow("data and a space") << QByteArray("data: " + streamEvent("other", "paused")) << true;
+        QTest::newRow("data without space") << QByteArray("data:" + streamEvent("other", "running")) << true;
+        QTest::newRow("trailing spaces") << QByteArray("data: " + streamEvent("other", "idle") + "  \r") << true;
+        QTest::newRow("capital D") << QByteArray("Data: " + streamEvent("other", "paused")) << false;
+        QTest::newRow("only the prefix") << QByteArray("data:") << false;
+        QTest::newRow("prefix and spaces") << QByteArray("data:   ") << false;
+        QTest::newRow("this device") << QByteArray("data: " + streamEvent("me", "paused")) << false;
+        QTest::newRow("not JSON") << QByteArray("data: {\"runtime\":") << false;
+        QTest::newRow("an array") << QByteArray("data: [1,2]") << false;
+        QTest::newRow("no runtime") << QByteArray("data: {\"sync\":{}}") << false;
+        QTest::newRow("comment") << QByteArray(": keep-alive") << false;
+        QTest::newRow("event name") << QByteArray("event: runtime") << false;
+    }
+    void lineRule()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, gives);
+        const std::optional<RemoteTimer> timer
+            = TimerExchange::parseSSEDataLine(line, QStringLiteral("me"), Instant { 757382400.0 });
+        QCOMPARE(timer.has_value(), gives);
+    }
+
+    // However the bytes are cut into reads, the same lines come out.
+    void linesSurviveEveryCut_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::newRow("LF") << QByteArray(": hi\n\ndata: {\"a\":1}\n\ndata: {\"b\":2}\n");
+        QTest::newRow("CRLF") << QByteArray(": hi\r\n\r\ndata: {\"a\":1}\r\n\r\ndata: {\"b\":2}\r\n");
+        QTest::newRow("CR") << QByteArray(": hi\r\rdata: {\"a\":1}\r\rdata: {\"b\":2}\r");
+    }
+    void linesSurviveEveryCut()
+    {
+        QFETCH(QByteArray, stream);
+        const QList<QByteArray> expected
+            = { ": hi", "", "data: {\"a\":1}", "", "data: {\"b\":2}" };
+        for (qsizetype first = 0; first <= stream.size(); ++first) {
+            for (qsizetype second = first; second <= stream.size(); ++second) {
+                TimerExchange::LineBuffer buffer;
+                QList<QByteArray> lines;
+                const auto collect = [&](QByteArrayView line) { lines.append(line.toByteArray()); };
+                buffer.feed(QByteArrayView(stream).first(first), collect);
+                buffer.feed(QByteArrayView(stream).sliced(first, second - first), collect);
+                buffer.feed(QByteArrayView(stream).sliced(second), collect);
+                QVERIFY2(lines == expected, qPrintable(QStringLiteral("cut at %1 and %2").arg(first).arg(second)));
+            }
+        }
+    }
+
+    void overlongLineIsDroppedWhole()
+    {
+        TimerExchange::LineBuffer buffer;
+        QList<QByteArray> lines;
+        const auto collect = [&](QByteArrayView line) { lines.append(line.toByteArray()); };
+        const QByteArray huge(TimerExchange::LineBuffer::maxLine + 10, 'x');
+        buffer.feed("data: ", collect);
+        buffer.feed(huge, collect);
+        buffer.feed("x\ndata: ok\n", collect);
+        QCOMPARE(lines, QList<QByteArray> { "data: ok" });
+    }
+
+    void pushOnlyWhileSignedIn()
+    {
+        Peer a = peer(QStringLiteral("push@example.com"));
+        QVERIFY(a.device);
+        a.device->ws->start();
+        test::await(a.timer->pushRuntime());
+        const auto puts = a.device->network.matching("PUT", QStringLiteral("/api/focus-runtime"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts[0].body.value(QStringLiteral("runtime")).toObject().value(QStringLiteral("status")).toString(),
+            QStringLiteral("running"));
+        QCOMPARE(puts[0].body.value(QStringLiteral("deviceId")).toString(), a.device->ws->data().deviceID);
+
+        a.device->signOut();
+        test::await(a.timer->pushRuntime());
+        QCOMPARE(a.device->network.count("PUT", QStringLiteral("/api/focus-runtime")), 1);
+    }
+
+    void pullAppliesAnotherDevicesTimer()
+    {
+        Peer a = peer(QStringLiteral("pull@example.com"));
+        Peer b = peer(QStringLiteral("pull@example.com"));
+        QVERIFY(a.device && b.device);
+        b.device->ws->start();
+        b.device->ws->setRemainingSeconds(1200);
+        b.device->ws->pause();
+        test::await(b.timer->pushRuntime());
+
+        const CloudResult<void> pulled = test::await(a.timer->pullRuntime());
+        QVERIFY(pulled.ok());
+        QVERIFY(a.device->ws->midSession());
+        QVERIFY(!a.device->ws->running());
+        QCOMPARE(a.device->ws->remainingSeconds(), b.device->ws->remainingSeconds());
+
+        // Its own state read back changes nothing here.
+        b.device->ws->setRemainingSeconds(77);
+        QVERIFY(test::await(b.timer->pullRuntime()).ok());
+        QCOMPARE(b.device->ws->remainingSeconds(), 77);
+    }
+
+    void streamMirrorsOtherDeviceAndSkipsOwnEcho()
+    {
+        Peer a = peer(QStringLiteral("stream@example.com"));
+        Peer b = peer(QStringLiteral("stream@example.com"));
+        QVERIFY(a.device && b.device);
+        QList<bool> aStates;
+        connect(a.timer.get(), &TimerExchange::streamConnectedChanged, this, [&](bool on) { aStates.append(on); });
+        TaskHandle aStream = TaskHandle::start([&](std::stop_token stop) { return a.timer->runStream(stop); });
+        TaskHandle bStream = TaskHandle::start([&](std::stop_token stop) { return b.timer->runStream(stop); });
+        QTRY_VERIFY(a.timer->streamConnected() && b.timer->streamConnected());
+
+        // B starts a round: A follows without sending anything back.
+        b.device->ws->start();
+        const int aPutsBefore = a.device->network.count("PUT", QStringLiteral("/api/focus-runtime"));
+        test::await(b.timer->pushRuntime());
+        QTRY_VERIFY(a.device->ws->running());
+        QVERIFY(a.device->ws->midSession());
+        QCOMPARE(a.device->network.count("PUT", QStringLiteral("/api/focus-runtime")), aPutsBefore);
+
+        // A pauses and pushes; its own change comes back on its stream and is skipped.
+        a.device->ws->pause();
+        test::await(a.timer->pushRuntime());
+        a.device->ws->setRemainingSeconds(42);
+        QTRY_VERIFY(!b.device->ws->running());
+        QTest::qWait(200);
+        QCOMPARE(a.device->ws->remainingSeconds(), 42);
+
+        // Cancelling ends the task and clears the flag.
+        aStream.cancel();
+        QTRY_VERIFY(!aStream.isRunning());
+        QVERIFY(!a.timer->streamConnected());
+        QCOMPARE(aStates, (QList<bool> { true, false }));
+        bStream.cancel();
+        QTRY_VERIFY(!bStream.isRunning());
+    }
+
+    // Refusals wait 2, 4 and 8 seconds; a stream that had connected and ends waits 2 seconds.
+    void reconnectBacksOff()
+    {
+        QVERIFY(m_fixture.addUser(QStringLiteral("backoff@example.com")));
+        test::Device d(*m_fixture.service, m_fixture.authorities, m_fixture.clock);
+        d.user = QStringLiteral("not yet signed in at the service");
+        TimerExchange timer(*d.api, *d.ws, m_fixture.clock, d.link);
+        const auto attempts = [&] { return d.network.count("GET", QStringLiteral("/api/focus-runtime/stream")); };
+        TaskHandle stream = TaskHandle::start([&](std::stop_token stop) { return timer.runStream(stop); });
+
+        QTRY_COMPARE(attempts(), 1);
+        for (const int wait : { 2000, 4000, 8000 }) {
+            QVERIFY(waitForSleep());
+            m_fixture.clock.advance(std::chrono::milliseconds(wait - 1));
+            QTest::qWait(50);
+            const int before = attempts();
+            if (wait == 8000) // accepted from the fourth attempt on
+                QVERIFY(test::await(d.api->signInWithPassword(
+                    QStringLiteral("backoff@example.com"), test::ServiceFixture::password(), QString())));
+            m_fixture.clock.advance(1ms);
+            QTRY_COMPARE(attempts(), before + 1);
+        }
+        QTRY_VERIFY(timer.streamConnected());
+
+        // The service ends the stream: the next attempt follows 2 s later.
+        service::closeRuntimeStreams(m_fixture.service->httpServer());
+        QTRY_VERIFY(!timer.streamConnected());
+        QVERIFY(waitForSleep());
+        const int before = attempts();
+        m_fixture.clock.advance(1999ms);
+        QTest::qWait(50);
+        QCOMPARE(attempts(), before);
+        m_fixture.clock.advance(1ms);
+        QTRY_VERIFY(timer.streamConnected());
+        QCOMPARE(attempts(), before + 1);
+
+        stream.cancel();
+        QTRY_VERIFY(!stream.isRunning());
+        QVERIFY(!timer.streamConnected());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTimerExchange)
+#include "TestTimerExchange.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+
+namespace kavori::test {
+
+// An HTTPS server on loopback that answers each path with replies a test scripts, and records
+// every request it receives. Its certificate comes from a CA made for the test run, so clients
+// trust it only by being handed that CA.
+class ScriptedServer final : public QAbstractHttpServer {
+public:
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;
+    };
+    struct Seen {
+        QByteArray method;
+        QString target; // path and query as sent
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        // The header's value, null when the request had none.
+        QByteArray header(const QByteArray& name) const;
+        bool has(const QByteArray& name) const { return !header(name).isNull(); }
+    };
+
+    bool start(QString* error);
+    QUrl origin() const;
+    QList<QSslCertificate> authorities() const { return m_authorities; }
+
+    // Answers requests for path (without query) with reply from now on.
+    void on(const QString& path, Reply reply) { m_replies.insert(path, std::move(reply)); }
+    void onJson(const QString& path, int status, const QByteArray& json)
+    {
+        on(path, { status, json, { { "Content-Type", "application/json" } } });
+    }
+    // When set, answers every request instead of the per-path replies.
+    std::function<Reply(const Seen&)> handler;
+    // Holds every reply back until release(), to keep requests in flight.
+    void hold() { m_holding = true; }
+    void release() { m_holding = false; }
+
+    QList<Seen> seen;
+    // The requests for one path.
+    QList<Seen> seenFor(const QString& path) const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override { }
+
+private:
+    QTemporaryDir m_certificates;
+    QList<QSslCertificate> m_authorities;
+    quint16 m_port = 0;
+    QMap<QString, Reply> m_replies;
+    bool m_holding = false;
+};
+
+} // namespace kavori::test

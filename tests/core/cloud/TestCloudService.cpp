@@ -1,0 +1,243 @@
+// The client end to end against the local account service over real TLS: the five ways to sign
+// in (e-mail code after sign-up, password, password with an authenticator code, Discord through
+// the service's authorize page, and a refused attempt), then the account calls and sign-out.
+#include "FakeClock.h"
+#include "LocalService.h"
+#include "TempDir.h"
+#include "Totp.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/FileSessionVault.h"
+
+#include <QCoroNetworkReply>
+#include <QDateTime>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimeZone>
+#include <QUrlQuery>
+
+using namespace kavori;
+
+namespace {
+
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+template <class T> T run(QCoro::Task<T>&& task)
+{
+    return *QCoro::waitFor(optionally(std::move(task)));
+}
+
+// Why a call failed, for test messages; empty when it did not.
+template <class R> QByteArray why(const R& result)
+{
+    return result ? QByteArray() : errorDescription(result.error()).toUtf8();
+}
+
+} // namespace
+
+class TestCloudService : public QObject {
+    Q_OBJECT
+
+    test::TempDir m_dir;
+    std::unique_ptr<service::LocalService> m_service;
+    QList<QSslCertificate> m_authorities;
+    QNetworkAccessManager m_browser; // stands in for the user's browser on the authorize page
+
+    std::unique_ptr<CloudAPI> makeApi(const QString& vaultName)
+    {
+        return std::make_unique<CloudAPI>(m_service->baseUrl(), nullptr,
+            std::make_shared<FileSessionVault>(m_dir.filePath(vaultName + QStringLiteral("/session.vault"))),
+            CloudEnvironment { nullptr, nullptr, m_authorities, QStringLiteral("1.0.0") });
+    }
+
+    // Submits the authorize page's form as a browser would; returns the reply's status, body and
+    // Location header.
+    std::tuple<int, QString, QString> browserPost(const QUrl& url, const QMap<QString, QString>& fields)
+    {
+        QNetworkRequest request(url);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(m_authorities);
+        request.setSslConfiguration(tls);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QUrlQuery form;
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            form.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value())));
+        std::unique_ptr<QNetworkReply> reply(m_browser.post(request, form.query(QUrl::FullyEncoded).toLatin1()));
+        QCoro::waitFor(qCoro(reply.get()).waitForFinished());
+        return { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            QString::fromUtf8(reply->readAll()), QString::fromUtf8(reply->rawHeader("Location")) };
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        test::useIsolatedStandardPaths();
+        m_service = std::make_unique<service::LocalService>(
+            service::LocalService::Options { m_dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QFile ca(m_service->caCertificatePath());
+        QVERIFY(ca.open(QIODevice::ReadOnly));
+        m_authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        QVERIFY(!m_authorities.isEmpty());
+    }
+
+    void signUpThenSignInWithEmailCode()
+    {
+        auto api = makeApi(QStringLiteral("code"));
+        const QString email = QStringLiteral("ada@example.com");
+        QVERIFY(run(api->signUp(QStringLiteral("Ada"), email)));
+        const QString code = m_service->lastEmailCode(email);
+        QVERIFY(!code.isEmpty());
+        const CloudResult<CloudUser> user = run(api->signInWithOTP(email, code, QString()));
+        QVERIFY2(user, why(user).constData());
+        QCOMPARE(user->email, std::optional<QString>(email));
+        QCOMPARE(user->id, *m_service->userId(email));
+
+        // The saved session survives a restart and the service still knows it.
+        auto restarted = makeApi(QStringLiteral("code"));
+        QCOMPARE(restarted->cachedUser(), std::optional<CloudUser>(*user));
+        const CloudResult<std::optional<CloudUser>> session = run(restarted->fetchSessionUser());
+        QCOMPARE(session->value().id, user->id);
+
+        // A used code does not work twice.
+        auto other = makeApi(QStringLiteral("code-again"));
+        const CloudResult<CloudUser> again = run(other->signInWithOTP(email, code, QString()));
+        QCOMPARE(again.failure()->status, 401);
+        QCOMPARE(
+            again.failure()->message, QStringLiteral("That email code is invalid or expired. Request a new code."));
+    }
+
+    void passwordSignInAndRefusal()
+    {
+        QString error;
+        QVERIFY2(m_service->addPasswordUser(QStringLiteral("grace@example.com"),
+                     QStringLiteral("correct horse battery"), QStringLiteral("Grace"), true, &error),
+            qPrintable(error));
+        auto api = makeApi(QStringLiteral("password"));
+        const CloudResult<CloudUser> refused
+            = run(api->signInWithPassword(QStringLiteral("grace@example.com"), QStringLiteral("wrong"), QString()));
+        QCOMPARE(
+            *refused.failure(), (CloudFailure { 401, QStringLiteral("Check your sign-in details and try again.") }));
+        QVERIFY(!api->cachedUser());
+
+        const CloudResult<CloudUser> user = run(api->signInWithPassword(
+            QStringLiteral("grace@example.com"), QStringLiteral("correct horse battery"), QString()));
+        QVERIFY2(user, why(user).constData());
+        QCOMPARE(user->name, std::optional<QString>(QStringLiteral("Grace")));
+        QCOMPARE(user->isAdmin, std::optional<bool>(true));
+    }
+
+    void twoStepSignIn()
+    {
+        QString error;
+        const QString email = QStringLiteral("alan@example.com");
+        QVERIFY2(
+            m_service->addPasswordUser(email, QStringLiteral("enigma machine"), QStringLiteral("Alan"), false, &error),
+            qPrintable(error));
+        const QString secret = service::totp::newSecret();
+        QVERIFY(m_service->setAuthenticatorSecret(email, secret));
+        auto api = makeApi(QStringLiteral("two-step"));
+
+        const CloudResult<CloudUser> asked
+            = run(api->signInWithPassword(email, QStringLiteral("enigma machine"), QString()));
+        QCOMPARE(*asked.failure(),
+            (CloudFailure { 401, QStringLiteral("Enter the code from your authenticator app."), true }));
+
+        const CloudResult<CloudUser> wrong
+            = run(api->signInWithPassword(email, QStringLiteral("enigma machine"), QStringLiteral("000000")));
+        QVERIFY(wrong.failure());
+        QVERIFY(!wrong.failure()->authenticatorRequired);
+
+        const QString code = service::totp::code(secret, QDateTime::currentSecsSinceEpoch());
+        const CloudResult<CloudUser> user = run(api->signInWithPassword(email, QStringLiteral("enigma machine"), code));
+        QVERIFY2(user, why(user).constData());
+        QCOMPARE(user->email, std::optional<QString>(email));
+    }
+
+    void discordThroughTheAuthorizePage()
+    {
+        auto api = makeApi(QStringLiteral("discord"));
+        const PKCEProof proof = CloudAPI::generatePKCEProof();
+        const CloudResult<DiscordStart> started = run(api->startDiscordAuth(proof.challenge));
+        QVERIFY2(started, why(started).constData());
+        QCOMPARE(started->authorizeURL.host(), m_service->baseUrl().host());
+        QCOMPARE(started->authorizeURL.port(), m_service->baseUrl().port());
+
+        // A callback before the user finished, or for another attempt, is refused.
+        QVERIFY(!CloudAPI::parseDiscordCallback(
+            QUrl(QStringLiteral("kavori://discord?state=other&code=x")), started->state));
+
+        const QString email = QStringLiteral("linus@example.com");
+        const QUrl form(m_service->baseUrl().toString() + QStringLiteral("/api/discord/authorize"));
+        auto [status, page, location]
+            = browserPost(form, { { "id", started->state }, { "username", "linus_t" }, { "email", email } });
+        QCOMPARE(status, 200); // asks for the e-mailed code
+        const QString code = m_service->lastEmailCode(email);
+        QVERIFY(!code.isEmpty());
+        std::tie(status, page, location) = browserPost(
+            form, { { "id", started->state }, { "username", "linus_t" }, { "email", email }, { "code", code } });
+        QCOMPARE(status, 302);
+        QVERIFY(location.startsWith(QStringLiteral("kavori://discord")));
+
+        const CloudResult<DiscordCallback> callback = CloudAPI::parseDiscordCallback(QUrl(location), started->state);
+        QVERIFY(callback);
+        // The exchange is bound to this attempt's verifier.
+        const CloudResult<CloudUser> forged = run(api->exchangeDiscordAuth(
+            callback->code, callback->state, CloudAPI::generatePKCEProof().verifier, QString(), false));
+        QVERIFY(forged.failure());
+        QVERIFY(!api->cachedUser());
+
+        const CloudResult<CloudUser> user
+            = run(api->exchangeDiscordAuth(callback->code, callback->state, proof.verifier, QString(), false));
+        QVERIFY2(user, why(user).constData());
+        QCOMPARE(api->cachedUser(), std::optional<CloudUser>(*user));
+    }
+
+    void accountCallsAndSignOut()
+    {
+        QString error;
+        const QString email = QStringLiteral("barbara@example.com");
+        QVERIFY(m_service->addPasswordUser(
+            email, QStringLiteral("liskov substitution"), QStringLiteral("Barbara"), false, &error));
+        auto api = makeApi(QStringLiteral("account"));
+        QVERIFY(run(api->signInWithPassword(email, QStringLiteral("liskov substitution"), QString())));
+
+        QVERIFY(run(api->reportCurrentDevice(
+            api->deviceLabel(), api->appVersion(), QString::fromUtf8(QTimeZone::systemTimeZoneId()))));
+        const CloudResult<std::vector<AccountDevice>> devices = run(api->fetchParsedDevices());
+        QVERIFY2(devices, why(devices).constData());
+        QVERIFY(!devices->empty());
+
+        const CloudResult<QString> plan = run(api->fetchPlanLabel());
+        QVERIFY(plan);
+        QCOMPARE(*plan, QStringLiteral("Free"));
+
+        const CloudResult<CloudUser> renamed = run(api->updateProfile(QStringLiteral("  Barbara L. ")));
+        QVERIFY2(renamed, why(renamed).constData());
+        QCOMPARE(renamed->name, std::optional<QString>(QStringLiteral("Barbara L.")));
+        const CloudResult<AccountProfile> profile = run(api->fetchAccountProfile());
+        QCOMPARE(profile->name, std::optional<QString>(QStringLiteral("Barbara L.")));
+
+        const CloudResult<QByteArray> exported = run(api->exportAccountJSON());
+        QVERIFY2(exported, why(exported).constData());
+        QVERIFY(exported->contains(email.toUtf8()));
+
+        QVERIFY(run(api->fetchParsedNotifications()));
+
+        QVERIFY(run(api->signOut()));
+        QVERIFY(!api->cachedUser());
+        const CloudResult<std::optional<CloudUser>> session = run(api->fetchSessionUser());
+        QVERIFY(session);
+        QVERIFY(!session->has_value());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCloudService)
+#include "TestCloudService.moc"

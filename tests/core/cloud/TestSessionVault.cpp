@@ -1,0 +1,230 @@
+// The saved session on disk and in memory: file permissions, the document's form, and how a
+// vault failure blocks every request until the session is cleared.
+#include "FakeClock.h"
+#include "TempDir.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/DeviceInfo.h"
+#include "cloud/FileSessionVault.h"
+#include "cloud/InMemorySessionVault.h"
+#include "kit/Json.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace kavori;
+
+namespace {
+
+// A vault whose reads and writes fail on demand, like a full or locked disk.
+class SwitchableVault final : public SessionVault {
+public:
+    bool failReads = false;
+    bool failWrites = false;
+    int writes = 0;
+    InMemorySessionVault inner;
+
+    CloudResult<std::optional<QByteArray>> read() override
+    {
+        if (failReads)
+            return VaultError { QStringLiteral("read failed") };
+        return inner.read();
+    }
+    CloudResult<void> write(const std::optional<QByteArray>& bytes) override
+    {
+        ++writes;
+        if (failWrites)
+            return VaultError { QStringLiteral("write failed") };
+        return inner.write(bytes);
+    }
+};
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+class TestSessionVault : public QObject {
+    Q_OBJECT
+
+    test::FakeClock m_clock;
+
+    std::unique_ptr<CloudAPI> makeApi(std::shared_ptr<SessionVault> vault)
+    {
+        return std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://kavori.example")), nullptr, std::move(vault),
+            CloudEnvironment { &m_clock, nullptr, QList<QSslCertificate> {}, QStringLiteral("1.0") });
+    }
+
+private Q_SLOTS:
+    void initTestCase() { test::useIsolatedStandardPaths(); }
+
+    void fileVaultPermissions()
+    {
+        test::TempDir dir;
+        const mode_t oldMask = ::umask(0); // the vault must not rely on the umask
+        const QString path = dir.filePath(QStringLiteral("a/b/Kavori/session.vault"));
+        FileSessionVault vault(path);
+        QVERIFY(vault.write(QByteArray("{}")));
+        ::umask(oldMask);
+        QCOMPARE(modeOf(path), mode_t(0600));
+        QCOMPARE(modeOf(dir.filePath(QStringLiteral("a/b/Kavori"))), mode_t(0700));
+        QCOMPARE(modeOf(dir.filePath(QStringLiteral("a"))), mode_t(0700));
+        QCOMPARE(**vault.read(), QByteArray("{}"));
+    }
+
+    void existingFolderKeepsItsPermissions()
+    {
+        test::TempDir dir;
+        const QString path = dir.write(QStringLiteral("shared/session.vault"), "old");
+        const QString folder = dir.filePath(QStringLiteral("shared"));
+        QVERIFY(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        FileSessionVault vault(path);
+        QVERIFY(vault.write(QByteArray("new")));
+        QCOMPARE(modeOf(folder), mode_t(0750));
+        QCOMPARE(modeOf(path), mode_t(0600));
+        QCOMPARE(**vault.read(), QByteArray("new"));
+    }
+
+    void fileVaultMissingAndDelete()
+    {
+        test::TempDir dir;
+        FileSessionVault vault(dir.filePath(QStringLiteral("Kavori/session.vault")));
+        QVERIFY(!vault.read()->has_value());
+        QVERIFY(vault.write(std::nullopt)); // deleting nothing is fine
+        QVERIFY(vault.write(QByteArray("x")));
+        QVERIFY(vault.write(std::nullopt));
+        QVERIFY(!QFile::exists(vault.path()));
+    }
+
+    void fileVaultWriteFailsWhereNoFolderCanBeMade()
+    {
+        test::TempDir dir;
+        dir.write(QStringLiteral("blocker"), "a file where the folder should be");
+        FileSessionVault vault(dir.filePath(QStringLiteral("blocker/Kavori/session.vault")));
+        const CloudResult<void> written = vault.write(QByteArray("x"));
+        QVERIFY(!written);
+        QVERIFY(std::holds_alternative<VaultError>(written.error()));
+    }
+
+    void defaultLocation() { QVERIFY(FileSessionVault().path().endsWith(QStringLiteral("/Kavori/session.vault"))); }
+
+    void documentForm()
+    {
+        auto vault = std::make_shared<InMemorySessionVault>();
+        auto api = makeApi(vault);
+        QVERIFY(api->remember(
+            CloudUser { QStringLiteral("u1"), std::nullopt, QStringLiteral("a@b.c"), std::nullopt, std::nullopt }));
+        const QJsonObject doc = QJsonDocument::fromJson(**vault->read()).object();
+        QCOMPARE(doc.value(QStringLiteral("user")).toObject(), (QJsonObject { { "id", "u1" }, { "email", "a@b.c" } }));
+        QCOMPARE(doc.value(QStringLiteral("cookies")).toArray().size(), 0);
+
+        QVERIFY(api->clear());
+        QVERIFY(!vault->read()->has_value());
+        QVERIFY(vault->write(
+            QByteArray(R"({"user":null,"cookies":[{"name":"sid","value":"v","path":"/","expires":1e12}],"extra":1})")));
+        auto reloaded = makeApi(vault);
+        QVERIFY(!reloaded->vaultFailure());
+        QVERIFY(!reloaded->cachedUser());
+        QCOMPARE(reloaded->savedSession().cookies.size(), size_t(1));
+
+        // A session without a user has no "user" key at all.
+        QCOMPARE(*json::encode(SavedSession {}), QByteArray(R"({"cookies":[]})"));
+    }
+
+    void unreadableDocumentBlocksUntilCleared_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("no cookies key") << QByteArray(R"({"user":{"id":"u"}})");
+        QTest::newRow("cookie without expires") << QByteArray(R"({"cookies":[{"name":"a","value":"b","path":"/"}]})");
+        QTest::newRow("user without id") << QByteArray(R"({"user":{"name":"x"},"cookies":[]})");
+        QTest::newRow("not JSON") << QByteArray("\x00\x01garbage", 9);
+    }
+    void unreadableDocumentBlocksUntilCleared()
+    {
+        QFETCH(QByteArray, document);
+        auto vault = std::make_shared<InMemorySessionVault>();
+        QVERIFY(vault->write(document));
+        auto api = makeApi(vault);
+        QVERIFY(api->vaultFailure());
+        QVERIFY(!api->cachedUser());
+        const CloudResult<CloudAPI::Request> blocked
+            = api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json");
+        QVERIFY(!blocked);
+        QCOMPARE(blocked.error(), *api->vaultFailure());
+        QCOMPARE(**vault->read(), document); // not deleted until the session is cleared
+
+        QVERIFY(api->clear());
+        QVERIFY(!api->vaultFailure());
+        QVERIFY(!vault->read()->has_value());
+        QVERIFY(api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json"));
+    }
+
+    void failedReadBlocks()
+    {
+        auto vault = std::make_shared<SwitchableVault>();
+        vault->failReads = true;
+        auto api = makeApi(vault);
+        QCOMPARE(*api->vaultFailure(), CloudError(VaultError { QStringLiteral("read failed") }));
+        QVERIFY(!api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json"));
+    }
+
+    void rememberFailureRestoresTheSessionAndBlocks()
+    {
+        auto vault = std::make_shared<SwitchableVault>();
+        auto api = makeApi(vault);
+        const CloudUser first { QStringLiteral("u1"), QStringLiteral("Ada") };
+        QVERIFY(api->remember(first));
+        vault->failWrites = true;
+        const CloudResult<void> failed = api->remember(CloudUser { QStringLiteral("u2") });
+        QVERIFY(!failed);
+        QCOMPARE(api->cachedUser(), std::optional<CloudUser>(first));
+        QVERIFY(api->vaultFailure());
+        QVERIFY(!api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json"));
+        // A later successful write does not lift the block; only clearing does.
+        vault->failWrites = false;
+        QVERIFY(api->remember(first));
+        QVERIFY(api->vaultFailure());
+        QVERIFY(api->clear());
+        QVERIFY(!api->vaultFailure());
+    }
+
+    void clearFailureKeepsEverything()
+    {
+        auto vault = std::make_shared<SwitchableVault>();
+        auto api = makeApi(vault);
+        QVERIFY(api->remember(CloudUser { QStringLiteral("u1") }));
+        vault->failWrites = true;
+        QVERIFY(!api->remember(CloudUser { QStringLiteral("u2") })); // now blocked
+        QVERIFY(!api->clear());
+        QCOMPARE(api->cachedUser()->id, QStringLiteral("u1"));
+        QVERIFY(api->vaultFailure());
+    }
+
+    void failedSaveAfterDroppingExpiredCookiesBlocksTheNextRequest()
+    {
+        auto vault = std::make_shared<SwitchableVault>();
+        SavedSession session;
+        session.cookies = { StoredCookie { "sid", "1", "/", m_clock.now().addingSeconds(10) } };
+        QVERIFY(vault->inner.write(*json::encode(session)));
+        auto api = makeApi(vault);
+        m_clock.advance(std::chrono::seconds(10));
+        vault->failWrites = true;
+        const CloudResult<CloudAPI::Request> first
+            = api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json");
+        QVERIFY(first);
+        QVERIFY(!first->request.hasRawHeader("Cookie"));
+        QVERIFY(!api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSessionVault)
+#include "TestSessionVault.moc"

@@ -1,0 +1,403 @@
+#include "kit/Json.h"
+#include "platform/LinuxUpdatePlatform.h"
+#include "updater/MacUpdater.h"
+
+#include <QTest>
+
+using namespace kavori;
+
+Q_DECLARE_METATYPE(kavori::UpdaterError)
+
+using VersionList = QList<qint64>;
+
+namespace {
+
+MacReleaseManifest manifest(const QString& version, std::optional<qint64> build = std::nullopt)
+{
+    MacReleaseManifest m;
+    m.version = version;
+    m.build = build;
+    m.url = QStringLiteral("https://example.invalid/Kavori.tar.gz");
+    return m;
+}
+
+// JSON written with single quotes, to keep the tables readable.
+QByteArray j(const char* text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+} // namespace
+
+class TestUpdaterRules : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void validVersion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << "1.4.2" << true;
+        QTest::newRow("wide numbers") << "10.0.12" << true;
+        QTest::newRow("leading v") << "v1.4.2" << false;
+        QTest::newRow("two parts") << "1.4" << false;
+        QTest::newRow("four parts") << "1.4.2.1" << false;
+        QTest::newRow("suffix") << "1.4.2-beta" << false;
+        QTest::newRow("leading space") << " 1.4.2" << false;
+        QTest::newRow("trailing line break") << "1.2.3\n" << false;
+        QTest::newRow("line break then more") << "1.2.3\n../x" << false;
+        QTest::newRow("empty part") << "1..2" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("arabic-indic digits") << QStringLiteral("\u0661.\u0662.\u0663") << false;
+        QTest::newRow("fullwidth digits") << QStringLiteral("\uFF11.2.3") << false;
+        QTest::newRow("path separator") << "1.2/3" << false;
+    }
+    void validVersion()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(MacUpdater::isValidVersion(text), valid);
+    }
+
+    void parseVersion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<VersionList>("parts");
+        QTest::newRow("leading v") << "v2.10.3" << VersionList { 2, 10, 3 };
+        QTest::newRow("mixed trim") << " vV1.2 v" << VersionList { 1, 2 };
+        QTest::newRow("rc suffix") << "1.2rc1" << VersionList { 1, 2 };
+        QTest::newRow("letter piece") << "1.x.3" << VersionList { 1, 0, 3 };
+        QTest::newRow("empty pieces dropped") << "1..2" << VersionList { 1, 2 };
+        QTest::newRow("empty") << "" << VersionList {};
+        QTest::newRow("overflow reads 0") << "1.99999999999999999999.3" << VersionList { 1, 0, 3 };
+        QTest::newRow("largest 64-bit") << "9223372036854775807" << VersionList { 9223372036854775807LL };
+    }
+    void parseVersion()
+    {
+        QFETCH(QString, text);
+        QFETCH(VersionList, parts);
+        QCOMPARE(MacUpdater::parseVersion(text), parts);
+    }
+
+    void newerVersion_data()
+    {
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("patch up") << "1.2.4"
+                                  << "1.2.3" << true;
+        QTest::newRow("equal") << "1.2.3"
+                               << "1.2.3" << false;
+        QTest::newRow("older") << "1.2.2"
+                               << "1.2.3" << false;
+        QTest::newRow("numeric not textual") << "1.10.0"
+                                             << "1.9.9" << true;
+        QTest::newRow("missing reads 0") << "1.2.0"
+                                         << "1.2" << false;
+        QTest::newRow("longer wins") << "1.2.0.1"
+                                     << "1.2" << true;
+        QTest::newRow("v prefix") << "v1.4.2"
+                                  << "1.4.2" << false;
+        QTest::newRow("major beats rest") << "2.0.0"
+                                          << "1.99.99" << true;
+    }
+    void newerVersion()
+    {
+        QFETCH(QString, candidate);
+        QFETCH(QString, reference);
+        QFETCH(bool, newer);
+        QCOMPARE(MacUpdater::isNewerVersion(candidate, reference), newer);
+    }
+
+    void manifestNewer_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<std::optional<qint64>>("build");
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<bool>("newer");
+        const std::optional<qint64> none;
+        QTest::newRow("newer version any build") << "1.4.3" << std::optional<qint64>(1) << "1.4.2" << true;
+        QTest::newRow("same version higher build") << "1.4.2" << std::optional<qint64>(18) << "1.4.2" << true;
+        QTest::newRow("same version same build") << "1.4.2" << std::optional<qint64>(17) << "1.4.2" << false;
+        QTest::newRow("same version lower build") << "1.4.2" << std::optional<qint64>(16) << "1.4.2" << false;
+        QTest::newRow("same version no build") << "1.4.2" << none << "1.4.2" << false;
+        QTest::newRow("older version higher build") << "1.4.1" << std::optional<qint64>(99) << "1.4.2" << false;
+        QTest::newRow("running with v") << "1.4.2" << std::optional<qint64>(18) << "v1.4.2" << true;
+        QTest::newRow("running shorter, build ignored") << "1.4.0" << std::optional<qint64>(99) << "1.4" << false;
+        QTest::newRow("invalid version") << "1.5" << std::optional<qint64>(99) << "1.4.2" << false;
+    }
+    void manifestNewer()
+    {
+        QFETCH(QString, version);
+        QFETCH(std::optional<qint64>, build);
+        QFETCH(QString, running);
+        QFETCH(bool, newer);
+        QCOMPARE(MacUpdater::isManifestNewer(manifest(version, build), running, 17), newer);
+    }
+
+    void minimumOS_data()
+    {
+        QTest::addColumn<QString>("required");
+        QTest::addColumn<bool>("met");
+        QTest::newRow("major only") << "14" << true;
+        QTest::newRow("same") << "14.0.0" << true;
+        QTest::newRow("patch above") << "14.0.1" << false;
+        QTest::newRow("older") << "13.7.9" << true;
+        QTest::newRow("longer, zeros") << "14.0.0.0" << true;
+        QTest::newRow("longer, above") << "14.0.0.1" << false;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("letters only") << "latest" << true;
+        QTest::newRow("next major") << "15" << false;
+    }
+    void minimumOS()
+    {
+        QFETCH(QString, required);
+        QFETCH(bool, met);
+        QCOMPARE(MacUpdater::meetsMinimumOS(required, { 14, 0, 0 }), met);
+    }
+
+    void sha256_data()
+    {
+        const QString hex = QStringLiteral("0123456789abcdef").repeated(4);
+        QTest::addColumn<std::optional<QString>>("input");
+        QTest::addColumn<std::optional<QString>>("result");
+        QTest::newRow("absent") << std::optional<QString>() << std::optional<QString>();
+        QTest::newRow("upper with spaces and line break")
+            << std::optional<QString>(QStringLiteral("  ") + hex.toUpper() + QStringLiteral(" \n"))
+            << std::optional<QString>(hex);
+        QTest::newRow("63 digits") << std::optional<QString>(hex.left(63)) << std::optional<QString>();
+        QTest::newRow("65 digits") << std::optional<QString>(hex + QLatin1Char('0')) << std::optional<QString>();
+        QTest::newRow("non-hex") << std::optional<QString>(hex.left(63) + QLatin1Char('g')) << std::optional<QString>();
+        QTest::newRow("inner space") << std::optional<QString>(hex.left(32) + QLatin1Char(' ') + hex.mid(33))
+                                     << std::optional<QString>();
+        QTest::newRow("empty") << std::optional<QString>(QString()) << std::optional<QString>();
+    }
+    void sha256()
+    {
+        QFETCH(std::optional<QString>, input);
+        QFETCH(std::optional<QString>, result);
+        QCOMPARE(MacUpdater::validatedSHA256(input), result);
+    }
+
+    void downloadURL_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://updates.example.com/Kavori.tar.gz" << true;
+        QTest::newRow("capital scheme") << "HTTPS://updates.example.com/x" << true;
+        QTest::newRow("http") << "http://updates.example.com/x" << false;
+        QTest::newRow("file") << "file:///tmp/x" << false;
+        QTest::newRow("ftp") << "ftp://updates.example.com/x" << false;
+        QTest::newRow("empty host") << "https:///x" << false;
+        QTest::newRow("no scheme") << "updates.example.com/x" << false;
+    }
+    void downloadURL()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(MacUpdater::isAllowedDownloadURL(QUrl(url)), allowed);
+    }
+
+    void manifestDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("minimal") << j("{'version':'1.2.3','url':'https://h/x'}") << true;
+        QTest::newRow("full, extra key") << j(
+            "{'version':'1.2.3','build':7,'minMacOS':'14.0','url':'https://h/x','sha256':'ab','sizeBytes':10,"
+            "'notes':['a','b'],'channel':'beta'}")
+                                         << true;
+        QTest::newRow("null build") << j("{'version':'1.2.3','build':null,'url':'https://h/x'}") << true;
+        QTest::newRow("build as text") << j("{'version':'1.2.3','build':'7','url':'https://h/x'}") << false;
+        QTest::newRow("notes as text") << j("{'version':'1.2.3','notes':'new','url':'https://h/x'}") << false;
+        QTest::newRow("size as text") << j("{'version':'1.2.3','sizeBytes':'10','url':'https://h/x'}") << false;
+        QTest::newRow("no url") << j("{'version':'1.2.3'}") << false;
+        QTest::newRow("no version") << j("{'url':'https://h/x'}") << false;
+        QTest::newRow("array") << j("[]") << false;
+        QTest::newRow("not json") << QByteArray("<html>") << false;
+    }
+    void manifestDecoding()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, readable);
+        QCOMPARE(json::decode<MacReleaseManifest>(json).has_value(), readable);
+    }
+
+    void manifestRoundTrip()
+    {
+        const QByteArray text = "{\"version\":\"1.2.3\",\"url\":\"https://h/x\"}";
+        const auto minimal = json::decode<MacReleaseManifest>(text);
+        QVERIFY(minimal);
+        QVERIFY(!minimal->build && !minimal->minMacOS && !minimal->sha256 && !minimal->sizeBytes && !minimal->notes);
+        QCOMPARE(*json::encode(*minimal), text);
+
+        MacReleaseManifest full = *minimal;
+        full.build = 4;
+        full.notes = std::vector<QString> { QStringLiteral("Faster sync") };
+        QCOMPARE(json::decode<MacReleaseManifest>(*json::encode(full)), std::optional<MacReleaseManifest>(full));
+    }
+
+    void feedChoice()
+    {
+        const QUrl origin(QStringLiteral("https://service.example"));
+        const QUrl explicitFeed(QStringLiteral("https://other.example/feed"));
+        qunsetenv("KAVORI_UPDATE_URL");
+        QCOMPARE(MacUpdater::chooseFeedURL(std::nullopt, origin),
+            QUrl(QStringLiteral("https://service.example/api/mac/latest")));
+        qputenv("KAVORI_UPDATE_URL", "http://plain.example/latest");
+        // Taken as given here; the check refuses it for not being https.
+        QCOMPARE(MacUpdater::chooseFeedURL(std::nullopt, origin), QUrl(QStringLiteral("http://plain.example/latest")));
+        QCOMPARE(MacUpdater::chooseFeedURL(explicitFeed, origin), explicitFeed);
+        qputenv("KAVORI_UPDATE_URL", "http://bad host/%zz");
+        QCOMPARE(MacUpdater::chooseFeedURL(std::nullopt, origin),
+            QUrl(QStringLiteral("https://service.example/api/mac/latest")));
+        qunsetenv("KAVORI_UPDATE_URL");
+    }
+
+    void errorMessages_data()
+    {
+        using K = UpdaterError::Kind;
+        QTest::addColumn<UpdaterError>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("network") << UpdaterError::networkError(QStringLiteral("Host unreachable"))
+                                 << QStringLiteral("Couldn’t reach update server. Check your connection.");
+        QTest::newRow("503") << UpdaterError::badResponse(503) << QStringLiteral("Update server returned HTTP 503.");
+        QTest::newRow("status 0") << UpdaterError::badResponse(0)
+                                  << QStringLiteral("Update server returned an unexpected response.");
+        QTest::newRow("macOS") << UpdaterError::unsupportedMacOS(QStringLiteral("2.0.0"), QStringLiteral("15.1"))
+                               << QStringLiteral("Kavori v2.0.0 requires macOS 15.1 or newer.");
+        QTest::newRow("manifest") << UpdaterError::of(K::invalidManifest)
+                                  << QStringLiteral("Update manifest was unreadable.");
+        QTest::newRow("version") << UpdaterError::of(K::invalidVersion)
+                                 << QStringLiteral("Update version number was invalid.");
+        QTest::newRow("checksum") << UpdaterError::of(K::missingChecksum)
+                                  << QStringLiteral("Update is missing a valid SHA-256 checksum.");
+        QTest::newRow("https") << UpdaterError::of(K::insecureDownloadURL)
+                               << QStringLiteral("Update download URL must use HTTPS.");
+        QTest::newRow("mismatch") << UpdaterError::of(K::checksumMismatch)
+                                  << QStringLiteral("Downloaded update failed SHA-256 verification.");
+        QTest::newRow("mount") << UpdaterError::of(K::mountFailed)
+                               << QStringLiteral("Couldn’t open the downloaded update disk image.");
+        QTest::newRow("no app") << UpdaterError::of(K::appNotFoundInDMG)
+                                << QStringLiteral("Kavori.app wasn’t found in the update disk image.");
+        QTest::newRow("copy") << UpdaterError::of(K::copyFailed)
+                              << QStringLiteral("Couldn’t unpack the downloaded update.");
+    }
+    void errorMessages()
+    {
+        QFETCH(UpdaterError, error);
+        QFETCH(QString, message);
+        QCOMPARE(error.message(), message);
+        QCOMPARE(UpdateFailure(error).message(), message);
+        QCOMPARE(UpdateFailure::platform(QStringLiteral("disk full")).message(),
+            QStringLiteral("Couldn’t check for updates."));
+    }
+
+    void installTarget_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("readOnly");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("applications") << "/opt/Apps/Kavori.app" << QStringList {} << true;
+        QTest::newRow("not an app folder") << "/opt/Apps/kavori" << QStringList {} << false;
+        QTest::newRow("volumes") << "/Volumes/Kavori/Kavori.app" << QStringList {} << false;
+        QTest::newRow("volumes after dot-dot") << "/opt/../Volumes/Kavori/Kavori.app" << QStringList {} << false;
+        QTest::newRow("translocation") << "/private/var/folders/x/AppTranslocation/y/Kavori.app" << QStringList {}
+                                       << false;
+        QTest::newRow("bundle read-only") << "/opt/Apps/Kavori.app" << QStringList { "/opt/Apps/Kavori.app" } << false;
+        QTest::newRow("folder read-only") << "/opt/Apps/Kavori.app" << QStringList { "/opt/Apps" } << false;
+        QTest::newRow("dot segments resolved")
+            << "/opt/Apps/./x/../Kavori.app" << QStringList { "/opt/Apps/x" } << true;
+    }
+    void installTarget()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, readOnly);
+        QFETCH(bool, accepted);
+        const auto result
+            = MacUpdater::validateInstallTarget(path, [&](const QString& p) { return !readOnly.contains(p); });
+        QCOMPARE(!result.has_value(), accepted);
+        if (result)
+            QCOMPARE(*result, QStringLiteral("Move Kavori to Applications to auto-update."));
+    }
+
+    void scriptTextQuotesApostrophes()
+    {
+        const QString target = QStringLiteral("/home/ana/Ana's Apps/Kavori.app");
+        const QString script = MacUpdater::buildInstallScript(4242, target,
+            QStringLiteral("/home/ana/.local/share/Kavori/PendingUpdate/1.2.3/Kavori.app"),
+            QStringLiteral("/home/ana/.local/share/Kavori/PendingUpdate/1.2.3"), target + QStringLiteral(".old"));
+        const QString t = QStringLiteral("'/home/ana/Ana'\\''s Apps/Kavori.app'");
+        const QString b = QStringLiteral("'/home/ana/Ana'\\''s Apps/Kavori.app.old'");
+        const QString s = QStringLiteral("'/home/ana/.local/share/Kavori/PendingUpdate/1.2.3/Kavori.app'");
+        const QString p = QStringLiteral("'/home/ana/.local/share/Kavori/PendingUpdate/1.2.3'");
+        const QString launch
+            = QStringLiteral("nohup '/home/ana/Ana'\\''s Apps/Kavori.app/bin/kavori' >/dev/null 2>&1 &");
+        const QStringList expected = {
+            QStringLiteral("PID=4242"),
+            QStringLiteral("ELAPSED=0"),
+            QStringLiteral("while kill -0 \"$PID\" 2>/dev/null; do"),
+            QStringLiteral("    if [ \"$ELAPSED\" -ge 150 ]; then exit 1; fi"),
+            QStringLiteral("    sleep 0.2"),
+            QStringLiteral("    ELAPSED=$((ELAPSED + 1))"),
+            QStringLiteral("done"),
+            QStringLiteral("rm -rf ") + b,
+            QStringLiteral("if mv ") + t + QLatin1Char(' ') + b + QStringLiteral(" && cp -a ") + s + QLatin1Char(' ')
+                + t + QStringLiteral("; then"),
+            QStringLiteral("    rm -rf ") + b + QLatin1Char(' ') + s,
+            QStringLiteral("    rmdir ") + p + QStringLiteral(" 2>/dev/null || true"),
+            QStringLiteral("    ") + launch,
+            QStringLiteral("else"),
+            QStringLiteral("    if [ -d ") + b + QStringLiteral(" ]; then"),
+            QStringLiteral("        rm -rf ") + t,
+            QStringLiteral("        mv ") + b + QLatin1Char(' ') + t + QStringLiteral(" 2>/dev/null || true"),
+            QStringLiteral("    fi"),
+            QStringLiteral("    ") + launch,
+            QStringLiteral("fi"),
+        };
+        QCOMPARE(script.split(QLatin1Char('\n')), expected);
+        QVERIFY(script.endsWith(QLatin1String("\nfi")));
+
+        // The command quotes the whole script once more, so every apostrophe is escaped twice.
+        const QString command = MacUpdater::installCommand(script);
+        QVERIFY(command.startsWith(QLatin1String("nohup /bin/sh -c '")));
+        QVERIFY(command.endsWith(QLatin1String("' >/dev/null 2>&1 &")));
+        QVERIFY(command.contains(QLatin1String("'\\''/home/ana/Ana'\\''\\'\\'''\\''s Apps/Kavori.app'\\''")));
+    }
+
+    void archiveMembers_data()
+    {
+        using T = LinuxUpdatePlatform::MemberType;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("file") << "Kavori.app/bin/kavori" << int(T::file) << "" << true;
+        QTest::newRow("dot prefix") << "./Kavori.app/bin/kavori" << int(T::file) << "" << true;
+        QTest::newRow("root dir") << "./" << int(T::directory) << "" << true;
+        QTest::newRow("absolute") << "/etc/passwd" << int(T::file) << "" << false;
+        QTest::newRow("dot-dot") << "Kavori.app/../../evil" << int(T::file) << "" << false;
+        QTest::newRow("leading dot-dot") << "../evil" << int(T::directory) << "" << false;
+        QTest::newRow("dots in a name") << "Kavori.app/lib/a..b" << int(T::file) << "" << true;
+        QTest::newRow("library link inside") << "Kavori.app/lib/libx.so.1" << int(T::symlink) << "libx.so.1.2" << true;
+        QTest::newRow("link up but inside") << "Kavori.app/lib/res" << int(T::symlink) << "../share/res" << true;
+        QTest::newRow("link escaping") << "Kavori.app/lib/res" << int(T::symlink) << "../../../etc" << false;
+        QTest::newRow("link absolute") << "Kavori.app/lib/res" << int(T::symlink) << "/etc" << false;
+        QTest::newRow("top link up") << "evil" << int(T::symlink) << ".." << false;
+        QTest::newRow("hard link inside") << "Kavori.app/bin/k2" << int(T::hardlink) << "Kavori.app/bin/kavori" << true;
+        QTest::newRow("hard link absolute") << "Kavori.app/bin/k2" << int(T::hardlink) << "/etc/shadow" << false;
+        QTest::newRow("hard link dot-dot") << "Kavori.app/bin/k2" << int(T::hardlink) << "../x" << false;
+        QTest::newRow("device") << "Kavori.app/dev" << int(T::other) << "" << false;
+    }
+    void archiveMembers()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QString, link);
+        QFETCH(bool, allowed);
+        QCOMPARE(
+            LinuxUpdatePlatform::memberRefusal(name, LinuxUpdatePlatform::MemberType(type), link).isEmpty(), allowed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdaterRules)
+#include "TestUpdaterRules.moc"

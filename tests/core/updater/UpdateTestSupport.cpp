@@ -1,0 +1,68 @@
+#include "UpdateTestSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+
+namespace kavori::test {
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions extra = {})
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return !extra || f.setPermissions(f.permissions() | extra);
+}
+
+} // namespace
+
+bool makeBundle(const QString& path, const QString& label)
+{
+    const QByteArray program = "#!/bin/sh\necho " + label.toUtf8() + " > \"$(dirname \"$0\")/../../launched\"\n";
+    return writeFile(path + QStringLiteral("/bin/kavori"), program, QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)
+        && writeFile(path + QStringLiteral("/lib/libkavori.so.1.2"), "library " + label.toUtf8())
+        && QFile::link(QStringLiteral("libkavori.so.1.2"), path + QStringLiteral("/lib/libkavori.so.1"))
+        && writeFile(path + QStringLiteral("/share/kavori/version.txt"), label.toUtf8());
+}
+
+bool makeArchive(const QString& folder, const QStringList& members, const QString& archivePath, bool absoluteNames)
+{
+    QStringList args { QStringLiteral("-czf"), archivePath, QStringLiteral("-C"), folder };
+    if (absoluteNames)
+        args.prepend(QStringLiteral("--absolute-names"));
+    args += members;
+    QProcess tar;
+    tar.start(QStringLiteral("tar"), args);
+    return tar.waitForFinished(30000) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
+}
+
+QByteArray sha256Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entriesUnder(const QString& folder)
+{
+    QStringList found;
+    const QDir root(folder);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(root.relativeFilePath(it.next()));
+    found.sort();
+    return found;
+}
+
+} // namespace kavori::test

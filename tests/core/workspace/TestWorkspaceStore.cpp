@@ -1,0 +1,754 @@
+#include "FailingDevice.h"
+#include "FakeClock.h"
+#include "TempDir.h"
+#include "kit/DayKey.h"
+#include "kit/Json.h"
+#include "kit/Uuid.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <csignal>
+#include <limits>
+#include <sys/resource.h>
+
+using namespace kavori;
+using kavori::test::FakeClock;
+using kavori::test::TempDir;
+
+namespace {
+
+constexpr auto fixedDeviceID = "0A1B2C3D-4E5F-4A6B-8C7D-8E9FA0B1C2D3";
+
+WorkspaceSnapshot defaultSnapshot()
+{
+    WorkspaceSnapshot s;
+    s.deviceID = QString::fromLatin1(fixedDeviceID);
+    return s;
+}
+
+QByteArray encoded(const WorkspaceSnapshot& s)
+{
+    return *json::encode(s);
+}
+
+// The default file with one key replaced (valueText given) or removed (valueText null).
+QByteArray defaultFileWith(const char* key, const QByteArray& valueText)
+{
+    QJsonObject o = QJsonDocument::fromJson(encoded(defaultSnapshot())).object();
+    if (valueText.isNull())
+        o.remove(QLatin1StringView(key));
+    else
+        o.insert(QLatin1StringView(key), QJsonDocument::fromJson("[" + valueText + "]").array().at(0));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+FocusTask task(const QString& title, bool completed = false, std::optional<QString> dueDate = std::nullopt)
+{
+    FocusTask t { newUuid(), title, QStringLiteral("Inbox"), completed, QStringLiteral("Normal") };
+    t.dueDate = std::move(dueDate);
+    return t;
+}
+
+// A snapshot with every field set, nested records and every optional field included.
+WorkspaceSnapshot fullSnapshot()
+{
+    WorkspaceSnapshot s = defaultSnapshot();
+    FocusTask t = task(QStringLiteral("Review \"organic\" chemistry — ch. 4 ✓"));
+    t.remoteID = QStringLiteral("65a1b2c3d4e5f60718293a4b");
+    t.revision = QStringLiteral("2024-05-01T08:30:00.250Z");
+    t.note = QStringLiteral("line one\nline two\ttab");
+    t.dueDate = QStringLiteral("2025-01-02");
+    t.estimatedMinutes = std::numeric_limits<qint64>::max();
+    t.subtasks = std::vector<FocusSubtask> { { newUuidText(), QStringLiteral("Step 🧪"), true } };
+    t.scheduledAt = Instant { 757400000.123456789 };
+    t.reminderAt = Instant { -0.1 };
+    t.pageLink = TaskPageLink { QStringLiteral("nb-chem"), QStringLiteral("p1"), 3 };
+    t.recurrence = QStringLiteral("weekly");
+    FocusTask bare = task(QStringLiteral("Bare"));
+    bare.subtasks = std::vector<FocusSubtask> {};
+    s.tasks = { t, bare };
+    s.records = { { newUuid(), Instant { 757390000.75 }, 1500, QStringLiteral("Read"), QStringLiteral("r1"),
+        QStringLiteral("65a1b2c3d4e5f60718293a4b"), true } };
+    PendingWrite w { newUuid(), PendingWriteKind::updateTask };
+    w.taskID = t.id;
+    w.remoteTaskID = t.remoteID;
+    w.expectedUpdatedAt = t.revision;
+    w.title = t.title;
+    w.note = t.note;
+    w.priority = QStringLiteral("high");
+    w.completed = true;
+    w.project = t.project;
+    w.dueDate = t.dueDate;
+    w.estimatedMinutes = 40;
+    w.subtasks = std::vector<FocusSubtask> {};
+    w.scheduledAt = t.scheduledAt;
+    w.pageLink = t.pageLink;
+    w.recurrence = QStringLiteral("daily");
+    PendingWrite session { newUuid(), PendingWriteKind::saveSession };
+    session.sessionStartedAt = Instant { 757380000.5 };
+    session.sessionEndedAt = Instant { 757381500.5 };
+    session.sessionNote = QStringLiteral("done");
+    s.pending = { w, session };
+    s.conflicts = std::vector<TaskConflict> { { w.id, t.id, QString(), t.title, w, Instant { 757390001 } } };
+    s.parkingLot = { { newUuid(), QStringLiteral("buy milk"), Instant { 1.5 } } };
+    s.habits = { { newUuid(), QStringLiteral("Walk"), { QStringLiteral("2025-01-01") }, 1735689600123 } };
+    s.exams
+        = { { newUuid(), QStringLiteral("Final"), QStringLiteral("Chemistry"), QStringLiteral("2025-02-01"), 30, 17 } };
+    s.flashcards = { { newUuid(), QStringLiteral("nb-chem"), QStringLiteral("Front"), QStringLiteral("Back"), 4,
+        Instant { 757500000.25 } } };
+    s.folders = { { QStringLiteral("f1"), QStringLiteral("Science"), std::nullopt },
+        { QStringLiteral("f2"), QStringLiteral("Chem"), QStringLiteral("f1") } };
+    MacNotePage page { QStringLiteral("p1"), QStringLiteral("Alkenes"), QStringLiteral("grid"),
+        QStringLiteral("white") };
+    page.strokes = { { QStringLiteral("s1"), QStringLiteral("pen"), QStringLiteral("#112233"), 0.0035,
+        QStringLiteral("italic"), { { 0.1, 0.2, 0.5 }, { 0.30000000000000004, 1e-9, 1 } } } };
+    page.textBoxes = { { QStringLiteral("b1"), 0.1, 0.2, 0.5, QStringLiteral("two\nlines"), true, false, true } };
+    page.typedText = QStringLiteral("typed");
+    page.backgroundImageBase64 = QStringLiteral("/9j/4AAQ");
+    page.aspect = 1.4142135623730951;
+    page.format = QStringLiteral("portrait");
+    page.extent = 2.5;
+    page.tables = std::vector<MacNoteTable> { { QStringLiteral("t1"), 0.1, 0.5, 0.8, 0.2,
+        { { QStringLiteral("A"), QStringLiteral("B") }, { QStringLiteral("1") } } } };
+    page.live = MacNoteLive { QStringLiteral("today"), QStringLiteral("2025-01-01"), 50, 120, QStringLiteral("Today") };
+    page.recordingFileName = QStringLiteral("lecture.m4a");
+    MacNotebook nb { QStringLiteral("nb-chem"), QStringLiteral("Organic"), QStringLiteral("olive"),
+        QStringLiteral("CH"), QStringLiteral("f2"), Instant { 757390000.001 }, { page }, QStringLiteral("notes.pdf"),
+        QStringLiteral("pdf"), 7, QStringLiteral("owner-1"), true };
+    s.notebooks = { nb };
+    MacNotebook trashed = nb;
+    trashed.id = QStringLiteral("nb-old");
+    trashed.folderID.reset();
+    s.trashedNotebooks = { trashed };
+    s.stats = CloudStats { Instant { 757382400 }, 45, 3, QMap<QString, qint64> { { QStringLiteral("2025-01-01"), 45 } },
+        QMap<QString, qint64> { { QStringLiteral("2024-12-31"), 10 } }, 2, 88 };
+    s.focusMinutes = 50;
+    s.breakMinutes = 10;
+    s.weeklyGoalMinutes = 600;
+    s.accentName = QStringLiteral("matcha");
+    s.themeMode = QStringLiteral("dark");
+    s.alertSound = QStringLiteral("none");
+    s.ambientSound = QStringLiteral("rain");
+    s.ambientVolume = 0.1 + 0.2;
+    s.lastTaskVersion = QStringLiteral("v42");
+    s.language = QStringLiteral("pt-BR");
+    s.todayCardOrder = std::vector<QString> { QStringLiteral("focus"), QStringLiteral("tasks") };
+    s.hiddenTodayCards = std::vector<QString> {};
+    s.noteToSelf = QStringLiteral("Be kind");
+    s.aiHelpEnabled = true;
+    s.touchIDLockEnabled = false;
+    s.eveningNoteEnabled = true;
+    s.eveningNoteHour = 21;
+    s.dndDuringFocus = false;
+    s.streakFreezes = 2;
+    return s;
+}
+
+QStringList filesIn(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+QString damagedName(const FakeClock& clock)
+{
+    return QStringLiteral("workspace.json.damaged-")
+        + clock.now().toDateTime().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+} // namespace
+
+class TestWorkspaceStore : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Keep the standard locations inside a private folder for the whole run.
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+    }
+
+    void firstLaunchStartsFromDefaultsAndWritesNothing()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        MacWorkspace ws(path, clock);
+
+        WorkspaceSnapshot expected = defaultSnapshot();
+        expected.deviceID = ws.data().deviceID;
+        QCOMPARE(ws.data(), expected);
+        QVERIFY(parseUuid(ws.data().deviceID));
+        QCOMPARE(ws.durationSeconds(), 1500);
+        QCOMPARE(ws.remainingSeconds(), 1500);
+        QCOMPARE(ws.activeTaskID(), std::nullopt);
+        QVERIFY(!ws.isBreak() && !ws.running() && !ws.midSession());
+        QCOMPARE(ws.completedRoundsToday(), 0);
+        QVERIFY(ws.conflicts().empty());
+        QVERIFY(filesIn(dir.path()).isEmpty());
+
+        ws.persist();
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+        QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
+    }
+
+    void fileCases_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("focusMinutes 50") << defaultFileWith("focusMinutes", "50") << true << qint64(3000);
+        QTest::newRow("every optional key missing") << [] {
+            QJsonObject o = QJsonDocument::fromJson(encoded(defaultSnapshot())).object();
+            o.remove(QStringLiteral("themeMode"));
+            o.remove(QStringLiteral("language"));
+            return QJsonDocument(o).toJson(QJsonDocument::Compact);
+        }() << true << qint64(1500);
+        QTest::newRow("optional null") << defaultFileWith("language", "null") << true << qint64(1500);
+        QTest::newRow("unknown key") << defaultFileWith("fromTheFuture", "[1,2]") << true << qint64(1500);
+        QTest::newRow("not JSON") << QByteArray("{\"tasks\":[") << false << qint64(1500);
+        QTest::newRow("empty file") << QByteArray() << false << qint64(1500);
+        QTest::newRow("top-level array") << QByteArray("[]") << false << qint64(1500);
+        QTest::newRow("required key missing")
+            << defaultFileWith("trashedNotebooks", QByteArray()) << false << qint64(1500);
+        QTest::newRow("required key null") << defaultFileWith("deviceID", "null") << false << qint64(1500);
+        QTest::newRow("optional key of the wrong type") << defaultFileWith("language", "5") << false << qint64(1500);
+        QTest::newRow("fraction in a whole number") << defaultFileWith("focusMinutes", "25.5") << false << qint64(1500);
+        QTest::newRow("bad task in a list") << defaultFileWith("tasks", R"([{"id":"nope"}])") << false << qint64(1500);
+        QTest::newRow("number too large for a double")
+            << defaultFileWith("ambientVolume", "1").replace("\"ambientVolume\":1", "\"ambientVolume\":1e999") << false
+            << qint64(1500);
+    }
+
+    void fileCases()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        QFETCH(qint64, seconds);
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.write(QStringLiteral("workspace.json"), bytes);
+        MacWorkspace ws(path, clock);
+
+        QCOMPARE(ws.durationSeconds(), seconds);
+        QCOMPARE(ws.remainingSeconds(), seconds);
+        QVERIFY(!ws.isBreak() && !ws.running() && !ws.midSession());
+        QCOMPARE(ws.completedRoundsToday(), 0);
+        QCOMPARE(ws.activeTaskID(), std::nullopt);
+        if (loads) {
+            QCOMPARE(ws.data().deviceID, QString::fromLatin1(fixedDeviceID));
+        } else {
+            WorkspaceSnapshot expected = defaultSnapshot();
+            expected.deviceID = ws.data().deviceID;
+            QCOMPARE(ws.data(), expected);
+        }
+        // Loading never writes.
+        QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
+        QCOMPARE(TempDir::read(path), bytes);
+
+        ws.persist();
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+        if (loads) {
+            QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
+        } else {
+            // The file that could not be used is kept, byte for byte, beside the new one.
+            const QString aside = damagedName(clock);
+            QCOMPARE(filesIn(dir.path()), (QStringList { QStringLiteral("workspace.json"), aside }));
+            QCOMPARE(TempDir::read(dir.filePath(aside)), bytes);
+        }
+    }
+
+    void optionalKeysMissingStayUnset()
+    {
+        TempDir dir;
+        FakeClock clock;
+        QJsonObject o = QJsonDocument::fromJson(encoded(defaultSnapshot())).object();
+        o.remove(QStringLiteral("themeMode"));
+        o.remove(QStringLiteral("language"));
+        const QString path = dir.write(QStringLiteral("workspace.json"), QJsonDocument(o).toJson());
+        MacWorkspace ws(path, clock);
+        QCOMPARE(ws.data().language, std::nullopt);
+        QCOMPARE(ws.data().themeMode, std::nullopt);
+        QCOMPARE(ws.data().conflicts, std::nullopt);
+        QCOMPARE(ws.data().stats, std::nullopt);
+        QCOMPARE(ws.selectedLanguage(), MacAppLanguage::en);
+        QCOMPARE(ws.selectedThemeMode(), MacThemeMode::system);
+        ws.persist();
+        const QByteArray written = TempDir::read(path);
+        QVERIFY(!written.contains("\"language\""));
+        QVERIFY(!written.contains("\"themeMode\""));
+    }
+
+    void damagedFileNeverReplacesAnEarlierOne()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.write(QStringLiteral("workspace.json"), "damaged today");
+        const QString earlier = damagedName(clock);
+        dir.write(earlier, "damaged before");
+        MacWorkspace ws(path, clock);
+        ws.persist();
+        QCOMPARE(TempDir::read(dir.filePath(earlier)), QByteArray("damaged before"));
+        QCOMPARE(TempDir::read(dir.filePath(earlier + QStringLiteral("-2"))), QByteArray("damaged today"));
+        QVERIFY(json::decode<WorkspaceSnapshot>(TempDir::read(path)));
+    }
+
+    void damagedFileThatCannotBeSetAsideIsNeverWrittenOver()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QByteArray damaged = "{\"tasks\": [ ... my precious tasks";
+        const QString path = dir.write(QStringLiteral("workspace.json"), damaged);
+        // Every name the file could be moved to is taken.
+        const QString base = damagedName(clock);
+        dir.write(base, "x");
+        for (int n = 2; n <= 10; ++n)
+            dir.write(base + QLatin1Char('-') + QString::number(n), "x");
+        MacWorkspace ws(path, clock);
+        int pendingCalls = 0;
+        ws.onPendingChanged = [&] { ++pendingCalls; };
+        ws.editData([](WorkspaceSnapshot& d) { d.pending.push_back({ newUuid(), PendingWriteKind::saveSession }); });
+        ws.persist();
+        ws.persist();
+        QCOMPARE(TempDir::read(path), damaged);
+        QCOMPARE(filesIn(dir.path()).size(), 11);
+        // Everything else works as usual.
+        QCOMPARE(pendingCalls, 2);
+    }
+
+    void unreadableFileIsSetAsideWhole()
+    {
+        TempDir dir;
+        FakeClock clock;
+        // A folder where the file should be: present, but no file can be read from it.
+        dir.write(QStringLiteral("workspace.json/inside.txt"), "keep me");
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        MacWorkspace ws(path, clock);
+        QCOMPARE(ws.durationSeconds(), 1500);
+        ws.persist();
+        QVERIFY(json::decode<WorkspaceSnapshot>(TempDir::read(path)));
+        QCOMPARE(
+            TempDir::read(dir.filePath(damagedName(clock) + QStringLiteral("/inside.txt"))), QByteArray("keep me"));
+    }
+
+    void roundTripIsByteStable_data()
+    {
+        QTest::addColumn<WorkspaceSnapshot>("snapshot");
+        QTest::newRow("default") << defaultSnapshot();
+        QTest::newRow("full") << fullSnapshot();
+    }
+
+    void roundTripIsByteStable()
+    {
+        QFETCH(WorkspaceSnapshot, snapshot);
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        {
+            MacWorkspace ws(path, clock);
+            ws.setData(snapshot);
+            ws.persist();
+        }
+        const QByteArray first = TempDir::read(path);
+        QVERIFY(!first.contains("null"));
+        QVERIFY(!first.contains('\n'));
+        MacWorkspace reopened(path, clock);
+        QCOMPARE(reopened.data(), snapshot);
+        reopened.persist();
+        QCOMPARE(TempDir::read(path), first);
+    }
+
+    // Saves reuse the encoding of notebooks that did not change; the file must still be exactly
+    // the snapshot's encoding after any mix of notebook edits.
+    void savedFileIsExactlyTheEncodedSnapshot()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        MacWorkspace ws(path, clock);
+        ws.setData(fullSnapshot());
+        ws.editData([](WorkspaceSnapshot& d) {
+            MacNotebook second = d.notebooks[0];
+            second.id = QStringLiteral("nb-2");
+            second.title = QStringLiteral("Second");
+            d.notebooks.push_back(second);
+        });
+        const std::vector<std::function<void(WorkspaceSnapshot&)>> edits = {
+            [](WorkspaceSnapshot&) {},
+            [](WorkspaceSnapshot& d) {
+                d.notebooks[1].pages[0].strokes[0].points.push_back({ 0.5, 0.25, 1 });
+            },
+            [](WorkspaceSnapshot& d) { d.tasks[0].completed = true; },
+            [](WorkspaceSnapshot& d) { std::swap(d.notebooks[0], d.notebooks[1]); },
+            [](WorkspaceSnapshot& d) {
+                d.trashedNotebooks.insert(d.trashedNotebooks.begin(), d.notebooks[0]);
+                d.notebooks.erase(d.notebooks.begin());
+            },
+            [](WorkspaceSnapshot& d) { d.trashedNotebooks[0].title = QStringLiteral("Renamed"); },
+            [](WorkspaceSnapshot& d) { d.notebooks.clear(); },
+            [](WorkspaceSnapshot& d) { d.notebooks.push_back(d.trashedNotebooks.back()); },
+        };
+        for (size_t i = 0; i < edits.size(); ++i) {
+            ws.editData(edits[i]);
+            ws.persist();
+            QVERIFY2(TempDir::read(path) == encoded(ws.data()), qPrintable(QString::number(i)));
+        }
+    }
+
+    void defaultFileHoldsOnlyTwoOptionalKeys()
+    {
+        const QJsonObject o = QJsonDocument::fromJson(encoded(defaultSnapshot())).object();
+        QCOMPARE(o.size(), 20);
+        QCOMPARE(o.value(QStringLiteral("themeMode")).toString(), QStringLiteral("system"));
+        QCOMPARE(o.value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+        QCOMPARE(o.value(QStringLiteral("deviceID")).toString(), QString::fromLatin1(fixedDeviceID));
+    }
+
+    void storedFocusMinutesAreConvertedWithoutOverflow_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<qint64>("seconds");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("zero") << qint64(0) << qint64(0);
+        QTest::newRow("negative") << qint64(-3) << qint64(-180);
+        QTest::newRow("largest exact") << max / 60 << (max / 60) * 60;
+        QTest::newRow("one past") << max / 60 + 1 << max;
+        QTest::newRow("largest") << max << max;
+        QTest::newRow("smallest") << min << min;
+    }
+
+    void storedFocusMinutesAreConvertedWithoutOverflow()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(qint64, seconds);
+        TempDir dir;
+        FakeClock clock;
+        WorkspaceSnapshot s = defaultSnapshot();
+        s.focusMinutes = minutes;
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        MacWorkspace ws(path, clock);
+        QCOMPARE(ws.data().focusMinutes, minutes);
+        QCOMPARE(ws.durationSeconds(), seconds);
+        QCOMPARE(ws.remainingSeconds(), seconds);
+    }
+
+    void activeTaskIsTheFirstOpenTodayTask_data()
+    {
+        QTest::addColumn<QList<int>>("completed"); // 1 = done, per task
+        QTest::addColumn<QList<int>>("dueOffset"); // days from today; 99 = no due day
+        QTest::addColumn<int>("expected"); // index of the selected task, -1 = none
+        QTest::newRow("no tasks") << QList<int> {} << QList<int> {} << -1;
+        QTest::newRow("first done, second open") << QList<int> { 1, 0 } << QList<int> { 99, 99 } << 1;
+        QTest::newRow("all done") << QList<int> { 1, 1 } << QList<int> { 0, 99 } << -1;
+        QTest::newRow("only later tasks") << QList<int> { 0, 0 } << QList<int> { 1, 30 } << -1;
+        QTest::newRow("later skipped, overdue taken") << QList<int> { 0, 0 } << QList<int> { 1, -2 } << 1;
+        QTest::newRow("due today") << QList<int> { 0 } << QList<int> { 0 } << 0;
+    }
+
+    void activeTaskIsTheFirstOpenTodayTask()
+    {
+        QFETCH(QList<int>, completed);
+        QFETCH(QList<int>, dueOffset);
+        QFETCH(int, expected);
+        TempDir dir;
+        FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(23, 30))));
+        const QString today = daykey::fromInstant(clock.now());
+        QCOMPARE(today, QStringLiteral("2025-03-05"));
+        WorkspaceSnapshot s = defaultSnapshot();
+        for (qsizetype i = 0; i < completed.size(); ++i) {
+            const int offset = dueOffset.at(i);
+            s.tasks.push_back(task(QStringLiteral("T%1").arg(i), completed.at(i) == 1,
+                offset == 99 ? std::nullopt : daykey::addingDays(today, offset)));
+        }
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        MacWorkspace ws(path, clock);
+        QCOMPARE(ws.activeTaskID(), expected < 0 ? std::nullopt : std::optional(s.tasks.at(size_t(expected)).id));
+    }
+
+    void conflictsComeFromTheSnapshot()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const WorkspaceSnapshot s = fullSnapshot();
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        MacWorkspace ws(path, clock);
+        QCOMPARE(ws.conflicts(), *s.conflicts);
+    }
+
+    void persistSignalsQueuedWritesOnly()
+    {
+        TempDir dir;
+        FakeClock clock;
+        for (const std::optional<QString>& path :
+            { std::optional(dir.filePath(QStringLiteral("w.json"))), std::optional<QString>() }) {
+            MacWorkspace ws(path, clock);
+            int calls = 0;
+            ws.onPendingChanged = [&] { ++calls; };
+            ws.persist();
+            QCOMPARE(calls, 0);
+            ws.editData([](WorkspaceSnapshot& d) {
+                d.pending.push_back({ newUuid(), PendingWriteKind::saveSession });
+            });
+            QCOMPARE(calls, 0);
+            ws.persist();
+            QCOMPARE(calls, 1);
+            ws.setSelectedThemeMode(MacThemeMode::dark); // a preference save signals too
+            QCOMPARE(calls, 2);
+        }
+        QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("w.json") });
+    }
+
+    void settersNotifyOnlyOnChange()
+    {
+        FakeClock clock;
+        MacWorkspace ws(std::nullopt, clock);
+        QSignalSpy active(&ws, &MacWorkspace::activeTaskIDChanged);
+        QSignalSpy running(&ws, &MacWorkspace::runningChanged);
+        QSignalSpy remaining(&ws, &MacWorkspace::remainingSecondsChanged);
+        QSignalSpy draft(&ws, &MacWorkspace::completedDraftChanged);
+        QSignalSpy data(&ws, &MacWorkspace::dataChanged);
+
+        ws.setActiveTaskID(std::nullopt);
+        ws.setRunning(false);
+        ws.setRemainingSeconds(1500);
+        ws.setCompletedDraft(std::nullopt);
+        ws.setData(ws.data());
+        QCOMPARE(active.count() + running.count() + remaining.count() + draft.count() + data.count(), 0);
+
+        const QUuid id = newUuid();
+        ws.setActiveTaskID(id);
+        ws.setActiveTaskID(id);
+        ws.setRunning(true);
+        ws.setRemainingSeconds(1499);
+        CompletedRoundDraft d { Instant { 1 }, Instant { 2 }, 1, std::nullopt, QStringLiteral("Read"), QString() };
+        ws.setCompletedDraft(d);
+        ws.setCompletedDraft(d);
+        d.note = QStringLiteral("went well");
+        ws.setCompletedDraft(d);
+        QCOMPARE(active.count(), 1);
+        QCOMPARE(running.count(), 1);
+        QCOMPARE(remaining.count(), 1);
+        QCOMPARE(draft.count(), 2);
+
+        WorkspaceSnapshot changed = ws.data();
+        changed.noteToSelf = QStringLiteral("hi");
+        ws.setData(changed);
+        ws.setData(changed);
+        QCOMPARE(data.count(), 1);
+        // In-place edits and the theme setter notify even when nothing changes.
+        ws.editData([](WorkspaceSnapshot&) {});
+        ws.setSelectedThemeMode(ws.selectedThemeMode());
+        QCOMPARE(data.count(), 3);
+    }
+
+    void selectedLanguage_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<MacAppLanguage>("expected");
+        QTest::newRow("absent") << std::optional<QString>() << MacAppLanguage::en;
+        QTest::newRow("empty") << std::optional(QString()) << MacAppLanguage::en;
+        QTest::newRow("blanks") << std::optional(QStringLiteral(" \n ")) << MacAppLanguage::en;
+        QTest::newRow("unknown") << std::optional(QStringLiteral("xx")) << MacAppLanguage::en;
+        QTest::newRow("padded de") << std::optional(QStringLiteral(" de ")) << MacAppLanguage::de;
+        QTest::newRow("pt-BR") << std::optional(QStringLiteral("pt-BR")) << MacAppLanguage::ptBR;
+        QTest::newRow("pt_BR") << std::optional(QStringLiteral("pt_BR")) << MacAppLanguage::en;
+    }
+
+    void selectedLanguage()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(MacAppLanguage, expected);
+        FakeClock clock;
+        MacWorkspace ws(std::nullopt, clock);
+        ws.editData([&](WorkspaceSnapshot& d) { d.language = stored; });
+        QCOMPARE(ws.selectedLanguage(), expected);
+    }
+
+    void selectedThemeMode_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<MacThemeMode>("expected");
+        QTest::newRow("absent") << std::optional<QString>() << MacThemeMode::system;
+        QTest::newRow("Dark") << std::optional(QStringLiteral("Dark")) << MacThemeMode::system;
+        QTest::newRow("blank dark") << std::optional(QStringLiteral(" dark")) << MacThemeMode::dark;
+        QTest::newRow("light") << std::optional(QStringLiteral("light")) << MacThemeMode::light;
+    }
+
+    void selectedThemeMode()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(MacThemeMode, expected);
+        FakeClock clock;
+        MacWorkspace ws(std::nullopt, clock);
+        ws.editData([&](WorkspaceSnapshot& d) { d.themeMode = stored; });
+        QCOMPARE(ws.selectedThemeMode(), expected);
+    }
+
+    void preferenceSettersStoreRawTextAndPersist()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        MacWorkspace ws(path, clock);
+        int preferenceCalls = 0;
+        ws.onPreferencesChanged = [&] { ++preferenceCalls; };
+        ws.setSelectedLanguage(MacAppLanguage::zhCN);
+        QCOMPARE(ws.data().language, std::optional(QStringLiteral("zh-CN")));
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path))->language, ws.data().language);
+        ws.setSelectedThemeMode(MacThemeMode::light);
+        QCOMPARE(
+            json::decode<WorkspaceSnapshot>(TempDir::read(path))->themeMode, std::optional(QStringLiteral("light")));
+        QCOMPARE(preferenceCalls, 0);
+    }
+
+    void todayKeyFollowsTheClock()
+    {
+        FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2024, 12, 31), QTime(23, 59))));
+        MacWorkspace ws(std::nullopt, clock);
+        QCOMPARE(ws.todayKey(), QStringLiteral("2024-12-31"));
+        clock.advance(std::chrono::minutes(1));
+        QCOMPARE(ws.todayKey(), QStringLiteral("2025-01-01"));
+    }
+
+    void nonFiniteNumbersNeverReachTheFile()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        MacWorkspace ws(path, clock);
+        ws.setData(fullSnapshot());
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        ws.editData([&](WorkspaceSnapshot& d) {
+            d.ambientVolume = std::nan("");
+            d.notebooks[0].pages[0].strokes[0].points[0].x = inf;
+            d.notebooks[0].pages[0].aspect = -inf;
+            d.records[0].endedAt = Instant { std::nan("") };
+        });
+        QCOMPARE(ws.data().ambientVolume, 0.0);
+        QCOMPARE(ws.data().notebooks[0].pages[0].strokes[0].points[0].x, std::numeric_limits<double>::max());
+        QCOMPARE(ws.data().notebooks[0].pages[0].aspect, std::optional(std::numeric_limits<double>::lowest()));
+        QCOMPARE(ws.data().records[0].endedAt, Instant { 0 });
+        ws.persist();
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+
+        WorkspaceSnapshot s = ws.data();
+        s.ambientVolume = inf;
+        ws.setData(s);
+        QCOMPARE(ws.data().ambientVolume, 1.0);
+        ws.setCurrentRoundStartedAt(Instant { std::nan("") });
+        QCOMPARE(ws.currentRoundStartedAt(), std::nullopt);
+    }
+
+    void failedWriteKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<int>("failAfter");
+        QTest::newRow("nothing written") << 0;
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("half") << -2;
+        QTest::newRow("all but the last byte") << -1;
+    }
+
+    void failedWriteKeepsThePreviousFile()
+    {
+        QFETCH(int, failAfter);
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        MacWorkspace ws(path, clock);
+        ws.persist();
+        const QByteArray before = TempDir::read(path);
+
+        ws.setData(fullSnapshot());
+        const qint64 size = encoded(ws.data()).size();
+        const qint64 limit = failAfter == -1 ? size - 1 : failAfter == -2 ? size / 2 : failAfter;
+        std::unique_ptr<test::FailingDevice> device;
+        ws.setWriteDeviceForTesting([&](QSaveFile&) {
+            device = std::make_unique<test::FailingDevice>(limit);
+            device->open(QIODevice::WriteOnly);
+            return device.get();
+        });
+        ws.persist();
+        QVERIFY(device);
+        QCOMPARE(device->written().size(), limit);
+        QCOMPARE(TempDir::read(path), before);
+        QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") }); // no temporary left
+
+        // The next save writes the whole snapshot.
+        ws.setWriteDeviceForTesting({});
+        ws.persist();
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+    }
+
+    void fullDiskKeepsThePreviousFile()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        MacWorkspace ws(path, clock);
+        ws.persist();
+        const QByteArray before = TempDir::read(path);
+        ws.setData(fullSnapshot());
+        const qint64 size = encoded(ws.data()).size();
+
+        // The kernel refuses to grow any file past the limit, as a full disk would.
+        rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = rlim_t(size / 2);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        ws.persist();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(TempDir::read(path), before);
+        QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
+        ws.persist();
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+    }
+
+    void noLocationNeverWrites()
+    {
+        TempDir dir;
+        FakeClock clock;
+        MacWorkspace ws(std::nullopt, clock);
+        ws.setData(fullSnapshot());
+        ws.persist();
+        QVERIFY(filesIn(dir.path()).isEmpty());
+        QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("data/KavoriMac/workspace.json"))));
+    }
+
+    void inMemoryWorkspaceStartsFromTheGivenSnapshot()
+    {
+        FakeClock clock;
+        WorkspaceSnapshot s = fullSnapshot();
+        s.tasks[0].dueDate.reset();
+        MacWorkspace ws(s, clock);
+        QCOMPARE(ws.data(), s);
+        QCOMPARE(ws.durationSeconds(), 3000);
+        QCOMPARE(ws.activeTaskID(), std::optional(s.tasks[0].id));
+    }
+
+    void defaultStorageURLCreatesItsFolder()
+    {
+        const std::optional<QString> url = MacWorkspace::defaultStorageURL();
+        QVERIFY(url);
+        QCOMPARE(*url, m_home.filePath(QStringLiteral("data/KavoriMac/workspace.json")));
+        QVERIFY(QFileInfo(m_home.filePath(QStringLiteral("data/KavoriMac"))).isDir());
+        QVERIFY(!QFileInfo::exists(*url));
+        // Asking again with the folder in place is fine.
+        QCOMPARE(MacWorkspace::defaultStorageURL(), url);
+    }
+
+private:
+    TempDir m_home;
+};
+
+QTEST_GUILESS_MAIN(TestWorkspaceStore)
+#include "TestWorkspaceStore.moc"

@@ -1,0 +1,627 @@
+#include "FakeClock.h"
+#include "Http.h"
+#include "LocalService.h"
+#include "ServiceContext.h"
+#include "ServiceTestClient.h"
+#include "TempDir.h"
+#include "Totp.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUrlQuery>
+#include <memory>
+
+using kavori::service::LocalService;
+using kavori::test::ServiceTestClient;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The error value a refused sign-in form names in its callback address.
+QString callbackErrorOf(const ServiceTestClient::Reply& reply)
+{
+    const QUrl url(reply.json.value(QStringLiteral("url")).toString());
+    return QUrlQuery(url).queryItemValue(QStringLiteral("error"));
+}
+
+QByteArray sessionCookieOf(const ServiceTestClient::Reply& reply)
+{
+    for (const QByteArray& line : reply.header("set-cookie")) {
+        if (line.startsWith("__Host-kavori-session="))
+            return line;
+    }
+    return {};
+}
+
+QString pkceChallenge(const QString& verifier)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256)
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+const QString verifierA = QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"); // RFC 7636 appendix B
+const QString verifierB = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+
+} // namespace
+
+class TestServiceAuth : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<kavori::test::TempDir> m_dir;
+    std::unique_ptr<kavori::test::FakeClock> m_clock;
+    std::unique_ptr<LocalService> m_service;
+
+    ServiceTestClient client() { return ServiceTestClient(*m_service); }
+
+    void addUser(const QString& email, const QString& password, bool admin = false)
+    {
+        QString error;
+        QVERIFY2(
+            m_service->addPasswordUser(email, password, QStringLiteral("Test User"), admin, &error), qPrintable(error));
+    }
+
+    // Discord authorisation up to the callback address, as a browser completes the local page.
+    QUrl authorizeDiscord(ServiceTestClient& c, const QString& verifier, const QString& username, const QString& email)
+    {
+        const auto start = c.json("POST", QStringLiteral("/api/discord/start"),
+            { { QStringLiteral("mode"), QStringLiteral("signin") }, { QStringLiteral("native"), true },
+                { QStringLiteral("challenge"), pkceChallenge(verifier) } });
+        if (start.status != 200)
+            return {};
+        const QUrl page = c.baseUrl().resolved(QUrl(start.json.value(QStringLiteral("url")).toString()));
+        if (page.host() != QLatin1String("localhost") || page.port() != m_service->port())
+            return {};
+        const auto html = c.get(page.path() + QLatin1Char('?') + page.query(QUrl::FullyEncoded));
+        if (html.status != 200 || !html.body.contains("<form"))
+            return {};
+        QMap<QString, QString> fields { { QStringLiteral("id"), start.json.value(QStringLiteral("id")).toString() },
+            { QStringLiteral("username"), username }, { QStringLiteral("email"), email } };
+        // The page asks for a code mailed to the address before it vouches for it.
+        const auto confirm = c.form(QStringLiteral("/api/discord/authorize"), fields);
+        if (confirm.status != 200 || !confirm.body.contains("name=\"code\""))
+            return {};
+        fields.insert(QStringLiteral("code"), m_service->lastEmailCode(email));
+        const auto done = c.form(QStringLiteral("/api/discord/authorize"), fields);
+        if (done.status != 302 || done.header("location").isEmpty())
+            return {};
+        return QUrl(QString::fromUtf8(done.header("location").first()));
+    }
+
+    ServiceTestClient::Reply exchange(ServiceTestClient& c, const QUrl& callback, const QString& verifier,
+        const QString& totpCode = {}, bool confirmLink = false)
+    {
+        const QUrlQuery q(callback);
+        const QString state = q.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+        const QString code = q.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+        return c.json("POST", QStringLiteral("/api/discord/exchange"),
+            { { QStringLiteral("id"), state }, { QStringLiteral("state"), state },
+                { QStringLiteral("completion"), code }, { QStringLiteral("code"), code },
+                { QStringLiteral("verifier"), verifier }, { QStringLiteral("proof"), verifier },
+                { QStringLiteral("totpCode"), totpCode }, { QStringLiteral("confirmLink"), confirmLink } });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        kavori::test::useIsolatedStandardPaths();
+        QLoggingCategory::setFilterRules(QStringLiteral("kavori.service.mail.info=false"));
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<kavori::test::TempDir>();
+        m_clock = std::make_unique<kavori::test::FakeClock>();
+        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, m_clock.get() });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY(m_service->port() != 0);
+        QCOMPARE(m_service->baseUrl().scheme(), QStringLiteral("https"));
+    }
+
+    void cleanup()
+    {
+        m_service.reset();
+        m_clock.reset();
+        m_dir.reset();
+    }
+
+    void servesTlsThatOnlyTheGeneratedCaVouches()
+    {
+        auto c = client();
+        const auto reply = c.get(QStringLiteral("/api/auth/session"));
+        QCOMPARE(reply.error, QNetworkReply::NoError);
+        QCOMPARE(reply.status, 200);
+        QVERIFY(reply.json.value(QStringLiteral("user")).isNull());
+
+        // Without the CA the certificate is refused: nothing here is trusted by accident.
+        QNetworkAccessManager plain;
+        QNetworkRequest request(QUrl(m_service->baseUrl().toString() + QStringLiteral("/api/auth/session")));
+        QNetworkReply* r = plain.get(request);
+        QSignalSpy finished(r, &QNetworkReply::finished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(r->error(), QNetworkReply::SslHandshakeFailedError);
+        r->deleteLater();
+    }
+
+    void signUpMailsACodeThatSignsIn()
+    {
+        auto c = client();
+        const auto signup = c.json("POST", QStringLiteral("/api/auth/signup"),
+            { { QStringLiteral("name"), QStringLiteral("Ada") },
+                { QStringLiteral("email"), QStringLiteral("Ada@Example.com ") } });
+        QCOMPARE(signup.status, 200);
+        const QString code = m_service->lastEmailCode(QStringLiteral("ada@example.com"));
+        QCOMPARE(code.size(), 6);
+        QFile mailbox(m_service->mailboxPath());
+        QVERIFY(mailbox.open(QIODevice::ReadOnly));
+        const QByteArray mail = mailbox.readAll();
+        QVERIFY(mail.contains("To: ada@example.com"));
+        QVERIFY(mail.contains(code.toLatin1()));
+
+        const auto signin = c.signInWithCode(QStringLiteral("ada@example.com"), code);
+        QCOMPARE(signin.status, 200);
+        QCOMPARE(signin.json.value(QStringLiteral("url")).toString(), c.baseUrl().toString() + QStringLiteral("/home"));
+        const QByteArray cookie = sessionCookieOf(signin);
+        QVERIFY(cookie.contains("; HttpOnly"));
+        QVERIFY(cookie.contains("; Secure"));
+        // 256 random bits in the cookie value.
+        const QByteArray value = cookie.mid(cookie.indexOf('=') + 1, cookie.indexOf(';') - cookie.indexOf('=') - 1);
+        QCOMPARE(QByteArray::fromBase64(value, QByteArray::Base64UrlEncoding).size(), 32);
+
+        const QJsonObject user
+            = c.get(QStringLiteral("/api/auth/session")).json.value(QStringLiteral("user")).toObject();
+        QCOMPARE(user.value(QStringLiteral("email")).toString(), QStringLiteral("ada@example.com"));
+        QCOMPARE(user.value(QStringLiteral("name")).toString(), QStringLiteral("Ada"));
+        QCOMPARE(user.value(QStringLiteral("isAdmin")), QJsonValue(false));
+        QCOMPARE(user.value(QStringLiteral("id")).toString().size(), 24);
+    }
+
+    void signUpRefusals_data()
+    {
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("taken address") << QJsonObject { { "name", "B" }, { "email", "taken@example.com" } } << 409
+                                       << "An account with this email already exists. Sign in instead.";
+        QTest::newRow("blank name") << QJsonObject { { "name", "  " }, { "email", "new@example.com" } } << 400
+                                    << "Please enter a valid name.";
+        QTest::newRow("bad address") << QJsonObject { { "name", "B" }, { "email", "not-an-address" } } << 400
+                                     << "Enter a valid email address.";
+        QTest::newRow("name of wrong type")
+            << QJsonObject { { "name", 7 }, { "email", "new@example.com" } } << 400 << "“name” must be text.";
+    }
+
+    void signUpRefusals()
+    {
+        QFETCH(QJsonObject, body);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        addUser(QStringLiteral("taken@example.com"), QStringLiteral("correct horse"));
+        auto c = client();
+        const auto reply = c.json("POST", QStringLiteral("/api/auth/signup"), body);
+        QCOMPARE(reply.status, status);
+        QCOMPARE(reply.json.value(QStringLiteral("error")).toString(), message);
+    }
+
+    void emailCodeRefusals_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("wrong code") << "wrong"
+                                    << "Invalid_OTP";
+        QTest::newRow("expired code") << "expired"
+                                      << "Expired_OTP";
+        QTest::newRow("code used twice") << "reused"
+                                         << "Invalid_OTP";
+        QTest::newRow("too many wrong tries") << "guessing"
+                                              << "rate_limited";
+        QTest::newRow("unknown address") << "unknown"
+                                         << "Invalid_OTP";
+    }
+
+    void emailCodeRefusals()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, error);
+        auto c = client();
+        const QString email = QStringLiteral("code@example.com");
+        QCOMPARE(
+            c.json("POST", QStringLiteral("/api/auth/signup"), { { "name", "C" }, { "email", email } }).status, 200);
+        QString code = m_service->lastEmailCode(email);
+        const QString wrong = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+        QString tryEmail = email;
+        if (scenario == QLatin1String("wrong")) {
+            code = wrong;
+        } else if (scenario == QLatin1String("expired")) {
+            m_clock->advance(11min);
+        } else if (scenario == QLatin1String("reused")) {
+            QCOMPARE(c.signInWithCode(email, code).status, 200);
+        } else if (scenario == QLatin1String("guessing")) {
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(callbackErrorOf(c.signInWithCode(email, wrong)), QStringLiteral("Invalid_OTP"));
+        } else if (scenario == QLatin1String("unknown")) {
+            tryEmail = QStringLiteral("nobody@example.com");
+        }
+        const auto reply = c.signInWithCode(tryEmail, code);
+        QCOMPARE(reply.status, 401);
+        QCOMPARE(callbackErrorOf(reply), error);
+        QVERIFY(sessionCookieOf(reply).isEmpty());
+    }
+
+    void loginCodeIsSentOnlyToAccountsAndNotTooOften()
+    {
+        addUser(QStringLiteral("pw@example.com"), QStringLiteral("correct horse"));
+        auto c = client();
+        QCOMPARE(
+            c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "pw@example.com" } }).status, 200);
+        const QString first = m_service->lastEmailCode(QStringLiteral("pw@example.com"));
+        QCOMPARE(first.size(), 6);
+        QCOMPARE(
+            c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "pw@example.com" } }).status, 429);
+        m_clock->advance(31s);
+        QCOMPARE(
+            c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "pw@example.com" } }).status, 200);
+        QCOMPARE(
+            c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "nobody@example.com" } }).status,
+            404);
+        QCOMPARE(c.signInWithCode(
+                      QStringLiteral("pw@example.com"), m_service->lastEmailCode(QStringLiteral("pw@example.com")))
+                     .status,
+            200);
+    }
+
+    void passwordSignIn_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("right password") << "pw@example.com"
+                                        << "correct horse" << 200 << "";
+        QTest::newRow("address in other case") << " PW@example.com"
+                                               << "correct horse" << 200 << "";
+        QTest::newRow("wrong password") << "pw@example.com"
+                                        << "Correct horse" << 401 << "CredentialsSignin";
+        QTest::newRow("unknown address") << "nobody@example.com"
+                                         << "correct horse" << 401 << "CredentialsSignin";
+        QTest::newRow("empty password") << "pw@example.com"
+                                        << "" << 401 << "CredentialsSignin";
+    }
+
+    void passwordSignIn()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        addUser(QStringLiteral("pw@example.com"), QStringLiteral("correct horse"));
+        auto c = client();
+        const auto reply = c.signInWithPassword(email, password);
+        QCOMPARE(reply.status, status);
+        QCOMPARE(callbackErrorOf(reply), error);
+        const QJsonValue user = c.get(QStringLiteral("/api/auth/session")).json.value(QStringLiteral("user"));
+        QCOMPARE(user.isObject(), status == 200);
+    }
+
+    void passwordsAreStoredOnlyAsSaltedHashes()
+    {
+        addUser(QStringLiteral("one@example.com"), QStringLiteral("Zebra-Umbrella-42"));
+        addUser(QStringLiteral("two@example.com"), QStringLiteral("Zebra-Umbrella-42"));
+        QSqlDatabase db = m_service->context().db().connection();
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT password_hash FROM users ORDER BY email")));
+        QStringList hashes;
+        while (q.next())
+            hashes << q.value(0).toString();
+        QCOMPARE(hashes.size(), 2);
+        for (const QString& h : hashes) {
+            QVERIFY(h.startsWith(QStringLiteral("pbkdf2-sha256$")));
+            QVERIFY(!h.contains(QStringLiteral("Zebra")));
+        }
+        QVERIFY(hashes[0] != hashes[1]); // each has its own salt
+        for (const QString& file : QDir(m_dir->path()).entryList({ QStringLiteral("kavori.sqlite*") }, QDir::Files)) {
+            QFile f(QDir(m_dir->path()).filePath(file));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(!f.readAll().contains("Zebra-Umbrella-42"));
+        }
+    }
+
+    void formWithoutMatchingCsrfTokenIsRefused()
+    {
+        addUser(QStringLiteral("pw@example.com"), QStringLiteral("correct horse"));
+        auto c = client();
+        c.csrfToken();
+        const auto reply = c.form(QStringLiteral("/api/auth/callback/credentials"),
+            { { "email", "pw@example.com" }, { "password", "correct horse" }, { "csrfToken", "forged" },
+                { "json", "true" } });
+        QCOMPARE(reply.status, 403);
+        QVERIFY(!reply.json.value(QStringLiteral("error")).toString().isEmpty());
+        QVERIFY(sessionCookieOf(reply).isEmpty());
+    }
+
+    void authenticatorStep_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::newRow("password") << "password";
+        QTest::newRow("email code") << "code";
+    }
+
+    void authenticatorStep()
+    {
+        QFETCH(QString, method);
+        const QString email = QStringLiteral("totp@example.com");
+        const QString secret = QStringLiteral("JBSWY3DPEHPK3PXP");
+        addUser(email, QStringLiteral("correct horse"));
+        QVERIFY(m_service->setAuthenticatorSecret(email, secret));
+        auto c = client();
+        QString code;
+        if (method == QLatin1String("code")) {
+            QCOMPARE(c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
+            code = m_service->lastEmailCode(email);
+        }
+        auto attempt = [&](const QString& totpCode) {
+            return method == QLatin1String("password")
+                ? c.signInWithPassword(email, QStringLiteral("correct horse"), totpCode)
+                : c.signInWithCode(email, code, totpCode);
+        };
+        const qint64 now = qint64(m_clock->now().unixSeconds());
+        const QString right = kavori::service::totp::code(secret, now);
+        const QString wrong = right == QLatin1String("123456") ? QStringLiteral("654321") : QStringLiteral("123456");
+
+        QCOMPARE(callbackErrorOf(attempt({})), QStringLiteral("2fa_required"));
+        QCOMPARE(callbackErrorOf(attempt(wrong)), QStringLiteral("Invalid_2FA_code"));
+        // The e-mail code survived both refusals, so the second step can send it again.
+        const auto ok = attempt(right);
+        QCOMPARE(ok.status, 200);
+        QVERIFY(!sessionCookieOf(ok).isEmpty());
+    }
+
+    void signOutEndsTheSession()
+    {
+        addUser(QStringLiteral("pw@example.com"), QStringLiteral("correct horse"));
+        auto c = client();
+        QCOMPARE(c.signInWithPassword(QStringLiteral("pw@example.com"), QStringLiteral("correct horse")).status, 200);
+        QCOMPARE(c.get(QStringLiteral("/api/account")).status, 200);
+        const QString token = c.csrfToken();
+        const auto out = c.form(QStringLiteral("/api/auth/signout"),
+            { { "csrfToken", token }, { "callbackUrl", c.baseUrl().toString() }, { "json", "true" } });
+        QCOMPARE(out.status, 200);
+        QCOMPARE(c.get(QStringLiteral("/api/account")).status, 401);
+        QVERIFY(c.get(QStringLiteral("/api/auth/session")).json.value(QStringLiteral("user")).isNull());
+    }
+
+    void authorisedPathsRefuseWithoutASession_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        const QString task = QStringLiteral("/api/tasks/0123456789abcdef01234567");
+        const QList<std::pair<QByteArray, QString>> paths = { { "GET", "/api/account" }, { "PATCH", "/api/account" },
+            { "GET", "/api/premium/status" }, { "GET", "/api/account/devices" }, { "POST", "/api/account/devices" },
+            { "DELETE", "/api/account/devices?id=abc" }, { "POST", "/api/account/sessions/revoke-all" },
+            { "GET", "/api/notifications" }, { "POST", "/api/notifications/mark-read" },
+            { "GET", "/api/account/export" }, { "GET", "/api/tasks/version" }, { "GET", "/api/tasks?limit=50&page=1" },
+            { "POST", "/api/tasks" }, { "GET", task }, { "PATCH", task }, { "DELETE", task },
+            { "POST", "/api/focus-sessions" }, { "GET", "/api/focus-sessions?limit=100" },
+            { "GET", "/api/focus-sessions/stats" } };
+        for (const auto& [method, path] : paths)
+            QTest::addRow("%s %s", method.constData(), qPrintable(path)) << method << path;
+    }
+
+    void authorisedPathsRefuseWithoutASession()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        auto c = client();
+        const auto anonymous = c.send(method, path, "{}", "application/json");
+        QCOMPARE(anonymous.status, 401);
+        QVERIFY(!anonymous.json.value(QStringLiteral("error")).toString().isEmpty());
+
+        // A made-up session cookie is no better.
+        QNetworkCookie forged("__Host-kavori-session", kavori::service::http::randomToken(32));
+        forged.setDomain(QStringLiteral("localhost"));
+        forged.setPath(QStringLiteral("/"));
+        c.manager().cookieJar()->insertCookie(forged);
+        QCOMPARE(c.send(method, path, "{}", "application/json").status, 401);
+    }
+
+    void discordSignInCompletesThroughTheLocalPage()
+    {
+        auto c = client();
+        const QUrl callback
+            = authorizeDiscord(c, verifierA, QStringLiteral("ada_l"), QStringLiteral("ada@example.com"));
+        QCOMPARE(callback.scheme(), QStringLiteral("kavori"));
+        QCOMPARE(callback.host(), QStringLiteral("discord"));
+
+        // A stolen callback is useless without the verifier of the app that started the attempt.
+        const auto stolen = exchange(c, callback, verifierB);
+        QCOMPARE(stolen.status, 400);
+        QCOMPARE(stolen.json.value(QStringLiteral("error")).toString(),
+            QStringLiteral("Discord sign-in couldn’t be verified. Start again."));
+
+        const auto ok = exchange(c, callback, verifierA);
+        QCOMPARE(ok.status, 200);
+        QCOMPARE(ok.json.value(QStringLiteral("linked")), QJsonValue(true));
+        const QJsonObject user
+            = c.get(QStringLiteral("/api/auth/session")).json.value(QStringLiteral("user")).toObject();
+        QCOMPARE(user.value(QStringLiteral("email")).toString(), QStringLiteral("ada@example.com"));
+        QCOMPARE(user.value(QStringLiteral("name")).toString(), QStringLiteral("ada_l"));
+
+        // The attempt is used up.
+        QCOMPARE(exchange(c, callback, verifierA).status, 400);
+    }
+
+    void discordPageVouchesOnlyForAConfirmedAddress()
+    {
+        auto c = client();
+        const auto start = c.json("POST", QStringLiteral("/api/discord/start"),
+            { { "mode", "signin" }, { "native", true }, { "challenge", pkceChallenge(verifierA) } });
+        const QString id = start.json.value(QStringLiteral("id")).toString();
+        QMap<QString, QString> fields { { "id", id }, { "username", "<script>x" }, { "email", "ada@example.com" } };
+
+        // Text sent back into the page is escaped.
+        const auto badName = c.form(QStringLiteral("/api/discord/authorize"), fields);
+        QCOMPARE(badName.status, 400);
+        QVERIFY(!badName.body.contains("<script>"));
+        QVERIFY(badName.body.contains("&lt;script&gt;x"));
+
+        fields.insert(QStringLiteral("username"), QStringLiteral("ada"));
+        QCOMPARE(c.form(QStringLiteral("/api/discord/authorize"), fields).status, 200);
+        const QString code = m_service->lastEmailCode(QStringLiteral("ada@example.com"));
+        fields.insert(QStringLiteral("code"),
+            code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
+        const auto wrong = c.form(QStringLiteral("/api/discord/authorize"), fields);
+        QCOMPARE(wrong.status, 400);
+        QVERIFY(wrong.header("location").isEmpty());
+        fields.insert(QStringLiteral("code"), code);
+        const auto right = c.form(QStringLiteral("/api/discord/authorize"), fields);
+        QCOMPARE(right.status, 302);
+        QVERIFY(right.header("location").first().startsWith("kavori://discord?state="));
+    }
+
+    void authenticatorCodeWorksOnlyOnce()
+    {
+        const QString email = QStringLiteral("totp@example.com");
+        const QString secret = QStringLiteral("JBSWY3DPEHPK3PXP");
+        addUser(email, QStringLiteral("correct horse"));
+        QVERIFY(m_service->setAuthenticatorSecret(email, secret));
+        const QString code = kavori::service::totp::code(secret, qint64(m_clock->now().unixSeconds()));
+        auto first = client();
+        QCOMPARE(first.signInWithPassword(email, QStringLiteral("correct horse"), code).status, 200);
+        auto second = client();
+        QCOMPARE(callbackErrorOf(second.signInWithPassword(email, QStringLiteral("correct horse"), code)),
+            QStringLiteral("Invalid_2FA_code"));
+        m_clock->advance(30s);
+        const QString next = kavori::service::totp::code(secret, qint64(m_clock->now().unixSeconds()));
+        QCOMPARE(second.signInWithPassword(email, QStringLiteral("correct horse"), next).status, 200);
+    }
+
+    void discordExchangeBeforeTheBrowserFinishedIsPending()
+    {
+        auto c = client();
+        const auto start = c.json("POST", QStringLiteral("/api/discord/start"),
+            { { "mode", "signin" }, { "native", true }, { "challenge", pkceChallenge(verifierA) } });
+        QCOMPARE(start.status, 200);
+        const QString id = start.json.value(QStringLiteral("id")).toString();
+        const auto pending = c.json("POST", QStringLiteral("/api/discord/exchange"),
+            { { "id", id }, { "state", id }, { "verifier", verifierA }, { "proof", verifierA }, { "completion", "x" },
+                { "code", "x" }, { "totpCode", "" }, { "confirmLink", false } });
+        QCOMPARE(pending.status, 200);
+        QCOMPARE(pending.json.value(QStringLiteral("pending")), QJsonValue(true));
+    }
+
+    void discordStartNeedsAnS256Challenge()
+    {
+        auto c = client();
+        QCOMPARE(
+            c.json("POST", QStringLiteral("/api/discord/start"), { { "mode", "signin" }, { "native", true } }).status,
+            400);
+        QCOMPARE(
+            c.json("POST", QStringLiteral("/api/discord/start"), { { "mode", "signin" }, { "challenge", "short" } })
+                .status,
+            400);
+    }
+
+    void discordLoginOfAnExistingAddressAsksToLinkThenForTheAuthenticator()
+    {
+        const QString secret = QStringLiteral("JBSWY3DPEHPK3PXP");
+        addUser(QStringLiteral("grace@example.com"), QStringLiteral("correct horse"));
+        QVERIFY(m_service->setAuthenticatorSecret(QStringLiteral("grace@example.com"), secret));
+        auto c = client();
+        const QUrl callback
+            = authorizeDiscord(c, verifierA, QStringLiteral("grace"), QStringLiteral("grace@example.com"));
+        QVERIFY(callback.isValid());
+
+        const auto suggest = exchange(c, callback, verifierA);
+        QCOMPARE(suggest.status, 409);
+        QCOMPARE(suggest.json.value(QStringLiteral("code")).toString(), QStringLiteral("LINK_SUGGESTED"));
+        QCOMPARE(suggest.json.value(QStringLiteral("maskedEmail")).toString(), QStringLiteral("g***@example.com"));
+
+        const auto totpNeeded = exchange(c, callback, verifierA, {}, true);
+        QCOMPARE(totpNeeded.status, 401);
+        QCOMPARE(totpNeeded.json.value(QStringLiteral("code")).toString(), QStringLiteral("TOTP_REQUIRED"));
+
+        const QString right = kavori::service::totp::code(secret, qint64(m_clock->now().unixSeconds()));
+        const auto ok = exchange(c, callback, verifierA, right, true);
+        QCOMPARE(ok.status, 200);
+        QCOMPARE(c.get(QStringLiteral("/api/auth/session"))
+                     .json.value(QStringLiteral("user"))
+                     .toObject()
+                     .value(QStringLiteral("id"))
+                     .toString(),
+            *m_service->userId(QStringLiteral("grace@example.com")));
+    }
+
+    void accountDevicesAndNotifications()
+    {
+        addUser(QStringLiteral("pw@example.com"), QStringLiteral("correct horse"));
+        auto laptop = client();
+        auto phone = client();
+        QCOMPARE(
+            laptop.signInWithPassword(QStringLiteral("pw@example.com"), QStringLiteral("correct horse")).status, 200);
+        QCOMPARE(
+            phone.signInWithPassword(QStringLiteral("pw@example.com"), QStringLiteral("correct horse")).status, 200);
+        QCOMPARE(laptop
+                     .json("POST", QStringLiteral("/api/account/devices"),
+                         { { "label", "MacBook Air M2 · macOS 14.5" }, { "appVersion", "1.4.2" },
+                             { "timeZone", "Europe/Berlin" } })
+                     .status,
+            200);
+
+        const QJsonArray devices
+            = laptop.get(QStringLiteral("/api/account/devices")).json.value(QStringLiteral("devices")).toArray();
+        QCOMPARE(devices.size(), 2);
+        QString phoneId;
+        for (const QJsonValue& d : devices) {
+            const QJsonObject o = d.toObject();
+            if (o.value(QStringLiteral("current")).toBool())
+                QCOMPARE(o.value(QStringLiteral("label")).toString(), QStringLiteral("MacBook Air M2 · macOS 14.5"));
+            else
+                phoneId = o.value(QStringLiteral("id")).toString();
+        }
+        QVERIFY(!phoneId.isEmpty());
+        QCOMPARE(laptop.send("DELETE", QStringLiteral("/api/account/devices?id=") + phoneId).status, 200);
+        QCOMPARE(phone.get(QStringLiteral("/api/account")).status, 401);
+        QCOMPARE(laptop.get(QStringLiteral("/api/account")).status, 200);
+
+        const QJsonArray notes
+            = laptop.get(QStringLiteral("/api/notifications")).json.value(QStringLiteral("notifications")).toArray();
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes[0].toObject().value(QStringLiteral("unread")), QJsonValue(true));
+        QCOMPARE(laptop.json("POST", QStringLiteral("/api/notifications/mark-read"), { { "all", true } }).status, 200);
+        const QJsonArray read
+            = laptop.get(QStringLiteral("/api/notifications")).json.value(QStringLiteral("notifications")).toArray();
+        QCOMPARE(read[0].toObject().value(QStringLiteral("unread")), QJsonValue(false));
+
+        QCOMPARE(laptop.json("POST", QStringLiteral("/api/account/sessions/revoke-all"), {}).status, 200);
+        QCOMPARE(laptop.get(QStringLiteral("/api/account")).status, 401);
+    }
+
+    void profileAndPlan()
+    {
+        addUser(QStringLiteral("pw@example.com"), QStringLiteral("correct horse"));
+        auto c = client();
+        QCOMPARE(c.signInWithPassword(QStringLiteral("pw@example.com"), QStringLiteral("correct horse")).status, 200);
+        const auto changed
+            = c.json("PATCH", QStringLiteral("/api/account"), { { "name", "  Ada Lovelace " }, { "country", "GB" } });
+        QCOMPARE(changed.status, 200);
+        const QJsonObject profile
+            = c.get(QStringLiteral("/api/account")).json.value(QStringLiteral("profile")).toObject();
+        QCOMPARE(profile.value(QStringLiteral("name")).toString(), QStringLiteral("Ada Lovelace"));
+        QCOMPARE(profile.value(QStringLiteral("email")).toString(), QStringLiteral("pw@example.com"));
+        QCOMPARE(c.json("PATCH", QStringLiteral("/api/account"), { { "name", " " } }).status, 400);
+        QCOMPARE(c.get(QStringLiteral("/api/premium/status")).json.value(QStringLiteral("tier")).toInt(-1), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceAuth)
+#include "TestServiceAuth.moc"

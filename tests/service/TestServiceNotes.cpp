@@ -1,0 +1,216 @@
+// The notebook, library, hub, preferences and shared-timer endpoints as a client sees them.
+#include "FakeClock.h"
+#include "LocalService.h"
+#include "ServiceTestClient.h"
+#include "TempDir.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <memory>
+
+using kavori::service::LocalService;
+using kavori::test::ServiceTestClient;
+
+class TestServiceNotes : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kavori::test::TempDir> m_dir;
+    kavori::test::FakeClock m_clock;
+    std::unique_ptr<LocalService> m_service;
+    int m_accounts = 0;
+
+    std::unique_ptr<ServiceTestClient> signedIn()
+    {
+        const QString email = QStringLiteral("n%1@example.com").arg(++m_accounts);
+        QString error;
+        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), QStringLiteral("User"), false, &error))
+            return nullptr;
+        auto c = std::make_unique<ServiceTestClient>(*m_service);
+        if (c->signInWithPassword(email, QStringLiteral("correct horse")).status != 200)
+            return nullptr;
+        return c;
+    }
+
+    static QJsonObject save(const QString& id, qint64 base, const QString& title)
+    {
+        return { { "noteId", id }, { "baseRevision", base }, { "document", QJsonObject { { "title", title } } } };
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        kavori::test::useIsolatedStandardPaths();
+        m_dir = std::make_unique<kavori::test::TempDir>();
+        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, &m_clock });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+    }
+
+    void everyEndpointWantsASession_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        for (const auto& [m, p] : std::initializer_list<std::pair<const char*, const char*>> { { "GET", "/api/notes?page=1" },
+                 { "PUT", "/api/notes" }, { "GET", "/api/notes/library" }, { "PATCH", "/api/notes/library" },
+                 { "PUT", "/api/hub" }, { "GET", "/api/preferences" }, { "GET", "/api/today/exam" },
+                 { "POST", "/api/today/distractions" }, { "GET", "/api/focus-runtime" }, { "GET", "/api/focus-runtime/stream" } })
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(m), QLatin1String(p)))) << QByteArray(m) << QString::fromLatin1(p);
+    }
+    void everyEndpointWantsASession()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        ServiceTestClient anonymous(*m_service);
+        QCOMPARE(anonymous.send(method, path, "{}", "application/json").status, 401);
+    }
+
+    void staleRevisionIsRefused()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        const auto created = c->json("PUT", QStringLiteral("/api/notes"), save("nb", 0, "One"));
+        QCOMPARE(created.status, 200);
+        QCOMPARE(created.json["note"].toObject()["revision"].toInteger(), 1);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save("nb", 1, "Two")).json["note"].toObject()["revision"].toInteger(), 2);
+
+        const auto stale = c->json("PUT", QStringLiteral("/api/notes"), save("nb", 1, "Lost?"));
+        QCOMPARE(stale.status, 409);
+        QCOMPARE(stale.json["revision"].toInteger(), 2);
+        QVERIFY(!stale.json["error"].toString().isEmpty());
+
+        const auto meta = c->get(QStringLiteral("/api/notes?id=nb&meta=1"));
+        QCOMPARE(meta.json["note"].toObject()["revision"].toInteger(), 2);
+        QVERIFY(!meta.json["note"].toObject().contains("document"));
+        QCOMPARE(c->get(QStringLiteral("/api/notes?id=nb")).json["note"].toObject()["document"].toObject()["title"].toString(),
+            QStringLiteral("Two"));
+    }
+
+    void unsafeNoteIdsAreRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("slash") << QStringLiteral("a/b");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("too long") << QString(65, u'a');
+    }
+    void unsafeNoteIdsAreRefused()
+    {
+        QFETCH(QString, id);
+        auto c = signedIn();
+        QVERIFY(c);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save(id, 0, "x")).status, 400);
+    }
+
+    void trashHidesAndRestoreBrings()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save("t", 0, "T")).status, 200);
+        QCOMPARE(c->json("DELETE", QStringLiteral("/api/notes"), { { "noteId", "t" }, { "baseRevision", 1 } }).status, 200);
+        QCOMPARE(c->get(QStringLiteral("/api/notes?id=t")).status, 404);
+        QVERIFY(c->get(QStringLiteral("/api/notes?page=1")).json["notes"].toArray().isEmpty());
+        QCOMPARE(c->get(QStringLiteral("/api/notes/trash")).json["notes"].toArray().size(), 1);
+        QCOMPARE(c->json("POST", QStringLiteral("/api/notes/trash"), { { "noteId", "t" }, { "action", "restore" } }).status, 200);
+        QCOMPARE(c->get(QStringLiteral("/api/notes?page=1")).json["notes"].toArray().size(), 1);
+    }
+
+    void sharedNotebooksNeedTheOwnersLink()
+    {
+        auto owner = signedIn();
+        auto guest = signedIn();
+        auto stranger = signedIn();
+        QVERIFY(owner && guest && stranger);
+        const QString ownerId = *m_service->userId(QStringLiteral("n%1@example.com").arg(m_accounts - 2));
+        QCOMPARE(owner->json("PUT", QStringLiteral("/api/notes"), save("s", 0, "S")).status, 200);
+        const QString sharedPath = QStringLiteral("/api/notes/shared?owner=%1&id=s").arg(ownerId);
+        QCOMPARE(stranger->get(sharedPath).status, 404);
+        QJsonObject body = save("s", 1, "Guest");
+        body["ownerId"] = ownerId;
+        QCOMPARE(stranger->json("PUT", QStringLiteral("/api/notes/shared"), body).status, 404);
+
+        const auto link = owner->json("POST", QStringLiteral("/api/notes/share"), { { "noteId", "s" }, { "action", "link" } });
+        QCOMPARE(guest->json("POST", QStringLiteral("/api/notes/share"), { { "action", "accept" }, { "token", link.json["token"] } }).status,
+            200);
+        QCOMPARE(guest->get(sharedPath).json["note"].toObject()["ownerId"].toString(), ownerId);
+        QCOMPARE(guest->json("PUT", QStringLiteral("/api/notes/shared"), body).status, 200);
+        QCOMPARE(guest->json("PUT", QStringLiteral("/api/notes/shared"), body).status, 409);
+        QCOMPARE(owner->get(QStringLiteral("/api/notes?id=s")).json["note"].toObject()["title"].toString(), QStringLiteral("Guest"));
+        QCOMPARE(guest->get(QStringLiteral("/api/notes/shared")).json["notes"].toArray().size(), 1);
+    }
+
+    void libraryPathsAreVersioned()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        const QJsonObject folder { { "title", "Physics" }, { "parent", QJsonValue::Null } };
+        QJsonObject edit { { "id", "E1" }, { "path", "folder/f1" }, { "baseVersion", 0 }, { "value", folder } };
+        const auto first = c->json("PATCH", QStringLiteral("/api/notes/library"), edit);
+        QCOMPARE(first.status, 200);
+        QCOMPARE(first.json["library"].toObject()["fields"].toObject()["folder/f1"].toObject()["version"].toInteger(), 1);
+        // The same edit again is not applied twice.
+        QCOMPARE(c->json("PATCH", QStringLiteral("/api/notes/library"), edit).status, 200);
+        edit["id"] = "E2";
+        const auto stale = c->json("PATCH", QStringLiteral("/api/notes/library"), edit);
+        QCOMPARE(stale.status, 409);
+        QVERIFY(stale.json["library"].toObject()["fields"].toObject().contains("folder/f1"));
+        edit["baseVersion"] = 1;
+        edit["value"] = QJsonValue::Null;
+        QCOMPARE(c->json("PATCH", QStringLiteral("/api/notes/library"), edit).status, 200);
+        const QJsonObject entry = c->get(QStringLiteral("/api/notes/library")).json["library"].toObject()["fields"].toObject()["folder/f1"].toObject();
+        QVERIFY(entry["value"].isNull());
+        QCOMPARE(entry["version"].toInteger(), 2);
+
+        QCOMPARE(c->json("PATCH", QStringLiteral("/api/notes/library"),
+                      { { "id", "E3" }, { "path", "../etc" }, { "baseVersion", 0 }, { "value", QJsonValue::Null } })
+                     .status,
+            400);
+    }
+
+    void hubMergesDevicesItemByItem()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        const auto habit = [](const char* id, const char* title, qint64 at) {
+            return QJsonObject { { "id", id }, { "title", title }, { "done", QJsonArray {} }, { "updatedAt", at } };
+        };
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/hub"), { { "habits", QJsonArray { habit("h1", "Read", 10) } }, { "exams", QJsonArray {} } }).status, 200);
+        const auto second = c->json("PUT", QStringLiteral("/api/hub"),
+            { { "habits", QJsonArray { habit("h2", "Walk", 10), habit("h1", "Read (old)", 5) } }, { "exams", QJsonArray {} } });
+        const QJsonArray habits = second.json["hub"].toObject()["habits"].toArray();
+        QCOMPARE(habits.size(), 2);
+        QCOMPARE(habits[0].toObject()["title"].toString(), QStringLiteral("Read"));
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/hub"), { { "habits", 3 } }).status, 400);
+    }
+
+    void preferencesAreChecked()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        QCOMPARE(c->json("PATCH", QStringLiteral("/api/preferences"), { { "weeklyFocusGoal", 10 } }).status, 400);
+        QCOMPARE(c->json("PATCH", QStringLiteral("/api/preferences"), { { "timezone", "Mars/Olympus" } }).status, 400);
+        QCOMPARE(c->json("PATCH", QStringLiteral("/api/preferences"),
+                      { { "weeklyFocusGoal", 600 }, { "timezone", "Europe/Berlin" }, { "todayLayout", QJsonObject { { "note", "hi" } } } })
+                     .status,
+            200);
+        const auto read = c->get(QStringLiteral("/api/preferences"));
+        QCOMPARE(read.json["weeklyFocusGoal"].toInteger(), 600);
+        QCOMPARE(read.json["todayLayout"].toObject()["note"].toString(), QStringLiteral("hi"));
+    }
+
+    void runtimeKeepsTheSender()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        QCOMPARE(c->get(QStringLiteral("/api/focus-runtime")).json["runtime"].toObject()["status"].toString(), QStringLiteral("idle"));
+        const QJsonObject body { { "commandRequestId", "C1" }, { "deviceId", "DEVICE-A" }, { "elapsedMs", 60000 },
+            { "runtime", QJsonObject { { "status", "paused" }, { "mode", "focus" }, { "targetMinutes", 25 } } } };
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/focus-runtime"), body).status, 200);
+        const auto read = c->get(QStringLiteral("/api/focus-runtime"));
+        QCOMPARE(read.json["sync"].toObject()["deviceId"].toString(), QStringLiteral("DEVICE-A"));
+        QCOMPARE(read.json["sync"].toObject()["elapsedMs"].toDouble(), 60000.0);
+        QVERIFY(read.json["serverTimeMs"].isDouble());
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/focus-runtime"), { { "runtime", 5 } }).status, 400);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceNotes)
+#include "TestServiceNotes.moc"

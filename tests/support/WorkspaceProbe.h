@@ -1,0 +1,60 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "TempDir.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QMap>
+#include <QStringList>
+#include <memory>
+
+namespace kavori::test {
+
+// A workspace on a temporary file and a fake clock, with every callback recorded in order.
+// Tests ask it what the file, the queue and the callbacks saw after one operation.
+//
+// Callback events: "pending", "runtime", "round:<line>", "library", "upload:<notebook id>",
+// "trash:<notebook id>:<0|1>:<revision>", "hub", "parking:<text>", "prefs".
+class WorkspaceProbe {
+public:
+    // Noon on 1 January 2025 (UTC); tests run with TZ=UTC (see pinTimeZoneToUtc).
+    static constexpr double noon = 757382400.0 + 12 * 3600;
+
+    // Writes the snapshot as the workspace file, opens the workspace on it, then removes the
+    // file so that its presence afterwards means the operation saved.
+    explicit WorkspaceProbe(const WorkspaceSnapshot& initial = WorkspaceSnapshot(), Instant start = Instant { noon });
+
+    MacWorkspace& ws() { return *m_ws; }
+    FakeClock& clock() { return m_clock; }
+    const QString& path() const { return m_path; }
+
+    QStringList events;
+    // The file was written since the last forget().
+    bool fileWritten() const;
+    // The snapshot as it was last written to the file.
+    std::optional<WorkspaceSnapshot> savedSnapshot() const;
+    // Removes the file and clears the events, before the operation under test.
+    void forget();
+
+    // A short readable name for an id in queue descriptions ("T1" and so on).
+    void name(const QUuid& id, const QString& name) { m_names.insert(id, name); }
+    // One line per queued write: its kind and every field it carries, ids by name.
+    QStringList queue() const;
+    QString describe(const PendingWrite& w) const;
+
+    // Sets TZ=UTC for the process so day keys do not depend on the machine running the tests.
+    static void pinTimeZoneToUtc();
+
+private:
+    TempDir m_dir;
+    FakeClock m_clock;
+    QString m_path;
+    std::unique_ptr<MacWorkspace> m_ws;
+    QMap<QUuid, QString> m_names;
+};
+
+// A plain open task due on the given day key.
+FocusTask makeTask(const QString& title, const std::optional<QString>& dueDate = std::nullopt,
+    const std::optional<QString>& remoteID = std::nullopt);
+
+} // namespace kavori::test
