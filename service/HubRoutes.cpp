@@ -46,7 +46,8 @@ std::optional<QJsonObject> checkedHub(const QJsonObject& body, QString& problem)
     QJsonArray keptHabits;
     for (const QJsonValue& h : habits.toArray()) {
         const QJsonObject o = h.toObject();
-        if (!h.isObject() || !isText(o.value(QStringLiteral("id")), 100) || !isText(o.value(QStringLiteral("title")), 400)) {
+        if (!h.isObject() || !isText(o.value(QStringLiteral("id")), 100)
+            || !isText(o.value(QStringLiteral("title")), 400)) {
             problem = QStringLiteral("Each habit needs an “id” and a “title”.");
             return std::nullopt;
         }
@@ -57,15 +58,19 @@ std::optional<QJsonObject> checkedHub(const QJsonObject& body, QString& problem)
         }
         keptHabits.append(QJsonObject { { QStringLiteral("id"), o.value(QStringLiteral("id")) },
             { QStringLiteral("title"), o.value(QStringLiteral("title")) },
-            { QStringLiteral("days"), o.value(QStringLiteral("days")).isArray() ? o.value(QStringLiteral("days")) : QJsonArray {} },
-            { QStringLiteral("auto"), isText(o.value(QStringLiteral("auto")), 100) ? o.value(QStringLiteral("auto")) : QString() },
+            { QStringLiteral("days"),
+                o.value(QStringLiteral("days")).isArray() ? o.value(QStringLiteral("days")) : QJsonArray {} },
+            { QStringLiteral("auto"),
+                isText(o.value(QStringLiteral("auto")), 100) ? o.value(QStringLiteral("auto")) : QString() },
             { QStringLiteral("done"), done },
-            { QStringLiteral("updatedAt"), isNumber(o.value(QStringLiteral("updatedAt"))) ? o.value(QStringLiteral("updatedAt")) : 0 } });
+            { QStringLiteral("updatedAt"),
+                isNumber(o.value(QStringLiteral("updatedAt"))) ? o.value(QStringLiteral("updatedAt")) : 0 } });
     }
     QJsonArray keptExams;
     for (const QJsonValue& e : exams.toArray()) {
         const QJsonObject o = e.toObject();
-        if (!e.isObject() || !isText(o.value(QStringLiteral("subject")), 400) || !isText(o.value(QStringLiteral("date")), 10)) {
+        if (!e.isObject() || !isText(o.value(QStringLiteral("subject")), 400)
+            || !isText(o.value(QStringLiteral("date")), 10)) {
             problem = QStringLiteral("Each exam needs a “subject” and a “date”.");
             return std::nullopt;
         }
@@ -96,7 +101,8 @@ QJsonArray merged(const QJsonArray& stored, const QJsonArray& incoming,
         const QString key = keyOf(item);
         if (const auto found = at.constFind(key); found != at.constEnd()) {
             QJsonObject& current = items[*found];
-            if (item.value(QStringLiteral("updatedAt")).toDouble() >= current.value(QStringLiteral("updatedAt")).toDouble())
+            if (item.value(QStringLiteral("updatedAt")).toDouble()
+                >= current.value(QStringLiteral("updatedAt")).toDouble())
                 current = item;
         } else if (items.size() < limit) {
             at.insert(key, items.size());
@@ -111,8 +117,8 @@ QJsonArray merged(const QJsonArray& stored, const QJsonArray& incoming,
 
 QJsonObject defaultPreferences()
 {
-    return QJsonObject { { QStringLiteral("weeklyFocusGoal"), 300 }, { QStringLiteral("timezone"), QStringLiteral("UTC") },
-        { QStringLiteral("todayLayout"), QJsonObject {} } };
+    return QJsonObject { { QStringLiteral("weeklyFocusGoal"), 300 },
+        { QStringLiteral("timezone"), QStringLiteral("UTC") }, { QStringLiteral("todayLayout"), QJsonObject {} } };
 }
 
 } // namespace
@@ -152,16 +158,22 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
         if (!incoming)
             return http::error(Status::BadRequest, problem);
         const QJsonObject stored = userdocs::read(ctx, caller->userId, QStringLiteral("hub")).value_or(QJsonObject {});
-        const QJsonObject hub {
-            { QStringLiteral("habits"),
-                merged(stored.value(QStringLiteral("habits")).toArray(), incoming->value(QStringLiteral("habits")).toArray(),
-                    [](const QJsonObject& o) { return o.value(QStringLiteral("id")).toString(); }, maxHabits) },
+        const QJsonObject hub { { QStringLiteral("habits"),
+                                    merged(
+                                        stored.value(QStringLiteral("habits")).toArray(),
+                                        incoming->value(QStringLiteral("habits")).toArray(),
+                                        [](const QJsonObject& o) { return o.value(QStringLiteral("id")).toString(); },
+                                        maxHabits) },
             { QStringLiteral("exams"),
-                merged(stored.value(QStringLiteral("exams")).toArray(), incoming->value(QStringLiteral("exams")).toArray(),
-                    [](const QJsonObject& o) { return o.value(QStringLiteral("subject")).toString().trimmed().toLower(); },
+                merged(
+                    stored.value(QStringLiteral("exams")).toArray(), incoming->value(QStringLiteral("exams")).toArray(),
+                    [](const QJsonObject& o) {
+                        return o.value(QStringLiteral("subject")).toString().trimmed().toLower();
+                    },
                     maxExams) } };
         if (!userdocs::write(ctx, caller->userId, QStringLiteral("hub"), hub))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
+            return http::error(
+                Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
         return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
     });
 
@@ -206,8 +218,8 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
         if (auto refused = http::readObject(request, body))
             return std::move(*refused);
         QString problem;
-        const std::optional<qint64> at = http::wholeNumber(
-            body, QStringLiteral("at"), problem, 0, std::numeric_limits<qint64>::max() / 2);
+        const std::optional<qint64> at
+            = http::wholeNumber(body, QStringLiteral("at"), problem, 0, std::numeric_limits<qint64>::max() / 2);
         const std::optional<QString> reason = http::text(body, QStringLiteral("reason"), problem, 200);
         if (!problem.isEmpty())
             return http::error(Status::BadRequest, problem);
@@ -244,7 +256,8 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
         const std::optional<Caller> caller = ctx.caller(request);
         if (!caller)
             return ctx.unauthorised();
-        return http::reply(userdocs::read(ctx, caller->userId, QStringLiteral("preferences")).value_or(defaultPreferences()));
+        return http::reply(
+            userdocs::read(ctx, caller->userId, QStringLiteral("preferences")).value_or(defaultPreferences()));
     });
 
     server.route(QStringLiteral("/api/preferences"), Method::Patch, [&ctx](const QHttpServerRequest& request) {
@@ -255,7 +268,8 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
         if (auto refused = http::readObject(request, body))
             return std::move(*refused);
         QString problem;
-        const std::optional<qint64> goal = http::wholeNumber(body, QStringLiteral("weeklyFocusGoal"), problem, 50, 7000);
+        const std::optional<qint64> goal
+            = http::wholeNumber(body, QStringLiteral("weeklyFocusGoal"), problem, 50, 7000);
         const std::optional<QString> zoneName = http::text(body, QStringLiteral("timezone"), problem, 100);
         if (!problem.isEmpty())
             return http::error(Status::BadRequest, problem);
@@ -267,7 +281,8 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
         const QJsonValue note = layout.toObject().value(QStringLiteral("note"));
         if (!note.isUndefined() && !isText(note, 2000))
             return http::error(Status::BadRequest, QStringLiteral("The note to self is too long."));
-        QJsonObject stored = userdocs::read(ctx, caller->userId, QStringLiteral("preferences")).value_or(defaultPreferences());
+        QJsonObject stored
+            = userdocs::read(ctx, caller->userId, QStringLiteral("preferences")).value_or(defaultPreferences());
         if (goal)
             stored.insert(QStringLiteral("weeklyFocusGoal"), *goal);
         if (zoneName)

@@ -50,6 +50,7 @@ bool LocalService::start(QString* error)
         installRuntimeRoutes(*m_server, *m_context);
         installNotesRoutes(*m_server, *m_context);
         installHubRoutes(*m_server, *m_context);
+        installInsightsRoutes(*m_server, *m_context);
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

@@ -108,7 +108,8 @@ QJsonObject wire(const StoredNote& n, bool withDocument)
 }
 
 // The role the caller has on another account's notebook: "write", "read" or none.
-std::optional<QString> shareRole(ServiceContext& ctx, const QString& ownerId, const QString& noteId, const QString& userId)
+std::optional<QString> shareRole(
+    ServiceContext& ctx, const QString& ownerId, const QString& noteId, const QString& userId)
 {
     const QVariant role = ctx.db().scalar(
         QStringLiteral("SELECT role FROM note_shares WHERE owner_id = ? AND note_id = ? AND user_id = ?"),
@@ -128,8 +129,7 @@ QHttpServerResponse save(ServiceContext& ctx, const QString& ownerId, const QJso
     if (!problem.isEmpty())
         return http::error(Status::BadRequest, problem);
     if (!noteId || !isNoteId(*noteId))
-        return http::error(
-            Status::BadRequest, QStringLiteral("“noteId” must be 1 to 64 letters, digits or hyphens."));
+        return http::error(Status::BadRequest, QStringLiteral("“noteId” must be 1 to 64 letters, digits or hyphens."));
     const QJsonValue document = body.value(QStringLiteral("document"));
     if (!document.isObject())
         return http::error(Status::BadRequest, QStringLiteral("“document” must be an object."));
@@ -187,8 +187,7 @@ QString badLibraryValue(const QString& path, const QJsonValue& value)
         const QJsonValue title = folder.value(QStringLiteral("title"));
         const QJsonValue parent = folder.value(QStringLiteral("parent"));
         if (!value.isObject() || !title.isString() || title.toString().isEmpty() || title.toString().size() > 400
-            || !(parent.isNull() || parent.isUndefined()
-                || (parent.isString() && parent.toString().size() <= 64)))
+            || !(parent.isNull() || parent.isUndefined() || (parent.isString() && parent.toString().size() <= 64)))
             return QStringLiteral("A folder needs a “title” and a “parent” folder id or null.");
         return {};
     }
@@ -249,9 +248,8 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
         }
         bool ok = true;
-        const int page = query.hasQueryItem(QStringLiteral("page"))
-            ? query.queryItemValue(QStringLiteral("page")).toInt(&ok)
-            : 1;
+        const int page
+            = query.hasQueryItem(QStringLiteral("page")) ? query.queryItemValue(QStringLiteral("page")).toInt(&ok) : 1;
         if (!ok || page < 1 || page > 100000)
             return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
         QJsonArray notes;
@@ -310,15 +308,16 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
         const QString action = body.value(QStringLiteral("action")).toString();
         if (action == u"link") {
             const QString noteId = body.value(QStringLiteral("noteId")).toString();
-            const QString role
-                = body.value(QStringLiteral("role")).toString() == u"read" ? QStringLiteral("read") : QStringLiteral("write");
+            const QString role = body.value(QStringLiteral("role")).toString() == u"read" ? QStringLiteral("read")
+                                                                                          : QStringLiteral("write");
             const std::optional<StoredNote> note = noteOf(ctx, caller->userId, noteId);
             if (!note || note->trashed)
                 return noSuchNotebook();
             const QByteArray token = http::randomToken();
             QSqlQuery q;
             if (!ctx.db().run(q,
-                    QStringLiteral("INSERT INTO note_share_links (token_hash, owner_id, note_id, role) VALUES (?, ?, ?, ?)"),
+                    QStringLiteral(
+                        "INSERT INTO note_share_links (token_hash, owner_id, note_id, role) VALUES (?, ?, ?, ?)"),
                     { http::digest(token), caller->userId, noteId, role }))
                 return http::error(Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
             return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
@@ -430,28 +429,32 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
         const QJsonValue value = body.value(QStringLiteral("value"));
         if (const QString bad = badLibraryValue(*path, value); !bad.isEmpty())
             return http::error(Status::BadRequest, bad);
-        if (ctx.db().scalar(QStringLiteral("SELECT 1 FROM library_edits WHERE user_id = ? AND edit_id = ?"),
-                { caller->userId, *editId })
+        if (ctx.db()
+                .scalar(QStringLiteral("SELECT 1 FROM library_edits WHERE user_id = ? AND edit_id = ?"),
+                    { caller->userId, *editId })
                 .isValid())
             return http::reply(register_(ctx, caller->userId));
-        const qint64 current = ctx.db()
-                                   .scalar(QStringLiteral("SELECT version FROM library_fields WHERE user_id = ? AND path = ?"),
-                                       { caller->userId, *path })
-                                   .toLongLong();
+        const qint64 current
+            = ctx.db()
+                  .scalar(QStringLiteral("SELECT version FROM library_fields WHERE user_id = ? AND path = ?"),
+                      { caller->userId, *path })
+                  .toLongLong();
         if (base.value_or(0) != current) {
             QJsonObject refusal = register_(ctx, caller->userId);
             refusal.insert(QStringLiteral("error"), QStringLiteral("The library changed on another device."));
             refusal.insert(QStringLiteral("code"), QStringLiteral("VERSION_CONFLICT"));
             return http::reply(refusal, Status::Conflict);
         }
-        const QByteArray valueText = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        const QByteArray valueText
+            = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact).mid(1).chopped(1);
         ctx.db().begin();
         QSqlQuery q;
-        const bool ok = ctx.db().run(q,
-                            QStringLiteral("INSERT INTO library_fields (user_id, path, value, version) VALUES (?, ?, ?, ?) "
-                                           "ON CONFLICT(user_id, path) DO UPDATE SET value = excluded.value, version = "
-                                           "excluded.version"),
-                            { caller->userId, *path, QString::fromUtf8(valueText), current + 1 })
+        const bool ok
+            = ctx.db().run(q,
+                  QStringLiteral("INSERT INTO library_fields (user_id, path, value, version) VALUES (?, ?, ?, ?) "
+                                 "ON CONFLICT(user_id, path) DO UPDATE SET value = excluded.value, version = "
+                                 "excluded.version"),
+                  { caller->userId, *path, QString::fromUtf8(valueText), current + 1 })
             && ctx.db().run(q, QStringLiteral("INSERT INTO library_edits (user_id, edit_id) VALUES (?, ?)"),
                 { caller->userId, *editId });
         if (!ok || !ctx.db().commit()) {

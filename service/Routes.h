@@ -17,5 +17,6 @@ void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx); // RuntimeR
 void closeRuntimeStreams(QHttpServer& server); // RuntimeRoutes.cpp
 void installNotesRoutes(QHttpServer& server, ServiceContext& ctx); // NotesRoutes.cpp
 void installHubRoutes(QHttpServer& server, ServiceContext& ctx); // HubRoutes.cpp
+void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx); // InsightsRoutes.cpp
 
 } // namespace kavori::service

@@ -46,8 +46,8 @@ public:
         if (!stream->socket)
             return;
         stream->responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
-        stream->responder.writeHeaders({ { "Content-Type", "text/event-stream" }, { "Cache-Control", "no-store" },
-            { "Connection", "close" } });
+        stream->responder.writeHeaders(
+            { { "Content-Type", "text/event-stream" }, { "Cache-Control", "no-store" }, { "Connection", "close" } });
         stream->responder.writeBody(first);
         QTcpSocket* socket = stream->socket;
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
@@ -103,8 +103,9 @@ private:
 QJsonObject idleState()
 {
     return QJsonObject { { QStringLiteral("runtime"),
-        QJsonObject { { QStringLiteral("status"), QStringLiteral("idle") }, { QStringLiteral("mode"), QStringLiteral("focus") },
-            { QStringLiteral("targetMinutes"), 25 }, { QStringLiteral("breakMinutes"), 5 } } } };
+        QJsonObject { { QStringLiteral("status"), QStringLiteral("idle") },
+            { QStringLiteral("mode"), QStringLiteral("focus") }, { QStringLiteral("targetMinutes"), 25 },
+            { QStringLiteral("breakMinutes"), 5 } } } };
 }
 
 QJsonObject withServerTime(QJsonObject state, ServiceContext& ctx)
@@ -138,35 +139,34 @@ void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx)
         return http::reply(withServerTime(userdocs::read(ctx, caller->userId, runtimeKind).value_or(idleState()), ctx));
     });
 
-    server.route(
-        QStringLiteral("/api/focus-runtime"), Method::Put, [&ctx, streams](const QHttpServerRequest& request) {
-            const std::optional<Caller> caller = ctx.caller(request);
-            if (!caller)
-                return ctx.unauthorised();
-            QJsonObject body;
-            if (auto refused = http::readObject(request, body))
-                return std::move(*refused);
-            QString problem;
-            const std::optional<QString> deviceId = http::text(body, QStringLiteral("deviceId"), problem, 100);
-            const QJsonValue runtime = body.value(QStringLiteral("runtime"));
-            const QJsonValue elapsed = body.value(QStringLiteral("elapsedMs"));
-            if (!problem.isEmpty())
-                return http::error(Status::BadRequest, problem);
-            if (!runtime.isObject())
-                return http::error(Status::BadRequest, QStringLiteral("“runtime” must be an object."));
-            if (!elapsed.isUndefined() && !(elapsed.isDouble() && std::isfinite(elapsed.toDouble())))
-                return http::error(Status::BadRequest, QStringLiteral("“elapsedMs” must be a number."));
-            const QJsonObject state { { QStringLiteral("runtime"), runtime },
-                { QStringLiteral("sync"),
-                    QJsonObject { { QStringLiteral("deviceId"), deviceId.value_or(QString()) },
-                        { QStringLiteral("updatedAtMs"), double(ctx.now().toMSecsSinceEpoch()) },
-                        { QStringLiteral("elapsedMs"), std::max(0.0, elapsed.toDouble()) } } } };
-            if (!userdocs::write(ctx, caller->userId, runtimeKind, state))
-                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the timer right now."));
-            const QJsonObject sent = withServerTime(state, ctx);
-            streams->writeAll(caller->userId, dataLine(sent));
-            return http::reply(sent);
-        });
+    server.route(QStringLiteral("/api/focus-runtime"), Method::Put, [&ctx, streams](const QHttpServerRequest& request) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised();
+        QJsonObject body;
+        if (auto refused = http::readObject(request, body))
+            return std::move(*refused);
+        QString problem;
+        const std::optional<QString> deviceId = http::text(body, QStringLiteral("deviceId"), problem, 100);
+        const QJsonValue runtime = body.value(QStringLiteral("runtime"));
+        const QJsonValue elapsed = body.value(QStringLiteral("elapsedMs"));
+        if (!problem.isEmpty())
+            return http::error(Status::BadRequest, problem);
+        if (!runtime.isObject())
+            return http::error(Status::BadRequest, QStringLiteral("“runtime” must be an object."));
+        if (!elapsed.isUndefined() && !(elapsed.isDouble() && std::isfinite(elapsed.toDouble())))
+            return http::error(Status::BadRequest, QStringLiteral("“elapsedMs” must be a number."));
+        const QJsonObject state { { QStringLiteral("runtime"), runtime },
+            { QStringLiteral("sync"),
+                QJsonObject { { QStringLiteral("deviceId"), deviceId.value_or(QString()) },
+                    { QStringLiteral("updatedAtMs"), double(ctx.now().toMSecsSinceEpoch()) },
+                    { QStringLiteral("elapsedMs"), std::max(0.0, elapsed.toDouble()) } } } };
+        if (!userdocs::write(ctx, caller->userId, runtimeKind, state))
+            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the timer right now."));
+        const QJsonObject sent = withServerTime(state, ctx);
+        streams->writeAll(caller->userId, dataLine(sent));
+        return http::reply(sent);
+    });
 
     server.route(QStringLiteral("/api/focus-runtime/stream"), Method::Get,
         [&ctx, streams](const QHttpServerRequest& request, QHttpServerResponder&& responder) {

@@ -17,8 +17,8 @@ bool ensureTable(ServiceContext& ctx)
 
 std::optional<QJsonObject> read(ServiceContext& ctx, const QString& userId, const QString& kind)
 {
-    const QVariant doc
-        = ctx.db().scalar(QStringLiteral("SELECT doc FROM user_documents WHERE user_id = ? AND kind = ?"), { userId, kind });
+    const QVariant doc = ctx.db().scalar(
+        QStringLiteral("SELECT doc FROM user_documents WHERE user_id = ? AND kind = ?"), { userId, kind });
     if (!doc.isValid())
         return std::nullopt;
     return QJsonDocument::fromJson(doc.toByteArray()).object();

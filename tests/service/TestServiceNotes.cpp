@@ -50,11 +50,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QString>("path");
-        for (const auto& [m, p] : std::initializer_list<std::pair<const char*, const char*>> { { "GET", "/api/notes?page=1" },
-                 { "PUT", "/api/notes" }, { "GET", "/api/notes/library" }, { "PATCH", "/api/notes/library" },
-                 { "PUT", "/api/hub" }, { "GET", "/api/preferences" }, { "GET", "/api/today/exam" },
-                 { "POST", "/api/today/distractions" }, { "GET", "/api/focus-runtime" }, { "GET", "/api/focus-runtime/stream" } })
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(m), QLatin1String(p)))) << QByteArray(m) << QString::fromLatin1(p);
+        for (const auto& [m, p] : std::initializer_list<std::pair<const char*, const char*>> {
+                 { "GET", "/api/notes?page=1" }, { "PUT", "/api/notes" }, { "GET", "/api/notes/library" },
+                 { "PATCH", "/api/notes/library" }, { "PUT", "/api/hub" }, { "GET", "/api/preferences" },
+                 { "GET", "/api/today/exam" }, { "POST", "/api/today/distractions" }, { "GET", "/api/focus-runtime" },
+                 { "GET", "/api/focus-runtime/stream" } })
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(m), QLatin1String(p))))
+                << QByteArray(m) << QString::fromLatin1(p);
     }
     void everyEndpointWantsASession()
     {
@@ -71,7 +73,11 @@ private Q_SLOTS:
         const auto created = c->json("PUT", QStringLiteral("/api/notes"), save("nb", 0, "One"));
         QCOMPARE(created.status, 200);
         QCOMPARE(created.json["note"].toObject()["revision"].toInteger(), 1);
-        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save("nb", 1, "Two")).json["note"].toObject()["revision"].toInteger(), 2);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save("nb", 1, "Two"))
+                     .json["note"]
+                     .toObject()["revision"]
+                     .toInteger(),
+            2);
 
         const auto stale = c->json("PUT", QStringLiteral("/api/notes"), save("nb", 1, "Lost?"));
         QCOMPARE(stale.status, 409);
@@ -81,7 +87,11 @@ private Q_SLOTS:
         const auto meta = c->get(QStringLiteral("/api/notes?id=nb&meta=1"));
         QCOMPARE(meta.json["note"].toObject()["revision"].toInteger(), 2);
         QVERIFY(!meta.json["note"].toObject().contains("document"));
-        QCOMPARE(c->get(QStringLiteral("/api/notes?id=nb")).json["note"].toObject()["document"].toObject()["title"].toString(),
+        QCOMPARE(c->get(QStringLiteral("/api/notes?id=nb"))
+                     .json["note"]
+                     .toObject()["document"]
+                     .toObject()["title"]
+                     .toString(),
             QStringLiteral("Two"));
     }
 
@@ -105,11 +115,14 @@ private Q_SLOTS:
         auto c = signedIn();
         QVERIFY(c);
         QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save("t", 0, "T")).status, 200);
-        QCOMPARE(c->json("DELETE", QStringLiteral("/api/notes"), { { "noteId", "t" }, { "baseRevision", 1 } }).status, 200);
+        QCOMPARE(
+            c->json("DELETE", QStringLiteral("/api/notes"), { { "noteId", "t" }, { "baseRevision", 1 } }).status, 200);
         QCOMPARE(c->get(QStringLiteral("/api/notes?id=t")).status, 404);
         QVERIFY(c->get(QStringLiteral("/api/notes?page=1")).json["notes"].toArray().isEmpty());
         QCOMPARE(c->get(QStringLiteral("/api/notes/trash")).json["notes"].toArray().size(), 1);
-        QCOMPARE(c->json("POST", QStringLiteral("/api/notes/trash"), { { "noteId", "t" }, { "action", "restore" } }).status, 200);
+        QCOMPARE(
+            c->json("POST", QStringLiteral("/api/notes/trash"), { { "noteId", "t" }, { "action", "restore" } }).status,
+            200);
         QCOMPARE(c->get(QStringLiteral("/api/notes?page=1")).json["notes"].toArray().size(), 1);
     }
 
@@ -127,13 +140,18 @@ private Q_SLOTS:
         body["ownerId"] = ownerId;
         QCOMPARE(stranger->json("PUT", QStringLiteral("/api/notes/shared"), body).status, 404);
 
-        const auto link = owner->json("POST", QStringLiteral("/api/notes/share"), { { "noteId", "s" }, { "action", "link" } });
-        QCOMPARE(guest->json("POST", QStringLiteral("/api/notes/share"), { { "action", "accept" }, { "token", link.json["token"] } }).status,
+        const auto link
+            = owner->json("POST", QStringLiteral("/api/notes/share"), { { "noteId", "s" }, { "action", "link" } });
+        QCOMPARE(guest
+                     ->json("POST", QStringLiteral("/api/notes/share"),
+                         { { "action", "accept" }, { "token", link.json["token"] } })
+                     .status,
             200);
         QCOMPARE(guest->get(sharedPath).json["note"].toObject()["ownerId"].toString(), ownerId);
         QCOMPARE(guest->json("PUT", QStringLiteral("/api/notes/shared"), body).status, 200);
         QCOMPARE(guest->json("PUT", QStringLiteral("/api/notes/shared"), body).status, 409);
-        QCOMPARE(owner->get(QStringLiteral("/api/notes?id=s")).json["note"].toObject()["title"].toString(), QStringLiteral("Guest"));
+        QCOMPARE(owner->get(QStringLiteral("/api/notes?id=s")).json["note"].toObject()["title"].toString(),
+            QStringLiteral("Guest"));
         QCOMPARE(guest->get(QStringLiteral("/api/notes/shared")).json["notes"].toArray().size(), 1);
     }
 
@@ -145,7 +163,8 @@ private Q_SLOTS:
         QJsonObject edit { { "id", "E1" }, { "path", "folder/f1" }, { "baseVersion", 0 }, { "value", folder } };
         const auto first = c->json("PATCH", QStringLiteral("/api/notes/library"), edit);
         QCOMPARE(first.status, 200);
-        QCOMPARE(first.json["library"].toObject()["fields"].toObject()["folder/f1"].toObject()["version"].toInteger(), 1);
+        QCOMPARE(
+            first.json["library"].toObject()["fields"].toObject()["folder/f1"].toObject()["version"].toInteger(), 1);
         // The same edit again is not applied twice.
         QCOMPARE(c->json("PATCH", QStringLiteral("/api/notes/library"), edit).status, 200);
         edit["id"] = "E2";
@@ -155,7 +174,11 @@ private Q_SLOTS:
         edit["baseVersion"] = 1;
         edit["value"] = QJsonValue::Null;
         QCOMPARE(c->json("PATCH", QStringLiteral("/api/notes/library"), edit).status, 200);
-        const QJsonObject entry = c->get(QStringLiteral("/api/notes/library")).json["library"].toObject()["fields"].toObject()["folder/f1"].toObject();
+        const QJsonObject entry = c->get(QStringLiteral("/api/notes/library"))
+                                      .json["library"]
+                                      .toObject()["fields"]
+                                      .toObject()["folder/f1"]
+                                      .toObject();
         QVERIFY(entry["value"].isNull());
         QCOMPARE(entry["version"].toInteger(), 2);
 
@@ -172,9 +195,13 @@ private Q_SLOTS:
         const auto habit = [](const char* id, const char* title, qint64 at) {
             return QJsonObject { { "id", id }, { "title", title }, { "done", QJsonArray {} }, { "updatedAt", at } };
         };
-        QCOMPARE(c->json("PUT", QStringLiteral("/api/hub"), { { "habits", QJsonArray { habit("h1", "Read", 10) } }, { "exams", QJsonArray {} } }).status, 200);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/hub"),
+                      { { "habits", QJsonArray { habit("h1", "Read", 10) } }, { "exams", QJsonArray {} } })
+                     .status,
+            200);
         const auto second = c->json("PUT", QStringLiteral("/api/hub"),
-            { { "habits", QJsonArray { habit("h2", "Walk", 10), habit("h1", "Read (old)", 5) } }, { "exams", QJsonArray {} } });
+            { { "habits", QJsonArray { habit("h2", "Walk", 10), habit("h1", "Read (old)", 5) } },
+                { "exams", QJsonArray {} } });
         const QJsonArray habits = second.json["hub"].toObject()["habits"].toArray();
         QCOMPARE(habits.size(), 2);
         QCOMPARE(habits[0].toObject()["title"].toString(), QStringLiteral("Read"));
@@ -188,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(c->json("PATCH", QStringLiteral("/api/preferences"), { { "weeklyFocusGoal", 10 } }).status, 400);
         QCOMPARE(c->json("PATCH", QStringLiteral("/api/preferences"), { { "timezone", "Mars/Olympus" } }).status, 400);
         QCOMPARE(c->json("PATCH", QStringLiteral("/api/preferences"),
-                      { { "weeklyFocusGoal", 600 }, { "timezone", "Europe/Berlin" }, { "todayLayout", QJsonObject { { "note", "hi" } } } })
+                      { { "weeklyFocusGoal", 600 }, { "timezone", "Europe/Berlin" },
+                          { "todayLayout", QJsonObject { { "note", "hi" } } } })
                      .status,
             200);
         const auto read = c->get(QStringLiteral("/api/preferences"));
@@ -200,7 +228,8 @@ private Q_SLOTS:
     {
         auto c = signedIn();
         QVERIFY(c);
-        QCOMPARE(c->get(QStringLiteral("/api/focus-runtime")).json["runtime"].toObject()["status"].toString(), QStringLiteral("idle"));
+        QCOMPARE(c->get(QStringLiteral("/api/focus-runtime")).json["runtime"].toObject()["status"].toString(),
+            QStringLiteral("idle"));
         const QJsonObject body { { "commandRequestId", "C1" }, { "deviceId", "DEVICE-A" }, { "elapsedMs", 60000 },
             { "runtime", QJsonObject { { "status", "paused" }, { "mode", "focus" }, { "targetMinutes", 25 } } } };
         QCOMPARE(c->json("PUT", QStringLiteral("/api/focus-runtime"), body).status, 200);

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
-
 #include <memory>
 
 namespace kavori::test {
@@ -147,7 +146,8 @@ QNetworkReply* FaultyNetwork::createRequest(Operation op, const QNetworkRequest&
         return QNetworkAccessManager::createRequest(op, request, outgoingData);
     }
     ++faulted;
-    QNetworkReply* inner = fault == Fault::lostReply ? QNetworkAccessManager::createRequest(op, request, outgoingData) : nullptr;
+    QNetworkReply* inner
+        = fault == Fault::lostReply ? QNetworkAccessManager::createRequest(op, request, outgoingData) : nullptr;
     return new FaultReply(fault, op, request, inner, this);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-
 #include <functional>
 
 namespace kavori::test {

@@ -11,7 +11,6 @@
 #include "workspace/MacWorkspace.h"
 
 #include <QJsonArray>
-
 #include <cmath>
 
 namespace kavori {
@@ -125,10 +124,12 @@ QCoro::Task<void> HubSync::pushPreferences(std::stop_token stop)
     QJsonArray off;
     for (const QString& name : data.hiddenTodayCards.value_or(std::vector<QString> {}))
         off.append(name);
-    QJsonObject layout { { u"on"_s, on }, { u"off"_s, off }, { u"side"_s, QJsonObject {} }, { u"updatedAt"_s, nowMs() } };
+    QJsonObject layout { { u"on"_s, on }, { u"off"_s, off }, { u"side"_s, QJsonObject {} },
+        { u"updatedAt"_s, nowMs() } };
     if (data.noteToSelf)
         layout.insert(u"note"_s, text::prefixCharacters(*data.noteToSelf, 280));
-    const QJsonObject body { { u"weeklyFocusGoal"_s, numbers::clamped(data.weeklyGoalMinutes, lowestWeeklyGoal, highestWeeklyGoal) },
+    const QJsonObject body { { u"weeklyFocusGoal"_s,
+                                 numbers::clamped(data.weeklyGoalMinutes, lowestWeeklyGoal, highestWeeklyGoal) },
         { u"timezone"_s, QString::fromUtf8(m_zone.id()) }, { u"todayLayout"_s, layout } };
     (void)co_await m_api.json(u"/api/preferences"_s, "PATCH", body, stop);
 }

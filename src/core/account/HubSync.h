@@ -5,7 +5,6 @@
 
 #include <QCoroTask>
 #include <QTimeZone>
-
 #include <memory>
 #include <optional>
 #include <stop_token>

@@ -3,7 +3,6 @@
 #include "account/SessionLink.h"
 
 #include <QCoroTask>
-
 #include <memory>
 #include <stop_token>
 

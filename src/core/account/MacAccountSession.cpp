@@ -10,15 +10,13 @@
 
 #include <QPointer>
 #include <QTimeZone>
-
 #include <utility>
 
 namespace kavori {
 
 namespace {
 
-template <class T, class Signal>
-void assignIfChanged(MacAccountSession* self, T& field, T value, Signal signal)
+template <class T, class Signal> void assignIfChanged(MacAccountSession* self, T& field, T value, Signal signal)
 {
     if (field == value)
         return;

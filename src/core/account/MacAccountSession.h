@@ -17,7 +17,6 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
-
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -165,6 +164,7 @@ private:
     QCoro::Task<> completeSignIn(CloudUser user);
     // Reports a failed account call through authError; sign-in calls also set lastAuthFailure.
     void reportFailure(const CloudError& error, bool signIn);
+    void beginSignInFlow();
     template <class T> QCoro::Task<bool> runSignInFlow(QCoro::Task<CloudResult<T>> call);
 
     QCoro::Task<> runOnePass(std::stop_token stop);

@@ -1,7 +1,6 @@
 // Sign-in flows, the sample preview, and the profile, device, notification and conflict
 // operations of the account session.
 #include "MacAccountSession.h"
-
 #include "cloud/CloudAPI.h"
 #include "cloud/RecordConversion.h"
 #include "kit/Text.h"
@@ -11,7 +10,6 @@
 #include <QIODevice>
 #include <QJsonArray>
 #include <QSaveFile>
-
 #include <algorithm>
 
 namespace kavori {
@@ -48,45 +46,45 @@ template <class T> QCoro::Task<bool> MacAccountSession::runSignInFlow(QCoro::Tas
     co_return true;
 }
 
-// The frame's first step runs before the call is made, so each flow clears and sets busy itself.
-#define KAVORI_BEGIN_FLOW()                                                                                            \
-    setAuthError(std::nullopt);                                                                                        \
-    setLastAuthFailure(std::nullopt);                                                                                  \
-    setIsBusy(true)
+// Runs before the call is made: a call starts as soon as it is created.
+void MacAccountSession::beginSignInFlow()
+{
+    setAuthError(std::nullopt);
+    setLastAuthFailure(std::nullopt);
+    setIsBusy(true);
+}
 
 QCoro::Task<bool> MacAccountSession::sendCode(QString email)
 {
-    KAVORI_BEGIN_FLOW();
+    beginSignInFlow();
     co_return co_await runSignInFlow(m_api.sendLoginOTP(trimmedInput(email)));
 }
 
 QCoro::Task<bool> MacAccountSession::signUp(QString name, QString email)
 {
-    KAVORI_BEGIN_FLOW();
+    beginSignInFlow();
     co_return co_await runSignInFlow(m_api.signUp(trimmedInput(name), trimmedInput(email)));
 }
 
 QCoro::Task<bool> MacAccountSession::signInWithCode(QString email, QString code, QString totpCode)
 {
-    KAVORI_BEGIN_FLOW();
+    beginSignInFlow();
     co_return co_await runSignInFlow(
         m_api.signInWithOTP(trimmedInput(email), trimmedInput(code), trimmedInput(totpCode)));
 }
 
 QCoro::Task<bool> MacAccountSession::signInWithPassword(QString email, QString password, QString totpCode)
 {
-    KAVORI_BEGIN_FLOW();
+    beginSignInFlow();
     co_return co_await runSignInFlow(m_api.signInWithPassword(trimmedInput(email), password, trimmedInput(totpCode)));
 }
 
 QCoro::Task<bool> MacAccountSession::completeDiscordSignIn(
     QString code, QString state, QString proof, QString totpCode, bool confirmLink)
 {
-    KAVORI_BEGIN_FLOW();
+    beginSignInFlow();
     co_return co_await runSignInFlow(m_api.exchangeDiscordAuth(code, state, proof, totpCode, confirmLink));
 }
-
-#undef KAVORI_BEGIN_FLOW
 
 void MacAccountSession::enterSamplePreview()
 {
@@ -207,14 +205,14 @@ QCoro::Task<> MacAccountSession::loadNotifications()
     if (m_isSampleMode) {
         if (m_notifications.empty()) {
             const Instant at = now();
-            setNotifications({ AccountNotification { QStringLiteral("sample-notif-1"),
-                                   QStringLiteral("12-day focus streak"),
-                                   QStringLiteral("One 25-minute round today keeps your streak going."),
-                                   Instant { at.seconds - 3600 }, true },
-                AccountNotification { QStringLiteral("sample-notif-2"),
-                    QStringLiteral("Organic Chemistry Midterm in 11 days"),
-                    QStringLiteral("You have 3 flashcards ready to review in Organic Chemistry."),
-                    Instant { at.seconds - 86400 }, false } });
+            setNotifications(
+                { AccountNotification { QStringLiteral("sample-notif-1"), QStringLiteral("12-day focus streak"),
+                      QStringLiteral("One 25-minute round today keeps your streak going."),
+                      Instant { at.seconds - 3600 }, true },
+                    AccountNotification { QStringLiteral("sample-notif-2"),
+                        QStringLiteral("Organic Chemistry Midterm in 11 days"),
+                        QStringLiteral("You have 3 flashcards ready to review in Organic Chemistry."),
+                        Instant { at.seconds - 86400 }, false } });
         }
         co_return;
     }

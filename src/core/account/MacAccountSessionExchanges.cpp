@@ -1,8 +1,7 @@
 // The exchanges the sync pass and the workspace callbacks start; each lives in its own class.
-#include "MacAccountSession.h"
-
 #include "HubSync.h"
 #include "LibrarySync.h"
+#include "MacAccountSession.h"
 #include "NotebookSync.h"
 #include "TimerExchange.h"
 

@@ -1,6 +1,5 @@
 // The sync pass and its triggers, the offline write replay, and the task and statistics pulls.
 #include "MacAccountSession.h"
-
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
 #include "cloud/RecordConversion.h"
@@ -14,7 +13,6 @@
 #include <QSet>
 #include <QTimeZone>
 #include <QUrl>
-
 #include <algorithm>
 
 namespace kavori {
@@ -107,15 +105,15 @@ void MacAccountSession::scheduleDebouncedSync()
         m_debouncedSyncTask.cancel();
     }
     m_debounceStarted = std::make_shared<bool>(false);
-    m_debouncedSyncTask = TaskHandle::start(
-        [this, started = m_debounceStarted, self = QPointer<MacAccountSession>(this), &clock = m_clock](
-            std::stop_token stop) -> QCoro::Task<> {
-            co_await sleepFor(clock, debounceDelay, stop);
-            if (stop.stop_requested() || !self)
-                co_return;
-            *started = true;
-            co_await self->syncAll(stop);
-        });
+    m_debouncedSyncTask
+        = TaskHandle::start([this, started = m_debounceStarted, self = QPointer<MacAccountSession>(this),
+                                &clock = m_clock](std::stop_token stop) -> QCoro::Task<> {
+              co_await sleepFor(clock, debounceDelay, stop);
+              if (stop.stop_requested() || !self)
+                  co_return;
+              *started = true;
+              co_await self->syncAll(stop);
+          });
 }
 
 QCoro::Task<> MacAccountSession::syncOnForeground()
@@ -323,7 +321,8 @@ QCoro::Task<> MacAccountSession::flushPendingWrites(std::stop_token stop)
             created[i] = task;
             const QUuid localID = *w.taskID;
             const auto& tasks = m_workspace.data().tasks;
-            const auto it = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == localID; });
+            const auto it
+                = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == localID; });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
                 m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].remoteID = task.remoteID; });
@@ -350,9 +349,8 @@ QCoro::Task<> MacAccountSession::flushPendingWrites(std::stop_token stop)
             const QString revision = updatedAt.toString();
             const QString serviceID = request->path.mid(QStringLiteral("/api/tasks/").size());
             const auto& tasks = m_workspace.data().tasks;
-            const auto it = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) {
-                return t.remoteID == serviceID || (w.taskID && t.id == *w.taskID);
-            });
+            const auto it = std::find_if(tasks.begin(), tasks.end(),
+                [&](const FocusTask& t) { return t.remoteID == serviceID || (w.taskID && t.id == *w.taskID); });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
                 m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].revision = revision; });
@@ -450,7 +448,8 @@ QCoro::Task<CloudResult<void>> MacAccountSession::pullTasksIfChanged(std::stop_t
 {
     const quint64 generation = m_generation;
     std::optional<QString> serviceVersion;
-    const CloudResult<QJsonValue> versionReply = co_await m_api.json(QStringLiteral("/api/tasks/version"), "GET", {}, stop);
+    const CloudResult<QJsonValue> versionReply
+        = co_await m_api.json(QStringLiteral("/api/tasks/version"), "GET", {}, stop);
     if (versionReply && versionReply->isObject()) {
         const QJsonValue v = versionReply->toObject().value(QStringLiteral("version"));
         if (v.isString())
@@ -560,7 +559,8 @@ QCoro::Task<> MacAccountSession::pullStats(std::stop_token stop)
 {
     const quint64 generation = m_generation;
     const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
-    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(zone.isEmpty() ? QStringLiteral("UTC") : zone, "/"));
+    const QString encoded
+        = QString::fromLatin1(QUrl::toPercentEncoding(zone.isEmpty() ? QStringLiteral("UTC") : zone, "/"));
 
     std::optional<CloudStats> stats;
     const CloudResult<QJsonValue> insights
@@ -587,8 +587,8 @@ QCoro::Task<> MacAccountSession::pullStats(std::stop_token stop)
         = co_await m_api.json(QStringLiteral("/api/focus-sessions?limit=100"), "GET", {}, stop);
     if (!isCurrent(generation))
         co_return;
-    const QJsonValue list = sessions && sessions->isObject() ? sessions->toObject().value(QStringLiteral("sessions"))
-                                                             : QJsonValue();
+    const QJsonValue list
+        = sessions && sessions->isObject() ? sessions->toObject().value(QStringLiteral("sessions")) : QJsonValue();
     if (list.isArray()) {
         const std::vector<FocusRecord> pulled = parseCloudList<FocusRecord>(list.toArray(), parseCloudRecord).items;
         QSet<QString> ids;

@@ -13,7 +13,6 @@
 
 #include <QJsonArray>
 #include <QUrl>
-
 #include <algorithm>
 #include <cmath>
 
@@ -46,7 +45,8 @@ void carryRecordings(std::vector<MacNotePage>& pages, const std::vector<MacNoteP
     for (MacNotePage& page : pages) {
         if (page.recordingFileName)
             continue;
-        const auto same = std::find_if(local.begin(), local.end(), [&](const MacNotePage& p) { return p.id == page.id; });
+        const auto same
+            = std::find_if(local.begin(), local.end(), [&](const MacNotePage& p) { return p.id == page.id; });
         if (same != local.end() && same->recordingFileName && isPlainFileName(*same->recordingFileName))
             page.recordingFileName = same->recordingFileName;
     }
@@ -84,12 +84,22 @@ NotebookSync::NotebookSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock,
 
 NotebookSync::~NotebookSync() = default;
 
+void NotebookSync::forgetEarlierSignIn()
+{
+    const quint64 generation = m_link.currentGeneration();
+    if (generation == m_unsavedGeneration)
+        return;
+    m_unsaved.clear();
+    m_unsavedGeneration = generation;
+}
+
 // --- upload, trash, restore -------------------------------------------------------------------
 
 QCoro::Task<void> NotebookSync::uploadNotebook(MacNotebook notebook, std::stop_token stop)
 {
     if (!m_link.currentUser())
         co_return;
+    forgetEarlierSignIn();
     const QString key = notebook.id;
     m_unsaved.insert(key);
     if (m_inFlight.contains(key)) {
@@ -117,7 +127,8 @@ QCoro::Task<void> NotebookSync::sendOnce(MacNotebook notebook, std::stop_token s
         co_return;
     MacNotebook copy = notebook;
     const std::vector<MacNotebook>& stored = m_workspace.data().notebooks;
-    if (const auto it = std::find_if(stored.begin(), stored.end(), [&](const MacNotebook& n) { return n.id == notebook.id; });
+    if (const auto it
+        = std::find_if(stored.begin(), stored.end(), [&](const MacNotebook& n) { return n.id == notebook.id; });
         it != stored.end()) {
         copy = *it;
         copy.title = notebook.title;
@@ -348,8 +359,8 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     }
     m_workspace.editData([&](WorkspaceSnapshot& data) {
         data.notebooks = kept;
-        data.notebooks.insert(data.notebooks.end(), std::make_move_iterator(merged.begin()),
-            std::make_move_iterator(merged.end()));
+        data.notebooks.insert(
+            data.notebooks.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
     });
     m_workspace.persist();
 
@@ -402,6 +413,7 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
     const std::optional<QString> user = m_link.currentUser();
     if (!user || id.isEmpty())
         co_return;
+    forgetEarlierSignIn();
     const std::vector<MacNotebook>& notebooks = m_workspace.data().notebooks;
     const auto local
         = std::find_if(notebooks.begin(), notebooks.end(), [&](const MacNotebook& n) { return n.id == id; });
@@ -435,10 +447,12 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
     m_workspace.persist();
 }
 
-QCoro::Task<std::optional<MacNotebook>> NotebookSync::loadSharedNotebook(QString ownerId, QString id, std::stop_token stop)
+QCoro::Task<std::optional<MacNotebook>> NotebookSync::loadSharedNotebook(
+    QString ownerId, QString id, std::stop_token stop)
 {
     if (!m_link.currentUser() || id.isEmpty())
         co_return std::nullopt;
+    forgetEarlierSignIn();
     const QString owner = text::trimmed(ownerId);
     const auto stored = [this](const QString& notebookID) -> std::optional<MacNotebook> {
         for (const MacNotebook& n : m_workspace.data().notebooks) {

@@ -9,7 +9,6 @@
 #include <QJsonValue>
 #include <QSet>
 #include <QString>
-
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -49,7 +48,10 @@ public:
     QCoro::Task<std::optional<MacNotebook>> loadSharedNotebook(QString ownerId, QString id, std::stop_token stop = {});
 
     // True while the notebook has an edit the service has not confirmed (a failed or running upload).
-    bool hasUnsavedUpload(const QString& notebookID) const { return m_unsaved.contains(notebookID); }
+    bool hasUnsavedUpload(const QString& notebookID) const
+    {
+        return m_unsavedGeneration == m_link.currentGeneration() && m_unsaved.contains(notebookID);
+    }
 
 private:
     QCoro::Task<void> sendOnce(MacNotebook notebook, std::stop_token stop);
@@ -58,6 +60,8 @@ private:
     // Stores a notebook read from the service in place of the local copy with that id (or at the
     // front), keeping the local folder and the pages' recording file names.
     void storeOpened(MacNotebook notebook, const QString& localID);
+    // Forgets the unsaved marks of an earlier sign-in: its notebooks are gone from the workspace.
+    void forgetEarlierSignIn();
 
     CloudAPI& m_api;
     MacWorkspace& m_workspace;
@@ -68,6 +72,7 @@ private:
     QHash<QString, std::optional<MacNotebook>> m_inFlight;
     // Notebooks whose latest upload has not succeeded.
     QSet<QString> m_unsaved;
+    quint64 m_unsavedGeneration = 0;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

@@ -10,16 +10,13 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-
+#include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace kavori {
 
 namespace {
-
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
 
 bool isSpace(char c)
 {
@@ -150,8 +147,13 @@ QCoro::Task<bool> TimerExchange::readStreamOnce(std::stop_token stop)
         co_return false;
     // Keep-alive comments arrive well within this, so a silent connection is a dead one.
     built->request.setTransferTimeout(60000);
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_api.network()->get(built->request));
-    QNetworkReply* r = reply.get();
+    // The manager owns its replies and may go first at shutdown: held weakly, deleted when done.
+    const QPointer<QNetworkReply> reply = m_api.network()->get(built->request);
+    QNetworkReply* r = reply.data();
+    const auto release = qScopeGuard([reply] {
+        if (reply)
+            reply->deleteLater();
+    });
 
     std::weak_ptr<void> alive = m_alive;
     bool connected = false;
@@ -180,8 +182,7 @@ QCoro::Task<bool> TimerExchange::readStreamOnce(std::stop_token stop)
         lines.feed(r->readAll(), [&](QByteArrayView line) {
             if (stop.stop_requested() || alive.expired())
                 return;
-            if (std::optional<RemoteTimer> timer
-                = parseSSEDataLine(line, m_workspace.data().deviceID, m_clock.now()))
+            if (std::optional<RemoteTimer> timer = parseSSEDataLine(line, m_workspace.data().deviceID, m_clock.now()))
                 m_workspace.applyRemoteTimer(*timer);
         });
     };
@@ -192,10 +193,10 @@ QCoro::Task<bool> TimerExchange::readStreamOnce(std::stop_token stop)
             stop, [r] { QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection); });
         co_await qCoro(r).waitForFinished();
     }
+    if (!reply || alive.expired())
+        co_return connected;
     disconnect(onHead);
     disconnect(onBytes);
-    if (alive.expired())
-        co_return connected;
     if (!refused && !stop.stop_requested())
         readAvailable();
     co_return connected;
@@ -206,7 +207,10 @@ QCoro::Task<void> TimerExchange::runStream(std::stop_token stop)
     std::weak_ptr<void> alive = m_alive;
     std::chrono::seconds delay = firstRetryDelay;
     while (!stop.stop_requested() && !alive.expired()) {
-        const bool hadConnected = co_await readStreamOnce(stop);
+        // Nothing is sent while nobody is signed in (signed out, sample preview): the task only waits.
+        bool hadConnected = false;
+        if (m_link.currentUser())
+            hadConnected = co_await readStreamOnce(stop);
         if (alive.expired())
             co_return;
         if (hadConnected)

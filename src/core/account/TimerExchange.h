@@ -9,7 +9,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-
 #include <chrono>
 #include <functional>
 #include <memory>

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -312,257 +314,121 @@ std::optional<QJsonValue> parse(const QByteArray& text, QString* error)
 
 namespace {
 
-// A recursive-descent JSON parser into TextDocument nodes that accepts exactly what QJsonDocument
-// accepts: RFC 8259 with an object or array at the top, valid UTF-8 and no trailing data, plus
-// QJsonDocument's few leniencies (a leading byte order mark, "1." as a number, raw control
-// characters in texts, and an unknown escape standing for its character).
-class TextParser {
+// Flattens a simdjson document into TextDocument nodes: each container followed by its
+// elements (an object by key and value nodes in turn), strings copied unescaped into one buffer.
+class NodeBuilder {
 public:
-    TextParser(const QByteArray& text, std::vector<TextDocument::Node>& nodes)
-        : m_begin(text.constData()), m_p(m_begin), m_end(m_begin + text.size()), m_nodes(nodes)
-    {
-    }
+    NodeBuilder(std::vector<TextDocument::Node>& nodes, QByteArray& strings) : m_nodes(nodes), m_strings(strings) { }
 
-    bool document()
+    void value(simdjson::dom::element e)
     {
-        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xef\xbb\xbf", 3) == 0)
-            m_p += 3;
-        skipSpace();
-        if (m_p == m_end || (*m_p != '{' && *m_p != '['))
-            return fail("expected an object or an array");
-        if (!value(0))
-            return false;
-        skipSpace();
-        return m_p == m_end || fail("garbage after the document");
+        using simdjson::dom::element_type;
+        TextDocument::Node node;
+        switch (e.type()) {
+        case element_type::ARRAY: {
+            const size_t self = m_nodes.size();
+            node.kind = TextDocument::Array;
+            m_nodes.push_back(node);
+            quint32 count = 0;
+            for (simdjson::dom::element child : simdjson::dom::array(e)) {
+                value(child);
+                ++count;
+            }
+            close(self, count);
+            return;
+        }
+        case element_type::OBJECT: {
+            const size_t self = m_nodes.size();
+            node.kind = TextDocument::Object;
+            m_nodes.push_back(node);
+            quint32 count = 0;
+            for (simdjson::dom::key_value_pair member : simdjson::dom::object(e)) {
+                string(member.key);
+                value(member.value);
+                ++count;
+            }
+            close(self, count);
+            return;
+        }
+        case element_type::INT64:
+            node.kind = TextDocument::Number;
+            node.integer = true;
+            node.number.i = int64_t(e);
+            break;
+        case element_type::UINT64: // above the signed range: no integer field can hold it
+            node.kind = TextDocument::Number;
+            node.number.d = double(uint64_t(e));
+            break;
+        case element_type::DOUBLE:
+            node.kind = TextDocument::Number;
+            node.number.d = double(e);
+            break;
+        case element_type::STRING:
+            string(std::string_view(e));
+            return;
+        case element_type::BOOL:
+            node.kind = bool(e) ? TextDocument::True : TextDocument::False;
+            break;
+        case element_type::NULL_VALUE:
+            node.kind = TextDocument::Null;
+            break;
+        }
+        node.end = quint32(m_nodes.size() + 1);
+        m_nodes.push_back(node);
     }
-
-    QString error() const { return m_error; }
 
 private:
-    bool fail(const char* what)
+    void string(std::string_view text)
     {
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("%1 at offset %2").arg(QLatin1StringView(what)).arg(m_p - m_begin);
-        return false;
-    }
-
-    void skipSpace()
-    {
-        while (m_p != m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
-            ++m_p;
-    }
-
-    quint32 offset() const { return quint32(m_p - m_begin); }
-
-    bool literal(const char* word, TextDocument::Kind kind)
-    {
-        const size_t n = std::strlen(word);
-        if (size_t(m_end - m_p) < n || std::memcmp(m_p, word, n) != 0)
-            return fail("illegal value");
-        m_p += n;
         TextDocument::Node node;
-        node.kind = kind;
-        node.end = quint32(m_nodes.size() + 1);
-        m_nodes.push_back(node);
-        return true;
-    }
-
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-    bool number()
-    {
-        const char* start = m_p;
-        bool integer = true;
-        if (m_p != m_end && *m_p == '-')
-            ++m_p;
-        if (m_p == m_end || !isDigit(*m_p))
-            return fail("illegal number");
-        if (*m_p == '0')
-            ++m_p;
-        else
-            while (m_p != m_end && isDigit(*m_p))
-                ++m_p;
-        if (m_p != m_end && *m_p == '.') {
-            integer = false;
-            ++m_p;
-            while (m_p != m_end && isDigit(*m_p))
-                ++m_p;
-        }
-        if (m_p != m_end && (*m_p == 'e' || *m_p == 'E')) {
-            integer = false;
-            ++m_p;
-            if (m_p != m_end && (*m_p == '+' || *m_p == '-'))
-                ++m_p;
-            if (m_p == m_end || !isDigit(*m_p))
-                return fail("illegal number");
-            while (m_p != m_end && isDigit(*m_p))
-                ++m_p;
-        }
-        TextDocument::Node node;
-        node.kind = TextDocument::Number;
-        node.start = quint32(start - m_begin);
-        node.size = quint32(m_p - start);
-        node.end = quint32(m_nodes.size() + 1);
-        if (integer) {
-            const auto r = std::from_chars(start, m_p, node.number.i);
-            node.integer = r.ec == std::errc();
-        }
-        if (!node.integer) {
-            // from_chars reads the shortest form the writer produces exactly, whatever the locale.
-            // Out of the range of a double, too large or too small, is refused.
-            const auto r = std::from_chars(start, m_p, node.number.d);
-            if (r.ec != std::errc() || r.ptr != m_p)
-                return fail("illegal number");
-        }
-        m_nodes.push_back(node);
-        return true;
-    }
-
-    bool string(TextDocument::Node& node)
-    {
-        ++m_p; // opening quote
         node.kind = TextDocument::String;
-        node.start = offset();
-        for (;;) {
-            if (m_p == m_end)
-                return fail("unterminated string");
-            const auto c = static_cast<unsigned char>(*m_p);
-            if (c == '"')
-                break;
-            if (c >= 0x80) {
-                node.nonAscii = true;
-                ++m_p;
-                continue;
-            }
-            if (c == '\\') {
-                node.escaped = true;
-                ++m_p;
-                if (m_p == m_end)
-                    return fail("unterminated string");
-                if (*m_p++ == 'u') {
-                    for (int k = 0; k < 4; ++k, ++m_p) {
-                        if (m_p == m_end || !std::isxdigit(static_cast<unsigned char>(*m_p)))
-                            return fail("illegal escape");
-                    }
-                }
-                continue;
-            }
-            ++m_p;
-        }
-        node.size = offset() - node.start;
-        ++m_p; // closing quote
-        if (node.nonAscii && !QByteArrayView(m_begin + node.start, node.size).isValidUtf8())
-            return fail("illegal UTF-8 in a string");
-        return true;
+        node.start = quint32(m_strings.size());
+        node.size = quint32(text.size());
+        node.nonAscii = !QtPrivate::isAscii(QLatin1StringView(text.data(), qsizetype(text.size())));
+        node.end = quint32(m_nodes.size() + 1);
+        m_strings.append(text.data(), qsizetype(text.size()));
+        m_nodes.push_back(node);
     }
 
-    bool value(int depth)
+    void close(size_t self, quint32 count)
     {
-        if (depth > 1024)
-            return fail("too deeply nested");
-        skipSpace();
-        if (m_p == m_end)
-            return fail("unexpected end of text");
-        switch (*m_p) {
-        case '{': return container(depth, TextDocument::Object, '}');
-        case '[': return container(depth, TextDocument::Array, ']');
-        case '"': {
-            TextDocument::Node node;
-            if (!string(node))
-                return false;
-            node.end = quint32(m_nodes.size() + 1);
-            m_nodes.push_back(node);
-            return true;
-        }
-        case 't': return literal("true", TextDocument::True);
-        case 'f': return literal("false", TextDocument::False);
-        case 'n': return literal("null", TextDocument::Null);
-        default: return number();
-        }
+        m_nodes[self].count = count;
+        m_nodes[self].end = quint32(m_nodes.size());
     }
 
-    bool container(int depth, TextDocument::Kind kind, char close)
-    {
-        const size_t self = m_nodes.size();
-        TextDocument::Node head;
-        head.kind = kind;
-        head.start = offset();
-        m_nodes.push_back(head);
-        ++m_p;
-        skipSpace();
-        quint32 count = 0;
-        if (m_p != m_end && *m_p == close) {
-            ++m_p;
-        } else {
-            for (;;) {
-                if (kind == TextDocument::Object) {
-                    skipSpace();
-                    if (m_p == m_end || *m_p != '"')
-                        return fail("expected a key");
-                    TextDocument::Node key;
-                    if (!string(key))
-                        return false;
-                    key.end = quint32(m_nodes.size() + 1);
-                    m_nodes.push_back(key);
-                    skipSpace();
-                    if (m_p == m_end || *m_p != ':')
-                        return fail("expected a colon");
-                    ++m_p;
-                }
-                if (!value(depth + 1))
-                    return false;
-                ++count;
-                skipSpace();
-                if (m_p != m_end && *m_p == ',') {
-                    ++m_p;
-                    continue;
-                }
-                if (m_p != m_end && *m_p == close) {
-                    ++m_p;
-                    break;
-                }
-                return fail("expected a comma or the end of the container");
-            }
-        }
-        TextDocument::Node& node = m_nodes[self];
-        node.count = count;
-        node.size = offset() - node.start;
-        node.end = quint32(m_nodes.size());
-        return true;
-    }
-
-    const char* m_begin;
-    const char* m_p;
-    const char* m_end;
     std::vector<TextDocument::Node>& m_nodes;
-    QString m_error;
+    QByteArray& m_strings;
 };
-
-int hexValue(char c)
-{
-    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-}
 
 } // namespace
 
 bool TextDocument::parse(const QByteArray& text, QString* error)
 {
-    m_text = text;
+    m_strings.clear();
     m_nodes.clear();
-    if (text.size() >= qsizetype(std::numeric_limits<quint32>::max())) {
+    auto failWith = [&](const QString& what) {
         if (error)
-            *error = QStringLiteral("document too large");
+            *error = what;
+        m_nodes.clear();
+        m_strings.clear();
         return false;
-    }
+    };
+    if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
+        return failWith(QStringLiteral("document too large"));
+    // A leading byte order mark, as an editor may add, is not part of the document.
+    const qsizetype skip = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    // simdjson validates UTF-8, structure, numbers and nesting depth; the copy gives it padding.
+    if (const auto code = parser.parse(text.constData() + skip, size_t(text.size() - skip), true).get(root))
+        return failWith(QString::fromUtf8(simdjson::error_message(code)));
+    const auto rootType = root.type();
+    if (rootType != simdjson::dom::element_type::OBJECT && rootType != simdjson::dom::element_type::ARRAY)
+        return failWith(QStringLiteral("expected an object or an array"));
     // Roughly one node per eight bytes of a typical document; spares most reallocations.
     m_nodes.reserve(size_t(text.size() / 8 + 16));
-    TextParser parser(m_text, m_nodes);
-    if (!parser.document()) {
-        if (error)
-            *error = parser.error();
-        m_nodes.clear();
-        return false;
-    }
+    m_strings.reserve(text.size() / 2);
+    NodeBuilder(m_nodes, m_strings).value(root);
     return true;
 }
 
@@ -572,10 +438,7 @@ quint32 TextDocument::member(quint32 object, QLatin1StringView key) const
     quint32 found = 0;
     for (quint32 k = object + 1; k < o.end; k = m_nodes[k + 1].end) {
         const Node& n = m_nodes[k];
-        const bool match = n.escaped ? string(k) == key
-                                     : n.size == quint32(key.size())
-                && std::memcmp(m_text.constData() + n.start, key.data(), n.size) == 0;
-        if (match)
+        if (n.size == quint32(key.size()) && std::memcmp(m_strings.constData() + n.start, key.data(), n.size) == 0)
             found = k + 1; // keep looking: with a repeated key the last one holds
     }
     return found;
@@ -584,37 +447,8 @@ quint32 TextDocument::member(quint32 object, QLatin1StringView key) const
 QString TextDocument::string(quint32 index) const
 {
     const Node& n = m_nodes[index];
-    const char* p = m_text.constData() + n.start;
-    if (!n.escaped)
-        return n.nonAscii ? QString::fromUtf8(p, n.size) : QString::fromLatin1(p, n.size);
-    QString out;
-    out.reserve(n.size);
-    const char* end = p + n.size;
-    while (p < end) {
-        const char* run = p;
-        while (p < end && *p != '\\')
-            ++p;
-        if (p != run)
-            out += QString::fromUtf8(run, p - run);
-        if (p == end)
-            break;
-        ++p; // backslash
-        switch (*p++) {
-        case 'b': out += QLatin1Char('\b'); break;
-        case 'f': out += QLatin1Char('\f'); break;
-        case 'n': out += QLatin1Char('\n'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case 't': out += QLatin1Char('\t'); break;
-        case 'u': {
-            const char16_t unit = char16_t(hexValue(p[0]) << 12 | hexValue(p[1]) << 8 | hexValue(p[2]) << 4 | hexValue(p[3]));
-            out += QChar(unit);
-            p += 4;
-            break;
-        }
-        default: out += QLatin1Char(p[-1]); break; // " \ / and unknown escapes
-        }
-    }
-    return out;
+    const char* p = m_strings.constData() + n.start;
+    return n.nonAscii ? QString::fromUtf8(p, n.size) : QString::fromLatin1(p, n.size);
 }
 
 QJsonValue TextDocument::toJsonValue(quint32 index) const

@@ -367,8 +367,8 @@ std::optional<T> decode(const QByteArray& text, QString* error = nullptr)
 
 // --- reading large documents straight from text ----------------------------------------------
 //
-// decodeText<T> reads like decode<T>, by the same rules and with the same results, but walks the
-// text itself instead of building a QJsonDocument first: several times faster for a large file
+// decodeText<T> reads like decode<T>, by the same rules, but parses with simdjson into a flat
+// node list instead of building a QJsonDocument first: several times faster for a large file
 // such as the workspace. Types with their own readJson(QJsonValue) still get a QJsonValue.
 
 // The text parsed once into a flat list of nodes; each container is followed by its elements
@@ -379,9 +379,8 @@ public:
     struct Node {
         Kind kind = Null;
         bool integer = false;  // a number written without fraction or exponent that fits 64 bits
-        bool escaped = false;  // a string with backslash escapes
         bool nonAscii = false; // a string with bytes above 0x7F
-        quint32 start = 0;     // a string's characters between the quotes, a number's literal
+        quint32 start = 0;     // a string's unescaped UTF-8 bytes in the string buffer
         quint32 size = 0;
         quint32 end = 0;
         quint32 count = 0; // elements of an array, members of an object
@@ -401,7 +400,7 @@ public:
     QJsonValue toJsonValue(quint32 index) const;
 
 private:
-    QByteArray m_text;
+    QByteArray m_strings;
     std::vector<Node> m_nodes;
 };
 

@@ -1,5 +1,7 @@
 #include "MacWorkspace.h"
 
+#include "workspace/SampleWorkspace.h"
+
 #include "kit/DayKey.h"
 #include "kit/Json.h"
 #include "kit/Numbers.h"
@@ -177,6 +179,13 @@ MacWorkspace::MacWorkspace(WorkspaceSnapshot initial, Clock& clock, QObject* par
 {
     repairNonFiniteNumbers(m_data);
     initialiseRuntimeFromData();
+}
+
+std::unique_ptr<MacWorkspace> MacWorkspace::makeSample(Clock& clock, QObject* parent)
+{
+    auto workspace = std::make_unique<MacWorkspace>(makeSampleSnapshot(clock.now()), clock, parent);
+    workspace->setCompletedRoundsToday(1);
+    return workspace;
 }
 
 MacWorkspace::~MacWorkspace()

@@ -12,6 +12,8 @@
 #include "workspace/TaskEdit.h"
 #include "workspace/TodayCardKind.h"
 #include "tasks/DayCalendar.h"
+#include "tasks/FocusStatistics.h"
+#include "tasks/WeeklyReview.h"
 #include "tasks/ImportedTaskDraft.h"
 #include "tasks/MacFlashcard.h"
 #include "kit/Clock.h"
@@ -53,6 +55,8 @@ public:
     explicit MacWorkspace(std::optional<QString> storageURL, Clock& clock = Clock::system(), QObject* parent = nullptr);
     // A workspace without a file that starts from the given snapshot (used by sample mode).
     MacWorkspace(WorkspaceSnapshot initial, Clock& clock, QObject* parent = nullptr);
+    // Sample mode: the sample snapshot, no file read or written, one round already done today.
+    static std::unique_ptr<MacWorkspace> makeSample(Clock& clock = Clock::system(), QObject* parent = nullptr);
     ~MacWorkspace() override;
 
     // <GenericDataLocation>/KavoriMac/workspace.json; creates the folder. None when the system
@@ -299,6 +303,17 @@ public:
     // Toggles the task and remembers it for one undo when this completed it.
     void toggleTaskWithUndo(const QUuid& id);
     void undoLastTaskCompletion();
+
+    // --- statistics and weekly review, at the clock's current time -----------------------------
+
+    qint64 localTodayMinutes() const;
+    qint64 todayFocusMinutes() const;
+    qint64 streakDays() const;
+    qint64 focusScore() const;
+    std::vector<WeekDayMinutes> weekDaysMinutes(qint64 weekOffset) const;
+    std::vector<MonthDayMinutes> monthDaysMinutes(qint64 monthOffset) const;
+    std::vector<SubjectMinutes> focusMinutesBySubject(qint64 days) const;
+    WeeklyReviewSummary last7DaysSummary(const DayCalendar& calendar = DayCalendar()) const;
 
 private:
     void syncConflictsToSnapshot();

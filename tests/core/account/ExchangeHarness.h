@@ -15,7 +15,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
-
 #include <functional>
 #include <memory>
 
@@ -67,7 +66,8 @@ protected:
             : op == PostOperation        ? QByteArray("POST")
             : op == DeleteOperation      ? QByteArray("DELETE")
                                          : QByteArray("HEAD");
-        s.target = request.url().path() + (request.url().hasQuery() ? u'?' + request.url().query(QUrl::FullyEncoded) : QString());
+        s.target = request.url().path()
+            + (request.url().hasQuery() ? u'?' + request.url().query(QUrl::FullyEncoded) : QString());
         if (outgoingData)
             s.body = QJsonDocument::fromJson(outgoingData->peek(outgoingData->bytesAvailable())).object();
         seen.append(s);

@@ -13,7 +13,6 @@
 #include <QCoroTask>
 #include <QJsonDocument>
 #include <QTest>
-
 #include <memory>
 
 namespace kavori::test {
@@ -58,7 +57,8 @@ inline QByteArray jsonText(const QJsonObject& object)
 }
 
 // A service task in wire form with a 24-digit id made from n.
-inline QJsonObject wireTask(int n, const QString& title, const QString& updatedAt = QStringLiteral("2025-01-01T00:00:00.000Z"))
+inline QJsonObject wireTask(
+    int n, const QString& title, const QString& updatedAt = QStringLiteral("2025-01-01T00:00:00.000Z"))
 {
     return QJsonObject { { QStringLiteral("_id"), QStringLiteral("%1").arg(n, 24, 10, QLatin1Char('0')) },
         { QStringLiteral("title"), title }, { QStringLiteral("project"), QStringLiteral("Inbox") },
@@ -86,6 +86,26 @@ public:
 
     QString workspacePath() const { return dir.filePath(QStringLiteral("workspace.json")); }
 
+    // The session's tasks sleep on this harness's clock: they end before it goes.
+    ~SessionHarness()
+    {
+        if (session)
+            stopTasks(*session);
+    }
+
+    static void stopTasks(MacAccountSession& s)
+    {
+        const TaskHandle tasks[] = { s.syncLoopTask(), s.runtimeStreamTask(), s.debouncedSyncTask() };
+        for (const TaskHandle& t : tasks)
+            t.cancel();
+        QTest::qWaitFor(
+            [&] {
+                return std::none_of(
+                    std::begin(tasks), std::end(tasks), [](const TaskHandle& t) { return t.isRunning(); });
+            },
+            5000);
+    }
+
     // Starts the server; then the client, workspace and session with a saved user or without.
     bool start(bool savedUser, const WorkspaceSnapshot& initial = WorkspaceSnapshot())
     {
@@ -111,7 +131,8 @@ public:
     void makeApi()
     {
         api = std::make_unique<CloudAPI>(server.origin(), &network, vault,
-            CloudEnvironment { &clock, std::make_shared<FixedDevice>(), server.authorities(), QStringLiteral("1.0.0") });
+            CloudEnvironment {
+                &clock, std::make_shared<FixedDevice>(), server.authorities(), QStringLiteral("1.0.0") });
     }
 
     // Paths the server saw, with their queries.
@@ -126,8 +147,8 @@ public:
     // A plain service: empty task list at version "v1", no statistics, a session that is valid.
     void serveEmptyAccount()
     {
-        server.onJson(QStringLiteral("/api/auth/session"), 200,
-            R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})");
+        server.onJson(
+            QStringLiteral("/api/auth/session"), 200, R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})");
         server.onJson(QStringLiteral("/api/tasks/version"), 200, R"({"version":"v1"})");
         server.onJson(QStringLiteral("/api/tasks"), 200, R"({"tasks":[],"version":"v1"})");
         server.onJson(QStringLiteral("/api/focus-sessions"), 200, R"({"sessions":[]})");
@@ -140,10 +161,7 @@ public:
     }
 
     // Lets queued and network events run until cond holds or the time is up.
-    template <class Cond> bool waitFor(Cond cond, int ms = 5000)
-    {
-        return QTest::qWaitFor(cond, ms);
-    }
+    template <class Cond> bool waitFor(Cond cond, int ms = 5000) { return QTest::qWaitFor(cond, ms); }
 };
 
 } // namespace kavori::test

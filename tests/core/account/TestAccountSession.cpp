@@ -66,7 +66,8 @@ private Q_SLOTS:
 
         const QByteArray user = R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})";
         QTest::newRow("confirmed") << true << 200 << user << "synced" << false << true;
-        QTest::newRow("no saved session, reachable") << false << 200 << QByteArray("{}") << "signedOut" << true << false;
+        QTest::newRow("no saved session, reachable")
+            << false << 200 << QByteArray("{}") << "signedOut" << true << false;
         QTest::newRow("401") << true << 401 << QByteArray(R"({"error":"Sign in again."})") << "signedOut" << true
                              << false;
         QTest::newRow("offline with saved user") << true << 0 << QByteArray() << "offline" << false << true;
@@ -116,12 +117,12 @@ private Q_SLOTS:
             const qsizetype profile = t.indexOf(QStringLiteral("GET /api/account"));
             const qsizetype version = t.indexOf(QStringLiteral("GET /api/tasks/version"));
             QVERIFY(device > 0 && profile > device && version > profile);
-            const QJsonObject report = QJsonDocument::fromJson(h.server.seenFor(QStringLiteral("/api/account/devices")).first().body).object();
+            const QJsonObject report
+                = QJsonDocument::fromJson(h.server.seenFor(QStringLiteral("/api/account/devices")).first().body)
+                      .object();
             QCOMPARE(report.value(QStringLiteral("appVersion")).toString(), QStringLiteral("1.0.0"));
             QVERIFY(!report.value(QStringLiteral("label")).toString().isEmpty());
         }
-        h.session->syncLoopTask().cancel();
-        h.session->runtimeStreamTask().cancel();
     }
 
     void bootWithUnreadableSavedSessionClearsIt()
@@ -151,7 +152,8 @@ private Q_SLOTS:
         QVERIFY(h.start(false));
         QVERIFY(run(h.session->sendCode(QStringLiteral("  ada@example.com \n"))));
         const QJsonObject body
-            = QJsonDocument::fromJson(h.server.seenFor(QStringLiteral("/api/auth/send-login-otp")).first().body).object();
+            = QJsonDocument::fromJson(h.server.seenFor(QStringLiteral("/api/auth/send-login-otp")).first().body)
+                  .object();
         QCOMPARE(body.value(QStringLiteral("email")).toString(), QStringLiteral("ada@example.com"));
         QVERIFY(!h.session->user());
         QVERIFY(!h.session->isBusy());
@@ -164,9 +166,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("twoStep");
 
-        QTest::newRow("authenticator needed") << 401
-                                              << QByteArray(R"({"error":"Enter the code from your authenticator app.","code":"TOTP_REQUIRED"})")
-                                              << "Enter the code from your authenticator app." << true;
+        QTest::newRow("authenticator needed")
+            << 401 << QByteArray(R"({"error":"Enter the code from your authenticator app.","code":"TOTP_REQUIRED"})")
+            << "Enter the code from your authenticator app." << true;
         QTest::newRow("no connection") << 0 << QByteArray()
                                        << "Couldn’t reach Kavori right now. Your changes are saved locally." << false;
     }
@@ -190,6 +192,30 @@ private Q_SLOTS:
             QCOMPARE(h.session->lastAuthFailure()->authenticatorRequired, twoStep);
         QVERIFY(!h.session->user());
         QVERIFY(!h.session->isBusy());
+    }
+
+    void signInRunsThePassBeforeItEnds()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/discord/exchange"), 200, R"({"ok":true})");
+        h.network.policy = [](const QByteArray& method, const QString& path) {
+            // The device report fails; the sign-in still succeeds.
+            return method == "POST" && path == QLatin1String("/api/account/devices") ? Fault::serverError : Fault::none;
+        };
+        QVERIFY(h.start(false));
+        std::optional<bool> busyDuringPass;
+        QObject::connect(h.session.get(), &MacAccountSession::syncStateChanged, h.session.get(), [&] {
+            if (h.session->syncState().isSyncing())
+                busyDuringPass = h.session->isBusy();
+        });
+        QVERIFY(run(h.session->completeDiscordSignIn(
+            QStringLiteral("code"), QStringLiteral("state"), QStringLiteral("proof"), {}, false)));
+        QCOMPARE(h.session->user()->id, QStringLiteral("u1"));
+        QCOMPARE(busyDuringPass, std::optional<bool>(true));
+        QVERIFY(!h.session->isBusy());
+        QVERIFY(h.session->syncState().isSynced());
+        QVERIFY(h.session->syncLoopTask().isRunning());
     }
 
     // --- sample preview --------------------------------------------------------------------
@@ -272,7 +298,9 @@ private Q_SLOTS:
             if (s.target.startsWith(QLatin1String("/api/tasks?"))) {
                 if (!signingOut.isRunning())
                     signingOut = detach([&]() -> QCoro::Task<> { co_await h.session->signOut(); });
-                return { 200, jsonText(QJsonObject { { QStringLiteral("tasks"), QJsonArray { wireTask(1, QStringLiteral("Late")) } } }),
+                return { 200,
+                    jsonText(QJsonObject {
+                        { QStringLiteral("tasks"), QJsonArray { wireTask(1, QStringLiteral("Late")) } } }),
                     { { "Content-Type", "application/json" } } };
             }
             if (s.target == QLatin1String("/api/tasks/version"))

@@ -60,7 +60,10 @@ class TestHubAndLibrary : public QObject {
     }
     QString dayFromToday(int days) const
     {
-        return QDateTime::fromMSecsSinceEpoch(qint64(m_fixture.clock.now().unixMs())).date().addDays(days).toString(Qt::ISODate);
+        return QDateTime::fromMSecsSinceEpoch(qint64(m_fixture.clock.now().unixMs()))
+            .date()
+            .addDays(days)
+            .toString(Qt::ISODate);
     }
 
 private Q_SLOTS:
@@ -75,7 +78,8 @@ private Q_SLOTS:
         a.ws().editData([](WorkspaceSnapshot& d) {
             d.folders = { MacNoteFolder { QStringLiteral("f-phys"), QStringLiteral("Physics"), std::nullopt },
                 MacNoteFolder { QStringLiteral("f-old"), QStringLiteral("Old"), std::nullopt } };
-            d.notebooks = { placed(QStringLiteral("nb-a"), QStringLiteral("f-phys")), placed(QStringLiteral("nb-b"), std::nullopt) };
+            d.notebooks = { placed(QStringLiteral("nb-a"), QStringLiteral("f-phys")),
+                placed(QStringLiteral("nb-b"), std::nullopt) };
         });
         test::await(a.library->pushLibraryChanges());
         const auto edits = a.net().matching("PATCH", QStringLiteral("/api/notes/library"));
@@ -83,7 +87,8 @@ private Q_SLOTS:
         QCOMPARE(body(edits[0]).value(QStringLiteral("path")).toString(), QStringLiteral("folder/f-phys"));
         QCOMPARE(body(edits[0]).value(QStringLiteral("baseVersion")).toInteger(), 0);
         QCOMPARE(body(edits[0]).value(QStringLiteral("value")).toObject(),
-            (QJsonObject { { QStringLiteral("title"), QStringLiteral("Physics") }, { QStringLiteral("parent"), QJsonValue::Null } }));
+            (QJsonObject { { QStringLiteral("title"), QStringLiteral("Physics") },
+                { QStringLiteral("parent"), QJsonValue::Null } }));
         QCOMPARE(body(edits[2]).value(QStringLiteral("path")).toString(), QStringLiteral("note/nb-a/folder"));
         QCOMPARE(body(edits[2]).value(QStringLiteral("value")).toString(), QStringLiteral("f-phys"));
 
@@ -120,8 +125,8 @@ private Q_SLOTS:
             d.folders = { MacNoteFolder { QStringLiteral("f1"), QStringLiteral("One"), std::nullopt },
                 MacNoteFolder { QStringLiteral("f2"), QStringLiteral("Two"), QStringLiteral("f1") },
                 MacNoteFolder { QStringLiteral("f3"), QStringLiteral("Three"), std::nullopt } };
-            d.notebooks = { placed(QStringLiteral("n1"), QStringLiteral("f1")), placed(QStringLiteral("n2"), QStringLiteral("f3")),
-                placed(QStringLiteral("n3"), std::nullopt) };
+            d.notebooks = { placed(QStringLiteral("n1"), QStringLiteral("f1")),
+                placed(QStringLiteral("n2"), QStringLiteral("f3")), placed(QStringLiteral("n3"), std::nullopt) };
         });
         a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "GET"; };
         test::await(a.library->pushLibraryChanges());
@@ -156,7 +161,8 @@ private Q_SLOTS:
         Peer b = peer(email);
         QVERIFY(a.device && b.device);
         const MacHabit read { newUuid(), QStringLiteral("Read"), { dayFromToday(0) }, 1000 };
-        const MacExam exam { newUuid(), QStringLiteral("Finals"), QStringLiteral("Chemistry"), dayFromToday(10), 30, 1000 };
+        const MacExam exam { newUuid(), QStringLiteral("Finals"), QStringLiteral("Chemistry"), dayFromToday(10), 30,
+            1000 };
         a.ws().editData([&](WorkspaceSnapshot& d) {
             d.habits = { read };
             d.exams = { exam };
@@ -199,15 +205,22 @@ private Q_SLOTS:
                 o.insert(QStringLiteral("goalHours"), goal);
             return QJsonValue(o);
         };
-        QTest::newRow("goal 0 becomes 1") << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), 0) << false << qint64(1);
-        QTest::newRow("goal 900 becomes 500") << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), 900) << false << qint64(500);
-        QTest::newRow("no goal gives 20") << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), QJsonValue()) << false << qint64(20);
-        QTest::newRow("fraction dropped") << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), 12.9) << false << qint64(12);
+        QTest::newRow("goal 0 becomes 1")
+            << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), 0) << false << qint64(1);
+        QTest::newRow("goal 900 becomes 500")
+            << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), 900) << false << qint64(500);
+        QTest::newRow("no goal gives 20")
+            << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), QJsonValue()) << false << qint64(20);
+        QTest::newRow("fraction dropped")
+            << e(QStringLiteral("Bar exam"), QStringLiteral("2099-05-01"), 12.9) << false << qint64(12);
         QTest::newRow("empty title") << e(QString(), QStringLiteral("2099-05-01"), 10) << false << qint64(0);
-        QTest::newRow("9-character date") << e(QStringLiteral("Bar"), QStringLiteral("2099-05-1"), 10) << false << qint64(0);
-        QTest::newRow("11-character date") << e(QStringLiteral("Bar"), QStringLiteral("2099-05-011"), 10) << false << qint64(0);
+        QTest::newRow("9-character date")
+            << e(QStringLiteral("Bar"), QStringLiteral("2099-05-1"), 10) << false << qint64(0);
+        QTest::newRow("11-character date")
+            << e(QStringLiteral("Bar"), QStringLiteral("2099-05-011"), 10) << false << qint64(0);
         QTest::newRow("no exam") << QJsonValue(QJsonValue::Null) << false << qint64(0);
-        QTest::newRow("local exams in the past") << e(QStringLiteral("Bar"), QStringLiteral("2099-05-01"), 10) << true << qint64(0);
+        QTest::newRow("local exams in the past")
+            << e(QStringLiteral("Bar"), QStringLiteral("2099-05-01"), 10) << true << qint64(0);
     }
     void serviceExamIsAdopted()
     {
@@ -218,7 +231,8 @@ private Q_SLOTS:
         QVERIFY(a.device);
         if (exam.isObject())
             storeDocument(a, QStringLiteral("today-exam"), exam.toObject());
-        const MacExam past { newUuid(), QStringLiteral("Old"), QStringLiteral("Old"), QStringLiteral("2001-01-01"), 5, 1 };
+        const MacExam past { newUuid(), QStringLiteral("Old"), QStringLiteral("Old"), QStringLiteral("2001-01-01"), 5,
+            1 };
         if (localPastExam)
             a.ws().editData([&](WorkspaceSnapshot& d) { d.exams = { past }; });
         // Keep the hub from bringing exams of its own.
@@ -255,12 +269,14 @@ private Q_SLOTS:
     {
         Peer a = peer(newAccount());
         QVERIFY(a.device);
-        const ParkingLotItem item { newUuid(), QStringLiteral("call the dentist"), Instant::fromUnixMs(1735689600123.4) };
+        const ParkingLotItem item { newUuid(), QStringLiteral("call the dentist"),
+            Instant::fromUnixMs(1735689600123.4) };
         test::await(a.hub->syncDistractions(item));
         const auto posts = a.net().matching("POST", QStringLiteral("/api/today/distractions"));
         QCOMPARE(posts.size(), 1);
-        QCOMPARE(body(posts[0]), (QJsonObject { { QStringLiteral("at"), qint64(1735689600123) },
-                                     { QStringLiteral("reason"), QStringLiteral("My thoughts") } }));
+        QCOMPARE(body(posts[0]),
+            (QJsonObject { { QStringLiteral("at"), qint64(1735689600123) },
+                { QStringLiteral("reason"), QStringLiteral("My thoughts") } }));
         test::await(a.hub->syncDistractions(std::nullopt));
         QCOMPARE(a.net().count("GET", QStringLiteral("/api/today/distractions")), 1);
     }
@@ -274,8 +290,8 @@ private Q_SLOTS:
         QTest::newRow("goal 30 sends 50") << qint64(30) << QVariant() << qint64(50) << QVariant();
         QTest::newRow("goal 10000 sends 7000") << qint64(10000) << QVariant() << qint64(7000) << QVariant();
         QTest::newRow("empty note is sent") << qint64(300) << QVariant(QString()) << qint64(300) << QVariant(QString());
-        QTest::newRow("long note cut to 280") << qint64(300) << QVariant(QString(300, u'n')) << qint64(300)
-                                              << QVariant(QString(280, u'n'));
+        QTest::newRow("long note cut to 280")
+            << qint64(300) << QVariant(QString(300, u'n')) << qint64(300) << QVariant(QString(280, u'n'));
     }
     void preferencesPush()
     {
@@ -314,14 +330,15 @@ private Q_SLOTS:
         QTest::newRow("goal adopted") << QJsonValue(420) << QJsonValue() << QVariant() << qint64(420) << QVariant();
         QTest::newRow("49 ignored") << QJsonValue(49) << QJsonValue() << QVariant() << qint64(300) << QVariant();
         QTest::newRow("7001 ignored") << QJsonValue(7001) << QJsonValue() << QVariant() << qint64(300) << QVariant();
-        QTest::newRow("note into unset") << QJsonValue(300) << QJsonValue(QStringLiteral(" hi ")) << QVariant() << qint64(300)
-                                         << QVariant(QStringLiteral(" hi "));
+        QTest::newRow("note into unset") << QJsonValue(300) << QJsonValue(QStringLiteral(" hi ")) << QVariant()
+                                         << qint64(300) << QVariant(QStringLiteral(" hi "));
         QTest::newRow("note into empty") << QJsonValue(300) << QJsonValue(QStringLiteral("hi")) << QVariant(QString())
                                          << qint64(300) << QVariant(QStringLiteral("hi"));
-        QTest::newRow("spaces block it") << QJsonValue(300) << QJsonValue(QStringLiteral("hi")) << QVariant(QStringLiteral("  "))
-                                         << qint64(300) << QVariant(QStringLiteral("  "));
-        QTest::newRow("empty note changes nothing") << QJsonValue(300) << QJsonValue(QString()) << QVariant() << qint64(300)
-                                                    << QVariant();
+        QTest::newRow("spaces block it") << QJsonValue(300) << QJsonValue(QStringLiteral("hi"))
+                                         << QVariant(QStringLiteral("  ")) << qint64(300)
+                                         << QVariant(QStringLiteral("  "));
+        QTest::newRow("empty note changes nothing")
+            << QJsonValue(300) << QJsonValue(QString()) << QVariant() << qint64(300) << QVariant();
     }
     void preferencesPull()
     {

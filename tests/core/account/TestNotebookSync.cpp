@@ -96,7 +96,8 @@ private Q_SLOTS:
         QCOMPARE(saved->revision, 1);
         QVERIFY(saved->isCloudSynced);
         QCOMPARE(a.device->authError, std::nullopt);
-        QCOMPARE(a.serviceCopy(QStringLiteral("nb-1")).value(QStringLiteral("title")).toString(), QStringLiteral("Physics"));
+        QCOMPARE(
+            a.serviceCopy(QStringLiteral("nb-1")).value(QStringLiteral("title")).toString(), QStringLiteral("Physics"));
     }
 
     // Another device saved first: one revision read, one retry on top of it.
@@ -119,7 +120,8 @@ private Q_SLOTS:
         QCOMPARE(seen[2].body.value(QStringLiteral("baseRevision")).toInteger(), 1);
         QCOMPARE(find(b.ws(), QStringLiteral("nb-c"))->revision, 2);
         QCOMPARE(b.device->authError, std::nullopt);
-        QCOMPARE(a.serviceCopy(QStringLiteral("nb-c")).value(QStringLiteral("title")).toString(), QStringLiteral("From B"));
+        QCOMPARE(
+            a.serviceCopy(QStringLiteral("nb-c")).value(QStringLiteral("title")).toString(), QStringLiteral("From B"));
     }
 
     // A shared notebook is read and saved again through its owner, never as the user's own.
@@ -130,8 +132,10 @@ private Q_SLOTS:
         QVERIFY(owner.device && guest.device);
         addNotebook(owner.ws(), notebook(QStringLiteral("nb-s"), QStringLiteral("Shared")));
         test::await(owner.notes->uploadNotebook(*find(owner.ws(), QStringLiteral("nb-s"))));
-        const CloudResult<QJsonValue> link = test::await(owner.device->api->json(QStringLiteral("/api/notes/share"),
-            "POST", QJsonObject { { QStringLiteral("noteId"), QStringLiteral("nb-s") }, { QStringLiteral("action"), QStringLiteral("link") } }));
+        const CloudResult<QJsonValue> link
+            = test::await(owner.device->api->json(QStringLiteral("/api/notes/share"), "POST",
+                QJsonObject { { QStringLiteral("noteId"), QStringLiteral("nb-s") },
+                    { QStringLiteral("action"), QStringLiteral("link") } }));
         QVERIFY(link);
         QVERIFY(test::await(guest.device->api->json(QStringLiteral("/api/notes/share"), "POST",
             QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") },
@@ -159,7 +163,8 @@ private Q_SLOTS:
         QCOMPARE(seen[2].body.value(QStringLiteral("ownerId")).toString(), *owner.device->user);
         QCOMPARE(seen[2].body.value(QStringLiteral("baseRevision")).toInteger(), 2);
         QCOMPARE(guest.device->authError, std::nullopt);
-        QCOMPARE(owner.serviceCopy(QStringLiteral("nb-s")).value(QStringLiteral("title")).toString(), QStringLiteral("Guest’s edit"));
+        QCOMPARE(owner.serviceCopy(QStringLiteral("nb-s")).value(QStringLiteral("title")).toString(),
+            QStringLiteral("Guest’s edit"));
         // Nothing landed among the guest's own notebooks.
         QVERIFY(guest.serviceCopy(QStringLiteral("nb-s")).isEmpty());
     }
@@ -196,7 +201,9 @@ private Q_SLOTS:
         QVERIFY(a.device);
         addNotebook(a.ws(), notebook(QStringLiteral("nb-f"), QStringLiteral("Saved")));
         test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-f"))));
-        a.ws().editData([](WorkspaceSnapshot& d) { d.notebooks.front() = withText(d.notebooks.front(), QStringLiteral("offline words")); });
+        a.ws().editData([](WorkspaceSnapshot& d) {
+            d.notebooks.front() = withText(d.notebooks.front(), QStringLiteral("offline words"));
+        });
 
         a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "PUT"; };
         test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-f"))));
@@ -208,9 +215,13 @@ private Q_SLOTS:
 
         a.net().refuse = nullptr;
         test::await(a.notes->loadNotebook(QStringLiteral("nb-f")));
-        QCOMPARE(find(a.ws(), QStringLiteral("nb-f"))->pages.front().typedText, std::optional<QString>(QStringLiteral("offline words")));
+        QCOMPARE(find(a.ws(), QStringLiteral("nb-f"))->pages.front().typedText,
+            std::optional<QString>(QStringLiteral("offline words")));
         const QJsonArray pages = a.serviceCopy(QStringLiteral("nb-f"))
-                                     .value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray();
+                                     .value(QStringLiteral("document"))
+                                     .toObject()
+                                     .value(QStringLiteral("pages"))
+                                     .toArray();
         QVERIFY(QJsonDocument(pages).toJson().contains("offline words"));
         QVERIFY(!a.notes->hasUnsavedUpload(QStringLiteral("nb-f")));
     }
@@ -222,10 +233,16 @@ private Q_SLOTS:
         addNotebook(a.ws(), notebook(QStringLiteral("nb-t"), QStringLiteral("Old")));
         test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-t"))));
         test::await(a.notes->trashCloudNotebook(QStringLiteral("nb-t"), 0));
-        QCOMPARE(a.net().matching("DELETE", QStringLiteral("/api/notes")).first().body.value(QStringLiteral("baseRevision")).toInteger(), 1);
+        QCOMPARE(a.net()
+                     .matching("DELETE", QStringLiteral("/api/notes"))
+                     .first()
+                     .body.value(QStringLiteral("baseRevision"))
+                     .toInteger(),
+            1);
         QVERIFY(a.serviceCopy(QStringLiteral("nb-t")).isEmpty());
         test::await(a.notes->restoreCloudNotebook(QStringLiteral("nb-t")));
-        QCOMPARE(a.serviceCopy(QStringLiteral("nb-t")).value(QStringLiteral("title")).toString(), QStringLiteral("Old"));
+        QCOMPARE(
+            a.serviceCopy(QStringLiteral("nb-t")).value(QStringLiteral("title")).toString(), QStringLiteral("Old"));
 
         // A failure reports, but leaves the status line alone.
         a.ws().setLastReceipt(QStringLiteral("Synced"));
@@ -261,7 +278,8 @@ private Q_SLOTS:
         a.ws().editData([&](WorkspaceSnapshot& d) {
             d.folders = { MacNoteFolder { QStringLiteral("folder-l"), QStringLiteral("Biology"), std::nullopt },
                 MacNoteFolder { QStringLiteral("folder-sub"), QStringLiteral("Cells"), QStringLiteral("folder-l") } };
-            MacNotebook local = withText(notebook(QStringLiteral("n1"), QStringLiteral("Local")), QStringLiteral("mine"));
+            MacNotebook local
+                = withText(notebook(QStringLiteral("n1"), QStringLiteral("Local")), QStringLiteral("mine"));
             local.folderID = QStringLiteral("folder-l");
             d.notebooks = { local, s3 };
             d.trashedNotebooks = { notebook(QStringLiteral("s2"), QStringLiteral("S2")) };
@@ -288,7 +306,8 @@ private Q_SLOTS:
         QCOMPARE(page.typedText, std::optional<QString>(QStringLiteral("from B")));
         QCOMPARE(page.recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
         // The never-saved notebook went up at the end of the pull.
-        QCOMPARE(a.serviceCopy(QStringLiteral("n1")).value(QStringLiteral("title")).toString(), QStringLiteral("Local"));
+        QCOMPARE(
+            a.serviceCopy(QStringLiteral("n1")).value(QStringLiteral("title")).toString(), QStringLiteral("Local"));
         QVERIFY(find(a.ws(), QStringLiteral("n1"))->isCloudSynced);
     }
 
@@ -332,11 +351,13 @@ private Q_SLOTS:
         Peer a = peer(email);
         Peer b = peer(email);
         QVERIFY(a.device && b.device);
-        MacNotebook service = withText(notebook(QStringLiteral("o"), QStringLiteral("Service"), 2), QStringLiteral("new"));
+        MacNotebook service
+            = withText(notebook(QStringLiteral("o"), QStringLiteral("Service"), 2), QStringLiteral("new"));
         service.folderID = QStringLiteral("somewhere");
         addNotebook(b.ws(), service);
         b.ws().editData([](WorkspaceSnapshot& d) {
-            d.flashcards = { MacFlashcard { newUuid(), QStringLiteral("o"), QStringLiteral("Cell"), QStringLiteral("Unit of life"), 1, {} } };
+            d.flashcards = { MacFlashcard {
+                newUuid(), QStringLiteral("o"), QStringLiteral("Cell"), QStringLiteral("Unit of life"), 1, {} } };
         });
         test::await(b.notes->uploadNotebook(service));
 
@@ -349,8 +370,10 @@ private Q_SLOTS:
         local.pages[1].recordingFileName = QStringLiteral("../../etc/passwd");
         addNotebook(a.ws(), local);
         const MacFlashcard other { newUuid(), QStringLiteral("x"), QStringLiteral("Q"), QStringLiteral("A"), 1, {} };
-        const MacFlashcard dup { newUuid(), QStringLiteral("o"), QStringLiteral("cell"), QStringLiteral("unit of life"), 1, {} };
-        const MacFlashcard atp { newUuid(), QStringLiteral("o"), QStringLiteral("ATP"), QStringLiteral("Energy"), 1, {} };
+        const MacFlashcard dup { newUuid(), QStringLiteral("o"), QStringLiteral("cell"), QStringLiteral("unit of life"),
+            1, {} };
+        const MacFlashcard atp { newUuid(), QStringLiteral("o"), QStringLiteral("ATP"), QStringLiteral("Energy"), 1,
+            {} };
         a.ws().editData([&](WorkspaceSnapshot& d) { d.flashcards = { dup, other, atp }; });
 
         test::await(a.notes->loadNotebook(QStringLiteral("o")));

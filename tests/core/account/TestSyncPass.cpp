@@ -102,7 +102,8 @@ private Q_SLOTS:
                 }
                 return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("v1") } });
             }
-            return jsonReply(200, { { QStringLiteral("tasks"), QJsonArray() }, { QStringLiteral("sessions"), QJsonArray() } });
+            return jsonReply(
+                200, { { QStringLiteral("tasks"), QJsonArray() }, { QStringLiteral("sessions"), QJsonArray() } });
         };
         run(h.session->syncAll());
         QCOMPARE(versionReads, 2);
@@ -197,13 +198,20 @@ private Q_SLOTS:
         QVERIFY(h.start(true, initial));
         h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
             if (s.method == "POST")
-                return jsonReply(201, { { QStringLiteral("task"), wireTask(7, QStringLiteral("A"), QStringLiteral("2025-01-01T00:00:00.000Z")) } });
+                return jsonReply(201,
+                    { { QStringLiteral("task"),
+                        wireTask(7, QStringLiteral("A"), QStringLiteral("2025-01-01T00:00:00.000Z")) } });
             if (s.method == "PATCH")
-                return jsonReply(200, { { QStringLiteral("task"), wireTask(7, QStringLiteral("A2"), QStringLiteral("2025-01-01T00:00:01.000Z")) } });
+                return jsonReply(200,
+                    { { QStringLiteral("task"),
+                        wireTask(7, QStringLiteral("A2"), QStringLiteral("2025-01-01T00:00:01.000Z")) } });
             if (s.target == QLatin1String("/api/tasks/version"))
                 return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("v2") } });
             if (s.target.startsWith(QLatin1String("/api/tasks?")))
-                return jsonReply(200, { { QStringLiteral("tasks"), QJsonArray { wireTask(7, QStringLiteral("A2"), QStringLiteral("2025-01-01T00:00:01.000Z")) } } });
+                return jsonReply(200,
+                    { { QStringLiteral("tasks"),
+                        QJsonArray {
+                            wireTask(7, QStringLiteral("A2"), QStringLiteral("2025-01-01T00:00:01.000Z")) } } });
             return jsonReply(200, {});
         };
         run(h.session->syncAll());
@@ -212,11 +220,13 @@ private Q_SLOTS:
         const QJsonObject created = QJsonDocument::fromJson(posts.first().body).object();
         QVERIFY(!created.contains(QStringLiteral("note")));
         QVERIFY(!created.contains(QStringLiteral("subtasks")));
-        QCOMPARE(created.value(QStringLiteral("clientTaskId")).toString(), create.id.toString(QUuid::WithoutBraces).toUpper());
+        QCOMPARE(created.value(QStringLiteral("clientTaskId")).toString(),
+            create.id.toString(QUuid::WithoutBraces).toUpper());
         const auto patches = h.server.seenFor(QStringLiteral("/api/tasks/") + objectId(7));
         QCOMPARE(patches.size(), 1);
         const QJsonObject patch = QJsonDocument::fromJson(patches.first().body).object();
-        QCOMPARE(patch.value(QStringLiteral("expectedUpdatedAt")).toString(), QStringLiteral("2025-01-01T00:00:00.000Z"));
+        QCOMPARE(
+            patch.value(QStringLiteral("expectedUpdatedAt")).toString(), QStringLiteral("2025-01-01T00:00:00.000Z"));
         QCOMPARE(patch.value(QStringLiteral("note")).toString(QStringLiteral("missing")), QString());
         QCOMPARE(patch.value(QStringLiteral("subtasks")).toArray(), QJsonArray());
         QVERIFY(h.ws->data().pending.empty());
@@ -262,7 +272,8 @@ private Q_SLOTS:
                 ++patches;
                 if (s.target.endsWith(objectId(2)) && secondStatus)
                     return jsonReply(secondStatus, { { QStringLiteral("error"), QStringLiteral("No.") } });
-                return jsonReply(200, { { QStringLiteral("task"), wireTask(1, QStringLiteral("x"), QStringLiteral("R1")) } });
+                return jsonReply(
+                    200, { { QStringLiteral("task"), wireTask(1, QStringLiteral("x"), QStringLiteral("R1")) } });
             }
             if (s.target.startsWith(QLatin1String("/api/tasks")))
                 return jsonReply(500, { { QStringLiteral("error"), QStringLiteral("Busy.") } }); // keep the local list
@@ -287,7 +298,8 @@ private Q_SLOTS:
         SessionHarness h;
         h.serveEmptyAccount();
         WorkspaceSnapshot initial;
-        const FocusTask t = localTask(QStringLiteral("T"), objectId(3), QStringLiteral("2025-01-01T00:00:00.000+01:00"));
+        const FocusTask t
+            = localTask(QStringLiteral("T"), objectId(3), QStringLiteral("2025-01-01T00:00:00.000+01:00"));
         initial.pending = { write(PendingWriteKind::deleteTask, t) };
         const FocusTask neverSent = localTask(QStringLiteral("N"));
         initial.pending.push_back(write(PendingWriteKind::deleteTask, neverSent));
@@ -337,8 +349,8 @@ private Q_SLOTS:
         // Locally: a synced copy of the last service task (never on the pages read when the
         // paging stops early) and a task created offline.
         WorkspaceSnapshot initial;
-        initial.tasks = { localTask(QStringLiteral("Offline")),
-            localTask(QStringLiteral("Last"), objectId(serviceTasks)) };
+        initial.tasks
+            = { localTask(QStringLiteral("Offline")), localTask(QStringLiteral("Last"), objectId(serviceTasks)) };
         initial.lastTaskVersion = QStringLiteral("old");
         QVERIFY(h.start(true, initial));
         int pages = 0;
@@ -346,7 +358,9 @@ private Q_SLOTS:
             if (s.target == QLatin1String("/api/tasks/version"))
                 return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("new") } });
             if (s.target.startsWith(QLatin1String("/api/tasks?"))) {
-                const int page = QUrlQuery(QUrl(QStringLiteral("https://x") + s.target)).queryItemValue(QStringLiteral("page")).toInt();
+                const int page = QUrlQuery(QUrl(QStringLiteral("https://x") + s.target))
+                                     .queryItemValue(QStringLiteral("page"))
+                                     .toInt();
                 ++pages;
                 if (page == brokenPage)
                     return jsonReply(200, { { QStringLiteral("error"), QStringLiteral("odd") } });
@@ -355,7 +369,8 @@ private Q_SLOTS:
                     list.append(wireTask(n, QStringLiteral("S%1").arg(n)));
                 QJsonObject body { { QStringLiteral("tasks"), list } };
                 if (totalPages >= 0)
-                    body.insert(QStringLiteral("pagination"), QJsonObject { { QStringLiteral("totalPages"), totalPages } });
+                    body.insert(
+                        QStringLiteral("pagination"), QJsonObject { { QStringLiteral("totalPages"), totalPages } });
                 return jsonReply(200, body);
             }
             return jsonReply(200, {});
@@ -366,7 +381,8 @@ private Q_SLOTS:
         QCOMPARE(t.first(), QStringLiteral("Offline"));
         // The local copy of a task not read stays when the list was not read to its end.
         QCOMPARE(t.contains(QStringLiteral("Last")), !complete && totalPages != 0);
-        QCOMPARE(h.ws->data().lastTaskVersion, std::optional<QString>(complete ? QStringLiteral("new") : QStringLiteral("old")));
+        QCOMPARE(h.ws->data().lastTaskVersion,
+            std::optional<QString>(complete ? QStringLiteral("new") : QStringLiteral("old")));
         QVERIFY(h.session->syncState().isSynced());
     }
 
@@ -401,7 +417,9 @@ private Q_SLOTS:
             if (s.method == "PATCH")
                 return jsonReply(500, { { QStringLiteral("error"), QStringLiteral("Busy.") } });
             if (s.target.startsWith(QLatin1String("/api/tasks?")))
-                return jsonReply(200, { { QStringLiteral("tasks"), QJsonArray { wireTask(1, QStringLiteral("Theirs")), wireTask(2, QStringLiteral("New")) } } });
+                return jsonReply(200,
+                    { { QStringLiteral("tasks"),
+                        QJsonArray { wireTask(1, QStringLiteral("Theirs")), wireTask(2, QStringLiteral("New")) } } });
             return jsonReply(200, {});
         };
         run(h.session->syncAll());
@@ -422,7 +440,8 @@ private Q_SLOTS:
 
         QTest::newRow("insights") << 200 << QByteArray(R"({"focusToday":45,"streak":2})") << false << qint64(45);
         QTest::newRow("insights 404") << 404 << QByteArray("{}") << true << qint64(12);
-        QTest::newRow("negative today, no fallback") << 200 << QByteArray(R"({"focusToday":-5})") << false << qint64(-1);
+        QTest::newRow("negative today, no fallback")
+            << 200 << QByteArray(R"({"focusToday":-5})") << false << qint64(-1);
     }
 
     void statistics()
@@ -483,8 +502,9 @@ private Q_SLOTS:
         QVERIFY(h.start(true));
         bool changed = false;
         auto posts = [&] {
-            return int(std::count_if(h.server.seen.begin(), h.server.seen.end(),
-                [](const ScriptedServer::Seen& s) { return s.method == "POST" && s.target == QLatin1String("/api/tasks"); }));
+            return int(std::count_if(h.server.seen.begin(), h.server.seen.end(), [](const ScriptedServer::Seen& s) {
+                return s.method == "POST" && s.target == QLatin1String("/api/tasks");
+            }));
         };
         h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
             if (s.method == "POST" && s.target == QLatin1String("/api/tasks")) {
@@ -578,7 +598,9 @@ private Q_SLOTS:
                 return jsonReply(404, { { QStringLiteral("error"), QStringLiteral("Gone.") } });
             }
             if (s.target == QLatin1String("/api/tasks?limit=50&page=1") && !h.ws->conflicts().empty())
-                return jsonReply(200, { { QStringLiteral("tasks"), source == QLatin1String("page") ? QJsonArray { theirs } : QJsonArray() } });
+                return jsonReply(200,
+                    { { QStringLiteral("tasks"),
+                        source == QLatin1String("page") ? QJsonArray { theirs } : QJsonArray() } });
             if (s.target == QLatin1String("/api/tasks/version"))
                 return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("v1") } });
             if (s.target.startsWith(QLatin1String("/api/tasks?")))

@@ -40,9 +40,16 @@ public:
     std::unique_ptr<MacWorkspace> ws;
     std::unique_ptr<MacAccountSession> session;
 
+    ~Device()
+    {
+        if (session)
+            SessionHarness::stopTasks(*session);
+    }
+
     // Quits and starts again on the same files.
     void restart()
     {
+        SessionHarness::stopTasks(*session);
         session.reset();
         ws.reset();
         api.reset();
@@ -94,21 +101,25 @@ class TestSyncReliability : public QObject {
 
     std::unique_ptr<Device> newDevice()
     {
-        return std::make_unique<Device>(*m_service, m_authorities, m_dir.filePath(QStringLiteral("device-%1").arg(++m_devices)));
+        return std::make_unique<Device>(
+            *m_service, m_authorities, m_dir.filePath(QStringLiteral("device-%1").arg(++m_devices)));
     }
 
     // The service's tasks as a second client reads them, in the service's order.
     std::vector<FocusTask> serviceTasks(Device& reader)
     {
-        const CloudResult<QJsonValue> reply = run(reader.api->json(QStringLiteral("/api/tasks?limit=100&page=1"), "GET"));
+        const CloudResult<QJsonValue> reply
+            = run(reader.api->json(QStringLiteral("/api/tasks?limit=100&page=1"), "GET"));
         if (!reply)
             return {};
-        return parseCloudList<FocusTask>(reply->toObject().value(QStringLiteral("tasks")).toArray(), parseCloudTask).items;
+        return parseCloudList<FocusTask>(reply->toObject().value(QStringLiteral("tasks")).toArray(), parseCloudTask)
+            .items;
     }
 
     int serviceSessions(Device& reader)
     {
-        const CloudResult<QJsonValue> reply = run(reader.api->json(QStringLiteral("/api/focus-sessions?limit=100"), "GET"));
+        const CloudResult<QJsonValue> reply
+            = run(reader.api->json(QStringLiteral("/api/focus-sessions?limit=100"), "GET"));
         return reply ? int(reply->toObject().value(QStringLiteral("sessions")).toArray().size()) : -1;
     }
 
@@ -327,10 +338,12 @@ private Q_SLOTS:
             a->ws->addTask(QStringLiteral("Essay"));
             QVERIFY(a->settle());
             // This device edits and quits before its pass.
-            a->ws->updateTask(a->taskTitled(QStringLiteral("Essay"))->id, TaskEdit { .title = QStringLiteral("Essay, my draft") });
+            a->ws->updateTask(
+                a->taskTitled(QStringLiteral("Essay"))->id, TaskEdit { .title = QStringLiteral("Essay, my draft") });
             a->restart();
             run(b->session->syncAll());
-            b->ws->updateTask(b->taskTitled(QStringLiteral("Essay"))->id, TaskEdit { .title = QStringLiteral("Essay, their draft") });
+            b->ws->updateTask(
+                b->taskTitled(QStringLiteral("Essay"))->id, TaskEdit { .title = QStringLiteral("Essay, their draft") });
             QVERIFY(b->settle());
             run(a->session->boot());
             // The conflict is recorded and both versions are within reach.
@@ -359,6 +372,7 @@ private Q_SLOTS:
             run(a->session->boot());
             QVERIFY(a->ws->data().pending.empty());
             QCOMPARE(serviceSessions(*a), 1);
+            QVERIFY(a->ws->data().stats); // from the service's insights
             QCOMPARE(a->ws->lastReceipt(), std::optional<QString>(QStringLiteral("Session saved to your account")));
         } else if (row == QLatin1String("clock")) {
             // This machine's clock is five hours behind the service's.
@@ -366,7 +380,8 @@ private Q_SLOTS:
             a->ws->addTask(QStringLiteral("Lab report"));
             QVERIFY(a->settle());
             for (int i = 1; i <= 3; ++i) {
-                a->ws->updateTask(a->ws->data().tasks.front().id, TaskEdit { .title = QStringLiteral("Lab report %1").arg(i) });
+                a->ws->updateTask(
+                    a->ws->data().tasks.front().id, TaskEdit { .title = QStringLiteral("Lab report %1").arg(i) });
                 QVERIFY(a->settle());
             }
             QVERIFY(a->ws->conflicts().empty());
@@ -380,7 +395,8 @@ private Q_SLOTS:
             run(b->session->syncAll());
             b->ws->deleteTask(b->taskTitled(QStringLiteral("Old task"))->id);
             QVERIFY(b->settle());
-            a->ws->updateTask(a->taskTitled(QStringLiteral("Old task"))->id, TaskEdit { .title = QStringLiteral("Old task, edited") });
+            a->ws->updateTask(a->taskTitled(QStringLiteral("Old task"))->id,
+                TaskEdit { .title = QStringLiteral("Old task, edited") });
             QVERIFY(a->settle());
             // The service refuses the edit of a task it no longer has: nothing stays queued, no
             // conflict, and the list matches the service's.

@@ -42,7 +42,10 @@ class TestTimerExchange : public QObject {
     }
 
     // Lets the event loop run until the stream task sleeps on the fake clock.
-    bool waitForSleep() { return QTest::qWaitFor([&] { return m_fixture.clock.pendingCount() > 0; }, 5000); }
+    bool waitForSleep()
+    {
+        return QTest::qWaitFor([&] { return m_fixture.clock.pendingCount() > 0; }, 5000);
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_fixture.start()); }
@@ -84,8 +87,7 @@ private Q_SLOTS:
     void linesSurviveEveryCut()
     {
         QFETCH(QByteArray, stream);
-        const QList<QByteArray> expected
-            = { ": hi", "", "data: {\"a\":1}", "", "data: {\"b\":2}" };
+        const QList<QByteArray> expected = { ": hi", "", "data: {\"a\":1}", "", "data: {\"b\":2}" };
         for (qsizetype first = 0; first <= stream.size(); ++first) {
             for (qsizetype second = first; second <= stream.size(); ++second) {
                 TimerExchange::LineBuffer buffer;
@@ -184,6 +186,23 @@ private Q_SLOTS:
         QCOMPARE(aStates, (QList<bool> { true, false }));
         bStream.cancel();
         QTRY_VERIFY(!bStream.isRunning());
+    }
+
+    // Signed out or in the sample preview the task only waits: nothing is sent.
+    void noStreamWithoutAUser()
+    {
+        test::Device d(*m_fixture.service, m_fixture.authorities, m_fixture.clock);
+        TimerExchange timer(*d.api, *d.ws, m_fixture.clock, d.link);
+        TaskHandle stream = TaskHandle::start([&](std::stop_token stop) { return timer.runStream(stop); });
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(waitForSleep());
+            m_fixture.clock.advance(30s);
+        }
+        QTest::qWait(50);
+        QVERIFY(d.network.seen.isEmpty());
+        QVERIFY(!timer.streamConnected());
+        stream.cancel();
+        QTRY_VERIFY(!stream.isRunning());
     }
 
     // Refusals wait 2, 4 and 8 seconds; a stream that had connected and ends waits 2 seconds.

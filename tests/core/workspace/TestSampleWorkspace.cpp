@@ -138,6 +138,16 @@ private Q_SLOTS:
         w.toggleTask(w.data().tasks[1].id);
         QCOMPARE(pending, 1);
     }
+
+    void sampleModeCountsOneRoundAndWritesNoFile()
+    {
+        FakeClock clock(noon);
+        const std::unique_ptr<MacWorkspace> w = MacWorkspace::makeSample(clock);
+        QCOMPARE(w->completedRoundsToday(), qint64(1));
+        const auto& notebooks = w->data().notebooks;
+        QVERIFY(std::any_of(notebooks.begin(), notebooks.end(), [](const MacNotebook& n) { return n.id == u"nb-chem"; }));
+        QCOMPARE(w->streakDays(), kavori::streakDays(w->data(), noon));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSampleWorkspace)

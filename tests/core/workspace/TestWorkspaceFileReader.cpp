@@ -1,6 +1,6 @@
-// The workspace file is read straight from its text (json::decodeText) for speed. It must accept
-// and refuse exactly what the strict QJsonDocument-based reader (json::decode) does, and read the
-// same values: every case below goes through both.
+// The workspace file is read with simdjson (json::decodeText) for speed. It must accept and refuse
+// what the strict QJsonDocument-based reader (json::decode) does, and read the same values: every
+// case below goes through both. The only differences are where one parser departs from RFC 8259.
 
 #include "kit/Json.h"
 #include "workspace/PendingWrite.h"
@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTest>
 
 using namespace kavori;
@@ -151,6 +152,20 @@ void TestWorkspaceFileReader::readsLikeTheDocumentReader()
     const std::optional<Probe> viaDocument = json::decode<Probe>(text);
     QString error;
     const std::optional<Probe> direct = json::decodeText<Probe>(text, &error);
+    // QJsonDocument accepts these although they are not JSON; the direct reader refuses them.
+    static const QSet<QByteArray> documentLenient { "bare point", "lone surrogate", "control character", "bad escape" };
+    // A number too small for a double is valid JSON: simdjson reads it as 0, QJsonDocument refuses it.
+    static const QSet<QByteArray> documentStrict { "underflowing real" };
+    const QByteArray tag = QTest::currentDataTag();
+    if (documentLenient.contains(tag)) {
+        QVERIFY(viaDocument && !direct && !error.isEmpty());
+        return;
+    }
+    if (documentStrict.contains(tag)) {
+        QVERIFY(!viaDocument && direct);
+        QCOMPARE(direct->real, 0.0);
+        return;
+    }
     QCOMPARE(bool(direct), bool(viaDocument));
     if (direct)
         QCOMPARE(*direct, *viaDocument);
