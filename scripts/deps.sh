@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev qt6-websockets-dev
   qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev libqt6opengl6-dev
   qcoro-qt6-dev libbenchmark-dev libsimdjson-dev libarchive-dev
-  xvfb xauth fonts-inter dbus
+  xvfb xauth fonts-inter dbus libpam0g-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -28,7 +28,7 @@ template <class T, class Signal> void assignIfChanged(MacAccountSession* self, T
 
 QString MacAccountSession::unreachableMessage()
 {
-    return QStringLiteral("Couldn’t reach Kavori right now. Your changes are saved locally.");
+    return kavori::unreachableMessage();
 }
 
 QString MacAccountSession::offlineSavedCopyMessage()
@@ -156,8 +156,11 @@ void MacAccountSession::installWorkspaceCallbacks()
             });
     };
     m_workspace.onPendingChanged = [=] {
-        if (active() && !self->m_quietPersist)
-            self->scheduleDebouncedSync();
+        if (!active() || self->m_quietPersist)
+            return;
+        if (self->m_settledQueue && self->m_workspace.data().pending == *self->m_settledQueue)
+            return;
+        self->scheduleDebouncedSync();
     };
     m_workspace.onLibraryChanged = [=] {
         if (active())
@@ -241,6 +244,8 @@ QCoro::Task<> MacAccountSession::signOut()
         task.cancel();
     // Everything started before this point drops its results from here on.
     ++m_generation;
+    m_settledQueue.reset();
+    m_createsInDoubt.clear();
     m_timer->setStreamConnected(false);
     setStreamConnected(false);
     setPlanLabel(QStringLiteral("Free"));
@@ -251,7 +256,7 @@ QCoro::Task<> MacAccountSession::signOut()
         // Back to the user's own workspace before the account data is cleared from it.
         if (m_snapshotBeforeSample)
             m_workspace.setData(*std::exchange(m_snapshotBeforeSample, std::nullopt));
-        m_workspace.setWriteDeviceForTesting({});
+        m_workspace.setSavingSuspended(false);
     }
     setIsSampleMode(false);
     setUser(std::nullopt);

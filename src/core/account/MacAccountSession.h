@@ -14,6 +14,7 @@
 #include "workspace/WorkspaceSnapshot.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -171,6 +172,9 @@ private:
     // After a 401 from the task pull: is the session still valid?
     QCoro::Task<> handleExpiredSession(CloudFailure failure, std::stop_token stop);
     QCoro::Task<> flushPendingWrites(std::stop_token stop);
+    // Deletes on the service the tasks whose create may have reached it (no reply came) and
+    // which were deleted here before the create could be confirmed.
+    QCoro::Task<> settleDroppedCreates(std::stop_token stop);
     QCoro::Task<CloudResult<void>> pullTasksIfChanged(std::stop_token stop);
     QCoro::Task<> pullStats(std::stop_token stop);
     QCoro::Task<> runSyncLoop(std::stop_token stop);
@@ -226,6 +230,12 @@ private:
     quint64 m_generation = 1;
     // Set while the session itself persists the workspace.
     bool m_quietPersist = false;
+    // The queue as the last replay left it: saves that leave exactly these writes queued (the
+    // exchanges of the pass saving their results, say) do not start another pass.
+    std::optional<std::vector<PendingWrite>> m_settledQueue;
+    // Creates sent without an answer: the service may hold their task. Kept in memory until the
+    // outcome is known, so a task deleted here meanwhile is also deleted there.
+    QHash<QUuid, PendingWrite> m_createsInDoubt;
     // The user's own snapshot while the sample preview shows in its place.
     std::optional<WorkspaceSnapshot> m_snapshotBeforeSample;
 };

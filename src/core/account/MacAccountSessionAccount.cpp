@@ -9,7 +9,6 @@
 
 #include <QIODevice>
 #include <QJsonArray>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace kavori {
@@ -95,7 +94,7 @@ void MacAccountSession::enterSamplePreview()
     // written while it shows, and sign-out brings the user's own snapshot back.
     if (!m_snapshotBeforeSample)
         m_snapshotBeforeSample = m_workspace.data();
-    m_workspace.setWriteDeviceForTesting([](QSaveFile&) -> QIODevice* { return nullptr; });
+    m_workspace.setSavingSuspended(true);
     m_workspace.setData(makeSampleSnapshot(now()));
     m_workspace.setCompletedRoundsToday(1);
     m_workspace.setDurationSeconds(m_workspace.data().focusMinutes * 60);

@@ -222,15 +222,18 @@ std::optional<BuiltRequest> buildRequest(const PendingWrite& w, const std::vecto
         return BuiltRequest { "POST", QStringLiteral("/api/tasks"), createBody(w) };
     case PendingWriteKind::updateTask: {
         const std::optional<QString> id = serviceIdFor(w, tasks);
-        if (!id)
+        const std::optional<QString> path = id ? CloudAPI::objectPath(QStringLiteral("/api/tasks"), *id) : std::nullopt;
+        if (!path)
             return std::nullopt;
-        return BuiltRequest { "PATCH", QStringLiteral("/api/tasks/") + *id, updateBody(w) };
+        return BuiltRequest { "PATCH", *path, updateBody(w) };
     }
     case PendingWriteKind::deleteTask: {
         const std::optional<QString> id = serviceIdFor(w, tasks);
-        if (!id)
+        const std::optional<QString> objectPath
+            = id ? CloudAPI::objectPath(QStringLiteral("/api/tasks"), *id) : std::nullopt;
+        if (!objectPath)
             return std::nullopt;
-        QString path = QStringLiteral("/api/tasks/") + *id;
+        QString path = *objectPath;
         if (w.expectedUpdatedAt) {
             // "&", "=" and "+" are escaped too, so the version always reads back as sent.
             path += QStringLiteral("?expectedUpdatedAt=")
@@ -258,8 +261,59 @@ enum class WriteFate { done, kept };
 
 } // namespace
 
+QCoro::Task<> MacAccountSession::settleDroppedCreates(std::stop_token stop)
+{
+    const quint64 generation = m_generation;
+    const QList<PendingWrite> inDoubt = m_createsInDoubt.values();
+    for (const PendingWrite& create : inDoubt) {
+        const auto& pending = m_workspace.data().pending;
+        const auto& tasks = m_workspace.data().tasks;
+        const bool stillQueued
+            = std::any_of(pending.begin(), pending.end(), [&](const PendingWrite& w) { return w.id == create.id; });
+        const bool taskKept = create.taskID
+            && std::any_of(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == *create.taskID; });
+        if (stillQueued || taskKept) {
+            if (!stillQueued)
+                m_createsInDoubt.remove(create.id); // the task lives on: the replay owns it again
+            continue;
+        }
+        // The create repeats with its client id, so the service answers with the task it may
+        // already hold (or makes it); then that task is deleted.
+        const CloudResult<QJsonValue> reply
+            = co_await m_api.json(QStringLiteral("/api/tasks"), "POST", createBody(create), stop);
+        if (!isCurrent(generation))
+            co_return;
+        if (!reply) {
+            if (classifyWriteFailure(reply.error()) == WriteOutcome::retryLater)
+                co_return; // still in doubt: the next pass tries again
+            m_createsInDoubt.remove(create.id);
+            continue;
+        }
+        const QJsonObject object = reply->toObject();
+        const QJsonObject taskObject
+            = object.value(QStringLiteral("task")).isObject() ? object.value(QStringLiteral("task")).toObject() : object;
+        const CloudResult<FocusTask> task = parseCloudTask(taskObject);
+        if (!task || !task.value().remoteID) {
+            m_createsInDoubt.remove(create.id);
+            continue;
+        }
+        const std::optional<QString> path = CloudAPI::objectPath(QStringLiteral("/api/tasks"), *task.value().remoteID);
+        if (!path) {
+            m_createsInDoubt.remove(create.id);
+            continue;
+        }
+        const CloudResult<QJsonValue> removed = co_await m_api.json(*path, "DELETE", std::nullopt, stop);
+        if (!isCurrent(generation))
+            co_return;
+        if (!removed && classifyWriteFailure(removed.error()) == WriteOutcome::retryLater)
+            co_return;
+        m_createsInDoubt.remove(create.id);
+    }
+}
+
 QCoro::Task<> MacAccountSession::flushPendingWrites(std::stop_token stop)
 {
+    co_await settleDroppedCreates(stop);
     const quint64 generation = m_generation;
     const std::vector<PendingWrite> original = m_workspace.data().pending;
     std::vector<PendingWrite> working = original;
@@ -281,6 +335,8 @@ QCoro::Task<> MacAccountSession::flushPendingWrites(std::stop_token stop)
             co_return; // signed out: the queue was cleared with the account data
         const PendingWrite& w = working[i];
 
+        if (w.kind == PendingWriteKind::createTask)
+            m_createsInDoubt.remove(w.id);
         if (!reply) {
             switch (classifyWriteFailure(reply.error())) {
             case WriteOutcome::conflict:
@@ -294,6 +350,9 @@ QCoro::Task<> MacAccountSession::flushPendingWrites(std::stop_token stop)
             case WriteOutcome::retryLater:
                 fate[i] = WriteFate::kept;
                 stopped = true;
+                // Sent without an answer: the service may have made the task all the same.
+                if (w.kind == PendingWriteKind::createTask)
+                    m_createsInDoubt.insert(w.id, w);
                 break;
             }
             continue;
@@ -438,6 +497,7 @@ QCoro::Task<> MacAccountSession::flushPendingWrites(std::stop_token stop)
         removal.remoteTaskID = task->remoteID;
         next.push_back(removal);
     }
+    m_settledQueue = next;
     m_workspace.editData([&](WorkspaceSnapshot& d) { d.pending = std::move(next); });
     persistQuietly();
 }

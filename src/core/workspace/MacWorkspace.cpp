@@ -263,7 +263,7 @@ void MacWorkspace::setData(WorkspaceSnapshot data)
 
 void MacWorkspace::persist()
 {
-    if (m_storageURL && !m_writeBlocked) {
+    if (m_storageURL && !m_writeBlocked && !m_savingSuspended) {
         QString error;
         std::optional<EncodedSnapshot> bytes = encodeSnapshot(&error);
         if (!bytes) {

@@ -147,6 +147,11 @@ public:
 
     // Each save writes its bytes through the device this returns for the open save file (the save
     // file itself when unset), so a test can make the write fail part-way.
+    // While suspended, persist writes nothing (its callback still fires): the sample preview
+    // stands in for the user's workspace in memory only.
+    void setSavingSuspended(bool suspended) { m_savingSuspended = suspended; }
+    bool isSavingSuspended() const { return m_savingSuspended; }
+
     using WriteDevice = std::function<QIODevice*(QSaveFile& file)>;
     void setWriteDeviceForTesting(WriteDevice device) { m_writeDevice = std::move(device); }
 
@@ -384,6 +389,7 @@ private:
     bool m_damagedFilePending = false;
     // Setting the damaged file aside failed: never write over it in this run.
     bool m_writeBlocked = false;
+    bool m_savingSuspended = false;
     WriteDevice m_writeDevice;
 
     // Each notebook as last encoded, by id: ink makes notebooks most of the file, and a save

@@ -98,12 +98,14 @@ public:
         const TaskHandle tasks[] = { s.syncLoopTask(), s.runtimeStreamTask(), s.debouncedSyncTask() };
         for (const TaskHandle& t : tasks)
             t.cancel();
-        QTest::qWaitFor(
+        const bool ended = QTest::qWaitFor(
             [&] {
                 return std::none_of(
                     std::begin(tasks), std::end(tasks), [](const TaskHandle& t) { return t.isRunning(); });
             },
             5000);
+        if (!ended)
+            qWarning("a session task did not end after cancellation");
     }
 
     // Starts the server; then the client, workspace and session with a saved user or without.

@@ -9,6 +9,7 @@
 using namespace kavori;
 using namespace kavori::test;
 using Fault = FaultyNetwork::Fault;
+using namespace std::chrono_literals;
 
 class TestAccountSession : public QObject {
     Q_OBJECT
@@ -389,6 +390,85 @@ private Q_SLOTS:
     }
 
     // --- workspace callbacks ---------------------------------------------------------------
+
+    void callbacksStartTheirExchange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("request"); // method and path, without the query
+
+        QTest::newRow("timer") << "timer"
+                               << "PUT /api/focus-runtime";
+        QTest::newRow("habit") << "habit"
+                               << "PUT /api/hub";
+        QTest::newRow("parked thought") << "park"
+                                        << "POST /api/today/distractions";
+        QTest::newRow("today cards") << "cards"
+                                     << "PATCH /api/preferences";
+        QTest::newRow("folder") << "folder"
+                                << "GET /api/notes/library";
+        QTest::newRow("trash") << "trash"
+                               << "DELETE /api/notes";
+        QTest::newRow("restore") << "restore"
+                                 << "POST /api/notes/trash";
+        QTest::newRow("flashcard") << "card"
+                                   << "PUT /api/notes";
+        QTest::newRow("queued write") << "task"
+                                      << "GET /api/tasks/version";
+    }
+
+    void callbacksStartTheirExchange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, request);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        MacNotebook notebook;
+        notebook.id = QStringLiteral("biology");
+        notebook.title = QStringLiteral("Biology");
+        notebook.cover = QStringLiteral("olive");
+        notebook.revision = 3;
+        initial.notebooks = { notebook };
+        QVERIFY(h.start(true, initial));
+        if (change == QLatin1String("restore")) {
+            h.ws->trashNotebook(notebook.id);
+            QVERIFY(h.waitFor([&] { return !h.server.seen.isEmpty(); }));
+            h.server.seen.clear();
+        }
+
+        if (change == QLatin1String("timer"))
+            h.ws->start();
+        else if (change == QLatin1String("habit"))
+            h.ws->addHabit(QStringLiteral("Read"));
+        else if (change == QLatin1String("park"))
+            h.ws->parkThought(QStringLiteral("Call the lab"));
+        else if (change == QLatin1String("cards"))
+            h.ws->hideTodayCard(TodayCardKind::habits);
+        else if (change == QLatin1String("folder"))
+            h.ws->createFolder(QStringLiteral("Science"));
+        else if (change == QLatin1String("trash"))
+            h.ws->trashNotebook(notebook.id);
+        else if (change == QLatin1String("restore"))
+            h.ws->restoreNotebook(notebook.id);
+        else if (change == QLatin1String("card"))
+            h.ws->addFlashcard(notebook.id, QStringLiteral("Cell"), QStringLiteral("Unit of life"));
+        else if (change == QLatin1String("task")) {
+            h.ws->addTask(QStringLiteral("Essay"));
+            QVERIFY(h.server.seen.isEmpty()); // the debounce waits first
+            h.clock.advance(350ms);
+        }
+        QVERIFY(h.waitFor([&] {
+            return std::any_of(h.server.seen.begin(), h.server.seen.end(), [&](const ScriptedServer::Seen& s) {
+                return QString::fromLatin1(s.method) + QLatin1Char(' ') + s.target.section(u'?', 0, 0) == request;
+            });
+        }));
+        if (change == QLatin1String("restore") || change == QLatin1String("trash")) {
+            const QJsonObject body = QJsonDocument::fromJson(h.server.seen.first().body).object();
+            // Restoring names the notebook only; trashing sends its revision as the base.
+            QCOMPARE(body.contains(QStringLiteral("baseRevision")), change == QLatin1String("trash"));
+        }
+        QTest::qWait(20); // let the started exchanges end before the harness goes
+    }
 
     void callbacksDoNothingWhileSignedOutOrInSample()
     {

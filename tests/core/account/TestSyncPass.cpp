@@ -527,6 +527,43 @@ private Q_SLOTS:
         QCOMPARE(posts(), 2);
     }
 
+    void aConflictInADebouncedPassDoesNotCutItShort()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        const FocusTask first = localTask(QStringLiteral("First"), objectId(1), QStringLiteral("R0"));
+        const FocusTask second = localTask(QStringLiteral("Second"), objectId(2), QStringLiteral("R0"));
+        initial.tasks = { first, second };
+        initial.lastTaskVersion = QStringLiteral("v1");
+        QVERIFY(h.start(true, initial));
+        int patches = 0;
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "PATCH") {
+                ++patches;
+                if (s.target.endsWith(objectId(1)))
+                    return jsonReply(409, { { QStringLiteral("error"), QStringLiteral("Changed elsewhere.") } });
+                return jsonReply(
+                    200, { { QStringLiteral("task"), wireTask(2, QStringLiteral("Second!"), QStringLiteral("R1")) } });
+            }
+            if (s.target == QLatin1String("/api/tasks/version"))
+                return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("v1") } });
+            return jsonReply(200, {});
+        };
+        h.ws->updateTask(first.id, TaskEdit { .title = QStringLiteral("First!") });
+        h.ws->updateTask(second.id, TaskEdit { .title = QStringLiteral("Second!") });
+        h.clock.advance(350ms);
+        QVERIFY(h.waitFor([&] { return patches == 2 && !h.session->isSyncInFlight(); }));
+        // Recording the conflict saved the workspace with a write still queued; the pass went on.
+        QCOMPARE(h.ws->conflicts().size(), size_t(1));
+        QCOMPARE(h.ws->data().pending.size(), size_t(1));
+        QVERIFY(h.session->syncState().isSynced());
+        // The open conflict does not bring a pass every 350 ms; the 30 s loop is not running here.
+        h.clock.advance(5s);
+        QTest::qWait(50);
+        QCOMPARE(patches, 2);
+    }
+
     void loopAndForeground()
     {
         SessionHarness h;

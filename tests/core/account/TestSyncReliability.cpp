@@ -249,10 +249,10 @@ private Q_SLOTS:
         QVERIFY(a->settle());
         run(a->session->syncAll());
         QVERIFY(a->ws->data().pending.empty());
-        // The workspace drops the unsent create of a deleted task and queues no delete, so the
-        // task the service made from the lost attempt stays there and comes back with the pull.
-        QEXPECT_FAIL("", "a delete of a task whose create may have reached the service is not queued", Continue);
+        // The create that got no answer is repeated with its client id and its task deleted.
         QVERIFY(serviceTasks(*a).empty());
+        run(a->session->syncAll());
+        QVERIFY(a->ws->data().tasks.empty()); // it does not come back with the pull
     }
 
     void aTaskDeletedWhileItsCreateIsOnItsWay()

@@ -1,0 +1,141 @@
+#include "ActiveTaskPill.h"
+
+#include "ui/Appearance.h"
+#include "ui/KavoriAccent.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/Painting.h"
+#include "ui/PlainText.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kavori {
+
+namespace {
+
+std::vector<FocusTask> openTodayTasks(const MacWorkspace& workspace)
+{
+    std::vector<FocusTask> open;
+    for (const FocusTask& task : workspace.todayTasks()) {
+        if (!task.completed)
+            open.push_back(task);
+    }
+    return open;
+}
+
+QFont titleFont()
+{
+    return KavoriFont::ui(13.5, QFont::Medium);
+}
+
+} // namespace
+
+ActiveTaskPill::ActiveTaskPill(MacWorkspace& workspace, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+{
+    setCursor(Qt::ArrowCursor);
+    for (auto signal : { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged, &MacWorkspace::isBreakChanged,
+             &MacWorkspace::dataChanged, &MacWorkspace::activeTaskIDChanged })
+        connect(&workspace, signal, this, &ActiveTaskPill::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    refresh();
+}
+
+bool ActiveTaskPill::isInteractive() const
+{
+    return !m_workspace.running() && !m_workspace.midSession() && !openTodayTasks(m_workspace).empty();
+}
+
+QString ActiveTaskPill::title() const
+{
+    const std::optional<FocusTask> task = m_workspace.activeTask();
+    return task ? task->title : QStringLiteral("Choose a task");
+}
+
+void ActiveTaskPill::refresh()
+{
+    setVisible(isInteractive() || m_workspace.activeTask().has_value());
+    updateGeometry();
+    update();
+}
+
+QSize ActiveTaskPill::sizeHint() const
+{
+    const QFontMetricsF metrics(titleFont());
+    qreal width = 14 + 8 + 8 + std::min<qreal>(metrics.horizontalAdvance(title()), 360) + 14;
+    if (isInteractive())
+        width += 5 + 9;
+    return QSize(int(std::ceil(width)), int(std::ceil(metrics.height() + 14)));
+}
+
+void ActiveTaskPill::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect());
+    p.setPen(Qt::NoPen);
+    p.setBrush(kavoriContainerHigh(scheme));
+    p.drawPath(painting::capsule(r));
+    if (m_hovered && isInteractive()) {
+        p.setBrush(withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme)));
+        p.drawPath(painting::capsule(r));
+    }
+    const QColor dot = m_workspace.isBreak() ? kavoriBreak(scheme)
+                                             : accent::color(accent::resolve(m_workspace.data().accentName), scheme);
+    p.setBrush(dot);
+    p.drawEllipse(QRectF(14, r.center().y() - 4, 8, 8));
+    p.setFont(titleFont());
+    p.setPen(kavoriInk(scheme));
+    qreal right = r.right() - 14;
+    if (isInteractive()) {
+        icons::paint(p, QRectF(right - 9, r.center().y() - 5, 9, 10), QStringLiteral("chevron.up.chevron.down"),
+            kavoriInkSoft(scheme));
+        right -= 14;
+    }
+    const QRectF textRect(30, 0, right - 30, r.height());
+    const QString elided = QFontMetricsF(titleFont()).elidedText(title(), Qt::ElideRight, textRect.width());
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, elided);
+}
+
+QMenu* ActiveTaskPill::buildMenu(QWidget* parent) const
+{
+    auto* menu = new QMenu(parent);
+    const std::optional<FocusTask> active = m_workspace.activeTask();
+    for (const FocusTask& task : openTodayTasks(m_workspace)) {
+        QAction* action = menu->addAction(plainText::forMenu(task.title));
+        action->setCheckable(true);
+        action->setChecked(active && active->id == task.id);
+        const QUuid id = task.id;
+        MacWorkspace* workspace = &m_workspace;
+        connect(action, &QAction::triggered, menu, [workspace, id] { workspace->setActiveTaskID(id); });
+    }
+    return menu;
+}
+
+void ActiveTaskPill::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isInteractive())
+        return;
+    QMenu* menu = buildMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(mapToGlobal(QPoint(0, height() + 4)));
+}
+
+void ActiveTaskPill::enterEvent(QEnterEvent*)
+{
+    m_hovered = true;
+    update();
+}
+
+void ActiveTaskPill::leaveEvent(QEvent*)
+{
+    m_hovered = false;
+    update();
+}
+
+} // namespace kavori

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "DeskDisplayFormulas.h"
+#include "kit/Instant.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class QVariantAnimation;
+
+namespace kavori {
+
+class MacWorkspace;
+
+// The full-window desk clock of the focus timer: big thin digits, a thin bar, the phase or
+// task, today's minutes against the daily goal, the rounds of the current set and the next
+// scheduled task. Night palette by the hour, dims after a minute untouched, shifts a few points
+// every minute against burn-in. A click or Space starts or pauses; Esc or Exit closes.
+class DeskDisplayView : public QWidget {
+    Q_OBJECT
+public:
+    DeskDisplayView(MacWorkspace& workspace, std::function<void()> onClose, QWidget* parent = nullptr);
+
+    // The palette and dimming of the frame at `now` (the second's tick).
+    bool isNightAt(Instant now) const;
+    bool isDimmedAt(Instant now) const;
+    Instant lastTouch() const { return m_lastTouch; }
+    QString statusText() const;
+    QString hintText(Instant now) const;
+    QRectF exitButtonRect() const;
+    // Overrides the desktop's appearance (tests, screenshots): dark forces night.
+    void setDarkScheme(bool dark);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void touch();
+    void tick();
+    void paintPage(QPainter& p, const MacDeskColors& colors, Instant now, const QRectF& page);
+
+    MacWorkspace& m_workspace;
+    std::function<void()> m_onClose;
+    Instant m_lastTouch;
+    std::optional<bool> m_darkOverride;
+    QTimer m_second;
+    bool m_dimmed = false;
+    qreal m_opacity = 1;
+    QVariantAnimation* m_dimAnimation;
+};
+
+} // namespace kavori

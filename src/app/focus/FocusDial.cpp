@@ -1,0 +1,207 @@
+#include "FocusDial.h"
+
+#include "FocusFormulas.h"
+#include "ui/AnimatedValue.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriAccent.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriMotion.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
+namespace kavori {
+
+void paintTimerRing(QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction,
+    const QColor& track, const QColor& arc)
+{
+    const QRectF circle(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(track, lineWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawEllipse(circle);
+    // Qt angles are counter-clockwise in 1/16 degree from three o'clock.
+    const int span = -int(std::lround(std::clamp(fraction, 0.0, 1.0) * 360.0 * 16));
+    painter.setPen(QPen(arc, lineWidth, Qt::SolidLine, Qt::RoundCap));
+    if (span <= -360 * 16)
+        painter.drawEllipse(circle);
+    else
+        painter.drawArc(circle, 90 * 16, span);
+}
+
+namespace {
+constexpr qreal dialSize = 320;
+constexpr qreal knobRadius = 140;
+} // namespace
+
+FocusDial::FocusDial(MacWorkspace& workspace, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_ticks(dialTicks(152, 155, 160))
+    , m_knobScale(new AnimatedValue(1, this))
+{
+    setFixedSize(sizeHint());
+    setMouseTracking(true);
+    const auto label = [this] { setAccessibleName(tr("Focus timer %1").arg(m_workspace.formattedRemaining())); };
+    connect(&workspace, &MacWorkspace::remainingSecondsChanged, this, label);
+    label();
+    connect(m_knobScale, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    for (auto signal : { &MacWorkspace::remainingSecondsChanged, &MacWorkspace::runningChanged,
+             &MacWorkspace::midSessionChanged, &MacWorkspace::isBreakChanged, &MacWorkspace::dataChanged })
+        connect(&workspace, signal, this, qOverload<>(&QWidget::update));
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+}
+
+double FocusDial::fraction() const
+{
+    const bool underway = m_workspace.running() || m_workspace.midSession();
+    return focus::ringFraction(underway, m_workspace.progressFraction(), m_workspace.data().focusMinutes);
+}
+
+QPointF FocusDial::dialPoint(const QPointF& p) const
+{
+    return p - QPointF((width() - dialSize) / 2, (height() - dialSize) / 2);
+}
+
+QRectF FocusDial::knobRect() const
+{
+    const double a = fraction() * 2 * std::numbers::pi;
+    const QPointF c(dialSize / 2 + knobRadius * std::sin(a), dialSize / 2 - knobRadius * std::cos(a));
+    return QRectF(c.x() - 8, c.y() - 8, 16, 16);
+}
+
+void FocusDial::paintEvent(QPaintEvent*)
+{
+    const Appearance& appearance = Appearance::shared();
+    const ColorScheme scheme = appearance.scheme();
+    const KavoriAccent accentCase = accent::resolve(m_workspace.data().accentName);
+    const QColor accentColor = accent::color(accentCase, scheme);
+    const bool idle = timerPhase(m_workspace) == TimerPhase::idleFocus;
+    const QColor ringColor = m_workspace.isBreak() ? kavoriBreak(scheme) : accentColor;
+
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate((width() - dialSize) / 2, (height() - dialSize) / 2);
+    const QPointF centre(dialSize / 2, dialSize / 2);
+    KavoriDialTicks::paintTicks(p, centre, m_ticks, scheme);
+    paintTimerRing(p, centre, 280, 10, fraction(), kavoriOutline(scheme), ringColor);
+
+    if (idle) {
+        const QRectF knob = knobRect();
+        const qreal scale = appearance.reduceMotion() ? 1.0 : m_knobScale->value();
+        p.save();
+        p.translate(knob.center());
+        p.scale(scale, scale);
+        const QRectF local(-8, -8, 16, 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, qRound(0.15 * 255 * 0.5)));
+        p.drawEllipse(local.translated(0, 1).adjusted(-1.5, -1.5, 1.5, 1.5));
+        p.setBrush(kavoriSurface(scheme));
+        p.setPen(QPen(accentColor, 3));
+        p.drawEllipse(local.adjusted(1.5, 1.5, -1.5, -1.5));
+        p.restore();
+    }
+
+    // The centre column: time, phase and, while idle, the drag hint.
+    const QFont timeFont = [] {
+        QFont f = KavoriFont::ui(60, QFont::DemiBold);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, -2);
+        return f;
+    }();
+    const QFont subtitleFont = KavoriFont::ui(13.5, QFont::Normal);
+    const QFont hintFont = KavoriFont::ui(11, QFont::Normal);
+    const QFontMetricsF timeMetrics(timeFont), subMetrics(subtitleFont), hintMetrics(hintFont);
+    qreal total = timeMetrics.height() + 6 + subMetrics.height();
+    if (idle)
+        total += 6 + hintMetrics.height();
+    qreal y = centre.y() - total / 2;
+    p.setFont(timeFont);
+    p.setPen(kavoriInk(scheme));
+    drawFixedDigits(p, QRectF(0, y, dialSize, timeMetrics.height()), Qt::AlignHCenter | Qt::AlignVCenter,
+        m_workspace.formattedRemaining());
+    y += timeMetrics.height() + 6;
+    p.setFont(subtitleFont);
+    p.setPen(kavoriInkSoft(scheme));
+    p.drawText(QRectF(0, y, dialSize, subMetrics.height()), Qt::AlignCenter,
+        focus::statusSubtitle(m_workspace.running(), m_workspace.midSession(), m_workspace.isBreak()));
+    if (idle) {
+        y += subMetrics.height() + 6;
+        p.setFont(hintFont);
+        p.setPen(withOpacity(kavoriInkSoft(scheme), 0.6));
+        p.drawText(QRectF(0, y, dialSize, hintMetrics.height()), Qt::AlignCenter, QStringLiteral("Drag to set"));
+    }
+}
+
+void FocusDial::mousePressEvent(QMouseEvent* event)
+{
+    // Only the inscribed circle takes the drag.
+    const QPointF d = dialPoint(event->position()) - QPointF(dialSize / 2, dialSize / 2);
+    m_pressInside = std::hypot(d.x(), d.y()) <= dialSize / 2 && event->button() == Qt::LeftButton;
+    m_dragRecognised = false;
+    m_pressPoint = event->position();
+    event->setAccepted(m_pressInside);
+}
+
+void FocusDial::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool overKnob = timerPhase(m_workspace) == TimerPhase::idleFocus
+        && knobRect().adjusted(-4, -4, 4, 4).contains(dialPoint(event->position()));
+    if (overKnob != m_knobHovering) {
+        m_knobHovering = overKnob;
+        if (!m_isDraggingRing)
+            m_knobScale->animateTo(overKnob ? 1.15 : 1.0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
+    }
+    if (!m_pressInside || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (!m_dragRecognised) {
+        const QPointF moved = event->position() - m_pressPoint;
+        if (std::hypot(moved.x(), moved.y()) < 6)
+            return;
+        m_dragRecognised = true;
+    }
+    dragChanged(dialPoint(event->position()));
+}
+
+void FocusDial::dragChanged(const QPointF& location)
+{
+    if (m_workspace.running() || m_workspace.midSession() || m_workspace.isBreak())
+        return;
+    if (!m_isDraggingRing) {
+        m_isDraggingRing = true;
+        m_knobScale->animateTo(1.25, KavoriMotion::press(), Appearance::shared().reduceMotion());
+    }
+    const qint64 minutes = focus::dialMinutes(location, QPointF(dialSize / 2, dialSize / 2));
+    if (m_lastSnappedMinutes != minutes) {
+        m_lastSnappedMinutes = minutes;
+        ++m_snapCount;
+        Q_EMIT snapped(minutes);
+    }
+    m_workspace.setFocusPreset(minutes);
+}
+
+void FocusDial::mouseReleaseEvent(QMouseEvent*)
+{
+    m_pressInside = false;
+    m_dragRecognised = false;
+    endDrag();
+}
+
+void FocusDial::endDrag()
+{
+    m_isDraggingRing = false;
+    m_lastSnappedMinutes.reset();
+    m_knobScale->animateTo(m_knobHovering ? 1.15 : 1.0, KavoriMotion::press(), Appearance::shared().reduceMotion());
+}
+
+void FocusDial::leaveEvent(QEvent*)
+{
+    if (m_knobHovering) {
+        m_knobHovering = false;
+        if (!m_isDraggingRing)
+            m_knobScale->animateTo(1.0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
+    }
+}
+
+} // namespace kavori

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/KavoriDialTicks.h"
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+namespace kavori {
+
+class AnimatedValue;
+class MacWorkspace;
+
+// Track and arc of a timer ring: the arc starts at twelve o'clock and runs clockwise over
+// `fraction` of the circle.
+void paintTimerRing(QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction,
+    const QColor& track, const QColor& arc);
+
+// The 320-point focus dial: minute ticks, the ring of time left, the time and phase in the
+// middle, and while idle a knob the user drags round to set the focus length in 5-minute steps.
+class FocusDial : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusDial(MacWorkspace& workspace, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return QSize(320, 320); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    bool isDraggingRing() const { return m_isDraggingRing; }
+    std::optional<qint64> lastSnappedMinutes() const { return m_lastSnappedMinutes; }
+    // How many times a drag crossed into a new 5-minute step (where a haptic tick would play).
+    int snapCount() const { return m_snapCount; }
+
+Q_SIGNALS:
+    // A drag reached a new step.
+    void snapped(qint64 minutes);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void dragChanged(const QPointF& location);
+    void endDrag();
+    QPointF dialPoint(const QPointF& widgetPoint) const;
+    QRectF knobRect() const;
+    double fraction() const;
+
+    MacWorkspace& m_workspace;
+    std::vector<DialTick> m_ticks;
+    bool m_pressInside = false;
+    bool m_dragRecognised = false;
+    QPointF m_pressPoint;
+    bool m_isDraggingRing = false;
+    std::optional<qint64> m_lastSnappedMinutes;
+    bool m_knobHovering = false;
+    int m_snapCount = 0;
+    AnimatedValue* m_knobScale;
+};
+
+} // namespace kavori

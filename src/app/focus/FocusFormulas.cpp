@@ -1,0 +1,106 @@
+#include "FocusFormulas.h"
+
+#include "AmbientAudioEngine.h"
+#include "kit/Numbers.h"
+#include "workspace/MacWorkspace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kavori {
+
+TimerPhase timerPhase(bool running, bool midSession, bool isBreak)
+{
+    if (running)
+        return TimerPhase::running;
+    if (midSession)
+        return TimerPhase::paused;
+    return isBreak ? TimerPhase::idleBreak : TimerPhase::idleFocus;
+}
+
+TimerPhase timerPhase(const MacWorkspace& workspace)
+{
+    return timerPhase(workspace.running(), workspace.midSession(), workspace.isBreak());
+}
+
+namespace focus {
+
+qint64 dialMinuteMark(QPointF location, QPointF centre)
+{
+    double a = std::atan2(location.y() - centre.y(), location.x() - centre.x()) + std::numbers::pi / 2;
+    if (a < 0)
+        a += 2 * std::numbers::pi;
+    return numbers::roundHalfAwaySaturating(a / (2 * std::numbers::pi) * 60);
+}
+
+qint64 snappedMinutes(qint64 minuteMark)
+{
+    const qint64 q = (minuteMark + 2) / 5;
+    return 5 * q > 5 ? 5 * q : 5;
+}
+
+qint64 dialMinutes(QPointF location, QPointF centre)
+{
+    return snappedMinutes(dialMinuteMark(location, centre));
+}
+
+double ringFraction(bool underway, double progressFraction, qint64 focusMinutes)
+{
+    if (underway)
+        return std::max(1.0 - progressFraction, 0.01);
+    return std::min(std::max(double(focusMinutes) / 60.0, 0.08), 1.0);
+}
+
+double compactRingFraction(bool underway, double progressFraction)
+{
+    return underway ? std::max(1.0 - progressFraction, 0.01) : 1.0;
+}
+
+QString statusSubtitle(bool running, bool midSession, bool isBreak)
+{
+    QString text = isBreak ? QStringLiteral("Break") : QStringLiteral("Focus");
+    if (running)
+        text += QStringLiteral(" · Running");
+    else if (midSession)
+        text += QStringLiteral(" · Paused");
+    else
+        text += QStringLiteral(" · Ready");
+    return text;
+}
+
+QString primaryTitle(bool running, bool midSession, bool isBreak, const QString& idleTitle)
+{
+    if (running)
+        return QStringLiteral("Pause");
+    if (midSession)
+        return QStringLiteral("Resume");
+    if (isBreak)
+        return QStringLiteral("Start break");
+    return idleTitle;
+}
+
+qint64 selectedPreset(qint64 focusMinutes)
+{
+    return focusMinutes == 15 || focusMinutes == 25 || focusMinutes == 50 ? focusMinutes : 25;
+}
+
+QString suggestionText(const SessionSuggestion& suggestion)
+{
+    return QStringLiteral("Suggested: %1 min · %2")
+        .arg(suggestion.minutes)
+        .arg(suggestion.task ? suggestion.task->title : suggestion.reason);
+}
+
+QString roundDoneLine(const CompletedRoundDraft& draft)
+{
+    return QStringLiteral("%1 minutes on %2").arg(draft.durationSeconds / 60).arg(draft.taskTitle);
+}
+
+qint64 ambientVolumePercent(double storedVolume)
+{
+    return numbers::roundHalfAwaySaturating(clampedAmbientVolume(storedVolume) * 100.0);
+}
+
+} // namespace focus
+} // namespace kavori

@@ -1,0 +1,270 @@
+#include "FocusView.h"
+
+#include "ActiveTaskPill.h"
+#include "AmbientAudioEngine.h"
+#include "AmbientPopover.h"
+#include "FocusDial.h"
+#include "FocusFormulas.h"
+#include "ParkingLotPopover.h"
+#include "RoundDoneView.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/PillSegments.h"
+#include "ui/PlainText.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+constexpr qint64 presetMinutes[] = { 15, 25, 50 };
+
+QWidget* row(QWidget* parent, int spacing, std::initializer_list<QWidget*> children)
+{
+    auto* w = new QWidget(parent);
+    auto* layout = new QHBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    layout->addStretch();
+    for (QWidget* child : children)
+        layout->addWidget(child, 0, Qt::AlignVCenter);
+    layout->addStretch();
+    return w;
+}
+
+void setSoft(QLabel* label, qreal opacity)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, withOpacity(kavoriInkSoft(Appearance::shared().scheme()), opacity));
+    label->setPalette(pal);
+}
+
+} // namespace
+
+FocusView::FocusView(
+    MacWorkspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenDeskDisplay, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_ambient(ambient)
+    , m_onOpenDeskDisplay(std::move(onOpenDeskDisplay))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(m_scroll);
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* centred = new QVBoxLayout(content);
+    centred->setContentsMargins(28, 28, 28, 28);
+    centred->addStretch();
+    auto* column = new QWidget(content);
+    column->setMaximumWidth(580);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(28);
+    centred->addWidget(column, 0, Qt::AlignHCenter);
+    centred->addStretch();
+    m_scroll->setWidget(content);
+
+    // The timer column.
+    m_timerColumn = new QWidget(column);
+    auto* timer = new QVBoxLayout(m_timerColumn);
+    timer->setContentsMargins(0, 0, 0, 0);
+    timer->setSpacing(24);
+    m_pill = new ActiveTaskPill(workspace, m_timerColumn);
+    timer->addWidget(m_pill, 0, Qt::AlignHCenter);
+    m_dial = new FocusDial(workspace, m_timerColumn);
+    timer->addWidget(m_dial, 0, Qt::AlignHCenter);
+
+    m_presetsGroup = new QWidget(m_timerColumn);
+    auto* presets = new QVBoxLayout(m_presetsGroup);
+    presets->setContentsMargins(0, 0, 0, 0);
+    presets->setSpacing(10);
+    m_presets = new PillSegments(m_presetsGroup);
+    m_presets->setOptions({ QStringLiteral("15 min"), QStringLiteral("25 min"), QStringLiteral("50 min") });
+    connect(m_presets, &PillSegments::activated, this,
+        [this](int index) { m_workspace.setFocusPreset(presetMinutes[index]); });
+    m_suggestion = KavoriButton::quiet(QString(), 12, m_presetsGroup);
+    m_suggestion->setSymbol(QStringLiteral("sparkles"), 11);
+    connect(m_suggestion, &QAbstractButton::clicked, this, &FocusView::takeSuggestion);
+    presets->addWidget(m_presets, 0, Qt::AlignHCenter);
+    presets->addWidget(m_suggestion, 0, Qt::AlignHCenter);
+    timer->addWidget(m_presetsGroup);
+
+    m_primary = KavoriButton::primary(QString(), KavoriAccent::pomodoro, false, std::nullopt);
+    m_end = KavoriButton::icon(QStringLiteral("stop.fill"), 36);
+    m_reset = KavoriButton::icon(QStringLiteral("arrow.counterclockwise"), 36);
+    m_end->setToolTip(tr("End session"));
+    m_reset->setToolTip(tr("Reset"));
+    connect(m_primary, &QAbstractButton::clicked, this, [this] { m_workspace.startOrPause(); });
+    connect(
+        m_end, &QAbstractButton::clicked, this, [this] { m_workspace.finishCurrentRound(m_workspace.clock().now()); });
+    connect(m_reset, &QAbstractButton::clicked, this, [this] { m_workspace.reset(); });
+    timer->addWidget(row(m_timerColumn, 10, { m_primary, m_end, m_reset }));
+
+    m_ambientButton = KavoriButton::quiet(QString(), 13);
+    m_parkingButton = KavoriButton::quiet(tr("Parking lot"), 13);
+    m_parkingButton->setSymbol(QStringLiteral("tray"), 13);
+    m_deskButton = KavoriButton::quiet(tr("Desk display"), 13);
+    m_deskButton->setSymbol(QStringLiteral("rectangle.inset.filled"), 13);
+    // The desk display's menu shortcut, in the platform's own spelling (Ctrl+D here).
+    const QString deskShortcut = QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText);
+    m_deskButton->setToolTip(deskShortcut);
+    connect(m_ambientButton, &QAbstractButton::clicked, this, &FocusView::toggleAmbientPopover);
+    connect(m_parkingButton, &QAbstractButton::clicked, this, &FocusView::toggleParkingLot);
+    connect(m_deskButton, &QAbstractButton::clicked, this, [this] {
+        if (m_onOpenDeskDisplay)
+            m_onOpenDeskDisplay();
+    });
+    auto* tools = new QWidget(m_timerColumn);
+    auto* toolsLayout = new QVBoxLayout(tools);
+    toolsLayout->setContentsMargins(0, 0, 0, 0);
+    toolsLayout->setSpacing(10);
+    toolsLayout->addWidget(row(tools, 8, { m_ambientButton, m_parkingButton, m_deskButton }));
+    m_hint = new QLabel(tr("Space to start or pause · %1 desk display").arg(deskShortcut), tools);
+    m_hint->setFont(KavoriFont::ui(11, QFont::Normal));
+    m_hint->setAlignment(Qt::AlignHCenter);
+    setSoft(m_hint, 0.7);
+    toolsLayout->addWidget(m_hint);
+    timer->addWidget(tools);
+    m_receipt = new QLabel(m_timerColumn);
+    m_receipt->setTextFormat(Qt::PlainText);
+    m_receipt->setFont(KavoriFont::bodyMedium());
+    m_receipt->setAlignment(Qt::AlignHCenter);
+    setSoft(m_receipt, 1);
+    timer->addWidget(m_receipt);
+    columnLayout->addWidget(m_timerColumn);
+
+    m_roundDone = new RoundDoneView(workspace, column);
+    columnLayout->addWidget(m_roundDone);
+
+    m_ambientPopover = new AmbientPopover(workspace, ambient, this);
+    m_parkingPopover = new ParkingLotPopover(workspace, this);
+
+    for (auto signal : { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged, &MacWorkspace::isBreakChanged,
+             &MacWorkspace::dataChanged, &MacWorkspace::completedDraftChanged, &MacWorkspace::lastReceiptChanged,
+             &MacWorkspace::activeTaskIDChanged })
+        connect(&workspace, signal, this, &FocusView::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, &FocusView::refresh);
+    refresh();
+}
+
+bool FocusView::showsRoundDone() const
+{
+    return m_workspace.completedDraft().has_value();
+}
+
+void FocusView::refresh()
+{
+    const WorkspaceSnapshot& data = m_workspace.data();
+    const KavoriAccent accentCase = accent::resolve(data.accentName);
+    const bool draft = showsRoundDone();
+    m_timerColumn->setVisible(!draft);
+    m_roundDone->setVisible(draft);
+
+    const bool idle = timerPhase(m_workspace) == TimerPhase::idleFocus;
+    m_presetsGroup->setVisible(idle);
+    if (idle) {
+        const qint64 selected = focus::selectedPreset(data.focusMinutes);
+        for (int i = 0; i < 3; ++i) {
+            if (presetMinutes[i] == selected)
+                m_presets->setSelectedIndex(i);
+        }
+        const SessionSuggestion s = m_workspace.suggestNextSession();
+        m_suggestion->setText(focus::suggestionText(s));
+        plainText::setToolTip(m_suggestion, s.reason);
+    }
+    m_primary->setAccent(accentCase);
+    m_primary->setText(
+        focus::primaryTitle(m_workspace.running(), m_workspace.midSession(), m_workspace.isBreak(), tr("Start focus")));
+    m_end->setVisible(m_workspace.midSession());
+    m_reset->setVisible(m_workspace.midSession());
+
+    const AmbientSoundKind kind = ambientKind::resolve(data.ambientSound);
+    // The symbol tests the exact stored text; an unknown name reads "Off" beside the speaker.
+    QString speaker = data.ambientSound == QStringLiteral("off") ? QStringLiteral("speaker.slash")
+                                                                 : QStringLiteral("speaker.wave.2");
+    if (!icons::has(speaker))
+        speaker = QStringLiteral("speaker.wave.3.fill");
+    m_ambientButton->setSymbol(speaker, 13);
+    m_ambientButton->setText(ambientKind::label(kind));
+    m_parkingButton->setText(data.parkingLot.empty()
+            ? tr("Parking lot")
+            : tr("Parking lot") + QStringLiteral("  ") + QString::number(data.parkingLot.size()));
+
+    const std::optional<QString>& receipt = m_workspace.lastReceipt();
+    m_receipt->setVisible(receipt.has_value());
+    m_receipt->setText(receipt.value_or(QString()));
+    updateGeometry();
+}
+
+void FocusView::takeSuggestion()
+{
+    const SessionSuggestion s = m_workspace.suggestNextSession();
+    m_workspace.setFocusPreset(s.minutes);
+    if (s.task)
+        m_workspace.setActiveTaskID(s.task->id);
+}
+
+void FocusView::showPopover(QWidget* popover, QWidget* anchor)
+{
+    popover->adjustSize();
+    const QPoint top = anchor->mapToGlobal(QPoint(anchor->width() / 2, 0));
+    QPoint at(top.x() - popover->width() / 2, top.y() - popover->height() - 6);
+    if (const QScreen* screen = anchor->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (at.y() < area.top())
+            at.setY(anchor->mapToGlobal(QPoint(0, anchor->height() + 6)).y());
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - popover->width())));
+    }
+    popover->move(at);
+    popover->show();
+}
+
+void FocusView::toggleAmbientPopover()
+{
+    if (m_ambientPopover->isVisible())
+        m_ambientPopover->hide();
+    else
+        showPopover(m_ambientPopover, m_ambientButton);
+}
+
+void FocusView::toggleParkingLot()
+{
+    if (m_parkingPopover->isVisible())
+        m_parkingPopover->hide();
+    else
+        showPopover(m_parkingPopover, m_parkingButton);
+}
+
+void FocusView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || showsRoundDone()) {
+        // With the round-done card up the key belongs to its note field.
+        event->ignore();
+        return;
+    }
+    m_workspace.startOrPause();
+    event->accept();
+}
+
+void FocusView::paintEvent(QPaintEvent*) { }
+
+} // namespace kavori

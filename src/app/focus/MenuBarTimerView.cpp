@@ -1,0 +1,262 @@
+#include "MenuBarTimerView.h"
+
+#include "AmbientAudioEngine.h"
+#include "FocusDial.h"
+#include "FocusFormulas.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriDialTicks.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/KavoriMark.h"
+#include "ui/PlainText.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+constexpr qreal panelWidth = 300;
+constexpr qreal pad = 18;
+constexpr qreal headerHeight = 20;
+constexpr qreal ring = 148;
+constexpr qreal taskLineHeight = 36;
+
+std::vector<FocusTask> openTodayTasks(const MacWorkspace& workspace)
+{
+    std::vector<FocusTask> open;
+    for (const FocusTask& task : workspace.todayTasks()) {
+        if (!task.completed)
+            open.push_back(task);
+    }
+    return open;
+}
+
+} // namespace
+
+MenuBarTimerView::MenuBarTimerView(MacWorkspace& workspace, AmbientAudioEngine& ambient,
+    std::function<void()> onOpenApp, std::function<void()> onQuit, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_ambient(ambient)
+    , m_onOpenApp(std::move(onOpenApp))
+    , m_onQuit(std::move(onQuit))
+    , m_wasRunning(workspace.running())
+    , m_wasMidSession(workspace.midSession())
+{
+    setFixedWidth(int(panelWidth));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(int(pad), int(pad), int(pad), int(pad));
+    layout->setSpacing(16);
+    // Header, ring and task line are painted; the layout leaves their room.
+    layout->addSpacing(int(headerHeight + 16 + ring + 16 + taskLineHeight));
+
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(8);
+    m_primary = KavoriButton::primary(QString(), KavoriAccent::pomodoro, false, std::nullopt, this);
+    m_primary->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_end = KavoriButton::icon(QStringLiteral("stop.fill"), 36, 13, this);
+    m_reset = KavoriButton::icon(QStringLiteral("arrow.counterclockwise"), 36, 13, this);
+    m_end->setToolTip(tr("End session"));
+    m_reset->setToolTip(tr("Reset"));
+    controls->addWidget(m_primary, 1);
+    controls->addWidget(m_end);
+    controls->addWidget(m_reset);
+    layout->addLayout(controls);
+    connect(m_primary, &QAbstractButton::clicked, this, [this] { m_workspace.startOrPause(); });
+    connect(
+        m_end, &QAbstractButton::clicked, this, [this] { m_workspace.finishCurrentRound(m_workspace.clock().now()); });
+    connect(m_reset, &QAbstractButton::clicked, this, [this] { m_workspace.reset(); });
+
+    auto* divider = new QWidget(this);
+    divider->setObjectName(QStringLiteral("divider"));
+    divider->setFixedHeight(1);
+    layout->addWidget(divider);
+
+    auto* footer = new QHBoxLayout;
+    auto* open = KavoriButton::quiet(tr("Open Kavori"), 12.5, this);
+    auto* quit = KavoriButton::quiet(tr("Quit"), 12.5, this);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    open->setToolTip(open->shortcut().toString(QKeySequence::NativeText));
+    footer->addWidget(open);
+    footer->addStretch();
+    footer->addWidget(quit);
+    layout->addLayout(footer);
+    connect(open, &QAbstractButton::clicked, this, [this] {
+        if (m_onOpenApp)
+            m_onOpenApp();
+    });
+    connect(quit, &QAbstractButton::clicked, this, [this] {
+        if (m_onQuit)
+            m_onQuit();
+    });
+
+    connect(&workspace, &MacWorkspace::runningChanged, this, &MenuBarTimerView::runningChanged);
+    connect(&workspace, &MacWorkspace::midSessionChanged, this, &MenuBarTimerView::midSessionChanged);
+    for (auto signal : { &MacWorkspace::isBreakChanged, &MacWorkspace::dataChanged, &MacWorkspace::activeTaskIDChanged,
+             &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged })
+        connect(&workspace, signal, this, &MenuBarTimerView::refresh);
+    // The countdown repaints once a second with the workspace's tick; nothing runs while hidden.
+    connect(&workspace, &MacWorkspace::remainingSecondsChanged, this, qOverload<>(&QWidget::update));
+    connect(&Appearance::shared(), &Appearance::changed, this, &MenuBarTimerView::refresh);
+    refresh();
+}
+
+void MenuBarTimerView::runningChanged()
+{
+    const bool running = m_workspace.running();
+    if (running == m_wasRunning)
+        return;
+    m_wasRunning = running;
+    if (running) {
+        const std::optional<AmbientSoundKind> kind = ambientKind::fromRaw(m_workspace.data().ambientSound);
+        if (kind && *kind != AmbientSoundKind::off)
+            m_ambient.set(*kind, m_workspace.data().ambientVolume);
+    } else {
+        m_ambient.stop();
+    }
+}
+
+void MenuBarTimerView::midSessionChanged()
+{
+    const bool mid = m_workspace.midSession();
+    if (mid == m_wasMidSession)
+        return;
+    m_wasMidSession = mid;
+    if (!mid)
+        m_ambient.stop();
+}
+
+QString MenuBarTimerView::badgeText() const
+{
+    if (m_workspace.running())
+        return QStringLiteral("Running");
+    return m_workspace.midSession() ? QStringLiteral("Paused") : QStringLiteral("Ready");
+}
+
+bool MenuBarTimerView::taskLineIsMenu() const
+{
+    return !m_workspace.running() && !openTodayTasks(m_workspace).empty();
+}
+
+double MenuBarTimerView::ringFraction() const
+{
+    return focus::compactRingFraction(
+        m_workspace.running() || m_workspace.midSession(), m_workspace.progressFraction());
+}
+
+void MenuBarTimerView::refresh()
+{
+    m_primary->setAccent(accent::resolve(m_workspace.data().accentName));
+    m_primary->setText(
+        focus::primaryTitle(m_workspace.running(), m_workspace.midSession(), m_workspace.isBreak(), tr("Start")));
+    m_end->setVisible(m_workspace.midSession());
+    m_reset->setVisible(m_workspace.midSession());
+    update();
+}
+
+QRectF MenuBarTimerView::ringRect() const
+{
+    return QRectF((panelWidth - ring) / 2, pad + headerHeight + 16, ring, ring);
+}
+
+QRectF MenuBarTimerView::taskLineRect() const
+{
+    return QRectF(pad, ringRect().bottom() + 16, panelWidth - 2 * pad, taskLineHeight);
+}
+
+void MenuBarTimerView::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const KavoriAccent accentCase = accent::resolve(m_workspace.data().accentName);
+    const QColor ringColor = m_workspace.isBreak() ? kavoriBreak(scheme) : accent::color(accentCase, scheme);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), kavoriPaper(scheme));
+
+    // Header: mark, phase, state badge, today's minutes.
+    const qreal hy = pad;
+    paintKavoriMark(p, QRectF(pad, hy + 1, 18, 18), accentCase, scheme);
+    p.setFont(KavoriFont::ui(13, QFont::DemiBold));
+    p.setPen(kavoriInk(scheme));
+    const QString phase = m_workspace.isBreak() ? tr("Break") : tr("Focus");
+    const qreal phaseWidth = QFontMetricsF(p.font()).horizontalAdvance(phase);
+    p.drawText(QRectF(pad + 25, hy, phaseWidth + 2, headerHeight), Qt::AlignVCenter, phase);
+    qreal x = pad + 25 + phaseWidth + 7;
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_workspace.running() ? ringColor : withOpacity(kavoriInkSoft(scheme), 0.6));
+    p.drawEllipse(QRectF(x, hy + headerHeight / 2 - 2.5, 5, 5));
+    p.setFont(KavoriFont::ui(12, QFont::Normal));
+    p.setPen(kavoriInkSoft(scheme));
+    p.drawText(QRectF(x + 9, hy, 80, headerHeight), Qt::AlignVCenter, badgeText());
+    const QString minutes = tr("%1 min today").arg(m_workspace.todayFocusMinutes());
+    const qreal mw = fixedDigitsWidth(p.font(), minutes);
+    drawFixedDigits(p, QRectF(panelWidth - pad - mw, hy, mw, headerHeight), Qt::AlignLeft | Qt::AlignVCenter, minutes);
+
+    // Ring with ticks and the time.
+    const QRectF r = ringRect();
+    static const std::vector<DialTick> ticks = dialTicks(70, 71.5, 74);
+    KavoriDialTicks::paintTicks(p, r.center(), ticks, scheme);
+    paintTimerRing(p, r.center(), 124, 6, ringFraction(), kavoriOutline(scheme), ringColor);
+    QFont timeFont = KavoriFont::ui(34, QFont::DemiBold);
+    timeFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    p.setFont(timeFont);
+    p.setPen(kavoriInk(scheme));
+    drawFixedDigits(p, r, Qt::AlignCenter, m_workspace.formattedRemaining());
+
+    // Task line.
+    const QRectF line = taskLineRect();
+    const std::optional<FocusTask> task = m_workspace.activeTask();
+    const bool chevron = taskLineIsMenu();
+    const QFont titleFont = KavoriFont::ui(13, QFont::Medium);
+    const QString title = task ? task->title : tr("No task selected");
+    p.setFont(titleFont);
+    p.setPen(task ? kavoriInk(scheme) : kavoriInkSoft(scheme));
+    const qreal available = line.width() - (chevron ? 14 : 0);
+    const QString elided = QFontMetricsF(titleFont).elidedText(title, Qt::ElideRight, available);
+    const qreal tw = QFontMetricsF(titleFont).horizontalAdvance(elided);
+    const qreal total = tw + (chevron ? 14 : 0);
+    const qreal left = line.center().x() - total / 2;
+    const qreal titleHeight = QFontMetricsF(titleFont).height();
+    p.drawText(QRectF(left, line.top(), tw + 1, titleHeight), Qt::AlignVCenter | Qt::TextSingleLine, elided);
+    if (chevron)
+        icons::paint(p, QRectF(left + tw + 5, line.top() + titleHeight / 2 - 5, 9, 10),
+            QStringLiteral("chevron.up.chevron.down"), kavoriInkSoft(scheme));
+    if (task) {
+        p.setFont(KavoriFont::ui(11.5, QFont::Normal));
+        p.setPen(kavoriInkSoft(scheme));
+        p.drawText(QRectF(line.left(), line.top() + titleHeight + 2, line.width(), line.height() - titleHeight - 2),
+            Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+            QFontMetricsF(p.font()).elidedText(task->project, Qt::ElideRight, line.width()));
+    }
+
+    if (const QWidget* divider = findChild<QWidget*>(QStringLiteral("divider")))
+        p.fillRect(divider->geometry(), kavoriOutline(scheme));
+}
+
+void MenuBarTimerView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !taskLineIsMenu() || !taskLineRect().contains(event->position()))
+        return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const std::optional<FocusTask> active = m_workspace.activeTask();
+    for (const FocusTask& task : openTodayTasks(m_workspace)) {
+        QAction* action = menu->addAction(plainText::forMenu(task.title));
+        action->setCheckable(true);
+        action->setChecked(active && active->id == task.id);
+        const QUuid id = task.id;
+        connect(action, &QAction::triggered, this, [this, id] { m_workspace.setActiveTaskID(id); });
+    }
+    menu->popup(mapToGlobal(taskLineRect().bottomLeft().toPoint()));
+}
+
+} // namespace kavori

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+namespace kavori {
+
+class AmbientAudioEngine;
+class KavoriButton;
+class MacWorkspace;
+
+// The timer panel of the tray icon: phase and today's minutes, a small countdown ring, the task
+// of the round, start/pause/resume with end and reset, and the way to the main window or out.
+// While it lives it keeps the ambient noise in step with the timer, like the main window does.
+// A plain widget; the shell hosts it in the tray's popup.
+class MenuBarTimerView : public QWidget {
+    Q_OBJECT
+public:
+    MenuBarTimerView(MacWorkspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenApp,
+        std::function<void()> onQuit, QWidget* parent = nullptr);
+
+    KavoriButton* primaryButton() const { return m_primary; }
+    KavoriButton* endButton() const { return m_end; }
+    KavoriButton* resetButton() const { return m_reset; }
+    QString badgeText() const;
+    // The task line offers a menu (paused or idle with open tasks due today).
+    bool taskLineIsMenu() const;
+    double ringFraction() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void refresh();
+    void runningChanged();
+    void midSessionChanged();
+    QRectF ringRect() const;
+    QRectF taskLineRect() const;
+
+    MacWorkspace& m_workspace;
+    AmbientAudioEngine& m_ambient;
+    std::function<void()> m_onOpenApp;
+    std::function<void()> m_onQuit;
+    KavoriButton* m_primary;
+    KavoriButton* m_end;
+    KavoriButton* m_reset;
+    bool m_wasRunning;
+    bool m_wasMidSession;
+};
+
+} // namespace kavori

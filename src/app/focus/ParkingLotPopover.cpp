@@ -1,0 +1,162 @@
+#include "ParkingLotPopover.h"
+
+#include "kit/Text.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/Painting.h"
+#include "ui/PlainText.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+// The rounded well behind the entry row.
+class EntryWell final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kavoriContainerHigh(Appearance::shared().scheme()));
+        p.drawPath(painting::roundedRect(QRectF(rect()), 10));
+    }
+};
+
+} // namespace
+
+ParkingLotPopover::ParkingLotPopover(MacWorkspace& workspace, QWidget* parent)
+    : QFrame(parent, Qt::Popup)
+    , m_workspace(workspace)
+{
+    setFixedWidth(320);
+    const ColorScheme scheme = Appearance::shared().scheme();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+
+    auto* title = new QLabel(tr("Parking lot"), this);
+    title->setFont(KavoriFont::titleMedium());
+    QPalette inkPalette = title->palette();
+    inkPalette.setColor(QPalette::WindowText, kavoriInk(scheme));
+    title->setPalette(inkPalette);
+    auto* note = new QLabel(tr("Jot a distraction here so you can stay in the round."), this);
+    note->setFont(KavoriFont::ui(12.5, QFont::Normal));
+    note->setWordWrap(true);
+    QPalette softPalette = note->palette();
+    softPalette.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
+    note->setPalette(softPalette);
+    layout->addWidget(title);
+    layout->addWidget(note);
+
+    auto* well = new EntryWell(this);
+    auto* entry = new QHBoxLayout(well);
+    entry->setContentsMargins(12, 8, 12, 8);
+    entry->setSpacing(8);
+    m_field = new QLineEdit(well);
+    m_field->setFrame(false);
+    m_field->setPlaceholderText(tr("Park a thought…"));
+    m_field->setFont(KavoriFont::bodyMedium());
+    m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_field->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_park = KavoriButton::secondary(tr("Park"), true, well);
+    entry->addWidget(m_field, 1);
+    entry->addWidget(m_park);
+    layout->addWidget(well);
+    connect(m_field, &QLineEdit::returnPressed, this, &ParkingLotPopover::park);
+    connect(m_park, &QAbstractButton::clicked, this, &ParkingLotPopover::park);
+    const auto updatePark = [this] { m_park->setEnabled(!text::trimmed(m_field->text()).isEmpty()); };
+    connect(m_field, &QLineEdit::textChanged, this, updatePark);
+    updatePark();
+
+    m_divider = new QWidget(this);
+    m_divider->setFixedHeight(1);
+    m_divider->setAutoFillBackground(true);
+    QPalette dividerPalette = m_divider->palette();
+    dividerPalette.setColor(QPalette::Window, kavoriOutline(scheme));
+    m_divider->setPalette(dividerPalette);
+    layout->addWidget(m_divider);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list = new QWidget;
+    m_listLayout = new QVBoxLayout(m_list);
+    m_listLayout->setContentsMargins(0, 0, 0, 0);
+    m_listLayout->setSpacing(6);
+    m_scroll->setWidget(m_list);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_list->setAutoFillBackground(false);
+    layout->addWidget(m_scroll);
+
+    connect(&workspace, &MacWorkspace::dataChanged, this, &ParkingLotPopover::rebuildList);
+    rebuildList();
+}
+
+void ParkingLotPopover::park()
+{
+    m_workspace.parkThought(m_field->text());
+    m_field->clear();
+}
+
+void ParkingLotPopover::rebuildList()
+{
+    while (QLayoutItem* item = m_listLayout->takeAt(0)) {
+        // Deferred: the click that changed the list may come from a button of this very row.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const auto& items = m_workspace.data().parkingLot;
+    m_divider->setVisible(!items.empty());
+    m_scroll->setVisible(!items.empty());
+    for (const ParkingLotItem& item : items) {
+        auto* row = new QWidget(m_list);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 2, 0, 2);
+        h->setSpacing(8);
+        auto* label = new QLabel(row);
+        plainText::setLabelText(label, item.text);
+        label->setFont(KavoriFont::bodyMedium());
+        label->setWordWrap(true);
+        auto* make = KavoriButton::quiet(tr("Make task"), 12, row);
+        auto* remove = KavoriButton::icon(QStringLiteral("xmark"), 24, 11, row);
+        const QUuid id = item.id;
+        connect(make, &QAbstractButton::clicked, this, [this, id] { m_workspace.promoteParkedThought(id); });
+        connect(remove, &QAbstractButton::clicked, this, [this, id] { m_workspace.removeParkedThought(id); });
+        h->addWidget(label, 1);
+        h->addWidget(make);
+        h->addWidget(remove);
+        m_listLayout->addWidget(row);
+    }
+    m_list->adjustSize();
+    m_scroll->setFixedHeight(std::min(200, m_list->sizeHint().height()));
+    if (isVisible())
+        adjustSize();
+}
+
+void ParkingLotPopover::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter p(this);
+    p.fillRect(rect(), kavoriPaper(scheme));
+    p.setPen(kavoriOutline(scheme));
+    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+} // namespace kavori

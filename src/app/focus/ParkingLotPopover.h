@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFrame>
+
+class QLineEdit;
+class QVBoxLayout;
+class QScrollArea;
+
+namespace kavori {
+
+class KavoriButton;
+class MacWorkspace;
+
+// Stray thoughts parked during a round: a field to jot one down, and the list of parked ones,
+// each of which can become a task or be thrown away. The typed text stays while the screen lives.
+class ParkingLotPopover : public QFrame {
+    Q_OBJECT
+public:
+    explicit ParkingLotPopover(MacWorkspace& workspace, QWidget* parent = nullptr);
+
+    QLineEdit* field() const { return m_field; }
+    KavoriButton* parkButton() const { return m_park; }
+    void park();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuildList();
+
+    MacWorkspace& m_workspace;
+    QLineEdit* m_field;
+    KavoriButton* m_park;
+    QWidget* m_divider;
+    QScrollArea* m_scroll;
+    QWidget* m_list;
+    QVBoxLayout* m_listLayout;
+};
+
+} // namespace kavori

@@ -1,0 +1,25 @@
+#include "RoundCompletedHandler.h"
+
+#include "AmbientAudioEngine.h"
+#include "RoundAlerts.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QPointer>
+
+namespace kavori {
+
+void installRoundCompletedHandler(
+    MacWorkspace& workspace, AmbientAudioEngine& ambient, AlertSounds& sounds, RoundNotifier& notifier)
+{
+    QPointer<MacWorkspace> weak(&workspace);
+    workspace.onRoundCompleted = [weak, &ambient, &sounds, &notifier](const QString& line) {
+        ambient.stop();
+        if (weak && weak->data().dndDuringFocus.value_or(false))
+            return;
+        const QString tone = weak ? weak->data().alertSound : QStringLiteral("kavori_chime");
+        sounds.playAlert(tone);
+        notifier.postRoundNotification(QStringLiteral("Kavori"), line);
+    };
+}
+
+} // namespace kavori

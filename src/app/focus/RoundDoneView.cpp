@@ -1,0 +1,158 @@
+#include "RoundDoneView.h"
+
+#include "FocusBloom.h"
+#include "FocusFormulas.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriCard.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/Painting.h"
+#include "ui/PlainText.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+// The note field's rounded well.
+class NoteField final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kavoriContainerHigh(Appearance::shared().scheme()));
+            p.drawPath(painting::roundedRect(QRectF(rect()), 10));
+        }
+        QLineEdit::paintEvent(event);
+    }
+};
+
+} // namespace
+
+RoundDoneView::RoundDoneView(MacWorkspace& workspace, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    m_bloom = new FocusBloom(this);
+    m_card = new KavoriCard(this);
+    m_card->setMaximumWidth(460);
+
+    auto* header = new QWidget(m_card);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->setSpacing(12);
+    m_icon = new QLabel(header);
+    m_icon->setPixmap(icons::icon(QStringLiteral("checkmark.circle.fill"), kavoriBreak(scheme)).pixmap(36, 36));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* done = new QLabel(tr("Round done."), header);
+    done->setFont(KavoriFont::ui(26, QFont::DemiBold));
+    m_summary = new QLabel(header);
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setFont(KavoriFont::bodyMedium());
+    QPalette soft = m_summary->palette();
+    soft.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
+    m_summary->setPalette(soft);
+    texts->addWidget(done);
+    texts->addWidget(m_summary);
+    headerRow->addWidget(m_icon, 0, Qt::AlignVCenter);
+    headerRow->addLayout(texts, 1);
+    m_card->contentLayout()->addWidget(header);
+
+    m_note = new NoteField(m_card);
+    m_note->setFrame(false);
+    m_note->setPlaceholderText(tr("Optional note about this round…"));
+    m_note->setFont(KavoriFont::bodyMedium());
+    m_note->setTextMargins(12, 12, 12, 12);
+    m_note->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_card->contentLayout()->addWidget(m_note);
+
+    auto* buttons = new QWidget(m_card);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(10);
+    m_saveBreak = KavoriButton::primary(tr("Save & start break"), KavoriAccent::pomodoro, false, std::nullopt, buttons);
+    auto* saveEnd = KavoriButton::secondary(tr("Save & end"), false, buttons);
+    auto* discardButton = KavoriButton::quiet(tr("Discard"), 13, buttons);
+    buttonRow->addWidget(m_saveBreak);
+    buttonRow->addWidget(saveEnd);
+    buttonRow->addWidget(discardButton);
+    buttonRow->addStretch();
+    m_card->addWidget(buttons);
+    connect(m_saveBreak, &QAbstractButton::clicked, this, [this] { save(true); });
+    connect(saveEnd, &QAbstractButton::clicked, this, [this] { save(false); });
+    connect(discardButton, &QAbstractButton::clicked, this, &RoundDoneView::discard);
+
+    connect(&workspace, &MacWorkspace::completedDraftChanged, this, &RoundDoneView::refresh);
+    connect(&workspace, &MacWorkspace::dataChanged, this, &RoundDoneView::refresh);
+    setMinimumHeight(260);
+    refresh();
+}
+
+QString RoundDoneView::summaryText() const
+{
+    return m_summary->text();
+}
+
+void RoundDoneView::refresh()
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    m_bloom->setColor(kavoriBreak(scheme));
+    m_saveBreak->setAccent(accent::resolve(m_workspace.data().accentName));
+    const std::optional<CompletedRoundDraft>& draft = m_workspace.completedDraft();
+    if (!draft)
+        return;
+    m_summary->setText(focus::roundDoneLine(*draft));
+    if (m_shownStart != draft->startedAt) {
+        m_shownStart = draft->startedAt;
+        m_bloom->restart();
+    }
+}
+
+void RoundDoneView::save(bool startBreak)
+{
+    if (m_workspace.completedDraft()) {
+        std::optional<CompletedRoundDraft> draft = m_workspace.completedDraft();
+        draft->note = m_note->text();
+        m_workspace.setCompletedDraft(draft);
+    }
+    m_note->clear();
+    m_workspace.saveCompletedDraft(startBreak);
+}
+
+void RoundDoneView::discard()
+{
+    m_note->clear();
+    m_workspace.discardCompletedDraft();
+}
+
+QSize RoundDoneView::sizeHint() const
+{
+    // Room for the bloom's outer ring around the card.
+    return QSize(460, std::max(300, m_card->sizeHint().height() + 60));
+}
+
+void RoundDoneView::resizeEvent(QResizeEvent*)
+{
+    const QSize cardSize(std::min(width(), 460), m_card->sizeHint().height());
+    m_card->setGeometry(QRect(QPoint((width() - cardSize.width()) / 2, (height() - cardSize.height()) / 2), cardSize));
+    m_bloom->setGeometry(rect());
+    m_bloom->lower();
+}
+
+} // namespace kavori

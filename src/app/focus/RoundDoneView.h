@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/Instant.h"
+
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace kavori {
+
+class FocusBloom;
+class KavoriButton;
+class KavoriCard;
+class MacWorkspace;
+
+// The card shown while a finished focus round waits: how long it was, a note, and save with a
+// break, save and end, or discard; the bloom plays behind it for every new round.
+class RoundDoneView : public QWidget {
+    Q_OBJECT
+public:
+    explicit RoundDoneView(MacWorkspace& workspace, QWidget* parent = nullptr);
+
+    QLineEdit* noteField() const { return m_note; }
+    QString summaryText() const;
+    void save(bool startBreak);
+    void discard();
+    FocusBloom* bloom() const { return m_bloom; }
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+
+    MacWorkspace& m_workspace;
+    FocusBloom* m_bloom;
+    KavoriCard* m_card;
+    QLabel* m_icon;
+    QLabel* m_summary;
+    QLineEdit* m_note;
+    KavoriButton* m_saveBreak;
+    std::optional<Instant> m_shownStart;
+};
+
+} // namespace kavori

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "DeviceOwnerAuthenticator.h"
+#include "ui/KavoriAccent.h"
+
+#include <QCoroTask>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace kavori {
+
+class BusySpinner;
+class KavoriButton;
+class MacSignInField;
+
+// The full-window lock over a signed-in workspace: it asks the computer's owner to authenticate
+// once by itself when shown, and again from its button; a success calls onUnlock. It offers no
+// other way out.
+class AppLockView : public QWidget {
+    Q_OBJECT
+public:
+    AppLockView(KavoriAccent accent, DeviceOwnerAuthenticator& authenticator, std::function<void()> onUnlock,
+        QWidget* parent = nullptr);
+
+    bool isAuthenticating() const { return m_isAuthenticating; }
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    bool didAttemptAutoAuth() const { return m_didAttemptAutoAuth; }
+    KavoriButton* unlockButton() const { return m_button; }
+    // Shown while the password is asked for here rather than by the desktop.
+    MacSignInField* passwordField() const { return m_passwordFrame; }
+
+    // Starts one attempt; does nothing while one runs.
+    void authenticate();
+    // The password prompt of the fallback check: the field appears, Return hands the password
+    // over, Escape cancels.
+    QCoro::Task<std::optional<QString>> askPassword();
+
+Q_SIGNALS:
+    void passwordEntered();
+    void passwordCancelled();
+    void passwordDone();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QCoro::Task<> runAuthentication();
+    void refresh();
+    void restyle();
+
+    KavoriAccent m_accent;
+    DeviceOwnerAuthenticator& m_authenticator;
+    std::function<void()> m_onUnlock;
+    bool m_isAuthenticating = false;
+    std::optional<QString> m_errorMessage;
+    bool m_didAttemptAutoAuth = false;
+    bool m_askingPassword = false;
+    std::optional<bool> m_passwordAnswer;
+
+    QWidget* m_card = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_subtitle = nullptr;
+    KavoriButton* m_button = nullptr;
+    BusySpinner* m_spinner = nullptr;
+    QLabel* m_message = nullptr;
+    MacSignInField* m_passwordFrame = nullptr;
+    QLineEdit* m_password = nullptr;
+};
+
+} // namespace kavori

@@ -1,0 +1,126 @@
+#include "SignInPaint.h"
+
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/KavoriImages.h"
+#include "ui/KavoriMark.h"
+#include "ui/Painting.h"
+
+#include <QPainter>
+#include <cmath>
+
+static void initSignInResources()
+{
+    Q_INIT_RESOURCE(kavori_signin);
+}
+
+namespace kavori::signin {
+
+void ensureResources()
+{
+    static const bool done = [] {
+        KavoriFont::installBundledFonts();
+        initSignInResources();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+QColor pomodoroRed(ColorScheme scheme)
+{
+    return scheme == ColorScheme::dark ? QColor(230, 106, 80) : QColor(184, 59, 44);
+}
+
+void paintBundledLogo(QPainter& painter, const QRectF& square, ColorScheme scheme)
+{
+    const QImage& logo = KavoriImages::logo();
+    if (!logo.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QSizeF size = logo.size();
+        size.scale(square.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(square.center() - QPointF(size.width() / 2, size.height() / 2), size), logo);
+        painter.restore();
+        return;
+    }
+    const qreal side = square.width() * 0.85;
+    paintKavoriMark(painter, QRectF(square.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
+        KavoriAccent::pomodoro, scheme);
+}
+
+void paintDiscordMark(QPainter& painter, const QRectF& rect)
+{
+    const QImage& discord = KavoriImages::discord();
+    if (!discord.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QSizeF size = discord.size();
+        size.scale(rect.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(rect.center() - QPointF(size.width() / 2, size.height() / 2), size), discord);
+        painter.restore();
+        return;
+    }
+    ensureResources();
+    icons::paint(painter, rect.adjusted(1, 1, -1, -1), QStringLiteral("bubble.left.and.bubble.right.fill"),
+        QColor(88, 101, 242));
+}
+
+qreal shakeOffset(qreal animatableData)
+{
+    return std::sin(animatableData * M_PI * 4) * 6;
+}
+
+QString codeBoxDigits(const QString& text)
+{
+    QString kept;
+    int count = 0;
+    for (const char32_t c : text.toUcs4()) {
+        if (count == 6)
+            break;
+        if (QChar::isNumber(c)) {
+            kept += QString::fromUcs4(&c, 1);
+            ++count;
+        }
+    }
+    return kept;
+}
+
+void CodeBoxCell::paint(QPainter& p, const QRectF& rect, ColorScheme scheme) const
+{
+    const bool dark = scheme == ColorScheme::dark;
+    const QPainterPath shape = painting::roundedRect(rect.adjusted(0.75, 0.75, -0.75, -0.75), 12);
+    p.fillPath(shape, withOpacity(kavoriContainerHigh(scheme), dark ? 0.9 : 0.6));
+    if (character) {
+        p.setFont(KavoriFont::ui(21, QFont::DemiBold));
+        p.setPen(kavoriInk(scheme));
+        drawFixedDigits(p, rect, Qt::AlignCenter, *character);
+    } else if (isCurrent) {
+        const QRectF caret(rect.center().x() - 1, rect.center().y() - 11, 2, 22);
+        p.fillPath(painting::roundedRect(caret, 1), withOpacity(accent, caretOpacity));
+    }
+    QPen pen;
+    if (hasError)
+        pen = QPen(withOpacity(pomodoroRed(scheme), 0.85), 1.5);
+    else if (isCurrent)
+        pen = QPen(accent, 1.5);
+    else
+        pen = QPen(kavoriOutline(scheme), 1);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+}
+
+void paintSpinner(QPainter& p, const QRectF& rect, const QColor& color, qreal rotation)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(color, 1.8);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QRectF r = rect.adjusted(1, 1, -1, -1);
+    p.drawArc(r, int(-rotation * 16), 270 * 16);
+    p.restore();
+}
+
+} // namespace kavori::signin

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "SignInController.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QGraphicsDropShadowEffect;
+class QGraphicsOpacityEffect;
+
+namespace kavori {
+
+class AnimatedValue;
+class BusySpinner;
+class KavoriButton;
+class MacSignInCodeBoxes;
+class MacSignInField;
+class MacSignInLogoButton;
+class SignInLinkButton;
+
+// The sign-in screen: one centred card drawn from the step machine's state. It owns no account
+// logic; every edit and click goes to the controller.
+class SignInView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SignInView(SignInController& controller, QWidget* parent = nullptr);
+
+    SignInController& controller() const { return m_c; }
+
+    // The card's parts, for the screen's tests.
+    QString headingText() const;
+    QString subtitleText() const;
+    QString primaryTitle() const;
+    QWidget* card() const { return m_card; }
+    QLineEdit* emailField() const { return m_email; }
+    QLineEdit* passwordField() const { return m_password; }
+    MacSignInCodeBoxes* codeBoxes() const { return m_codeBoxes; }
+    MacSignInLogoButton* discordButton() const { return m_discord; }
+    QString errorText() const;
+    bool isErrorShown() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Primary {
+        KavoriButton* button = nullptr;
+        BusySpinner* spinner = nullptr;
+        QString idle;
+        QString busy;
+    };
+
+    QWidget* buildHeader();
+    QWidget* buildEmailStep();
+    QWidget* buildCodeStep();
+    QWidget* buildPasswordStep();
+    QWidget* buildSignUpStep();
+    QWidget* buildDiscordStep();
+    QWidget* buildFooter();
+    Primary* addPrimary(QWidget* page, const QString& idle, const QString& busy);
+    QLineEdit* makeField(SignInController::Field field, const QString& placeholder);
+    MacSignInField* makeTotpField(QWidget* parent, std::function<void()> submit);
+    QLabel* makeLabel(const QFont& font, QWidget* parent);
+
+    void refresh();
+    void restyle();
+    void syncFocus();
+    void layoutPrimary(Primary& primary, bool busy);
+
+    SignInController& m_c;
+    // The step on screen, so a change can fade the new step in.
+    std::optional<SignInController::Step> m_shownStep;
+    QGraphicsOpacityEffect* m_stepFade = nullptr;
+    AnimatedValue* m_stepOpacity = nullptr;
+    QWidget* m_cardHolder = nullptr;
+    QWidget* m_card = nullptr;
+    QGraphicsDropShadowEffect* m_shadow = nullptr;
+    QLabel* m_heading = nullptr;
+    QLabel* m_subtitle = nullptr;
+    QStackedWidget* m_steps = nullptr;
+    QLabel* m_notice = nullptr;
+    QWidget* m_errorRow = nullptr;
+    QLabel* m_errorIcon = nullptr;
+    QLabel* m_error = nullptr;
+    SignInLinkButton* m_createAccount = nullptr;
+    SignInLinkButton* m_back = nullptr;
+
+    QLineEdit* m_email = nullptr;
+    QLineEdit* m_signUpEmail = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_password = nullptr;
+    MacSignInField* m_codeTotp = nullptr;
+    MacSignInField* m_passwordTotp = nullptr;
+    MacSignInField* m_discordTotp = nullptr;
+    MacSignInCodeBoxes* m_codeBoxes = nullptr;
+    MacSignInLogoButton* m_discord = nullptr;
+    QLabel* m_orLabel = nullptr;
+    QList<QWidget*> m_dividerLines;
+    QLabel* m_note = nullptr;
+    SignInLinkButton* m_usePassword = nullptr;
+    SignInLinkButton* m_resend = nullptr;
+    QLabel* m_countdown = nullptr;
+    SignInLinkButton* m_useCode = nullptr;
+    std::vector<std::unique_ptr<Primary>> m_primaries;
+    Primary* m_emailPrimary = nullptr;
+    Primary* m_codePrimary = nullptr;
+    Primary* m_passwordPrimary = nullptr;
+    Primary* m_signUpPrimary = nullptr;
+    Primary* m_discordPrimary = nullptr;
+    QList<QLabel*> m_softLabels;
+};
+
+} // namespace kavori

@@ -1,0 +1,403 @@
+#include "ActiveTaskPill.h"
+#include "AmbientAudioEngine.h"
+#include "AmbientPopover.h"
+#include "DeskDisplayView.h"
+#include "FakeAmbientBackend.h"
+#include "FocusBloom.h"
+#include "FocusDial.h"
+#include "FocusView.h"
+#include "MenuBarTimerView.h"
+#include "ParkingLotPopover.h"
+#include "RoundDoneView.h"
+#include "WorkspaceProbe.h"
+#include "ui/KavoriButton.h"
+#include "ui/PillSegments.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A workspace with one task due today, a focus screen on it and an engine on a fake device.
+struct Fixture {
+    explicit Fixture(WorkspaceSnapshot initial = {})
+        : probe(withEssay(std::move(initial)))
+        , ambient(makeBackend())
+        , view(probe.ws(), ambient, [this] { ++deskRequests; })
+    {
+        probe.name(essayID, QStringLiteral("Essay"));
+        view.resize(640, 900);
+        view.show();
+        (void)QTest::qWaitForWindowExposed(&view);
+    }
+
+    WorkspaceSnapshot withEssay(WorkspaceSnapshot s)
+    {
+        FocusTask task = makeTask(QStringLiteral("Essay"), std::nullopt, QStringLiteral("r-essay"));
+        essayID = task.id;
+        s.tasks.insert(s.tasks.begin(), task);
+        return s;
+    }
+
+    std::unique_ptr<AmbientAudioBackend> makeBackend()
+    {
+        auto backend = std::make_unique<FakeAmbientBackend>();
+        fake = backend.get();
+        return backend;
+    }
+
+    QUuid essayID;
+    FakeAmbientBackend* fake = nullptr;
+    WorkspaceProbe probe;
+    AmbientAudioEngine ambient;
+    int deskRequests = 0;
+    FocusView view;
+};
+
+void click(QAbstractButton* button)
+{
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestFocusFlow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { WorkspaceProbe::pinTimeZoneToUtc(); }
+
+    void roundRunsOutAndIsSavedWithANote()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        QCOMPARE(f.view.primaryButton()->text(), QStringLiteral("Start focus"));
+        QVERIFY(f.view.presets()->isVisible());
+        QVERIFY(!f.view.endButton()->isVisible());
+
+        click(f.view.primaryButton());
+        QVERIFY(ws.running());
+        QCOMPARE(f.view.primaryButton()->text(), QStringLiteral("Pause"));
+        QVERIFY(f.view.endButton()->isVisible());
+        QVERIFY(!f.view.presets()->isVisible());
+
+        // The injected clock runs the whole 25-minute round out.
+        f.probe.clock().advance(25min + 1s);
+        QVERIFY(!ws.running());
+        QVERIFY(ws.completedDraft());
+        QVERIFY(f.view.showsRoundDone());
+        QVERIFY(f.view.roundDone()->isVisible());
+        QCOMPARE(f.view.roundDone()->summaryText(), QStringLiteral("25 minutes on Essay"));
+
+        f.probe.forget();
+        QTest::keyClicks(f.view.roundDone()->noteField(), QStringLiteral("  outlined <b>part 2</b> "));
+        // Space belongs to the note field while the card is up: the timer stays as it is.
+        QTest::keyClick(&f.view, Qt::Key_Space);
+        QVERIFY(!ws.running());
+        auto* saveEnd = f.view.roundDone()->findChildren<KavoriButton*>().at(1);
+        QCOMPARE(saveEnd->text(), QStringLiteral("Save & end"));
+        click(saveEnd);
+
+        QVERIFY(!ws.completedDraft());
+        QVERIFY(!f.view.showsRoundDone());
+        QVERIFY(f.view.roundDone()->noteField()->text().isEmpty());
+        QCOMPARE(ws.data().records.size(), size_t(1));
+        // A round saved with a note is recorded under the note, untrimmed.
+        QCOMPARE(ws.data().records.front().task, QStringLiteral("  outlined <b>part 2</b> "));
+        QCOMPARE(ws.data().records.front().taskID, std::optional<QString>(QStringLiteral("r-essay")));
+        QCOMPARE(ws.data().records.front().seconds, 1500);
+        QVERIFY(f.probe.fileWritten());
+        const std::optional<WorkspaceSnapshot> saved = f.probe.savedSnapshot();
+        QVERIFY(saved);
+        QCOMPARE(saved->records.size(), size_t(1));
+        const QStringList queue = f.probe.queue();
+        QVERIFY2(queue.size() == 1 && queue.front().startsWith(QStringLiteral("saveSession remote=r-essay started=")),
+            qPrintable(queue.join('\n')));
+        // The note goes out untrimmed, exactly as typed.
+        QVERIFY2(
+            queue.front().endsWith(QStringLiteral("sessionNote=  outlined <b>part 2</b> ")), qPrintable(queue.front()));
+        QVERIFY(f.view.receiptLabel()->isVisible());
+        QCOMPARE(f.view.receiptLabel()->text(), *ws.lastReceipt());
+        QCOMPARE(f.view.primaryButton()->text(), QStringLiteral("Start focus"));
+    }
+
+    void saveAndStartBreak()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        ws.start();
+        f.probe.clock().advance(25min + 1s);
+        click(f.view.roundDone()->findChildren<KavoriButton*>().at(0));
+        QVERIFY(ws.isBreak());
+        QVERIFY(ws.running());
+        QCOMPARE(f.view.primaryButton()->text(), QStringLiteral("Pause"));
+        QCOMPARE(f.view.dial()->isVisible(), true);
+    }
+
+    void discardDropsDraftAndNote()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        ws.start();
+        f.probe.clock().advance(25min + 1s);
+        QTest::keyClicks(f.view.roundDone()->noteField(), QStringLiteral("meh"));
+        f.view.roundDone()->discard();
+        QVERIFY(!ws.completedDraft());
+        QVERIFY(ws.data().records.empty());
+        QVERIFY(f.view.roundDone()->noteField()->text().isEmpty());
+    }
+
+    void spaceStartsPausesAndResumes()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        f.view.setFocus();
+        QTest::keyClick(&f.view, Qt::Key_Space);
+        QVERIFY(ws.running());
+        QTest::keyClick(&f.view, Qt::Key_Space);
+        QVERIFY(!ws.running() && ws.midSession());
+        QCOMPARE(f.view.primaryButton()->text(), QStringLiteral("Resume"));
+        click(f.view.resetButton());
+        QVERIFY(!ws.midSession());
+    }
+
+    void endSessionDuringFocusShowsCard()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        ws.start();
+        f.probe.clock().advance(3min);
+        click(f.view.endButton());
+        QVERIFY(ws.completedDraft());
+        QCOMPARE(f.view.roundDone()->summaryText(), QStringLiteral("3 minutes on Essay"));
+    }
+
+    void dialDragSetsLengthAndSnapsOncePerStep()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        FocusDial* dial = f.view.dial();
+        const QPoint centre(160, 160);
+        QTest::mousePress(dial, Qt::LeftButton, {}, QPoint(300, 160));
+        // Three o'clock, then six, then a hair further: two snaps, three writes.
+        QTest::mouseMove(dial, QPoint(300, 168));
+        QCOMPARE(ws.data().focusMinutes, 15);
+        QTest::mouseMove(dial, QPoint(160, 300));
+        QCOMPARE(ws.data().focusMinutes, 30);
+        QTest::mouseMove(dial, QPoint(158, 300));
+        QCOMPARE(ws.data().focusMinutes, 30);
+        QCOMPARE(dial->snapCount(), 2);
+        QVERIFY(dial->isDraggingRing());
+        QTest::mouseRelease(dial, Qt::LeftButton, {}, QPoint(158, 300));
+        QVERIFY(!dial->isDraggingRing());
+        QCOMPARE(dial->lastSnappedMinutes(), std::nullopt);
+        // 30 is no preset: the 25 segment shows as chosen; choosing it sets 25.
+        QCOMPARE(f.view.presets()->selectedIndex(), 1);
+        Q_EMIT f.view.presets()->activated(1);
+        QCOMPARE(ws.data().focusMinutes, 25);
+        // Once running, the dial ignores drags.
+        ws.start();
+        QTest::mousePress(dial, Qt::LeftButton, {}, QPoint(300, 160));
+        QTest::mouseMove(dial, QPoint(160, 300));
+        QTest::mouseRelease(dial, Qt::LeftButton, {}, QPoint(160, 300));
+        QCOMPARE(ws.data().focusMinutes, 25);
+        Q_UNUSED(centre);
+    }
+
+    void suggestionSetsLengthAndTask()
+    {
+        WorkspaceSnapshot s;
+        Fixture f(s);
+        MacWorkspace& ws = f.probe.ws();
+        QVERIFY(f.view.suggestionButton()->text().startsWith(QStringLiteral("Suggested: 25 min · Essay")));
+        ws.setFocusPreset(40);
+        click(f.view.suggestionButton());
+        QCOMPARE(ws.data().focusMinutes, 25);
+        QCOMPARE(ws.activeTaskID(), std::optional(f.essayID));
+    }
+
+    void ambientPopoverPlaysAndStores()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        QCOMPARE(f.view.ambientButton()->text(), QStringLiteral("Off"));
+        AmbientPopover* popover = f.view.ambientPopover();
+        QCOMPARE(popover->percentText(), QStringLiteral("45%"));
+        f.probe.forget();
+        popover->choose(1);
+        QCOMPARE(ws.data().ambientSound, QStringLiteral("rain"));
+        QVERIFY(f.probe.fileWritten());
+        QCOMPARE(f.ambient.currentKind(), AmbientSoundKind::rain);
+        QCOMPARE(f.view.ambientButton()->text(), QStringLiteral("Soft rain"));
+        popover->choose(1);
+        QCOMPARE(f.fake->streams.size(), size_t(1));
+        // Dragging the slider changes the sound live but saves only at the release.
+        f.probe.forget();
+        popover->slider()->setValue(800);
+        QCOMPARE(ws.data().ambientVolume, 0.8);
+        QCOMPARE(f.fake->last()->volume, 0.2f);
+        QVERIFY(!f.probe.fileWritten());
+        QCOMPARE(popover->percentText(), QStringLiteral("80%"));
+        popover->slider()->setValue(10);
+        QCOMPARE(popover->slider()->value(), 50);
+        QCOMPARE(popover->percentText(), QStringLiteral("5%"));
+        popover->choose(0);
+        QVERIFY(!f.ambient.isPlaying());
+        QCOMPARE(ws.data().ambientSound, QStringLiteral("off"));
+    }
+
+    void damagedAmbientValuesShowClamped()
+    {
+        WorkspaceSnapshot s;
+        s.ambientSound = QStringLiteral("thunder");
+        s.ambientVolume = 1e300;
+        Fixture f(s);
+        QCOMPARE(f.view.ambientButton()->text(), QStringLiteral("Off"));
+        QCOMPARE(f.view.ambientPopover()->percentText(), QStringLiteral("100%"));
+        QCOMPARE(f.view.ambientPopover()->slider()->value(), AmbientPopover::sliderScale);
+    }
+
+    void parkingLotParksTrimmedAndClears()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        ParkingLotPopover* lot = f.view.parkingLotPopover();
+        QVERIFY(!lot->parkButton()->isEnabled());
+        lot->field()->setText(QStringLiteral("   "));
+        QVERIFY(!lot->parkButton()->isEnabled());
+        lot->park();
+        QVERIFY(ws.data().parkingLot.empty());
+        QVERIFY(lot->field()->text().isEmpty());
+        QTest::keyClicks(lot->field(), QStringLiteral("  call the bank  "));
+        QVERIFY(lot->parkButton()->isEnabled());
+        QTest::keyClick(lot->field(), Qt::Key_Return);
+        QCOMPARE(ws.data().parkingLot.size(), size_t(1));
+        QCOMPARE(ws.data().parkingLot.front().text, QStringLiteral("call the bank"));
+        QVERIFY(lot->field()->text().isEmpty());
+        QVERIFY(f.view.parkingButton()->text().endsWith(QStringLiteral("1")));
+    }
+
+    void menuBarPanelFollowsTimerAndAmbient()
+    {
+        WorkspaceSnapshot s;
+        s.ambientSound = QStringLiteral("wind");
+        Fixture f(s);
+        MacWorkspace& ws = f.probe.ws();
+        MenuBarTimerView panel(ws, f.ambient, {}, {});
+        panel.show();
+        QCOMPARE(panel.primaryButton()->text(), QStringLiteral("Start"));
+        QCOMPARE(panel.badgeText(), QStringLiteral("Ready"));
+        QCOMPARE(panel.ringFraction(), 1.0);
+        QVERIFY(panel.taskLineIsMenu());
+        QVERIFY(!panel.endButton()->isVisible());
+        click(panel.primaryButton());
+        QVERIFY(ws.running());
+        QCOMPARE(panel.badgeText(), QStringLiteral("Running"));
+        QVERIFY(!panel.taskLineIsMenu());
+        QCOMPARE(f.ambient.currentKind(), AmbientSoundKind::wind);
+        f.probe.clock().advance(5min);
+        QVERIFY(panel.ringFraction() < 1.0);
+        click(panel.primaryButton());
+        QCOMPARE(panel.primaryButton()->text(), QStringLiteral("Resume"));
+        QVERIFY(!f.ambient.isPlaying());
+        click(panel.endButton());
+        QVERIFY(ws.completedDraft());
+    }
+
+    void unknownAmbientNameStartsNothing()
+    {
+        WorkspaceSnapshot s;
+        s.ambientSound = QStringLiteral("Wind");
+        Fixture f(s);
+        MenuBarTimerView panel(f.probe.ws(), f.ambient, {}, {});
+        f.probe.ws().start();
+        QVERIFY(!f.ambient.isPlaying());
+        QVERIFY(f.fake->streams.empty());
+    }
+
+    void taskPillOffersOpenTasksOnlyWhileIdle()
+    {
+        WorkspaceSnapshot s;
+        FocusTask done = makeTask(QStringLiteral("Done already"));
+        done.completed = true;
+        FocusTask notes = makeTask(QStringLiteral("Notes & <i>sources</i>"));
+        s.tasks = { done, notes };
+        Fixture f(s);
+        MacWorkspace& ws = f.probe.ws();
+        ActiveTaskPill* pill = f.view.taskPill();
+        QVERIFY(pill->isInteractive());
+        std::unique_ptr<QMenu> menu(pill->buildMenu(nullptr));
+        QStringList items;
+        for (QAction* action : menu->actions())
+            items << action->text() + (action->isChecked() ? QStringLiteral(" ✓") : QString());
+        // Essay (first open task) is active by default; the completed task is not offered.
+        QCOMPARE(items, (QStringList { "Essay ✓", "Notes && <i>sources</i>" }));
+        menu->actions().at(1)->trigger();
+        QCOMPARE(ws.activeTaskID(), std::optional(notes.id));
+        QCOMPARE(pill->title(), notes.title);
+        ws.start();
+        QVERIFY(!pill->isInteractive());
+        QVERIFY(pill->isVisible());
+    }
+
+    void noPillWithoutOpenOrActiveTask()
+    {
+        WorkspaceProbe probe;
+        AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
+        FocusView view(probe.ws(), ambient, {});
+        view.show();
+        QVERIFY(!view.taskPill()->isVisible());
+        QCOMPARE(view.suggestionButton()->text(), QStringLiteral("Suggested: 25 min · Standard 25-minute focus round"));
+    }
+
+    void bloomRestartsForEveryNewRound()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        ws.start();
+        f.probe.clock().advance(25min + 1s);
+        FocusBloom* bloom = f.view.roundDone()->bloom();
+        QVERIFY(bloom->expansion() < 1);
+        QTRY_COMPARE(bloom->expansion(), 1.0);
+        f.view.roundDone()->save(false);
+        ws.start();
+        f.probe.clock().advance(25min + 1s);
+        QVERIFY(bloom->expansion() < 1);
+    }
+
+    void deskDisplayTouchAndDimming()
+    {
+        Fixture f;
+        MacWorkspace& ws = f.probe.ws();
+        int closed = 0;
+        DeskDisplayView desk(ws, [&] { ++closed; });
+        desk.resize(900, 600);
+        desk.show();
+        const Instant opened = f.probe.clock().now();
+        QCOMPARE(desk.lastTouch(), opened);
+        QVERIFY(!desk.isDimmedAt(opened.addingSeconds(60)));
+        QVERIFY(desk.isDimmedAt(opened.addingSeconds(61)));
+        f.probe.clock().advance(90s);
+        QTest::mouseClick(&desk, Qt::LeftButton, {}, QPoint(400, 300));
+        QVERIFY(ws.running());
+        QCOMPARE(desk.lastTouch(), f.probe.clock().now());
+        QCOMPARE(desk.statusText(), QStringLiteral("Essay"));
+        QTest::keyClick(&desk, Qt::Key_Escape);
+        QCOMPARE(closed, 1);
+        QVERIFY(ws.running());
+        QTest::keyClick(&desk, Qt::Key_Space);
+        QVERIFY(!ws.running());
+        QCOMPARE(desk.statusText(), QStringLiteral("Paused · click to resume"));
+        QCOMPARE(desk.hintText(f.probe.clock().now()), QStringLiteral("Click to resume · Esc to close"));
+    }
+};
+
+QTEST_MAIN(TestFocusFlow)
+#include "TestFocusFlow.moc"

@@ -1,0 +1,147 @@
+// Renders the focus surfaces to PNG files for looking at them, and measures the idle cost of a
+// running round: focus_gallery [out-dir] | focus_gallery --power seconds.
+#include "AmbientAudioEngine.h"
+#include "AmbientPopover.h"
+#include "DeskDisplayView.h"
+#include "FakeAmbientBackend.h"
+#include "FocusBloom.h"
+#include "FocusView.h"
+#include "MenuBarTimerView.h"
+#include "ParkingLotPopover.h"
+#include "RoundDoneView.h"
+#include "WorkspaceProbe.h"
+#include "ui/KavoriFont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+using namespace kavori;
+using namespace kavori::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+WorkspaceSnapshot sample()
+{
+    WorkspaceSnapshot s;
+    FocusTask essay = makeTask(QStringLiteral("Essay: the causes of the 1848 revolutions"));
+    essay.project = QStringLiteral("History");
+    essay.priority = QStringLiteral("High");
+    essay.estimatedMinutes = 50;
+    FocusTask reading = makeTask(QStringLiteral("Read chapter 4"));
+    reading.scheduledAt = Instant { WorkspaceProbe::noon + 2 * 3600 };
+    s.tasks = { essay, reading };
+    s.ambientSound = QStringLiteral("rain");
+    s.parkingLot.push_back(ParkingLotItem { QUuid::createUuid(), QStringLiteral("email the tutor"), Instant {} });
+    return s;
+}
+
+void save(QWidget& w, const QString& dir, const QString& name)
+{
+    w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    std::printf("%s/%s.png\n", qPrintable(dir), qPrintable(name));
+}
+
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A round on the real clock with the screen, the desk display and the panel alive, the window
+// minimised: reports the process's CPU share over the given seconds.
+int measurePower(QApplication& app, int seconds)
+{
+    MacWorkspace ws(sample(), Clock::system());
+    AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
+    FocusView view(ws, ambient, {});
+    MenuBarTimerView panel(ws, ambient, {}, {});
+    view.resize(700, 900);
+    view.show();
+    panel.hide(); // the tray popup is closed while the user works elsewhere
+    ws.start();
+    app.processEvents();
+    view.showMinimized();
+    QTimer::singleShot(2000, &app, [&] {
+        const double before = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QTimer::singleShot(seconds * 1000, &app, [&, before, wall] {
+            const double used = cpuSeconds() - before;
+            const double elapsed = double(wall.elapsed()) / 1000.0;
+            std::printf("platform %s, %.1f s wall, %.4f s CPU, %.3f %% of one core, remaining %s\n",
+                qPrintable(QGuiApplication::platformName()), elapsed, used, 100.0 * used / elapsed,
+                qPrintable(ws.formattedRemaining()));
+            app.quit();
+        });
+    });
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    KavoriFont::installBundledFonts();
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && args.at(1) == QStringLiteral("--power"))
+        return measurePower(app, args.at(2).toInt());
+
+    const QString dir = args.size() > 1 ? args.at(1) : QStringLiteral("/tmp/focus-shots");
+    QDir().mkpath(dir);
+    WorkspaceProbe::pinTimeZoneToUtc();
+    WorkspaceProbe probe(sample());
+    MacWorkspace& ws = probe.ws();
+    AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
+
+    FocusView view(ws, ambient, {});
+    view.resize(700, 900);
+    view.show();
+    app.processEvents();
+    save(view, dir, QStringLiteral("focus-idle"));
+
+    view.toggleAmbientPopover();
+    app.processEvents();
+    save(*view.ambientPopover(), dir, QStringLiteral("ambient-popover"));
+    view.toggleAmbientPopover();
+    view.toggleParkingLot();
+    app.processEvents();
+    save(*view.parkingLotPopover(), dir, QStringLiteral("parking-lot"));
+    view.toggleParkingLot();
+
+    ws.start();
+    probe.clock().advance(7min + 12s);
+    app.processEvents();
+    save(view, dir, QStringLiteral("focus-running"));
+
+    MenuBarTimerView panel(ws, ambient, {}, {});
+    panel.adjustSize();
+    panel.show();
+    app.processEvents();
+    save(panel, dir, QStringLiteral("tray-panel"));
+
+    DeskDisplayView desk(ws, {});
+    desk.resize(1100, 700);
+    desk.show();
+    app.processEvents();
+    save(desk, dir, QStringLiteral("desk-day"));
+    desk.setDarkScheme(true);
+    save(desk, dir, QStringLiteral("desk-night"));
+    desk.resize(520, 700);
+    desk.setDarkScheme(false);
+    app.processEvents();
+    save(desk, dir, QStringLiteral("desk-narrow"));
+
+    probe.clock().advance(19min);
+    app.processEvents();
+    view.roundDone()->bloom()->restart();
+    save(view, dir, QStringLiteral("focus-round-done"));
+    return 0;
+}

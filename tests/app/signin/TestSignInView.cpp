@@ -1,0 +1,206 @@
+// The sign-in card's artwork and what it draws from the step machine: the code boxes' filter,
+// caret and error state, headings and subtitles, busy titles, the countdown and the masked
+// password.
+#include "BrowserWebAuth.h"
+#include "FakeClock.h"
+#include "FakeSignInBackend.h"
+#include "MacSignInCodeBoxes.h"
+#include "MacSignInLogoButton.h"
+#include "SignInPaint.h"
+#include "SignInView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+using namespace std::chrono_literals;
+using Step = SignInController::Step;
+
+namespace {
+
+void spin()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+struct Screen {
+    FakeSignInBackend session;
+    FakeClock clock;
+    BrowserWebAuth webAuth { [](const QUrl&) { return true; } };
+    SignInController c { session, webAuth, clock };
+    SignInView view { c };
+    Screen()
+    {
+        view.resize(560, 760);
+        view.show();
+    }
+};
+
+} // namespace
+
+class TestSignInView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void codeFilter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("letter dropped") << "12a4"
+                                        << "124";
+        QTest::newRow("paste with spaces") << "123 456 789"
+                                           << "123456";
+        QTest::newRow("arabic-indic digits") << QStringLiteral("١٢٣") << QStringLiteral("١٢٣");
+        QTest::newRow("superscript and fraction") << QStringLiteral("²½9") << QStringLiteral("²½9");
+        QTest::newRow("outside the BMP") << QStringLiteral("𝟙𝟚3") << QStringLiteral("𝟙𝟚3");
+        QTest::newRow("nothing numeric") << "abc"
+                                         << "";
+    }
+
+    void codeFilter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(signin::codeBoxDigits(typed), kept);
+
+        // Typed into the boxes, the bound text is cleaned right after the keystroke.
+        MacSignInCodeBoxes boxes;
+        QString edited;
+        connect(&boxes, &MacSignInCodeBoxes::digitsEdited, &boxes, [&](const QString& d) { edited = d; });
+        boxes.show();
+        // Typed key by key where the keyboard can, pasted otherwise.
+        bool latin = true;
+        for (QChar ch : typed)
+            latin = latin && ch.unicode() < 0x80;
+        if (latin)
+            QTest::keyClicks(boxes.input(), typed);
+        else
+            boxes.input()->insert(typed);
+        QCOMPARE(boxes.digits(), kept);
+        QCOMPARE(boxes.input()->text(), kept);
+        QCOMPARE(edited, kept);
+    }
+
+    void caretAndErrorState()
+    {
+        MacSignInCodeBoxes boxes;
+        boxes.setDigits(QStringLiteral("12"));
+        QCOMPARE(boxes.currentIndex(), 2);
+        boxes.setHasError(true);
+        QCOMPARE(boxes.currentIndex(), -1);
+        boxes.setHasError(false);
+        boxes.setDigits(QStringLiteral("123456"));
+        QCOMPARE(boxes.currentIndex(), -1);
+    }
+
+    void shakeSwingsAndComesToRest()
+    {
+        QCOMPARE(signin::shakeOffset(0), 0.0);
+        QVERIFY(qAbs(signin::shakeOffset(1)) < 1e-9);
+        QVERIFY(qAbs(signin::shakeOffset(0.125) - 6) < 1e-9);
+    }
+
+    void headingsAndSubtitles()
+    {
+        Screen s;
+        QCOMPARE(s.view.headingText(), QStringLiteral("Welcome to Kavori"));
+        s.c.createAccount();
+        QCOMPARE(s.view.headingText(), QStringLiteral("Create your account"));
+        s.c.setName(QStringLiteral("Ada"));
+        s.c.setEmail(QStringLiteral("  <b>ada</b>@example.com "));
+        s.c.submitSignUp();
+        QCOMPARE(s.c.step(), Step::code);
+        QCOMPARE(s.view.headingText(), QStringLiteral("Check your email"));
+        // The address is shown as text, trimmed: its markup is escaped.
+        QVERIFY(s.view.subtitleText().contains(QStringLiteral("&lt;b&gt;ada&lt;/b&gt;@example.com")));
+        QVERIFY(!s.view.subtitleText().contains(QStringLiteral("<b>")));
+        s.c.usePasswordInstead();
+        QVERIFY(s.view.subtitleText().startsWith(QStringLiteral("Signing in as ")));
+        QCOMPARE(s.view.passwordField()->echoMode(), QLineEdit::Password);
+    }
+
+    void discordChallengeTexts_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("masked");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("link") << true << "a***@example.com"
+                              << "Link your account"
+                              << "Link Discord & sign in";
+        QTest::newRow("masked without link") << false << "a***@example.com"
+                                             << "Two-step sign-in"
+                                             << "Finish Discord sign-in";
+    }
+
+    void discordChallengeTexts()
+    {
+        QFETCH(bool, link);
+        QFETCH(QString, masked);
+        QFETCH(QString, heading);
+        QFETCH(QString, button);
+        Screen s;
+        s.session.script = { FakeSignInBackend::fail(QStringLiteral("x"), !link, link, masked) };
+        s.c.finishDiscordExchange(DiscordCallback { QStringLiteral("c"), QStringLiteral("s") }, QStringLiteral("v"));
+        QCOMPARE(s.c.step(), Step::discordChallenge);
+        QCOMPARE(s.view.headingText(), heading);
+        QVERIFY(s.view.subtitleText().contains(QStringLiteral("We found an existing account for ")));
+        QCOMPARE(s.view.primaryTitle(), button);
+    }
+
+    void busyTitlesAndTheDisabledDiscordButton()
+    {
+        Screen s;
+        s.session.hold = true;
+        s.c.setEmail(QStringLiteral("ada@example.com"));
+        s.c.continueFromEmail();
+        QCOMPARE(s.view.primaryTitle(), QStringLiteral("Sending code…"));
+        QVERIFY(!s.view.discordButton()->isEnabled());
+        s.session.release();
+        spin();
+        QCOMPARE(s.c.step(), Step::code);
+        QCOMPARE(s.view.primaryTitle(), QStringLiteral("Continue"));
+        QVERIFY(s.view.discordButton()->isEnabled());
+    }
+
+    void countdownThenResendLink()
+    {
+        Screen s;
+        s.c.setEmail(QStringLiteral("ada@example.com"));
+        s.c.continueFromEmail();
+        const auto countdown = [&] {
+            for (QLabel* label : s.view.findChildren<QLabel*>()) {
+                if (label->text().startsWith(QStringLiteral("Resend in")))
+                    return label->isVisible() ? label->text() : QStringLiteral("hidden");
+            }
+            return QString();
+        };
+        QCOMPARE(countdown(), QStringLiteral("Resend in 0:30"));
+        s.clock.advance(21s);
+        QCOMPARE(countdown(), QStringLiteral("Resend in 0:09"));
+        s.clock.advance(9s);
+        QCOMPARE(countdown(), QStringLiteral("hidden"));
+    }
+
+    void errorRowShowsTheShownError()
+    {
+        Screen s;
+        QVERIFY(!s.view.isErrorShown());
+        QTest::keyClicks(s.view.emailField(), QStringLiteral("nope"));
+        QTest::keyClick(s.view.emailField(), Qt::Key_Return);
+        QVERIFY(s.view.isErrorShown());
+        QCOMPARE(s.view.errorText(), QStringLiteral("Enter your email address to continue."));
+        QCOMPARE(s.c.shakeCount(), 1);
+        // An edit clears it.
+        QTest::keyClicks(s.view.emailField(), QStringLiteral("@x.y"));
+        QVERIFY(!s.view.isErrorShown());
+        QCOMPARE(s.c.email(), QStringLiteral("nope@x.y"));
+    }
+};
+
+QTEST_MAIN(TestSignInView)
+#include "TestSignInView.moc"

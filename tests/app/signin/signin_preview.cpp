@@ -1,0 +1,43 @@
+// Not a test: the sign-in screen against a running account service (the compiled-in origin,
+// https://localhost:8443 unless configured), for trying it by hand before the application
+// window arrives. Quits once signed in. The session is kept in memory only.
+#include "AccountSessionSignIn.h"
+#include "BrowserWebAuth.h"
+#include "SignInController.h"
+#include "SignInView.h"
+#include "account/MacAccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "kit/Clock.h"
+#include "ui/KavoriFont.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+using namespace kavori;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kavori"));
+    KavoriFont::installBundledFonts();
+    CloudAPI api(CloudAPI::serviceOrigin(), nullptr, std::make_shared<InMemorySessionVault>());
+    MacWorkspace workspace(std::nullopt);
+    MacAccountSession session(api, workspace);
+    AccountSessionSignIn backend(session);
+    BrowserWebAuth webAuth;
+    SignInController controller(backend, webAuth, Clock::system());
+    SignInView view(controller);
+    view.setWindowTitle(QStringLiteral("Kavori"));
+    view.resize(560, 760);
+    QObject::connect(&session, &MacAccountSession::userChanged, &view, [&] {
+        if (!session.user())
+            return;
+        QTextStream(stdout) << "Signed in as " << session.user()->email.value_or(session.user()->id) << ".\n";
+        QApplication::quit();
+    });
+    view.show();
+    QTextStream(stdout) << "Signing in to " << api.origin().toString() << '\n';
+    return QApplication::exec();
+}

@@ -1,0 +1,162 @@
+// Not a test: renders every step of the sign-in card, light and dark, to PNG files for looking
+// at them (default folder /tmp/signin-shots).
+#include "AppLockView.h"
+#include "BrowserWebAuth.h"
+#include "FakeClock.h"
+#include "FakeSignInBackend.h"
+#include "SignInView.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+
+#include <QApplication>
+#include <QCoroSignal>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+void shoot(
+    const QString& folder, const QString& name, const std::function<void(SignInController&, FakeSignInBackend&)>& setUp)
+{
+    FakeSignInBackend session;
+    FakeClock clock;
+    BrowserWebAuth webAuth([](const QUrl&) { return true; });
+    SignInController controller(session, webAuth, clock);
+    SignInView view(controller);
+    view.resize(560, 760);
+    view.show();
+    setUp(controller, session);
+    QTest::qWait(450);
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    view.grab().save(file);
+    qInfo("%s", qPrintable(file));
+}
+
+// An owner check that never answers, or answers with a failure.
+class StillAuthenticator final : public DeviceOwnerAuthenticator {
+public:
+    std::optional<AppLockAuthResult> answer;
+    QCoro::Task<bool> isAvailable() override { co_return true; }
+    QCoro::Task<AppLockAuthResult> evaluate(QString) override
+    {
+        if (!answer) {
+            QTimer never;
+            co_await qCoro(&never, &QTimer::timeout);
+        }
+        co_return *answer;
+    }
+};
+
+void shootLock(const QString& folder, const QString& name, std::optional<AppLockAuthResult> answer, bool askPassword)
+{
+    StillAuthenticator auth;
+    auth.answer = answer;
+    AppLockView view(KavoriAccent::ocean, auth, [] {});
+    view.resize(560, 600);
+    view.show();
+    if (askPassword)
+        view.askPassword();
+    QTest::qWait(300);
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    view.grab().save(file);
+    qInfo("%s", qPrintable(file));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    KavoriFont::installBundledFonts();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/signin-shots");
+    QDir().mkpath(folder);
+    using S = SignInController::Step;
+    const QList<std::pair<QString, std::function<void(SignInController&, FakeSignInBackend&)>>> scenes {
+        { QStringLiteral("1-email"), [](SignInController&, FakeSignInBackend&) {} },
+        { QStringLiteral("2-email-error"),
+            [](SignInController& c, FakeSignInBackend&) {
+                c.setEmail(QStringLiteral("ada@"));
+                c.continueFromEmail();
+            } },
+        { QStringLiteral("3-email-busy"),
+            [](SignInController& c, FakeSignInBackend& s) {
+                s.hold = true;
+                c.setEmail(QStringLiteral("ada@example.com"));
+                c.continueFromEmail();
+            } },
+        { QStringLiteral("4-code"),
+            [](SignInController& c, FakeSignInBackend& s) {
+                s.script = { FakeSignInBackend::Outcome {} };
+                c.createAccount();
+                c.setName(QStringLiteral("Ada"));
+                c.setEmail(QStringLiteral("ada@example.com"));
+                c.submitSignUp();
+                c.setCode(QStringLiteral("123"));
+            } },
+        { QStringLiteral("5-code-two-step-error"),
+            [](SignInController& c, FakeSignInBackend& s) {
+                c.setEmail(QStringLiteral("ada@example.com"));
+                c.continueFromEmail();
+                s.script
+                    = { FakeSignInBackend::fail(QStringLiteral("Enter the code from your authenticator app."), true) };
+                c.setCode(QStringLiteral("123456"));
+            } },
+        { QStringLiteral("6-code-resend"), [](SignInController& c, FakeSignInBackend&) { c.setStep(S::code); } },
+        { QStringLiteral("7-password"),
+            [](SignInController& c, FakeSignInBackend&) {
+                c.setEmail(QStringLiteral("ada@example.com"));
+                c.usePasswordInstead();
+                c.setPassword(QStringLiteral("hunter22"));
+            } },
+        { QStringLiteral("8-sign-up"), [](SignInController& c, FakeSignInBackend&) { c.createAccount(); } },
+        { QStringLiteral("9-discord-link"),
+            [](SignInController& c, FakeSignInBackend& s) {
+                s.script = { FakeSignInBackend::fail(
+                    QStringLiteral("An account with this email already exists. Link your Discord login to it?"), false,
+                    true, QStringLiteral("a***@example.com")) };
+                c.finishDiscordExchange(
+                    DiscordCallback { QStringLiteral("c"), QStringLiteral("s") }, QStringLiteral("v"));
+            } },
+        { QStringLiteral("10-discord-two-step"),
+            [](SignInController& c, FakeSignInBackend& s) {
+                s.script
+                    = { FakeSignInBackend::fail(QStringLiteral("Enter the code from your authenticator app."), true) };
+                c.finishDiscordExchange(
+                    DiscordCallback { QStringLiteral("c"), QStringLiteral("s") }, QStringLiteral("v"));
+            } },
+    };
+    for (const MacThemeMode mode : { MacThemeMode::light, MacThemeMode::dark }) {
+        Appearance::shared().setThemeMode(mode);
+        const QString suffix = mode == MacThemeMode::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+        for (const auto& [name, setUp] : scenes)
+            shoot(folder, name + suffix, setUp);
+        {
+            FakeSignInBackend session;
+            FakeClock clock;
+            BrowserWebAuth webAuth([](const QUrl&) { return true; });
+            SignInController controller(session, webAuth, clock);
+            SignInView view(controller);
+            view.resize(560, 760);
+            view.show();
+            controller.startDiscordSignIn();
+            QTest::qWait(300);
+            if (webAuth.waitingDialog()) {
+                const QString file
+                    = QDir(folder).filePath(QStringLiteral("discord-waiting") + suffix + QStringLiteral(".png"));
+                webAuth.waitingDialog()->grab().save(file);
+                qInfo("%s", qPrintable(file));
+            }
+            webAuth.cancel();
+            QTest::qWait(50);
+        }
+        shootLock(folder, QStringLiteral("lock-waiting") + suffix, std::nullopt, false);
+        shootLock(folder, QStringLiteral("lock-failed") + suffix,
+            AppLockAuthResult::failure(DeviceOwnerAuthenticator::notSucceededMessage()), false);
+        shootLock(folder, QStringLiteral("lock-password") + suffix, AppLockAuthResult::cancelled(), true);
+    }
+    return 0;
+}
