@@ -4,10 +4,12 @@
 #include "Routes.h"
 #include "ServiceContext.h"
 #include "UserDocuments.h"
+#include "kit/Clock.h"
 
 #include <QHttpServer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <cmath>
@@ -85,26 +87,40 @@ std::optional<QJsonObject> checkedHub(const QJsonObject& body, QString& problem)
     return QJsonObject { { QStringLiteral("habits"), keptHabits }, { QStringLiteral("exams"), keptExams } };
 }
 
-// The stored items with the incoming ones laid over them by key, the later "updatedAt" winning;
-// stored order first, new keys after.
-QJsonArray merged(const QJsonArray& stored, const QJsonArray& incoming,
-    const std::function<QString(const QJsonObject&)>& keyOf, qsizetype limit)
+// The account's items with the device's laid over them by key, the later "updatedAt" winning;
+// stored order first, new keys after. An item the device was shown before and no longer sends
+// was deleted there: it leaves the account and its key is remembered with the time, so a device
+// that has not heard of the deletion yet cannot bring an older copy back. An item the device
+// never saw stays.
+QJsonArray merged(const QJsonArray& stored, const QJsonArray& incoming, const QSet<QString>& seenByDevice,
+    QJsonObject& deletedAt, qint64 nowMs, const std::function<QString(const QJsonObject&)>& keyOf, qsizetype limit)
 {
+    QSet<QString> sent;
+    for (const QJsonValue& v : incoming)
+        sent.insert(keyOf(v.toObject()));
     QList<QJsonObject> items;
     QHash<QString, qsizetype> at;
     for (const QJsonValue& v : stored) {
-        at.insert(keyOf(v.toObject()), items.size());
+        const QString key = keyOf(v.toObject());
+        if (seenByDevice.contains(key) && !sent.contains(key)) {
+            deletedAt.insert(key, nowMs);
+            continue;
+        }
+        at.insert(key, items.size());
         items.append(v.toObject());
     }
     for (const QJsonValue& v : incoming) {
         const QJsonObject item = v.toObject();
         const QString key = keyOf(item);
+        const double updatedAt = item.value(QStringLiteral("updatedAt")).toDouble();
         if (const auto found = at.constFind(key); found != at.constEnd()) {
             QJsonObject& current = items[*found];
-            if (item.value(QStringLiteral("updatedAt")).toDouble()
-                >= current.value(QStringLiteral("updatedAt")).toDouble())
+            if (updatedAt >= current.value(QStringLiteral("updatedAt")).toDouble())
                 current = item;
+        } else if (deletedAt.contains(key) && updatedAt <= deletedAt.value(key).toDouble()) {
+            continue; // a copy from before its deletion
         } else if (items.size() < limit) {
+            deletedAt.remove(key);
             at.insert(key, items.size());
             items.append(item);
         }
@@ -113,6 +129,45 @@ QJsonArray merged(const QJsonArray& stored, const QJsonArray& incoming,
     for (const QJsonObject& item : items)
         result.append(item);
     return result;
+}
+
+QString habitKey(const QJsonObject& o)
+{
+    return o.value(QStringLiteral("id")).toString();
+}
+
+QString examKey(const QJsonObject& o)
+{
+    return o.value(QStringLiteral("subject")).toString().trimmed().toLower();
+}
+
+// Which items each signed-in device has been shown, so a missing one can be told apart from a
+// deletion there.
+QString seenDocument(const Caller& caller)
+{
+    return QStringLiteral("hub-seen:") + caller.sessionId;
+}
+
+QSet<QString> seenKeys(ServiceContext& ctx, const Caller& caller, const QString& list)
+{
+    QSet<QString> keys;
+    const std::optional<QJsonObject> seen = userdocs::read(ctx, caller.userId, seenDocument(caller));
+    if (seen) {
+        for (const QJsonValue& v : seen->value(list).toArray())
+            keys.insert(v.toString());
+    }
+    return keys;
+}
+
+void rememberShown(ServiceContext& ctx, const Caller& caller, const QJsonObject& hub)
+{
+    QJsonArray habits, exams;
+    for (const QJsonValue& v : hub.value(QStringLiteral("habits")).toArray())
+        habits.append(habitKey(v.toObject()));
+    for (const QJsonValue& v : hub.value(QStringLiteral("exams")).toArray())
+        exams.append(examKey(v.toObject()));
+    userdocs::write(ctx, caller.userId, seenDocument(caller),
+        QJsonObject { { QStringLiteral("habits"), habits }, { QStringLiteral("exams"), exams } });
 }
 
 QJsonObject defaultPreferences()
@@ -141,11 +196,12 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
         const QJsonObject hub = userdocs::read(ctx, caller->userId, QStringLiteral("hub"))
                                     .value_or(QJsonObject { { QStringLiteral("habits"), QJsonArray {} },
                                         { QStringLiteral("exams"), QJsonArray {} } });
+        rememberShown(ctx, *caller, hub);
         return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
     });
 
-    // Merged into what the account has: a device that lacks an item never removes it, and of two
-    // copies of one item the later "updatedAt" wins.
+    // Merged into what the account has: of two copies of one item the later "updatedAt" wins, and
+    // a device removes only items it was shown before (a device that never saw one keeps it).
     server.route(QStringLiteral("/api/hub"), Method::Put, [&ctx](const QHttpServerRequest& request) {
         const std::optional<Caller> caller = ctx.caller(request);
         if (!caller)
@@ -158,22 +214,28 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
         if (!incoming)
             return http::error(Status::BadRequest, problem);
         const QJsonObject stored = userdocs::read(ctx, caller->userId, QStringLiteral("hub")).value_or(QJsonObject {});
+        const QJsonObject deletions
+            = userdocs::read(ctx, caller->userId, QStringLiteral("hub-deleted")).value_or(QJsonObject {});
+        QJsonObject deletedHabits = deletions.value(QStringLiteral("habits")).toObject();
+        QJsonObject deletedExams = deletions.value(QStringLiteral("exams")).toObject();
+        const qint64 nowMs = qint64(ctx.clock().now().unixMs());
         const QJsonObject hub { { QStringLiteral("habits"),
-                                    merged(
-                                        stored.value(QStringLiteral("habits")).toArray(),
+                                    merged(stored.value(QStringLiteral("habits")).toArray(),
                                         incoming->value(QStringLiteral("habits")).toArray(),
-                                        [](const QJsonObject& o) { return o.value(QStringLiteral("id")).toString(); },
-                                        maxHabits) },
+                                        seenKeys(ctx, *caller, QStringLiteral("habits")), deletedHabits, nowMs,
+                                        habitKey, maxHabits) },
             { QStringLiteral("exams"),
-                merged(
-                    stored.value(QStringLiteral("exams")).toArray(), incoming->value(QStringLiteral("exams")).toArray(),
-                    [](const QJsonObject& o) {
-                        return o.value(QStringLiteral("subject")).toString().trimmed().toLower();
-                    },
-                    maxExams) } };
+                merged(stored.value(QStringLiteral("exams")).toArray(),
+                    incoming->value(QStringLiteral("exams")).toArray(), seenKeys(ctx, *caller, QStringLiteral("exams")),
+                    deletedExams, nowMs, examKey, maxExams) } };
+        if (!userdocs::write(ctx, caller->userId, QStringLiteral("hub-deleted"),
+                QJsonObject { { QStringLiteral("habits"), deletedHabits }, { QStringLiteral("exams"), deletedExams } }))
+            return http::error(
+                Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
         if (!userdocs::write(ctx, caller->userId, QStringLiteral("hub"), hub))
             return http::error(
                 Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
+        rememberShown(ctx, *caller, hub);
         return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
     });
 

@@ -208,6 +208,36 @@ private Q_SLOTS:
         QCOMPARE(c->json("PUT", QStringLiteral("/api/hub"), { { "habits", 3 } }).status, 400);
     }
 
+    // A device removes only the habits it was shown; one it never saw survives its list.
+    void hubDeletesWhatTheDeviceSawAndLeftOut()
+    {
+        const QString email = QStringLiteral("hub-two-devices@example.com");
+        QString error;
+        QVERIFY2(m_service->addPasswordUser(email, QStringLiteral("correct horse"), QStringLiteral("User"), false, &error),
+            qPrintable(error));
+        ServiceTestClient a(*m_service), b(*m_service);
+        QCOMPARE(a.signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
+        QCOMPARE(b.signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
+        const auto habit = [](const char* id) {
+            return QJsonObject { { "id", id }, { "title", id }, { "done", QJsonArray {} }, { "updatedAt", 10 } };
+        };
+        const auto ids = [](const ServiceTestClient::Reply& reply) {
+            QStringList out;
+            for (const QJsonValue& v : reply.json["hub"].toObject()["habits"].toArray())
+                out << v.toObject()["id"].toString();
+            return out;
+        };
+        const auto put = [](ServiceTestClient& c, QJsonArray habits) {
+            return c.json("PUT", QStringLiteral("/api/hub"), { { "habits", habits }, { "exams", QJsonArray {} } });
+        };
+        QCOMPARE(ids(put(a, { habit("h1"), habit("h2") })), (QStringList { "h1", "h2" }));
+        QCOMPARE(ids(put(b, { habit("h3") })), (QStringList { "h1", "h2", "h3" })); // b never saw h1, h2
+        QCOMPARE(ids(put(a, { habit("h1") })), (QStringList { "h1", "h3" }));       // a deleted h2, never saw h3
+        QCOMPARE(ids(put(a, { habit("h3") })), (QStringList { "h3" })); // now a saw h3: h1 goes
+        // b has not heard of h1's deletion: its older copy does not bring h1 back.
+        QCOMPARE(ids(put(b, { habit("h1"), habit("h3") })), (QStringList { "h3" }));
+    }
+
     void preferencesAreChecked()
     {
         auto c = signedIn();
