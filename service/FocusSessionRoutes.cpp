@@ -1,5 +1,6 @@
 // Focus-session endpoints: saving a finished round (idempotent by "clientSessionId"), the recent
 // list and the statistics computed from them.
+#include "FocusFigures.h"
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
@@ -157,35 +158,12 @@ void installFocusSessionRoutes(QHttpServer& server, ServiceContext& ctx)
         const std::optional<Caller> caller = ctx.caller(request);
         if (!caller)
             return ctx.unauthorised();
-        const QString zoneName = request.query().queryItemValue(QStringLiteral("timezone"), QUrl::FullyDecoded);
-        const QTimeZone zone = zoneName.isEmpty() ? QTimeZone(QByteArrayLiteral("UTC")) : QTimeZone(zoneName.toUtf8());
-        if (!zone.isValid())
+        const std::optional<QTimeZone> zone = requestedZone(request);
+        if (!zone)
             return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
-        const QDate today = ctx.now().toTimeZone(zone).date();
-        const QDate first = today.addDays(-(heatmapDays - 1));
-        QMap<QDate, qint64> minutes;
-        QSqlQuery q;
-        ctx.db().run(q,
-            QStringLiteral("SELECT ended_ms, duration_minutes FROM focus_sessions WHERE user_id = ? AND ended_ms >= ? "
-                           "AND abandoned = 0"),
-            { caller->userId, QDateTime(first.addDays(-1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() });
-        while (q.next()) {
-            const QDate day = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC).toTimeZone(zone).date();
-            if (day >= first && day <= today)
-                minutes[day] += q.value(1).toLongLong();
-        }
-        QJsonArray heatmap;
-        for (auto it = minutes.cbegin(); it != minutes.cend(); ++it)
-            heatmap.append(QJsonObject { { QStringLiteral("date"), it.key().toString(Qt::ISODate) },
-                { QStringLiteral("minutes"), it.value() } });
-        int streak = 0;
-        QDate day = minutes.value(today) > 0 ? today : today.addDays(-1);
-        while (minutes.value(day) > 0) {
-            ++streak;
-            day = day.addDays(-1);
-        }
-        return http::reply(QJsonObject { { QStringLiteral("focusToday"), minutes.value(today) },
-            { QStringLiteral("heatmap"), heatmap }, { QStringLiteral("streak"), streak } });
+        const FocusFigures figures = FocusFigures::read(ctx, caller->userId, *zone, heatmapDays);
+        return http::reply(QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
+            { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak } });
     });
 }
 
