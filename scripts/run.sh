@@ -1,13 +1,40 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts the local account service and the app.
+# Installs what is missing, builds, starts the local account service when it is not running yet,
+# then launches the app against it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${KAVORI_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
-if [ ! -x "$build/src/app/kavori" ]; then
-  echo "The app arrives with the shell; the core library and tests are built."
-  exit 0
+
+data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+service_data="$data_home/kavori-service"
+port=8443
+
+# The service listens on loopback only; a connection that succeeds means it already runs.
+if (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null; then
+  echo "kavori-service is already running on port $port."
+else
+  mkdir -p "$service_data"
+  log="$service_data/service.log"
+  echo "Starting kavori-service on port $port (data in $service_data, log in $log)."
+  nohup "$build/service/kavori-service" --port "$port" --data "$service_data" >>"$log" 2>&1 &
+  for _ in $(seq 1 50); do
+    (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null && break
+    sleep 0.2
+  done
+  if ! (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null; then
+    echo "kavori-service did not start; see $log." >&2
+    exit 1
+  fi
 fi
-exec "$build/src/app/kavori"
+echo "Sign-up codes appear in $service_data/mailbox.log."
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "There is no display to open the Kavori window on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "Run it under a virtual X server instead:" >&2
+  echo "    xvfb-run -a -s '-screen 0 1280x800x24' $build/src/app/shell/kavori" >&2
+  exit 1
+fi
+exec "$build/src/app/shell/kavori" "$@"

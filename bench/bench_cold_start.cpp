@@ -1,0 +1,135 @@
+// Cold start to the first painted main window, measured against a bare Qt window that loads the
+// same fonts. One start per process run; bench/cold_start.sh runs both side by side and compares.
+//
+//   bench_cold_start write FILE   writes the heavy workspace to FILE
+//   bench_cold_start app FILE     starts the shell on FILE, signed in, and exits at the first paint
+//   bench_cold_start bare         a plain window with a label in the bundled font, same exit
+//
+// Each run prints the milliseconds from entering main() to the first paint.
+#include "AppWindow.h"
+#include "BrowserWebAuth.h"
+#include "DeviceOwnerAuthenticator.h"
+#include "HeavyWorkspace.h"
+#include "KavoriMacApp.h"
+#include "MainWindowView.h"
+#include "account/MacAccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "cloud/SavedSession.h"
+#include "kit/Json.h"
+#include "notes/MacDocumentLibrary.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+#include "updater/MacUpdater.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+using namespace kavori;
+
+namespace {
+
+QElapsedTimer sinceMain;
+
+// Quits at the first paint of the watched widget and prints the time it took.
+class FirstPaint final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTextStream(stdout) << sinceMain.nsecsElapsed() / 1e6 << '\n';
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
+class NeverAuthenticates final : public DeviceOwnerAuthenticator {
+public:
+    QCoro::Task<bool> isAvailable() override { co_return false; }
+    QCoro::Task<AppLockAuthResult> evaluate(QString) override { co_return AppLockAuthResult::cancelled(); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    sinceMain.start();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString file = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (mode == QLatin1String("write")) {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            return 1;
+        out.write(json::encode(bench::heavyWorkspace()).value_or(QByteArray()));
+        return 0;
+    }
+    QApplication::setApplicationName(QStringLiteral("KavoriBench"));
+    QApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+    FirstPaint watcher;
+    int code = 0;
+    if (mode == QLatin1String("bare")) {
+        QWidget window;
+        auto* label = new QLabel(QStringLiteral("Kavori"), &window);
+        label->setFont(KavoriFont::titleLarge());
+        (new QVBoxLayout(&window))->addWidget(label);
+        window.resize(1120, 740);
+        window.installEventFilter(&watcher);
+        window.show();
+        code = QApplication::exec();
+    } else if (mode == QLatin1String("app")) {
+        QTemporaryDir dir;
+        auto vault = std::make_shared<InMemorySessionVault>();
+        SavedSession saved;
+        saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
+            QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
+        (void)vault->write(json::encode(saved));
+        KavoriMacAppParts parts;
+        parts.workspace = std::make_unique<MacWorkspace>(file);
+        const qint64 afterWorkspace = sinceMain.nsecsElapsed();
+        // Nothing listens there: the boot request fails quietly after the first paint.
+        parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
+        const qint64 afterApi = sinceMain.nsecsElapsed();
+        parts.session = std::make_unique<MacAccountSession>(*parts.api, *parts.workspace);
+        const qint64 afterSession = sinceMain.nsecsElapsed();
+        parts.documentLibrary = std::make_unique<MacDocumentLibrary>(dir.filePath(QStringLiteral("library")));
+        MacUpdaterOptions options;
+        options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
+        options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
+        parts.updater = std::make_unique<MacUpdater>(options);
+        parts.authenticator = std::make_unique<NeverAuthenticates>();
+        parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
+        KavoriMacApp app(std::move(parts));
+        const qint64 afterGraph = sinceMain.nsecsElapsed();
+        AppWindow& window = app.window();
+        if (qEnvironmentVariableIsSet("KAVORI_BENCH_STAGES"))
+            QTextStream(stderr) << "workspace read " << afterWorkspace / 1e6 << " ms, API client " << afterApi / 1e6
+                                << " ms, session " << afterSession / 1e6 << " ms, object graph " << afterGraph / 1e6
+                                << " ms, window built " << sinceMain.nsecsElapsed() / 1e6 << " ms\n";
+        if (!qobject_cast<MainWindowView*>(window.contentWidget())) {
+            QTextStream(stderr) << "the main window did not open\n";
+            return 1;
+        }
+        window.contentWidget()->installEventFilter(&watcher);
+        window.show();
+        code = QApplication::exec();
+    } else {
+        QTextStream(stderr) << "usage: bench_cold_start write FILE | app FILE | bare\n";
+        return 2;
+    }
+    Appearance::setShared(nullptr);
+    return code;
+}

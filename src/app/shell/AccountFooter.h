@@ -1,0 +1,59 @@
+#pragma once
+
+#include "account/SyncState.h"
+#include "ui/Colors.h"
+#include "ui/KavoriAccent.h"
+
+#include <QWidget>
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
+
+namespace kavori {
+
+class AccountAvatarView;
+class AnimatedValue;
+class KavoriButton;
+class MacAccountSession;
+class MacWorkspace;
+struct CloudUser;
+
+// The sidebar's bottom row: avatar, first name and plan (the sync status as tooltip), which
+// opens and closes the account menu, and the signed-in devices button.
+class AccountFooter : public QWidget {
+    Q_OBJECT
+public:
+    AccountFooter(MacWorkspace& workspace, MacAccountSession& session, QWidget* parent = nullptr);
+
+    // The menu's open state, for the chevron and the pill background.
+    void setMenuOpen(bool open);
+    QAbstractButton* accountButton() const { return m_account; }
+    KavoriButton* devicesButton() const { return m_devices; }
+    AccountAvatarView* avatar() const { return m_avatar; }
+    QString firstNameText() const;
+    QString planText() const;
+
+    // The derived texts of the account, as the footer and the menu show them.
+    static QString fullName(const std::optional<CloudUser>& user);
+    static QString firstName(const std::optional<CloudUser>& user);
+    static QString initial(const std::optional<CloudUser>& user);
+    static QString email(const std::optional<CloudUser>& user);
+    static QString fullSyncTooltip(const SyncState& state, bool streamConnected);
+    static QColor syncDotColor(const SyncState& state, ColorScheme scheme, KavoriAccent accent);
+
+Q_SIGNALS:
+    void accountClicked();
+    void devicesClicked();
+
+private:
+    void refresh();
+
+    MacWorkspace& m_workspace;
+    MacAccountSession& m_session;
+    QAbstractButton* m_account;
+    AccountAvatarView* m_avatar;
+    KavoriButton* m_devices;
+};
+
+} // namespace kavori

@@ -1,0 +1,253 @@
+#include "AccountMenuPopup.h"
+
+#include "AccountFooter.h"
+#include "AccountMenuRow.h"
+#include "account/MacAccountSession.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriAccent.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/Painting.h"
+#include "ui/PlainText.h"
+#include "workspace/MacAppLanguage.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QAbstractButton>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+class SyncDot final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QColor color;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QRectF(0, 0, 6, 6));
+    }
+};
+
+// One language of the inline list: its own name, and a check on the selected one.
+class LanguageButton final : public QAbstractButton {
+public:
+    LanguageButton(MacAppLanguage language, MacWorkspace& workspace, QWidget* parent)
+        : QAbstractButton(parent)
+        , m_language(language)
+        , m_workspace(workspace)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(26);
+        setAccessibleName(appLanguage::displayName(language));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ColorScheme scheme = Appearance::shared().scheme();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool selected = m_workspace.selectedLanguage() == m_language;
+        if (selected)
+            p.fillPath(painting::roundedRect(QRectF(rect()), 6),
+                withOpacity(kavoriInk(scheme), painting::selectionWashOpacity(scheme)));
+        const QRectF content = QRectF(rect()).adjusted(10, 0, -10, 0);
+        p.setFont(KavoriFont::ui(12.5, QFont::Normal));
+        p.setPen(kavoriInk(scheme));
+        p.drawText(content, Qt::AlignVCenter | Qt::AlignLeft, appLanguage::displayName(m_language));
+        if (selected)
+            icons::paint(p, QRectF(content.right() - 10.5, content.center().y() - 5.25, 10.5, 10.5),
+                QStringLiteral("checkmark"), accent::color(accent::resolve(m_workspace.data().accentName), scheme));
+    }
+
+private:
+    MacAppLanguage m_language;
+    MacWorkspace& m_workspace;
+};
+
+QWidget* menuDivider(QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("menuDivider"));
+    line->setFixedHeight(1);
+    return line;
+}
+
+} // namespace
+
+AccountMenuPopup::AccountMenuPopup(MacWorkspace& workspace, MacAccountSession& session, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_session(session)
+{
+    setFixedWidth(panelWidth);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 8);
+    shadow->setColor(QColor(0, 0, 0, 50));
+    setGraphicsEffect(shadow);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(2);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(10, 8, 10, 6);
+    header->setSpacing(8);
+    m_email = new QLabel(this);
+    m_email->setTextFormat(Qt::PlainText);
+    m_email->setFont(KavoriFont::ui(12, QFont::Normal));
+    m_dot = new SyncDot(this);
+    m_dot->setFixedSize(6, 6);
+    header->addWidget(m_email, 1);
+    header->addSpacing(4);
+    header->addWidget(m_dot);
+    column->addLayout(header);
+
+    m_settings
+        = new AccountMenuRow(QStringLiteral("gearshape"), tr("Settings"), QStringLiteral("Ctrl+,"), std::nullopt, this);
+    m_language
+        = new AccountMenuRow(QStringLiteral("globe"), tr("Language"), QString(), QStringLiteral("chevron.right"), this);
+    m_languageList = new QScrollArea(this);
+    m_languageList->setWidgetResizable(true);
+    m_languageList->setFrameShape(QFrame::NoFrame);
+    m_languageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_languageList->setMaximumHeight(150);
+    m_languageBox = new QWidget;
+    m_languageBox->setAutoFillBackground(false);
+    auto* languages = new QVBoxLayout(m_languageBox);
+    languages->setContentsMargins(6, 4, 6, 4);
+    languages->setSpacing(1);
+    for (MacAppLanguage language : appLanguage::allCases()) {
+        auto* button = new LanguageButton(language, workspace, m_languageBox);
+        connect(button, &QAbstractButton::clicked, this, [this, language] {
+            m_workspace.setSelectedLanguage(language);
+            setShowLanguageList(false);
+            Q_EMIT languageChosen();
+        });
+        languages->addWidget(button);
+    }
+    m_languageList->setWidget(m_languageBox);
+    m_languageList->viewport()->setAutoFillBackground(false);
+    m_languageList->setVisible(false);
+    m_help
+        = new AccountMenuRow(QStringLiteral("questionmark.circle"), tr("Get help"), std::nullopt, std::nullopt, this);
+    m_plans = new AccountMenuRow(QStringLiteral("slider.horizontal.3"), tr("View all plans"), std::nullopt,
+        QStringLiteral("arrow.up.right.square"), this);
+    m_logOut = new AccountMenuRow(
+        QStringLiteral("rectangle.portrait.and.arrow.right"), tr("Log out"), std::nullopt, std::nullopt, this);
+
+    column->addWidget(m_settings);
+    column->addWidget(m_language);
+    auto* listRow = new QHBoxLayout;
+    listRow->setContentsMargins(4, 2, 4, 2);
+    listRow->addWidget(m_languageList);
+    column->addLayout(listRow);
+    column->addWidget(m_help);
+    for (QWidget* row : { static_cast<QWidget*>(nullptr), static_cast<QWidget*>(m_plans),
+             static_cast<QWidget*>(nullptr), static_cast<QWidget*>(m_logOut) }) {
+        if (row) {
+            column->addWidget(row);
+            continue;
+        }
+        auto* dividerRow = new QHBoxLayout;
+        dividerRow->setContentsMargins(6, 4, 6, 4);
+        dividerRow->addWidget(menuDivider(this));
+        column->addLayout(dividerRow);
+    }
+
+    connect(m_settings, &QAbstractButton::clicked, this, &AccountMenuPopup::settingsRequested);
+    connect(m_language, &QAbstractButton::clicked, this, [this] { setShowLanguageList(!m_showLanguageList); });
+    connect(m_help, &QAbstractButton::clicked, this, &AccountMenuPopup::helpRequested);
+    connect(m_plans, &QAbstractButton::clicked, this, &AccountMenuPopup::plansRequested);
+    connect(m_logOut, &QAbstractButton::clicked, this, &AccountMenuPopup::logOutRequested);
+    connect(&session, &MacAccountSession::userChanged, this, &AccountMenuPopup::refresh);
+    connect(&session, &MacAccountSession::syncStateChanged, this, &AccountMenuPopup::refresh);
+    connect(&session, &MacAccountSession::streamConnectedChanged, this, &AccountMenuPopup::refresh);
+    connect(&workspace, &MacWorkspace::dataChanged, this, &AccountMenuPopup::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, &AccountMenuPopup::refresh);
+    refresh();
+}
+
+QUrl AccountMenuPopup::plansPageURL(const QUrl& serviceOrigin)
+{
+    if (!serviceOrigin.isValid() || serviceOrigin.host().isEmpty())
+        return {};
+    QUrl url = serviceOrigin;
+    url.setPath(QStringLiteral("/premium"));
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+void AccountMenuPopup::setShowLanguageList(bool show)
+{
+    if (m_showLanguageList == show)
+        return;
+    m_showLanguageList = show;
+    refresh();
+}
+
+QString AccountMenuPopup::headerText() const
+{
+    const QString email = AccountFooter::email(m_session.user());
+    return email.isEmpty() ? tr("Kavori account") : email;
+}
+
+QList<QAbstractButton*> AccountMenuPopup::languageButtons() const
+{
+    return m_languageBox->findChildren<QAbstractButton*>();
+}
+
+void AccountMenuPopup::refresh()
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const QString header = headerText();
+    m_email->setText(QFontMetrics(m_email->font()).elidedText(header, Qt::ElideMiddle, panelWidth - 12 - 20 - 14));
+    QPalette palette = m_email->palette();
+    palette.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
+    m_email->setPalette(palette);
+    const QString tooltip = AccountFooter::fullSyncTooltip(m_session.syncState(), m_session.streamConnected());
+    static_cast<SyncDot*>(m_dot)->color
+        = AccountFooter::syncDotColor(m_session.syncState(), scheme, accent::resolve(m_workspace.data().accentName));
+    plainText::setToolTip(m_dot, tooltip);
+    m_language->setTrailingText(appLanguage::rawValue(m_workspace.selectedLanguage()).toUpper());
+    m_language->setTrailingIcon(m_showLanguageList ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"));
+    m_languageList->setVisible(m_showLanguageList);
+    adjustSize();
+    update();
+    m_dot->update();
+    m_languageBox->update();
+}
+
+void AccountMenuPopup::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.fillPath(painting::roundedRect(r, 12), kavoriSurface(scheme));
+    p.setPen(QPen(kavoriOutline(scheme), 1));
+    p.drawPath(painting::roundedRect(r, 12));
+    for (QWidget* line : findChildren<QWidget*>(QStringLiteral("menuDivider")))
+        p.fillRect(QRect(line->mapTo(this, QPoint(0, 0)), line->size()), withOpacity(kavoriOutline(scheme), 0.75));
+    if (m_showLanguageList) {
+        const QRect list(m_languageList->mapTo(this, QPoint(0, 0)), m_languageList->size());
+        p.fillPath(painting::roundedRect(QRectF(list), 8), withOpacity(kavoriPaper(scheme), 0.6));
+    }
+}
+
+} // namespace kavori

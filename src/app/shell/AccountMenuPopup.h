@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace kavori {
+
+class AccountMenuRow;
+class MacAccountSession;
+class MacWorkspace;
+
+// The account menu panel: the e-mail and sync dot, then Settings, Language (with its inline
+// list), Get help, View all plans and Log out. Each request is a signal; the main window decides.
+class AccountMenuPopup : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int panelWidth = 216;
+
+    AccountMenuPopup(MacWorkspace& workspace, MacAccountSession& session, QWidget* parent = nullptr);
+
+    bool showsLanguageList() const { return m_showLanguageList; }
+    void setShowLanguageList(bool show);
+    QString headerText() const;
+    AccountMenuRow* settingsRow() const { return m_settings; }
+    AccountMenuRow* languageRow() const { return m_language; }
+    AccountMenuRow* helpRow() const { return m_help; }
+    AccountMenuRow* plansRow() const { return m_plans; }
+    AccountMenuRow* logOutRow() const { return m_logOut; }
+    QList<QAbstractButton*> languageButtons() const;
+    // The plans page on the service's address, or an invalid address.
+    static QUrl plansPageURL(const QUrl& serviceOrigin);
+
+Q_SIGNALS:
+    void settingsRequested();
+    void helpRequested();
+    void plansRequested();
+    void logOutRequested();
+    void languageChosen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+
+    MacWorkspace& m_workspace;
+    MacAccountSession& m_session;
+    QLabel* m_email;
+    QWidget* m_dot;
+    AccountMenuRow* m_settings;
+    AccountMenuRow* m_language;
+    QScrollArea* m_languageList;
+    QWidget* m_languageBox;
+    AccountMenuRow* m_help;
+    AccountMenuRow* m_plans;
+    AccountMenuRow* m_logOut;
+    bool m_showLanguageList = false;
+};
+
+} // namespace kavori

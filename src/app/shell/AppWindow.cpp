@@ -1,0 +1,126 @@
+#include "AppWindow.h"
+
+#include "AccountSessionSignIn.h"
+#include "AppLockView.h"
+#include "LinuxDeviceOwnerAuthenticator.h"
+#include "MainWindowView.h"
+#include "SignInController.h"
+#include "SignInView.h"
+#include "account/MacAccountSession.h"
+#include "kit/Clock.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriAccent.h"
+#include "updater/MacUpdater.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+AppWindow::AppWindow(KavoriMacApp& app, QWidget* parent)
+    : QWidget(parent)
+    , m_app(app)
+    , m_layout(new QVBoxLayout(this))
+{
+    setWindowTitle(QStringLiteral("Kavori"));
+    setObjectName(QStringLiteral("main"));
+    setMinimumSize(860, 580);
+    resize(1120, 740);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    connect(&app, &KavoriMacApp::contentChanged, this, &AppWindow::refreshContent);
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    m_shown = app.content();
+    m_content = build(m_shown);
+    m_layout->addWidget(m_content);
+}
+
+QWidget* AppWindow::build(WindowContent content)
+{
+    switch (content) {
+    case WindowContent::signIn: {
+        auto* holder = new QWidget;
+        auto* backend = new AccountSessionSignIn(m_app.session(), holder);
+        auto* controller = new SignInController(*backend, m_app.webAuth(), Clock::system(), holder);
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new SignInView(*controller, holder));
+        return holder;
+    }
+    case WindowContent::appLock: {
+        auto* view = new AppLockView(accent::resolve(m_app.workspace().data().accentName), m_app.authenticator(),
+            [app = &m_app] { app->unlock(); });
+        // Without the desktop's own prompt the password is asked for on the lock screen itself.
+        if (auto* linux = qobject_cast<LinuxDeviceOwnerAuthenticator*>(&m_app.authenticator())) {
+            QPointer<AppLockView> guard(view);
+            linux->setPasswordPrompt([guard]() -> QCoro::Task<std::optional<QString>> {
+                if (!guard)
+                    co_return std::nullopt;
+                co_return co_await guard->askPassword();
+            });
+        }
+        return view;
+    }
+    case WindowContent::main:
+        return new MainWindowView(
+            m_app.workspace(), m_app.session(), m_app.documentLibrary(), m_app.updater(), m_app.navigation());
+    }
+    return new QWidget;
+}
+
+void AppWindow::refreshContent()
+{
+    const WindowContent wanted = m_app.content();
+    if (wanted == m_shown && m_content)
+        return;
+    m_shown = wanted;
+    QWidget* old = m_content;
+    m_content = build(wanted);
+    m_layout->addWidget(m_content);
+    if (old) {
+        m_layout->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    m_content->show();
+}
+
+void AppWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_booted)
+        return;
+    m_booted = true;
+    m_bootPending = true;
+}
+
+void AppWindow::bootAfterFirstPaint()
+{
+    if (!m_bootPending)
+        return;
+    m_bootPending = false;
+    // The first requests load the system's certificate store and the first sync pass encodes the
+    // workspace: both wait until the window has painted, so nothing delays the first frame.
+    QTimer::singleShot(0, this, [this] {
+        m_app.updater().startAutomaticChecks();
+        m_app.session().boot();
+    });
+}
+
+void AppWindow::closeEvent(QCloseEvent* event)
+{
+    // Shown again later, the window boots once more: the session's loops restart, not double.
+    m_booted = false;
+    QWidget::closeEvent(event);
+}
+
+void AppWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+    bootAfterFirstPaint();
+}
+
+} // namespace kavori

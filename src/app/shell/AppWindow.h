@@ -1,0 +1,43 @@
+#pragma once
+
+#include "KavoriMacApp.h"
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace kavori {
+
+// The main window: titled "Kavori", 1120 × 740 by default and never smaller than 860 × 580. Its
+// content follows the application's content switch: the sign-in screen, the lock screen or the
+// main window view, each created afresh when it comes on. The first time the window is shown it
+// starts the updater's automatic checks and boots the session.
+class AppWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AppWindow(KavoriMacApp& app, QWidget* parent = nullptr);
+
+    QWidget* contentWidget() const { return m_content; }
+    WindowContent shownContent() const { return m_shown; }
+    // Shown at least once since it was last closed; the boot itself starts after the first paint.
+    bool hasBooted() const { return m_booted; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void refreshContent();
+    void bootAfterFirstPaint();
+    QWidget* build(WindowContent content);
+
+    KavoriMacApp& m_app;
+    QVBoxLayout* m_layout;
+    QWidget* m_content = nullptr;
+    WindowContent m_shown = WindowContent::signIn;
+    bool m_booted = false;
+    bool m_bootPending = false;
+};
+
+} // namespace kavori

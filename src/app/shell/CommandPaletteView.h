@@ -1,0 +1,93 @@
+#pragma once
+
+#include "MacDestination.h"
+#include "PaletteMatching.h"
+
+#include <QAbstractButton>
+#include <QUuid>
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+class QVBoxLayout;
+
+namespace kavori {
+
+class KavoriButton;
+class MacWorkspace;
+
+// One result of the palette: a task (status symbol, title, "Focus") or a notebook (cover swatch,
+// title, page count). Clicked with the pointer, or with Return, Enter or Space once Tab reached it.
+class PaletteRow : public QAbstractButton {
+    Q_OBJECT
+public:
+    struct Content {
+        bool isTask = true;
+        bool completed = false; // task
+        QString cover; // notebook
+        QString title;
+        QString trailing;
+    };
+    explicit PaletteRow(Content content, QWidget* parent = nullptr);
+
+    const Content& content() const { return m_content; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Content m_content;
+    bool m_hovered = false;
+};
+
+// The search panel over the main window: type a few letters, pick a task to focus on it or a
+// notebook to open it. With nothing typed it offers today's first tasks and the first notebooks.
+// It changes nothing itself; every effect goes through the callbacks. Built afresh for every
+// opening as a child covering its parent; the search field has the keyboard focus at once.
+class CommandPaletteView : public QWidget {
+    Q_OBJECT
+public:
+    struct Callbacks {
+        // Used only when onOpenNotebook is empty.
+        std::function<void(MacDestination)> onSelectTab;
+        std::function<void(const QString& notebookID)> onOpenNotebook;
+        std::function<void(const QUuid& taskID)> onStartTask;
+        std::function<void()> onDismiss;
+    };
+
+    CommandPaletteView(MacWorkspace& workspace, Callbacks callbacks, QWidget* parent);
+
+    QLineEdit* searchField() const { return m_field; }
+    KavoriButton* escButton() const { return m_esc; }
+    QWidget* panelWidget() const { return m_panel; }
+    QString query() const;
+    // The rows shown now, tasks first, in order.
+    QList<PaletteRow*> rows() const;
+    // The headings shown now ("Tasks", "Notebooks").
+    QStringList headings() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuildResults();
+    void applyColors();
+    void dismiss();
+
+    MacWorkspace& m_workspace;
+    Callbacks m_callbacks;
+    QWidget* m_panel;
+    QLineEdit* m_field;
+    KavoriButton* m_esc;
+    QWidget* m_results;
+    QVBoxLayout* m_resultsLayout;
+};
+
+} // namespace kavori

@@ -1,0 +1,158 @@
+#include "HeaderTimerButton.h"
+
+#include "ui/AnimatedValue.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriAccent.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/KavoriMotion.h"
+#include "ui/Painting.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace kavori {
+
+HeaderTimerButton::HeaderTimerButton(MacWorkspace& workspace, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_workspace(workspace)
+    , m_hover(new AnimatedValue(0, this))
+    , m_pulse(new QVariantAnimation(this))
+{
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(28);
+    m_pulse->setStartValue(1.0);
+    m_pulse->setEndValue(0.4);
+    m_pulse->setDuration(1200);
+    m_pulse->setEasingCurve(QEasingCurve::InOutSine);
+    m_pulse->setLoopCount(-1);
+    // Forward then backward: the dot breathes between full and 0.4 opacity.
+    connect(m_pulse, &QVariantAnimation::currentLoopChanged, this, [this](int loop) {
+        m_pulse->setDirection(loop % 2 ? QAbstractAnimation::Backward : QAbstractAnimation::Forward);
+    });
+    connect(m_pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    for (auto signal : { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged,
+             &MacWorkspace::remainingSecondsChanged, &MacWorkspace::isBreakChanged, &MacWorkspace::dataChanged })
+        connect(&workspace, signal, this, &HeaderTimerButton::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, &HeaderTimerButton::refresh);
+    refresh();
+}
+
+HeaderTimerButton::Form HeaderTimerButton::form() const
+{
+    if (m_workspace.running())
+        return Form::running;
+    if (m_workspace.midSession())
+        return Form::paused;
+    return Form::idle;
+}
+
+QString HeaderTimerButton::label() const
+{
+    if (form() == Form::idle)
+        return tr("Start %1 min").arg(m_workspace.data().focusMinutes);
+    return m_workspace.formattedRemaining();
+}
+
+QSize HeaderTimerButton::sizeHint() const
+{
+    const QFont font = KavoriFont::ui(12.5, QFont::Medium);
+    const qreal textW
+        = form() == Form::idle ? QFontMetricsF(font).horizontalAdvance(label()) : fixedDigitsWidth(font, label());
+    return QSize(qCeil(12 + 10 + 6 + textW + 12), 28);
+}
+
+void HeaderTimerButton::refresh()
+{
+    setAccessibleName(label());
+    setDotPulsing(form() == Form::running && isVisible() && !Appearance::shared().reduceMotion());
+    updateGeometry();
+    update();
+}
+
+void HeaderTimerButton::setDotPulsing(bool pulsing)
+{
+    if (m_dotPulsing == pulsing)
+        return;
+    m_dotPulsing = pulsing;
+    if (pulsing)
+        m_pulse->start();
+    else
+        m_pulse->stop();
+}
+
+void HeaderTimerButton::showEvent(QShowEvent* event)
+{
+    QAbstractButton::showEvent(event);
+    refresh();
+}
+
+void HeaderTimerButton::hideEvent(QHideEvent* event)
+{
+    QAbstractButton::hideEvent(event);
+    setDotPulsing(false);
+}
+
+void HeaderTimerButton::enterEvent(QEnterEvent* event)
+{
+    m_hover->animateTo(1, KavoriMotion::hover(), Appearance::shared().reduceMotion());
+    QAbstractButton::enterEvent(event);
+}
+
+void HeaderTimerButton::leaveEvent(QEvent* event)
+{
+    m_hover->animateTo(0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
+    QAbstractButton::leaveEvent(event);
+}
+
+void HeaderTimerButton::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = QRectF(rect());
+    const QPainterPath shape = painting::capsule(bounds);
+    p.fillPath(shape, kavoriContainerHigh(scheme));
+    p.setPen(QPen(kavoriOutline(scheme), 1));
+    p.drawPath(painting::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
+    if (m_hover->value() > 0)
+        p.fillPath(shape, withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) * m_hover->value()));
+
+    const QFont font = KavoriFont::ui(12.5, QFont::Medium);
+    const QString text = label();
+    const qreal textW
+        = form() == Form::idle ? QFontMetricsF(font).horizontalAdvance(text) : fixedDigitsWidth(font, text);
+    const qreal lead = form() == Form::running ? 6 : 10;
+    qreal x = (width() - (lead + 6 + textW)) / 2;
+    const qreal cy = height() / 2.0;
+    switch (form()) {
+    case Form::running: {
+        const QColor dot = m_workspace.isBreak()
+            ? kavoriBreak(scheme)
+            : accent::color(accent::resolve(m_workspace.data().accentName), scheme);
+        const qreal opacity = m_dotPulsing ? m_pulse->currentValue().toReal() : 1.0;
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(dot, opacity));
+        p.drawEllipse(QRectF(x, cy - 3, 6, 6));
+        break;
+    }
+    case Form::paused:
+        icons::paint(p, QRectF(x, cy - 5, 10, 10), QStringLiteral("pause.fill"), kavoriInk(scheme));
+        break;
+    case Form::idle:
+        icons::paint(p, QRectF(x, cy - 5, 10, 10), QStringLiteral("play.fill"), kavoriInk(scheme));
+        break;
+    }
+    x += lead + 6;
+    p.setFont(font);
+    p.setPen(kavoriInk(scheme));
+    const QRectF textRect(x, 0, textW + 1, height());
+    if (form() == Form::idle)
+        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+    else
+        drawFixedDigits(p, textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+} // namespace kavori

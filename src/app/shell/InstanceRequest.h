@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+namespace kavori {
+
+class NotificationCenter;
+class UrlRouter;
+struct ShellNavigation;
+
+// What one start of the program asks of the application: show itself, open a "kavori" URL, or
+// run one of the three system shortcuts. A second start hands it to the running instance.
+struct InstanceRequest {
+    enum class Kind { activate, url, startFocus, openToday, quickAddTask };
+
+    Kind kind = Kind::activate;
+    QUrl url; // url
+    std::optional<qint64> minutes; // startFocus
+    QString title; // quickAddTask
+
+    bool operator==(const InstanceRequest&) const = default;
+
+    // From the program's arguments (the program name first): "kavori [URL]",
+    // "kavori --action start-focus [--minutes N]", "--action open-today",
+    // "--action quick-add [--title TEXT]". Bad arguments give none and a message in *error.
+    static std::optional<InstanceRequest> fromArguments(const QStringList& arguments, QString* error = nullptr);
+
+    // One line of compact JSON (no line break inside), and back. Anything malformed or longer
+    // than maxEncodedSize gives none.
+    QByteArray encode() const;
+    static std::optional<InstanceRequest> decode(const QByteArray& line);
+    static constexpr qsizetype maxEncodedSize = 16 * 1024;
+
+    // Carries the request out in this process: raise the window for activate; hand a URL to the
+    // router; raise the window and post the shortcut's notification for the three actions.
+    void deliver(const ShellNavigation& navigation, const UrlRouter& router, NotificationCenter& center) const;
+};
+
+} // namespace kavori

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "InstanceChannel.h"
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace kavori {
+
+// The instance channel over a local socket that only the same user can reach: it lives in the
+// user's private runtime folder, is created with owner-only access, and the peer's user id is
+// checked on every connection. One JSON line per connection, answered with "ok".
+class LocalInstanceChannel : public InstanceChannel {
+    Q_OBJECT
+public:
+    // serverName: a socket path or name; the default is per user.
+    explicit LocalInstanceChannel(QString serverName = defaultServerName(), QObject* parent = nullptr);
+    ~LocalInstanceChannel() override;
+
+    // <runtime folder>/kavori-instance, else a name carrying the user id.
+    static QString defaultServerName();
+    const QString& serverName() const { return m_serverName; }
+    bool isListening() const;
+
+    bool forward(const InstanceRequest& request) override;
+    bool listen() override;
+
+    // How long a later start waits for the running one, and how long an idle connection may stay.
+    static constexpr int forwardTimeoutMs = 1500;
+    static constexpr int idleTimeoutMs = 3000;
+
+private:
+    void acceptConnections();
+    void readFrom(QLocalSocket* socket);
+
+    QString m_serverName;
+    QLocalServer* m_server = nullptr;
+};
+
+// Whether the process at the other end of a connected local socket runs as this user.
+bool localPeerIsSameUser(qintptr socketDescriptor);
+
+} // namespace kavori

@@ -1,0 +1,106 @@
+#include "LockedMenuBarView.h"
+
+#include "ui/Appearance.h"
+#include "ui/Colors.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+LockedMenuBarView::LockedMenuBarView(
+    bool isLocked, std::function<void()> onOpenApp, std::function<void()> onQuit, QWidget* parent)
+    : QWidget(parent)
+    , m_isLocked(isLocked)
+{
+    setFixedWidth(280);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(14);
+
+    m_symbol = new QLabel(this);
+    m_symbol->setAlignment(Qt::AlignCenter);
+    m_symbol->setContentsMargins(0, 4, 0, 0);
+    column->addWidget(m_symbol);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    m_title = new QLabel(title(), this);
+    m_title->setFont(KavoriFont::ui(13.5, QFont::DemiBold));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_explanation = new QLabel(explanation(), this);
+    m_explanation->setFont(KavoriFont::ui(12, QFont::Normal));
+    m_explanation->setAlignment(Qt::AlignCenter);
+    m_explanation->setWordWrap(true);
+    texts->addWidget(m_title);
+    texts->addWidget(m_explanation);
+    column->addLayout(texts);
+
+    m_open = KavoriButton::primary(tr("Open Kavori"), KavoriAccent::pomodoro, false, std::nullopt, this);
+    connect(m_open, &QAbstractButton::clicked, this, [onOpenApp] {
+        if (onOpenApp)
+            onOpenApp();
+    });
+    column->addWidget(m_open);
+
+    auto* hairline = new QWidget(this);
+    hairline->setObjectName(QStringLiteral("hairline"));
+    hairline->setFixedHeight(1);
+    hairline->setAutoFillBackground(true);
+    column->addWidget(hairline);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    m_quit = KavoriButton::quiet(tr("Quit"), 12.5, this);
+    m_quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(m_quit, &QAbstractButton::clicked, this, [onQuit] {
+        if (onQuit)
+            onQuit();
+    });
+    bottom->addWidget(m_quit);
+    column->addLayout(bottom);
+
+    connect(&Appearance::shared(), &Appearance::changed, this, &LockedMenuBarView::applyColors);
+    applyColors();
+}
+
+QString LockedMenuBarView::title() const
+{
+    return m_isLocked ? tr("Kavori is locked") : tr("Sign in to Kavori");
+}
+
+QString LockedMenuBarView::explanation() const
+{
+    return m_isLocked ? tr("Unlock Kavori with Touch ID to control your timer.")
+                      : tr("Open Kavori and sign in to start a focus round.");
+}
+
+void LockedMenuBarView::applyColors()
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const QString symbol = m_isLocked ? QStringLiteral("lock.fill") : QStringLiteral("person.crop.circle");
+    m_symbol->setPixmap(icons::icon(symbol, kavoriInkSoft(scheme)).pixmap(QSize(26, 26), devicePixelRatioF()));
+    auto color = [](QWidget* w, QPalette::ColorRole role, const QColor& c) {
+        QPalette p = w->palette();
+        p.setColor(role, c);
+        w->setPalette(p);
+    };
+    color(m_title, QPalette::WindowText, kavoriInk(scheme));
+    color(m_explanation, QPalette::WindowText, kavoriInkSoft(scheme));
+    color(findChild<QWidget*>(QStringLiteral("hairline")), QPalette::Window, kavoriOutline(scheme));
+    update();
+}
+
+void LockedMenuBarView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+}
+
+} // namespace kavori

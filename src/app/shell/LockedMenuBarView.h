@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+namespace kavori {
+
+class KavoriButton;
+
+// The tray panel while the workspace is out of reach: locked (the app lock is closed) or signed
+// out. It explains why and offers to open the main window, or to quit.
+class LockedMenuBarView : public QWidget {
+    Q_OBJECT
+public:
+    LockedMenuBarView(
+        bool isLocked, std::function<void()> onOpenApp, std::function<void()> onQuit, QWidget* parent = nullptr);
+
+    bool isLocked() const { return m_isLocked; }
+    QString title() const;
+    QString explanation() const;
+    KavoriButton* openButton() const { return m_open; }
+    KavoriButton* quitButton() const { return m_quit; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyColors();
+
+    bool m_isLocked;
+    QLabel* m_symbol;
+    QLabel* m_title;
+    QLabel* m_explanation;
+    KavoriButton* m_open;
+    KavoriButton* m_quit;
+};
+
+} // namespace kavori

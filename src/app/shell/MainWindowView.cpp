@@ -1,0 +1,442 @@
+#include "MainWindowView.h"
+
+#include "AccountFooter.h"
+#include "AccountMenuPopup.h"
+#include "AppNavigation.h"
+#include "CommandPaletteView.h"
+#include "NotificationCenter.h"
+#include "PlaceholderScreen.h"
+#include "SidebarView.h"
+#include "TopHeaderView.h"
+#include "UpdatePill.h"
+#include "account/MacAccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "focus/AmbientAudioEngine.h"
+#include "focus/AmbientSoundKind.h"
+#include "focus/DeskDisplayView.h"
+#include "focus/FocusView.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/Painting.h"
+#include "ui/PlainText.h"
+#include "updater/MacUpdater.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+// A full-window layer that fills itself with a colour and calls back on a click.
+class ClickLayer final : public QWidget {
+public:
+    ClickLayer(std::function<QColor()> fill, std::function<void()> onClick, QWidget* parent)
+        : QWidget(parent)
+        , m_fill(std::move(fill))
+        , m_onClick(std::move(onClick))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), m_fill());
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr && m_onClick)
+            m_onClick();
+    }
+
+private:
+    std::function<QColor()> m_fill;
+    std::function<void()> m_onClick;
+};
+
+// A rounded panel on the surface colour with an outline, for screens shown above the window.
+class ModalPanel final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ColorScheme scheme = Appearance::shared().scheme();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.fillPath(painting::roundedRect(r, 16), kavoriPaper(scheme));
+        p.setPen(QPen(kavoriOutline(scheme), 1));
+        p.drawPath(painting::roundedRect(r, 16));
+    }
+};
+
+// A vertical or horizontal hairline in the outline colour.
+class Hairline final : public QWidget {
+public:
+    Hairline(qreal opacity, QWidget* parent)
+        : QWidget(parent)
+        , m_opacity(opacity)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), withOpacity(kavoriOutline(Appearance::shared().scheme()), m_opacity));
+    }
+
+private:
+    qreal m_opacity;
+};
+
+} // namespace
+
+MainWindowView::MainWindowView(MacWorkspace& workspace, MacAccountSession& session, MacDocumentLibrary& documentLibrary,
+    MacUpdater& updater, AppNavigation& navigation, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_session(session)
+    , m_documentLibrary(documentLibrary)
+    , m_updater(updater)
+    , m_navigation(navigation)
+{
+    m_mainRow = new QWidget(this);
+    auto* row = new QHBoxLayout(m_mainRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_sidebar = new SidebarView(workspace, session, navigation, m_mainRow);
+    m_sidebarDivider = new Hairline(0.75, m_mainRow);
+    m_sidebarDivider->setFixedWidth(1);
+    auto* detailColumn = new QWidget(m_mainRow);
+    auto* column = new QVBoxLayout(detailColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header = new TopHeaderView(workspace, updater, navigation, detailColumn);
+    auto* headerDivider = new Hairline(0.6, detailColumn);
+    headerDivider->setFixedHeight(1);
+    m_detailHolder = new QWidget(detailColumn);
+    auto* holder = new QVBoxLayout(m_detailHolder);
+    holder->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_header);
+    column->addWidget(headerDivider);
+    column->addWidget(m_detailHolder, 1);
+    row->addWidget(m_sidebar);
+    row->addWidget(m_sidebarDivider);
+    row->addWidget(detailColumn, 1);
+
+    m_menuCatcher = new ClickLayer([] { return QColor(0, 0, 0, 0); },
+        [this] {
+            m_accountMenu->setShowLanguageList(false);
+            setShowAccountMenu(false);
+        },
+        this);
+    m_accountMenu = new AccountMenuPopup(workspace, session, m_menuCatcher);
+
+    // Sidebar and header requests.
+    connect(m_sidebar, &SidebarView::hideRequested, this, [this] { setSidebarVisible(false); });
+    connect(m_header, &TopHeaderView::showSidebarRequested, this, [this] { setSidebarVisible(true); });
+    connect(m_sidebar, &SidebarView::newTaskRequested, this, [this] {
+        m_pendingNewTaskFocus = true;
+        m_navigation.setSelectedTab(MacDestination::tasks);
+        m_navigation.renewNewTaskFocusToken();
+    });
+    connect(m_sidebar, &SidebarView::notebookRequested, this, [this](const QString& id) { openNotebook(id, 0); });
+    connect(m_sidebar->footer(), &AccountFooter::accountClicked, this, [this] {
+        m_accountMenu->setShowLanguageList(false);
+        setShowAccountMenu(!m_showAccountMenu);
+    });
+    connect(m_sidebar->footer(), &AccountFooter::devicesClicked, this, [this] {
+        setShowAccountMenu(false);
+        m_showDevicesSheet = true;
+        syncOverlays();
+    });
+    connect(
+        m_header->updatePill(), &UpdatePill::confirmUpdateDuringFocus, this, &MainWindowView::confirmUpdateDuringFocus);
+    connect(
+        m_header->updatePill(), &UpdatePill::terminateRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    // Account menu rows.
+    connect(m_accountMenu, &AccountMenuPopup::settingsRequested, this, [this] {
+        setShowAccountMenu(false);
+        setShowSettingsModal(true);
+    });
+    connect(m_accountMenu, &AccountMenuPopup::helpRequested, this, [this] {
+        setShowAccountMenu(false);
+        m_showHelpSheet = true;
+        syncOverlays();
+    });
+    connect(m_accountMenu, &AccountMenuPopup::plansRequested, this, [this] {
+        setShowAccountMenu(false);
+        const QUrl url = AccountMenuPopup::plansPageURL(m_session.api().origin());
+        if (url.isValid())
+            QDesktopServices::openUrl(url);
+    });
+    connect(m_accountMenu, &AccountMenuPopup::logOutRequested, this, [this] {
+        setShowAccountMenu(false);
+        m_session.signOut();
+    });
+    connect(m_accountMenu, &AccountMenuPopup::languageChosen, this, [this] { setShowAccountMenu(false); });
+
+    // Observers.
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.observe(notificationName::openSettings, this, [this](const QVariantMap&) {
+        setShowAccountMenu(false);
+        if (m_navigation.selectedTab() == MacDestination::settings && !m_showSettingsModal)
+            return;
+        setShowSettingsModal(!m_showSettingsModal);
+    });
+    center.observe(notificationName::openNotebookPage, this, [this](const QVariantMap& info) {
+        const QVariant id = info.value(QStringLiteral("noteId"));
+        if (id.typeId() != QMetaType::QString || id.toString().isEmpty())
+            return;
+        bool isNumber = false;
+        const int page = info.value(QStringLiteral("page")).toInt(&isNumber);
+        openNotebook(id.toString(), isNumber ? std::max(page, 0) : 0);
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        // The activation that comes with the window's first appearance is the launch, which the
+        // boot after the first paint covers; a sync pass here would write the workspace before
+        // the window has drawn anything.
+        if (state == Qt::ApplicationActive && m_painted)
+            m_session.syncOnForeground();
+    });
+    connect(&navigation, &AppNavigation::newTaskFocusTokenChanged, this, [this] { m_pendingNewTaskFocus = true; });
+    connect(&workspace, &MacWorkspace::runningChanged, this, &MainWindowView::runningChanged);
+    connect(&workspace, &MacWorkspace::midSessionChanged, this, [this] {
+        if (!m_workspace.midSession())
+            AmbientAudioEngine::shared().stop();
+    });
+    connect(&navigation, &AppNavigation::selectedTabChanged, this, &MainWindowView::showSelectedScreen);
+    connect(&navigation, &AppNavigation::showSearchChanged, this, &MainWindowView::syncOverlays);
+    connect(&navigation, &AppNavigation::showDeskDisplayChanged, this, &MainWindowView::syncOverlays);
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+
+    showSelectedScreen();
+    syncOverlays();
+}
+
+MainWindowView::~MainWindowView() = default;
+
+QWidget* MainWindowView::buildScreen(MacDestination dest)
+{
+    if (dest == MacDestination::focus)
+        return new FocusView(
+            m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });
+    return new PlaceholderScreen(destination::title(dest));
+}
+
+void MainWindowView::showSelectedScreen()
+{
+    const MacDestination dest = m_navigation.selectedTab();
+    if (m_detailFor == dest && m_detail)
+        return;
+    // The screen that was shown goes with its view state; the new one starts afresh.
+    delete m_detail;
+    m_detail = buildScreen(dest);
+    m_detailFor = dest;
+    m_detailHolder->layout()->addWidget(m_detail);
+    m_detail->show();
+}
+
+void MainWindowView::setSidebarVisible(bool visible)
+{
+    if (m_sidebarVisible == visible)
+        return;
+    m_sidebarVisible = visible;
+    m_sidebar->setVisible(visible);
+    m_sidebarDivider->setVisible(visible);
+    m_header->setSidebarVisible(visible);
+    syncOverlays();
+}
+
+void MainWindowView::setShowAccountMenu(bool show)
+{
+    if (m_showAccountMenu == show)
+        return;
+    m_showAccountMenu = show;
+    m_sidebar->footer()->setMenuOpen(show);
+    syncOverlays();
+}
+
+void MainWindowView::setShowSettingsModal(bool show)
+{
+    if (m_showSettingsModal == show)
+        return;
+    m_showSettingsModal = show;
+    syncOverlays();
+}
+
+bool MainWindowView::accountMenuShown() const
+{
+    return m_showAccountMenu && m_sidebarVisible;
+}
+
+void MainWindowView::openNotebook(const QString& id, int page)
+{
+    m_requestedNotebookPage = page;
+    m_requestedNotebookID = id;
+    m_navigation.setSelectedTab(MacDestination::notes);
+}
+
+void MainWindowView::runningChanged()
+{
+    if (!m_workspace.running()) {
+        AmbientAudioEngine::shared().stop();
+        return;
+    }
+    const auto kind = ambientKind::fromRaw(m_workspace.data().ambientSound);
+    if (kind && *kind != AmbientSoundKind::off)
+        AmbientAudioEngine::shared().set(*kind, m_workspace.data().ambientVolume);
+}
+
+void MainWindowView::syncOverlays()
+{
+    m_menuCatcher->setVisible(accountMenuShown());
+
+    // The settings panel, and the two sheets whose screens come later, as one modal layer; each
+    // closes with its own flag.
+    const bool modal = m_showSettingsModal || m_showDevicesSheet || m_showHelpSheet;
+    if (modal && !m_settingsLayer) {
+        const QString title = m_showSettingsModal ? destination::title(MacDestination::settings)
+            : m_showDevicesSheet                  ? tr("Signed-in devices")
+                                                  : tr("Help");
+        auto close = [this] {
+            m_showSettingsModal = m_showDevicesSheet = m_showHelpSheet = false;
+            syncOverlays();
+        };
+        auto* layer = new ClickLayer(
+            [] { return QColor(0, 0, 0, Appearance::shared().scheme() == ColorScheme::dark ? 143 : 71); }, close, this);
+        auto* panel = new ModalPanel(layer);
+        panel->setObjectName(QStringLiteral("modalPanel"));
+        auto* shadow = new QGraphicsDropShadowEffect(panel);
+        shadow->setBlurRadius(28);
+        shadow->setOffset(0, 12);
+        shadow->setColor(QColor(0, 0, 0, 60));
+        panel->setGraphicsEffect(shadow);
+        auto* column = new QVBoxLayout(panel);
+        column->setContentsMargins(16, 12, 12, 16);
+        auto* top = new QHBoxLayout;
+        top->addStretch(1);
+        auto* closeButton = KavoriButton::icon(QStringLiteral("xmark"), 28, 12, panel);
+        plainText::setToolTip(closeButton, tr("Close"));
+        connect(closeButton, &QAbstractButton::clicked, this, close);
+        top->addWidget(closeButton);
+        column->addLayout(top);
+        column->addWidget(new PlaceholderScreen(title, panel), 1);
+        m_settingsLayer = layer;
+        m_settingsPanel = panel;
+        layer->show();
+    } else if (!modal && m_settingsLayer) {
+        delete m_settingsLayer;
+    }
+
+    // Each opening of the palette starts with an empty query.
+    if (m_navigation.showSearch() && !m_palette) {
+        CommandPaletteView::Callbacks callbacks;
+        callbacks.onSelectTab = [this](MacDestination dest) { m_navigation.setSelectedTab(dest); };
+        callbacks.onOpenNotebook = [this](const QString& id) { openNotebook(id, 0); };
+        callbacks.onStartTask = [this](const QUuid& id) {
+            m_workspace.start(id);
+            m_navigation.setSelectedTab(MacDestination::focus);
+        };
+        callbacks.onDismiss = [this] { m_navigation.setShowSearch(false); };
+        m_palette = new CommandPaletteView(m_workspace, std::move(callbacks), this);
+        m_palette->show();
+    } else if (!m_navigation.showSearch() && m_palette) {
+        m_palette->deleteLater();
+        m_palette->hide();
+        m_palette = nullptr;
+    }
+
+    if (m_navigation.showDeskDisplay() && !m_desk) {
+        m_desk = new DeskDisplayView(
+            m_workspace, [this] { m_navigation.setShowDeskDisplay(false); }, this);
+        m_desk->show();
+        m_desk->setFocus();
+    } else if (!m_navigation.showDeskDisplay() && m_desk) {
+        m_desk->deleteLater();
+        m_desk->hide();
+        m_desk = nullptr;
+    }
+    layoutOverlays();
+}
+
+void MainWindowView::layoutOverlays()
+{
+    m_mainRow->setGeometry(rect());
+    m_menuCatcher->setGeometry(rect());
+    m_accountMenu->adjustSize();
+    m_accountMenu->move(8, height() - 54 - m_accountMenu->height());
+    if (m_settingsLayer) {
+        m_settingsLayer->setGeometry(rect());
+        const QSize panel(std::min(780, width() - 40), std::min(560, height() - 40));
+        m_settingsPanel->setGeometry(
+            QRect(QPoint((width() - panel.width()) / 2, (height() - panel.height()) / 2), panel));
+    }
+    // Bottom to top: account menu, settings, palette, desk display.
+    m_menuCatcher->raise();
+    if (m_settingsLayer)
+        m_settingsLayer->raise();
+    if (m_palette) {
+        m_palette->setGeometry(rect());
+        m_palette->raise();
+    }
+    if (m_desk) {
+        m_desk->setGeometry(rect());
+        m_desk->raise();
+    }
+}
+
+void MainWindowView::confirmUpdateDuringFocus()
+{
+    if (m_confirmUpdateDuringFocus)
+        return;
+    m_confirmUpdateDuringFocus = true;
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(tr("Focus round in progress"));
+    box.setText(tr("Focus round in progress"));
+    box.setInformativeText(
+        tr("A focus round is active. Restarting Kavori to install the update will stop your current timer."));
+    plainText::makePlain(box);
+    QPushButton* keep = box.addButton(tr("Keep focusing"), QMessageBox::RejectRole);
+    QPushButton* restart = box.addButton(tr("Restart to update"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(keep);
+    box.exec();
+    m_confirmUpdateDuringFocus = false;
+    if (box.clickedButton() == restart)
+        restartForUpdate();
+}
+
+void MainWindowView::restartForUpdate()
+{
+    if (m_updater.installAndRelaunch())
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutOverlays();
+}
+
+void MainWindowView::paintEvent(QPaintEvent*)
+{
+    m_painted = true;
+    QPainter painter(this);
+    painter.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+}
+
+} // namespace kavori

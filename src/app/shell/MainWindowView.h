@@ -1,0 +1,103 @@
+#pragma once
+
+#include "MacDestination.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+namespace kavori {
+
+class AccountMenuPopup;
+class AppNavigation;
+class MacAccountSession;
+class MacDocumentLibrary;
+class MacUpdater;
+class MacWorkspace;
+class SidebarView;
+class TopHeaderView;
+
+// The main window's content while the workspace is accessible: the sidebar, the top header, the
+// detail area with one screen per destination, and the overlays above them (account menu,
+// settings panel, command palette, desk display). Its view state starts afresh with every new
+// instance; the navigation state belongs to the application.
+class MainWindowView : public QWidget {
+    Q_OBJECT
+public:
+    MainWindowView(MacWorkspace& workspace, MacAccountSession& session, MacDocumentLibrary& documentLibrary,
+        MacUpdater& updater, AppNavigation& navigation, QWidget* parent = nullptr);
+    ~MainWindowView() override;
+
+    // --- view state ----------------------------------------------------------------------------
+    bool sidebarVisible() const { return m_sidebarVisible; }
+    void setSidebarVisible(bool visible);
+    bool showAccountMenu() const { return m_showAccountMenu; }
+    void setShowAccountMenu(bool show);
+    bool showSettingsModal() const { return m_showSettingsModal; }
+    void setShowSettingsModal(bool show);
+    bool showDevicesSheet() const { return m_showDevicesSheet; }
+    bool showHelpSheet() const { return m_showHelpSheet; }
+    const std::optional<QString>& requestedNotebookID() const { return m_requestedNotebookID; }
+    int requestedNotebookPage() const { return m_requestedNotebookPage; }
+    bool pendingNewTaskFocus() const { return m_pendingNewTaskFocus; }
+
+    // --- parts, for tests and screenshots -------------------------------------------------------
+    SidebarView* sidebar() const { return m_sidebar; }
+    TopHeaderView* header() const { return m_header; }
+    QWidget* detailScreen() const { return m_detail; }
+    AccountMenuPopup* accountMenu() const { return m_accountMenu; }
+    // Whether the account menu is on screen: its flag and the sidebar both.
+    bool accountMenuShown() const;
+    QWidget* commandPalette() const { return m_palette; }
+    QWidget* deskDisplay() const { return m_desk; }
+    QWidget* settingsPanel() const { return m_settingsPanel; }
+
+    // The screen for a destination; later screens are placeholders with their title.
+    QWidget* buildScreen(MacDestination dest);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showSelectedScreen();
+    void layoutOverlays();
+    void syncOverlays();
+    void restartForUpdate();
+    void confirmUpdateDuringFocus();
+    void openNotebook(const QString& id, int page);
+    void runningChanged();
+
+    MacWorkspace& m_workspace;
+    MacAccountSession& m_session;
+    MacDocumentLibrary& m_documentLibrary;
+    MacUpdater& m_updater;
+    AppNavigation& m_navigation;
+
+    bool m_sidebarVisible = true;
+    bool m_showAccountMenu = false;
+    bool m_showSettingsModal = false;
+    bool m_showDevicesSheet = false;
+    bool m_showHelpSheet = false;
+    std::optional<QString> m_requestedNotebookID;
+    int m_requestedNotebookPage = 0;
+    bool m_pendingNewTaskFocus = false;
+    bool m_confirmUpdateDuringFocus = false;
+    bool m_painted = false;
+
+    QWidget* m_mainRow;
+    SidebarView* m_sidebar;
+    QWidget* m_sidebarDivider;
+    TopHeaderView* m_header;
+    QWidget* m_detailHolder;
+    QWidget* m_detail = nullptr;
+    std::optional<MacDestination> m_detailFor;
+    QWidget* m_menuCatcher;
+    AccountMenuPopup* m_accountMenu;
+    QPointer<QWidget> m_settingsLayer;
+    QPointer<QWidget> m_settingsPanel;
+    QPointer<QWidget> m_palette;
+    QPointer<QWidget> m_desk;
+};
+
+} // namespace kavori

@@ -1,0 +1,181 @@
+#include "MenuBarExtra.h"
+
+#include "LockedMenuBarView.h"
+#include "MenuBarRing.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriIcons.h"
+#include "ui/PlainText.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+MenuBarLabel MenuBarLabel::compute(bool accessible, bool lockedByAppLock, bool running, bool midSession,
+    double progressFraction, const QString& formattedRemaining)
+{
+    MenuBarLabel label;
+    if (accessible && (running || midSession)) {
+        label.ring = true;
+        label.progress = progressFraction;
+        label.paused = !running;
+        label.time = formattedRemaining;
+    } else {
+        label.symbol = lockedByAppLock ? QStringLiteral("lock.fill") : QStringLiteral("timer");
+    }
+    return label;
+}
+
+MenuBarExtra::MenuBarExtra(MacWorkspace& workspace, Inputs inputs, QObject* parent)
+    : QObject(parent)
+    , m_workspace(workspace)
+    , m_inputs(std::move(inputs))
+    , m_tray(new QSystemTrayIcon(this))
+{
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
+            togglePanel();
+    });
+    for (auto signal : { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged,
+             &MacWorkspace::remainingSecondsChanged, &MacWorkspace::durationSecondsChanged })
+        connect(&m_workspace, signal, this, &MenuBarExtra::refreshLabel);
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] {
+        m_label = {};
+        refreshLabel();
+    });
+    refresh();
+    m_tray->show();
+}
+
+MenuBarExtra::~MenuBarExtra()
+{
+    delete m_panel;
+}
+
+MenuBarLabel MenuBarExtra::label() const
+{
+    const bool accessible = m_inputs.isWorkspaceAccessible && m_inputs.isWorkspaceAccessible();
+    const bool locked = m_inputs.isLockedByAppLock && m_inputs.isLockedByAppLock();
+    return MenuBarLabel::compute(accessible, locked, m_workspace.running(), m_workspace.midSession(),
+        m_workspace.progressFraction(), m_workspace.formattedRemaining());
+}
+
+QString MenuBarExtra::toolTip() const
+{
+    return m_label.ring ? m_label.time : QStringLiteral("Kavori");
+}
+
+void MenuBarExtra::refresh()
+{
+    refreshLabel();
+    const bool accessible = m_inputs.isWorkspaceAccessible && m_inputs.isWorkspaceAccessible();
+    const bool locked = m_inputs.isLockedByAppLock && m_inputs.isLockedByAppLock();
+    const int kind = accessible ? 0 : locked ? 1 : 2;
+    if (m_panel && kind != m_contentKind)
+        rebuildPanelContent();
+}
+
+void MenuBarExtra::refreshLabel()
+{
+    const MenuBarLabel next = label();
+    if (next == m_label && !m_icon.isNull())
+        return;
+    // The icon changes at most once per sixtieth of the round; the time goes to the tooltip.
+    const bool iconChanges = m_icon.isNull() || next.ring != m_label.ring || next.symbol != m_label.symbol
+        || (next.ring
+            && menuBarRing::key(next.progress, next.paused) != menuBarRing::key(m_label.progress, m_label.paused));
+    m_label = next;
+    if (iconChanges) {
+        // Tray backgrounds follow the desktop's scheme: ink that stands out on it.
+        const QColor ink = Appearance::shared().scheme() == ColorScheme::dark ? QColor(Qt::white) : QColor(Qt::black);
+        if (m_label.ring)
+            m_icon = QIcon(
+                QPixmap::fromImage(menuBarRing::tinted(menuBarRing::image(m_label.progress, m_label.paused), ink)));
+        else
+            m_icon = icons::icon(m_label.symbol, ink);
+        m_tray->setIcon(m_icon);
+    }
+    m_tray->setToolTip(plainText::forToolTip(toolTip()));
+}
+
+QFrame* MenuBarExtra::panel()
+{
+    if (!m_panel) {
+        m_panel = new QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint);
+        m_panel->setAttribute(Qt::WA_TranslucentBackground, false);
+        auto* layout = new QVBoxLayout(m_panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        rebuildPanelContent();
+    }
+    return m_panel;
+}
+
+void MenuBarExtra::rebuildPanelContent()
+{
+    delete m_content;
+    const bool accessible = m_inputs.isWorkspaceAccessible && m_inputs.isWorkspaceAccessible();
+    const bool locked = m_inputs.isLockedByAppLock && m_inputs.isLockedByAppLock();
+    m_contentKind = accessible ? 0 : locked ? 1 : 2;
+    auto close = [this](const std::function<void()>& fn) {
+        return [this, fn] {
+            hidePanel();
+            if (fn)
+                fn();
+        };
+    };
+    if (accessible && m_inputs.makeTimerPanel)
+        m_content = m_inputs.makeTimerPanel(m_panel);
+    else
+        m_content = new LockedMenuBarView(locked, close(m_inputs.raiseMainWindow), close(m_inputs.quit), m_panel);
+    m_panel->layout()->addWidget(m_content);
+}
+
+QPoint MenuBarExtra::panelPosition(const QSize& size) const
+{
+    // Under (or over) the tray icon when the desktop says where it is, else at the pointer.
+    const QRect icon = m_tray->geometry();
+    const QPoint anchor = icon.isValid() ? icon.center() : QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    QPoint pos(anchor.x() - size.width() / 2, icon.isValid() ? icon.bottom() + 4 : anchor.y() + 4);
+    if (pos.y() + size.height() > area.bottom())
+        pos.setY((icon.isValid() ? icon.top() : anchor.y()) - size.height() - 4);
+    pos.setX(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() - size.width())));
+    pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+    return pos;
+}
+
+void MenuBarExtra::showPanel()
+{
+    QFrame* frame = panel();
+    refresh();
+    frame->adjustSize();
+    frame->move(panelPosition(frame->sizeHint()));
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+}
+
+void MenuBarExtra::togglePanel()
+{
+    if (m_panel && m_panel->isVisible())
+        hidePanel();
+    else
+        showPanel();
+}
+
+void MenuBarExtra::hidePanel()
+{
+    if (m_panel)
+        m_panel->hide();
+}
+
+} // namespace kavori

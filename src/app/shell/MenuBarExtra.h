@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QFrame;
+class QSystemTrayIcon;
+class QWidget;
+
+namespace kavori {
+
+class MacWorkspace;
+
+// What the tray icon shows: the countdown ring with the remaining time (in its tooltip) while a
+// round is under way and the workspace is accessible, else a symbol.
+struct MenuBarLabel {
+    bool ring = false;
+    double progress = 0;
+    bool paused = false;
+    QString time; // the remaining time, such as 24:59; empty without the ring
+    QString symbol; // "lock.fill" or "timer"; empty with the ring
+
+    bool operator==(const MenuBarLabel&) const = default;
+
+    static MenuBarLabel compute(bool accessible, bool lockedByAppLock, bool running, bool midSession,
+        double progressFraction, const QString& formattedRemaining);
+};
+
+// The tray icon and its panel, a popup under the icon: the timer panel while the workspace is
+// accessible, otherwise the locked or sign-in panel. The application calls refresh() whenever
+// its sign-in or lock state changes; timer changes are followed on their own.
+class MenuBarExtra : public QObject {
+    Q_OBJECT
+public:
+    struct Inputs {
+        std::function<bool()> isWorkspaceAccessible;
+        std::function<bool()> isLockedByAppLock;
+        // Builds the timer panel (the application passes the focus timer's panel view).
+        std::function<QWidget*(QWidget* parent)> makeTimerPanel;
+        // "Open Kavori" on the locked panel: raise the main window.
+        std::function<void()> raiseMainWindow;
+        std::function<void()> quit;
+    };
+
+    MenuBarExtra(MacWorkspace& workspace, Inputs inputs, QObject* parent = nullptr);
+    ~MenuBarExtra() override;
+
+    MenuBarLabel label() const;
+    QIcon currentIcon() const { return m_icon; }
+    QString toolTip() const;
+    QSystemTrayIcon* trayIcon() const { return m_tray; }
+
+    // The popup frame and what it shows now (built on first use).
+    QFrame* panel();
+    QWidget* panelContent() const { return m_content; }
+    void showPanel();
+    void togglePanel();
+    void hidePanel();
+
+    // Re-reads the sign-in and lock state: label, tooltip and panel content.
+    void refresh();
+
+private:
+    void refreshLabel();
+    void rebuildPanelContent();
+    QPoint panelPosition(const QSize& size) const;
+
+    MacWorkspace& m_workspace;
+    Inputs m_inputs;
+    QSystemTrayIcon* m_tray;
+    QIcon m_icon;
+    QFrame* m_panel = nullptr;
+    QPointer<QWidget> m_content;
+    // What the content was built for: 0 timer, 1 locked, 2 signed out, -1 nothing yet.
+    int m_contentKind = -1;
+    MenuBarLabel m_label;
+};
+
+} // namespace kavori

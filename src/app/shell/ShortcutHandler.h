@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ShellNavigation.h"
+
+#include <QObject>
+
+namespace kavori {
+
+class MacWorkspace;
+class NotificationCenter;
+
+// Carries out the three system shortcuts in the running application: start focus (show Focus
+// and start or resume a round), open Today, and quick-add a task (add it, then show Tasks with
+// the new-task field focused). Everything is ignored while the workspace is not accessible.
+// Observes the centre for as long as it lives.
+class ShortcutHandler : public QObject {
+    Q_OBJECT
+public:
+    ShortcutHandler(
+        ShellNavigation navigation, MacWorkspace& workspace, NotificationCenter& center, QObject* parent = nullptr);
+
+    void startFocus();
+    void openToday();
+    void quickAddTask(const QVariantMap& userInfo);
+
+private:
+    ShellNavigation m_navigation;
+    MacWorkspace& m_workspace;
+};
+
+// The posting side of the three shortcuts, shared by the desktop actions, the D-Bus object and
+// a second start of the program.
+namespace systemShortcuts {
+
+// "minutes" goes into the payload only when above 0; the round length never follows it.
+void postStartFocus(NotificationCenter& center, std::optional<qint64> minutes);
+void postOpenToday(NotificationCenter& center);
+// The title trimmed of white space and line breaks; posted even when that leaves it empty.
+void postQuickAddTask(NotificationCenter& center, const QString& taskTitle);
+
+} // namespace systemShortcuts
+} // namespace kavori

@@ -1,0 +1,43 @@
+#include "SidebarActionRow.h"
+
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+
+#include <QPainter>
+
+namespace kavori {
+
+SidebarActionRow::SidebarActionRow(const QString& icon, const QString& title, const QString& shortcut, QWidget* parent)
+    : SidebarRowShell(10, 30, 8, parent)
+    , m_icon(icon)
+    , m_title(title)
+    , m_shortcut(shortcut)
+{
+    setAccessibleName(title);
+}
+
+void SidebarActionRow::paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme)
+{
+    const QColor fg = foreground(scheme);
+    const QRectF symbol(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14);
+    icons::paint(painter, symbol, m_icon, fg);
+    qreal right = content.right();
+    if (showsShortcut()) {
+        const QFont hintFont = KavoriFont::ui(10.5, QFont::Medium);
+        const qreal w = QFontMetricsF(hintFont).horizontalAdvance(m_shortcut);
+        painter.setFont(hintFont);
+        painter.setPen(withOpacity(kavoriInkSoft(scheme), 0.7));
+        painter.drawText(
+            QRectF(right - w, content.top(), w, content.height()), Qt::AlignVCenter | Qt::AlignRight, m_shortcut);
+        right -= w + spacing;
+    }
+    const QFont font = KavoriFont::ui(13, QFont::Normal);
+    const QRectF text(content.left() + symbolFrame + spacing, content.top(),
+        right - content.left() - symbolFrame - spacing, content.height());
+    painter.setFont(font);
+    painter.setPen(fg);
+    painter.drawText(
+        text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
+}
+
+} // namespace kavori

@@ -1,0 +1,104 @@
+#include "SidebarNavRow.h"
+
+#include "ui/AnimatedValue.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/KavoriMotion.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace kavori {
+
+SidebarNavRow::SidebarNavRow(MacDestination dest, QWidget* parent)
+    : SidebarRowShell(10, 30, 8, parent)
+    , m_dest(dest)
+    , m_ring(new AnimatedValue(1, this))
+{
+    setAccessibleName(destination::title(dest));
+    connect(m_ring, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void SidebarNavRow::setValues(const Values& values)
+{
+    if (m_values == values)
+        return;
+    const bool newSecond = values.focusRemainingSeconds != m_values.focusRemainingSeconds;
+    const double fraction = ringFraction(values.focusProgress);
+    if (newSecond && values.showFocusBadge)
+        m_ring->animateTo(fraction, KavoriMotion::tick(), Appearance::shared().reduceMotion());
+    else
+        m_ring->setImmediately(fraction);
+    m_values = values;
+    setSelectedRow(values.isSelected);
+    update();
+}
+
+SidebarNavRow::Trailing SidebarNavRow::trailing() const
+{
+    if (m_values.openTodayCount >= 1)
+        return Trailing::count;
+    if (m_values.showFocusBadge)
+        return Trailing::focusBadge;
+    return Trailing::none;
+}
+
+double SidebarNavRow::ringFraction(double focusProgress)
+{
+    return std::max(1.0 - focusProgress, 0.02);
+}
+
+void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme)
+{
+    const bool selected = m_values.isSelected;
+    const QColor symbolColor = selected ? m_values.accent : foreground(scheme);
+    icons::paint(painter, QRectF(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14),
+        destination::symbol(m_dest), symbolColor);
+
+    qreal right = content.right();
+    const QFont markFont = KavoriFont::ui(11, QFont::Medium);
+    switch (trailing()) {
+    case Trailing::count: {
+        const QString text = QString::number(m_values.openTodayCount);
+        const qreal w = fixedDigitsWidth(markFont, text);
+        painter.setFont(markFont);
+        painter.setPen(kavoriInkSoft(scheme));
+        drawFixedDigits(
+            painter, QRectF(right - w, content.top(), w, content.height()), Qt::AlignVCenter | Qt::AlignRight, text);
+        right -= w + spacing;
+        break;
+    }
+    case Trailing::focusBadge: {
+        const qreal w = fixedDigitsWidth(markFont, m_values.focusRemainingText);
+        painter.setFont(markFont);
+        painter.setPen(kavoriInk(scheme));
+        drawFixedDigits(painter, QRectF(right - w, content.top(), w, content.height()),
+            Qt::AlignVCenter | Qt::AlignRight, m_values.focusRemainingText);
+        right -= w + 5;
+        const QRectF ring(right - 12 + 0.75, content.center().y() - 6 + 0.75, 10.5, 10.5);
+        painter.setPen(QPen(kavoriOutline(scheme), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(ring);
+        QPen arc(m_values.isBreak ? kavoriBreak(scheme) : m_values.accent, 1.5);
+        arc.setCapStyle(Qt::RoundCap);
+        painter.setPen(arc);
+        // From the top, clockwise: Qt angles run counter-clockwise in 1/16 degrees.
+        painter.drawArc(ring, 90 * 16, -qRound(m_ring->value() * 360 * 16));
+        right -= 12 + spacing;
+        break;
+    }
+    case Trailing::none:
+        break;
+    }
+
+    const QFont font = KavoriFont::ui(13, selected ? QFont::Medium : QFont::Normal);
+    const QRectF text(content.left() + symbolFrame + spacing, content.top(),
+        std::max<qreal>(0, right - content.left() - symbolFrame - spacing), content.height());
+    painter.setFont(font);
+    painter.setPen(foreground(scheme));
+    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetricsF(font).elidedText(destination::title(m_dest), Qt::ElideRight, text.width()));
+}
+
+} // namespace kavori

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "MacDestination.h"
+#include "SidebarRowShell.h"
+
+namespace kavori {
+
+class AnimatedValue;
+
+// One destination of the sidebar: symbol, title, and a trailing mark — Today's open-task count,
+// or the live focus badge (a ring of the remaining share and the remaining time).
+class SidebarNavRow : public SidebarRowShell {
+    Q_OBJECT
+public:
+    struct Values {
+        bool isSelected = false;
+        QColor accent;
+        qint64 openTodayCount = 0;
+        bool showFocusBadge = false;
+        double focusProgress = 0;
+        QString focusRemainingText;
+        qint64 focusRemainingSeconds = 0;
+        bool isBreak = false;
+        bool operator==(const Values&) const = default;
+    };
+    enum class Trailing { none, count, focusBadge };
+
+    explicit SidebarNavRow(MacDestination dest, QWidget* parent = nullptr);
+
+    MacDestination destination() const { return m_dest; }
+    const Values& values() const { return m_values; }
+    void setValues(const Values& values);
+    // The first trailing mark that applies: the count wins over the badge.
+    Trailing trailing() const;
+    // The remaining share the ring draws, never below 2 %.
+    static double ringFraction(double focusProgress);
+
+protected:
+    void paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme) override;
+
+private:
+    MacDestination m_dest;
+    Values m_values;
+    AnimatedValue* m_ring;
+};
+
+} // namespace kavori

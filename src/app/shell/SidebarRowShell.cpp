@@ -1,0 +1,85 @@
+#include "SidebarRowShell.h"
+
+#include "ui/AnimatedValue.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriMotion.h"
+#include "ui/Painting.h"
+
+#include <QPainter>
+
+namespace kavori {
+
+SidebarRowShell::SidebarRowShell(qreal padding, qreal height, qreal radius, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_padding(padding)
+    , m_height(height)
+    , m_radius(radius)
+    , m_hover(new AnimatedValue(0, this))
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    setFixedHeight(qRound(height));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+}
+
+void SidebarRowShell::setSelectedRow(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+QSize SidebarRowShell::sizeHint() const
+{
+    return QSize(qRound(2 * m_padding + contentMinimumWidth()), qRound(m_height));
+}
+
+QSize SidebarRowShell::minimumSizeHint() const
+{
+    return QSize(qRound(2 * m_padding + symbolFrame), qRound(m_height));
+}
+
+QColor SidebarRowShell::foreground(ColorScheme scheme) const
+{
+    return (m_hovering || m_selected) ? kavoriInk(scheme) : kavoriInkSoft(scheme);
+}
+
+void SidebarRowShell::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painting::paintRowHighlight(painter, QRectF(rect()), m_radius, m_selected, m_hover->value(), scheme);
+    if (hasFocus()) {
+        painter.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.5), 1));
+        painter.drawPath(painting::roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius));
+    }
+    paintContent(painter, QRectF(rect()).adjusted(m_padding, 0, -m_padding, 0), scheme);
+}
+
+void SidebarRowShell::enterEvent(QEnterEvent* event)
+{
+    setHovering(true);
+    QAbstractButton::enterEvent(event);
+}
+
+void SidebarRowShell::leaveEvent(QEvent* event)
+{
+    setHovering(false);
+    QAbstractButton::leaveEvent(event);
+}
+
+void SidebarRowShell::setHovering(bool hovering)
+{
+    if (m_hovering == hovering)
+        return;
+    m_hovering = hovering;
+    m_hover->animateTo(hovering ? 1 : 0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
+    update();
+}
+
+} // namespace kavori

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/Colors.h"
+
+#include <QAbstractButton>
+
+namespace kavori {
+
+class AnimatedValue;
+
+// The shell shared by the sidebar's and the account menu's rows: a flat button of fixed height
+// on a rounded background that shows the selection wash, or the hover wash while the pointer is
+// over it. Subclasses paint the content inside the horizontal padding.
+class SidebarRowShell : public QAbstractButton {
+    Q_OBJECT
+public:
+    SidebarRowShell(qreal padding, qreal height, qreal radius, QWidget* parent = nullptr);
+
+    bool isHovering() const { return m_hovering; }
+    bool isSelectedRow() const { return m_selected; }
+    void setSelectedRow(bool selected);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    // The rectangle inside the padding; content is laid out left to right with 10 pt spacing.
+    virtual void paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme) = 0;
+    virtual qreal contentMinimumWidth() const { return 0; }
+    // The colour of primary text and symbols: ink while hovering or selected, else soft.
+    QColor foreground(ColorScheme scheme) const;
+
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+    static constexpr qreal spacing = 10;
+    static constexpr qreal symbolFrame = 18;
+
+private:
+    void setHovering(bool hovering);
+
+    qreal m_padding;
+    qreal m_height;
+    qreal m_radius;
+    bool m_selected = false;
+    bool m_hovering = false;
+    AnimatedValue* m_hover;
+};
+
+} // namespace kavori

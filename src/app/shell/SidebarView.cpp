@@ -1,0 +1,197 @@
+#include "SidebarView.h"
+
+#include "AccountFooter.h"
+#include "AppNavigation.h"
+#include "SidebarActionRow.h"
+#include "SidebarNavRow.h"
+#include "SidebarNotebookRow.h"
+#include "account/MacAccountSession.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriAccent.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/PlainText.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+SidebarView::SidebarView(
+    MacWorkspace& workspace, MacAccountSession& session, AppNavigation& navigation, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_session(session)
+    , m_navigation(navigation)
+{
+    setFixedWidth(width);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* header = new QWidget(this);
+    header->setFixedHeight(44);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(10, 10, 10, 0);
+    headerRow->addStretch(1);
+    m_hide = KavoriButton::icon(QStringLiteral("sidebar.left"), 28, 13.5, header);
+    plainText::setToolTip(m_hide, tr("Hide sidebar"));
+    headerRow->addWidget(m_hide);
+    connect(m_hide, &QAbstractButton::clicked, this, &SidebarView::hideRequested);
+    column->addWidget(header);
+
+    auto* rowsBox = new QWidget(this);
+    m_rows = new QVBoxLayout(rowsBox);
+    m_rows->setContentsMargins(10, 4, 10, 0);
+    m_rows->setSpacing(2);
+    m_newTask = new SidebarActionRow(QStringLiteral("plus"), tr("New task"), QStringLiteral("Ctrl+N"), rowsBox);
+    m_search = new SidebarActionRow(QStringLiteral("magnifyingglass"), tr("Search"), QStringLiteral("Ctrl+K"), rowsBox);
+    connect(m_newTask, &QAbstractButton::clicked, this, &SidebarView::newTaskRequested);
+    connect(m_search, &QAbstractButton::clicked, this, [this] { m_navigation.setShowSearch(true); });
+    m_rows->addWidget(m_newTask);
+    m_rows->addWidget(m_search);
+    m_rows->addSpacing(10);
+    m_navBox = new QWidget(rowsBox);
+    m_navLayout = new QVBoxLayout(m_navBox);
+    m_navLayout->setContentsMargins(0, 0, 0, 0);
+    m_navLayout->setSpacing(2);
+    m_rows->addWidget(m_navBox);
+    m_notebooksLabel = new QLabel(tr("Notebooks"), rowsBox);
+    m_notebooksLabel->setTextFormat(Qt::PlainText);
+    m_notebooksLabel->setFont(KavoriFont::ui(11, QFont::Medium));
+    m_notebooksLabel->setContentsMargins(10, 16, 10, 2); // with the stack's 2 pt spacing: 18 and 4
+    m_rows->addWidget(m_notebooksLabel);
+    m_notebookBox = new QWidget(rowsBox);
+    m_notebookLayout = new QVBoxLayout(m_notebookBox);
+    m_notebookLayout->setContentsMargins(0, 0, 0, 0);
+    m_notebookLayout->setSpacing(2);
+    m_rows->addWidget(m_notebookBox);
+    column->addWidget(rowsBox);
+
+    column->addStretch(1);
+    column->addSpacing(12);
+    auto* hairline = new QWidget(this);
+    hairline->setObjectName(QStringLiteral("hairline"));
+    hairline->setFixedHeight(1);
+    auto* hairlineRow = new QHBoxLayout;
+    hairlineRow->setContentsMargins(12, 0, 12, 0);
+    hairlineRow->addWidget(hairline);
+    column->addLayout(hairlineRow);
+    m_footer = new AccountFooter(workspace, session, this);
+    auto* footerRow = new QHBoxLayout;
+    footerRow->setContentsMargins(10, 8, 10, 8);
+    footerRow->addWidget(m_footer);
+    column->addLayout(footerRow);
+
+    connect(&session, &MacAccountSession::userChanged, this, &SidebarView::rebuildNavRows);
+    connect(&navigation, &AppNavigation::selectedTabChanged, this, &SidebarView::refreshNavValues);
+    connect(&workspace, &MacWorkspace::dataChanged, this, [this] {
+        m_openTodayCount = openTodayCount(m_workspace);
+        rebuildNotebooks();
+        refreshNavValues();
+    });
+    for (auto signal :
+        { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged, &MacWorkspace::remainingSecondsChanged,
+            &MacWorkspace::isBreakChanged, &MacWorkspace::durationSecondsChanged })
+        connect(&workspace, signal, this, &SidebarView::refreshNavValues);
+    connect(&Appearance::shared(), &Appearance::changed, this, &SidebarView::restyle);
+
+    m_openTodayCount = openTodayCount(workspace);
+    rebuildNavRows();
+    rebuildNotebooks();
+    restyle();
+}
+
+qint64 SidebarView::openTodayCount(const MacWorkspace& workspace)
+{
+    qint64 count = 0;
+    for (const FocusTask& task : workspace.todayTasks()) {
+        if (!task.completed)
+            ++count;
+    }
+    return count;
+}
+
+void SidebarView::rebuildNavRows()
+{
+    const auto& user = m_session.user();
+    const QList<MacDestination> wanted = destination::primaryDestinations(user && user->isAdmin.value_or(false));
+    if (wanted == m_shownDestinations && !m_navRows.isEmpty())
+        return;
+    qDeleteAll(m_navRows);
+    m_navRows.clear();
+    m_shownDestinations = wanted;
+    for (MacDestination dest : wanted) {
+        auto* row = new SidebarNavRow(dest, m_navBox);
+        connect(row, &QAbstractButton::clicked, this, [this, dest] { m_navigation.setSelectedTab(dest); });
+        m_navLayout->addWidget(row);
+        m_navRows.append(row);
+    }
+    refreshNavValues();
+}
+
+void SidebarView::rebuildNotebooks()
+{
+    QList<QStringList> wanted;
+    for (const MacNotebook& notebook : m_workspace.data().notebooks) {
+        if (wanted.size() == maxNotebooks)
+            break;
+        wanted.append({ notebook.id, notebook.title, notebook.cover });
+    }
+    m_notebooksLabel->setVisible(!m_workspace.data().notebooks.empty());
+    if (wanted == m_shownNotebooks)
+        return;
+    m_shownNotebooks = wanted;
+    qDeleteAll(m_notebookRows);
+    m_notebookRows.clear();
+    for (const QStringList& notebook : wanted) {
+        auto* row = new SidebarNotebookRow(notebook[1], notebook[2], m_notebookBox);
+        const QString id = notebook[0];
+        connect(row, &QAbstractButton::clicked, this, [this, id] { Q_EMIT notebookRequested(id); });
+        m_notebookLayout->addWidget(row);
+        m_notebookRows.append(row);
+    }
+}
+
+void SidebarView::refreshNavValues()
+{
+    const QColor accent = accent::color(accent::resolve(m_workspace.data().accentName), Appearance::shared().scheme());
+    for (SidebarNavRow* row : std::as_const(m_navRows)) {
+        const MacDestination dest = row->destination();
+        SidebarNavRow::Values values;
+        values.isSelected = dest == m_navigation.selectedTab();
+        values.accent = accent;
+        values.openTodayCount = dest == MacDestination::today ? m_openTodayCount : 0;
+        values.showFocusBadge = dest == MacDestination::focus && (m_workspace.running() || m_workspace.midSession());
+        values.focusProgress = m_workspace.progressFraction();
+        values.focusRemainingText = m_workspace.formattedRemaining();
+        values.focusRemainingSeconds = m_workspace.remainingSeconds();
+        values.isBreak = m_workspace.isBreak();
+        row->setValues(values);
+    }
+}
+
+void SidebarView::restyle()
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPalette label = m_notebooksLabel->palette();
+    label.setColor(QPalette::WindowText, withOpacity(kavoriInkSoft(scheme), 0.75));
+    m_notebooksLabel->setPalette(label);
+    refreshNavValues();
+    update();
+}
+
+void SidebarView::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter painter(this);
+    painter.fillRect(rect(), kavoriSidebar(scheme));
+    if (auto* hairline = findChild<QWidget*>(QStringLiteral("hairline")))
+        painter.fillRect(
+            QRect(hairline->mapTo(this, QPoint(0, 0)), hairline->size()), withOpacity(kavoriOutline(scheme), 0.7));
+}
+
+} // namespace kavori

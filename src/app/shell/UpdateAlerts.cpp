@@ -1,0 +1,120 @@
+#include "UpdateAlerts.h"
+
+#include "kit/Async.h"
+#include "ui/PlainText.h"
+#include "updater/MacUpdater.h"
+
+#include <QCoroTask>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace kavori {
+
+UpdateAlerts::UpdateAlerts(MacUpdater& updater, Inputs inputs, QObject* parent)
+    : QObject(parent)
+    , m_updater(updater)
+    , m_inputs(std::move(inputs))
+{
+}
+
+std::unique_ptr<QMessageBox> UpdateAlerts::makeUpdaterAlert(const MacUpdateState& state, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    switch (state.kind) {
+    case MacUpdateState::Kind::failed:
+        box->setIcon(QMessageBox::Warning);
+        box->setText(tr("Couldn’t Update Kavori"));
+        box->setInformativeText(state.message);
+        box->setDefaultButton(box->addButton(tr("OK"), QMessageBox::AcceptRole));
+        break;
+    case MacUpdateState::Kind::readyToRestart: {
+        box->setIcon(QMessageBox::Information);
+        box->setText(tr("Kavori v%1 is ready to install").arg(state.version));
+        QStringList notes(state.notes.begin(), state.notes.end());
+        box->setInformativeText(
+            notes.isEmpty() ? tr("Restart Kavori to finish installing the update.") : notes.join(u'\n'));
+        box->setDefaultButton(box->addButton(tr("Restart to Update"), QMessageBox::AcceptRole));
+        box->addButton(tr("Later"), QMessageBox::RejectRole);
+        break;
+    }
+    case MacUpdateState::Kind::upToDate:
+        box->setIcon(QMessageBox::Information);
+        box->setText(tr("Kavori is up to date"));
+        box->setInformativeText(tr("You’re running Kavori v%1, the latest available version.").arg(state.version));
+        box->setDefaultButton(box->addButton(tr("OK"), QMessageBox::AcceptRole));
+        break;
+    case MacUpdateState::Kind::idle:
+    case MacUpdateState::Kind::checking:
+    case MacUpdateState::Kind::downloading:
+        return nullptr;
+    }
+    plainText::makePlain(*box);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> UpdateAlerts::makeRestartConfirmation(const QString& version, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(tr("A focus round is currently running"));
+    box->setInformativeText(tr("Restart Kavori now to install v%1?").arg(version));
+    box->setDefaultButton(box->addButton(tr("Restart to Update"), QMessageBox::AcceptRole));
+    box->addButton(tr("Later"), QMessageBox::RejectRole);
+    plainText::makePlain(*box);
+    return box;
+}
+
+QAbstractButton* UpdateAlerts::run(QMessageBox& box) const
+{
+    if (m_inputs.runAlert)
+        return m_inputs.runAlert(box);
+    box.exec();
+    return box.clickedButton();
+}
+
+void UpdateAlerts::performRestartToUpdate(const QString& version)
+{
+    if (m_inputs.isRunning && m_inputs.isRunning()) {
+        auto box = makeRestartConfirmation(version);
+        if (run(*box) != box->defaultButton())
+            return;
+    }
+    if (m_updater.installAndRelaunch()) {
+        if (m_inputs.quit)
+            m_inputs.quit();
+        return;
+    }
+    if (!(m_inputs.isWorkspaceAccessible && m_inputs.isWorkspaceAccessible()))
+        presentUpdaterAlertIfNeeded();
+}
+
+void UpdateAlerts::presentUpdaterAlertIfNeeded()
+{
+    const MacUpdateState state = m_updater.state();
+    auto box = makeUpdaterAlert(state);
+    if (!box)
+        return;
+    QAbstractButton* chosen = run(*box);
+    if (state.isReadyToRestart()) {
+        if (chosen == box->defaultButton())
+            performRestartToUpdate(state.version);
+        return;
+    }
+    m_updater.dismissToast();
+}
+
+void UpdateAlerts::checkForUpdatesFromMenu()
+{
+    // Not kept or cancelled: the menu item is disabled while a check runs.
+    TaskHandle::start([self = QPointer<UpdateAlerts>(this)](std::stop_token) -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        MacUpdater& updater = self->m_updater;
+        co_await updater.checkForUpdates(true);
+        if (self && !(self->m_inputs.isWorkspaceAccessible && self->m_inputs.isWorkspaceAccessible()))
+            self->presentUpdaterAlertIfNeeded();
+    });
+}
+
+} // namespace kavori

@@ -1,0 +1,193 @@
+#include "UpdatePill.h"
+
+#include "ui/Appearance.h"
+#include "ui/KavoriAccent.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/Painting.h"
+#include "ui/PlainText.h"
+#include "updater/MacUpdater.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+namespace kavori {
+
+UpdatePill::UpdatePill(MacWorkspace& workspace, MacUpdater& updater, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_updater(updater)
+{
+    setFixedHeight(26);
+    connect(&updater, &MacUpdater::stateChanged, this, &UpdatePill::refresh);
+    connect(&updater, &MacUpdater::showStatusToastChanged, this, &UpdatePill::refresh);
+    connect(&workspace, &MacWorkspace::runningChanged, this, &UpdatePill::refresh);
+    connect(&workspace, &MacWorkspace::dataChanged, this, &UpdatePill::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    refresh();
+}
+
+UpdatePill::Shown UpdatePill::decide(
+    const MacUpdateState& state, bool showStatusToast, bool dndDuringFocus, bool running)
+{
+    if (dndDuringFocus && running)
+        return Shown::none;
+    using Kind = MacUpdateState::Kind;
+    switch (state.kind) {
+    case Kind::idle:
+        return Shown::none;
+    case Kind::checking:
+        return showStatusToast ? Shown::checking : Shown::none;
+    case Kind::upToDate:
+        return showStatusToast ? Shown::upToDate : Shown::none;
+    case Kind::downloading:
+        return Shown::downloading;
+    case Kind::readyToRestart:
+        return Shown::restart;
+    case Kind::failed:
+        return showStatusToast ? Shown::failed : Shown::none;
+    }
+    return Shown::none;
+}
+
+QString UpdatePill::text() const
+{
+    const MacUpdateState& state = m_updater.state();
+    switch (m_shown) {
+    case Shown::none:
+        return {};
+    case Shown::checking:
+        return tr("Checking for updates…");
+    case Shown::upToDate:
+        return tr("Up to date · v") + state.version;
+    case Shown::downloading:
+        return tr("Updating to v") + state.version + QStringLiteral("…");
+    case Shown::restart:
+        return tr("Restart to update");
+    case Shown::failed:
+        return state.message;
+    }
+    return {};
+}
+
+void UpdatePill::refresh()
+{
+    const Shown shown = decide(m_updater.state(), m_updater.showStatusToast(),
+        m_workspace.data().dndDuringFocus.value_or(false), m_workspace.running());
+    m_shown = shown;
+    setVisible(shown != Shown::none);
+    const bool spinning = shown == Shown::checking || shown == Shown::downloading;
+    if (spinning && !m_spinnerTimer)
+        m_spinnerTimer = startTimer(80, Qt::CoarseTimer);
+    else if (!spinning && m_spinnerTimer) {
+        killTimer(m_spinnerTimer);
+        m_spinnerTimer = 0;
+    }
+    const bool clickable = shown == Shown::upToDate || shown == Shown::failed || shown == Shown::restart;
+    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    plainText::setToolTip(
+        this, shown == Shown::restart ? tr("Restart Kavori to install v") + m_updater.state().version : QString());
+    setAccessibleName(text());
+    updateGeometry();
+    update();
+}
+
+QSize UpdatePill::sizeHint() const
+{
+    const bool restart = m_shown == Shown::restart;
+    const QFont font = KavoriFont::ui(12, restart ? QFont::DemiBold : QFont::Medium);
+    const qreal textW = QFontMetricsF(font).horizontalAdvance(text());
+    const bool lead = m_shown != Shown::failed;
+    const qreal pad = restart ? 12 : 11;
+    return QSize(qCeil(2 * pad + textW + (lead ? 12 + 6 : 0)), 26);
+}
+
+void UpdatePill::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_spinnerTimer)
+        return QWidget::timerEvent(event);
+    if (Appearance::shared().reduceMotion())
+        return;
+    m_spinnerAngle = (m_spinnerAngle + 30) % 360;
+    update();
+}
+
+void UpdatePill::paintEvent(QPaintEvent*)
+{
+    if (m_shown == Shown::none)
+        return;
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const QColor accent = accent::color(accent::resolve(m_workspace.data().accentName), scheme);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath capsule = painting::capsule(r);
+    const bool restart = m_shown == Shown::restart;
+    if (restart) {
+        p.fillPath(capsule, accent);
+    } else {
+        p.fillPath(capsule, kavoriSurface(scheme));
+        p.setPen(QPen(kavoriOutline(scheme), 1));
+        p.drawPath(capsule);
+    }
+    qreal x = restart ? 12 : 11;
+    const qreal cy = height() / 2.0;
+    const QColor fg
+        = restart ? (scheme == ColorScheme::dark ? QColor(33, 26, 24) : QColor(Qt::white)) : kavoriInkSoft(scheme);
+    switch (m_shown) {
+    case Shown::checking:
+    case Shown::downloading: {
+        QPen pen(kavoriInkSoft(scheme), 1.6);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawArc(QRectF(x + 1, cy - 5, 10, 10), -m_spinnerAngle * 16, 270 * 16);
+        x += 12 + 6;
+        break;
+    }
+    case Shown::upToDate:
+        icons::paint(p, QRectF(x, cy - 5.5, 11, 11), QStringLiteral("checkmark.circle.fill"), accent);
+        x += 11 + 5;
+        break;
+    case Shown::restart:
+        icons::paint(p, QRectF(x, cy - 5.75, 11.5, 11.5), QStringLiteral("arrow.down.circle.fill"), fg);
+        x += 11.5 + 6;
+        break;
+    default:
+        break;
+    }
+    p.setFont(KavoriFont::ui(12, restart ? QFont::DemiBold : QFont::Medium));
+    p.setPen(m_shown == Shown::upToDate ? kavoriInk(scheme) : fg);
+    const QRectF textRect(x, 0, width() - x - (restart ? 12 : 11), height());
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetricsF(p.font()).elidedText(text(), Qt::ElideRight, textRect.width()));
+}
+
+void UpdatePill::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        activate();
+}
+
+void UpdatePill::activate()
+{
+    switch (m_shown) {
+    case Shown::upToDate:
+    case Shown::failed:
+        m_updater.dismissToast();
+        break;
+    case Shown::restart:
+        if (m_workspace.running() || m_workspace.midSession()) {
+            Q_EMIT confirmUpdateDuringFocus();
+            return;
+        }
+        if (m_updater.installAndRelaunch())
+            Q_EMIT terminateRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace kavori

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "updater/MacUpdateState.h"
+
+#include <QWidget>
+
+namespace kavori {
+
+class MacUpdater;
+class MacWorkspace;
+
+// The updater's face in the top header: a status capsule while checking or downloading, a
+// dismissable note for up-to-date and failed, and the "Restart to update" button once a release
+// is staged. Hidden while a round runs with do-not-disturb during focus on.
+class UpdatePill : public QWidget {
+    Q_OBJECT
+public:
+    enum class Shown { none, checking, upToDate, downloading, restart, failed };
+
+    UpdatePill(MacWorkspace& workspace, MacUpdater& updater, QWidget* parent = nullptr);
+
+    Shown shown() const { return m_shown; }
+    QString text() const;
+    // What the pill shows for these values.
+    static Shown decide(const MacUpdateState& state, bool showStatusToast, bool dndDuringFocus, bool running);
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // The restart button was used while a round runs or is paused: ask before restarting.
+    void confirmUpdateDuringFocus();
+    // installAndRelaunch() started the install script: the application must quit now.
+    void terminateRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void refresh();
+    void activate();
+
+    MacWorkspace& m_workspace;
+    MacUpdater& m_updater;
+    Shown m_shown = Shown::none;
+    int m_spinnerAngle = 0;
+    int m_spinnerTimer = 0;
+    void timerEvent(QTimerEvent* event) override;
+};
+
+} // namespace kavori

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "InstanceChannel.h"
+
+#include <QList>
+
+namespace kavori::test {
+
+// An instance channel without sockets: a switch says whether a running instance takes requests,
+// and every forward and listen is recorded.
+class FakeInstanceChannel : public InstanceChannel {
+    Q_OBJECT
+public:
+    using InstanceChannel::InstanceChannel;
+
+    bool runningInstanceAnswers = false;
+    QList<InstanceRequest> forwarded;
+    int listenCalls = 0;
+
+    bool forward(const InstanceRequest& request) override
+    {
+        if (!runningInstanceAnswers)
+            return false;
+        forwarded << request;
+        return true;
+    }
+    bool listen() override
+    {
+        ++listenCalls;
+        return true;
+    }
+    // What a later start would hand over, as the real channel delivers it.
+    void receive(const InstanceRequest& request) { Q_EMIT requestReceived(request); }
+};
+
+} // namespace kavori::test

@@ -1,0 +1,80 @@
+#pragma once
+
+// A whole application object on test parts: a workspace in memory, an API client on an address
+// nothing listens on with a session vault in memory, a library and updater in a temporary folder
+// and an authenticator that answers as told. Nothing reaches the network unless the window is
+// shown.
+#include "BrowserWebAuth.h"
+#include "DeviceOwnerAuthenticator.h"
+#include "KavoriMacApp.h"
+#include "TempDir.h"
+#include "account/MacAccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "cloud/SavedSession.h"
+#include "kit/Json.h"
+#include "notes/MacDocumentLibrary.h"
+#include "updater/MacUpdater.h"
+#include "workspace/MacWorkspace.h"
+
+#include <QNetworkAccessManager>
+
+namespace kavori::test {
+
+class FakeAuthenticator final : public DeviceOwnerAuthenticator {
+public:
+    AppLockAuthResult answer = AppLockAuthResult::cancelled();
+    int evaluations = 0;
+    QCoro::Task<bool> isAvailable() override { co_return true; }
+    QCoro::Task<AppLockAuthResult> evaluate(QString) override
+    {
+        ++evaluations;
+        co_return answer;
+    }
+};
+
+inline CloudUser testUser(bool admin = false)
+{
+    CloudUser user;
+    user.id = QStringLiteral("user-1");
+    user.name = QStringLiteral("  ada lovelace ");
+    user.email = QStringLiteral("ada@example.org");
+    if (admin)
+        user.isAdmin = true;
+    return user;
+}
+
+struct ShellFixture {
+    TempDir dir;
+    QNetworkAccessManager network;
+
+    // savedUser: the vault already holds a signed-in session for this user.
+    std::unique_ptr<KavoriMacApp> make(WorkspaceSnapshot snapshot, std::optional<CloudUser> savedUser)
+    {
+        useIsolatedStandardPaths();
+        auto vault = std::make_shared<InMemorySessionVault>();
+        if (savedUser) {
+            SavedSession saved;
+            saved.user = savedUser;
+            (void)vault->write(json::encode(saved));
+        }
+        KavoriMacAppParts parts;
+        parts.workspace = std::make_unique<MacWorkspace>(std::move(snapshot), Clock::system());
+        parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), &network, vault);
+        parts.session = std::make_unique<MacAccountSession>(*parts.api, *parts.workspace);
+        parts.documentLibrary = std::make_unique<MacDocumentLibrary>(dir.filePath(QStringLiteral("library")));
+        MacUpdaterOptions options;
+        options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
+        options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
+        parts.updater = std::make_unique<MacUpdater>(options);
+        auto authenticator = std::make_unique<FakeAuthenticator>();
+        this->authenticator = authenticator.get();
+        parts.authenticator = std::move(authenticator);
+        parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
+        return std::make_unique<KavoriMacApp>(std::move(parts));
+    }
+
+    FakeAuthenticator* authenticator = nullptr;
+};
+
+} // namespace kavori::test

@@ -1,0 +1,239 @@
+#include "AppMenus.h"
+#include "NotificationCenter.h"
+#include "ShellRecorder.h"
+#include "UpdateAlerts.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+Q_DECLARE_METATYPE(kavori::MacUpdateState)
+
+namespace {
+
+// A window with the application's menus on a recorded shell.
+struct MenuFixture {
+    ShellRecorder shell;
+    bool running = false;
+    MacUpdateState updater;
+    QMainWindow window;
+    AppMenus* menus;
+
+    MenuFixture()
+    {
+        AppMenus::Callbacks c;
+        c.navigation = shell.navigation();
+        c.toggleSearch = [this] { shell.log << QStringLiteral("toggleSearch"); };
+        c.toggleDeskDisplay = [this] { shell.log << QStringLiteral("toggleDesk"); };
+        c.isRunning = [this] { return running; };
+        c.startOrPause = [this] { shell.log << QStringLiteral("startOrPause"); };
+        c.updaterState = [this] { return updater; };
+        c.checkForUpdates = [this] { shell.log << QStringLiteral("check"); };
+        c.restartToUpdate = [this](const QString& v) { shell.log << QStringLiteral("restart:") + v; };
+        c.quit = [this] { shell.log << QStringLiteral("quit"); };
+        menus = new AppMenus(window.menuBar(), c, shell.center, &window);
+        window.setCentralWidget(new QWidget);
+        window.resize(800, 600);
+        window.show();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+};
+
+} // namespace
+
+class TestAppMenus : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void navigateMenu()
+    {
+        MenuFixture f;
+        QStringList titles;
+        for (QAction* a : f.menus->navigateMenu()->actions())
+            titles << (a->isSeparator() ? QStringLiteral("—")
+                                        : a->text() + QLatin1Char(' ') + a->shortcut().toString());
+        QCOMPARE(titles,
+            (QStringList { "Today Ctrl+1", "Focus Ctrl+2", "Tasks Ctrl+3", "Notes Ctrl+4", "Progress Ctrl+5", "—",
+                "New task Ctrl+N", "Search everything Ctrl+K", "Desk display Ctrl+D", "Settings… Ctrl+,",
+                "Start focus Ctrl+Shift+P" }));
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Ctrl+1") << QKeyCombination(Qt::ControlModifier, Qt::Key_1) << QStringList { "tab:today" };
+        QTest::newRow("Ctrl+2") << QKeyCombination(Qt::ControlModifier, Qt::Key_2) << QStringList { "tab:focus" };
+        QTest::newRow("Ctrl+3") << QKeyCombination(Qt::ControlModifier, Qt::Key_3) << QStringList { "tab:tasks" };
+        QTest::newRow("Ctrl+4") << QKeyCombination(Qt::ControlModifier, Qt::Key_4) << QStringList { "tab:notes" };
+        QTest::newRow("Ctrl+5") << QKeyCombination(Qt::ControlModifier, Qt::Key_5) << QStringList { "tab:progress" };
+        QTest::newRow("Ctrl+N") << QKeyCombination(Qt::ControlModifier, Qt::Key_N)
+                                << QStringList { "tab:tasks", "focusNewTask" };
+        QTest::newRow("Ctrl+K") << QKeyCombination(Qt::ControlModifier, Qt::Key_K) << QStringList { "toggleSearch" };
+        QTest::newRow("Ctrl+D") << QKeyCombination(Qt::ControlModifier, Qt::Key_D) << QStringList { "toggleDesk" };
+        QTest::newRow("Ctrl+,") << QKeyCombination(Qt::ControlModifier, Qt::Key_Comma)
+                                << QStringList { "post:KavoriOpenSettings" };
+        QTest::newRow("Ctrl+Shift+P") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_P)
+                                      << QStringList { "startOrPause" };
+    }
+
+    void shortcuts()
+    {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(QStringList, expected);
+        MenuFixture f;
+        QTest::keyClick(f.window.centralWidget(), keys.key(), keys.keyboardModifiers());
+        QCOMPARE(f.shell.log, expected);
+        // Twice in a row works twice: Ctrl+N with Tasks shown focuses the field again.
+        f.shell.log.clear();
+        QTest::keyClick(f.window.centralWidget(), keys.key(), keys.keyboardModifiers());
+        QCOMPARE(f.shell.log, expected);
+    }
+
+    void lockedMenuDoesNothing()
+    {
+        MenuFixture f;
+        f.shell.accessible = false;
+        f.menus->refresh();
+        for (QAction* a : f.menus->navigateMenu()->actions())
+            QVERIFY(a->isSeparator() || !a->isEnabled());
+        // A stale menu: enabled from before the lock, still changes nothing.
+        f.menus->action(AppMenus::Item::today)->setEnabled(true);
+        f.menus->action(AppMenus::Item::today)->trigger();
+        f.menus->action(AppMenus::Item::settings)->setEnabled(true);
+        f.menus->action(AppMenus::Item::settings)->trigger();
+        QVERIFY(f.shell.log.isEmpty());
+        // The update item works signed out.
+        QVERIFY(f.menus->updateAction()->isEnabled());
+        f.menus->updateAction()->trigger();
+        QCOMPARE(f.shell.log, QStringList { "check" });
+    }
+
+    void keyboardThroughTheMenu()
+    {
+        MenuFixture f;
+        // Alt+N opens "Navigate" on its first entry; Down twice reaches "Tasks"; Return picks it.
+        QTest::keyClick(f.window.centralWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(f.menus->navigateMenu()->isVisible());
+        QMenu* menu = f.menus->navigateMenu();
+        QCOMPARE(menu->activeAction(), f.menus->action(AppMenus::Item::today));
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), f.menus->action(AppMenus::Item::tasks));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(f.shell.log, QStringList { "tab:tasks" });
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    void startPauseTitleFollowsTheTimer()
+    {
+        MenuFixture f;
+        QCOMPARE(f.menus->action(AppMenus::Item::startOrPause)->text(), QStringLiteral("Start focus"));
+        f.running = true;
+        f.menus->refresh();
+        QCOMPARE(f.menus->action(AppMenus::Item::startOrPause)->text(), QStringLiteral("Pause focus"));
+    }
+
+    void updateItem_data()
+    {
+        QTest::addColumn<MacUpdateState>("state");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QStringList>("onTrigger");
+        QTest::newRow("idle") << MacUpdateState::idle() << "Check for Updates…" << true << QStringList { "check" };
+        QTest::newRow("up to date") << MacUpdateState::upToDate("1.2.0") << "Check for Updates…" << true
+                                    << QStringList { "check" };
+        QTest::newRow("failed") << MacUpdateState::failed("x") << "Check for Updates…" << true
+                                << QStringList { "check" };
+        QTest::newRow("checking") << MacUpdateState::checking() << "Checking for Updates…" << false << QStringList {};
+        QTest::newRow("downloading") << MacUpdateState::downloading("1.3.0") << "Downloading Update…" << false
+                                     << QStringList {};
+        QTest::newRow("ready") << MacUpdateState::readyToRestart("1.3.0", {}, {}) << "Restart to Update (v1.3.0)…"
+                               << true << QStringList { "restart:1.3.0" };
+        // A version from the feed is shown as it is, not read as a mnemonic.
+        QTest::newRow("ampersand") << MacUpdateState::readyToRestart("1&2", {}, {}) << "Restart to Update (v1&&2)…"
+                                   << true << QStringList { "restart:1&2" };
+    }
+
+    void updateItem()
+    {
+        QFETCH(MacUpdateState, state);
+        QFETCH(QString, title);
+        QFETCH(bool, enabled);
+        QFETCH(QStringList, onTrigger);
+        MenuFixture f;
+        f.updater = state;
+        f.menus->refresh();
+        QCOMPARE(f.menus->updateAction()->text(), title);
+        QCOMPARE(f.menus->updateAction()->isEnabled(), enabled);
+        f.menus->updateAction()->setEnabled(true);
+        f.menus->updateAction()->trigger();
+        QCOMPARE(f.shell.log, onTrigger);
+    }
+
+    void updaterAlerts_data()
+    {
+        QTest::addColumn<MacUpdateState>("state");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("informative");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("failed") << MacUpdateState::failed("<b>disk full</b>") << "Couldn’t Update Kavori"
+                                << "<b>disk full</b>" << QStringList { "OK" };
+        QTest::newRow("ready with notes") << MacUpdateState::readyToRestart("2.0.0", { "Faster sync", "New dial" }, {})
+                                          << "Kavori v2.0.0 is ready to install"
+                                          << "Faster sync\nNew dial" << QStringList { "Restart to Update", "Later" };
+        QTest::newRow("ready without notes")
+            << MacUpdateState::readyToRestart("2.0.0", {}, {}) << "Kavori v2.0.0 is ready to install"
+            << "Restart Kavori to finish installing the update." << QStringList { "Restart to Update", "Later" };
+        QTest::newRow("up to date") << MacUpdateState::upToDate("1.4.1") << "Kavori is up to date"
+                                    << "You’re running Kavori v1.4.1, the latest available version."
+                                    << QStringList { "OK" };
+    }
+
+    void updaterAlerts()
+    {
+        QFETCH(MacUpdateState, state);
+        QFETCH(QString, message);
+        QFETCH(QString, informative);
+        QFETCH(QStringList, buttons);
+        const auto box = UpdateAlerts::makeUpdaterAlert(state);
+        QVERIFY(box);
+        QCOMPARE(box->text(), message);
+        QCOMPARE(box->informativeText(), informative);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QStringList shown;
+        for (QAbstractButton* b : box->buttons())
+            shown << b->text();
+        shown.sort();
+        QStringList sortedButtons = buttons;
+        sortedButtons.sort();
+        QCOMPARE(shown, sortedButtons);
+        QCOMPARE(box->defaultButton()->text(), buttons.first());
+    }
+
+    void noAlertWhileBusyOrIdle()
+    {
+        QVERIFY(!UpdateAlerts::makeUpdaterAlert(MacUpdateState::idle()));
+        QVERIFY(!UpdateAlerts::makeUpdaterAlert(MacUpdateState::checking()));
+        QVERIFY(!UpdateAlerts::makeUpdaterAlert(MacUpdateState::downloading("2.0.0")));
+    }
+
+    void restartConfirmation()
+    {
+        const auto box = UpdateAlerts::makeRestartConfirmation(QStringLiteral("2.0.0"));
+        QCOMPARE(box->text(), QStringLiteral("A focus round is currently running"));
+        QCOMPARE(box->informativeText(), QStringLiteral("Restart Kavori now to install v2.0.0?"));
+        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Restart to Update"));
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+    }
+};
+
+QTEST_MAIN(TestAppMenus)
+#include "TestAppMenus.moc"

@@ -1,0 +1,234 @@
+#include "LockedMenuBarView.h"
+#include "MenuBarExtra.h"
+#include "MenuBarRing.h"
+#include "WorkspaceProbe.h"
+#include "ui/KavoriButton.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+// Alpha of the ring image at a point given in points from its top-left corner.
+int alphaAt(const QImage& image, QPointF points)
+{
+    const qreal dpr = image.devicePixelRatio();
+    return qAlpha(image.pixel(int(points.x() * dpr), int(points.y() * dpr)));
+}
+
+} // namespace
+
+class TestMenuBarExtra : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { WorkspaceProbe::pinTimeZoneToUtc(); }
+
+    void ringSteps_data()
+    {
+        QTest::addColumn<double>("progress");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("key");
+        QTest::newRow("start") << 0.0 << false << 0 << 0;
+        QTest::newRow("half, paused") << 0.5 << true << 30 << 61;
+        QTest::newRow("end") << 1.0 << false << 60 << 120;
+        QTest::newRow("end, paused") << 1.0 << true << 60 << 121;
+        QTest::newRow("0.991 rounds down") << 0.991 << false << 59 << 118;
+        QTest::newRow("0.992 rounds up") << 0.992 << false << 60 << 120;
+        QTest::newRow("half a step rounds away from zero") << 0.5 / 60 << false << 1 << 2;
+        QTest::newRow("below 0") << -0.3 << false << 0 << 0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << true << 0 << 1;
+        QTest::newRow("above 1") << 7.5 << false << 60 << 120;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << 60 << 120;
+    }
+
+    void ringSteps()
+    {
+        QFETCH(double, progress);
+        QFETCH(bool, paused);
+        QFETCH(int, step);
+        QFETCH(int, key);
+        QCOMPARE(menuBarRing::step(progress), step);
+        QCOMPARE(menuBarRing::key(progress, paused), key);
+        const QImage image = menuBarRing::image(progress, paused);
+        QCOMPARE(image.size(), QSize(30, 30));
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(15, 15));
+    }
+
+    void arcFractionNeverVanishes()
+    {
+        QCOMPARE(menuBarRing::arcFraction(0), 1.0);
+        QCOMPARE(menuBarRing::arcFraction(30), 0.5);
+        QCOMPARE(menuBarRing::arcFraction(60), 0.04);
+        QCOMPARE(menuBarRing::arcFraction(59), 0.04); // 1/60 would be shorter than the floor
+        QCOMPARE(menuBarRing::arcFraction(54), 0.1);
+    }
+
+    void ringDrawsWhatRemains()
+    {
+        // The circle's centre is at 7.5, radius 6 (inset 1.5). Twelve, three, six and nine o'clock:
+        const QPointF twelve(7.5, 1.5), three(13.5, 7.5), six(7.5, 13.5), nine(1.5, 7.5);
+        const QImage full = menuBarRing::image(0, false);
+        for (QPointF p : { twelve, three, six, nine })
+            QVERIFY(alphaAt(full, p) > 200);
+
+        const QImage half = menuBarRing::image(0.5, true);
+        // The remaining half runs clockwise from twelve to six: on the right the 0.5 arc lies over
+        // the 0.35 track (0.675 together), on the left only the track shows.
+        QVERIFY(std::abs(alphaAt(half, three) - 172) < 20);
+        QVERIFY(std::abs(alphaAt(half, nine) - 89) < 20);
+
+        const QImage end = menuBarRing::image(1, false);
+        QVERIFY(alphaAt(end, twelve) > 200); // 0.04 of the circle is still drawn
+        QVERIFY(std::abs(alphaAt(end, six) - 89) < 20);
+    }
+
+    void ringImagesAreCached()
+    {
+        const QImage a = menuBarRing::image(0.25, false);
+        const int count = menuBarRing::cachedImageCount();
+        const QImage b = menuBarRing::image(0.2501, false); // same step
+        QCOMPARE(menuBarRing::cachedImageCount(), count);
+        QCOMPARE(a.cacheKey(), b.cacheKey());
+        for (int s = 0; s <= 60; ++s) {
+            (void)menuBarRing::image(s / 60.0, false);
+            (void)menuBarRing::image(s / 60.0, true);
+        }
+        QCOMPARE(menuBarRing::cachedImageCount(), 122);
+    }
+
+    void tintKeepsTheShape()
+    {
+        const QImage ring = menuBarRing::image(0, false);
+        const QImage white = menuBarRing::tinted(ring, Qt::white);
+        QCOMPARE(qAlpha(white.pixel(15, 3)), qAlpha(ring.pixel(15, 3)));
+        QCOMPARE(qRed(white.pixel(15, 3)), qAlpha(white.pixel(15, 3))); // premultiplied white
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<bool>("accessible");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("midSession");
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("idle") << true << false << false << false << false << false << "timer";
+        QTest::newRow("running") << true << false << true << true << true << false << "";
+        QTest::newRow("paused keeps the ring") << true << false << false << true << true << true << "";
+        QTest::newRow("locked while running") << false << true << true << true << false << false << "lock.fill";
+        QTest::newRow("signed out") << false << false << false << false << false << false << "timer";
+    }
+
+    void labels()
+    {
+        QFETCH(bool, accessible);
+        QFETCH(bool, locked);
+        QFETCH(bool, running);
+        QFETCH(bool, midSession);
+        QFETCH(bool, ring);
+        QFETCH(bool, paused);
+        QFETCH(QString, symbol);
+        const MenuBarLabel label = MenuBarLabel::compute(accessible, locked, running, midSession, 0.25, "18:45");
+        QCOMPARE(label.ring, ring);
+        QCOMPARE(label.paused, paused);
+        QCOMPARE(label.symbol, symbol);
+        QCOMPARE(label.time, ring ? QStringLiteral("18:45") : QString());
+    }
+
+    void trayFollowsTheTimerAndTheLock()
+    {
+        WorkspaceProbe probe;
+        bool accessible = true;
+        bool locked = false;
+        int timerPanels = 0;
+        QStringList calls;
+        MenuBarExtra extra(probe.ws(),
+            { [&] { return accessible; }, [&] { return locked; },
+                [&](QWidget* parent) {
+                    ++timerPanels;
+                    auto* w = new QLabel(QStringLiteral("timer panel"), parent);
+                    w->setObjectName(QStringLiteral("timerPanel"));
+                    return w;
+                },
+                [&] { calls << QStringLiteral("raise"); }, [&] { calls << QStringLiteral("quit"); } });
+        QCOMPARE(extra.label().symbol, QStringLiteral("timer"));
+        QCOMPARE(extra.toolTip(), QStringLiteral("Kavori"));
+
+        probe.ws().start();
+        QVERIFY(extra.label().ring);
+        QCOMPARE(extra.toolTip(), probe.ws().formattedRemaining());
+        probe.clock().advance(std::chrono::seconds(3));
+        QCOMPARE(extra.toolTip(), probe.ws().formattedRemaining());
+        QVERIFY(extra.toolTip() != QStringLiteral("25:00"));
+
+        extra.showPanel();
+        QCOMPARE(extra.panelContent()->objectName(), QStringLiteral("timerPanel"));
+        QCOMPARE(timerPanels, 1);
+
+        // The lock closes while the round runs: symbol and locked panel, the round carries on.
+        accessible = false;
+        locked = true;
+        extra.refresh();
+        QCOMPARE(extra.label().symbol, QStringLiteral("lock.fill"));
+        QCOMPARE(extra.toolTip(), QStringLiteral("Kavori"));
+        auto* lockedView = qobject_cast<LockedMenuBarView*>(extra.panelContent());
+        QVERIFY(lockedView);
+        QCOMPARE(lockedView->title(), QStringLiteral("Kavori is locked"));
+        QVERIFY(probe.ws().running());
+
+        lockedView->openButton()->click();
+        QCOMPARE(calls, QStringList { "raise" });
+        QVERIFY(!extra.panel()->isVisible()); // the panel closes as the window comes up
+
+        locked = false;
+        extra.refresh();
+        lockedView = qobject_cast<LockedMenuBarView*>(extra.panelContent());
+        QVERIFY(lockedView);
+        QCOMPARE(lockedView->title(), QStringLiteral("Sign in to Kavori"));
+        QCOMPARE(extra.label().symbol, QStringLiteral("timer"));
+    }
+
+    void lockedPanelTexts_data()
+    {
+        QTest::addColumn<bool>("isLocked");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("explanation");
+        QTest::newRow("locked") << true << "Kavori is locked"
+                                << "Unlock Kavori with Touch ID to control your timer.";
+        QTest::newRow("signed out") << false << "Sign in to Kavori"
+                                    << "Open Kavori and sign in to start a focus round.";
+    }
+
+    void lockedPanelTexts()
+    {
+        QFETCH(bool, isLocked);
+        QFETCH(QString, title);
+        QFETCH(QString, explanation);
+        int quits = 0;
+        LockedMenuBarView view(isLocked, {}, [&] { ++quits; });
+        QCOMPARE(view.title(), title);
+        QCOMPARE(view.explanation(), explanation);
+        QCOMPARE(view.width(), 280);
+        QCOMPARE(view.openButton()->text(), QStringLiteral("Open Kavori"));
+        // Ctrl+Q inside the panel quits.
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QTest::keyClick(&view, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_COMPARE(quits, 1); // a button shortcut clicks after its short press animation
+    }
+};
+
+QTEST_MAIN(TestMenuBarExtra)
+#include "TestMenuBarExtra.moc"

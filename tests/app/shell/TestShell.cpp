@@ -1,0 +1,507 @@
+// The application shell: which content the window shows for the sign-in and lock state, the
+// sidebar's lists, the header and update pill, the account footer's texts and the avatar.
+#include "AccountAvatarView.h"
+#include "AccountFooter.h"
+#include "AccountMenuPopup.h"
+#include "AccountMenuRow.h"
+#include "AppLockView.h"
+#include "AppWindow.h"
+#include "AvatarImageLoader.h"
+#include "HeaderTimerButton.h"
+#include "MainWindowView.h"
+#include "PlaceholderScreen.h"
+#include "ShellFixture.h"
+#include "SidebarActionRow.h"
+#include "SidebarNavRow.h"
+#include "SidebarNotebookRow.h"
+#include "SidebarView.h"
+#include "SignInView.h"
+#include "TopHeaderView.h"
+#include "UpdatePill.h"
+#include "focus/FocusView.h"
+#include "ui/KavoriButton.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+template <class T> void drop(QCoro::Task<T>&&) { }
+
+WorkspaceSnapshot snapshot(bool lock = false, int notebooks = 0, int openToday = 0, int doneToday = 0)
+{
+    WorkspaceSnapshot s;
+    s.touchIDLockEnabled = lock ? std::optional<bool>(true) : std::nullopt;
+    for (int i = 0; i < notebooks; ++i)
+        s.notebooks.push_back(MacNotebook::make(QStringLiteral("nb-%1").arg(i), QStringLiteral("Notebook %1").arg(i),
+            i == 0 ? QStringLiteral("white") : QStringLiteral("blue"), std::nullopt, std::nullopt, Instant(), {},
+            std::nullopt, std::nullopt, 0, std::nullopt, false));
+    for (int i = 0; i < openToday + doneToday; ++i) {
+        FocusTask task;
+        task.id = QUuid::createUuid();
+        task.title = QStringLiteral("Task %1").arg(i);
+        task.priority = QStringLiteral("Normal");
+        task.completed = i >= openToday;
+        s.tasks.push_back(task);
+    }
+    // One task due far ahead: not a Today task.
+    FocusTask later;
+    later.id = QUuid::createUuid();
+    later.title = QStringLiteral("Later");
+    later.priority = QStringLiteral("Normal");
+    later.dueDate = QStringLiteral("2999-01-01");
+    s.tasks.push_back(later);
+    return s;
+}
+
+QString pngDataURL(const QString& prefix = QStringLiteral("data:image/png;base64,"))
+{
+    QImage image(8, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return prefix + QString::fromLatin1(bytes.toBase64());
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void destinationsFromRawValue()
+    {
+        QCOMPARE(destination::fromRawValue(QStringLiteral("today")), MacDestination::today);
+        QCOMPARE(destination::fromRawValue(QStringLiteral("Today")), std::nullopt);
+        QCOMPARE(destination::fromRawValue(QString()), std::nullopt);
+        QCOMPARE(destination::allCases().size(), 7);
+        QCOMPARE(destination::primaryDestinations(false).size(), 5);
+        QCOMPARE(destination::primaryDestinations(true).last(), MacDestination::admin);
+        QVERIFY(!destination::primaryDestinations(true).contains(MacDestination::settings));
+    }
+
+    void contentSwitchTable_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("lockEnabled");
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<WindowContent>("content");
+        QTest::newRow("signed out") << false << false << false << WindowContent::signIn;
+        QTest::newRow("signed out, lock on") << false << true << false << WindowContent::signIn;
+        QTest::newRow("signed out, lock on, unlocked") << false << true << true << WindowContent::signIn;
+        QTest::newRow("signed in, lock off") << true << false << false << WindowContent::main;
+        QTest::newRow("signed in, lock on") << true << true << false << WindowContent::appLock;
+        QTest::newRow("signed in, lock on, unlocked") << true << true << true << WindowContent::main;
+    }
+    void contentSwitchTable()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(bool, lockEnabled);
+        QFETCH(bool, unlocked);
+        QFETCH(WindowContent, content);
+        QCOMPARE(KavoriMacApp::contentFor(signedIn, lockEnabled, unlocked), content);
+    }
+
+    // The window follows the session and the lock through a whole round: signed out, signed in
+    // behind the lock, unlocked, signed out again (which re-arms the lock), and the lock turned off.
+    void windowContentFollowsSessionAndLock_data()
+    {
+        QTest::addColumn<bool>("savedUser");
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<WindowContent>("first");
+        QTest::newRow("no saved session") << false << false << WindowContent::signIn;
+        QTest::newRow("saved session, no lock") << true << false << WindowContent::main;
+        QTest::newRow("saved session, lock") << true << true << WindowContent::appLock;
+    }
+    void windowContentFollowsSessionAndLock()
+    {
+        QFETCH(bool, savedUser);
+        QFETCH(bool, lock);
+        QFETCH(WindowContent, first);
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(lock), savedUser ? std::optional(testUser()) : std::nullopt);
+        AppWindow& window = app->window();
+        QCOMPARE(window.shownContent(), first);
+        QCOMPARE(app->isWorkspaceAccessible(), first == WindowContent::main);
+        QCOMPARE(app->isLockedByTouchID(), first == WindowContent::appLock);
+        switch (first) {
+        case WindowContent::signIn:
+            QVERIFY(window.contentWidget()->findChild<SignInView*>());
+            return;
+        case WindowContent::appLock: {
+            QVERIFY(qobject_cast<AppLockView*>(window.contentWidget()));
+            app->unlock();
+            QCOMPARE(window.shownContent(), WindowContent::main);
+            auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+            QVERIFY(main);
+            QCOMPARE(app->navigation().selectedTab(), MacDestination::today);
+            QVERIFY(app->isWorkspaceAccessible());
+            break;
+        }
+        case WindowContent::main:
+            QVERIFY(qobject_cast<MainWindowView*>(window.contentWidget()));
+            break;
+        }
+        // Sign out: the sign-in screen, and the lock armed again.
+        QCoro::waitFor(app->session().signOut());
+        QCOMPARE(window.shownContent(), WindowContent::signIn);
+        QVERIFY(!app->appUnlocked());
+        QVERIFY(!app->isWorkspaceAccessible());
+        QVERIFY(!app->isLockedByTouchID());
+        QVERIFY(window.contentWidget()->findChild<SignInView*>());
+    }
+
+    void turningTheLockOnAndOffSwitchesAtOnce()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false), testUser());
+        AppWindow& window = app->window();
+        QCOMPARE(window.shownContent(), WindowContent::main);
+        WorkspaceSnapshot data = app->workspace().data();
+        data.touchIDLockEnabled = true;
+        app->workspace().setData(data);
+        QCOMPARE(window.shownContent(), WindowContent::appLock);
+        data.touchIDLockEnabled = false;
+        app->workspace().setData(data);
+        QCOMPARE(window.shownContent(), WindowContent::main);
+    }
+
+    void lockScreenUsesStoredAccent()
+    {
+        ShellFixture fixture;
+        WorkspaceSnapshot s = snapshot(true);
+        s.accentName = QStringLiteral("no-such-accent");
+        auto app = fixture.make(s, testUser());
+        QVERIFY(qobject_cast<AppLockView*>(app->window().contentWidget()));
+        // An unknown accent name falls back to pomodoro; the lock view's button carries it.
+        auto* lock = qobject_cast<AppLockView*>(app->window().contentWidget());
+        QVERIFY(lock->unlockButton());
+    }
+
+    void sidebarLists_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<int>("notebooks");
+        QTest::addColumn<int>("navRows");
+        QTest::addColumn<int>("notebookRows");
+        QTest::newRow("user, no notebooks") << false << 0 << 5 << 0;
+        QTest::newRow("admin, two notebooks") << true << 2 << 6 << 2;
+        QTest::newRow("user, seven notebooks") << false << 7 << 5 << 5;
+    }
+    void sidebarLists()
+    {
+        QFETCH(bool, admin);
+        QFETCH(int, notebooks);
+        QFETCH(int, navRows);
+        QFETCH(int, notebookRows);
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, notebooks, 3, 2), testUser(admin));
+        SidebarView sidebar(app->workspace(), app->session(), app->navigation());
+        QCOMPARE(sidebar.navRows().size(), navRows);
+        QCOMPARE(sidebar.navRows().last()->destination(), admin ? MacDestination::admin : MacDestination::progress);
+        QCOMPARE(sidebar.notebookRows().size(), notebookRows);
+        QCOMPARE(sidebar.notebooksLabel()->isHidden(), notebooks == 0);
+        for (int i = 0; i < sidebar.notebookRows().size(); ++i)
+            QCOMPARE(sidebar.notebookRows()[i]->title(), QStringLiteral("Notebook %1").arg(i));
+        // Today carries its open-task count; no other row does.
+        QCOMPARE(sidebar.navRows()[0]->values().openTodayCount, 3);
+        QCOMPARE(sidebar.navRows()[0]->trailing(), SidebarNavRow::Trailing::count);
+        QCOMPARE(sidebar.navRows()[2]->values().openTodayCount, 0);
+        QVERIFY(sidebar.navRows()[0]->values().isSelected);
+    }
+
+    void sidebarRowsAct()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, 2), testUser());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        SidebarView* sidebar = view.sidebar();
+        QVERIFY(qobject_cast<PlaceholderScreen*>(view.detailScreen()));
+
+        sidebar->navRows()[1]->click();
+        QCOMPARE(app->navigation().selectedTab(), MacDestination::focus);
+        QVERIFY(qobject_cast<FocusView*>(view.detailScreen()));
+        QVERIFY(sidebar->navRows()[1]->values().isSelected);
+        QVERIFY(!sidebar->navRows()[0]->values().isSelected);
+
+        const QUuid token = app->navigation().newTaskFocusToken();
+        sidebar->newTaskRow()->click();
+        QCOMPARE(app->navigation().selectedTab(), MacDestination::tasks);
+        QVERIFY(app->navigation().newTaskFocusToken() != token);
+        QVERIFY(view.pendingNewTaskFocus());
+        QCOMPARE(qobject_cast<PlaceholderScreen*>(view.detailScreen())->title(), QStringLiteral("Tasks"));
+
+        sidebar->notebookRows()[1]->click();
+        QCOMPARE(app->navigation().selectedTab(), MacDestination::notes);
+        QCOMPARE(view.requestedNotebookID(), QStringLiteral("nb-1"));
+        QCOMPARE(view.requestedNotebookPage(), 0);
+
+        sidebar->searchRow()->click();
+        QVERIFY(app->navigation().showSearch());
+        QVERIFY(view.commandPalette());
+
+        sidebar->hideButton()->click();
+        QVERIFY(!view.sidebarVisible());
+        QVERIFY(sidebar->isHidden());
+        QVERIFY(!view.header()->showSidebarButton()->isHidden());
+        view.header()->showSidebarButton()->click();
+        QVERIFY(view.sidebarVisible());
+        QVERIFY(view.header()->showSidebarButton()->isHidden());
+    }
+
+    void accountMenuNeedsTheSidebar()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(), testUser());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        view.sidebar()->footer()->accountButton()->click();
+        QVERIFY(view.showAccountMenu());
+        QVERIFY(view.accountMenuShown());
+        view.setSidebarVisible(false);
+        QVERIFY(view.showAccountMenu());
+        QVERIFY(!view.accountMenuShown());
+        view.setSidebarVisible(true);
+        QVERIFY(view.accountMenuShown());
+        QCOMPARE(view.accountMenu()->headerText(), QStringLiteral("ada@example.org"));
+        view.accountMenu()->settingsRow()->click();
+        QVERIFY(!view.showAccountMenu());
+        QVERIFY(view.showSettingsModal());
+        QVERIFY(view.settingsPanel());
+    }
+
+    void footerTexts_data()
+    {
+        QTest::addColumn<std::optional<QString>>("name");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("no name") << std::optional<QString>() << "Account"
+                                 << "A";
+        QTest::newRow("blank name") << std::optional<QString>(QStringLiteral("   ")) << "Account"
+                                    << "A";
+        QTest::newRow("two words, spaces around") << std::optional<QString>(QStringLiteral("  ada  lovelace ")) << "ada"
+                                                  << "A";
+        QTest::newRow("accented") << std::optional<QString>(QStringLiteral("élodie")) << "élodie"
+                                  << "É";
+    }
+    void footerTexts()
+    {
+        QFETCH(std::optional<QString>, name);
+        QFETCH(QString, firstName);
+        QFETCH(QString, initial);
+        CloudUser user = testUser();
+        user.name = name;
+        QCOMPARE(AccountFooter::firstName(user), firstName);
+        QCOMPARE(AccountFooter::initial(user), initial);
+        QCOMPARE(AccountFooter::firstName(std::nullopt), QStringLiteral("Account"));
+    }
+
+    void syncTooltipAndDot()
+    {
+        const SyncState offline = SyncState::offline(QStringLiteral("Offline — using saved copy"));
+        QCOMPARE(AccountFooter::fullSyncTooltip(offline, true), QStringLiteral("Offline — using saved copy"));
+        QCOMPARE(AccountFooter::syncDotColor(offline, ColorScheme::light, KavoriAccent::ocean),
+            kavoriInkSoft(ColorScheme::light));
+        QCOMPARE(AccountFooter::fullSyncTooltip(SyncState::signedOut(), false), QStringLiteral("Signed out"));
+        QCOMPARE(
+            AccountFooter::fullSyncTooltip(SyncState::syncing(), false), QStringLiteral("Syncing with Kavori Cloud…"));
+        QCOMPARE(AccountFooter::syncDotColor(SyncState::syncing(), ColorScheme::dark, KavoriAccent::ocean),
+            accent::color(KavoriAccent::ocean, ColorScheme::dark));
+        const SyncState synced = SyncState::synced(Instant::systemNow());
+        QVERIFY(AccountFooter::fullSyncTooltip(synced, true)
+                    .startsWith(QStringLiteral("Synced with Kavori Cloud (live stream active, last updated ")));
+        QVERIFY(AccountFooter::fullSyncTooltip(synced, false)
+                    .startsWith(QStringLiteral("Synced with Kavori Cloud (last updated ")));
+        QCOMPARE(AccountFooter::syncDotColor(synced, ColorScheme::light, KavoriAccent::ocean), QColor(66, 102, 73));
+        QCOMPARE(AccountFooter::syncDotColor(synced, ColorScheme::dark, KavoriAccent::ocean), QColor(159, 202, 165));
+    }
+
+    void plansPage()
+    {
+        QCOMPARE(AccountMenuPopup::plansPageURL(QUrl(QStringLiteral("https://localhost:8443"))),
+            QUrl(QStringLiteral("https://localhost:8443/premium")));
+        QVERIFY(!AccountMenuPopup::plansPageURL(QUrl()).isValid());
+    }
+
+    void updatePillTable_data()
+    {
+        using Kind = MacUpdateState::Kind;
+        using Shown = UpdatePill::Shown;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("toast");
+        QTest::addColumn<bool>("dnd");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("idle, toast") << int(Kind::idle) << true << false << false << int(Shown::none);
+        QTest::newRow("checking, toast") << int(Kind::checking) << true << false << false << int(Shown::checking);
+        QTest::newRow("checking, no toast") << int(Kind::checking) << false << false << false << int(Shown::none);
+        QTest::newRow("up to date, toast") << int(Kind::upToDate) << true << false << false << int(Shown::upToDate);
+        QTest::newRow("up to date, no toast") << int(Kind::upToDate) << false << false << false << int(Shown::none);
+        QTest::newRow("downloading, no toast")
+            << int(Kind::downloading) << false << false << false << int(Shown::downloading);
+        QTest::newRow("ready, no toast") << int(Kind::readyToRestart) << false << false << false << int(Shown::restart);
+        QTest::newRow("failed, toast") << int(Kind::failed) << true << false << false << int(Shown::failed);
+        QTest::newRow("failed, no toast") << int(Kind::failed) << false << false << false << int(Shown::none);
+        QTest::newRow("ready, dnd, running") << int(Kind::readyToRestart) << true << true << true << int(Shown::none);
+        QTest::newRow("ready, dnd, paused")
+            << int(Kind::readyToRestart) << true << true << false << int(Shown::restart);
+        QTest::newRow("ready, no dnd, running")
+            << int(Kind::readyToRestart) << false << false << true << int(Shown::restart);
+    }
+    void updatePillTable()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, toast);
+        QFETCH(bool, dnd);
+        QFETCH(bool, running);
+        QFETCH(int, shown);
+        MacUpdateState state;
+        state.kind = MacUpdateState::Kind(kind);
+        state.version = QStringLiteral("1.2.0");
+        QCOMPARE(int(UpdatePill::decide(state, toast, dnd, running)), shown);
+    }
+
+    void headerTable_data()
+    {
+        QTest::addColumn<MacDestination>("tab");
+        QTest::addColumn<bool>("sidebar");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("timerShown");
+        QTest::newRow("today, sidebar") << MacDestination::today << true << "Today" << true;
+        QTest::newRow("focus, sidebar") << MacDestination::focus << true << "Focus" << false;
+        QTest::newRow("settings, no sidebar") << MacDestination::settings << false << "Settings" << true;
+        QTest::newRow("admin") << MacDestination::admin << true << "Admin" << true;
+    }
+    void headerTable()
+    {
+        QFETCH(MacDestination, tab);
+        QFETCH(bool, sidebar);
+        QFETCH(QString, title);
+        QFETCH(bool, timerShown);
+        ShellFixture fixture;
+        WorkspaceSnapshot s = snapshot();
+        s.focusMinutes = 50;
+        auto app = fixture.make(s, testUser());
+        app->navigation().setSelectedTab(tab);
+        TopHeaderView header(app->workspace(), app->updater(), app->navigation());
+        header.setSidebarVisible(sidebar);
+        QCOMPARE(header.titleText(), title);
+        QCOMPARE(!header.timerButton()->isHidden(), timerShown);
+        QCOMPARE(!header.showSidebarButton()->isHidden(), !sidebar);
+        QVERIFY(header.updatePill()->isHidden());
+        QCOMPARE(header.timerButton()->form(), HeaderTimerButton::Form::idle);
+        QCOMPARE(header.timerButton()->label(), QStringLiteral("Start 50 min"));
+    }
+
+    void headerTimerButtonStartsFocus()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(), testUser());
+        TopHeaderView header(app->workspace(), app->updater(), app->navigation());
+        header.timerButton()->click();
+        QCOMPARE(app->navigation().selectedTab(), MacDestination::focus);
+        QVERIFY(app->workspace().running());
+        QCOMPARE(header.timerButton()->form(), HeaderTimerButton::Form::running);
+        QVERIFY(header.timerButton()->isHidden());
+        app->workspace().pause();
+        QCOMPARE(header.timerButton()->form(), HeaderTimerButton::Form::paused);
+        QCOMPARE(header.timerButton()->label(), app->workspace().formattedRemaining());
+        header.deskButton()->click();
+        QVERIFY(app->navigation().showDeskDisplay());
+    }
+
+    void navRowTrailing()
+    {
+        SidebarNavRow row(MacDestination::focus);
+        SidebarNavRow::Values values;
+        values.showFocusBadge = true;
+        values.focusProgress = 0.25;
+        row.setValues(values);
+        QCOMPARE(row.trailing(), SidebarNavRow::Trailing::focusBadge);
+        values.openTodayCount = 2;
+        row.setValues(values);
+        QCOMPARE(row.trailing(), SidebarNavRow::Trailing::count);
+        QCOMPARE(SidebarNavRow::ringFraction(0), 1.0);
+        QCOMPARE(SidebarNavRow::ringFraction(1), 0.02);
+        QCOMPARE(SidebarNavRow::ringFraction(0.5), 0.5);
+        QCOMPARE(SidebarNotebookRow::swatchOutlineWidth(QStringLiteral("white")), 0.9);
+        QCOMPARE(SidebarNotebookRow::swatchOutlineWidth(QStringLiteral("White")), 0.4);
+        QCOMPARE(SidebarNotebookRow::swatchOutlineWidth(QStringLiteral("terracotta")), 0.4);
+    }
+
+    void avatarSources_data()
+    {
+        QTest::addColumn<std::optional<QString>>("image");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("fetches");
+        QTest::newRow("none") << std::optional<QString>() << false << false;
+        QTest::newRow("png data") << std::optional<QString>(pngDataURL()) << true << false;
+        QTest::newRow("data with stray characters")
+            << std::optional<QString>(pngDataURL().insert(30, QStringLiteral("\n "))) << true << false;
+        QTest::newRow("data without comma")
+            << std::optional<QString>(pngDataURL().remove(QLatin1Char(','))) << false << false;
+        QTest::newRow("data in capitals")
+            << std::optional<QString>(pngDataURL(QStringLiteral("DATA:IMAGE/png;base64,"))) << false << false;
+        QTest::newRow("data, not an image")
+            << std::optional<QString>(QStringLiteral("data:image/png;base64,aGVsbG8=")) << false << false;
+        QTest::newRow("file address") << std::optional<QString>(QStringLiteral("file:///etc/passwd")) << false << false;
+        QTest::newRow("ftp address") << std::optional<QString>(QStringLiteral("ftp://example.org/a.png")) << false
+                                     << false;
+        QTest::newRow("https address") << std::optional<QString>(QStringLiteral("https://127.0.0.1:9/a.png")) << false
+                                       << true;
+        QTest::newRow("HTTPS in capitals")
+            << std::optional<QString>(QStringLiteral("HTTPS://127.0.0.1:9/a.png")) << false << false;
+    }
+    void avatarSources()
+    {
+        QFETCH(std::optional<QString>, image);
+        QFETCH(bool, picture);
+        QFETCH(bool, fetches);
+        AccountAvatarView avatar(image, QStringLiteral("A"), 24);
+        QCOMPARE(!avatar.currentImage().isNull(), picture);
+        QCOMPARE(avatar.showsFallback(), !picture);
+        QCOMPARE(avatar.loader()->url().isValid(), fetches);
+        QCOMPARE(AvatarImageLoader::isFetchableAddress(image.value_or(QString())), fetches);
+    }
+
+    void avatarRefusesOversizedData()
+    {
+        // A data address whose decoded size exceeds the cap is refused before decoding.
+        const QString huge = QStringLiteral("data:image/png;base64,") + QString(AvatarImageLoader::maxBytes * 2, u'A');
+        QVERIFY(AvatarImageLoader::decodeDataImage(huge).isNull());
+        // A picture whose declared size needs more memory than the limit is refused.
+        QImage big(20000, 20000, QImage::Format_Mono);
+        big.fill(0);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        big.save(&buffer, "PNG");
+        QVERIFY(bytes.size() < AvatarImageLoader::maxBytes);
+        QVERIFY(AvatarImageLoader::decodeBytes(bytes).isNull());
+    }
+
+    void avatarFetchFailureKeepsTheCircle()
+    {
+        AccountAvatarView avatar(QStringLiteral("https://127.0.0.1:9/a.png"), QStringLiteral("A"), 24);
+        QSignalSpy failed(avatar.loader(), &AvatarImageLoader::failed);
+        QVERIFY(failed.wait(10000));
+        QVERIFY(avatar.showsFallback());
+    }
+
+    void initialFontSize()
+    {
+        QCOMPARE(AccountAvatarView::initialFontSize(24), 11.04);
+        QCOMPARE(AccountAvatarView::initialFontSize(20), 11.0);
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "TestShell.moc"

@@ -1,0 +1,92 @@
+// The application against the in-process local service: the window starts on the sign-in
+// screen, signing up with the e-mail code switches it to the main window, showing it boots the
+// session (which confirms the user with the service), and logging out from the account menu
+// brings the sign-in screen back.
+#include "AccountFooter.h"
+#include "AccountMenuPopup.h"
+#include "AccountMenuRow.h"
+#include "AppWindow.h"
+#include "BrowserWebAuth.h"
+#include "LocalService.h"
+#include "MainWindowView.h"
+#include "ShellFixture.h"
+#include "SidebarView.h"
+#include "SignInView.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+template <class T> void drop(QCoro::Task<T>&&) { }
+} // namespace
+
+class TestShellEndToEnd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void signUpOpensTheMainWindowAndLogOutCloses()
+    {
+        TempDir dir;
+        useIsolatedStandardPaths();
+        service::LocalService service(
+            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QFile ca(service.caCertificatePath());
+        QVERIFY(ca.open(QIODevice::ReadOnly));
+        const QList<QSslCertificate> authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+
+        QNetworkAccessManager network;
+        KavoriMacAppParts parts;
+        parts.workspace = std::make_unique<MacWorkspace>(WorkspaceSnapshot {}, Clock::system());
+        parts.api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { nullptr, nullptr, authorities, QStringLiteral("0.1.0") });
+        parts.session = std::make_unique<MacAccountSession>(*parts.api, *parts.workspace);
+        parts.documentLibrary = std::make_unique<MacDocumentLibrary>(dir.filePath(QStringLiteral("library")));
+        MacUpdaterOptions options;
+        options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
+        options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
+        parts.updater = std::make_unique<MacUpdater>(options);
+        parts.authenticator = std::make_unique<FakeAuthenticator>();
+        parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
+        KavoriMacApp app(std::move(parts));
+
+        AppWindow& window = app.window();
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        QVERIFY(window.hasBooted());
+        QCOMPARE(window.shownContent(), WindowContent::signIn);
+        QVERIFY(window.contentWidget()->findChild<SignInView*>());
+
+        // Boot asks the service for the session first; a person needs seconds to sign up, so let
+        // that answer (no user) arrive before signing in.
+        QTest::qWait(1500);
+
+        const QString email = QStringLiteral("ada@example.com");
+        QVERIFY(QCoro::waitFor(app.session().signUp(QStringLiteral("Ada Lovelace"), email)));
+        const QString code = service.lastEmailCode(email);
+        QCOMPARE(code.size(), 6);
+        QVERIFY(QCoro::waitFor(app.session().signInWithCode(email, code, QString())));
+        QTRY_COMPARE_WITH_TIMEOUT(window.shownContent(), WindowContent::main, 10000);
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        QVERIFY(main);
+        QCOMPARE(main->sidebar()->footer()->firstNameText(), QStringLiteral("Ada"));
+        QCOMPARE(main->accountMenu()->headerText(), email);
+        QCOMPARE(app.navigation().selectedTab(), MacDestination::today);
+
+        main->sidebar()->footer()->accountButton()->click();
+        QVERIFY(main->accountMenuShown());
+        main->accountMenu()->logOutRow()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window.shownContent(), WindowContent::signIn, 10000);
+        QVERIFY(!app.session().user());
+        QVERIFY(window.contentWidget()->findChild<SignInView*>());
+        window.hide();
+    }
+};
+
+QTEST_MAIN(TestShellEndToEnd)
+#include "TestShellEndToEnd.moc"

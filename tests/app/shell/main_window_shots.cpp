@@ -1,0 +1,85 @@
+// Not a test: renders the main window (light and dark, two accents, sidebar hidden, account menu
+// open, a running round) to PNG files for looking at them. Usage: main_window_shots [folder]
+// (default /tmp/shell-shots).
+#include "AccountFooter.h"
+#include "AppWindow.h"
+#include "MainWindowView.h"
+#include "ShellFixture.h"
+#include "SidebarView.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+void shoot(QWidget& widget, const QString& path)
+{
+    QTest::qWait(450); // let springs and fades settle
+    widget.grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/shell-shots");
+    QDir().mkpath(folder);
+
+    struct Case {
+        const char* name;
+        MacThemeMode mode;
+        const char* accent;
+    };
+    for (const Case& c : { Case { "main-light-pomodoro", MacThemeMode::light, "pomodoro" },
+             Case { "main-dark-pomodoro", MacThemeMode::dark, "pomodoro" },
+             Case { "main-light-ocean", MacThemeMode::light, "ocean" },
+             Case { "main-dark-matcha", MacThemeMode::dark, "matcha" } }) {
+        ShellFixture fixture;
+        auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+        app->session().enterSamplePreview();
+        WorkspaceSnapshot data = app->workspace().data();
+        data.accentName = QString::fromLatin1(c.accent);
+        data.themeMode = themeMode::rawValue(c.mode);
+        app->workspace().setData(data);
+        AppWindow& window = app->window();
+        window.resize(1120, 740);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        shoot(window, folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(c.name)));
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        if (!main)
+            continue;
+        if (c.mode == MacThemeMode::light && QByteArray(c.accent) == "pomodoro") {
+            main->sidebar()->footer()->accountButton()->click();
+            shoot(window, folder + QStringLiteral("/account-menu-light.png"));
+            main->sidebar()->footer()->accountButton()->click();
+            main->setSidebarVisible(false);
+            shoot(window, folder + QStringLiteral("/sidebar-hidden-light.png"));
+            main->setSidebarVisible(true);
+            app->workspace().start(std::nullopt);
+            app->navigation().setSelectedTab(MacDestination::tasks);
+            shoot(window, folder + QStringLiteral("/running-light.png"));
+            app->navigation().setSelectedTab(MacDestination::focus);
+            shoot(window, folder + QStringLiteral("/focus-light.png"));
+            app->workspace().pause();
+        }
+        if (c.mode == MacThemeMode::dark && QByteArray(c.accent) == "pomodoro") {
+            main->sidebar()->footer()->accountButton()->click();
+            shoot(window, folder + QStringLiteral("/account-menu-dark.png"));
+        }
+        window.hide();
+    }
+    Appearance::setShared(nullptr);
+    return 0;
+}
