@@ -104,12 +104,7 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
         m_network->setTransferTimeout(int(managerTimeout.count()));
     }
 
-    m_tls = QSslConfiguration::defaultConfiguration();
-    // Reading the system store takes a while; it is read once per process.
-    static const QList<QSslCertificate> systemAuthorities = QSslConfiguration::systemCaCertificates();
-    QList<QSslCertificate> authorities = systemAuthorities;
-    authorities += environment.extraAuthorities ? *environment.extraAuthorities : serviceAuthorities();
-    m_tls.setCaCertificates(authorities);
+    m_extraAuthorities = environment.extraAuthorities;
 
     CloudResult<std::optional<QByteArray>> stored = m_vault->read();
     if (!stored) {
@@ -124,6 +119,19 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
 }
 
 CloudAPI::~CloudAPI() = default;
+
+const QSslConfiguration& CloudAPI::tlsConfiguration()
+{
+    // Built on the first request, not at start-up: reading the system store takes a while.
+    if (!m_tls) {
+        static const QList<QSslCertificate> systemAuthorities = QSslConfiguration::systemCaCertificates();
+        QList<QSslCertificate> authorities = systemAuthorities;
+        authorities += m_extraAuthorities ? *m_extraAuthorities : serviceAuthorities();
+        m_tls = QSslConfiguration::defaultConfiguration();
+        m_tls->setCaCertificates(authorities);
+    }
+    return *m_tls;
+}
 
 QUrl CloudAPI::serviceOrigin()
 {
@@ -188,7 +196,7 @@ CloudResult<CloudAPI::Request> CloudAPI::authorizedRequest(
 
     QNetworkRequest request(url);
     request.setTransferTimeout(int(requestTimeout.count()));
-    request.setSslConfiguration(m_tls);
+    request.setSslConfiguration(tlsConfiguration());
     // The client keeps its own cookies, follows no redirect and caches nothing.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

@@ -193,6 +193,7 @@ public:
     QCoro::Task<CloudResult<QByteArray>> exportAccountJSON(std::stop_token stop = {});
 
 private:
+    const QSslConfiguration& tlsConfiguration();
     struct HttpReply {
         int status = 0;
         QByteArray body;
@@ -210,7 +211,9 @@ private:
     Clock* m_clock = nullptr;
     QString m_appVersion;
     QString m_deviceLabel;
-    QSslConfiguration m_tls;
+    // The system's authorities plus the service's own; built on the first request.
+    std::optional<QSslConfiguration> m_tls;
+    std::optional<QList<QSslCertificate>> m_extraAuthorities;
     SavedSession m_saved;
     std::optional<CloudError> m_vaultFailure;
 };
