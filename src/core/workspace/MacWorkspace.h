@@ -321,6 +321,8 @@ public:
     WeeklyReviewSummary last7DaysSummary(const DayCalendar& calendar = DayCalendar()) const;
 
 private:
+    // Trash (toTrash) or restore: the notebook goes to the front of the other list.
+    void moveNotebookBetweenShelfAndTrash(const QString& id, bool toTrash);
     void syncConflictsToSnapshot();
     void cancelTickLoop();
     void scheduleNextTick();

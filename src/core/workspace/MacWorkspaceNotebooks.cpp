@@ -135,32 +135,30 @@ void MacWorkspace::movePage(const QString& notebookID, qint64 from, qint64 to)
 
 void MacWorkspace::trashNotebook(const QString& id)
 {
-    const auto index = findNotebook(m_data.notebooks, id);
-    if (!index)
-        return;
-    const MacNotebook notebook = m_data.notebooks[*index];
-    editData([&](WorkspaceSnapshot& d) {
-        d.notebooks.erase(d.notebooks.begin() + qsizetype(*index));
-        d.trashedNotebooks.insert(d.trashedNotebooks.begin(), notebook);
-    });
-    persist();
-    if (onNotebookTrashChanged)
-        onNotebookTrashChanged(notebook.id, true, std::max<qint64>(1, notebook.revision));
+    moveNotebookBetweenShelfAndTrash(id, true);
 }
 
 void MacWorkspace::restoreNotebook(const QString& id)
 {
-    const auto index = findNotebook(m_data.trashedNotebooks, id);
+    moveNotebookBetweenShelfAndTrash(id, false);
+}
+
+void MacWorkspace::moveNotebookBetweenShelfAndTrash(const QString& id, bool toTrash)
+{
+    using Shelf = std::vector<MacNotebook> WorkspaceSnapshot::*;
+    const Shelf from = toTrash ? &WorkspaceSnapshot::notebooks : &WorkspaceSnapshot::trashedNotebooks;
+    const Shelf to = toTrash ? &WorkspaceSnapshot::trashedNotebooks : &WorkspaceSnapshot::notebooks;
+    const auto index = findNotebook(m_data.*from, id);
     if (!index)
         return;
-    const MacNotebook notebook = m_data.trashedNotebooks[*index];
+    const MacNotebook notebook = (m_data.*from)[*index];
     editData([&](WorkspaceSnapshot& d) {
-        d.trashedNotebooks.erase(d.trashedNotebooks.begin() + qsizetype(*index));
-        d.notebooks.insert(d.notebooks.begin(), notebook);
+        (d.*from).erase((d.*from).begin() + qsizetype(*index));
+        (d.*to).insert((d.*to).begin(), notebook);
     });
     persist();
     if (onNotebookTrashChanged)
-        onNotebookTrashChanged(notebook.id, false, std::max<qint64>(1, notebook.revision));
+        onNotebookTrashChanged(notebook.id, toTrash, std::max<qint64>(1, notebook.revision));
 }
 
 // --- text boxes ---------------------------------------------------------------------------------------
