@@ -98,7 +98,7 @@ int main(int argc, char** argv)
             QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
         (void)vault->write(json::encode(saved));
         KavoriMacAppParts parts;
-        parts.workspace = std::make_unique<MacWorkspace>(file);
+        parts.workspace = std::make_unique<MacWorkspace>(file, MacWorkspace::Loading::heavyPartsLater);
         const qint64 afterWorkspace = sinceMain.nsecsElapsed();
         // Nothing listens there: the boot request fails quietly after the first paint.
         parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);

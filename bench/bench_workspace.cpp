@@ -132,8 +132,26 @@ void BM_EditData(benchmark::State& state)
         ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
 }
 
-// The first save of a run: nothing encoded yet.
+// The first save of a run: the workspace read from its file, as at start-up, one task ticked.
 void BM_PersistFirst(benchmark::State& state)
+{
+    const QString path = folder().filePath(QStringLiteral("first.json"));
+    std::unique_ptr<MacWorkspace> ws;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ws.reset();
+        QFile::remove(path);
+        QFile::copy(heavyFile(), path);
+        ws = std::make_unique<MacWorkspace>(path);
+        ws->editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
+        state.ResumeTiming();
+        ws->persist();
+    }
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
+// A snapshot that was neither read from the file nor saved before: everything is encoded.
+void BM_PersistNeverEncoded(benchmark::State& state)
 {
     std::unique_ptr<MacWorkspace> ws;
     for (auto _ : state) {
@@ -199,6 +217,7 @@ BENCHMARK(BM_Persist)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PersistAfterEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersistFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PersistNeverEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PythonJsonLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -258,10 +277,25 @@ int main(int argc, char** argv)
         return editMs;
     });
     std::vector<std::unique_ptr<MacWorkspace>> keep; // destroyed after timing
+    const QString firstPath = folder().filePath(QStringLiteral("first.json"));
     const double first = medianMs(
         [&] {
             const auto start = std::chrono::steady_clock::now();
-            keep.push_back(std::make_unique<MacWorkspace>(folder().filePath(QStringLiteral("first.json"))));
+            QFile::remove(firstPath);
+            QFile::copy(file, firstPath);
+            keep.push_back(std::make_unique<MacWorkspace>(firstPath));
+            keep.back()->editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
+            const double setupMs
+                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            keep.back()->persist();
+            return setupMs;
+        },
+        5);
+    keep.clear();
+    const double neverEncoded = medianMs(
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            keep.push_back(std::make_unique<MacWorkspace>(folder().filePath(QStringLiteral("never.json"))));
             keep.back()->setData(heavy());
             const double setupMs
                 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -284,6 +318,24 @@ int main(int argc, char** argv)
         benchmark::DoNotOptimize(loaded->data().tasks.size());
         return setupMs;
     });
+    // As the app opens its window: the constructor reads all but the heavy parts.
+    const double loadHead = medianMs([&] {
+        const auto start = std::chrono::steady_clock::now();
+        loaded.reset();
+        const double setupMs
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        loaded = std::make_unique<MacWorkspace>(file, MacWorkspace::Loading::heavyPartsLater);
+        return setupMs;
+    });
+    const double loadRest = medianMs([&] {
+        const auto start = std::chrono::steady_clock::now();
+        loaded.reset();
+        loaded = std::make_unique<MacWorkspace>(file, MacWorkspace::Loading::heavyPartsLater);
+        const double setupMs
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        loaded->finishLoading();
+        return setupMs;
+    });
     const double python = medianMs([&] {
         runPython(file);
         return 0.0;
@@ -292,7 +344,11 @@ int main(int argc, char** argv)
     std::printf("plain write+fdatasync+rename of the same bytes: %.1f ms\n", write);
     std::printf("persist, nothing changed:          %6.1f ms = %.2fx (target <= 1.5x)\n", persist, persist / write);
     std::printf("persist after a stroke and a tick: %6.1f ms = %.2fx\n", afterEdit, afterEdit / write);
-    std::printf("first persist of the run:          %6.1f ms = %.2fx\n", first, first / write);
+    std::printf("first persist of the run:          %6.1f ms = %.2fx (read from the file, a task ticked)\n", first,
+        first / write);
+    std::printf("first save of a snapshot never read or saved: %6.1f ms = %.2fx (everything encoded)\n", neverEncoded,
+        neverEncoded / write);
     std::printf("load %.1f ms, python3 json.load %.1f ms: %.2fx (target <= 0.5x)\n", load, python, load / python);
+    std::printf("load with the heavy parts later: %.1f ms before the window, %.1f ms after\n", loadHead, loadRest);
     return 0;
 }

@@ -105,9 +105,11 @@ void AppWindow::bootAfterFirstPaint()
     if (!m_bootPending)
         return;
     m_bootPending = false;
-    // The first requests load the system's certificate store and the first sync pass encodes the
-    // workspace: both wait until the window has painted, so nothing delays the first frame.
+    // The workspace's heavy parts, the system's certificate store (first request) and the first
+    // sync pass all wait until the window has painted, so nothing delays the first frame. The
+    // workspace is whole before anything syncs it.
     QTimer::singleShot(0, this, [this] {
+        m_app.workspace().finishLoading();
         m_app.updater().startAutomaticChecks();
         m_app.session().boot();
     });

@@ -26,7 +26,8 @@ KavoriMacAppParts::~KavoriMacAppParts() = default;
 KavoriMacAppParts KavoriMacAppParts::makeDefault()
 {
     KavoriMacAppParts parts;
-    parts.workspace = std::make_unique<MacWorkspace>(MacWorkspace::defaultStorageURL());
+    // The window opens before the notebooks and the focus history are read (see AppWindow).
+    parts.workspace = std::make_unique<MacWorkspace>(MacWorkspace::defaultStorageURL(), MacWorkspace::Loading::heavyPartsLater);
     parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr, std::make_shared<FileSessionVault>());
     parts.session = std::make_unique<MacAccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<MacDocumentLibrary>(MacDocumentLibrary::defaultDirectory());

@@ -432,6 +432,93 @@ bool TextDocument::parse(const QByteArray& text, QString* error)
     return true;
 }
 
+std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<QLatin1StringView>& keys)
+{
+    namespace od = simdjson::ondemand;
+    if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
+        return std::nullopt;
+    const qsizetype skip = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const size_t length = size_t(text.size() - skip);
+    const char* base = text.constData() + skip;
+    // The on-demand parser reads a little past the end: copy only when the buffer has no room.
+    simdjson::padded_string padded;
+    if (size_t(text.capacity() - text.size()) < simdjson::SIMDJSON_PADDING) {
+        padded = simdjson::padded_string(base, length);
+        base = padded.data();
+    }
+    const char* const limit = base + length;
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    // Between two elements only white space and one comma may stand.
+    auto onlyComma = [&](const char* from, const char* to) {
+        from = std::find_if_not(from, to, isSpace);
+        return from != to && *from == ',' && std::all_of(from + 1, to, isSpace);
+    };
+
+    // The on-demand parser skips the values it is not asked for, so the arrays' numbers are not
+    // read here; each part is parsed fully, and strictly, by the caller.
+    od::parser parser;
+    od::document doc;
+    od::object root;
+    if (parser.iterate(base, length, length + simdjson::SIMDJSON_PADDING).get(doc) || doc.get_object().get(root))
+        return std::nullopt;
+    SplitText split;
+    split.arrays.resize(keys.size());
+    std::vector<std::pair<size_t, size_t>> cuts; // [from, to) of each lifted array, in order
+    for (auto member : root) {
+        od::field field;
+        if (std::move(member).get(field))
+            return std::nullopt;
+        // An escaped key could spell a lifted one: such a text is read whole, the ordinary way.
+        const char* const keyStart = field.key().raw(); // just past the opening quote
+        const char* const keyEnd = std::find(keyStart, limit, '"');
+        const std::string_view key(keyStart, size_t(keyEnd - keyStart));
+        if (keyEnd == limit || key.find('\\') != std::string_view::npos)
+            return std::nullopt;
+        const auto wanted = std::find_if(keys.begin(), keys.end(),
+            [&](QLatin1StringView k) { return std::string_view(k.data(), size_t(k.size())) == key; });
+        if (wanted == keys.end())
+            continue; // the parser skips the value on the next step
+        od::value& value = field.value();
+        const std::string_view token = value.raw_json_token();
+        od::array array;
+        if (value.get_array().get(array))
+            return std::nullopt;
+        SplitText::Array lifted;
+        const char* end = token.data() + 1;
+        for (auto element : array) {
+            od::object object;
+            std::string_view raw;
+            if (std::move(element).get(object) || object.raw_json().get(raw))
+                return std::nullopt;
+            while (!raw.empty() && isSpace(raw.back())) // the parser counts the space after it in
+                raw.remove_suffix(1);
+            if (lifted.elements.empty() ? !std::all_of(end, raw.data(), isSpace) : !onlyComma(end, raw.data()))
+                return std::nullopt;
+            lifted.elements.push_back({ qsizetype(raw.data() - base) + skip, qsizetype(raw.size()) });
+            end = raw.data() + raw.size();
+        }
+        const char* close = std::find_if_not(end, limit, isSpace);
+        if (close == limit || *close != ']')
+            return std::nullopt;
+        cuts.emplace_back(size_t(token.data() - base), size_t(close + 1 - base));
+        lifted.whole = SplitText::Piece { qsizetype(token.data() - base) + skip, qsizetype(close + 1 - token.data()) };
+        split.arrays[size_t(wanted - keys.begin())] = std::move(lifted);
+    }
+
+    // Everything outside the lifted arrays stays in the head, which the caller parses strictly.
+    size_t lifted = 0;
+    for (const auto& [from, to] : cuts)
+        lifted += to - from - 2;
+    size_t from = 0;
+    split.head.reserve(qsizetype(length - lifted));
+    for (const auto& [cutFrom, cutTo] : cuts) {
+        split.head.append(base + from, qsizetype(cutFrom - from)).append("[]");
+        from = cutTo;
+    }
+    split.head.append(base + from, qsizetype(length - from));
+    return split;
+}
+
 quint32 TextDocument::member(quint32 object, QLatin1StringView key) const
 {
     const Node& o = m_nodes[object];

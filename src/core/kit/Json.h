@@ -559,6 +559,25 @@ std::optional<T> decodeText(const QByteArray& text, QString* error = nullptr)
     return value;
 }
 
+// An object's text with some of its top-level arrays lifted out, so a large document can be read
+// in parts and each part's exact text kept. `head` is the text with each such array emptied;
+// `arrays[k]` tells where, in the original text, the last array under keys[k] stands and where
+// each of its elements does (nothing when the key is absent).
+struct SplitText {
+    struct Piece {
+        qsizetype start = 0;
+        qsizetype size = 0;
+    };
+    struct Array {
+        std::optional<Piece> whole;
+        std::vector<Piece> elements;
+    };
+    QByteArray head;
+    std::vector<Array> arrays;
+};
+
+std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<QLatin1StringView>& keys);
+
 // The value as a QJsonValue, for request bodies and other Qt JSON users.
 template <class T>
 std::optional<QJsonValue> toJson(const T& value, QString* error = nullptr)

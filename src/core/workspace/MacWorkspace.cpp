@@ -140,6 +140,12 @@ private:
     std::vector<std::pair<qsizetype, QByteArray>>& m_splices;
 };
 
+// The top-level lists read apart from the rest of the file: together most of a large workspace.
+std::vector<QLatin1StringView> heavyKeys()
+{
+    return { QLatin1StringView("notebooks"), QLatin1StringView("trashedNotebooks"), QLatin1StringView("records") };
+}
+
 // The first open task of the Today list: stored order, no due day or one not later than today.
 std::optional<QUuid> firstOpenTodayTask(const std::vector<FocusTask>& tasks, const QString& today)
 {
@@ -164,11 +170,16 @@ template <class T, class Signal> void assignIfChanged(MacWorkspace* self, T& mem
 } // namespace
 
 MacWorkspace::MacWorkspace(std::optional<QString> storageURL, Clock& clock, QObject* parent)
+    : MacWorkspace(std::move(storageURL), Loading::whole, clock, parent)
+{
+}
+
+MacWorkspace::MacWorkspace(std::optional<QString> storageURL, Loading loading, Clock& clock, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
     , m_storageURL(std::move(storageURL))
 {
-    loadFromStorage();
+    loadFromStorage(loading);
     initialiseRuntimeFromData();
 }
 
@@ -205,7 +216,7 @@ std::optional<QString> MacWorkspace::defaultStorageURL()
     return QDir(folder).filePath(QStringLiteral("workspace.json"));
 }
 
-void MacWorkspace::loadFromStorage()
+void MacWorkspace::loadFromStorage(Loading loading)
 {
     if (!m_storageURL)
         return;
@@ -220,20 +231,105 @@ void MacWorkspace::loadFromStorage()
         m_damagedFilePending = true;
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // Room past the end lets the parser read the text where it lies instead of copying it.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::max<qint64>(file.size(), 0)) + 64);
+    bytes.resize(qsizetype(std::max<qint64>(file.size(), 0)));
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got >= 0) {
+        bytes.resize(qsizetype(got));
+        bytes.append(file.readAll()); // a file that grew meanwhile is read to its end
+    }
+    if (got < 0 || file.error() != QFileDevice::NoError) {
         qCWarning(lcWorkspace) << "cannot read the workspace file, starting empty:" << path << file.errorString();
         m_damagedFilePending = true;
         return;
     }
     QString error;
-    std::optional<WorkspaceSnapshot> decoded = json::decodeText<WorkspaceSnapshot>(bytes, &error);
+    std::optional<WorkspaceSnapshot> decoded;
+    if (std::optional<json::SplitText> split = json::splitArrays(bytes, heavyKeys())) {
+        decoded = json::decodeText<WorkspaceSnapshot>(split->head, &error);
+        auto parts = std::make_unique<HeavyParts>(HeavyParts { std::move(bytes), std::move(split->arrays) });
+        if (decoded && loading == Loading::heavyPartsLater)
+            m_unread = std::move(parts);
+        else if (decoded && !readHeavyParts(*parts, *decoded, &error))
+            decoded.reset();
+    } else {
+        // Not shaped like a workspace: the whole text read at once says best what is wrong.
+        decoded = json::decodeText<WorkspaceSnapshot>(bytes, &error);
+    }
     if (!decoded) {
         qCWarning(lcWorkspace) << "the workspace file is not a valid workspace, starting empty:" << path << error;
         m_damagedFilePending = true;
         return;
     }
     m_data = std::move(*decoded);
+}
+
+bool MacWorkspace::readHeavyParts(const HeavyParts& parts, WorkspaceSnapshot& into, QString* error)
+{
+    auto pieceOf = [&](const json::SplitText::Piece& piece) {
+        return QByteArray::fromRawData(parts.text.constData() + piece.start, piece.size);
+    };
+    QHash<QString, EncodedNotebook> encoded;
+    const std::vector<QLatin1StringView> keys = heavyKeys();
+    for (size_t k : { size_t(0), size_t(1) }) {
+        std::vector<MacNotebook> notebooks;
+        const std::vector<json::SplitText::Piece>& elements = parts.arrays[k].elements;
+        notebooks.reserve(elements.size());
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const QByteArray text = pieceOf(elements[i]);
+            QString failure;
+            std::optional<MacNotebook> notebook = json::decodeText<MacNotebook>(text, &failure);
+            if (!notebook) {
+                if (error)
+                    *error = QStringLiteral("%1[%2]: %3").arg(keys[k]).arg(i).arg(failure);
+                return false;
+            }
+            // A copy: the file's text is let go once everything is read.
+            encoded.insert(notebook->id, { *notebook, QByteArray(text.constData(), text.size()) });
+            notebooks.push_back(std::move(*notebook));
+        }
+        (k == 0 ? into.notebooks : into.trashedNotebooks) = std::move(notebooks);
+    }
+    if (const std::optional<json::SplitText::Piece>& whole = parts.arrays[2].whole) {
+        const QByteArray text = pieceOf(*whole);
+        QString failure;
+        std::optional<std::vector<FocusRecord>> records = json::decodeText<std::vector<FocusRecord>>(text, &failure);
+        if (!records) {
+            if (error)
+                *error = QStringLiteral("records: ") + failure;
+            return false;
+        }
+        into.records = std::move(*records);
+        m_encodedLists[std::string_view("records")] = { std::make_shared<const std::vector<FocusRecord>>(into.records),
+            &typeid(into.records), QByteArray(text.constData(), text.size()) };
+    }
+    m_encodedNotebooks = std::move(encoded);
+    return true;
+}
+
+void MacWorkspace::finishLoading()
+{
+    if (!m_unread)
+        return;
+    // Taken first: whatever the decoding triggers finds the workspace loaded.
+    const std::unique_ptr<HeavyParts> parts = std::move(m_unread);
+    QString error;
+    WorkspaceSnapshot data = m_data;
+    if (!readHeavyParts(*parts, data, &error)) {
+        qCWarning(lcWorkspace) << "the workspace file is not a valid workspace, starting empty:" << *m_storageURL
+                               << error;
+        m_damagedFilePending = true;
+        m_encodedNotebooks.clear();
+        m_encodedLists.clear();
+        m_data = WorkspaceSnapshot {};
+        initialiseRuntimeFromData();
+        Q_EMIT dataChanged();
+        return;
+    }
+    m_data = std::move(data);
+    Q_EMIT dataChanged();
 }
 
 void MacWorkspace::initialiseRuntimeFromData()
@@ -257,12 +353,14 @@ void MacWorkspace::repairNonFiniteNumbers(WorkspaceSnapshot& snapshot)
 
 void MacWorkspace::setData(WorkspaceSnapshot data)
 {
+    finishLoading();
     repairNonFiniteNumbers(data);
     assignIfChanged(this, m_data, std::move(data), &MacWorkspace::dataChanged);
 }
 
 void MacWorkspace::persist()
 {
+    finishLoading();
     if (m_storageURL && !m_writeBlocked && !m_savingSuspended) {
         QString error;
         std::optional<EncodedSnapshot> bytes = encodeSnapshot(&error);

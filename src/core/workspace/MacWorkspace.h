@@ -18,6 +18,7 @@
 #include "tasks/MacFlashcard.h"
 #include "kit/Clock.h"
 #include "kit/Instant.h"
+#include "kit/Json.h"
 #include "notes/MacNotebook.h"
 
 #include <QHash>
@@ -40,8 +41,8 @@ namespace kavori {
 
 // The one object that holds all local state for the life of the process: the persisted snapshot,
 // the unresolved conflicts, the focus-timer runtime, the selected task, the undo slot and the
-// status line. It reads the workspace file once, at construction, and writes the whole snapshot
-// back on every persist(). Main thread only.
+// status line. It reads the workspace file once, at construction (or its heavy parts just after,
+// see Loading), and writes the whole snapshot back on every persist(). Main thread only.
 //
 // Every tracked field has a getter named after it, a <field>Changed() signal and a setter that
 // notifies only when the value really changes. In-place edits of data (editData) always notify.
@@ -53,6 +54,11 @@ public:
     // missing, unreadable or not a valid workspace gives the default snapshot; a file that exists
     // but cannot be used is moved aside before the first save so the user's data survives.
     explicit MacWorkspace(std::optional<QString> storageURL, Clock& clock = Clock::system(), QObject* parent = nullptr);
+    // How much of the file the constructor reads: all of it, or all but the notebooks and the
+    // focus history (most of a large file), which finishLoading() reads once the window is up.
+    enum class Loading { whole, heavyPartsLater };
+    MacWorkspace(std::optional<QString> storageURL, Loading loading, Clock& clock = Clock::system(),
+        QObject* parent = nullptr);
     // A workspace without a file that starts from the given snapshot (used by sample mode).
     MacWorkspace(WorkspaceSnapshot initial, Clock& clock, QObject* parent = nullptr);
     // Sample mode: the sample snapshot, no file read or written, one round already done today.
@@ -63,6 +69,12 @@ public:
     // names no data folder.
     static std::optional<QString> defaultStorageURL();
 
+    // Reads what the constructor left for later, then notifies dataChanged; nothing once done.
+    // Parts that do not decode count as a damaged file: the default snapshot, file set aside.
+    // Every change and persist() call it first, so a half-read workspace is never saved.
+    void finishLoading();
+    bool isLoaded() const { return !m_unread; }
+
     // --- the persisted snapshot ----------------------------------------------------------------
 
     const WorkspaceSnapshot& data() const { return m_data; }
@@ -72,6 +84,7 @@ public:
     template <class Edit>
     void editData(Edit&& edit)
     {
+        finishLoading();
         std::forward<Edit>(edit)(m_data);
         repairNonFiniteNumbers(m_data);
         Q_EMIT dataChanged();
@@ -351,7 +364,15 @@ Q_SIGNALS:
 private:
     // Replaces every number that JSON cannot carry, so one bad value never blocks later saves.
     static void repairNonFiniteNumbers(WorkspaceSnapshot& snapshot);
-    void loadFromStorage();
+    // The notebooks, trashed notebooks and focus records: read apart from the rest of the file.
+    struct HeavyParts {
+        QByteArray text;
+        std::vector<json::SplitText::Array> arrays;
+    };
+    void loadFromStorage(Loading loading);
+    // Decodes the heavy parts into the snapshot and keeps each notebook's and the records' exact
+    // text as their last encoding, so the first save does not encode them again.
+    bool readHeavyParts(const HeavyParts& parts, WorkspaceSnapshot& into, QString* error);
     void initialiseRuntimeFromData();
     // Moves a damaged workspace file aside before the first save; false when it could not be.
     bool setDamagedFileAside();
@@ -394,9 +415,12 @@ private:
     bool m_savingSuspended = false;
     WriteDevice m_writeDevice;
 
-    // Each notebook as last encoded, by id: ink makes notebooks most of the file, and a save
-    // re-encodes only the notebooks that changed since the previous one. The bytes are exactly
-    // what encoding the notebook again would give.
+    // What finishLoading() still has to read; none once the whole file is in.
+    std::unique_ptr<HeavyParts> m_unread;
+
+    // Each notebook as last encoded or as read from the file, by id: ink makes notebooks most of
+    // the file, and a save re-encodes only the notebooks that changed since. The bytes decode to
+    // exactly the notebook stored with them.
     QHash<QString, EncodedNotebook> m_encodedNotebooks;
     // Likewise each list of the snapshot by key, with a copy of the list it was made from.
     std::map<std::string_view, EncodedList> m_encodedLists;

@@ -1,4 +1,5 @@
-// Notebooks, pages, text boxes, tables, living pages and folders.
+// Notebooks, pages, text boxes, tables, living pages and folders. Each operation first reads the
+// notebooks if the workspace left them for after start-up (MacWorkspace::Loading).
 #include "MacWorkspace.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
@@ -62,6 +63,7 @@ MacNotePage newPage(const QString& title, const QString& templateName)
 MacNotebook MacWorkspace::createNotebook(
     const QString& title, const QString& cover, const QString& templateName, std::optional<QString> folderID)
 {
+    finishLoading();
     const QString trimmed = text::trimmed(title);
     MacNotebook notebook;
     notebook.id = newUuidText();
@@ -83,6 +85,7 @@ MacNotebook MacWorkspace::createNotebook(
 
 void MacWorkspace::addPage(const QString& notebookID, const QString& templateName)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index)
         return;
@@ -98,6 +101,7 @@ void MacWorkspace::addPage(const QString& notebookID, const QString& templateNam
 
 void MacWorkspace::deletePage(const QString& notebookID, qint64 pageIndex)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index || !isValidPage(m_data.notebooks[*index], pageIndex) || m_data.notebooks[*index].pages.size() < 2)
         return;
@@ -114,6 +118,7 @@ void MacWorkspace::deletePage(const QString& notebookID, qint64 pageIndex)
 
 void MacWorkspace::movePage(const QString& notebookID, qint64 from, qint64 to)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index)
         return;
@@ -135,16 +140,19 @@ void MacWorkspace::movePage(const QString& notebookID, qint64 from, qint64 to)
 
 void MacWorkspace::trashNotebook(const QString& id)
 {
+    finishLoading();
     moveNotebookBetweenShelfAndTrash(id, true);
 }
 
 void MacWorkspace::restoreNotebook(const QString& id)
 {
+    finishLoading();
     moveNotebookBetweenShelfAndTrash(id, false);
 }
 
 void MacWorkspace::moveNotebookBetweenShelfAndTrash(const QString& id, bool toTrash)
 {
+    finishLoading();
     using Shelf = std::vector<MacNotebook> WorkspaceSnapshot::*;
     const Shelf from = toTrash ? &WorkspaceSnapshot::notebooks : &WorkspaceSnapshot::trashedNotebooks;
     const Shelf to = toTrash ? &WorkspaceSnapshot::trashedNotebooks : &WorkspaceSnapshot::notebooks;
@@ -165,6 +173,7 @@ void MacWorkspace::moveNotebookBetweenShelfAndTrash(const QString& id, bool toTr
 
 void MacWorkspace::addTextBox(const QString& notebookID, qint64 pageIndex, const QString& text)
 {
+    finishLoading();
     const QString trimmed = text::trimmed(text);
     if (trimmed.isEmpty())
         return;
@@ -190,6 +199,7 @@ void MacWorkspace::addTextBox(const QString& notebookID, qint64 pageIndex, const
 
 void MacWorkspace::moveTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID, double x, double y)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
         return;
@@ -211,6 +221,7 @@ void MacWorkspace::moveTextBox(const QString& notebookID, qint64 pageIndex, cons
 
 void MacWorkspace::updateTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID, const QString& text)
 {
+    finishLoading();
     const QString trimmed = text::trimmed(text);
     if (trimmed.isEmpty()) {
         deleteTextBox(notebookID, pageIndex, boxID);
@@ -235,6 +246,7 @@ void MacWorkspace::updateTextBox(const QString& notebookID, qint64 pageIndex, co
 
 void MacWorkspace::deleteTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
         return;
@@ -253,6 +265,7 @@ void MacWorkspace::deleteTextBox(const QString& notebookID, qint64 pageIndex, co
 void MacWorkspace::updateTextBoxStyle(const QString& notebookID, qint64 pageIndex, const QString& boxID,
     std::optional<bool> isBold, std::optional<bool> isItalic, std::optional<bool> isUnderline)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
         return;
@@ -279,6 +292,7 @@ void MacWorkspace::updateTextBoxStyle(const QString& notebookID, qint64 pageInde
 
 void MacWorkspace::addTable(const QString& notebookID, qint64 pageIndex, qint64 rows, qint64 cols)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
         return;
@@ -311,6 +325,7 @@ void MacWorkspace::addTable(const QString& notebookID, qint64 pageIndex, qint64 
 void MacWorkspace::updateTableCell(
     const QString& notebookID, qint64 pageIndex, const QString& tableID, qint64 row, qint64 col, const QString& value)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
         return;
@@ -337,6 +352,7 @@ void MacWorkspace::updateTableCell(
 
 void MacWorkspace::deleteTable(const QString& notebookID, qint64 pageIndex, const QString& tableID)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
         return;
@@ -356,6 +372,7 @@ void MacWorkspace::deleteTable(const QString& notebookID, qint64 pageIndex, cons
 
 void MacWorkspace::addLivingPage(const QString& notebookID, const QString& kind)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, notebookID);
     if (!index)
         return;
@@ -384,6 +401,7 @@ void MacWorkspace::addLivingPage(const QString& notebookID, const QString& kind)
 
 std::optional<MacNoteFolder> MacWorkspace::createFolder(const QString& name)
 {
+    finishLoading();
     const QString trimmed = text::trimmed(name);
     if (trimmed.isEmpty())
         return std::nullopt;
@@ -402,6 +420,7 @@ std::optional<MacNoteFolder> MacWorkspace::createFolder(const QString& name)
 
 std::optional<MacNoteFolder> MacWorkspace::createNestedFolder(const QString& name, std::optional<QString> parentID)
 {
+    finishLoading();
     const QString trimmed = text::trimmed(name);
     if (trimmed.isEmpty())
         return std::nullopt;
@@ -415,6 +434,7 @@ std::optional<MacNoteFolder> MacWorkspace::createNestedFolder(const QString& nam
 
 void MacWorkspace::moveNotebook(const QString& id, std::optional<QString> folderID)
 {
+    finishLoading();
     const auto index = findNotebook(m_data.notebooks, id);
     if (!index)
         return;
@@ -430,6 +450,7 @@ void MacWorkspace::moveNotebook(const QString& id, std::optional<QString> folder
 
 void MacWorkspace::deleteFolder(const QString& id)
 {
+    finishLoading();
     const auto folder = std::find_if(
         m_data.folders.begin(), m_data.folders.end(), [&](const MacNoteFolder& f) { return f.id == id; });
     const bool found = folder != m_data.folders.end();

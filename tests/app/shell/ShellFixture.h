@@ -51,6 +51,11 @@ struct ShellFixture {
     // savedUser: the vault already holds a signed-in session for this user.
     std::unique_ptr<KavoriMacApp> make(WorkspaceSnapshot snapshot, std::optional<CloudUser> savedUser)
     {
+        return make(std::make_unique<MacWorkspace>(std::move(snapshot), Clock::system()), std::move(savedUser));
+    }
+
+    std::unique_ptr<KavoriMacApp> make(std::unique_ptr<MacWorkspace> workspace, std::optional<CloudUser> savedUser)
+    {
         useIsolatedStandardPaths();
         auto vault = std::make_shared<InMemorySessionVault>();
         if (savedUser) {
@@ -59,7 +64,7 @@ struct ShellFixture {
             (void)vault->write(json::encode(saved));
         }
         KavoriMacAppParts parts;
-        parts.workspace = std::make_unique<MacWorkspace>(std::move(snapshot), Clock::system());
+        parts.workspace = std::move(workspace);
         parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), &network, vault);
         parts.session = std::make_unique<MacAccountSession>(*parts.api, *parts.workspace);
         parts.documentLibrary = std::make_unique<MacDocumentLibrary>(dir.filePath(QStringLiteral("library")));

@@ -217,6 +217,34 @@ private Q_SLOTS:
         QVERIFY(sidebar.navRows()[0]->values().isSelected);
     }
 
+    // The app opens its window before the notebooks and the focus history are read: the first
+    // frame shows the rest of the workspace, and the notebooks follow right after it.
+    void windowReadsTheHeavyPartsAfterItsFirstPaint()
+    {
+        ShellFixture fixture;
+        WorkspaceSnapshot stored = snapshot(false, 2, 3, 0);
+        stored.records.push_back({ QUuid::createUuid(), Instant(1000), 1500, QStringLiteral("Read") });
+        const QString path = fixture.dir.write(QStringLiteral("workspace.json"), *json::encode(stored));
+        auto app = fixture.make(
+            std::make_unique<MacWorkspace>(path, MacWorkspace::Loading::heavyPartsLater, Clock::system()), testUser());
+        MacWorkspace& workspace = app->workspace();
+        QVERIFY(!workspace.isLoaded());
+        QCOMPARE(workspace.data().tasks, stored.tasks);
+
+        AppWindow& window = app->window();
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        auto* sidebar = window.findChild<SidebarView*>();
+        QVERIFY(sidebar);
+        QCOMPARE(sidebar->notebookRows().size(), 0);
+        QCOMPARE(sidebar->navRows()[0]->values().openTodayCount, 3);
+        window.show();
+        QTRY_VERIFY(workspace.isLoaded());
+        QCOMPARE(workspace.data(), stored);
+        QTRY_COMPARE(sidebar->notebookRows().size(), 2);
+        QCOMPARE(sidebar->notebookRows()[1]->title(), QStringLiteral("Notebook 1"));
+        window.close();
+    }
+
     void sidebarRowsAct()
     {
         ShellFixture fixture;

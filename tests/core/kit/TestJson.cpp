@@ -133,7 +133,76 @@ private Q_SLOTS:
         QVERIFY(!json::encode(o, &error));
         QVERIFY(!error.isEmpty());
     }
+
+    // Declared here, defined below: moc stops at the raw strings of their case table.
+    void splitArrays_data();
+    void splitArrays();
 };
+
+// A large document is read in parts: the head keeps everything but the lifted arrays, and
+// each element's exact text is found where it stands. Anything unusual makes the caller read
+// the text whole, so only well-shaped objects split.
+void TestJson::splitArrays_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("splits");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QStringList>("books"); // the elements' texts under "books"
+    QTest::addColumn<QString>("log");       // the whole array under "log", or empty when absent
+
+    QTest::newRow("compact") << QByteArray(R"({"a":1,"books":[{"x":1},{"y":[2,{"z":3}]}],"log":[],"b":"]"})")
+                             << true << QByteArray(R"({"a":1,"books":[],"log":[],"b":"]"})")
+                             << QStringList { R"({"x":1})", R"({"y":[2,{"z":3}]})" } << QStringLiteral("[]");
+    QTest::newRow("white space kept outside the pieces")
+        << QByteArray("{ \"books\" : [ {\"x\" : 1} ,\n {}\t] , \"log\":[{\"a\":\"[\"}] }") << true
+        << QByteArray("{ \"books\" : [] , \"log\":[] }") << QStringList { "{\"x\" : 1}", "{}" }
+        << QStringLiteral(R"([{"a":"["}])");
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf{\"books\":[{}]}") << true
+                                     << QByteArray("{\"books\":[]}") << QStringList { "{}" } << QString();
+    QTest::newRow("absent keys") << QByteArray(R"({"a":[{"b":1}]})") << true << QByteArray(R"({"a":[{"b":1}]})")
+                                 << QStringList() << QString();
+    QTest::newRow("the last of two keys") << QByteArray(R"({"books":[{"a":1}],"books":[{"b":2}]})") << true
+                                          << QByteArray(R"({"books":[],"books":[]})")
+                                          << QStringList { R"({"b":2})" } << QString();
+    QTest::newRow("key text with escapes") << QByteArray(R"({"bo\u006fks":[{}]})") << false << QByteArray()
+                                           << QStringList() << QString();
+    QTest::newRow("an element that is not an object")
+        << QByteArray(R"({"books":[{},1]})") << false << QByteArray() << QStringList() << QString();
+    QTest::newRow("not an array") << QByteArray(R"({"books":{}})") << false << QByteArray() << QStringList()
+                                  << QString();
+    QTest::newRow("no comma between elements")
+        << QByteArray(R"({"books":[{} {}]})") << false << QByteArray() << QStringList() << QString();
+    QTest::newRow("two commas") << QByteArray(R"({"books":[{},,{}]})") << false << QByteArray() << QStringList()
+                                << QString();
+    QTest::newRow("an array at the top") << QByteArray("[{}]") << false << QByteArray() << QStringList()
+                                         << QString();
+    QTest::newRow("cut short") << QByteArray(R"({"books":[{"x":1})") << false << QByteArray() << QStringList()
+                               << QString();
+    QTest::newRow("invalid UTF-8") << QByteArray("{\"books\":[{\"x\":\"\xff\"}]}") << false << QByteArray()
+                                   << QStringList() << QString();
+}
+
+void TestJson::splitArrays()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, splits);
+    QFETCH(QByteArray, head);
+    QFETCH(QStringList, books);
+    QFETCH(QString, log);
+    const std::optional<json::SplitText> split
+        = json::splitArrays(text, { QLatin1StringView("books"), QLatin1StringView("log") });
+    QCOMPARE(split.has_value(), splits);
+    if (!split)
+        return;
+    QCOMPARE(split->head, head);
+    QCOMPARE(split->arrays.size(), size_t(2));
+    QStringList pieces;
+    for (const json::SplitText::Piece& piece : split->arrays[0].elements)
+        pieces << QString::fromUtf8(text.mid(piece.start, piece.size));
+    QCOMPARE(pieces, books);
+    const std::optional<json::SplitText::Piece>& whole = split->arrays[1].whole;
+    QCOMPARE(whole ? QString::fromUtf8(text.mid(whole->start, whole->size)) : QString(), log);
+}
 
 QTEST_GUILESS_MAIN(TestJson)
 #include "TestJson.moc"

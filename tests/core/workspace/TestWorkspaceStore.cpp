@@ -7,6 +7,7 @@
 #include "workspace/MacWorkspace.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <csignal>
 #include <limits>
+#include <tuple>
 #include <sys/resource.h>
 
 using namespace kavori;
@@ -398,6 +400,184 @@ private Q_SLOTS:
             ws.persist();
             QVERIFY2(TempDir::read(path) == encoded(ws.data()), qPrintable(QString::number(i)));
         }
+    }
+
+    // The app reads the notebooks and the focus history once its window is up. Both ways of
+    // loading must give the same workspace and treat a damaged file the same way.
+    void heavyPartsLaterReadTheSameWorkspace_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        const QByteArray full = encoded(fullSnapshot());
+        auto withObject = [&](const std::function<void(QJsonObject&)>& edit) {
+            QJsonObject o = QJsonDocument::fromJson(full).object();
+            edit(o);
+            return QJsonDocument(o).toJson(QJsonDocument::Compact);
+        };
+        auto withFirst = [&](const char* list, const std::function<void(QJsonObject&)>& edit) {
+            return withObject([&](QJsonObject& o) {
+                QJsonArray array = o.value(QLatin1StringView(list)).toArray();
+                QJsonObject first = array.at(0).toObject();
+                edit(first);
+                array.replace(0, first);
+                o.insert(QLatin1StringView(list), array);
+            });
+        };
+        QTest::newRow("compact") << full << true;
+        QTest::newRow("indented") << QJsonDocument::fromJson(full).toJson(QJsonDocument::Indented) << true;
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf") + full << true;
+        QTest::newRow("an earlier empty notebooks key") << QByteArray(full).insert(1, R"("notebooks":[],)") << true;
+        QTest::newRow("escaped key") << QByteArray(full).replace(R"("notebooks":)", R"("noteb\u006foks":)") << true;
+        QTest::newRow("a notebook without its title")
+            << withFirst("notebooks", [](QJsonObject& n) { n.remove(QStringLiteral("title")); }) << false;
+        QTest::newRow("a page of the wrong type") << withFirst("notebooks", [](QJsonObject& n) {
+            n.insert(QStringLiteral("pages"), QJsonArray { 5 });
+        }) << false;
+        QTest::newRow("a record without its seconds")
+            << withFirst("records", [](QJsonObject& r) { r.remove(QStringLiteral("seconds")); }) << false;
+        QTest::newRow("a trashed notebook that is a number")
+            << withObject([](QJsonObject& o) { o.insert(QStringLiteral("trashedNotebooks"), QJsonArray { 1 }); })
+            << false;
+        QTest::newRow("a task of the wrong type") << withObject([](QJsonObject& o) {
+            o.insert(QStringLiteral("tasks"), QJsonArray { QStringLiteral("t") });
+        }) << false;
+    }
+
+    void heavyPartsLaterReadTheSameWorkspace()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        QVERIFY(json::decode<WorkspaceSnapshot>(bytes).has_value() == loads);
+        FakeClock clock;
+        TempDir wholeDir;
+        TempDir laterDir;
+        const QString wholePath = wholeDir.write(QStringLiteral("workspace.json"), bytes);
+        const QString laterPath = laterDir.write(QStringLiteral("workspace.json"), bytes);
+        MacWorkspace whole(wholePath, MacWorkspace::Loading::whole, clock);
+        MacWorkspace later(laterPath, MacWorkspace::Loading::heavyPartsLater, clock);
+        QVERIFY(whole.isLoaded());
+        // Only a file that splits leaves parts for later; any other is read whole at once.
+        const bool deferred = !later.isLoaded();
+        QSignalSpy changed(&later, &MacWorkspace::dataChanged);
+        later.finishLoading();
+        QVERIFY(later.isLoaded());
+        later.finishLoading(); // a second call reads nothing again
+        QCOMPARE(changed.count(), deferred ? 1 : 0);
+        if (loads) {
+            const WorkspaceSnapshot reference = *json::decode<WorkspaceSnapshot>(bytes);
+            QVERIFY(!reference.notebooks.empty() && !reference.records.empty());
+            QCOMPARE(whole.data(), reference);
+            QCOMPARE(later.data(), reference);
+        } else {
+            WorkspaceSnapshot expected = defaultSnapshot();
+            expected.deviceID = whole.data().deviceID;
+            QCOMPARE(whole.data(), expected);
+            expected.deviceID = later.data().deviceID;
+            QCOMPARE(later.data(), expected);
+        }
+        QCOMPARE(later.activeTaskID(), whole.activeTaskID());
+        QCOMPARE(later.durationSeconds(), whole.durationSeconds());
+
+        for (auto [ws, dir, path] : { std::tuple(&whole, &wholeDir, wholePath), std::tuple(&later, &laterDir, laterPath) }) {
+            ws->persist();
+            QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws->data()));
+            if (loads) {
+                QCOMPARE(filesIn(dir->path()), QStringList { QStringLiteral("workspace.json") });
+            } else {
+                const QString aside = damagedName(clock);
+                QCOMPARE(filesIn(dir->path()), (QStringList { QStringLiteral("workspace.json"), aside }));
+                QCOMPARE(TempDir::read(dir->filePath(aside)), bytes);
+            }
+        }
+    }
+
+    // Until the heavy parts are read, the workspace shows the rest; any change or save reads
+    // them first, so nothing ever saves or edits a workspace without its notebooks.
+    void heavyPartsAreReadBeforeAnyChangeOrSave_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("save") << 0;
+        QTest::newRow("edit") << 1;
+        QTest::newRow("replace") << 2;
+        QTest::newRow("notebook operation") << 3;
+    }
+
+    void heavyPartsAreReadBeforeAnyChangeOrSave()
+    {
+        QFETCH(int, action);
+        FakeClock clock;
+        TempDir dir;
+        const WorkspaceSnapshot full = fullSnapshot();
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(full));
+        MacWorkspace ws(path, MacWorkspace::Loading::heavyPartsLater, clock);
+        QVERIFY(!ws.isLoaded());
+        QCOMPARE(ws.data().tasks, full.tasks);
+        QCOMPARE(ws.data().focusMinutes, full.focusMinutes);
+        QVERIFY(ws.data().notebooks.empty());
+        QVERIFY(ws.data().records.empty());
+
+        WorkspaceSnapshot expected = full;
+        switch (action) {
+        case 0:
+            break;
+        case 1:
+            ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("edited"); });
+            expected.noteToSelf = QStringLiteral("edited");
+            break;
+        case 2: {
+            WorkspaceSnapshot replaced = ws.data();
+            replaced.breakMinutes = 9;
+            ws.setData(replaced);
+            // A replacement made from what was shown before the heavy parts came in replaces them.
+            expected = replaced;
+            break;
+        }
+        case 3:
+            ws.addPage(full.notebooks[0].id, QStringLiteral("blank"));
+            expected.notebooks[0].pages = ws.data().notebooks[0].pages;
+            expected.notebooks[0].updatedAt = ws.data().notebooks[0].updatedAt;
+            QCOMPARE(expected.notebooks[0].pages.size(), full.notebooks[0].pages.size() + 1);
+            break;
+        }
+        ws.persist();
+        QVERIFY(ws.isLoaded());
+        QCOMPARE(ws.data(), expected);
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(expected));
+    }
+
+    // The first save after loading writes unchanged notebooks as the text they were read from
+    // (that is what makes it as quick as later saves); a changed notebook is encoded anew.
+    void unchangedNotebooksKeepTheirTextOnTheFirstSave()
+    {
+        FakeClock clock;
+        TempDir dir;
+        WorkspaceSnapshot s = fullSnapshot();
+        MacNotebook second = s.notebooks[0];
+        second.id = QStringLiteral("nb-2");
+        s.notebooks.push_back(second);
+        // The second notebook stored indented and with its keys in another order.
+        const QByteArray compact = *json::encode(s.notebooks[1]);
+        const QByteArray indented
+            = QJsonDocument(QJsonDocument::fromJson(compact).object()).toJson(QJsonDocument::Indented).trimmed();
+        QVERIFY(indented != compact);
+        QByteArray text = encoded(s);
+        QVERIFY(text.contains(compact));
+        text.replace(compact, indented);
+        const QString path = dir.write(QStringLiteral("workspace.json"), text);
+
+        MacWorkspace ws(path, clock);
+        QCOMPARE(ws.data(), s);
+        ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed = !d.tasks[0].completed; });
+        ws.persist();
+        QByteArray saved = TempDir::read(path);
+        QVERIFY(saved.contains(indented));
+        QCOMPARE(json::decode<WorkspaceSnapshot>(saved), std::optional(ws.data()));
+
+        ws.editData([](WorkspaceSnapshot& d) { d.notebooks[1].title = QStringLiteral("Renamed"); });
+        ws.persist();
+        saved = TempDir::read(path);
+        QVERIFY(!saved.contains(indented));
+        QCOMPARE(saved, encoded(ws.data()));
     }
 
     void defaultFileHoldsOnlyTwoOptionalKeys()
