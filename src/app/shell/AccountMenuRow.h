@@ -13,6 +13,7 @@ public:
     AccountMenuRow(const QString& icon, const QString& title, std::optional<QString> trailingText = std::nullopt,
         std::optional<QString> trailingIcon = std::nullopt, QWidget* parent = nullptr);
 
+    const QString& icon() const { return m_icon; }
     const QString& title() const { return m_title; }
     const std::optional<QString>& trailingText() const { return m_trailingText; }
     const std::optional<QString>& trailingIcon() const { return m_trailingIcon; }

@@ -288,7 +288,14 @@ QCoro::Task<> MacAccountSession::boot()
 {
     if (m_isSampleMode)
         co_return;
+    const quint64 generation = m_generation;
+    const quint64 signIns = m_signIns;
     CloudResult<std::optional<CloudUser>> session = co_await m_api.fetchSessionUser();
+    // The answer tells how the session stood when asked. A sign-in that finished meanwhile or is
+    // still under way, or a sign-out, decides instead: a late "no session" would otherwise sign
+    // the new session out and clear the workspace.
+    if (m_generation != generation || m_signIns != signIns || m_isBusy || m_isSampleMode)
+        co_return;
     if (session && session->has_value()) {
         const CloudUser user = **session;
         (void)m_api.remember(user);
@@ -320,6 +327,7 @@ QCoro::Task<> MacAccountSession::boot()
 
 QCoro::Task<> MacAccountSession::completeSignIn(CloudUser user)
 {
+    ++m_signIns;
     setUser(user);
     (void)co_await m_api.reportCurrentDevice(
         m_api.deviceLabel(), m_api.appVersion(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));

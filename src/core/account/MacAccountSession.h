@@ -205,6 +205,8 @@ private:
     std::unique_ptr<HubSync> m_hub;
 
     std::optional<CloudUser> m_user;
+    // Counts completed sign-ins, so an answer asked for before one can tell it is stale.
+    quint64 m_signIns = 0;
     SyncState m_syncState;
     std::optional<QString> m_authError;
     std::optional<CloudFailure> m_lastAuthFailure;

@@ -20,6 +20,7 @@
 #include "UpdatePill.h"
 #include "focus/FocusView.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriIcons.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -300,6 +301,13 @@ private Q_SLOTS:
         view.setSidebarVisible(true);
         QVERIFY(view.accountMenuShown());
         QCOMPARE(view.accountMenu()->headerText(), QStringLiteral("ada@example.org"));
+        // Every row draws a symbol of the bundled set (an unknown name would draw nothing).
+        const QList<AccountMenuRow*> rows = view.accountMenu()->findChildren<AccountMenuRow*>();
+        QVERIFY(rows.size() >= 5);
+        for (const AccountMenuRow* row : rows) {
+            QVERIFY2(icons::has(row->icon()), qPrintable(row->icon()));
+            QVERIFY2(!row->trailingIcon() || icons::has(*row->trailingIcon()), qPrintable(row->title()));
+        }
         view.accountMenu()->settingsRow()->click();
         QVERIFY(!view.showAccountMenu());
         QVERIFY(view.showSettingsModal());

@@ -62,10 +62,8 @@ private Q_SLOTS:
         QCOMPARE(window.shownContent(), WindowContent::signIn);
         QVERIFY(window.contentWidget()->findChild<SignInView*>());
 
-        // Boot asks the service for the session first; a person needs seconds to sign up, so let
-        // that answer (no user) arrive before signing in.
-        QTest::qWait(1500);
-
+        // Signing up at once: boot's answer (no session yet) may come before or after, and must
+        // not undo the sign-in either way.
         const QString email = QStringLiteral("ada@example.com");
         QVERIFY(QCoro::waitFor(app.session().signUp(QStringLiteral("Ada Lovelace"), email)));
         const QString code = service.lastEmailCode(email);

@@ -144,6 +144,63 @@ private Q_SLOTS:
         QVERIFY(run(h.session->sendCode(QStringLiteral("ada@example.com"))));
     }
 
+    // Boot asks the service whether the saved session holds. That answer describes the session
+    // as it was when asked: a sign-in that finishes, or is under way, when it arrives decides
+    // instead, and a late "no session" must not sign the new session out or clear the workspace.
+    void lateBootAnswerLeavesASignInAlone_data()
+    {
+        QTest::addColumn<bool>("duringSignIn"); // the answer comes while the sign-in still waits
+        QTest::newRow("after the sign-in") << false;
+        QTest::newRow("during the sign-in") << true;
+    }
+
+    void lateBootAnswerLeavesASignInAlone()
+    {
+        QFETCH(bool, duringSignIn);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/discord/exchange"), 200,
+            R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})");
+        WorkspaceSnapshot initial;
+        initial.habits = { MacHabit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
+        QVERIFY(h.start(false, initial));
+        const QString sessionPath = QStringLiteral("/api/auth/session");
+        const QString exchangePath = QStringLiteral("/api/discord/exchange");
+        h.server.holdNext(sessionPath);
+        if (duringSignIn)
+            h.server.holdNext(exchangePath);
+
+        const TaskHandle boot = detach([&] { return h.session->boot(); });
+        QVERIFY(h.waitFor([&] { return h.server.seenFor(sessionPath).size() == 1; }));
+        std::optional<bool> signedIn;
+        const TaskHandle signIn = detach([&]() -> QCoro::Task<> {
+            signedIn = co_await h.session->completeDiscordSignIn(
+                QStringLiteral("code"), QStringLiteral("state"), QStringLiteral("proof"), {}, false);
+        });
+        if (duringSignIn) {
+            QVERIFY(h.waitFor([&] { return h.server.seenFor(exchangePath).size() == 1; }));
+            QVERIFY(h.session->isBusy());
+        } else {
+            QVERIFY(h.waitFor([&] { return signedIn.has_value(); }));
+        }
+        const ScriptedServer::Reply noSession { 200, "{}", { { "Content-Type", "application/json" } } };
+        QVERIFY(h.server.answerHeld(sessionPath, noSession));
+        QVERIFY(h.waitFor([&] { return !boot.isRunning(); }));
+        if (duringSignIn) {
+            QVERIFY(h.server.answerHeld(exchangePath,
+                { 200, R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})",
+                    { { "Content-Type", "application/json" } } }));
+        }
+        QVERIFY(h.waitFor([&] { return !signIn.isRunning(); }));
+
+        QCOMPARE(signedIn, std::optional<bool>(true));
+        QVERIFY(h.session->user());
+        QCOMPARE(h.session->user()->id, QStringLiteral("u1"));
+        QVERIFY(h.server.seenFor(QStringLiteral("/api/auth/signout")).isEmpty());
+        QCOMPARE(h.ws->data().habits.size(), size_t(1));
+        QVERIFY(h.session->syncLoopTask().isRunning());
+    }
+
     // --- sign-in ---------------------------------------------------------------------------
 
     void sendCodeTrimsTheAddress()

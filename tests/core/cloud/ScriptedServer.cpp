@@ -48,6 +48,30 @@ QList<ScriptedServer::Seen> ScriptedServer::seenFor(const QString& path) const
     return result;
 }
 
+void ScriptedServer::answer(QHttpServerResponder& responder, const Reply& reply)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+    for (const auto& [name, value] : reply.headers)
+        responder.writeHeader(name, value);
+    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    responder.writeBody(reply.body);
+}
+
+bool ScriptedServer::answerHeld(const QString& path, const Reply& reply)
+{
+    bool answered = false;
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        if (it->first == path) {
+            answer(*it->second, reply);
+            it = m_held.erase(it);
+            answered = true;
+        } else {
+            ++it;
+        }
+    }
+    return answered;
+}
+
 bool ScriptedServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     Seen s;
@@ -63,16 +87,16 @@ bool ScriptedServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
     seen.append(s);
     if (m_holding)
         return true; // never answered: the client's request stays in flight
+    if (m_holdNext.remove(url.path())) {
+        m_held.emplace_back(url.path(), std::make_unique<QHttpServerResponder>(makeResponder(request, socket)));
+        return true;
+    }
 
     Reply reply = handler
         ? handler(s)
         : m_replies.value(url.path(), Reply { 404, "{}", { { "Content-Type", "application/json" } } });
     QHttpServerResponder responder = makeResponder(request, socket);
-    responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
-    for (const auto& [name, value] : reply.headers)
-        responder.writeHeader(name, value);
-    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
-    responder.writeBody(reply.body);
+    answer(responder, reply);
     return true;
 }
 

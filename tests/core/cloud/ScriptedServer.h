@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QAbstractHttpServer>
+#include <QHttpServerResponder>
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace kavori::test {
 
@@ -47,6 +52,11 @@ public:
     // Holds every reply back until release(), to keep requests in flight.
     void hold() { m_holding = true; }
     void release() { m_holding = false; }
+    // Keeps the next request for path waiting, while every other one is answered, until
+    // answerHeld() replies to it: an answer that arrives late.
+    void holdNext(const QString& path) { m_holdNext.insert(path); }
+    // Answers the waiting requests for path; false when none waits.
+    bool answerHeld(const QString& path, const Reply& reply);
 
     QList<Seen> seen;
     // The requests for one path.
@@ -55,6 +65,7 @@ public:
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override { }
+    static void answer(QHttpServerResponder& responder, const Reply& reply);
 
 private:
     QTemporaryDir m_certificates;
@@ -62,6 +73,8 @@ private:
     quint16 m_port = 0;
     QMap<QString, Reply> m_replies;
     bool m_holding = false;
+    QSet<QString> m_holdNext;
+    std::vector<std::pair<QString, std::unique_ptr<QHttpServerResponder>>> m_held;
 };
 
 } // namespace kavori::test
