@@ -98,6 +98,7 @@ int main(int argc, char** argv)
             QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
         (void)vault->write(json::encode(saved));
         KavoriMacAppParts parts;
+        const qint64 beforeWorkspace = sinceMain.nsecsElapsed();
         parts.workspace = std::make_unique<MacWorkspace>(file, MacWorkspace::Loading::heavyPartsLater);
         const qint64 afterWorkspace = sinceMain.nsecsElapsed();
         // Nothing listens there: the boot request fails quietly after the first paint.
@@ -116,7 +117,7 @@ int main(int argc, char** argv)
         const qint64 afterGraph = sinceMain.nsecsElapsed();
         AppWindow& window = app.window();
         if (qEnvironmentVariableIsSet("KAVORI_BENCH_STAGES"))
-            QTextStream(stderr) << "workspace read " << afterWorkspace / 1e6 << " ms, API client " << afterApi / 1e6
+            QTextStream(stderr) << "start-up " << beforeWorkspace / 1e6 << " ms, workspace read " << afterWorkspace / 1e6 << " ms, API client " << afterApi / 1e6
                                 << " ms, session " << afterSession / 1e6 << " ms, object graph " << afterGraph / 1e6
                                 << " ms, window built " << sinceMain.nsecsElapsed() / 1e6 << " ms\n";
         if (!qobject_cast<MainWindowView*>(window.contentWidget())) {

@@ -519,6 +519,56 @@ std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<Q
     return split;
 }
 
+std::optional<qsizetype> findMember(QByteArrayView text, const std::vector<QLatin1StringView>& keys)
+{
+    const char* const data = text.data();
+    const qsizetype size = text.size();
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    qsizetype i = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    while (i < size && isSpace(data[i]))
+        ++i;
+    if (i == size || data[i] != '{')
+        return std::nullopt;
+    qsizetype separator = i; // the brace or comma before the member being read
+    bool keyNext = true;
+    int depth = 1;
+    for (++i; i < size; ++i) {
+        const char c = data[i];
+        if (c == '"') {
+            // A quote ends the text unless an odd number of backslashes stands right before it.
+            const qsizetype start = i + 1;
+            for (i = start;; ++i) {
+                const void* quote = std::memchr(data + i, '"', size_t(size - i));
+                if (!quote)
+                    return std::nullopt; // cut off inside a text
+                i = static_cast<const char*>(quote) - data;
+                qsizetype slashes = 0;
+                while (i - slashes > start && data[i - slashes - 1] == '\\')
+                    ++slashes;
+                if (slashes % 2 == 0)
+                    break;
+            }
+            if (depth == 1 && keyNext) {
+                const QLatin1StringView key(data + start, i - start);
+                if (key.contains(QLatin1Char('\\')))
+                    return std::nullopt;
+                if (std::find(keys.begin(), keys.end(), key) != keys.end())
+                    return separator;
+                keyNext = false;
+            }
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (--depth == 0)
+                return std::nullopt; // the object ended without such a member
+        } else if (c == ',' && depth == 1) {
+            separator = i;
+            keyNext = true;
+        }
+    }
+    return std::nullopt;
+}
+
 quint32 TextDocument::member(quint32 object, QLatin1StringView key) const
 {
     const Node& o = m_nodes[object];

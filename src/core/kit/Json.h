@@ -3,6 +3,7 @@
 #include "Instant.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -577,6 +578,13 @@ struct SplitText {
 };
 
 std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<QLatin1StringView>& keys);
+
+// Where, in the beginning of an object's text, the first top-level member named by one of keys
+// starts: the offset of the comma before it, or of the object's opening brace when it comes
+// first. Only strings and nesting are followed, nothing is parsed, so the text may be cut off
+// anywhere after that member. None when the text holds no such member (as far as it goes), is
+// not an object, or names a member with escapes in its key.
+std::optional<qsizetype> findMember(QByteArrayView text, const std::vector<QLatin1StringView>& keys);
 
 // The value as a QJsonValue, for request bodies and other Qt JSON users.
 template <class T>

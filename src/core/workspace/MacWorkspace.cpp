@@ -231,6 +231,16 @@ void MacWorkspace::loadFromStorage(Loading loading)
         m_damagedFilePending = true;
         return;
     }
+    // Files written by this version keep their heavy lists last: a quick start reads only what
+    // comes before them, and finishLoading() reads the whole file.
+    if (loading == Loading::heavyPartsLater) {
+        if (std::optional<WorkspaceSnapshot> leading = readLeadingMembers(file)) {
+            m_data = std::move(*leading);
+            m_unread = std::make_unique<HeavyParts>(HeavyParts { {}, {}, true });
+            return;
+        }
+        file.seek(0);
+    }
     // Room past the end lets the parser read the text where it lies instead of copying it.
     QByteArray bytes;
     bytes.reserve(qsizetype(std::max<qint64>(file.size(), 0)) + 64);
@@ -264,6 +274,33 @@ void MacWorkspace::loadFromStorage(Loading loading)
         return;
     }
     m_data = std::move(*decoded);
+}
+
+std::optional<WorkspaceSnapshot> MacWorkspace::readLeadingMembers(QFile& file)
+{
+    const std::vector<QLatin1StringView> keys = heavyKeys();
+    QByteArray text;
+    std::optional<qsizetype> at;
+    for (qsizetype want = 4 << 20; !at; want *= 2) {
+        const qsizetype had = text.size();
+        if (want > (32 << 20))
+            return std::nullopt;
+        text.resize(want);
+        const qint64 got = file.read(text.data() + had, want - had);
+        text.resize(had + qsizetype(std::max<qint64>(got, 0)));
+        at = json::findMember(text, keys);
+        if (!at && text.size() < want)
+            return std::nullopt; // the end of the file came first
+    }
+    // The members before the first heavy list, and empty stand-ins for the heavy lists.
+    bool first = text.at(*at) == '{';
+    text.truncate(first ? *at + 1 : *at);
+    for (QLatin1StringView key : keys) {
+        text.append(first ? "\"" : ",\"").append(key.data(), key.size()).append("\":[]");
+        first = false;
+    }
+    text.append('}');
+    return json::decodeText<WorkspaceSnapshot>(text);
 }
 
 bool MacWorkspace::readHeavyParts(const HeavyParts& parts, WorkspaceSnapshot& into, QString* error)
@@ -315,6 +352,14 @@ void MacWorkspace::finishLoading()
         return;
     // Taken first: whatever the decoding triggers finds the workspace loaded.
     const std::unique_ptr<HeavyParts> parts = std::move(m_unread);
+    if (parts->wholeFile) {
+        // Read as at a whole start; what was shown until now was the file's head, as read then.
+        m_data = WorkspaceSnapshot {};
+        loadFromStorage(Loading::whole);
+        initialiseRuntimeFromData();
+        Q_EMIT dataChanged();
+        return;
+    }
     QString error;
     WorkspaceSnapshot data = m_data;
     if (!readHeavyParts(*parts, data, &error)) {

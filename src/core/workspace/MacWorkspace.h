@@ -34,6 +34,7 @@
 #include <typeinfo>
 #include <vector>
 
+class QFile;
 class QIODevice;
 class QSaveFile;
 
@@ -365,11 +366,16 @@ private:
     // Replaces every number that JSON cannot carry, so one bad value never blocks later saves.
     static void repairNonFiniteNumbers(WorkspaceSnapshot& snapshot);
     // The notebooks, trashed notebooks and focus records: read apart from the rest of the file.
+    // With wholeFile, nothing was kept: the whole file is read again.
     struct HeavyParts {
         QByteArray text;
         std::vector<json::SplitText::Array> arrays;
+        bool wholeFile = false;
     };
     void loadFromStorage(Loading loading);
+    // The members before the heavy lists, read from the file's first bytes only; none when the
+    // file does not start that way (written in an older order, damaged, or a long head).
+    static std::optional<WorkspaceSnapshot> readLeadingMembers(QFile& file);
     // Decodes the heavy parts into the snapshot and keeps each notebook's and the records' exact
     // text as their last encoding, so the first save does not encode them again.
     bool readHeavyParts(const HeavyParts& parts, WorkspaceSnapshot& into, QString* error);

@@ -64,7 +64,6 @@ struct WorkspaceSnapshot {
     static void fields(Io& io, Self& s)
     {
         io("tasks", s.tasks);
-        io("records", s.records);
         io("pending", s.pending);
         io("conflicts", s.conflicts);
         io("parkingLot", s.parkingLot);
@@ -72,8 +71,6 @@ struct WorkspaceSnapshot {
         io("exams", s.exams);
         io("flashcards", s.flashcards);
         io("folders", s.folders);
-        io("notebooks", s.notebooks);
-        io("trashedNotebooks", s.trashedNotebooks);
         io("stats", s.stats);
         io("focusMinutes", s.focusMinutes);
         io("breakMinutes", s.breakMinutes);
@@ -95,6 +92,11 @@ struct WorkspaceSnapshot {
         io("eveningNoteHour", s.eveningNoteHour);
         io("dndDuringFocus", s.dndDuringFocus);
         io("streakFreezes", s.streakFreezes);
+        // The heavy lists go last in the file: a quick start reads everything before them and
+        // leaves them for later (MacWorkspace::Loading).
+        io("records", s.records);
+        io("notebooks", s.notebooks);
+        io("trashedNotebooks", s.trashedNotebooks);
     }
 };
 

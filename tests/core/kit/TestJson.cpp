@@ -137,6 +137,8 @@ private Q_SLOTS:
     // Declared here, defined below: moc stops at the raw strings of their case table.
     void splitArrays_data();
     void splitArrays();
+    void findMember_data();
+    void findMember();
 };
 
 // A large document is read in parts: the head keeps everything but the lifted arrays, and
@@ -202,6 +204,37 @@ void TestJson::splitArrays()
     QCOMPARE(pieces, books);
     const std::optional<json::SplitText::Piece>& whole = split->arrays[1].whole;
     QCOMPARE(whole ? QString::fromUtf8(text.mid(whole->start, whole->size)) : QString(), log);
+}
+
+// The start of a large object is read before the rest: only strings and nesting are followed,
+// so a member is found in text cut off anywhere after it, and never inside a value.
+void TestJson::findMember_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qsizetype>("at"); // -1: none
+
+    QTest::newRow("the first member") << QByteArray(R"({"records":[1]})") << qsizetype(0);
+    QTest::newRow("after others, cut off") << QByteArray(R"({"a":1, "b":{"records":[]} ,"records":[{"x")")
+                                           << qsizetype(27);
+    QTest::newRow("inside a text") << QByteArray(R"({"a":"x,\"records\":[","records":[]})") << qsizetype(22);
+    QTest::newRow("a text ending in a backslash") << QByteArray(R"({"a":"x\\","records":[]})") << qsizetype(10);
+    QTest::newRow("a text that spells the key") << QByteArray(R"({"a":"records","b":[]})") << qsizetype(-1);
+    QTest::newRow("a key with escapes") << QByteArray(R"({"rec\u006frds":[]})") << qsizetype(-1);
+    QTest::newRow("only a nested member") << QByteArray(R"({"a":{"records":[]}})") << qsizetype(-1);
+    QTest::newRow("cut off inside a text") << QByteArray(R"({"a":"abc)") << qsizetype(-1);
+    QTest::newRow("cut off before any") << QByteArray(R"({"a":[1,2)") << qsizetype(-1);
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf {\"records\":[]}") << qsizetype(4);
+    QTest::newRow("an array at the top") << QByteArray(R"([{"records":[]}])") << qsizetype(-1);
+    QTest::newRow("the second of the keys") << QByteArray(R"({"a":1,"log":[]})") << qsizetype(6);
+}
+
+void TestJson::findMember()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qsizetype, at);
+    const std::optional<qsizetype> found
+        = json::findMember(text, { QLatin1StringView("records"), QLatin1StringView("log") });
+    QCOMPARE(found.value_or(-1), at);
 }
 
 QTEST_GUILESS_MAIN(TestJson)

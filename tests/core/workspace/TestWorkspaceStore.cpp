@@ -424,6 +424,16 @@ private Q_SLOTS:
             });
         };
         QTest::newRow("compact") << full << true;
+        QTest::newRow("a setting given again after the heavy lists")
+            << QByteArray(full).insert(full.size() - 1, R"(,"noteToSelf":"given later")") << true;
+        QTest::newRow("the focus history right after the tasks, as earlier versions wrote") << [&] {
+            QByteArray text = full;
+            const qsizetype from = text.indexOf(R"(,"records":)");
+            const qsizetype to = text.indexOf(R"(,"notebooks":)");
+            const QByteArray records = text.mid(from, to - from);
+            text.remove(from, to - from);
+            return text.insert(text.indexOf(R"(,"pending":)"), records);
+        }() << true;
         QTest::newRow("indented") << QJsonDocument::fromJson(full).toJson(QJsonDocument::Indented) << true;
         QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf") + full << true;
         QTest::newRow("an earlier empty notebooks key") << QByteArray(full).insert(1, R"("notebooks":[],)") << true;
