@@ -382,8 +382,8 @@ private:
     {
         TextDocument::Node node;
         node.kind = TextDocument::String;
-        node.start = quint32(m_strings.size());
-        node.size = quint32(text.size());
+        node.number.start = quint32(m_strings.size());
+        node.count = quint32(text.size());
         node.nonAscii = !QtPrivate::isAscii(QLatin1StringView(text.data(), qsizetype(text.size())));
         node.end = quint32(m_nodes.size() + 1);
         m_strings.append(text.data(), qsizetype(text.size()));
@@ -419,8 +419,10 @@ bool TextDocument::parse(const QByteArray& text, QString* error)
     const qsizetype skip = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
     simdjson::dom::parser parser;
     simdjson::dom::element root;
-    // simdjson validates UTF-8, structure, numbers and nesting depth; the copy gives it padding.
-    if (const auto code = parser.parse(text.constData() + skip, size_t(text.size() - skip), true).get(root))
+    // simdjson validates UTF-8, structure, numbers and nesting depth. It reads a little past the
+    // end: the text is copied unless its buffer has that room already (any bytes will do there).
+    const bool padded = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    if (const auto code = parser.parse(text.constData() + skip, size_t(text.size() - skip), !padded).get(root))
         return failWith(QString::fromUtf8(simdjson::error_message(code)));
     const auto rootType = root.type();
     if (rootType != simdjson::dom::element_type::OBJECT && rootType != simdjson::dom::element_type::ARRAY)
@@ -575,7 +577,7 @@ quint32 TextDocument::member(quint32 object, QLatin1StringView key) const
     quint32 found = 0;
     for (quint32 k = object + 1; k < o.end; k = m_nodes[k + 1].end) {
         const Node& n = m_nodes[k];
-        if (n.size == quint32(key.size()) && std::memcmp(m_strings.constData() + n.start, key.data(), n.size) == 0)
+        if (n.count == quint32(key.size()) && std::memcmp(m_strings.constData() + n.number.start, key.data(), n.count) == 0)
             found = k + 1; // keep looking: with a repeated key the last one holds
     }
     return found;
@@ -584,8 +586,8 @@ quint32 TextDocument::member(quint32 object, QLatin1StringView key) const
 QString TextDocument::string(quint32 index) const
 {
     const Node& n = m_nodes[index];
-    const char* p = m_strings.constData() + n.start;
-    return n.nonAscii ? QString::fromUtf8(p, n.size) : QString::fromLatin1(p, n.size);
+    const char* p = m_strings.constData() + n.number.start;
+    return n.nonAscii ? QString::fromUtf8(p, n.count) : QString::fromLatin1(p, n.count);
 }
 
 QJsonValue TextDocument::toJsonValue(quint32 index) const

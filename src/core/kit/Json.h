@@ -377,17 +377,17 @@ std::optional<T> decode(const QByteArray& text, QString* error = nullptr)
 class TextDocument {
 public:
     enum Kind : quint8 { Null, False, True, Number, String, Array, Object };
+    // 24 bytes: a large document has millions of nodes.
     struct Node {
         Kind kind = Null;
         bool integer = false;  // a number written without fraction or exponent that fits 64 bits
         bool nonAscii = false; // a string with bytes above 0x7F
-        quint32 start = 0;     // a string's unescaped UTF-8 bytes in the string buffer
-        quint32 size = 0;
         quint32 end = 0;
-        quint32 count = 0; // elements of an array, members of an object
+        quint32 count = 0; // elements of an array, members of an object, bytes of a string
         union {
             double d;
             qint64 i = 0;
+            quint32 start; // a string's unescaped UTF-8 bytes in the string buffer
         } number;
     };
 

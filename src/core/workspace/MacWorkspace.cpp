@@ -281,7 +281,7 @@ std::optional<WorkspaceSnapshot> MacWorkspace::readLeadingMembers(QFile& file)
     const std::vector<QLatin1StringView> keys = heavyKeys();
     QByteArray text;
     std::optional<qsizetype> at;
-    for (qsizetype want = 4 << 20; !at; want *= 2) {
+    for (qsizetype want = 1 << 20; !at; want *= 2) {
         const qsizetype had = text.size();
         if (want > (32 << 20))
             return std::nullopt;
