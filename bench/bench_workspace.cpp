@@ -157,7 +157,10 @@ void BM_PersistNeverEncoded(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ws.reset();
-        ws = std::make_unique<MacWorkspace>(folder().filePath(QStringLiteral("persist.json")));
+        // No file to read: nothing is known encoded.
+        const QString path = folder().filePath(QStringLiteral("never.json"));
+        QFile::remove(path);
+        ws = std::make_unique<MacWorkspace>(path);
         ws->setData(heavy());
         state.ResumeTiming();
         ws->persist();
@@ -295,6 +298,7 @@ int main(int argc, char** argv)
     const double neverEncoded = medianMs(
         [&] {
             const auto start = std::chrono::steady_clock::now();
+            QFile::remove(folder().filePath(QStringLiteral("never.json")));
             keep.push_back(std::make_unique<MacWorkspace>(folder().filePath(QStringLiteral("never.json"))));
             keep.back()->setData(heavy());
             const double setupMs
