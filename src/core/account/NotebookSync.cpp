@@ -440,11 +440,34 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
         co_return;
     if (m_unsaved.contains(id))
         co_return; // an edit started while the notebook was on its way; the upload sends it
+    // A local copy still at the service's revision that differs from the service's copy holds
+    // an edit the service never received: its upload failed, perhaps before the app restarted,
+    // which forgets the marks above. Sending it keeps the edit that taking the copy would lose.
+    if (std::optional<MacNotebook> edited = unsentEdit(id, *parsed)) {
+        co_await uploadNotebook(std::move(*edited), stop);
+        co_return;
+    }
     const std::vector<MacFlashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);
     storeOpened(std::move(*parsed), id);
     m_workspace.persist();
+}
+
+std::optional<MacNotebook> NotebookSync::unsentEdit(const QString& id, const MacNotebook& service) const
+{
+    for (const MacNotebook& local : m_workspace.data().notebooks) {
+        if (local.id != id)
+            continue;
+        if (local.revision <= 0 || local.revision != service.revision)
+            return std::nullopt;
+        // Compared as the service is sent them, so fields it does not keep make no difference.
+        const QLatin1StringView document("document");
+        if (buildCloudNotePayload(local, {}).value(document) == buildCloudNotePayload(service, {}).value(document))
+            return std::nullopt;
+        return local;
+    }
+    return std::nullopt;
 }
 
 QCoro::Task<std::optional<MacNotebook>> NotebookSync::loadSharedNotebook(

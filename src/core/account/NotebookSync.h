@@ -28,7 +28,8 @@ class MacWorkspace;
 // At most one upload per notebook is on its way: a request for a notebook that is already being
 // sent waits, and only the newest copy goes out once the running upload ends, so no edit is lost
 // to an older reply. A notebook whose upload failed is sent again when it is opened, instead of
-// being replaced by the service's older copy.
+// being replaced by the service's older copy; after a restart such an edit is recognised by a
+// local copy at the service's revision that differs from the service's copy.
 class NotebookSync {
 public:
     NotebookSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, LibrarySync& library, SessionLink link);
@@ -56,6 +57,8 @@ public:
 private:
     QCoro::Task<void> sendOnce(MacNotebook notebook, std::stop_token stop);
     void applySavedNoteMetadata(const QJsonValue& reply, const QString& localNotebookID);
+    // The local notebook with this id when it holds an edit the service's copy lacks.
+    std::optional<MacNotebook> unsentEdit(const QString& id, const MacNotebook& service) const;
     void mergeCloudFlashcards(const std::vector<MacFlashcard>& cards, const QString& notebookID);
     // Stores a notebook read from the service in place of the local copy with that id (or at the
     // front), keeping the local folder and the pages' recording file names.

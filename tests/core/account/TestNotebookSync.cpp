@@ -226,6 +226,64 @@ private Q_SLOTS:
         QVERIFY(!a.notes->hasUnsavedUpload(QStringLiteral("nb-f")));
     }
 
+    // The marks of failed uploads live in memory. After a restart, a notebook whose last edit
+    // never reached the service is still recognised when opened (same revision, other content)
+    // and the edit is sent; a notebook another device saved since is taken from the service.
+    void unsentEditSurvivesARestart_data()
+    {
+        QTest::addColumn<bool>("savedElsewhere");
+        QTest::newRow("nobody saved since") << false;
+        QTest::newRow("another device saved since") << true;
+    }
+
+    void unsentEditSurvivesARestart()
+    {
+        QFETCH(bool, savedElsewhere);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("nb-r");
+        addNotebook(a.ws(), notebook(id, QStringLiteral("Saved")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        QCOMPARE(find(a.ws(), id)->revision, 1);
+        a.ws().editData(
+            [](WorkspaceSnapshot& d) { d.notebooks.front() = withText(d.notebooks.front(), QStringLiteral("mine")); });
+        a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "PUT"; };
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        a.net().refuse = nullptr;
+        if (savedElsewhere) {
+            MacNotebook theirs = withText(notebook(id, QStringLiteral("Theirs")), QStringLiteral("theirs"));
+            theirs.revision = 1;
+            addNotebook(b.ws(), theirs);
+            test::await(b.notes->uploadNotebook(theirs));
+        }
+
+        // As after a restart: the same workspace, a new sync object without the marks.
+        a.notes = std::make_unique<NotebookSync>(*a.device->api, a.ws(), m_fixture.clock, *a.library, a.device->link);
+        QVERIFY(!a.notes->hasUnsavedUpload(id));
+        test::await(a.notes->loadNotebook(id));
+
+        const MacNotebook* opened = find(a.ws(), id);
+        const QString expected = savedElsewhere ? QStringLiteral("theirs") : QStringLiteral("mine");
+        QCOMPARE(opened->pages.front().typedText, std::optional<QString>(expected));
+        QCOMPARE(opened->revision, 2);
+        const QByteArray servicePages = QJsonDocument(a.serviceCopy(id)
+                                                          .value(QStringLiteral("document"))
+                                                          .toObject()
+                                                          .value(QStringLiteral("pages"))
+                                                          .toArray())
+                                            .toJson();
+        QVERIFY(servicePages.contains(expected.toUtf8()));
+
+        // Opened again with nothing new on either side, the service's copy is simply taken.
+        const int uploads = int(a.net().seen.size());
+        test::await(a.notes->loadNotebook(id));
+        QCOMPARE(find(a.ws(), id)->pages.front().typedText, std::optional<QString>(expected));
+        for (qsizetype i = uploads; i < a.net().seen.size(); ++i)
+            QVERIFY(a.net().seen[i].method == "GET");
+    }
+
     void trashAndRestore()
     {
         Peer a = peer(newAccount());
