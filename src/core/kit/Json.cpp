@@ -314,6 +314,17 @@ std::optional<QJsonValue> parse(const QByteArray& text, QString* error)
 
 namespace {
 
+// A leading byte order mark, as an editor may add, is not part of the document.
+qsizetype byteOrderMarkLength(QByteArrayView text)
+{
+    return text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+}
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 // Flattens a simdjson document into TextDocument nodes: each container followed by its
 // elements (an object by key and value nodes in turn), strings copied unescaped into one buffer.
 class NodeBuilder {
@@ -415,8 +426,7 @@ bool TextDocument::parse(const QByteArray& text, QString* error)
     };
     if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
         return failWith(QStringLiteral("document too large"));
-    // A leading byte order mark, as an editor may add, is not part of the document.
-    const qsizetype skip = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const qsizetype skip = byteOrderMarkLength(text);
     simdjson::dom::parser parser;
     simdjson::dom::element root;
     // simdjson validates UTF-8, structure, numbers and nesting depth. It reads a little past the
@@ -439,7 +449,7 @@ std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<Q
     namespace od = simdjson::ondemand;
     if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
         return std::nullopt;
-    const qsizetype skip = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const qsizetype skip = byteOrderMarkLength(text);
     const size_t length = size_t(text.size() - skip);
     const char* base = text.constData() + skip;
     // The on-demand parser reads a little past the end: copy only when the buffer has no room.
@@ -449,11 +459,10 @@ std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<Q
         base = padded.data();
     }
     const char* const limit = base + length;
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     // Between two elements only white space and one comma may stand.
     auto onlyComma = [&](const char* from, const char* to) {
-        from = std::find_if_not(from, to, isSpace);
-        return from != to && *from == ',' && std::all_of(from + 1, to, isSpace);
+        from = std::find_if_not(from, to, isJsonSpace);
+        return from != to && *from == ',' && std::all_of(from + 1, to, isJsonSpace);
     };
 
     // The on-demand parser skips the values it is not asked for, so the arrays' numbers are not
@@ -492,14 +501,14 @@ std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<Q
             std::string_view raw;
             if (std::move(element).get(object) || object.raw_json().get(raw))
                 return std::nullopt;
-            while (!raw.empty() && isSpace(raw.back())) // the parser counts the space after it in
+            while (!raw.empty() && isJsonSpace(raw.back())) // the parser counts the space after it in
                 raw.remove_suffix(1);
-            if (lifted.elements.empty() ? !std::all_of(end, raw.data(), isSpace) : !onlyComma(end, raw.data()))
+            if (lifted.elements.empty() ? !std::all_of(end, raw.data(), isJsonSpace) : !onlyComma(end, raw.data()))
                 return std::nullopt;
             lifted.elements.push_back({ qsizetype(raw.data() - base) + skip, qsizetype(raw.size()) });
             end = raw.data() + raw.size();
         }
-        const char* close = std::find_if_not(end, limit, isSpace);
+        const char* close = std::find_if_not(end, limit, isJsonSpace);
         if (close == limit || *close != ']')
             return std::nullopt;
         cuts.emplace_back(size_t(token.data() - base), size_t(close + 1 - base));
@@ -525,9 +534,8 @@ std::optional<qsizetype> findMember(QByteArrayView text, const std::vector<QLati
 {
     const char* const data = text.data();
     const qsizetype size = text.size();
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    qsizetype i = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    while (i < size && isSpace(data[i]))
+    qsizetype i = byteOrderMarkLength(text);
+    while (i < size && isJsonSpace(data[i]))
         ++i;
     if (i == size || data[i] != '{')
         return std::nullopt;

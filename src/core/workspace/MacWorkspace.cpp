@@ -236,7 +236,7 @@ void MacWorkspace::loadFromStorage(Loading loading)
     if (loading == Loading::heavyPartsLater) {
         if (std::optional<WorkspaceSnapshot> leading = readLeadingMembers(file)) {
             m_data = std::move(*leading);
-            m_unread = std::make_unique<HeavyParts>(HeavyParts { {}, {}, true });
+            m_headOnly = true;
             return;
         }
         file.seek(0);
@@ -259,10 +259,7 @@ void MacWorkspace::loadFromStorage(Loading loading)
     std::optional<WorkspaceSnapshot> decoded;
     if (std::optional<json::SplitText> split = json::splitArrays(bytes, heavyKeys())) {
         decoded = json::decodeText<WorkspaceSnapshot>(split->head, &error);
-        auto parts = std::make_unique<HeavyParts>(HeavyParts { std::move(bytes), std::move(split->arrays) });
-        if (decoded && loading == Loading::heavyPartsLater)
-            m_unread = std::move(parts);
-        else if (decoded && !readHeavyParts(*parts, *decoded, &error))
+        if (decoded && !readHeavyParts(bytes, split->arrays, *decoded, &error))
             decoded.reset();
     } else {
         // Not shaped like a workspace: the whole text read at once says best what is wrong.
@@ -303,36 +300,37 @@ std::optional<WorkspaceSnapshot> MacWorkspace::readLeadingMembers(QFile& file)
     return json::decodeText<WorkspaceSnapshot>(text);
 }
 
-bool MacWorkspace::readHeavyParts(const HeavyParts& parts, WorkspaceSnapshot& into, QString* error)
+bool MacWorkspace::readHeavyParts(const QByteArray& text, const std::vector<json::SplitText::Array>& arrays,
+    WorkspaceSnapshot& into, QString* error)
 {
     auto pieceOf = [&](const json::SplitText::Piece& piece) {
-        return QByteArray::fromRawData(parts.text.constData() + piece.start, piece.size);
+        return QByteArray::fromRawData(text.constData() + piece.start, piece.size);
     };
     QHash<QString, EncodedNotebook> encoded;
     const std::vector<QLatin1StringView> keys = heavyKeys();
     for (size_t k : { size_t(0), size_t(1) }) {
         std::vector<MacNotebook> notebooks;
-        const std::vector<json::SplitText::Piece>& elements = parts.arrays[k].elements;
+        const std::vector<json::SplitText::Piece>& elements = arrays[k].elements;
         notebooks.reserve(elements.size());
         for (size_t i = 0; i < elements.size(); ++i) {
-            const QByteArray text = pieceOf(elements[i]);
+            const QByteArray piece = pieceOf(elements[i]);
             QString failure;
-            std::optional<MacNotebook> notebook = json::decodeText<MacNotebook>(text, &failure);
+            std::optional<MacNotebook> notebook = json::decodeText<MacNotebook>(piece, &failure);
             if (!notebook) {
                 if (error)
                     *error = QStringLiteral("%1[%2]: %3").arg(keys[k]).arg(i).arg(failure);
                 return false;
             }
             // A copy: the file's text is let go once everything is read.
-            encoded.insert(notebook->id, { *notebook, QByteArray(text.constData(), text.size()) });
+            encoded.insert(notebook->id, { *notebook, QByteArray(piece.constData(), piece.size()) });
             notebooks.push_back(std::move(*notebook));
         }
         (k == 0 ? into.notebooks : into.trashedNotebooks) = std::move(notebooks);
     }
-    if (const std::optional<json::SplitText::Piece>& whole = parts.arrays[2].whole) {
-        const QByteArray text = pieceOf(*whole);
+    if (const std::optional<json::SplitText::Piece>& whole = arrays[2].whole) {
+        const QByteArray piece = pieceOf(*whole);
         QString failure;
-        std::optional<std::vector<FocusRecord>> records = json::decodeText<std::vector<FocusRecord>>(text, &failure);
+        std::optional<std::vector<FocusRecord>> records = json::decodeText<std::vector<FocusRecord>>(piece, &failure);
         if (!records) {
             if (error)
                 *error = QStringLiteral("records: ") + failure;
@@ -340,7 +338,7 @@ bool MacWorkspace::readHeavyParts(const HeavyParts& parts, WorkspaceSnapshot& in
         }
         into.records = std::move(*records);
         m_encodedLists[std::string_view("records")] = { std::make_shared<const std::vector<FocusRecord>>(into.records),
-            &typeid(into.records), QByteArray(text.constData(), text.size()) };
+            &typeid(into.records), QByteArray(piece.constData(), piece.size()) };
     }
     m_encodedNotebooks = std::move(encoded);
     return true;
@@ -348,32 +346,14 @@ bool MacWorkspace::readHeavyParts(const HeavyParts& parts, WorkspaceSnapshot& in
 
 void MacWorkspace::finishLoading()
 {
-    if (!m_unread)
+    if (!m_headOnly)
         return;
-    // Taken first: whatever the decoding triggers finds the workspace loaded.
-    const std::unique_ptr<HeavyParts> parts = std::move(m_unread);
-    if (parts->wholeFile) {
-        // Read as at a whole start; what was shown until now was the file's head, as read then.
-        m_data = WorkspaceSnapshot {};
-        loadFromStorage(Loading::whole);
-        initialiseRuntimeFromData();
-        Q_EMIT dataChanged();
-        return;
-    }
-    QString error;
-    WorkspaceSnapshot data = m_data;
-    if (!readHeavyParts(*parts, data, &error)) {
-        qCWarning(lcWorkspace) << "the workspace file is not a valid workspace, starting empty:" << *m_storageURL
-                               << error;
-        m_damagedFilePending = true;
-        m_encodedNotebooks.clear();
-        m_encodedLists.clear();
-        m_data = WorkspaceSnapshot {};
-        initialiseRuntimeFromData();
-        Q_EMIT dataChanged();
-        return;
-    }
-    m_data = std::move(data);
+    // Cleared first: whatever the reading triggers finds the workspace loaded. The whole file is
+    // read as at a whole start; a damaged one gives the default snapshot and is set aside.
+    m_headOnly = false;
+    m_data = WorkspaceSnapshot {};
+    loadFromStorage(Loading::whole);
+    initialiseRuntimeFromData();
     Q_EMIT dataChanged();
 }
 

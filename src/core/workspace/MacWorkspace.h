@@ -55,8 +55,9 @@ public:
     // missing, unreadable or not a valid workspace gives the default snapshot; a file that exists
     // but cannot be used is moved aside before the first save so the user's data survives.
     explicit MacWorkspace(std::optional<QString> storageURL, Clock& clock = Clock::system(), QObject* parent = nullptr);
-    // How much of the file the constructor reads: all of it, or all but the notebooks and the
-    // focus history (most of a large file), which finishLoading() reads once the window is up.
+    // How much of the file the constructor reads: all of it, or (when the file allows) only the
+    // members before the notebooks and the focus history, most of a large file; finishLoading()
+    // then reads the whole file once the window is up.
     enum class Loading { whole, heavyPartsLater };
     MacWorkspace(std::optional<QString> storageURL, Loading loading, Clock& clock = Clock::system(),
         QObject* parent = nullptr);
@@ -74,7 +75,7 @@ public:
     // Parts that do not decode count as a damaged file: the default snapshot, file set aside.
     // Every change and persist() call it first, so a half-read workspace is never saved.
     void finishLoading();
-    bool isLoaded() const { return !m_unread; }
+    bool isLoaded() const { return !m_headOnly; }
 
     // --- the persisted snapshot ----------------------------------------------------------------
 
@@ -365,20 +366,15 @@ Q_SIGNALS:
 private:
     // Replaces every number that JSON cannot carry, so one bad value never blocks later saves.
     static void repairNonFiniteNumbers(WorkspaceSnapshot& snapshot);
-    // The notebooks, trashed notebooks and focus records: read apart from the rest of the file.
-    // With wholeFile, nothing was kept: the whole file is read again.
-    struct HeavyParts {
-        QByteArray text;
-        std::vector<json::SplitText::Array> arrays;
-        bool wholeFile = false;
-    };
     void loadFromStorage(Loading loading);
     // The members before the heavy lists, read from the file's first bytes only; none when the
     // file does not start that way (written in an older order, damaged, or a long head).
     static std::optional<WorkspaceSnapshot> readLeadingMembers(QFile& file);
     // Decodes the heavy parts into the snapshot and keeps each notebook's and the records' exact
     // text as their last encoding, so the first save does not encode them again.
-    bool readHeavyParts(const HeavyParts& parts, WorkspaceSnapshot& into, QString* error);
+    // The arrays are the file text's notebooks, trashed notebooks and focus records.
+    bool readHeavyParts(const QByteArray& text, const std::vector<json::SplitText::Array>& arrays,
+        WorkspaceSnapshot& into, QString* error);
     void initialiseRuntimeFromData();
     // Moves a damaged workspace file aside before the first save; false when it could not be.
     bool setDamagedFileAside();
@@ -421,8 +417,8 @@ private:
     bool m_savingSuspended = false;
     WriteDevice m_writeDevice;
 
-    // What finishLoading() still has to read; none once the whole file is in.
-    std::unique_ptr<HeavyParts> m_unread;
+    // Only the file's head is in: finishLoading() still has to read the whole file.
+    bool m_headOnly = false;
 
     // Each notebook as last encoded or as read from the file, by id: ink makes notebooks most of
     // the file, and a save re-encodes only the notebooks that changed since. The bytes decode to
