@@ -338,6 +338,14 @@ public:
 private:
     // Trash (toTrash) or restore: the notebook goes to the front of the other list.
     void moveNotebookBetweenShelfAndTrash(const QString& id, bool toTrash);
+    // The index of the notebook with this id (with that page, for the second), once the whole
+    // workspace is read; none when there is no such notebook or page.
+    std::optional<size_t> loadedNotebook(const QString& id);
+    std::optional<size_t> notebookWithPage(const QString& id, qint64 pageIndex);
+    // Applies edit to one text box of a page, stamps the notebook's update time and saves;
+    // nothing when the notebook, the page or the box is missing.
+    void editTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID,
+        const std::function<void(MacTextBox&)>& edit);
     void syncConflictsToSnapshot();
     void cancelTickLoop();
     void scheduleNextTick();

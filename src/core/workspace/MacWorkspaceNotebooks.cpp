@@ -1,5 +1,5 @@
-// Notebooks, pages, text boxes, tables, living pages and folders. Each operation first reads the
-// notebooks if the workspace left them for after start-up (MacWorkspace::Loading).
+// Notebooks, pages, text boxes, tables, living pages and folders. Operations look notebooks up
+// through loadedNotebook(), which first reads the whole workspace if start-up read only its head.
 #include "MacWorkspace.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
@@ -63,7 +63,6 @@ MacNotePage newPage(const QString& title, const QString& templateName)
 MacNotebook MacWorkspace::createNotebook(
     const QString& title, const QString& cover, const QString& templateName, std::optional<QString> folderID)
 {
-    finishLoading();
     const QString trimmed = text::trimmed(title);
     MacNotebook notebook;
     notebook.id = newUuidText();
@@ -85,8 +84,7 @@ MacNotebook MacWorkspace::createNotebook(
 
 void MacWorkspace::addPage(const QString& notebookID, const QString& templateName)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
+    const auto index = loadedNotebook(notebookID);
     if (!index)
         return;
     const Instant now = m_clock.now();
@@ -101,9 +99,8 @@ void MacWorkspace::addPage(const QString& notebookID, const QString& templateNam
 
 void MacWorkspace::deletePage(const QString& notebookID, qint64 pageIndex)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
-    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex) || m_data.notebooks[*index].pages.size() < 2)
+    const auto index = notebookWithPage(notebookID, pageIndex);
+    if (!index || m_data.notebooks[*index].pages.size() < 2)
         return;
     const Instant now = m_clock.now();
     editData([&](WorkspaceSnapshot& d) {
@@ -118,8 +115,7 @@ void MacWorkspace::deletePage(const QString& notebookID, qint64 pageIndex)
 
 void MacWorkspace::movePage(const QString& notebookID, qint64 from, qint64 to)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
+    const auto index = loadedNotebook(notebookID);
     if (!index)
         return;
     const MacNotebook& found = m_data.notebooks[*index];
@@ -140,13 +136,11 @@ void MacWorkspace::movePage(const QString& notebookID, qint64 from, qint64 to)
 
 void MacWorkspace::trashNotebook(const QString& id)
 {
-    finishLoading();
     moveNotebookBetweenShelfAndTrash(id, true);
 }
 
 void MacWorkspace::restoreNotebook(const QString& id)
 {
-    finishLoading();
     moveNotebookBetweenShelfAndTrash(id, false);
 }
 
@@ -169,16 +163,29 @@ void MacWorkspace::moveNotebookBetweenShelfAndTrash(const QString& id, bool toTr
         onNotebookTrashChanged(notebook.id, toTrash, std::max<qint64>(1, notebook.revision));
 }
 
+std::optional<size_t> MacWorkspace::loadedNotebook(const QString& id)
+{
+    finishLoading();
+    return findNotebook(m_data.notebooks, id);
+}
+
+std::optional<size_t> MacWorkspace::notebookWithPage(const QString& id, qint64 pageIndex)
+{
+    const auto index = loadedNotebook(id);
+    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
+        return std::nullopt;
+    return index;
+}
+
 // --- text boxes ---------------------------------------------------------------------------------------
 
 void MacWorkspace::addTextBox(const QString& notebookID, qint64 pageIndex, const QString& text)
 {
-    finishLoading();
     const QString trimmed = text::trimmed(text);
     if (trimmed.isEmpty())
         return;
-    const auto index = findNotebook(m_data.notebooks, notebookID);
-    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
+    const auto index = notebookWithPage(notebookID, pageIndex);
+    if (!index)
         return;
     const Instant now = m_clock.now();
     editData([&](WorkspaceSnapshot& d) {
@@ -197,11 +204,11 @@ void MacWorkspace::addTextBox(const QString& notebookID, qint64 pageIndex, const
     persist();
 }
 
-void MacWorkspace::moveTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID, double x, double y)
+void MacWorkspace::editTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID,
+    const std::function<void(MacTextBox&)>& edit)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
-    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
+    const auto index = notebookWithPage(notebookID, pageIndex);
+    if (!index)
         return;
     const std::vector<MacTextBox>& boxes = m_data.notebooks[*index].pages[size_t(pageIndex)].textBoxes;
     const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const MacTextBox& b) { return b.id == boxID; });
@@ -211,44 +218,33 @@ void MacWorkspace::moveTextBox(const QString& notebookID, qint64 pageIndex, cons
     const Instant now = m_clock.now();
     editData([&](WorkspaceSnapshot& d) {
         MacNotebook& notebook = d.notebooks[*index];
-        MacTextBox& target = notebook.pages[size_t(pageIndex)].textBoxes[boxIndex];
-        target.x = pageCoordinate(x);
-        target.y = pageCoordinate(y);
+        edit(notebook.pages[size_t(pageIndex)].textBoxes[boxIndex]);
         notebook.updatedAt = now;
     });
     persist();
+}
+
+void MacWorkspace::moveTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID, double x, double y)
+{
+    editTextBox(notebookID, pageIndex, boxID, [&](MacTextBox& box) {
+        box.x = pageCoordinate(x);
+        box.y = pageCoordinate(y);
+    });
 }
 
 void MacWorkspace::updateTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID, const QString& text)
 {
-    finishLoading();
     const QString trimmed = text::trimmed(text);
-    if (trimmed.isEmpty()) {
+    if (trimmed.isEmpty())
         deleteTextBox(notebookID, pageIndex, boxID);
-        return;
-    }
-    const auto index = findNotebook(m_data.notebooks, notebookID);
-    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
-        return;
-    const std::vector<MacTextBox>& boxes = m_data.notebooks[*index].pages[size_t(pageIndex)].textBoxes;
-    const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const MacTextBox& b) { return b.id == boxID; });
-    if (box == boxes.end())
-        return;
-    const size_t boxIndex = size_t(box - boxes.begin());
-    const Instant now = m_clock.now();
-    editData([&](WorkspaceSnapshot& d) {
-        MacNotebook& notebook = d.notebooks[*index];
-        notebook.pages[size_t(pageIndex)].textBoxes[boxIndex].text = trimmed;
-        notebook.updatedAt = now;
-    });
-    persist();
+    else
+        editTextBox(notebookID, pageIndex, boxID, [&](MacTextBox& box) { box.text = trimmed; });
 }
 
 void MacWorkspace::deleteTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
-    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
+    const auto index = notebookWithPage(notebookID, pageIndex);
+    if (!index)
         return;
     const std::vector<MacTextBox>& boxes = m_data.notebooks[*index].pages[size_t(pageIndex)].textBoxes;
     if (std::none_of(boxes.begin(), boxes.end(), [&](const MacTextBox& b) { return b.id == boxID; }))
@@ -265,36 +261,21 @@ void MacWorkspace::deleteTextBox(const QString& notebookID, qint64 pageIndex, co
 void MacWorkspace::updateTextBoxStyle(const QString& notebookID, qint64 pageIndex, const QString& boxID,
     std::optional<bool> isBold, std::optional<bool> isItalic, std::optional<bool> isUnderline)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
-    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
-        return;
-    const std::vector<MacTextBox>& boxes = m_data.notebooks[*index].pages[size_t(pageIndex)].textBoxes;
-    const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const MacTextBox& b) { return b.id == boxID; });
-    if (box == boxes.end())
-        return;
-    const size_t boxIndex = size_t(box - boxes.begin());
     // A style is stored only when on; off is the absent flag, never false.
     auto flag = [](std::optional<bool> on) { return on.value_or(false) ? std::optional<bool>(true) : std::nullopt; };
-    const Instant now = m_clock.now();
-    editData([&](WorkspaceSnapshot& d) {
-        MacNotebook& notebook = d.notebooks[*index];
-        MacTextBox& target = notebook.pages[size_t(pageIndex)].textBoxes[boxIndex];
-        target.isBold = flag(isBold);
-        target.isItalic = flag(isItalic);
-        target.isUnderline = flag(isUnderline);
-        notebook.updatedAt = now;
+    editTextBox(notebookID, pageIndex, boxID, [&](MacTextBox& box) {
+        box.isBold = flag(isBold);
+        box.isItalic = flag(isItalic);
+        box.isUnderline = flag(isUnderline);
     });
-    persist();
 }
 
 // --- tables and living pages ------------------------------------------------------------------------
 
 void MacWorkspace::addTable(const QString& notebookID, qint64 pageIndex, qint64 rows, qint64 cols)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
-    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
+    const auto index = notebookWithPage(notebookID, pageIndex);
+    if (!index)
         return;
     const qint64 rowCount = numbers::clamped(rows, qint64(2), qint64(8));
     const qint64 colCount = numbers::clamped(cols, qint64(2), qint64(6));
@@ -325,9 +306,8 @@ void MacWorkspace::addTable(const QString& notebookID, qint64 pageIndex, qint64 
 void MacWorkspace::updateTableCell(
     const QString& notebookID, qint64 pageIndex, const QString& tableID, qint64 row, qint64 col, const QString& value)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
-    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
+    const auto index = notebookWithPage(notebookID, pageIndex);
+    if (!index)
         return;
     const MacNotePage& page = m_data.notebooks[*index].pages[size_t(pageIndex)];
     if (!page.tables || page.tables->empty())
@@ -352,9 +332,8 @@ void MacWorkspace::updateTableCell(
 
 void MacWorkspace::deleteTable(const QString& notebookID, qint64 pageIndex, const QString& tableID)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
-    if (!index || !isValidPage(m_data.notebooks[*index], pageIndex))
+    const auto index = notebookWithPage(notebookID, pageIndex);
+    if (!index)
         return;
     if (!m_data.notebooks[*index].pages[size_t(pageIndex)].tables)
         return;
@@ -372,8 +351,7 @@ void MacWorkspace::deleteTable(const QString& notebookID, qint64 pageIndex, cons
 
 void MacWorkspace::addLivingPage(const QString& notebookID, const QString& kind)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, notebookID);
+    const auto index = loadedNotebook(notebookID);
     if (!index)
         return;
     const QString title = kind == QLatin1String("today") ? QStringLiteral("Today snapshot")
@@ -420,7 +398,6 @@ std::optional<MacNoteFolder> MacWorkspace::createFolder(const QString& name)
 
 std::optional<MacNoteFolder> MacWorkspace::createNestedFolder(const QString& name, std::optional<QString> parentID)
 {
-    finishLoading();
     const QString trimmed = text::trimmed(name);
     if (trimmed.isEmpty())
         return std::nullopt;
@@ -434,8 +411,7 @@ std::optional<MacNoteFolder> MacWorkspace::createNestedFolder(const QString& nam
 
 void MacWorkspace::moveNotebook(const QString& id, std::optional<QString> folderID)
 {
-    finishLoading();
-    const auto index = findNotebook(m_data.notebooks, id);
+    const auto index = loadedNotebook(id);
     if (!index)
         return;
     const Instant now = m_clock.now();
