@@ -239,11 +239,69 @@ double medianMs(const std::function<double()>& fn, int runs = 9)
     return times[times.size() / 2];
 }
 
+// Medians of values a function returns.
+double medianOf(const std::function<double()>& fn, int runs)
+{
+    std::vector<double> values;
+    for (int i = 0; i < runs; ++i)
+        values.push_back(fn());
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double sinceMs(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One measurement in a process of its own, as at a real start: fresh memory costs page faults that
+// a long benchmark run has long since paid, so in-process repeats flatter the first of a kind.
+double inChild(const char* what, const QString& file)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--child=") + QLatin1String(what), file });
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+// The child's side: prints the milliseconds of the one thing measured.
+int runChild(const QString& what, const QString& file)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("workspace.json"));
+    double ms = 0;
+    if (what == QLatin1String("load")) {
+        const auto start = std::chrono::steady_clock::now();
+        MacWorkspace ws(file);
+        ms = sinceMs(start);
+    } else if (what == QLatin1String("first")) {
+        QFile::copy(file, path);
+        MacWorkspace ws(path);
+        ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
+        const auto start = std::chrono::steady_clock::now();
+        ws.persist();
+        ms = sinceMs(start);
+    } else if (what == QLatin1String("never")) {
+        MacWorkspace ws(path);
+        ws.setData(heavy());
+        const auto start = std::chrono::steady_clock::now();
+        ws.persist();
+        ms = sinceMs(start);
+    } else {
+        return 1;
+    }
+    std::printf("%.3f\n", ms);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // --child=WHAT FILE: one measurement in this process (see inChild).
+    if (argc == 3 && qstrncmp(argv[1], "--child=", 8) == 0)
+        return runChild(QString::fromLatin1(argv[1] + 8), QFile::decodeName(argv[2]));
     // --write-heavy=PATH: only write the heavy workspace file, to look at or to load elsewhere.
     if (argc == 2 && qstrncmp(argv[1], "--write-heavy=", 14) == 0) {
         QFile out(QFile::decodeName(argv[1] + 14));
@@ -279,49 +337,15 @@ int main(int argc, char** argv)
         ws.persist();
         return editMs;
     });
-    std::vector<std::unique_ptr<MacWorkspace>> keep; // destroyed after timing
-    const QString firstPath = folder().filePath(QStringLiteral("first.json"));
-    const double first = medianMs(
-        [&] {
-            const auto start = std::chrono::steady_clock::now();
-            QFile::remove(firstPath);
-            QFile::copy(file, firstPath);
-            keep.push_back(std::make_unique<MacWorkspace>(firstPath));
-            keep.back()->editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
-            const double setupMs
-                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            keep.back()->persist();
-            return setupMs;
-        },
-        5);
-    keep.clear();
-    const double neverEncoded = medianMs(
-        [&] {
-            const auto start = std::chrono::steady_clock::now();
-            QFile::remove(folder().filePath(QStringLiteral("never.json")));
-            keep.push_back(std::make_unique<MacWorkspace>(folder().filePath(QStringLiteral("never.json"))));
-            keep.back()->setData(heavy());
-            const double setupMs
-                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            keep.back()->persist();
-            return setupMs;
-        },
-        5);
-    keep.clear();
+    // The first save and the load of a run, each in a new process.
+    const double first = medianOf([&] { return inChild("first", file); }, 5);
+    const double neverEncoded = medianOf([&] { return inChild("never", file); }, 5);
+    const double load = medianOf([&] { return inChild("load", file); }, 5);
     const double write = medianMs([&] {
         plainWriteAndRename(plain, heavyBytes());
         return 0.0;
     });
     std::unique_ptr<MacWorkspace> loaded;
-    const double load = medianMs([&] {
-        const auto start = std::chrono::steady_clock::now();
-        loaded.reset(); // the previous one is destroyed outside the timing
-        const double setupMs
-            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        loaded = std::make_unique<MacWorkspace>(file);
-        benchmark::DoNotOptimize(loaded->data().tasks.size());
-        return setupMs;
-    });
     // As the app opens its window: the constructor reads all but the heavy parts.
     const double loadHead = medianMs([&] {
         const auto start = std::chrono::steady_clock::now();
@@ -348,11 +372,12 @@ int main(int argc, char** argv)
     std::printf("plain write+fdatasync+rename of the same bytes: %.1f ms\n", write);
     std::printf("persist, nothing changed:          %6.1f ms = %.2fx (target <= 1.5x)\n", persist, persist / write);
     std::printf("persist after a stroke and a tick: %6.1f ms = %.2fx\n", afterEdit, afterEdit / write);
-    std::printf("first persist of the run:          %6.1f ms = %.2fx (read from the file, a task ticked)\n", first,
+    std::printf("first persist of a new process:    %6.1f ms = %.2fx (read from the file, a task ticked)\n", first,
         first / write);
-    std::printf("first save of a snapshot never read or saved: %6.1f ms = %.2fx (everything encoded)\n", neverEncoded,
-        neverEncoded / write);
-    std::printf("load %.1f ms, python3 json.load %.1f ms: %.2fx (target <= 0.5x)\n", load, python, load / python);
+    std::printf("first save of a snapshot never read or saved: %6.1f ms = %.2fx (a new process; everything encoded)\n",
+        neverEncoded, neverEncoded / write);
+    std::printf("load in a new process %.1f ms, python3 json.load %.1f ms: %.2fx (target <= 0.5x)\n", load, python,
+        load / python);
     std::printf("load with the heavy parts later: %.1f ms before the window, %.1f ms after\n", loadHead, loadRest);
     return 0;
 }

@@ -413,26 +413,40 @@ private:
 
 } // namespace
 
+TextDocument::TextDocument() = default;
+TextDocument::~TextDocument() = default;
+
+qsizetype TextDocument::padding()
+{
+    return qsizetype(simdjson::SIMDJSON_PADDING);
+}
+
 bool TextDocument::parse(const QByteArray& text, QString* error)
 {
-    m_strings.clear();
+    return parse(QByteArrayView(text), text.capacity() - text.size() >= padding(), error);
+}
+
+bool TextDocument::parse(QByteArrayView text, bool readablePastEnd, QString* error)
+{
+    // Emptied, not freed: the next text reuses the room.
+    m_strings.resize(0);
     m_nodes.clear();
     auto failWith = [&](const QString& what) {
         if (error)
             *error = what;
         m_nodes.clear();
-        m_strings.clear();
+        m_strings.resize(0);
         return false;
     };
     if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
         return failWith(QStringLiteral("document too large"));
     const qsizetype skip = byteOrderMarkLength(text);
-    simdjson::dom::parser parser;
+    if (!m_parser)
+        m_parser = std::make_unique<simdjson::dom::parser>();
     simdjson::dom::element root;
     // simdjson validates UTF-8, structure, numbers and nesting depth. It reads a little past the
-    // end: the text is copied unless its buffer has that room already (any bytes will do there).
-    const bool padded = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
-    if (const auto code = parser.parse(text.constData() + skip, size_t(text.size() - skip), !padded).get(root))
+    // end: the text is copied unless the caller says those bytes are there.
+    if (const auto code = m_parser->parse(text.data() + skip, size_t(text.size() - skip), !readablePastEnd).get(root))
         return failWith(QString::fromUtf8(simdjson::error_message(code)));
     const auto rootType = root.type();
     if (rootType != simdjson::dom::element_type::OBJECT && rootType != simdjson::dom::element_type::ARRAY)

@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,10 @@
 //     bool readJson(const QJsonValue&, T&, kavori::json::ReadContext&);
 //     void writeJson(kavori::json::Writer&, const T&);
 // in its own namespace.
+namespace simdjson::dom {
+class parser;
+}
+
 namespace kavori::json {
 
 // Collects the first failure of a read, with the path to the value that caused it.
@@ -391,8 +396,19 @@ public:
         } number;
     };
 
+    TextDocument();
+    ~TextDocument();
+    TextDocument(const TextDocument&) = delete;
+    TextDocument& operator=(const TextDocument&) = delete;
+
     // Parses the text strictly; false with an error when it is not a JSON object or array.
     bool parse(const QByteArray& text, QString* error);
+    // As above; `readablePastEnd` says the bytes just past the text may be read (their values do
+    // not matter), which spares a padded copy. A document parses many texts in turn and keeps its
+    // buffers, so a run of texts is read without allocating afresh for each.
+    bool parse(QByteArrayView text, bool readablePastEnd, QString* error);
+    // How many bytes past a text must be readable for `readablePastEnd`.
+    static qsizetype padding();
 
     const Node& node(quint32 index) const { return m_nodes[index]; }
     // The value node of the last member of an object with this key, or 0 when there is none.
@@ -403,6 +419,7 @@ public:
 private:
     QByteArray m_strings;
     std::vector<Node> m_nodes;
+    std::unique_ptr<simdjson::dom::parser> m_parser;
 };
 
 bool readText(const TextDocument& doc, quint32 i, bool& out, ReadContext& ctx);
@@ -543,13 +560,10 @@ bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx)
     return !ctx.failed();
 }
 
-// Parses and decodes JSON text strictly, like decode<T>, without building a QJsonDocument.
+// Decodes what the document parsed last.
 template <class T>
-std::optional<T> decodeText(const QByteArray& text, QString* error = nullptr)
+std::optional<T> decodeText(const TextDocument& doc, QString* error)
 {
-    TextDocument doc;
-    if (!doc.parse(text, error))
-        return std::nullopt;
     ReadContext ctx;
     T value{};
     if (!readText(doc, 0, value, ctx)) {
@@ -558,6 +572,25 @@ std::optional<T> decodeText(const QByteArray& text, QString* error = nullptr)
         return std::nullopt;
     }
     return value;
+}
+
+// Parses and decodes JSON text strictly, like decode<T>, without building a QJsonDocument.
+template <class T>
+std::optional<T> decodeText(const QByteArray& text, QString* error = nullptr)
+{
+    TextDocument doc;
+    if (!doc.parse(text, error))
+        return std::nullopt;
+    return decodeText<T>(doc, error);
+}
+
+// Reads a run of texts through one document (see TextDocument::parse).
+template <class T>
+std::optional<T> decodeText(QByteArrayView text, TextDocument& doc, bool readablePastEnd, QString* error = nullptr)
+{
+    if (!doc.parse(text, readablePastEnd, error))
+        return std::nullopt;
+    return decodeText<T>(doc, error);
 }
 
 // An object's text with some of its top-level arrays lifted out, so a large document can be read

@@ -68,7 +68,7 @@ public:
     using Lists = std::map<std::string_view, MacWorkspace::EncodedList>;
 
     SnapshotWriter(json::Writer& w, QByteArray& out, Cache& previous, Cache& next, Lists& lists,
-        std::vector<std::pair<qsizetype, QByteArray>>& splices)
+        std::vector<MacWorkspace::Splice>& splices)
         : m_w(w)
         , m_out(out)
         , m_fields(w)
@@ -84,19 +84,16 @@ public:
         m_w.key(QLatin1StringView(key));
         MacWorkspace::EncodedList& cached = m_lists[key];
         if (cached.type == &typeid(list) && *static_cast<const std::vector<T>*>(cached.value.get()) == list) {
-            m_splices.emplace_back(m_out.size(), cached.json);
+            m_splices.push_back({ m_out.size(), cached.json, cached.source });
             return;
         }
-        QByteArray bytes;
-        json::Writer w(bytes);
-        json::writeJson(w, list);
-        if (w.failed()) {
-            m_w.fail(w.error());
+        std::optional<QByteArray> bytes = encodePiece(list, std::move(cached.json));
+        if (!bytes) {
             cached = {};
             return;
         }
-        m_splices.emplace_back(m_out.size(), bytes);
-        cached = { std::make_shared<const std::vector<T>>(list), &typeid(list), std::move(bytes) };
+        m_splices.push_back({ m_out.size(), *bytes, nullptr });
+        cached = { std::make_shared<const std::vector<T>>(list), &typeid(list), std::move(*bytes) };
     }
 
     template <class T> void operator()(const char* key, const T& field) { m_fields(key, field); }
@@ -113,31 +110,50 @@ public:
             m_w.element();
             auto cached = m_previous.find(notebook.id);
             if (cached != m_previous.end() && cached->notebook == notebook) {
-                m_splices.emplace_back(m_out.size(), cached->json);
+                m_splices.push_back({ m_out.size(), cached->json, cached->source });
                 m_next.insert(notebook.id, std::move(*cached));
                 m_previous.erase(cached);
                 continue;
             }
-            QString error;
-            std::optional<QByteArray> bytes = json::encode(notebook, &error);
-            if (!bytes) {
-                m_w.fail(error);
-                continue;
+            QByteArray previous;
+            if (cached != m_previous.end()) {
+                previous = std::move(cached->json);
+                m_previous.erase(cached); // a second notebook with this id must not splice it
             }
-            m_splices.emplace_back(m_out.size(), *bytes);
+            std::optional<QByteArray> bytes = encodePiece(notebook, std::move(previous));
+            if (!bytes)
+                continue;
+            m_splices.push_back({ m_out.size(), *bytes, nullptr });
             m_next.insert(notebook.id, { notebook, std::move(*bytes) });
         }
         m_w.endArray();
     }
 
 private:
+    // Encodes into the buffer of the value's previous encoding when there is one: its memory is
+    // already in use, where a new buffer for a large piece costs copies and page faults to grow.
+    template <class T> std::optional<QByteArray> encodePiece(const T& value, QByteArray&& previous)
+    {
+        const qsizetype expected = previous.size() + previous.size() / 8;
+        QByteArray bytes = std::move(previous);
+        bytes.resize(0); // keeps the room unless shared or borrowed from the file's text
+        bytes.reserve(expected);
+        json::Writer w(bytes);
+        json::writeJson(w, value);
+        if (w.failed()) {
+            m_w.fail(w.error());
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
     json::Writer& m_w;
     QByteArray& m_out;
     json::ObjectWriter m_fields;
     Cache& m_previous;
     Cache& m_next;
     Lists& m_lists;
-    std::vector<std::pair<qsizetype, QByteArray>>& m_splices;
+    std::vector<MacWorkspace::Splice>& m_splices;
 };
 
 // The top-level lists read apart from the rest of the file: together most of a large workspace.
@@ -259,7 +275,8 @@ void MacWorkspace::loadFromStorage(Loading loading)
     std::optional<WorkspaceSnapshot> decoded;
     if (std::optional<json::SplitText> split = json::splitArrays(bytes, heavyKeys())) {
         decoded = json::decodeText<WorkspaceSnapshot>(split->head, &error);
-        if (decoded && !readHeavyParts(bytes, split->arrays, *decoded, &error))
+        const auto text = std::make_shared<const QByteArray>(std::move(bytes));
+        if (decoded && !readHeavyParts(text, split->arrays, *decoded, &error))
             decoded.reset();
     } else {
         // Not shaped like a workspace: the whole text read at once says best what is wrong.
@@ -297,15 +314,22 @@ std::optional<WorkspaceSnapshot> MacWorkspace::readLeadingMembers(QFile& file)
         first = false;
     }
     text.append('}');
+    text.reserve(text.size() + json::TextDocument::padding()); // read in place, not copied
     return json::decodeText<WorkspaceSnapshot>(text);
 }
 
-bool MacWorkspace::readHeavyParts(const QByteArray& text, const std::vector<json::SplitText::Array>& arrays,
-    WorkspaceSnapshot& into, QString* error)
+bool MacWorkspace::readHeavyParts(const std::shared_ptr<const QByteArray>& text,
+    const std::vector<json::SplitText::Array>& arrays, WorkspaceSnapshot& into, QString* error)
 {
-    auto pieceOf = [&](const json::SplitText::Piece& piece) {
-        return QByteArray::fromRawData(text.constData() + piece.start, piece.size);
+    // A slice shares the text's bytes; `source` keeps them alive as long as the slice is used.
+    auto slice = [&](const json::SplitText::Piece& piece) {
+        return QByteArray::fromRawData(text->constData() + piece.start, piece.size);
     };
+    // The parser may read a little past a piece where the text's buffer goes on that far.
+    auto readablePastEnd = [&](const json::SplitText::Piece& piece) {
+        return piece.start + piece.size + json::TextDocument::padding() <= text->capacity();
+    };
+    json::TextDocument doc; // one for every piece: its buffers are allocated once
     QHash<QString, EncodedNotebook> encoded;
     const std::vector<QLatin1StringView> keys = heavyKeys();
     for (size_t k : { size_t(0), size_t(1) }) {
@@ -313,32 +337,33 @@ bool MacWorkspace::readHeavyParts(const QByteArray& text, const std::vector<json
         const std::vector<json::SplitText::Piece>& elements = arrays[k].elements;
         notebooks.reserve(elements.size());
         for (size_t i = 0; i < elements.size(); ++i) {
-            const QByteArray piece = pieceOf(elements[i]);
+            const QByteArray piece = slice(elements[i]);
             QString failure;
-            std::optional<MacNotebook> notebook = json::decodeText<MacNotebook>(piece, &failure);
+            std::optional<MacNotebook> notebook
+                = json::decodeText<MacNotebook>(piece, doc, readablePastEnd(elements[i]), &failure);
             if (!notebook) {
                 if (error)
                     *error = QStringLiteral("%1[%2]: %3").arg(keys[k]).arg(i).arg(failure);
                 return false;
             }
-            // A copy: the file's text is let go once everything is read.
-            encoded.insert(notebook->id, { *notebook, QByteArray(piece.constData(), piece.size()) });
+            encoded.insert(notebook->id, { *notebook, piece, text });
             notebooks.push_back(std::move(*notebook));
         }
         (k == 0 ? into.notebooks : into.trashedNotebooks) = std::move(notebooks);
     }
     if (const std::optional<json::SplitText::Piece>& whole = arrays[2].whole) {
-        const QByteArray piece = pieceOf(*whole);
+        const QByteArray piece = slice(*whole);
         QString failure;
-        std::optional<std::vector<FocusRecord>> records = json::decodeText<std::vector<FocusRecord>>(piece, &failure);
+        std::optional<std::vector<FocusRecord>> records
+            = json::decodeText<std::vector<FocusRecord>>(piece, doc, readablePastEnd(*whole), &failure);
         if (!records) {
             if (error)
                 *error = QStringLiteral("records: ") + failure;
             return false;
         }
         into.records = std::move(*records);
-        m_encodedLists[std::string_view("records")] = { std::make_shared<const std::vector<FocusRecord>>(into.records),
-            &typeid(into.records), QByteArray(piece.constData(), piece.size()) };
+        m_encodedLists[std::string_view("records")]
+            = { std::make_shared<const std::vector<FocusRecord>>(into.records), &typeid(into.records), piece, text };
     }
     m_encodedNotebooks = std::move(encoded);
     return true;
@@ -466,9 +491,9 @@ bool MacWorkspace::writeFile(const EncodedSnapshot& encoded)
     auto put = [out](QByteArrayView piece) { return out->write(piece.data(), piece.size()) == piece.size(); };
     bool written = out != nullptr;
     qsizetype at = 0;
-    for (const auto& [offset, bytes] : encoded.splices) {
-        written = written && put(QByteArrayView(encoded.text).sliced(at, offset - at)) && put(bytes);
-        at = offset;
+    for (const Splice& splice : encoded.splices) {
+        written = written && put(QByteArrayView(encoded.text).sliced(at, splice.offset - at)) && put(splice.bytes);
+        at = splice.offset;
     }
     written = written && put(QByteArrayView(encoded.text).sliced(at));
     if (!written) {

@@ -170,15 +170,26 @@ public:
     using WriteDevice = std::function<QIODevice*(QSaveFile& file)>;
     void setWriteDeviceForTesting(WriteDevice device) { m_writeDevice = std::move(device); }
 
-    // A notebook as last encoded for the file (see persist).
+    // A notebook as last encoded for the file (see persist). Read from the file, `json` is a
+    // slice of the file's text, which `source` keeps alive; copying each out would cost as much
+    // again in memory traffic at start and on the first save.
     struct EncodedNotebook {
         MacNotebook notebook;
         QByteArray json;
+        std::shared_ptr<const QByteArray> source;
     };
     struct EncodedList {
         std::shared_ptr<const void> value;
         const std::type_info* type = nullptr;
         QByteArray json;
+        std::shared_ptr<const QByteArray> source;
+    };
+
+    // An encoding written at an offset of the rest of the file's text; it keeps its source alive.
+    struct Splice {
+        qsizetype offset = 0;
+        QByteArray bytes;
+        std::shared_ptr<const QByteArray> source;
     };
 
     // Operations
@@ -381,8 +392,8 @@ private:
     // Decodes the heavy parts into the snapshot and keeps each notebook's and the records' exact
     // text as their last encoding, so the first save does not encode them again.
     // The arrays are the file text's notebooks, trashed notebooks and focus records.
-    bool readHeavyParts(const QByteArray& text, const std::vector<json::SplitText::Array>& arrays,
-        WorkspaceSnapshot& into, QString* error);
+    bool readHeavyParts(const std::shared_ptr<const QByteArray>& text,
+        const std::vector<json::SplitText::Array>& arrays, WorkspaceSnapshot& into, QString* error);
     void initialiseRuntimeFromData();
     // Moves a damaged workspace file aside before the first save; false when it could not be.
     bool setDamagedFileAside();
@@ -390,7 +401,7 @@ private:
     // notebooks are written from their own buffers instead of being copied together first.
     struct EncodedSnapshot {
         QByteArray text;
-        std::vector<std::pair<qsizetype, QByteArray>> splices;
+        std::vector<Splice> splices;
     };
     bool writeFile(const EncodedSnapshot& encoded);
     // The snapshot as the file's JSON; no value when it holds a number JSON cannot carry.

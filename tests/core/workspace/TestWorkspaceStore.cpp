@@ -590,6 +590,35 @@ private Q_SLOTS:
         QCOMPARE(saved, encoded(ws.data()));
     }
 
+    // Unchanged notebooks are written from the text they were read from. Here nothing but the
+    // first of two copies of one notebook still uses that text when the save starts: the save
+    // must keep it alive while writing (a sanitizer build catches a slip as a use after free).
+    void firstSaveKeepsTheFileTextItWritesFrom()
+    {
+        FakeClock clock;
+        TempDir dir;
+        WorkspaceSnapshot s = fullSnapshot();
+        QVERIFY(!s.records.empty() && !s.trashedNotebooks.empty());
+        s.notebooks.push_back(s.notebooks[0]); // the same notebook twice: one cache entry
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+
+        MacWorkspace ws(path, clock);
+        QCOMPARE(ws.data(), s);
+        ws.editData([](WorkspaceSnapshot& d) {
+            d.records.pop_back();
+            d.trashedNotebooks[0].title = QStringLiteral("Renamed");
+        });
+        ws.persist();
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+        ws.persist();
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+        // A changed notebook is encoded into its previous encoding's buffer; the unchanged copy
+        // after it must not find that buffer under the shared id.
+        ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("Renamed"); });
+        ws.persist();
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+    }
+
     void defaultFileHoldsOnlyTwoOptionalKeys()
     {
         const QJsonObject o = QJsonDocument::fromJson(encoded(defaultSnapshot())).object();
