@@ -2,8 +2,10 @@
 
 #include "KavoriAlertTone.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 namespace kavori {
@@ -38,6 +40,27 @@ void MacSoundPlayer::playAlert(const QString& name)
     m_player = effect;
     // Loads asynchronously: play() starts as soon as the file is ready.
     effect->play();
+}
+
+QSoundEffect* MacSoundPlayer::player() const
+{
+    return m_player;
+}
+
+void MacSoundPlayer::settle()
+{
+    QSoundEffect* effect = m_player;
+    if (effect && effect->status() == QSoundEffect::Loading) {
+        // Loads go one after another on that thread: when the latest is done, so are the others.
+        QEventLoop loop;
+        QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [effect, &loop] {
+            if (effect->status() != QSoundEffect::Loading)
+                loop.quit();
+        });
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    delete effect;
 }
 
 } // namespace kavori

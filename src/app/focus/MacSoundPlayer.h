@@ -23,8 +23,13 @@ public:
     // The sound file URL of a stored name, none when it names no audible tone.
     static std::optional<QUrl> resolveSoundURL(const QString& name);
 
+    // Waits (briefly) for a tone still loading and lets it go. Call before the application object
+    // is destroyed: Qt's sample cache loads on a thread of its own, which crashes at exit when it is
+    // still loading then.
+    void settle();
+
     // The effect of the most recent alert (for tests).
-    QSoundEffect* player() const { return m_player; }
+    QSoundEffect* player() const;
 
 private:
     QPointer<QSoundEffect> m_player;

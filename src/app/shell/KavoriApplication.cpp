@@ -12,6 +12,7 @@
 #include "UpdateAlerts.h"
 #include "UrlRouter.h"
 #include "focus/AmbientAudioEngine.h"
+#include "focus/MacSoundPlayer.h"
 #include "focus/MenuBarTimerView.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
@@ -141,6 +142,7 @@ int runKavoriApplication(int argc, char** argv)
         app.raiseMainWindow();
         request->deliver(navigation, router, center);
         code = QApplication::exec();
+        MacSoundPlayer::shared().settle();
     }
     Appearance::setShared(nullptr);
     return code;

@@ -458,89 +458,185 @@ bool TextDocument::parse(QByteArrayView text, bool readablePastEnd, QString* err
     return true;
 }
 
+namespace {
+
+// The index of the quote that closes the text whose first character is at `start`: a quote ends
+// the text unless an odd number of backslashes stands right before it. -1 when the text is cut off.
+qsizetype closingQuote(const char* data, qsizetype size, qsizetype start)
+{
+    for (qsizetype i = start;; ++i) {
+        const void* quote = std::memchr(data + i, '"', size_t(size - i));
+        if (!quote)
+            return -1;
+        i = static_cast<const char*>(quote) - data;
+        qsizetype slashes = 0;
+        while (i - slashes > start && data[i - slashes - 1] == '\\')
+            ++slashes;
+        if (slashes % 2 == 0)
+            return i;
+    }
+}
+
+// Walks an object's text by its strings and nesting only, which is all finding the parts takes;
+// the caller parses every part strictly, so a text this lets through unchecked is refused there.
+class Scanner {
+public:
+    explicit Scanner(QByteArrayView text) : m_data(text.data()), m_size(text.size()) { }
+
+    qsizetype at() const { return m_at; }
+    void skipTo(qsizetype at) { m_at = at; }
+    void skipSpace()
+    {
+        while (m_at < m_size && isJsonSpace(m_data[m_at]))
+            ++m_at;
+    }
+    // Takes the character if it comes next, after any white space.
+    bool take(char c)
+    {
+        skipSpace();
+        if (m_at == m_size || m_data[m_at] != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+    bool next(char c)
+    {
+        skipSpace();
+        return m_at < m_size && m_data[m_at] == c;
+    }
+    // A string's content, the quotes taken; none when it is cut off or holds an escape.
+    std::optional<std::string_view> plainString()
+    {
+        if (!take('"'))
+            return std::nullopt;
+        const qsizetype close = closingQuote(m_data, m_size, m_at);
+        if (close < 0)
+            return std::nullopt;
+        const std::string_view content(m_data + m_at, size_t(close - m_at));
+        m_at = close + 1;
+        if (content.find('\\') != std::string_view::npos)
+            return std::nullopt;
+        return content;
+    }
+    // Steps over one value: an object or array to its matching close, a string, or a bare word.
+    bool skipValue()
+    {
+        skipSpace();
+        if (m_at == m_size)
+            return false;
+        const char c = m_data[m_at];
+        if (c == '"') {
+            const qsizetype close = closingQuote(m_data, m_size, m_at + 1);
+            m_at = close + 1;
+            return close >= 0;
+        }
+        if (c != '{' && c != '[') {
+            while (m_at < m_size && !isJsonSpace(m_data[m_at]) && m_data[m_at] != ',' && m_data[m_at] != '}'
+                && m_data[m_at] != ']')
+                ++m_at;
+            return true;
+        }
+        int depth = 0;
+        for (; m_at < m_size; ++m_at) {
+            switch (m_data[m_at]) {
+            case '"': {
+                const qsizetype close = closingQuote(m_data, m_size, m_at + 1);
+                if (close < 0)
+                    return false;
+                m_at = close;
+                break;
+            }
+            case '{':
+            case '[':
+                ++depth;
+                break;
+            case '}':
+            case ']':
+                if (--depth == 0) {
+                    ++m_at;
+                    return true;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    const char* m_data;
+    qsizetype m_size;
+    qsizetype m_at = 0;
+};
+
+} // namespace
+
 std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<QLatin1StringView>& keys)
 {
-    namespace od = simdjson::ondemand;
     if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
         return std::nullopt;
-    const qsizetype skip = byteOrderMarkLength(text);
-    const size_t length = size_t(text.size() - skip);
-    const char* base = text.constData() + skip;
-    // The on-demand parser reads a little past the end: copy only when the buffer has no room.
-    simdjson::padded_string padded;
-    if (size_t(text.capacity() - text.size()) < simdjson::SIMDJSON_PADDING) {
-        padded = simdjson::padded_string(base, length);
-        base = padded.data();
-    }
-    const char* const limit = base + length;
-    // Between two elements only white space and one comma may stand.
-    auto onlyComma = [&](const char* from, const char* to) {
-        from = std::find_if_not(from, to, isJsonSpace);
-        return from != to && *from == ',' && std::all_of(from + 1, to, isJsonSpace);
-    };
-
-    // The on-demand parser skips the values it is not asked for, so the arrays' numbers are not
-    // read here; each part is parsed fully, and strictly, by the caller.
-    od::parser parser;
-    od::document doc;
-    od::object root;
-    if (parser.iterate(base, length, length + simdjson::SIMDJSON_PADDING).get(doc) || doc.get_object().get(root))
+    Scanner scan(text);
+    scan.skipTo(byteOrderMarkLength(text));
+    if (!scan.take('{'))
         return std::nullopt;
     SplitText split;
     split.arrays.resize(keys.size());
-    std::vector<std::pair<size_t, size_t>> cuts; // [from, to) of each lifted array, in order
-    for (auto member : root) {
-        od::field field;
-        if (std::move(member).get(field))
-            return std::nullopt;
+    std::vector<std::pair<qsizetype, qsizetype>> cuts; // [from, to) of each lifted array, in order
+    bool more = !scan.take('}');
+    while (more) {
         // An escaped key could spell a lifted one: such a text is read whole, the ordinary way.
-        const char* const keyStart = field.key().raw(); // just past the opening quote
-        const char* const keyEnd = std::find(keyStart, limit, '"');
-        const std::string_view key(keyStart, size_t(keyEnd - keyStart));
-        if (keyEnd == limit || key.find('\\') != std::string_view::npos)
+        const std::optional<std::string_view> key = scan.plainString();
+        if (!key || !scan.take(':'))
             return std::nullopt;
         const auto wanted = std::find_if(keys.begin(), keys.end(),
-            [&](QLatin1StringView k) { return std::string_view(k.data(), size_t(k.size())) == key; });
-        if (wanted == keys.end())
-            continue; // the parser skips the value on the next step
-        od::value& value = field.value();
-        const std::string_view token = value.raw_json_token();
-        od::array array;
-        if (value.get_array().get(array))
-            return std::nullopt;
-        SplitText::Array lifted;
-        const char* end = token.data() + 1;
-        for (auto element : array) {
-            od::object object;
-            std::string_view raw;
-            if (std::move(element).get(object) || object.raw_json().get(raw))
+            [&](QLatin1StringView k) { return std::string_view(k.data(), size_t(k.size())) == *key; });
+        if (wanted == keys.end()) {
+            if (!scan.skipValue())
                 return std::nullopt;
-            while (!raw.empty() && isJsonSpace(raw.back())) // the parser counts the space after it in
-                raw.remove_suffix(1);
-            if (lifted.elements.empty() ? !std::all_of(end, raw.data(), isJsonSpace) : !onlyComma(end, raw.data()))
+        } else {
+            // An array of objects, one comma between two of them.
+            if (!scan.take('['))
                 return std::nullopt;
-            lifted.elements.push_back({ qsizetype(raw.data() - base) + skip, qsizetype(raw.size()) });
-            end = raw.data() + raw.size();
+            const qsizetype from = scan.at() - 1;
+            SplitText::Array lifted;
+            if (!scan.take(']')) {
+                do {
+                    if (!scan.next('{'))
+                        return std::nullopt;
+                    const qsizetype start = scan.at();
+                    if (!scan.skipValue())
+                        return std::nullopt;
+                    lifted.elements.push_back({ start, scan.at() - start });
+                } while (scan.take(','));
+                if (!scan.take(']'))
+                    return std::nullopt;
+            }
+            cuts.emplace_back(from, scan.at());
+            lifted.whole = SplitText::Piece { from, scan.at() - from };
+            split.arrays[size_t(wanted - keys.begin())] = std::move(lifted);
         }
-        const char* close = std::find_if_not(end, limit, isJsonSpace);
-        if (close == limit || *close != ']')
+        if (scan.take('}'))
+            more = false;
+        else if (!scan.take(','))
             return std::nullopt;
-        cuts.emplace_back(size_t(token.data() - base), size_t(close + 1 - base));
-        lifted.whole = SplitText::Piece { qsizetype(token.data() - base) + skip, qsizetype(close + 1 - token.data()) };
-        split.arrays[size_t(wanted - keys.begin())] = std::move(lifted);
     }
+    scan.skipSpace();
+    if (scan.at() != text.size())
+        return std::nullopt;
 
     // Everything outside the lifted arrays stays in the head, which the caller parses strictly.
-    size_t lifted = 0;
+    const qsizetype skip = byteOrderMarkLength(text);
+    qsizetype lifted = 0;
     for (const auto& [from, to] : cuts)
         lifted += to - from - 2;
-    size_t from = 0;
-    split.head.reserve(qsizetype(length - lifted));
+    qsizetype from = skip;
+    split.head.reserve(text.size() - skip - lifted);
     for (const auto& [cutFrom, cutTo] : cuts) {
-        split.head.append(base + from, qsizetype(cutFrom - from)).append("[]");
+        split.head.append(text.constData() + from, cutFrom - from).append("[]");
         from = cutTo;
     }
-    split.head.append(base + from, qsizetype(length - from));
+    split.head.append(text.constData() + from, text.size() - from);
     return split;
 }
 
@@ -559,19 +655,10 @@ std::optional<qsizetype> findMember(QByteArrayView text, const std::vector<QLati
     for (++i; i < size; ++i) {
         const char c = data[i];
         if (c == '"') {
-            // A quote ends the text unless an odd number of backslashes stands right before it.
             const qsizetype start = i + 1;
-            for (i = start;; ++i) {
-                const void* quote = std::memchr(data + i, '"', size_t(size - i));
-                if (!quote)
-                    return std::nullopt; // cut off inside a text
-                i = static_cast<const char*>(quote) - data;
-                qsizetype slashes = 0;
-                while (i - slashes > start && data[i - slashes - 1] == '\\')
-                    ++slashes;
-                if (slashes % 2 == 0)
-                    break;
-            }
+            i = closingQuote(data, size, start);
+            if (i < 0)
+                return std::nullopt; // cut off inside a text
             if (depth == 1 && keyNext) {
                 const QLatin1StringView key(data + start, i - start);
                 if (key.contains(QLatin1Char('\\')))

@@ -610,6 +610,10 @@ struct SplitText {
     std::vector<Array> arrays;
 };
 
+// Splits an object's text whose arrays under `keys` hold objects only. Only strings, nesting and
+// the separators around the lifted arrays are checked here: the caller must parse the head and
+// every element strictly (a text that is not JSON fails there). None when the text is not shaped
+// so, or when a key is written with escapes.
 std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<QLatin1StringView>& keys);
 
 // Where, in the beginning of an object's text, the first top-level member named by one of keys

@@ -19,6 +19,8 @@ class TestAlerts : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { WorkspaceProbe::pinTimeZoneToUtc(); }
+    // As the app does before it exits: no tone may still be loading when the test ends.
+    void cleanupTestCase() { MacSoundPlayer::shared().settle(); }
 
     void tonesByRawValue_data()
     {

@@ -180,8 +180,24 @@ void TestJson::splitArrays_data()
                                          << QString();
     QTest::newRow("cut short") << QByteArray(R"({"books":[{"x":1})") << false << QByteArray() << QStringList()
                                << QString();
-    QTest::newRow("invalid UTF-8") << QByteArray("{\"books\":[{\"x\":\"\xff\"}]}") << false << QByteArray()
-                                   << QStringList() << QString();
+    // Only strings and nesting are followed: the parts go to a strict parser as they are.
+    QTest::newRow("invalid UTF-8 left to the parts' reader")
+        << QByteArray("{\"books\":[{\"x\":\"\xff\"}]}") << true << QByteArray("{\"books\":[]}")
+        << QStringList { QString::fromUtf8("{\"x\":\"\xff\"}") } << QString();
+    QTest::newRow("brackets crossed inside an element")
+        << QByteArray(R"({"books":[{"x":[1}]]})") << true << QByteArray(R"({"books":[]})")
+        << QStringList { R"({"x":[1}])" } << QString();
+    QTest::newRow("a text with escaped quotes and brackets")
+        << QByteArray(R"({"n":"a\"}","books":[{"t":"\"]\\"}],"m":{"k":[1,"}"]}})") << true
+        << QByteArray(R"({"n":"a\"}","books":[],"m":{"k":[1,"}"]}})") << QStringList { R"({"t":"\"]\\"})" }
+        << QString();
+    QTest::newRow("a scalar member last") << QByteArray(R"({"books":[{}],"z":true})") << true
+                                          << QByteArray(R"({"books":[],"z":true})") << QStringList { "{}" } << QString();
+    QTest::newRow("an empty object") << QByteArray("{ }") << true << QByteArray("{ }") << QStringList() << QString();
+    QTest::newRow("text after the object") << QByteArray(R"({"books":[]}x)") << false << QByteArray() << QStringList()
+                                           << QString();
+    QTest::newRow("a comma before the close") << QByteArray(R"({"books":[{}],})") << false << QByteArray()
+                                              << QStringList() << QString();
 }
 
 void TestJson::splitArrays()

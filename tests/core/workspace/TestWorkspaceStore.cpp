@@ -222,6 +222,20 @@ private Q_SLOTS:
         QTest::newRow("optional key of the wrong type") << defaultFileWith("language", "5") << false << qint64(1500);
         QTest::newRow("fraction in a whole number") << defaultFileWith("focusMinutes", "25.5") << false << qint64(1500);
         QTest::newRow("bad task in a list") << defaultFileWith("tasks", R"([{"id":"nope"}])") << false << qint64(1500);
+        // The notebooks are read apart from the rest of the file; each is still read strictly.
+        const auto withNotebook = [](const QByteArray& notebookText) {
+            return encoded(defaultSnapshot()).replace(R"("notebooks":[])", R"("notebooks":[)" + notebookText + "]");
+        };
+        MacNotebook notebook = fullSnapshot().notebooks[0];
+        notebook.title = QStringLiteral("TITLE");
+        const QByteArray notebookText = *json::encode(notebook);
+        QTest::newRow("a notebook") << withNotebook(notebookText) << true << qint64(1500);
+        QTest::newRow("invalid UTF-8 in a notebook")
+            << withNotebook(QByteArray(notebookText).replace("TITLE", "\xff")) << false << qint64(1500);
+        QTest::newRow("a notebook's brackets crossed")
+            << withNotebook(notebookText.chopped(1) + "]}") << false << qint64(1500);
+        QTest::newRow("a notebook cut short") << withNotebook(notebookText.chopped(1)) << false << qint64(1500);
+        QTest::newRow("text after the object") << encoded(defaultSnapshot()) + "}" << false << qint64(1500);
         QTest::newRow("number too large for a double")
             << defaultFileWith("ambientVolume", "1").replace("\"ambientVolume\":1", "\"ambientVolume\":1e999") << false
             << qint64(1500);
