@@ -3,6 +3,7 @@
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
+#include "SignedInRoute.h"
 
 #include <QHttpServer>
 #include <QJsonArray>
@@ -89,34 +90,31 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
         return http::reply(QJsonObject { { QStringLiteral("profile"), profileJson(*account) } });
     });
 
-    server.route(QStringLiteral("/api/account"), Method::Patch, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<QString> name = http::text(body, QStringLiteral("name"), problem, 200);
-        const std::optional<QString> country = http::text(body, QStringLiteral("country"), problem, 100);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        if (name && (name->trimmed().isEmpty() || name->trimmed().size() > 100))
-            return http::error(Status::BadRequest, QStringLiteral("Please enter a valid name."));
-        QSqlQuery q;
-        if (name
-            && !ctx.db().run(
-                q, QStringLiteral("UPDATE users SET name = ? WHERE id = ?"), { name->trimmed(), caller->userId }))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save your profile right now."));
-        if (country
-            && !ctx.db().run(
-                q, QStringLiteral("UPDATE users SET country = ? WHERE id = ?"), { country->trimmed(), caller->userId }))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save your profile right now."));
-        const std::optional<Account> account = ctx.accounts().byId(caller->userId);
-        if (!account)
-            return ctx.unauthorised();
-        return http::reply(QJsonObject { { QStringLiteral("profile"), profileJson(*account) } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/account"), Method::Patch,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<QString> name = http::text(body, QStringLiteral("name"), problem, 200);
+            const std::optional<QString> country = http::text(body, QStringLiteral("country"), problem, 100);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (name && (name->trimmed().isEmpty() || name->trimmed().size() > 100))
+                return http::error(Status::BadRequest, QStringLiteral("Please enter a valid name."));
+            QSqlQuery q;
+            if (name
+                && !ctx.db().run(
+                    q, QStringLiteral("UPDATE users SET name = ? WHERE id = ?"), { name->trimmed(), caller.userId }))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t save your profile right now."));
+            if (country
+                && !ctx.db().run(q, QStringLiteral("UPDATE users SET country = ? WHERE id = ?"),
+                    { country->trimmed(), caller.userId }))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t save your profile right now."));
+            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
+            if (!account)
+                return ctx.unauthorised();
+            return http::reply(QJsonObject { { QStringLiteral("profile"), profileJson(*account) } });
+        });
 
     server.route(QStringLiteral("/api/premium/status"), Method::Get, [&ctx](const QHttpServerRequest& request) {
         const std::optional<Caller> caller = ctx.caller(request);
@@ -129,72 +127,58 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
         return http::reply(status);
     });
 
-    server.route(QStringLiteral("/api/account/devices"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        return http::reply(QJsonObject { { QStringLiteral("devices"), devices(ctx, *caller) } });
+    routeSignedIn(server, ctx, QStringLiteral("/api/account/devices"), Method::Get, [&ctx](const Caller& caller) {
+        return http::reply(QJsonObject { { QStringLiteral("devices"), devices(ctx, caller) } });
     });
 
     // The device report names the session that sends it.
-    server.route(QStringLiteral("/api/account/devices"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<QString> label = http::text(body, QStringLiteral("label"), problem, 200);
-        const std::optional<QString> appVersion = http::text(body, QStringLiteral("appVersion"), problem, 50);
-        const std::optional<QString> timeZone = http::text(body, QStringLiteral("timeZone"), problem, 100);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        QSqlQuery q;
-        const auto orNull = [](const std::optional<QString>& v) {
-            const QString t = v.value_or(QString()).trimmed();
-            return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
-        };
-        if (!ctx.db().run(q,
-                QStringLiteral(
-                    "UPDATE sessions SET label = COALESCE(?, label), app_version = COALESCE(?, app_version), "
-                    "time_zone = COALESCE(?, time_zone), last_seen_at = ?, last_seen_ms = ? WHERE id = ?"),
-                { orNull(label), orNull(appVersion), orNull(timeZone), ctx.nowText(), ctx.now().toMSecsSinceEpoch(),
-                    caller->sessionId }))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save this device right now."));
-        return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
-    });
-
-    server.route(QStringLiteral("/api/account/devices"), Method::Delete, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        const QString id = request.query().queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
-        if (id.isEmpty())
-            return http::error(Status::BadRequest, QStringLiteral("Choose a device to remove."));
-        QSqlQuery q;
-        // Only the caller's own sessions: another account's id is simply not found.
-        if (!ctx.db().run(
-                q, QStringLiteral("DELETE FROM sessions WHERE id = ? AND user_id = ?"), { id, caller->userId }))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t remove the device right now."));
-        if (q.numRowsAffected() == 0)
-            return http::error(Status::NotFound, QStringLiteral("That device is already signed out."));
-        QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("ok"), true } });
-        if (id == caller->sessionId)
-            ServiceContext::clearSessionCookie(response);
-        return response;
-    });
-
-    server.route(
-        QStringLiteral("/api/account/sessions/revoke-all"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-            const std::optional<Caller> caller = ctx.caller(request);
-            if (!caller)
-                return ctx.unauthorised();
-            QJsonObject body;
-            if (auto refused = http::readObject(request, body))
-                return std::move(*refused);
+    routeSignedIn(server, ctx, QStringLiteral("/api/account/devices"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<QString> label = http::text(body, QStringLiteral("label"), problem, 200);
+            const std::optional<QString> appVersion = http::text(body, QStringLiteral("appVersion"), problem, 50);
+            const std::optional<QString> timeZone = http::text(body, QStringLiteral("timeZone"), problem, 100);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
             QSqlQuery q;
-            if (!ctx.db().run(q, QStringLiteral("DELETE FROM sessions WHERE user_id = ?"), { caller->userId }))
+            const auto orNull = [](const std::optional<QString>& v) {
+                const QString t = v.value_or(QString()).trimmed();
+                return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+            };
+            if (!ctx.db().run(q,
+                    QStringLiteral(
+                        "UPDATE sessions SET label = COALESCE(?, label), app_version = COALESCE(?, app_version), "
+                        "time_zone = COALESCE(?, time_zone), last_seen_at = ?, last_seen_ms = ? WHERE id = ?"),
+                    { orNull(label), orNull(appVersion), orNull(timeZone), ctx.nowText(), ctx.now().toMSecsSinceEpoch(),
+                        caller.sessionId }))
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save this device right now."));
+            return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+        });
+
+    routeSignedIn(server, ctx, QStringLiteral("/api/account/devices"), Method::Delete,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const QString id = request.query().queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
+            if (id.isEmpty())
+                return http::error(Status::BadRequest, QStringLiteral("Choose a device to remove."));
+            QSqlQuery q;
+            // Only the caller's own sessions: another account's id is simply not found.
+            if (!ctx.db().run(
+                    q, QStringLiteral("DELETE FROM sessions WHERE id = ? AND user_id = ?"), { id, caller.userId }))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t remove the device right now."));
+            if (q.numRowsAffected() == 0)
+                return http::error(Status::NotFound, QStringLiteral("That device is already signed out."));
+            QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+            if (id == caller.sessionId)
+                ServiceContext::clearSessionCookie(response);
+            return response;
+        });
+
+    // Nothing is read from the body, but like every POST it must be a JSON object.
+    routeSignedIn(server, ctx, QStringLiteral("/api/account/sessions/revoke-all"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject&) {
+            QSqlQuery q;
+            if (!ctx.db().run(q, QStringLiteral("DELETE FROM sessions WHERE user_id = ?"), { caller.userId }))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t sign out your devices right now."));
             QHttpServerResponse response = http::reply(
@@ -203,21 +187,12 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
             return response;
         });
 
-    server.route(QStringLiteral("/api/notifications"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        return http::reply(QJsonObject { { QStringLiteral("notifications"), notifications(ctx, caller->userId) } });
+    routeSignedIn(server, ctx, QStringLiteral("/api/notifications"), Method::Get, [&ctx](const Caller& caller) {
+        return http::reply(QJsonObject { { QStringLiteral("notifications"), notifications(ctx, caller.userId) } });
     });
 
-    server.route(
-        QStringLiteral("/api/notifications/mark-read"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-            const std::optional<Caller> caller = ctx.caller(request);
-            if (!caller)
-                return ctx.unauthorised();
-            QJsonObject body;
-            if (auto refused = http::readObject(request, body))
-                return std::move(*refused);
+    routeSignedIn(server, ctx, QStringLiteral("/api/notifications/mark-read"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
             const std::optional<bool> all = http::flag(body, QStringLiteral("all"), problem);
             const std::optional<QString> id = http::text(body, QStringLiteral("id"), problem, 100);
@@ -229,11 +204,11 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
             const bool ok = all.value_or(false)
                 ? ctx.db().run(q,
                     QStringLiteral("UPDATE notifications SET read_at = ? WHERE user_id = ? AND read_at IS NULL"),
-                    { ctx.nowText(), caller->userId })
+                    { ctx.nowText(), caller.userId })
                 : ctx.db().run(q,
                     QStringLiteral(
                         "UPDATE notifications SET read_at = COALESCE(read_at, ?) WHERE user_id = ? AND id = ?"),
-                    { ctx.nowText(), caller->userId, *id });
+                    { ctx.nowText(), caller.userId, *id });
             if (!ok)
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t update your notifications right now."));

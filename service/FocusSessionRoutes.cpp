@@ -4,6 +4,7 @@
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
+#include "SignedInRoute.h"
 
 #include <QHttpServer>
 #include <QJsonArray>
@@ -72,99 +73,92 @@ QJsonArray focusSessionListForExport(ServiceContext& ctx, const QString& userId)
 
 void installFocusSessionRoutes(QHttpServer& server, ServiceContext& ctx)
 {
-    server.route(QStringLiteral("/api/focus-sessions"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const auto startedText = http::text(body, QStringLiteral("startedAt"), problem, 40);
-        const auto endedText = http::text(body, QStringLiteral("endedAt"), problem, 40);
-        const auto clientId = http::text(body, QStringLiteral("clientSessionId"), problem, 100);
-        const auto taskId = http::text(body, QStringLiteral("taskId"), problem, 100);
-        const auto note = http::text(body, QStringLiteral("note"), problem, 2000);
-        const auto abandoned = http::flag(body, QStringLiteral("abandoned"), problem);
-        const auto givenMinutes
-            = http::wholeNumber(body, QStringLiteral("durationMinutes"), problem, 1, maxSessionMinutes);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        const QDateTime started = startedText ? http::parseCloudDate(*startedText) : QDateTime();
-        const QDateTime ended = endedText ? http::parseCloudDate(*endedText) : QDateTime();
-        if (!started.isValid() || !ended.isValid())
-            return http::error(Status::BadRequest,
-                QStringLiteral("“startedAt” and “endedAt” must be dates like 2024-05-01T08:30:00.000Z."));
-        const qint64 seconds = started.secsTo(ended);
-        if (seconds < 0)
-            return http::error(Status::BadRequest, QStringLiteral("A focus session can’t end before it starts."));
-        if (seconds > maxSessionMinutes * 60)
-            return http::error(Status::BadRequest, QStringLiteral("A focus session can’t be longer than a day."));
+    routeSignedIn(server, ctx, QStringLiteral("/api/focus-sessions"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const auto startedText = http::text(body, QStringLiteral("startedAt"), problem, 40);
+            const auto endedText = http::text(body, QStringLiteral("endedAt"), problem, 40);
+            const auto clientId = http::text(body, QStringLiteral("clientSessionId"), problem, 100);
+            const auto taskId = http::text(body, QStringLiteral("taskId"), problem, 100);
+            const auto note = http::text(body, QStringLiteral("note"), problem, 2000);
+            const auto abandoned = http::flag(body, QStringLiteral("abandoned"), problem);
+            const auto givenMinutes
+                = http::wholeNumber(body, QStringLiteral("durationMinutes"), problem, 1, maxSessionMinutes);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            const QDateTime started = startedText ? http::parseCloudDate(*startedText) : QDateTime();
+            const QDateTime ended = endedText ? http::parseCloudDate(*endedText) : QDateTime();
+            if (!started.isValid() || !ended.isValid())
+                return http::error(Status::BadRequest,
+                    QStringLiteral("“startedAt” and “endedAt” must be dates like 2024-05-01T08:30:00.000Z."));
+            const qint64 seconds = started.secsTo(ended);
+            if (seconds < 0)
+                return http::error(Status::BadRequest, QStringLiteral("A focus session can’t end before it starts."));
+            if (seconds > maxSessionMinutes * 60)
+                return http::error(Status::BadRequest, QStringLiteral("A focus session can’t be longer than a day."));
 
-        if (clientId && !clientId->isEmpty()) {
-            if (auto existing
-                = sessionWhere(ctx, QStringLiteral("user_id = ? AND client_id = ?"), { caller->userId, *clientId }))
-                return http::reply(
-                    QJsonObject { { QStringLiteral("session"), *existing }, { QStringLiteral("duplicate"), true } });
-        }
-        // A round shorter than a minute still counts as one minute.
-        const qint64 minutes
-            = givenMinutes.value_or(std::clamp<qint64>(qint64(std::llround(seconds / 60.0)), 1, maxSessionMinutes));
-        const QString id = http::newObjectId();
-        const QString now = ctx.nowText();
-        const auto nullable = [](const std::optional<QString>& v) {
-            return v && !v->isEmpty() ? QVariant(*v) : QVariant(QMetaType::fromType<QString>());
-        };
-        QSqlQuery q;
-        if (!ctx.db().run(q,
-                QStringLiteral("INSERT INTO focus_sessions (id, user_id, client_id, started_at, ended_at, ended_ms, "
-                               "duration_minutes, note, task_id, abandoned, created_at, updated_at) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                { id, caller->userId, nullable(clientId), http::cloudDate(started), http::cloudDate(ended),
-                    ended.toMSecsSinceEpoch(), minutes, note.value_or(QString()), nullable(taskId),
-                    abandoned.value_or(false) ? 1 : 0, now, now }))
-            return http::error(
-                Status::InternalServerError, QStringLiteral("Couldn’t save the focus session right now. Try again."));
-        return http::reply(
-            QJsonObject { { QStringLiteral("session"), *sessionWhere(ctx, QStringLiteral("id = ?"), { id }) } },
-            Status::Created);
-    });
+            if (clientId && !clientId->isEmpty()) {
+                if (auto existing
+                    = sessionWhere(ctx, QStringLiteral("user_id = ? AND client_id = ?"), { caller.userId, *clientId }))
+                    return http::reply(QJsonObject {
+                        { QStringLiteral("session"), *existing }, { QStringLiteral("duplicate"), true } });
+            }
+            // A round shorter than a minute still counts as one minute.
+            const qint64 minutes
+                = givenMinutes.value_or(std::clamp<qint64>(qint64(std::llround(seconds / 60.0)), 1, maxSessionMinutes));
+            const QString id = http::newObjectId();
+            const QString now = ctx.nowText();
+            const auto nullable = [](const std::optional<QString>& v) {
+                return v && !v->isEmpty() ? QVariant(*v) : QVariant(QMetaType::fromType<QString>());
+            };
+            QSqlQuery q;
+            if (!ctx.db().run(q,
+                    QStringLiteral(
+                        "INSERT INTO focus_sessions (id, user_id, client_id, started_at, ended_at, ended_ms, "
+                        "duration_minutes, note, task_id, abandoned, created_at, updated_at) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    { id, caller.userId, nullable(clientId), http::cloudDate(started), http::cloudDate(ended),
+                        ended.toMSecsSinceEpoch(), minutes, note.value_or(QString()), nullable(taskId),
+                        abandoned.value_or(false) ? 1 : 0, now, now }))
+                return http::error(Status::InternalServerError,
+                    QStringLiteral("Couldn’t save the focus session right now. Try again."));
+            return http::reply(
+                QJsonObject { { QStringLiteral("session"), *sessionWhere(ctx, QStringLiteral("id = ?"), { id }) } },
+                Status::Created);
+        });
 
-    server.route(QStringLiteral("/api/focus-sessions"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        bool ok = true;
-        const QUrlQuery query = request.query();
-        const int limit = query.hasQueryItem(QStringLiteral("limit"))
-            ? query.queryItemValue(QStringLiteral("limit")).toInt(&ok)
-            : 100;
-        if (!ok || limit < 1 || limit > 500)
-            return http::error(Status::BadRequest, QStringLiteral("“limit” must be 1 to 500."));
-        QJsonArray sessions;
-        QSqlQuery q;
-        ctx.db().run(q,
-            QStringLiteral("SELECT %1 FROM focus_sessions WHERE user_id = ? ORDER BY ended_ms DESC, seq DESC LIMIT ?")
-                .arg(QLatin1String(sessionColumns)),
-            { caller->userId, limit });
-        while (q.next())
-            sessions.append(wire(q));
-        return http::reply(QJsonObject { { QStringLiteral("sessions"), sessions } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/focus-sessions"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            bool ok = true;
+            const QUrlQuery query = request.query();
+            const int limit = query.hasQueryItem(QStringLiteral("limit"))
+                ? query.queryItemValue(QStringLiteral("limit")).toInt(&ok)
+                : 100;
+            if (!ok || limit < 1 || limit > 500)
+                return http::error(Status::BadRequest, QStringLiteral("“limit” must be 1 to 500."));
+            QJsonArray sessions;
+            QSqlQuery q;
+            ctx.db().run(q,
+                QStringLiteral(
+                    "SELECT %1 FROM focus_sessions WHERE user_id = ? ORDER BY ended_ms DESC, seq DESC LIMIT ?")
+                    .arg(QLatin1String(sessionColumns)),
+                { caller.userId, limit });
+            while (q.next())
+                sessions.append(wire(q));
+            return http::reply(QJsonObject { { QStringLiteral("sessions"), sessions } });
+        });
 
     // Minutes per day in the caller's time zone (?timezone=, UTC by default): today, a year of
     // heatmap and the run of days with focus that reaches today or yesterday.
-    server.route(QStringLiteral("/api/focus-sessions/stats"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        const std::optional<QTimeZone> zone = requestedZone(request);
-        if (!zone)
-            return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
-        const FocusFigures figures = FocusFigures::read(ctx, caller->userId, *zone, heatmapDays);
-        return http::reply(QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
-            { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/focus-sessions/stats"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const std::optional<QTimeZone> zone = requestedZone(request);
+            if (!zone)
+                return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
+            const FocusFigures figures = FocusFigures::read(ctx, caller.userId, *zone, heatmapDays);
+            return http::reply(QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
+                { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak } });
+        });
 }
 
 } // namespace kavori::service

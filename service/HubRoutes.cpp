@@ -3,6 +3,7 @@
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
+#include "SignedInRoute.h"
 #include "UserDocuments.h"
 #include "kit/Clock.h"
 
@@ -189,172 +190,145 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
                            "NOT NULL)"));
     }
 
-    server.route(QStringLiteral("/api/hub"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        const QJsonObject hub = userdocs::read(ctx, caller->userId, QStringLiteral("hub"))
+    routeSignedIn(server, ctx, QStringLiteral("/api/hub"), Method::Get, [&ctx](const Caller& caller) {
+        const QJsonObject hub = userdocs::read(ctx, caller.userId, QStringLiteral("hub"))
                                     .value_or(QJsonObject { { QStringLiteral("habits"), QJsonArray {} },
                                         { QStringLiteral("exams"), QJsonArray {} } });
-        rememberShown(ctx, *caller, hub);
+        rememberShown(ctx, caller, hub);
         return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
     });
 
     // Merged into what the account has: of two copies of one item the later "updatedAt" wins, and
     // a device removes only items it was shown before (a device that never saw one keeps it).
-    server.route(QStringLiteral("/api/hub"), Method::Put, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<QJsonObject> incoming = checkedHub(body, problem);
-        if (!incoming)
-            return http::error(Status::BadRequest, problem);
-        const QJsonObject stored = userdocs::read(ctx, caller->userId, QStringLiteral("hub")).value_or(QJsonObject {});
-        const QJsonObject deletions
-            = userdocs::read(ctx, caller->userId, QStringLiteral("hub-deleted")).value_or(QJsonObject {});
-        QJsonObject deletedHabits = deletions.value(QStringLiteral("habits")).toObject();
-        QJsonObject deletedExams = deletions.value(QStringLiteral("exams")).toObject();
-        const qint64 nowMs = qint64(ctx.clock().now().unixMs());
-        const QJsonObject hub { { QStringLiteral("habits"),
-                                    merged(stored.value(QStringLiteral("habits")).toArray(),
-                                        incoming->value(QStringLiteral("habits")).toArray(),
-                                        seenKeys(ctx, *caller, QStringLiteral("habits")), deletedHabits, nowMs,
-                                        habitKey, maxHabits) },
-            { QStringLiteral("exams"),
-                merged(stored.value(QStringLiteral("exams")).toArray(),
-                    incoming->value(QStringLiteral("exams")).toArray(), seenKeys(ctx, *caller, QStringLiteral("exams")),
-                    deletedExams, nowMs, examKey, maxExams) } };
-        if (!userdocs::write(ctx, caller->userId, QStringLiteral("hub-deleted"),
-                QJsonObject { { QStringLiteral("habits"), deletedHabits }, { QStringLiteral("exams"), deletedExams } }))
-            return http::error(
-                Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
-        if (!userdocs::write(ctx, caller->userId, QStringLiteral("hub"), hub))
-            return http::error(
-                Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
-        rememberShown(ctx, *caller, hub);
-        return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
-    });
+    routeSignedIn(
+        server, ctx, QStringLiteral("/api/hub"), Method::Put, [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<QJsonObject> incoming = checkedHub(body, problem);
+            if (!incoming)
+                return http::error(Status::BadRequest, problem);
+            const QJsonObject stored
+                = userdocs::read(ctx, caller.userId, QStringLiteral("hub")).value_or(QJsonObject {});
+            const QJsonObject deletions
+                = userdocs::read(ctx, caller.userId, QStringLiteral("hub-deleted")).value_or(QJsonObject {});
+            QJsonObject deletedHabits = deletions.value(QStringLiteral("habits")).toObject();
+            QJsonObject deletedExams = deletions.value(QStringLiteral("exams")).toObject();
+            const qint64 nowMs = qint64(ctx.clock().now().unixMs());
+            const QJsonObject hub { { QStringLiteral("habits"),
+                                        merged(stored.value(QStringLiteral("habits")).toArray(),
+                                            incoming->value(QStringLiteral("habits")).toArray(),
+                                            seenKeys(ctx, caller, QStringLiteral("habits")), deletedHabits, nowMs,
+                                            habitKey, maxHabits) },
+                { QStringLiteral("exams"),
+                    merged(stored.value(QStringLiteral("exams")).toArray(),
+                        incoming->value(QStringLiteral("exams")).toArray(),
+                        seenKeys(ctx, caller, QStringLiteral("exams")), deletedExams, nowMs, examKey, maxExams) } };
+            if (!userdocs::write(ctx, caller.userId, QStringLiteral("hub-deleted"),
+                    QJsonObject {
+                        { QStringLiteral("habits"), deletedHabits }, { QStringLiteral("exams"), deletedExams } }))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
+            if (!userdocs::write(ctx, caller.userId, QStringLiteral("hub"), hub))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
+            rememberShown(ctx, caller, hub);
+            return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
+        });
 
-    server.route(QStringLiteral("/api/today/exam"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        const std::optional<QJsonObject> exam = userdocs::read(ctx, caller->userId, QStringLiteral("today-exam"));
+    routeSignedIn(server, ctx, QStringLiteral("/api/today/exam"), Method::Get, [&ctx](const Caller& caller) {
+        const std::optional<QJsonObject> exam = userdocs::read(ctx, caller.userId, QStringLiteral("today-exam"));
         return http::reply(QJsonObject { { QStringLiteral("exam"), exam ? QJsonValue(*exam) : QJsonValue() } });
     });
 
-    server.route(QStringLiteral("/api/today/exam"), Method::Put, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<QString> title = http::text(body, QStringLiteral("title"), problem, 400);
-        const std::optional<QString> date = http::text(body, QStringLiteral("date"), problem, 10);
-        const std::optional<qint64> goal = http::wholeNumber(body, QStringLiteral("goalHours"), problem, 1, 500);
-        const std::optional<QString> since = http::text(body, QStringLiteral("since"), problem, 40);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        if (!title || title->isEmpty() || !date || QDate::fromString(*date, Qt::ISODate).isNull())
-            return http::error(Status::BadRequest, QStringLiteral("The exam needs a “title” and a “date”."));
-        QJsonObject exam { { QStringLiteral("title"), *title }, { QStringLiteral("date"), *date },
-            { QStringLiteral("goalHours"), goal.value_or(20) } };
-        if (since)
-            exam.insert(QStringLiteral("since"), *since);
-        if (!userdocs::write(ctx, caller->userId, QStringLiteral("today-exam"), exam))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the exam right now."));
-        return http::reply(QJsonObject { { QStringLiteral("exam"), exam } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/today/exam"), Method::Put,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<QString> title = http::text(body, QStringLiteral("title"), problem, 400);
+            const std::optional<QString> date = http::text(body, QStringLiteral("date"), problem, 10);
+            const std::optional<qint64> goal = http::wholeNumber(body, QStringLiteral("goalHours"), problem, 1, 500);
+            const std::optional<QString> since = http::text(body, QStringLiteral("since"), problem, 40);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (!title || title->isEmpty() || !date || QDate::fromString(*date, Qt::ISODate).isNull())
+                return http::error(Status::BadRequest, QStringLiteral("The exam needs a “title” and a “date”."));
+            QJsonObject exam { { QStringLiteral("title"), *title }, { QStringLiteral("date"), *date },
+                { QStringLiteral("goalHours"), goal.value_or(20) } };
+            if (since)
+                exam.insert(QStringLiteral("since"), *since);
+            if (!userdocs::write(ctx, caller.userId, QStringLiteral("today-exam"), exam))
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the exam right now."));
+            return http::reply(QJsonObject { { QStringLiteral("exam"), exam } });
+        });
 
-    server.route(QStringLiteral("/api/today/distractions"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<qint64> at
-            = http::wholeNumber(body, QStringLiteral("at"), problem, 0, std::numeric_limits<qint64>::max() / 2);
-        const std::optional<QString> reason = http::text(body, QStringLiteral("reason"), problem, 200);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        QSqlQuery q;
-        if (!ctx.db().run(q, QStringLiteral("INSERT INTO distractions (user_id, at_ms, reason) VALUES (?, ?, ?)"),
-                { caller->userId, at.value_or(ctx.now().toMSecsSinceEpoch()), reason.value_or(QString()) }))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save that right now."));
-        return http::reply(QJsonObject { { QStringLiteral("ok"), true } }, Status::Created);
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/today/distractions"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<qint64> at
+                = http::wholeNumber(body, QStringLiteral("at"), problem, 0, std::numeric_limits<qint64>::max() / 2);
+            const std::optional<QString> reason = http::text(body, QStringLiteral("reason"), problem, 200);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            QSqlQuery q;
+            if (!ctx.db().run(q, QStringLiteral("INSERT INTO distractions (user_id, at_ms, reason) VALUES (?, ?, ?)"),
+                    { caller.userId, at.value_or(ctx.now().toMSecsSinceEpoch()), reason.value_or(QString()) }))
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save that right now."));
+            return http::reply(QJsonObject { { QStringLiteral("ok"), true } }, Status::Created);
+        });
 
     // The day's distractions (UTC day, or ?timezone=).
-    server.route(QStringLiteral("/api/today/distractions"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        const QString zoneName = request.query().queryItemValue(QStringLiteral("timezone"), QUrl::FullyDecoded);
-        const QTimeZone zone = zoneName.isEmpty() ? QTimeZone(QByteArrayLiteral("UTC")) : QTimeZone(zoneName.toUtf8());
-        if (!zone.isValid())
-            return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
-        const QDate today = ctx.now().toTimeZone(zone).date();
-        const qint64 from = QDateTime(today, QTime(0, 0), zone).toMSecsSinceEpoch();
-        QJsonArray list;
-        QSqlQuery q;
-        ctx.db().run(q,
-            QStringLiteral("SELECT at_ms, reason FROM distractions WHERE user_id = ? AND at_ms >= ? ORDER BY at_ms"),
-            { caller->userId, from });
-        while (q.next())
-            list.append(QJsonObject { { QStringLiteral("at"), q.value(0).toLongLong() },
-                { QStringLiteral("reason"), q.value(1).toString() } });
-        return http::reply(QJsonObject { { QStringLiteral("distractions"), list } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/today/distractions"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const QString zoneName = request.query().queryItemValue(QStringLiteral("timezone"), QUrl::FullyDecoded);
+            const QTimeZone zone
+                = zoneName.isEmpty() ? QTimeZone(QByteArrayLiteral("UTC")) : QTimeZone(zoneName.toUtf8());
+            if (!zone.isValid())
+                return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
+            const QDate today = ctx.now().toTimeZone(zone).date();
+            const qint64 from = QDateTime(today, QTime(0, 0), zone).toMSecsSinceEpoch();
+            QJsonArray list;
+            QSqlQuery q;
+            ctx.db().run(q,
+                QStringLiteral(
+                    "SELECT at_ms, reason FROM distractions WHERE user_id = ? AND at_ms >= ? ORDER BY at_ms"),
+                { caller.userId, from });
+            while (q.next())
+                list.append(QJsonObject { { QStringLiteral("at"), q.value(0).toLongLong() },
+                    { QStringLiteral("reason"), q.value(1).toString() } });
+            return http::reply(QJsonObject { { QStringLiteral("distractions"), list } });
+        });
 
-    server.route(QStringLiteral("/api/preferences"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
+    routeSignedIn(server, ctx, QStringLiteral("/api/preferences"), Method::Get, [&ctx](const Caller& caller) {
         return http::reply(
-            userdocs::read(ctx, caller->userId, QStringLiteral("preferences")).value_or(defaultPreferences()));
+            userdocs::read(ctx, caller.userId, QStringLiteral("preferences")).value_or(defaultPreferences()));
     });
 
-    server.route(QStringLiteral("/api/preferences"), Method::Patch, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<qint64> goal
-            = http::wholeNumber(body, QStringLiteral("weeklyFocusGoal"), problem, 50, 7000);
-        const std::optional<QString> zoneName = http::text(body, QStringLiteral("timezone"), problem, 100);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        if (zoneName && !QTimeZone(zoneName->toUtf8()).isValid())
-            return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
-        const QJsonValue layout = body.value(QStringLiteral("todayLayout"));
-        if (!layout.isUndefined() && !layout.isObject())
-            return http::error(Status::BadRequest, QStringLiteral("“todayLayout” must be an object."));
-        const QJsonValue note = layout.toObject().value(QStringLiteral("note"));
-        if (!note.isUndefined() && !isText(note, 2000))
-            return http::error(Status::BadRequest, QStringLiteral("The note to self is too long."));
-        QJsonObject stored
-            = userdocs::read(ctx, caller->userId, QStringLiteral("preferences")).value_or(defaultPreferences());
-        if (goal)
-            stored.insert(QStringLiteral("weeklyFocusGoal"), *goal);
-        if (zoneName)
-            stored.insert(QStringLiteral("timezone"), *zoneName);
-        if (layout.isObject())
-            stored.insert(QStringLiteral("todayLayout"), layout);
-        if (!userdocs::write(ctx, caller->userId, QStringLiteral("preferences"), stored))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save preferences right now."));
-        return http::reply(stored);
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/preferences"), Method::Patch,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<qint64> goal
+                = http::wholeNumber(body, QStringLiteral("weeklyFocusGoal"), problem, 50, 7000);
+            const std::optional<QString> zoneName = http::text(body, QStringLiteral("timezone"), problem, 100);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (zoneName && !QTimeZone(zoneName->toUtf8()).isValid())
+                return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
+            const QJsonValue layout = body.value(QStringLiteral("todayLayout"));
+            if (!layout.isUndefined() && !layout.isObject())
+                return http::error(Status::BadRequest, QStringLiteral("“todayLayout” must be an object."));
+            const QJsonValue note = layout.toObject().value(QStringLiteral("note"));
+            if (!note.isUndefined() && !isText(note, 2000))
+                return http::error(Status::BadRequest, QStringLiteral("The note to self is too long."));
+            QJsonObject stored
+                = userdocs::read(ctx, caller.userId, QStringLiteral("preferences")).value_or(defaultPreferences());
+            if (goal)
+                stored.insert(QStringLiteral("weeklyFocusGoal"), *goal);
+            if (zoneName)
+                stored.insert(QStringLiteral("timezone"), *zoneName);
+            if (layout.isObject())
+                stored.insert(QStringLiteral("todayLayout"), layout);
+            if (!userdocs::write(ctx, caller.userId, QStringLiteral("preferences"), stored))
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save preferences right now."));
+            return http::reply(stored);
+        });
 }
 
 } // namespace kavori::service

@@ -4,6 +4,7 @@
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
+#include "SignedInRoute.h"
 
 #include <QHttpServer>
 #include <QJsonArray>
@@ -28,22 +29,21 @@ constexpr qint64 scoreMinutesPerDay = 60;
 
 void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx)
 {
-    server.route(QStringLiteral("/api/insights"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        const std::optional<QTimeZone> zone = requestedZone(request);
-        if (!zone)
-            return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
-        const FocusFigures figures = FocusFigures::read(ctx, caller->userId, *zone, heatmapDays);
-        qint64 week = 0;
-        for (int i = 0; i < 7; ++i)
-            week += figures.minutes.value(figures.today.addDays(-i));
-        const qint64 score = std::min<qint64>(100, week * 100 / (7 * scoreMinutesPerDay));
-        return http::reply(QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
-            { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak },
-            { QStringLiteral("focusScore"), score }, { QStringLiteral("timezone"), QString::fromUtf8(zone->id()) } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/insights"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const std::optional<QTimeZone> zone = requestedZone(request);
+            if (!zone)
+                return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
+            const FocusFigures figures = FocusFigures::read(ctx, caller.userId, *zone, heatmapDays);
+            qint64 week = 0;
+            for (int i = 0; i < 7; ++i)
+                week += figures.minutes.value(figures.today.addDays(-i));
+            const qint64 score = std::min<qint64>(100, week * 100 / (7 * scoreMinutesPerDay));
+            return http::reply(QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
+                { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak },
+                { QStringLiteral("focusScore"), score },
+                { QStringLiteral("timezone"), QString::fromUtf8(zone->id()) } });
+        });
 }
 
 } // namespace kavori::service

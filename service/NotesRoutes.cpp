@@ -4,6 +4,7 @@
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
+#include "SignedInRoute.h"
 
 #include <QHttpServer>
 #include <QJsonArray>
@@ -208,261 +209,231 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
         ctx.db().run(q, QString::fromLatin1(statement));
     }
 
-    server.route(QStringLiteral("/api/notes"), Method::Put, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = readNotebookBody(request, body))
-            return std::move(*refused);
-        return save(ctx, caller->userId, body);
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Put,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            QJsonObject body;
+            if (auto refused = readNotebookBody(request, body))
+                return std::move(*refused);
+            return save(ctx, caller.userId, body);
+        });
 
-    server.route(QStringLiteral("/api/notes/shared"), Method::Put, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = readNotebookBody(request, body))
-            return std::move(*refused);
-        const QString owner = body.value(QStringLiteral("ownerId")).toString();
-        const QString noteId = body.value(QStringLiteral("noteId")).toString();
-        if (owner != caller->userId && shareRole(ctx, owner, noteId, caller->userId) != QStringLiteral("write"))
-            return noSuchNotebook();
-        if (!noteOf(ctx, owner, noteId))
-            return noSuchNotebook();
-        return save(ctx, owner, body);
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/shared"), Method::Put,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            QJsonObject body;
+            if (auto refused = readNotebookBody(request, body))
+                return std::move(*refused);
+            const QString owner = body.value(QStringLiteral("ownerId")).toString();
+            const QString noteId = body.value(QStringLiteral("noteId")).toString();
+            if (owner != caller.userId && shareRole(ctx, owner, noteId, caller.userId) != QStringLiteral("write"))
+                return noSuchNotebook();
+            if (!noteOf(ctx, owner, noteId))
+                return noSuchNotebook();
+            return save(ctx, owner, body);
+        });
 
-    server.route(QStringLiteral("/api/notes"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        const QUrlQuery query = request.query();
-        if (query.hasQueryItem(QStringLiteral("id"))) {
-            const std::optional<StoredNote> note
-                = noteOf(ctx, caller->userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
-            if (!note || note->trashed)
-                return noSuchNotebook();
-            return http::reply(QJsonObject {
-                { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
-        }
-        bool ok = true;
-        const int page
-            = query.hasQueryItem(QStringLiteral("page")) ? query.queryItemValue(QStringLiteral("page")).toInt(&ok) : 1;
-        if (!ok || page < 1 || page > 100000)
-            return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
-        QJsonArray notes;
-        QSqlQuery q;
-        ctx.db().run(q,
-            QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
-                           "LIMIT ? OFFSET ?")
-                .arg(QLatin1String(noteColumns)),
-            { caller->userId, notesPerPage + 1, (page - 1) * notesPerPage });
-        while (q.next() && notes.size() < notesPerPage)
-            notes.append(wire(readNote(q), true));
-        const bool more = q.isValid();
-        return http::reply(QJsonObject { { QStringLiteral("notes"), notes }, { QStringLiteral("page"), page },
-            { QStringLiteral("hasMore"), more } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const QUrlQuery query = request.query();
+            if (query.hasQueryItem(QStringLiteral("id"))) {
+                const std::optional<StoredNote> note
+                    = noteOf(ctx, caller.userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
+                if (!note || note->trashed)
+                    return noSuchNotebook();
+                return http::reply(QJsonObject {
+                    { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
+            }
+            bool ok = true;
+            const int page = query.hasQueryItem(QStringLiteral("page"))
+                ? query.queryItemValue(QStringLiteral("page")).toInt(&ok)
+                : 1;
+            if (!ok || page < 1 || page > 100000)
+                return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
+            QJsonArray notes;
+            QSqlQuery q;
+            ctx.db().run(q,
+                QStringLiteral(
+                    "SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
+                    "LIMIT ? OFFSET ?")
+                    .arg(QLatin1String(noteColumns)),
+                { caller.userId, notesPerPage + 1, (page - 1) * notesPerPage });
+            while (q.next() && notes.size() < notesPerPage)
+                notes.append(wire(readNote(q), true));
+            const bool more = q.isValid();
+            return http::reply(QJsonObject { { QStringLiteral("notes"), notes }, { QStringLiteral("page"), page },
+                { QStringLiteral("hasMore"), more } });
+        });
 
-    server.route(QStringLiteral("/api/notes/shared"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        const QUrlQuery query = request.query();
-        if (query.hasQueryItem(QStringLiteral("id"))) {
-            const QString owner = query.queryItemValue(QStringLiteral("owner"), QUrl::FullyDecoded);
-            const QString id = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
-            if (owner != caller->userId && !shareRole(ctx, owner, id, caller->userId))
-                return noSuchNotebook();
-            const std::optional<StoredNote> note = noteOf(ctx, owner, id);
-            if (!note || note->trashed)
-                return noSuchNotebook();
-            return http::reply(QJsonObject {
-                { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
-        }
-        QJsonArray shared;
-        QSqlQuery q;
-        ctx.db().run(q,
-            QStringLiteral("SELECT n.user_id, n.note_id, n.doc, n.revision, n.updated_at, n.trashed, s.role FROM "
-                           "note_shares s JOIN notes n ON n.user_id = s.owner_id AND n.note_id = s.note_id "
-                           "WHERE s.user_id = ? AND n.trashed = 0"),
-            { caller->userId });
-        while (q.next()) {
-            QJsonObject o = wire(readNote(q), false);
-            o.insert(QStringLiteral("role"), q.value(6).toString());
-            shared.append(o);
-        }
-        return http::reply(QJsonObject { { QStringLiteral("notes"), shared } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/shared"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const QUrlQuery query = request.query();
+            if (query.hasQueryItem(QStringLiteral("id"))) {
+                const QString owner = query.queryItemValue(QStringLiteral("owner"), QUrl::FullyDecoded);
+                const QString id = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
+                if (owner != caller.userId && !shareRole(ctx, owner, id, caller.userId))
+                    return noSuchNotebook();
+                const std::optional<StoredNote> note = noteOf(ctx, owner, id);
+                if (!note || note->trashed)
+                    return noSuchNotebook();
+                return http::reply(QJsonObject {
+                    { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
+            }
+            QJsonArray shared;
+            QSqlQuery q;
+            ctx.db().run(q,
+                QStringLiteral("SELECT n.user_id, n.note_id, n.doc, n.revision, n.updated_at, n.trashed, s.role FROM "
+                               "note_shares s JOIN notes n ON n.user_id = s.owner_id AND n.note_id = s.note_id "
+                               "WHERE s.user_id = ? AND n.trashed = 0"),
+                { caller.userId });
+            while (q.next()) {
+                QJsonObject o = wire(readNote(q), false);
+                o.insert(QStringLiteral("role"), q.value(6).toString());
+                shared.append(o);
+            }
+            return http::reply(QJsonObject { { QStringLiteral("notes"), shared } });
+        });
 
     // Sharing: the owner makes a link; another account accepts its token.
-    server.route(QStringLiteral("/api/notes/share"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        const QString action = body.value(QStringLiteral("action")).toString();
-        if (action == u"link") {
-            const QString noteId = body.value(QStringLiteral("noteId")).toString();
-            const QString role = body.value(QStringLiteral("role")).toString() == u"read" ? QStringLiteral("read")
-                                                                                          : QStringLiteral("write");
-            const std::optional<StoredNote> note = noteOf(ctx, caller->userId, noteId);
-            if (!note || note->trashed)
-                return noSuchNotebook();
-            const QByteArray token = http::randomToken();
-            QSqlQuery q;
-            if (!ctx.db().run(q,
-                    QStringLiteral(
-                        "INSERT INTO note_share_links (token_hash, owner_id, note_id, role) VALUES (?, ?, ?, ?)"),
-                    { http::digest(token), caller->userId, noteId, role }))
-                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
-            return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
-                { QStringLiteral("url"), ctx.origin() + QStringLiteral("/share/") + QString::fromLatin1(token) } });
-        }
-        if (action == u"accept") {
-            const QByteArray token = body.value(QStringLiteral("token")).toString().toLatin1();
-            QSqlQuery q;
-            if (token.isEmpty()
-                || !ctx.db().run(q,
-                    QStringLiteral("SELECT owner_id, note_id, role FROM note_share_links WHERE token_hash = ?"),
-                    { http::digest(token) })
-                || !q.next())
-                return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
-            const QString owner = q.value(0).toString();
-            const QString noteId = q.value(1).toString();
-            const QString role = q.value(2).toString();
-            if (owner != caller->userId) {
-                QSqlQuery insert;
-                ctx.db().run(insert,
-                    QStringLiteral("INSERT OR REPLACE INTO note_shares (owner_id, note_id, user_id, role) "
-                                   "VALUES (?, ?, ?, ?)"),
-                    { owner, noteId, caller->userId, role });
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/share"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            const QString action = body.value(QStringLiteral("action")).toString();
+            if (action == u"link") {
+                const QString noteId = body.value(QStringLiteral("noteId")).toString();
+                const QString role = body.value(QStringLiteral("role")).toString() == u"read" ? QStringLiteral("read")
+                                                                                              : QStringLiteral("write");
+                const std::optional<StoredNote> note = noteOf(ctx, caller.userId, noteId);
+                if (!note || note->trashed)
+                    return noSuchNotebook();
+                const QByteArray token = http::randomToken();
+                QSqlQuery q;
+                if (!ctx.db().run(q,
+                        QStringLiteral(
+                            "INSERT INTO note_share_links (token_hash, owner_id, note_id, role) VALUES (?, ?, ?, ?)"),
+                        { http::digest(token), caller.userId, noteId, role }))
+                    return http::error(
+                        Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
+                return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
+                    { QStringLiteral("url"), ctx.origin() + QStringLiteral("/share/") + QString::fromLatin1(token) } });
             }
-            const std::optional<StoredNote> note = noteOf(ctx, owner, noteId);
-            if (!note)
+            if (action == u"accept") {
+                const QByteArray token = body.value(QStringLiteral("token")).toString().toLatin1();
+                QSqlQuery q;
+                if (token.isEmpty()
+                    || !ctx.db().run(q,
+                        QStringLiteral("SELECT owner_id, note_id, role FROM note_share_links WHERE token_hash = ?"),
+                        { http::digest(token) })
+                    || !q.next())
+                    return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
+                const QString owner = q.value(0).toString();
+                const QString noteId = q.value(1).toString();
+                const QString role = q.value(2).toString();
+                if (owner != caller.userId) {
+                    QSqlQuery insert;
+                    ctx.db().run(insert,
+                        QStringLiteral("INSERT OR REPLACE INTO note_shares (owner_id, note_id, user_id, role) "
+                                       "VALUES (?, ?, ?, ?)"),
+                        { owner, noteId, caller.userId, role });
+                }
+                const std::optional<StoredNote> note = noteOf(ctx, owner, noteId);
+                if (!note)
+                    return noSuchNotebook();
+                return http::reply(QJsonObject { { QStringLiteral("note"), wire(*note, false) } });
+            }
+            return http::error(Status::BadRequest, QStringLiteral("“action” must be “link” or “accept”."));
+        });
+
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Delete,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            const QString noteId = body.value(QStringLiteral("noteId")).toString();
+            if (!noteOf(ctx, caller.userId, noteId))
                 return noSuchNotebook();
-            return http::reply(QJsonObject { { QStringLiteral("note"), wire(*note, false) } });
-        }
-        return http::error(Status::BadRequest, QStringLiteral("“action” must be “link” or “accept”."));
-    });
+            QSqlQuery q;
+            if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 1 WHERE user_id = ? AND note_id = ?"),
+                    { caller.userId, noteId }))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t move the notebook right now."));
+            return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+        });
 
-    server.route(QStringLiteral("/api/notes"), Method::Delete, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        const QString noteId = body.value(QStringLiteral("noteId")).toString();
-        if (!noteOf(ctx, caller->userId, noteId))
-            return noSuchNotebook();
-        QSqlQuery q;
-        if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 1 WHERE user_id = ? AND note_id = ?"),
-                { caller->userId, noteId }))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t move the notebook right now."));
-        return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
-    });
-
-    server.route(QStringLiteral("/api/notes/trash"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/trash"), Method::Get, [&ctx](const Caller& caller) {
         QJsonArray notes;
         QSqlQuery q;
         ctx.db().run(q,
             QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND trashed = 1 ORDER BY updated_ms DESC")
                 .arg(QLatin1String(noteColumns)),
-            { caller->userId });
+            { caller.userId });
         while (q.next())
             notes.append(wire(readNote(q), false));
         return http::reply(QJsonObject { { QStringLiteral("notes"), notes } });
     });
 
-    server.route(QStringLiteral("/api/notes/trash"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        if (body.value(QStringLiteral("action")).toString() != u"restore")
-            return http::error(Status::BadRequest, QStringLiteral("“action” must be “restore”."));
-        const QString noteId = body.value(QStringLiteral("noteId")).toString();
-        if (!noteOf(ctx, caller->userId, noteId))
-            return noSuchNotebook();
-        QSqlQuery q;
-        if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 0 WHERE user_id = ? AND note_id = ?"),
-                { caller->userId, noteId }))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t restore the notebook right now."));
-        return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/trash"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            if (body.value(QStringLiteral("action")).toString() != u"restore")
+                return http::error(Status::BadRequest, QStringLiteral("“action” must be “restore”."));
+            const QString noteId = body.value(QStringLiteral("noteId")).toString();
+            if (!noteOf(ctx, caller.userId, noteId))
+                return noSuchNotebook();
+            QSqlQuery q;
+            if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 0 WHERE user_id = ? AND note_id = ?"),
+                    { caller.userId, noteId }))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t restore the notebook right now."));
+            return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+        });
 
-    server.route(QStringLiteral("/api/notes/library"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        return http::reply(register_(ctx, caller->userId));
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/library"), Method::Get,
+        [&ctx](const Caller& caller) { return http::reply(register_(ctx, caller.userId)); });
 
     // One path per edit, against the version the device last read; an edit id seen before is not
     // applied twice.
-    server.route(QStringLiteral("/api/notes/library"), Method::Patch, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<QString> editId = http::text(body, QStringLiteral("id"), problem, 100);
-        const std::optional<QString> path = http::text(body, QStringLiteral("path"), problem, 200);
-        const std::optional<qint64> base
-            = http::wholeNumber(body, QStringLiteral("baseVersion"), problem, 0, std::numeric_limits<qint32>::max());
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        if (!editId || editId->isEmpty() || !path)
-            return http::error(Status::BadRequest, QStringLiteral("An edit needs an “id” and a “path”."));
-        const QJsonValue value = body.value(QStringLiteral("value"));
-        if (const QString bad = badLibraryValue(*path, value); !bad.isEmpty())
-            return http::error(Status::BadRequest, bad);
-        if (ctx.db()
-                .scalar(QStringLiteral("SELECT 1 FROM library_edits WHERE user_id = ? AND edit_id = ?"),
-                    { caller->userId, *editId })
-                .isValid())
-            return http::reply(register_(ctx, caller->userId));
-        const qint64 current
-            = ctx.db()
-                  .scalar(QStringLiteral("SELECT version FROM library_fields WHERE user_id = ? AND path = ?"),
-                      { caller->userId, *path })
-                  .toLongLong();
-        if (base.value_or(0) != current) {
-            QJsonObject refusal = register_(ctx, caller->userId);
-            refusal.insert(QStringLiteral("error"), QStringLiteral("The library changed on another device."));
-            refusal.insert(QStringLiteral("code"), QStringLiteral("VERSION_CONFLICT"));
-            return http::reply(refusal, Status::Conflict);
-        }
-        const QByteArray valueText
-            = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-        ctx.db().begin();
-        QSqlQuery q;
-        const bool ok
-            = ctx.db().run(q,
-                  QStringLiteral("INSERT INTO library_fields (user_id, path, value, version) VALUES (?, ?, ?, ?) "
-                                 "ON CONFLICT(user_id, path) DO UPDATE SET value = excluded.value, version = "
-                                 "excluded.version"),
-                  { caller->userId, *path, QString::fromUtf8(valueText), current + 1 })
-            && ctx.db().run(q, QStringLiteral("INSERT INTO library_edits (user_id, edit_id) VALUES (?, ?)"),
-                { caller->userId, *editId });
-        if (!ok || !ctx.db().commit()) {
-            ctx.db().rollback();
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the library right now."));
-        }
-        return http::reply(register_(ctx, caller->userId));
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/library"), Method::Patch,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<QString> editId = http::text(body, QStringLiteral("id"), problem, 100);
+            const std::optional<QString> path = http::text(body, QStringLiteral("path"), problem, 200);
+            const std::optional<qint64> base = http::wholeNumber(
+                body, QStringLiteral("baseVersion"), problem, 0, std::numeric_limits<qint32>::max());
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (!editId || editId->isEmpty() || !path)
+                return http::error(Status::BadRequest, QStringLiteral("An edit needs an “id” and a “path”."));
+            const QJsonValue value = body.value(QStringLiteral("value"));
+            if (const QString bad = badLibraryValue(*path, value); !bad.isEmpty())
+                return http::error(Status::BadRequest, bad);
+            if (ctx.db()
+                    .scalar(QStringLiteral("SELECT 1 FROM library_edits WHERE user_id = ? AND edit_id = ?"),
+                        { caller.userId, *editId })
+                    .isValid())
+                return http::reply(register_(ctx, caller.userId));
+            const qint64 current
+                = ctx.db()
+                      .scalar(QStringLiteral("SELECT version FROM library_fields WHERE user_id = ? AND path = ?"),
+                          { caller.userId, *path })
+                      .toLongLong();
+            if (base.value_or(0) != current) {
+                QJsonObject refusal = register_(ctx, caller.userId);
+                refusal.insert(QStringLiteral("error"), QStringLiteral("The library changed on another device."));
+                refusal.insert(QStringLiteral("code"), QStringLiteral("VERSION_CONFLICT"));
+                return http::reply(refusal, Status::Conflict);
+            }
+            const QByteArray valueText
+                = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+            ctx.db().begin();
+            QSqlQuery q;
+            const bool ok
+                = ctx.db().run(q,
+                      QStringLiteral("INSERT INTO library_fields (user_id, path, value, version) VALUES (?, ?, ?, ?) "
+                                     "ON CONFLICT(user_id, path) DO UPDATE SET value = excluded.value, version = "
+                                     "excluded.version"),
+                      { caller.userId, *path, QString::fromUtf8(valueText), current + 1 })
+                && ctx.db().run(q, QStringLiteral("INSERT INTO library_edits (user_id, edit_id) VALUES (?, ?)"),
+                    { caller.userId, *editId });
+            if (!ok || !ctx.db().commit()) {
+                ctx.db().rollback();
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the library right now."));
+            }
+            return http::reply(register_(ctx, caller.userId));
+        });
 }
 
 } // namespace kavori::service

@@ -4,6 +4,7 @@
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
+#include "SignedInRoute.h"
 #include "UserDocuments.h"
 #include "kit/Clock.h"
 
@@ -132,41 +133,33 @@ void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx)
     userdocs::ensureTable(ctx);
     auto* streams = new RuntimeStreams(&server);
 
-    server.route(QStringLiteral("/api/focus-runtime"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        return http::reply(withServerTime(userdocs::read(ctx, caller->userId, runtimeKind).value_or(idleState()), ctx));
+    routeSignedIn(server, ctx, QStringLiteral("/api/focus-runtime"), Method::Get, [&ctx](const Caller& caller) {
+        return http::reply(withServerTime(userdocs::read(ctx, caller.userId, runtimeKind).value_or(idleState()), ctx));
     });
 
-    server.route(QStringLiteral("/api/focus-runtime"), Method::Put, [&ctx, streams](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<QString> deviceId = http::text(body, QStringLiteral("deviceId"), problem, 100);
-        const QJsonValue runtime = body.value(QStringLiteral("runtime"));
-        const QJsonValue elapsed = body.value(QStringLiteral("elapsedMs"));
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        if (!runtime.isObject())
-            return http::error(Status::BadRequest, QStringLiteral("“runtime” must be an object."));
-        if (!elapsed.isUndefined() && !(elapsed.isDouble() && std::isfinite(elapsed.toDouble())))
-            return http::error(Status::BadRequest, QStringLiteral("“elapsedMs” must be a number."));
-        const QJsonObject state { { QStringLiteral("runtime"), runtime },
-            { QStringLiteral("sync"),
-                QJsonObject { { QStringLiteral("deviceId"), deviceId.value_or(QString()) },
-                    { QStringLiteral("updatedAtMs"), double(ctx.now().toMSecsSinceEpoch()) },
-                    { QStringLiteral("elapsedMs"), std::max(0.0, elapsed.toDouble()) } } } };
-        if (!userdocs::write(ctx, caller->userId, runtimeKind, state))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the timer right now."));
-        const QJsonObject sent = withServerTime(state, ctx);
-        streams->writeAll(caller->userId, dataLine(sent));
-        return http::reply(sent);
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/focus-runtime"), Method::Put,
+        [&ctx, streams](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<QString> deviceId = http::text(body, QStringLiteral("deviceId"), problem, 100);
+            const QJsonValue runtime = body.value(QStringLiteral("runtime"));
+            const QJsonValue elapsed = body.value(QStringLiteral("elapsedMs"));
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (!runtime.isObject())
+                return http::error(Status::BadRequest, QStringLiteral("“runtime” must be an object."));
+            if (!elapsed.isUndefined() && !(elapsed.isDouble() && std::isfinite(elapsed.toDouble())))
+                return http::error(Status::BadRequest, QStringLiteral("“elapsedMs” must be a number."));
+            const QJsonObject state { { QStringLiteral("runtime"), runtime },
+                { QStringLiteral("sync"),
+                    QJsonObject { { QStringLiteral("deviceId"), deviceId.value_or(QString()) },
+                        { QStringLiteral("updatedAtMs"), double(ctx.now().toMSecsSinceEpoch()) },
+                        { QStringLiteral("elapsedMs"), std::max(0.0, elapsed.toDouble()) } } } };
+            if (!userdocs::write(ctx, caller.userId, runtimeKind, state))
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the timer right now."));
+            const QJsonObject sent = withServerTime(state, ctx);
+            streams->writeAll(caller.userId, dataLine(sent));
+            return http::reply(sent);
+        });
 
     server.route(QStringLiteral("/api/focus-runtime/stream"), Method::Get,
         [&ctx, streams](const QHttpServerRequest& request, QHttpServerResponder&& responder) {

@@ -4,6 +4,7 @@
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
+#include "SignedInRoute.h"
 
 #include <QHttpServer>
 #include <QJsonArray>
@@ -236,97 +237,90 @@ QJsonArray taskListForExport(ServiceContext& ctx, const QString& userId)
 void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
 {
     // Registered before "/api/tasks/<id>" so "version" is never taken for an id.
-    server.route(QStringLiteral("/api/tasks/version"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        return http::reply(QJsonObject { { QStringLiteral("version"), taskVersion(ctx, caller->userId) } });
+    routeSignedIn(server, ctx, QStringLiteral("/api/tasks/version"), Method::Get, [&ctx](const Caller& caller) {
+        return http::reply(QJsonObject { { QStringLiteral("version"), taskVersion(ctx, caller.userId) } });
     });
 
-    server.route(QStringLiteral("/api/tasks"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        const QUrlQuery query = request.query();
-        bool limitOk = true, pageOk = true;
-        const int limit = query.hasQueryItem(QStringLiteral("limit"))
-            ? query.queryItemValue(QStringLiteral("limit")).toInt(&limitOk)
-            : 50;
-        const int page = query.hasQueryItem(QStringLiteral("page"))
-            ? query.queryItemValue(QStringLiteral("page")).toInt(&pageOk)
-            : 1;
-        if (!limitOk || !pageOk || limit < 1 || limit > 100 || page < 1 || page > 100000)
-            return http::error(Status::BadRequest, QStringLiteral("“limit” must be 1 to 100 and “page” 1 or more."));
-        const qint64 total = ctx.db()
-                                 .scalar(QStringLiteral("SELECT COUNT(*) FROM tasks WHERE user_id = ? AND deleted = 0"),
-                                     { caller->userId })
-                                 .toLongLong();
-        QJsonArray tasks;
-        QSqlQuery q;
-        ctx.db().run(q,
-            QStringLiteral("SELECT %1 FROM tasks WHERE user_id = ? AND deleted = 0 ORDER BY seq LIMIT ? OFFSET ?")
-                .arg(QLatin1String(taskColumns)),
-            { caller->userId, limit, qint64(page - 1) * limit });
-        while (const auto t = readTask(q))
-            tasks.append(wire(*t));
-        const qint64 totalPages = (total + limit - 1) / limit;
-        return http::reply(QJsonObject { { QStringLiteral("tasks"), tasks },
-            { QStringLiteral("version"), taskVersion(ctx, caller->userId) },
-            { QStringLiteral("pagination"),
-                QJsonObject { { QStringLiteral("page"), page }, { QStringLiteral("limit"), limit },
-                    { QStringLiteral("total"), total }, { QStringLiteral("totalPages"), totalPages } } } });
-    });
+    routeSignedIn(server, ctx, QStringLiteral("/api/tasks"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const QUrlQuery query = request.query();
+            bool limitOk = true, pageOk = true;
+            const int limit = query.hasQueryItem(QStringLiteral("limit"))
+                ? query.queryItemValue(QStringLiteral("limit")).toInt(&limitOk)
+                : 50;
+            const int page = query.hasQueryItem(QStringLiteral("page"))
+                ? query.queryItemValue(QStringLiteral("page")).toInt(&pageOk)
+                : 1;
+            if (!limitOk || !pageOk || limit < 1 || limit > 100 || page < 1 || page > 100000)
+                return http::error(
+                    Status::BadRequest, QStringLiteral("“limit” must be 1 to 100 and “page” 1 or more."));
+            const qint64 total
+                = ctx.db()
+                      .scalar(QStringLiteral("SELECT COUNT(*) FROM tasks WHERE user_id = ? AND deleted = 0"),
+                          { caller.userId })
+                      .toLongLong();
+            QJsonArray tasks;
+            QSqlQuery q;
+            ctx.db().run(q,
+                QStringLiteral("SELECT %1 FROM tasks WHERE user_id = ? AND deleted = 0 ORDER BY seq LIMIT ? OFFSET ?")
+                    .arg(QLatin1String(taskColumns)),
+                { caller.userId, limit, qint64(page - 1) * limit });
+            while (const auto t = readTask(q))
+                tasks.append(wire(*t));
+            const qint64 totalPages = (total + limit - 1) / limit;
+            return http::reply(QJsonObject { { QStringLiteral("tasks"), tasks },
+                { QStringLiteral("version"), taskVersion(ctx, caller.userId) },
+                { QStringLiteral("pagination"),
+                    QJsonObject { { QStringLiteral("page"), page }, { QStringLiteral("limit"), limit },
+                        { QStringLiteral("total"), total }, { QStringLiteral("totalPages"), totalPages } } } });
+        });
 
-    server.route(QStringLiteral("/api/tasks"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised();
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<QString> clientId = http::text(body, QStringLiteral("clientTaskId"), problem, 100);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        QJsonObject doc { { QStringLiteral("title"), QStringLiteral("Untitled") },
-            { QStringLiteral("project"), QStringLiteral("Inbox") },
-            { QStringLiteral("priority"), QStringLiteral("medium") }, { QStringLiteral("completed"), false } };
-        problem = applyFields(body, doc);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
+    routeSignedIn(
+        server, ctx, QStringLiteral("/api/tasks"), Method::Post, [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<QString> clientId = http::text(body, QStringLiteral("clientTaskId"), problem, 100);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            QJsonObject doc { { QStringLiteral("title"), QStringLiteral("Untitled") },
+                { QStringLiteral("project"), QStringLiteral("Inbox") },
+                { QStringLiteral("priority"), QStringLiteral("medium") }, { QStringLiteral("completed"), false } };
+            problem = applyFields(body, doc);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
 
-        if (clientId && !clientId->isEmpty()) {
-            if (const auto existing = taskByClientId(ctx, caller->userId, *clientId)) {
-                if (existing->deleted)
-                    return http::error(Status::Gone, QStringLiteral("This task was deleted."));
-                // A repeated create (the reply was lost on the way): the task made the first time.
-                QJsonObject reply { { QStringLiteral("task"), wire(*existing) },
-                    { QStringLiteral("duplicate"), true } };
-                return http::reply(reply, Status::Ok);
+            if (clientId && !clientId->isEmpty()) {
+                if (const auto existing = taskByClientId(ctx, caller.userId, *clientId)) {
+                    if (existing->deleted)
+                        return http::error(Status::Gone, QStringLiteral("This task was deleted."));
+                    // A repeated create (the reply was lost on the way): the task made the first time.
+                    QJsonObject reply { { QStringLiteral("task"), wire(*existing) },
+                        { QStringLiteral("duplicate"), true } };
+                    return http::reply(reply, Status::Ok);
+                }
             }
-        }
-        StoredTask task;
-        task.id = http::newObjectId();
-        task.clientId = clientId.value_or(QString());
-        task.doc = doc;
-        const auto [ms, revision] = nextRevision(ctx, 0);
-        task.createdAt = revision;
-        task.updatedAt = revision;
-        task.updatedMs = ms;
-        if (!ctx.db().begin())
-            return storeFailed(ctx);
-        QSqlQuery q;
-        if (!ctx.db().run(q,
-                QStringLiteral("INSERT INTO tasks (id, user_id, client_id, doc, created_at, updated_at, updated_ms) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                { task.id, caller->userId,
-                    task.clientId.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(task.clientId),
-                    QJsonDocument(task.doc).toJson(QJsonDocument::Compact), task.createdAt, task.updatedAt,
-                    task.updatedMs })
-            || !bumpVersion(ctx, caller->userId) || !ctx.db().commit())
-            return storeFailed(ctx);
-        return http::reply(QJsonObject { { QStringLiteral("task"), wire(task) } }, Status::Created);
-    });
+            StoredTask task;
+            task.id = http::newObjectId();
+            task.clientId = clientId.value_or(QString());
+            task.doc = doc;
+            const auto [ms, revision] = nextRevision(ctx, 0);
+            task.createdAt = revision;
+            task.updatedAt = revision;
+            task.updatedMs = ms;
+            if (!ctx.db().begin())
+                return storeFailed(ctx);
+            QSqlQuery q;
+            if (!ctx.db().run(q,
+                    QStringLiteral(
+                        "INSERT INTO tasks (id, user_id, client_id, doc, created_at, updated_at, updated_ms) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    { task.id, caller.userId,
+                        task.clientId.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(task.clientId),
+                        QJsonDocument(task.doc).toJson(QJsonDocument::Compact), task.createdAt, task.updatedAt,
+                        task.updatedMs })
+                || !bumpVersion(ctx, caller.userId) || !ctx.db().commit())
+                return storeFailed(ctx);
+            return http::reply(QJsonObject { { QStringLiteral("task"), wire(task) } }, Status::Created);
+        });
 
     server.route(
         QStringLiteral("/api/tasks/<arg>"), Method::Get, [&ctx](const QString& id, const QHttpServerRequest& request) {
