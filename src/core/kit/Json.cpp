@@ -326,10 +326,11 @@ bool isJsonSpace(char c)
 }
 
 // Flattens a simdjson document into TextDocument nodes: each container followed by its
-// elements (an object by key and value nodes in turn), strings copied unescaped into one buffer.
+// elements (an object by key and value nodes in turn). Strings stay where the parser unescaped
+// them, which lasts until the document parses again.
 class NodeBuilder {
 public:
-    NodeBuilder(std::vector<TextDocument::Node>& nodes, QByteArray& strings) : m_nodes(nodes), m_strings(strings) { }
+    explicit NodeBuilder(std::vector<TextDocument::Node>& nodes) : m_nodes(nodes) { }
 
     void value(simdjson::dom::element e)
     {
@@ -393,11 +394,10 @@ private:
     {
         TextDocument::Node node;
         node.kind = TextDocument::String;
-        node.number.start = quint32(m_strings.size());
+        node.number.text = text.data();
         node.count = quint32(text.size());
         node.nonAscii = !QtPrivate::isAscii(QLatin1StringView(text.data(), qsizetype(text.size())));
         node.end = quint32(m_nodes.size() + 1);
-        m_strings.append(text.data(), qsizetype(text.size()));
         m_nodes.push_back(node);
     }
 
@@ -408,7 +408,6 @@ private:
     }
 
     std::vector<TextDocument::Node>& m_nodes;
-    QByteArray& m_strings;
 };
 
 } // namespace
@@ -428,14 +427,11 @@ bool TextDocument::parse(const QByteArray& text, QString* error)
 
 bool TextDocument::parse(QByteArrayView text, bool readablePastEnd, QString* error)
 {
-    // Emptied, not freed: the next text reuses the room.
-    m_strings.resize(0);
-    m_nodes.clear();
+    m_nodes.clear(); // emptied, not freed: the next text reuses the room
     auto failWith = [&](const QString& what) {
         if (error)
             *error = what;
         m_nodes.clear();
-        m_strings.resize(0);
         return false;
     };
     if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
@@ -453,8 +449,7 @@ bool TextDocument::parse(QByteArrayView text, bool readablePastEnd, QString* err
         return failWith(QStringLiteral("expected an object or an array"));
     // Roughly one node per eight bytes of a typical document; spares most reallocations.
     m_nodes.reserve(size_t(text.size() / 8 + 16));
-    m_strings.reserve(text.size() / 2);
-    NodeBuilder(m_nodes, m_strings).value(root);
+    NodeBuilder(m_nodes).value(root);
     return true;
 }
 
@@ -686,7 +681,7 @@ quint32 TextDocument::member(quint32 object, QLatin1StringView key) const
     quint32 found = 0;
     for (quint32 k = object + 1; k < o.end; k = m_nodes[k + 1].end) {
         const Node& n = m_nodes[k];
-        if (n.count == quint32(key.size()) && std::memcmp(m_strings.constData() + n.number.start, key.data(), n.count) == 0)
+        if (n.count == quint32(key.size()) && std::memcmp(n.number.text, key.data(), n.count) == 0)
             found = k + 1; // keep looking: with a repeated key the last one holds
     }
     return found;
@@ -695,7 +690,7 @@ quint32 TextDocument::member(quint32 object, QLatin1StringView key) const
 QString TextDocument::string(quint32 index) const
 {
     const Node& n = m_nodes[index];
-    const char* p = m_strings.constData() + n.number.start;
+    const char* p = n.number.text;
     return n.nonAscii ? QString::fromUtf8(p, n.count) : QString::fromLatin1(p, n.count);
 }
 

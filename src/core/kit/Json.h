@@ -392,7 +392,7 @@ public:
         union {
             double d;
             qint64 i = 0;
-            quint32 start; // a string's unescaped UTF-8 bytes in the string buffer
+            const char* text; // a string's unescaped UTF-8 bytes, held by the parser
         } number;
     };
 
@@ -417,7 +417,6 @@ public:
     QJsonValue toJsonValue(quint32 index) const;
 
 private:
-    QByteArray m_strings;
     std::vector<Node> m_nodes;
     std::unique_ptr<simdjson::dom::parser> m_parser;
 };
