@@ -6,6 +6,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriPanel.h"
 #include "ui/Painting.h"
 
 #include <QCoroSignal>
@@ -21,19 +22,6 @@
 namespace kavori {
 
 namespace {
-
-class LockCard final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        painting::paintPanel(p, QRectF(rect()), 20, Appearance::shared().scheme());
-    }
-};
 
 class Logo final : public QWidget {
 public:
@@ -65,7 +53,7 @@ AppLockView::AppLockView(
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 24, 24, 24);
     outer->addStretch(1);
-    m_card = new LockCard(this);
+    m_card = new KavoriPanel(20, this);
     auto* shadow = new QGraphicsDropShadowEffect(m_card);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 10);

@@ -11,6 +11,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriPanel.h"
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 
@@ -30,20 +31,6 @@ namespace {
 
 using Step = SignInController::Step;
 using Field = SignInController::Field;
-
-// The card: surface fill, hairline outline, 22-point continuous corners.
-class CardSurface final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        painting::paintPanel(p, QRectF(rect()), 22, Appearance::shared().scheme());
-    }
-};
 
 // The logo on its 56-point tile.
 class LogoTile final : public QWidget {
@@ -91,6 +78,15 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
+// A step's page, its rows stacked edge to edge; the page is the column's widget.
+QVBoxLayout* newStepColumn(int spacing)
+{
+    auto* column = new QVBoxLayout(new QWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
 } // namespace
 
 SignInView::SignInView(SignInController& controller, QWidget* parent)
@@ -104,7 +100,7 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     outer->addStretch(1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    m_card = new CardSurface(this);
+    m_card = new KavoriPanel(22, this);
     m_card->setFixedWidth(400);
     m_shadow = new QGraphicsDropShadowEffect(m_card);
     m_shadow->setBlurRadius(24);
@@ -245,10 +241,8 @@ MacSignInField* SignInView::makeTotpField(QWidget* parent, std::function<void()>
 
 QWidget* SignInView::buildEmailStep()
 {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = newStepColumn(12);
+    QWidget* page = column->parentWidget();
     m_email = makeField(Field::email, tr("you@example.com"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     column->addWidget(
@@ -289,10 +283,8 @@ QWidget* SignInView::buildEmailStep()
 
 QWidget* SignInView::buildCodeStep()
 {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    QVBoxLayout* column = newStepColumn(14);
+    QWidget* page = column->parentWidget();
     m_codeBoxes = new MacSignInCodeBoxes(page);
     connect(m_codeBoxes, &MacSignInCodeBoxes::digitsEdited, this, [this](const QString& code) { m_c.setCode(code); });
     column->addWidget(m_codeBoxes);
@@ -319,10 +311,8 @@ QWidget* SignInView::buildCodeStep()
 
 QWidget* SignInView::buildPasswordStep()
 {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    QVBoxLayout* column = newStepColumn(14);
+    QWidget* page = column->parentWidget();
     m_password = makeField(Field::password, tr("Enter your password"));
     // Masked, and kept out of input-method history and the clipboard.
     m_password->setEchoMode(QLineEdit::Password);
@@ -344,10 +334,8 @@ QWidget* SignInView::buildPasswordStep()
 
 QWidget* SignInView::buildSignUpStep()
 {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = newStepColumn(12);
+    QWidget* page = column->parentWidget();
     m_name = makeField(Field::name, tr("First name"));
     column->addWidget(
         new MacSignInField(tr("Your name"), m_name, signin::pomodoroRed(Appearance::shared().scheme()), page));
@@ -366,10 +354,8 @@ QWidget* SignInView::buildSignUpStep()
 
 QWidget* SignInView::buildDiscordStep()
 {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    QVBoxLayout* column = newStepColumn(14);
+    QWidget* page = column->parentWidget();
     m_discordTotp = makeTotpField(page, [this] { m_c.completePendingDiscord(); });
     column->addWidget(m_discordTotp);
     m_discordPrimary = addPrimary(page, tr("Finish Discord sign-in"), tr("Signing in…"));
