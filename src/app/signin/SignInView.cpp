@@ -11,8 +11,8 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
-#include "ui/KavoriPanel.h"
 #include "ui/KavoriIcons.h"
+#include "ui/KavoriPanel.h"
 #include "ui/Painting.h"
 
 #include <QEvent>
