@@ -626,7 +626,8 @@ std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<Q
     for (const auto& [from, to] : cuts)
         lifted += to - from - 2;
     qsizetype from = skip;
-    split.head.reserve(text.size() - skip - lifted);
+    // Room past the end lets the caller's parser read the head in place.
+    split.head.reserve(text.size() - skip - lifted + TextDocument::padding());
     for (const auto& [cutFrom, cutTo] : cuts) {
         split.head.append(text.constData() + from, cutFrom - from).append("[]");
         from = cutTo;
