@@ -81,7 +81,7 @@ WorkspaceSnapshot heavyWorkspace()
     for (int i = 0; i < 30; ++i)
         s.parkingLot.push_back({ g.uuid(), g.words(6), Instant { start + i * 600.5 } });
     for (int i = 0; i < 12; ++i) {
-        MacHabit h { g.uuid(), g.words(2), {}, 1735689600000 + i };
+        Habit h { g.uuid(), g.words(2), {}, 1735689600000 + i };
         for (int d = 0; d < 200; d += 1 + g.below(3))
             h.completedDays.push_back(g.dayKey(-d));
         s.habits.push_back(std::move(h));
@@ -95,15 +95,15 @@ WorkspaceSnapshot heavyWorkspace()
         s.folders.push_back({ g.uuidText(), g.words(1), i > 2 ? std::optional(s.folders[0].id) : std::nullopt });
 
     for (int b = 0; b < 20; ++b) {
-        MacNotebook nb { QStringLiteral("NB-%1").arg(b), g.words(2), QStringLiteral("olive") };
+        Notebook nb { QStringLiteral("NB-%1").arg(b), g.words(2), QStringLiteral("olive") };
         nb.folderID = s.folders[size_t(b % 6)].id;
         nb.updatedAt = Instant { start + g.unit() * 1e6 };
         nb.revision = b;
         nb.isCloudSynced = b % 2 == 0;
         for (int p = 0; p < 10; ++p) {
-            MacNotePage page { g.uuidText(), std::nullopt, QStringLiteral("ruled"), QStringLiteral("cream") };
+            NotePage page { g.uuidText(), std::nullopt, QStringLiteral("ruled"), QStringLiteral("cream") };
             for (int k = 0; k < 40; ++k) {
-                MacInkStroke stroke { g.uuidText(), QStringLiteral("pen"), QStringLiteral("#1F2A44"),
+                InkStroke stroke { g.uuidText(), QStringLiteral("pen"), QStringLiteral("#1F2A44"),
                     0.001 + g.unit() * 0.004 };
                 // A pen line: points close together, as a tablet samples them.
                 double x = g.unit(), y = g.unit();

@@ -2,11 +2,11 @@
 // of an account with 1,000 tasks and 2,000 focus sessions, and one pass replaying 500 queued
 // writes. Figures are per pass, wall-clock time.
 #include "LocalService.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
 #include "cloud/InMemorySessionVault.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -92,8 +92,8 @@ void BM_FirstSync(benchmark::State& state)
     }
     std::size_t tasks = 0, records = 0;
     for (auto _ : state) {
-        MacWorkspace ws(std::nullopt, Clock::system());
-        MacAccountSession session(*a.api, ws);
+        Workspace ws(std::nullopt, Clock::system());
+        AccountSession session(*a.api, ws);
         run(session.syncAll());
         tasks = ws.data().tasks.size();
         records = ws.data().records.size();
@@ -113,8 +113,8 @@ void BM_Replay500Writes(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        MacWorkspace ws(std::nullopt, Clock::system());
-        MacAccountSession session(*a.api, ws);
+        Workspace ws(std::nullopt, Clock::system());
+        AccountSession session(*a.api, ws);
         run(session.syncAll()); // the first sync is not measured
         ws.editData([&](WorkspaceSnapshot& d) {
             ++round;

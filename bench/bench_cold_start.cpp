@@ -10,18 +10,18 @@
 #include "BrowserWebAuth.h"
 #include "DeviceOwnerAuthenticator.h"
 #include "HeavyWorkspace.h"
-#include "KavoriMacApp.h"
+#include "KavoriApp.h"
 #include "MainWindowView.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Json.h"
-#include "notes/MacDocumentLibrary.h"
+#include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
-#include "updater/MacUpdater.h"
-#include "workspace/MacWorkspace.h"
+#include "updater/Updater.h"
+#include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -97,23 +97,23 @@ int main(int argc, char** argv)
         saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
             QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
         (void)vault->write(json::encode(saved));
-        KavoriMacAppParts parts;
+        KavoriAppParts parts;
         const qint64 beforeWorkspace = sinceMain.nsecsElapsed();
-        parts.workspace = std::make_unique<MacWorkspace>(file, MacWorkspace::Loading::heavyPartsLater);
+        parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
         const qint64 afterWorkspace = sinceMain.nsecsElapsed();
         // Nothing listens there: the boot request fails quietly after the first paint.
         parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
         const qint64 afterApi = sinceMain.nsecsElapsed();
-        parts.session = std::make_unique<MacAccountSession>(*parts.api, *parts.workspace);
+        parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
         const qint64 afterSession = sinceMain.nsecsElapsed();
-        parts.documentLibrary = std::make_unique<MacDocumentLibrary>(dir.filePath(QStringLiteral("library")));
-        MacUpdaterOptions options;
+        parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
+        UpdaterOptions options;
         options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
         options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
-        parts.updater = std::make_unique<MacUpdater>(options);
+        parts.updater = std::make_unique<Updater>(options);
         parts.authenticator = std::make_unique<NeverAuthenticates>();
         parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
-        KavoriMacApp app(std::move(parts));
+        KavoriApp app(std::move(parts));
         const qint64 afterGraph = sinceMain.nsecsElapsed();
         AppWindow& window = app.window();
         if (qEnvironmentVariableIsSet("KAVORI_BENCH_STAGES"))

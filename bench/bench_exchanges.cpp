@@ -7,7 +7,7 @@
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "kit/Clock.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -86,18 +86,18 @@ static void BM_NotebookPull(benchmark::State& state)
         state.SkipWithError("sign-in failed");
         return;
     }
-    MacWorkspace ws(std::nullopt, Clock::system());
+    Workspace ws(std::nullopt, Clock::system());
     SessionLink link;
     link.userID = [id = user->id] { return std::optional<QString>(id); };
     LibrarySync library(api, ws, Clock::system(), link);
     NotebookSync notes(api, ws, Clock::system(), library, link);
     for (int i = 0; i < state.range(0); ++i) {
-        MacNotebook n;
+        Notebook n;
         n.id = QStringLiteral("bench-%1").arg(i);
         n.title = QStringLiteral("Notebook %1").arg(i);
         n.cover = QStringLiteral("blue");
         for (int p = 0; p < 5; ++p) {
-            MacNotePage page = MacNotePage::defaultPage();
+            NotePage page = NotePage::defaultPage();
             page.typedText = QString(2000, u'w');
             n.pages.push_back(page);
         }

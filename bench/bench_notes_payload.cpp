@@ -3,7 +3,7 @@
 
 #include "kit/Uuid.h"
 #include "notes/CloudNotePayload.h"
-#include "notes/MacDocumentLibrary.h"
+#include "notes/DocumentLibrary.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -17,19 +17,19 @@ namespace {
 
 // A notebook of `pages` pages with `strokes` strokes of `pointCount` points, 8 text boxes and a
 // 10 × 5 table each.
-MacNotebook makeNotebook(int pages, int strokes, int pointCount)
+Notebook makeNotebook(int pages, int strokes, int pointCount)
 {
-    MacNotebook nb;
+    Notebook nb;
     nb.id = QStringLiteral("bench-notebook");
     nb.title = QStringLiteral("Organic Chemistry — full term");
     nb.cover = QStringLiteral("blue");
     for (int p = 0; p < pages; ++p) {
-        MacNotePage page = MacNotePage::defaultPage();
+        NotePage page = NotePage::defaultPage();
         for (int s = 0; s < strokes; ++s) {
-            std::vector<MacInkPoint> points;
+            std::vector<InkPoint> points;
             for (int i = 0; i < pointCount; ++i)
                 points.push_back({0.1 + i * 0.005, 0.1 + s * 0.01, 0.5});
-            page.strokes.push_back(MacInkStroke::make(newUuidText(), QStringLiteral("pen"),
+            page.strokes.push_back(InkStroke::make(newUuidText(), QStringLiteral("pen"),
                                                       QStringLiteral("#2C2A28"), 0.004, std::nullopt, points));
         }
         for (int t = 0; t < 8; ++t)
@@ -37,7 +37,7 @@ MacNotebook makeNotebook(int pages, int strokes, int pointCount)
                                       QStringLiteral("Markovnikov’s rule, note %1 — ").arg(t).repeated(20),
                                       true, std::nullopt, std::nullopt});
         std::vector<std::vector<QString>> cells(10, std::vector<QString>(5, QStringLiteral("cell text")));
-        page.tables = std::vector<MacNoteTable>{{newUuidText(), 0.1, 0.6, 0.8, 0.3, cells}};
+        page.tables = std::vector<NoteTable>{{newUuidText(), 0.1, 0.6, 0.8, 0.3, cells}};
         page.typedText = QStringLiteral("Typed notes on the page. ").repeated(200);
         nb.pages.push_back(std::move(page));
     }
@@ -46,17 +46,17 @@ MacNotebook makeNotebook(int pages, int strokes, int pointCount)
 
 // A realistic heavy notebook (10 pages of 40 strokes of 40 points) and an extreme one (40 pages
 // of 60 strokes of 150 points), selected by the benchmark argument.
-const MacNotebook& largeNotebook(int which = 1)
+const Notebook& largeNotebook(int which = 1)
 {
-    static const MacNotebook realistic = makeNotebook(10, 40, 40);
-    static const MacNotebook extreme = makeNotebook(40, 60, 150);
+    static const Notebook realistic = makeNotebook(10, 40, 40);
+    static const Notebook extreme = makeNotebook(40, 60, 150);
     return which == 0 ? realistic : extreme;
 }
 
-const std::vector<MacFlashcard>& cards()
+const std::vector<Flashcard>& cards()
 {
-    static const std::vector<MacFlashcard> list = [] {
-        std::vector<MacFlashcard> all;
+    static const std::vector<Flashcard> list = [] {
+        std::vector<Flashcard> all;
         for (int i = 0; i < 600; ++i)
             all.push_back({newUuid(), QStringLiteral("bench-notebook"), QStringLiteral("Question %1").arg(i),
                            QStringLiteral("Answer %1").arg(i), 3, Instant{7.5e8}});
@@ -67,7 +67,7 @@ const std::vector<MacFlashcard>& cards()
 
 void BM_BuildPayload(benchmark::State& state)
 {
-    const MacNotebook& notebook = largeNotebook(int(state.range(0)));
+    const Notebook& notebook = largeNotebook(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(buildCloudNotePayload(notebook, cards()));
 }
@@ -75,7 +75,7 @@ BENCHMARK(BM_BuildPayload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BuildAndSerialisePayload(benchmark::State& state)
 {
-    const MacNotebook& notebook = largeNotebook(int(state.range(0)));
+    const Notebook& notebook = largeNotebook(int(state.range(0)));
     qint64 bytes = 0;
     for (auto _ : state) {
         const QByteArray body = QJsonDocument(buildCloudNotePayload(notebook, cards())).toJson(QJsonDocument::Compact);
@@ -105,10 +105,10 @@ void BM_ReadTextAtTheLimit(benchmark::State& state)
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     const QByteArray line = QStringLiteral("Grüße aus der Vorlesung — ein Absatz Markdown.\n").toUtf8();
-    file.write(line.repeated(int(MacDocumentLibrary::maxTextBytes / line.size())));
+    file.write(line.repeated(int(DocumentLibrary::maxTextBytes / line.size())));
     file.close();
     for (auto _ : state)
-        benchmark::DoNotOptimize(MacDocumentLibrary::readText(path));
+        benchmark::DoNotOptimize(DocumentLibrary::readText(path));
 }
 BENCHMARK(BM_ReadTextAtTheLimit)->Unit(benchmark::kMillisecond);
 

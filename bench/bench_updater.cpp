@@ -1,6 +1,6 @@
 // The updater's own work on a release: hashing the download and unpacking it.
 #include "platform/LinuxUpdatePlatform.h"
-#include "updater/MacUpdater.h"
+#include "updater/Updater.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,7 @@ void BM_Sha256OfFile(benchmark::State& state)
     const qint64 bytes = state.range(0) << 20;
     const QString path = writeRandomFile(dir.filePath(QStringLiteral("release")), bytes);
     for (auto _ : state)
-        benchmark::DoNotOptimize(MacUpdater::sha256Hex(path));
+        benchmark::DoNotOptimize(Updater::sha256Hex(path));
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(BM_Sha256OfFile)->Arg(1)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);

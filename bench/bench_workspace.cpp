@@ -4,7 +4,7 @@
 
 #include "HeavyWorkspace.h"
 #include "kit/Json.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,7 +91,7 @@ void BM_Encode(benchmark::State& state)
 
 void BM_Persist(benchmark::State& state)
 {
-    MacWorkspace ws(folder().filePath(QStringLiteral("persist.json")));
+    Workspace ws(folder().filePath(QStringLiteral("persist.json")));
     ws.setData(heavy());
     for (auto _ : state)
         ws.persist();
@@ -99,10 +99,10 @@ void BM_Persist(benchmark::State& state)
 }
 
 // The usual case: one stroke drawn in one notebook and one task ticked, then saved.
-void inkEdit(MacWorkspace& ws, int i)
+void inkEdit(Workspace& ws, int i)
 {
     ws.editData([i](WorkspaceSnapshot& d) {
-        MacNotebook& nb = d.notebooks[size_t(i % d.notebooks.size())];
+        Notebook& nb = d.notebooks[size_t(i % d.notebooks.size())];
         nb.pages[0].strokes.push_back(nb.pages[0].strokes[0]);
         d.tasks[size_t(i % d.tasks.size())].completed ^= true;
     });
@@ -110,7 +110,7 @@ void inkEdit(MacWorkspace& ws, int i)
 
 void BM_PersistAfterEdit(benchmark::State& state)
 {
-    MacWorkspace ws(folder().filePath(QStringLiteral("persist.json")));
+    Workspace ws(folder().filePath(QStringLiteral("persist.json")));
     ws.setData(heavy());
     ws.persist();
     int i = 0;
@@ -126,7 +126,7 @@ void BM_PersistAfterEdit(benchmark::State& state)
 // An in-place edit of the snapshot, which also keeps numbers JSON cannot carry out of it.
 void BM_EditData(benchmark::State& state)
 {
-    MacWorkspace ws(std::nullopt);
+    Workspace ws(std::nullopt);
     ws.setData(heavy());
     for (auto _ : state)
         ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
@@ -136,13 +136,13 @@ void BM_EditData(benchmark::State& state)
 void BM_PersistFirst(benchmark::State& state)
 {
     const QString path = folder().filePath(QStringLiteral("first.json"));
-    std::unique_ptr<MacWorkspace> ws;
+    std::unique_ptr<Workspace> ws;
     for (auto _ : state) {
         state.PauseTiming();
         ws.reset();
         QFile::remove(path);
         QFile::copy(heavyFile(), path);
-        ws = std::make_unique<MacWorkspace>(path);
+        ws = std::make_unique<Workspace>(path);
         ws->editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
         state.ResumeTiming();
         ws->persist();
@@ -153,14 +153,14 @@ void BM_PersistFirst(benchmark::State& state)
 // A snapshot that was neither read from the file nor saved before: everything is encoded.
 void BM_PersistNeverEncoded(benchmark::State& state)
 {
-    std::unique_ptr<MacWorkspace> ws;
+    std::unique_ptr<Workspace> ws;
     for (auto _ : state) {
         state.PauseTiming();
         ws.reset();
         // No file to read: nothing is known encoded.
         const QString path = folder().filePath(QStringLiteral("never.json"));
         QFile::remove(path);
-        ws = std::make_unique<MacWorkspace>(path);
+        ws = std::make_unique<Workspace>(path);
         ws->setData(heavy());
         state.ResumeTiming();
         ws->persist();
@@ -179,12 +179,12 @@ void BM_PlainWriteRename(benchmark::State& state)
 void BM_Load(benchmark::State& state)
 {
     const QString path = heavyFile();
-    std::unique_ptr<MacWorkspace> ws;
+    std::unique_ptr<Workspace> ws;
     for (auto _ : state) {
         state.PauseTiming();
         ws.reset();
         state.ResumeTiming();
-        ws = std::make_unique<MacWorkspace>(path);
+        ws = std::make_unique<Workspace>(path);
         benchmark::DoNotOptimize(ws->data().notebooks.size());
     }
     state.SetBytesProcessed(state.iterations() * heavyBytes().size());
@@ -272,17 +272,17 @@ int runChild(const QString& what, const QString& file)
     double ms = 0;
     if (what == QLatin1String("load")) {
         const auto start = std::chrono::steady_clock::now();
-        MacWorkspace ws(file);
+        Workspace ws(file);
         ms = sinceMs(start);
     } else if (what == QLatin1String("first")) {
         QFile::copy(file, path);
-        MacWorkspace ws(path);
+        Workspace ws(path);
         ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
         const auto start = std::chrono::steady_clock::now();
         ws.persist();
         ms = sinceMs(start);
     } else if (what == QLatin1String("never")) {
-        MacWorkspace ws(path);
+        Workspace ws(path);
         ws.setData(heavy());
         const auto start = std::chrono::steady_clock::now();
         ws.persist();
@@ -320,7 +320,7 @@ int main(int argc, char** argv)
         return 0;
 
     // The targets, side by side in one run.
-    MacWorkspace ws(folder().filePath(QStringLiteral("persist.json")));
+    Workspace ws(folder().filePath(QStringLiteral("persist.json")));
     ws.setData(heavy());
     const QString plain = folder().filePath(QStringLiteral("plain.json"));
     const QString file = heavyFile();
@@ -345,20 +345,20 @@ int main(int argc, char** argv)
         plainWriteAndRename(plain, heavyBytes());
         return 0.0;
     });
-    std::unique_ptr<MacWorkspace> loaded;
+    std::unique_ptr<Workspace> loaded;
     // As the app opens its window: the constructor reads all but the heavy parts.
     const double loadHead = medianMs([&] {
         const auto start = std::chrono::steady_clock::now();
         loaded.reset();
         const double setupMs
             = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        loaded = std::make_unique<MacWorkspace>(file, MacWorkspace::Loading::heavyPartsLater);
+        loaded = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
         return setupMs;
     });
     const double loadRest = medianMs([&] {
         const auto start = std::chrono::steady_clock::now();
         loaded.reset();
-        loaded = std::make_unique<MacWorkspace>(file, MacWorkspace::Loading::heavyPartsLater);
+        loaded = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
         const double setupMs
             = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         loaded->finishLoading();

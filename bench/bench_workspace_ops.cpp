@@ -3,7 +3,7 @@
 
 #include "HeavyWorkspace.h"
 #include "kit/Json.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,7 +17,7 @@ using namespace kavori;
 namespace {
 
 // A workspace opened on a freshly written heavy workspace file.
-std::unique_ptr<MacWorkspace> openHeavy(QTemporaryDir& dir)
+std::unique_ptr<Workspace> openHeavy(QTemporaryDir& dir)
 {
     static const QByteArray bytes = *json::encode(bench::heavyWorkspace());
     const QString path = dir.filePath(QStringLiteral("workspace.json"));
@@ -25,7 +25,7 @@ std::unique_ptr<MacWorkspace> openHeavy(QTemporaryDir& dir)
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         return nullptr;
     f.close();
-    return std::make_unique<MacWorkspace>(path);
+    return std::make_unique<Workspace>(path);
 }
 
 void BM_AddTask(benchmark::State& state)

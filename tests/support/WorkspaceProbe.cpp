@@ -14,13 +14,13 @@ WorkspaceProbe::WorkspaceProbe(const WorkspaceSnapshot& initial, Instant start)
     , m_path(m_dir.filePath(QStringLiteral("workspace.json")))
 {
     m_dir.write(QStringLiteral("workspace.json"), *json::encode(initial));
-    m_ws = std::make_unique<MacWorkspace>(m_path, m_clock);
-    MacWorkspace& w = *m_ws;
+    m_ws = std::make_unique<Workspace>(m_path, m_clock);
+    Workspace& w = *m_ws;
     w.onRuntimeChanged = [this] { events << QStringLiteral("runtime"); };
     w.onPendingChanged = [this] { events << QStringLiteral("pending"); };
     w.onRoundCompleted = [this](const QString& line) { events << QStringLiteral("round:") + line; };
     w.onLibraryChanged = [this] { events << QStringLiteral("library"); };
-    w.onNotebookUploadNeeded = [this](const MacNotebook& n) { events << QStringLiteral("upload:") + n.id; };
+    w.onNotebookUploadNeeded = [this](const Notebook& n) { events << QStringLiteral("upload:") + n.id; };
     w.onNotebookTrashChanged = [this](const QString& id, bool trashed, qint64 revision) {
         events << QStringLiteral("trash:%1:%2:%3").arg(id).arg(trashed ? 1 : 0).arg(revision);
     };

@@ -2,7 +2,7 @@
 
 #include "FakeClock.h"
 #include "TempDir.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QMap>
 #include <QStringList>
@@ -24,7 +24,7 @@ public:
     // file so that its presence afterwards means the operation saved.
     explicit WorkspaceProbe(const WorkspaceSnapshot& initial = WorkspaceSnapshot(), Instant start = Instant { noon });
 
-    MacWorkspace& ws() { return *m_ws; }
+    Workspace& ws() { return *m_ws; }
     FakeClock& clock() { return m_clock; }
     const QString& path() const { return m_path; }
 
@@ -49,7 +49,7 @@ private:
     TempDir m_dir;
     FakeClock m_clock;
     QString m_path;
-    std::unique_ptr<MacWorkspace> m_ws;
+    std::unique_ptr<Workspace> m_ws;
     QMap<QUuid, QString> m_names;
 };
 

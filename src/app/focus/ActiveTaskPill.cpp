@@ -6,7 +6,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,7 +16,7 @@ namespace kavori {
 
 namespace {
 
-std::vector<FocusTask> openTodayTasks(const MacWorkspace& workspace)
+std::vector<FocusTask> openTodayTasks(const Workspace& workspace)
 {
     std::vector<FocusTask> open;
     for (const FocusTask& task : workspace.todayTasks()) {
@@ -33,13 +33,13 @@ QFont titleFont()
 
 } // namespace
 
-ActiveTaskPill::ActiveTaskPill(MacWorkspace& workspace, QWidget* parent)
+ActiveTaskPill::ActiveTaskPill(Workspace& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
 {
     setCursor(Qt::ArrowCursor);
-    for (auto signal : { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged, &MacWorkspace::isBreakChanged,
-             &MacWorkspace::dataChanged, &MacWorkspace::activeTaskIDChanged })
+    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::isBreakChanged,
+             &Workspace::dataChanged, &Workspace::activeTaskIDChanged })
         connect(&workspace, signal, this, &ActiveTaskPill::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     refresh();
@@ -111,7 +111,7 @@ QMenu* ActiveTaskPill::buildMenu(QWidget* parent) const
         action->setCheckable(true);
         action->setChecked(active && active->id == task.id);
         const QUuid id = task.id;
-        MacWorkspace* workspace = &m_workspace;
+        Workspace* workspace = &m_workspace;
         connect(action, &QAction::triggered, menu, [workspace, id] { workspace->setActiveTaskID(id); });
     }
     return menu;

@@ -4,14 +4,14 @@
 
 namespace kavori {
 
-class MacWorkspace;
+class Workspace;
 
 // The pill naming the task of the next round. While idle with open tasks due today it opens a
 // menu of them to choose another; otherwise it only shows the active task, or nothing without one.
 class ActiveTaskPill : public QWidget {
     Q_OBJECT
 public:
-    explicit ActiveTaskPill(MacWorkspace& workspace, QWidget* parent = nullptr);
+    explicit ActiveTaskPill(Workspace& workspace, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -30,7 +30,7 @@ protected:
 private:
     void refresh();
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     bool m_hovered = false;
 };
 

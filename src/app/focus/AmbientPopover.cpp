@@ -7,7 +7,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ namespace {
 // One kind row: its label, a check on the chosen kind, the shared row highlight.
 class KindRow final : public QAbstractButton {
 public:
-    KindRow(AmbientSoundKind kind, MacWorkspace& workspace, QWidget* parent)
+    KindRow(AmbientSoundKind kind, Workspace& workspace, QWidget* parent)
         : QAbstractButton(parent)
         , m_kind(kind)
         , m_workspace(workspace)
@@ -52,12 +52,12 @@ protected:
 
 private:
     AmbientSoundKind m_kind;
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
 };
 
 } // namespace
 
-AmbientPopover::AmbientPopover(MacWorkspace& workspace, AmbientAudioEngine& engine, QWidget* parent)
+AmbientPopover::AmbientPopover(Workspace& workspace, AmbientAudioEngine& engine, QWidget* parent)
     : QFrame(parent, Qt::Popup)
     , m_workspace(workspace)
     , m_engine(engine)
@@ -117,7 +117,7 @@ AmbientPopover::AmbientPopover(MacWorkspace& workspace, AmbientAudioEngine& engi
     sliderRow->addWidget(high);
     layout->addLayout(sliderRow);
 
-    connect(&workspace, &MacWorkspace::dataChanged, this, &AmbientPopover::refresh);
+    connect(&workspace, &Workspace::dataChanged, this, &AmbientPopover::refresh);
     refresh();
 }
 

@@ -8,7 +8,7 @@ class QSlider;
 namespace kavori {
 
 class AmbientAudioEngine;
-class MacWorkspace;
+class Workspace;
 
 // The live ambient-sound control: four kinds with a check on the chosen one and a volume
 // slider. A kind is stored, saved and heard at once; the volume is heard while dragging and
@@ -16,7 +16,7 @@ class MacWorkspace;
 class AmbientPopover : public QFrame {
     Q_OBJECT
 public:
-    AmbientPopover(MacWorkspace& workspace, AmbientAudioEngine& engine, QWidget* parent = nullptr);
+    AmbientPopover(Workspace& workspace, AmbientAudioEngine& engine, QWidget* parent = nullptr);
 
     void choose(int kindIndex);
     // The slider moved to v (0.05…1).
@@ -33,7 +33,7 @@ protected:
 private:
     void refresh();
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     AmbientAudioEngine& m_engine;
     QWidget* m_rows;
     QLabel* m_volumeLabel;

@@ -5,21 +5,21 @@
 
 namespace kavori {
 
-const MacDeskColors& MacDeskColors::day()
+const DeskColors& DeskColors::day()
 {
-    static const MacDeskColors colors { QColor(247, 241, 232), QColor(44, 41, 38), QColor(117, 110, 102),
+    static const DeskColors colors { QColor(247, 241, 232), QColor(44, 41, 38), QColor(117, 110, 102),
         QColor(44, 41, 38, qRound(0.09 * 255)), QColor(230, 106, 80), QColor(125, 181, 146) };
     return colors;
 }
 
-const MacDeskColors& MacDeskColors::night()
+const DeskColors& DeskColors::night()
 {
-    static const MacDeskColors colors { QColor(20, 18, 17), QColor(185, 169, 148), QColor(110, 100, 89),
+    static const DeskColors colors { QColor(20, 18, 17), QColor(185, 169, 148), QColor(110, 100, 89),
         QColor(38, 35, 33), QColor(142, 69, 53), QColor(79, 122, 92) };
     return colors;
 }
 
-std::optional<DeskNextTask> macDeskNextTask(const std::vector<FocusTask>& tasks, Instant now)
+std::optional<DeskNextTask> deskNextTask(const std::vector<FocusTask>& tasks, Instant now)
 {
     std::optional<DeskNextTask> best;
     for (const FocusTask& task : tasks) {

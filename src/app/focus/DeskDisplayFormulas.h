@@ -12,7 +12,7 @@
 namespace kavori {
 
 // The desk display's own palette: calm by day, dim and warm by night.
-struct MacDeskColors {
+struct DeskColors {
     QColor bg;
     QColor ink;
     QColor soft;
@@ -20,8 +20,8 @@ struct MacDeskColors {
     QColor tomato;
     QColor leaf;
 
-    static const MacDeskColors& day();
-    static const MacDeskColors& night();
+    static const DeskColors& day();
+    static const DeskColors& night();
 };
 
 struct DeskNextTask {
@@ -30,7 +30,7 @@ struct DeskNextTask {
 };
 
 // The open task scheduled soonest after now; the earlier in the list wins a tie.
-std::optional<DeskNextTask> macDeskNextTask(const std::vector<FocusTask>& tasks, Instant now);
+std::optional<DeskNextTask> deskNextTask(const std::vector<FocusTask>& tasks, Instant now);
 
 namespace desk {
 

@@ -4,7 +4,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -37,7 +37,7 @@ QString shortTime(Instant at)
 
 } // namespace
 
-DeskDisplayView::DeskDisplayView(MacWorkspace& workspace, std::function<void()> onClose, QWidget* parent)
+DeskDisplayView::DeskDisplayView(Workspace& workspace, std::function<void()> onClose, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_onClose(std::move(onClose))
@@ -56,11 +56,11 @@ DeskDisplayView::DeskDisplayView(MacWorkspace& workspace, std::function<void()> 
         m_opacity = v.toReal();
         update();
     });
-    for (auto signal : { &MacWorkspace::remainingSecondsChanged, &MacWorkspace::runningChanged,
-             &MacWorkspace::midSessionChanged, &MacWorkspace::isBreakChanged })
+    for (auto signal : { &Workspace::remainingSecondsChanged, &Workspace::runningChanged,
+             &Workspace::midSessionChanged, &Workspace::isBreakChanged })
         connect(&workspace, signal, this, qOverload<>(&QWidget::update));
     const auto label = [this] { setAccessibleName(tr("Desk display timer %1").arg(m_workspace.formattedRemaining())); };
-    connect(&workspace, &MacWorkspace::remainingSecondsChanged, this, label);
+    connect(&workspace, &Workspace::remainingSecondsChanged, this, label);
     label();
 }
 
@@ -90,7 +90,7 @@ QString DeskDisplayView::statusText() const
 
 QString DeskDisplayView::hintText(Instant now) const
 {
-    if (const std::optional<DeskNextTask> next = macDeskNextTask(m_workspace.data().tasks, now))
+    if (const std::optional<DeskNextTask> next = deskNextTask(m_workspace.data().tasks, now))
         return QStringLiteral("Next · ") + next->task.title + QStringLiteral(", ") + shortTime(next->at);
     return desk::clickHint(m_workspace.running(), m_workspace.midSession());
 }
@@ -184,7 +184,7 @@ void DeskDisplayView::keyPressEvent(QKeyEvent* event)
 void DeskDisplayView::paintEvent(QPaintEvent*)
 {
     const Instant now = m_workspace.clock().now();
-    const MacDeskColors& colors = isNightAt(now) ? MacDeskColors::night() : MacDeskColors::day();
+    const DeskColors& colors = isNightAt(now) ? DeskColors::night() : DeskColors::day();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), colors.bg);
@@ -194,7 +194,7 @@ void DeskDisplayView::paintEvent(QPaintEvent*)
     paintPage(p, colors, now, QRectF(rect()).adjusted(padH, padV, -padH, -padV));
 }
 
-void DeskDisplayView::paintPage(QPainter& p, const MacDeskColors& c, Instant now, const QRectF& page)
+void DeskDisplayView::paintPage(QPainter& p, const DeskColors& c, Instant now, const QRectF& page)
 {
     const qreal W = page.width();
     const qreal H = page.height();

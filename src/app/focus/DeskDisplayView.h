@@ -11,7 +11,7 @@ class QVariantAnimation;
 
 namespace kavori {
 
-class MacWorkspace;
+class Workspace;
 
 // The full-window desk clock of the focus timer: big thin digits, a thin bar, the phase or
 // task, today's minutes against the daily goal, the rounds of the current set and the next
@@ -20,7 +20,7 @@ class MacWorkspace;
 class DeskDisplayView : public QWidget {
     Q_OBJECT
 public:
-    DeskDisplayView(MacWorkspace& workspace, std::function<void()> onClose, QWidget* parent = nullptr);
+    DeskDisplayView(Workspace& workspace, std::function<void()> onClose, QWidget* parent = nullptr);
 
     // The palette and dimming of the frame at `now` (the second's tick).
     bool isNightAt(Instant now) const;
@@ -43,9 +43,9 @@ protected:
 private:
     void touch();
     void tick();
-    void paintPage(QPainter& p, const MacDeskColors& colors, Instant now, const QRectF& page);
+    void paintPage(QPainter& p, const DeskColors& colors, Instant now, const QRectF& page);
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     std::function<void()> m_onClose;
     Instant m_lastTouch;
     std::optional<bool> m_darkOverride;

@@ -6,7 +6,7 @@
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriMotion.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +36,7 @@ constexpr qreal dialSize = 320;
 constexpr qreal knobRadius = 140;
 } // namespace
 
-FocusDial::FocusDial(MacWorkspace& workspace, QWidget* parent)
+FocusDial::FocusDial(Workspace& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_ticks(dialTicks(152, 155, 160))
@@ -45,11 +45,11 @@ FocusDial::FocusDial(MacWorkspace& workspace, QWidget* parent)
     setFixedSize(sizeHint());
     setMouseTracking(true);
     const auto label = [this] { setAccessibleName(tr("Focus timer %1").arg(m_workspace.formattedRemaining())); };
-    connect(&workspace, &MacWorkspace::remainingSecondsChanged, this, label);
+    connect(&workspace, &Workspace::remainingSecondsChanged, this, label);
     label();
     connect(m_knobScale, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
-    for (auto signal : { &MacWorkspace::remainingSecondsChanged, &MacWorkspace::runningChanged,
-             &MacWorkspace::midSessionChanged, &MacWorkspace::isBreakChanged, &MacWorkspace::dataChanged })
+    for (auto signal : { &Workspace::remainingSecondsChanged, &Workspace::runningChanged,
+             &Workspace::midSessionChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
         connect(&workspace, signal, this, qOverload<>(&QWidget::update));
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 }

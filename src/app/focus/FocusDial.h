@@ -9,7 +9,7 @@
 namespace kavori {
 
 class AnimatedValue;
-class MacWorkspace;
+class Workspace;
 
 // Track and arc of a timer ring: the arc starts at twelve o'clock and runs clockwise over
 // `fraction` of the circle.
@@ -21,7 +21,7 @@ void paintTimerRing(QPainter& painter, const QPointF& centre, qreal diameter, qr
 class FocusDial : public QWidget {
     Q_OBJECT
 public:
-    explicit FocusDial(MacWorkspace& workspace, QWidget* parent = nullptr);
+    explicit FocusDial(Workspace& workspace, QWidget* parent = nullptr);
     QSize sizeHint() const override { return QSize(320, 320); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -48,7 +48,7 @@ private:
     QRectF knobRect() const;
     double fraction() const;
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     std::vector<DialTick> m_ticks;
     bool m_pressInside = false;
     bool m_dragRecognised = false;

@@ -2,7 +2,7 @@
 
 #include "AmbientAudioEngine.h"
 #include "kit/Numbers.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ TimerPhase timerPhase(bool running, bool midSession, bool isBreak)
     return isBreak ? TimerPhase::idleBreak : TimerPhase::idleFocus;
 }
 
-TimerPhase timerPhase(const MacWorkspace& workspace)
+TimerPhase timerPhase(const Workspace& workspace)
 {
     return timerPhase(workspace.running(), workspace.midSession(), workspace.isBreak());
 }

@@ -9,12 +9,12 @@
 
 namespace kavori {
 
-class MacWorkspace;
+class Workspace;
 
 // The four timer phases every surface of the focus timer draws from.
 enum class TimerPhase { idleFocus, idleBreak, running, paused };
 TimerPhase timerPhase(bool running, bool midSession, bool isBreak);
-TimerPhase timerPhase(const MacWorkspace& workspace);
+TimerPhase timerPhase(const Workspace& workspace);
 
 namespace focus {
 

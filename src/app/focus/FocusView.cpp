@@ -13,7 +13,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/PillSegments.h"
 #include "ui/PlainText.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -53,7 +53,7 @@ void setSoft(QLabel* label, qreal opacity)
 } // namespace
 
 FocusView::FocusView(
-    MacWorkspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenDeskDisplay, QWidget* parent)
+    Workspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenDeskDisplay, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_ambient(ambient)
@@ -158,9 +158,9 @@ FocusView::FocusView(
     m_ambientPopover = new AmbientPopover(workspace, ambient, this);
     m_parkingPopover = new ParkingLotPopover(workspace, this);
 
-    for (auto signal : { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged, &MacWorkspace::isBreakChanged,
-             &MacWorkspace::dataChanged, &MacWorkspace::completedDraftChanged, &MacWorkspace::lastReceiptChanged,
-             &MacWorkspace::activeTaskIDChanged })
+    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::isBreakChanged,
+             &Workspace::dataChanged, &Workspace::completedDraftChanged, &Workspace::lastReceiptChanged,
+             &Workspace::activeTaskIDChanged })
         connect(&workspace, signal, this, &FocusView::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, &FocusView::refresh);
     refresh();

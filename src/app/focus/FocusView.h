@@ -13,7 +13,7 @@ class AmbientAudioEngine;
 class AmbientPopover;
 class FocusDial;
 class KavoriButton;
-class MacWorkspace;
+class Workspace;
 class ParkingLotPopover;
 class PillSegments;
 class RoundDoneView;
@@ -25,7 +25,7 @@ class RoundDoneView;
 class FocusView : public QWidget {
     Q_OBJECT
 public:
-    FocusView(MacWorkspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenDeskDisplay,
+    FocusView(Workspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenDeskDisplay,
         QWidget* parent = nullptr);
 
     FocusDial* dial() const { return m_dial; }
@@ -55,7 +55,7 @@ private:
     void takeSuggestion();
     void showPopover(QWidget* popover, QWidget* anchor);
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     AmbientAudioEngine& m_ambient;
     std::function<void()> m_onOpenDeskDisplay;
 

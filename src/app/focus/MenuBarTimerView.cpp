@@ -10,7 +10,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriMark.h"
 #include "ui/PlainText.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -29,7 +29,7 @@ constexpr qreal headerHeight = 20;
 constexpr qreal ring = 148;
 constexpr qreal taskLineHeight = 36;
 
-std::vector<FocusTask> openTodayTasks(const MacWorkspace& workspace)
+std::vector<FocusTask> openTodayTasks(const Workspace& workspace)
 {
     std::vector<FocusTask> open;
     for (const FocusTask& task : workspace.todayTasks()) {
@@ -41,7 +41,7 @@ std::vector<FocusTask> openTodayTasks(const MacWorkspace& workspace)
 
 } // namespace
 
-MenuBarTimerView::MenuBarTimerView(MacWorkspace& workspace, AmbientAudioEngine& ambient,
+MenuBarTimerView::MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& ambient,
     std::function<void()> onOpenApp, std::function<void()> onQuit, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
@@ -99,13 +99,13 @@ MenuBarTimerView::MenuBarTimerView(MacWorkspace& workspace, AmbientAudioEngine& 
             m_onQuit();
     });
 
-    connect(&workspace, &MacWorkspace::runningChanged, this, &MenuBarTimerView::runningChanged);
-    connect(&workspace, &MacWorkspace::midSessionChanged, this, &MenuBarTimerView::midSessionChanged);
-    for (auto signal : { &MacWorkspace::isBreakChanged, &MacWorkspace::dataChanged, &MacWorkspace::activeTaskIDChanged,
-             &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged })
+    connect(&workspace, &Workspace::runningChanged, this, &MenuBarTimerView::runningChanged);
+    connect(&workspace, &Workspace::midSessionChanged, this, &MenuBarTimerView::midSessionChanged);
+    for (auto signal : { &Workspace::isBreakChanged, &Workspace::dataChanged, &Workspace::activeTaskIDChanged,
+             &Workspace::runningChanged, &Workspace::midSessionChanged })
         connect(&workspace, signal, this, &MenuBarTimerView::refresh);
     // The countdown repaints once a second with the workspace's tick; nothing runs while hidden.
-    connect(&workspace, &MacWorkspace::remainingSecondsChanged, this, qOverload<>(&QWidget::update));
+    connect(&workspace, &Workspace::remainingSecondsChanged, this, qOverload<>(&QWidget::update));
     connect(&Appearance::shared(), &Appearance::changed, this, &MenuBarTimerView::refresh);
     refresh();
 }

@@ -9,7 +9,7 @@ namespace kavori {
 
 class AmbientAudioEngine;
 class KavoriButton;
-class MacWorkspace;
+class Workspace;
 
 // The timer panel of the tray icon: phase and today's minutes, a small countdown ring, the task
 // of the round, start/pause/resume with end and reset, and the way to the main window or out.
@@ -18,7 +18,7 @@ class MacWorkspace;
 class MenuBarTimerView : public QWidget {
     Q_OBJECT
 public:
-    MenuBarTimerView(MacWorkspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenApp,
+    MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenApp,
         std::function<void()> onQuit, QWidget* parent = nullptr);
 
     KavoriButton* primaryButton() const { return m_primary; }
@@ -40,7 +40,7 @@ private:
     QRectF ringRect() const;
     QRectF taskLineRect() const;
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     AmbientAudioEngine& m_ambient;
     std::function<void()> m_onOpenApp;
     std::function<void()> m_onQuit;

@@ -6,7 +6,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +37,7 @@ protected:
 
 } // namespace
 
-ParkingLotPopover::ParkingLotPopover(MacWorkspace& workspace, QWidget* parent)
+ParkingLotPopover::ParkingLotPopover(Workspace& workspace, QWidget* parent)
     : QFrame(parent, Qt::Popup)
     , m_workspace(workspace)
 {
@@ -102,7 +102,7 @@ ParkingLotPopover::ParkingLotPopover(MacWorkspace& workspace, QWidget* parent)
     m_list->setAutoFillBackground(false);
     layout->addWidget(m_scroll);
 
-    connect(&workspace, &MacWorkspace::dataChanged, this, &ParkingLotPopover::rebuildList);
+    connect(&workspace, &Workspace::dataChanged, this, &ParkingLotPopover::rebuildList);
     rebuildList();
 }
 

@@ -9,14 +9,14 @@ class QScrollArea;
 namespace kavori {
 
 class KavoriButton;
-class MacWorkspace;
+class Workspace;
 
 // Stray thoughts parked during a round: a field to jot one down, and the list of parked ones,
 // each of which can become a task or be thrown away. The typed text stays while the screen lives.
 class ParkingLotPopover : public QFrame {
     Q_OBJECT
 public:
-    explicit ParkingLotPopover(MacWorkspace& workspace, QWidget* parent = nullptr);
+    explicit ParkingLotPopover(Workspace& workspace, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
     KavoriButton* parkButton() const { return m_park; }
@@ -28,7 +28,7 @@ protected:
 private:
     void rebuildList();
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     QLineEdit* m_field;
     KavoriButton* m_park;
     QWidget* m_divider;

@@ -2,16 +2,16 @@
 
 #include "AmbientAudioEngine.h"
 #include "RoundAlerts.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QPointer>
 
 namespace kavori {
 
 void installRoundCompletedHandler(
-    MacWorkspace& workspace, AmbientAudioEngine& ambient, AlertSounds& sounds, RoundNotifier& notifier)
+    Workspace& workspace, AmbientAudioEngine& ambient, AlertSounds& sounds, RoundNotifier& notifier)
 {
-    QPointer<MacWorkspace> weak(&workspace);
+    QPointer<Workspace> weak(&workspace);
     workspace.onRoundCompleted = [weak, &ambient, &sounds, &notifier](const QString& line) {
         ambient.stop();
         if (weak && weak->data().dndDuringFocus.value_or(false))

@@ -6,7 +6,7 @@ namespace kavori {
 
 class AlertSounds;
 class AmbientAudioEngine;
-class MacWorkspace;
+class Workspace;
 class RoundNotifier;
 
 // Installs the workspace's round-completed callback: stop the ambient noise, then — unless the
@@ -14,6 +14,6 @@ class RoundNotifier;
 // "Kavori" with the round's line as its body. The workspace is held weakly; the engine, sounds
 // and notifier must outlive it.
 void installRoundCompletedHandler(
-    MacWorkspace& workspace, AmbientAudioEngine& ambient, AlertSounds& sounds, RoundNotifier& notifier);
+    Workspace& workspace, AmbientAudioEngine& ambient, AlertSounds& sounds, RoundNotifier& notifier);
 
 } // namespace kavori

@@ -9,7 +9,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +42,7 @@ protected:
 
 } // namespace
 
-RoundDoneView::RoundDoneView(MacWorkspace& workspace, QWidget* parent)
+RoundDoneView::RoundDoneView(Workspace& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
 {
@@ -98,8 +98,8 @@ RoundDoneView::RoundDoneView(MacWorkspace& workspace, QWidget* parent)
     connect(saveEnd, &QAbstractButton::clicked, this, [this] { save(false); });
     connect(discardButton, &QAbstractButton::clicked, this, &RoundDoneView::discard);
 
-    connect(&workspace, &MacWorkspace::completedDraftChanged, this, &RoundDoneView::refresh);
-    connect(&workspace, &MacWorkspace::dataChanged, this, &RoundDoneView::refresh);
+    connect(&workspace, &Workspace::completedDraftChanged, this, &RoundDoneView::refresh);
+    connect(&workspace, &Workspace::dataChanged, this, &RoundDoneView::refresh);
     setMinimumHeight(260);
     refresh();
 }

@@ -13,14 +13,14 @@ namespace kavori {
 class FocusBloom;
 class KavoriButton;
 class KavoriCard;
-class MacWorkspace;
+class Workspace;
 
 // The card shown while a finished focus round waits: how long it was, a note, and save with a
 // break, save and end, or discard; the bloom plays behind it for every new round.
 class RoundDoneView : public QWidget {
     Q_OBJECT
 public:
-    explicit RoundDoneView(MacWorkspace& workspace, QWidget* parent = nullptr);
+    explicit RoundDoneView(Workspace& workspace, QWidget* parent = nullptr);
 
     QLineEdit* noteField() const { return m_note; }
     QString summaryText() const;
@@ -35,7 +35,7 @@ protected:
 private:
     void refresh();
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     FocusBloom* m_bloom;
     KavoriCard* m_card;
     QLabel* m_icon;

@@ -1,7 +1,7 @@
 #include "AccountFooter.h"
 
 #include "AccountAvatarView.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "cloud/CloudUser.h"
 #include "kit/Instant.h"
 #include "ui/AnimatedValue.h"
@@ -12,7 +12,7 @@
 #include "ui/KavoriMotion.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -118,7 +118,7 @@ private:
 
 } // namespace
 
-AccountFooter::AccountFooter(MacWorkspace& workspace, MacAccountSession& session, QWidget* parent)
+AccountFooter::AccountFooter(Workspace& workspace, AccountSession& session, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_session(session)
@@ -137,10 +137,10 @@ AccountFooter::AccountFooter(MacWorkspace& workspace, MacAccountSession& session
     row->addWidget(m_devices);
     connect(m_account, &QAbstractButton::clicked, this, &AccountFooter::accountClicked);
     connect(m_devices, &QAbstractButton::clicked, this, &AccountFooter::devicesClicked);
-    connect(&session, &MacAccountSession::userChanged, this, &AccountFooter::refresh);
-    connect(&session, &MacAccountSession::planLabelChanged, this, &AccountFooter::refresh);
-    connect(&session, &MacAccountSession::syncStateChanged, this, &AccountFooter::refresh);
-    connect(&session, &MacAccountSession::streamConnectedChanged, this, &AccountFooter::refresh);
+    connect(&session, &AccountSession::userChanged, this, &AccountFooter::refresh);
+    connect(&session, &AccountSession::planLabelChanged, this, &AccountFooter::refresh);
+    connect(&session, &AccountSession::syncStateChanged, this, &AccountFooter::refresh);
+    connect(&session, &AccountSession::streamConnectedChanged, this, &AccountFooter::refresh);
     refresh();
 }
 

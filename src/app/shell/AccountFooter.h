@@ -15,8 +15,8 @@ namespace kavori {
 class AccountAvatarView;
 class AnimatedValue;
 class KavoriButton;
-class MacAccountSession;
-class MacWorkspace;
+class AccountSession;
+class Workspace;
 struct CloudUser;
 
 // The sidebar's bottom row: avatar, first name and plan (the sync status as tooltip), which
@@ -24,7 +24,7 @@ struct CloudUser;
 class AccountFooter : public QWidget {
     Q_OBJECT
 public:
-    AccountFooter(MacWorkspace& workspace, MacAccountSession& session, QWidget* parent = nullptr);
+    AccountFooter(Workspace& workspace, AccountSession& session, QWidget* parent = nullptr);
 
     // The menu's open state, for the chevron and the pill background.
     void setMenuOpen(bool open);
@@ -49,8 +49,8 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    MacWorkspace& m_workspace;
-    MacAccountSession& m_session;
+    Workspace& m_workspace;
+    AccountSession& m_session;
     QAbstractButton* m_account;
     AccountAvatarView* m_avatar;
     KavoriButton* m_devices;

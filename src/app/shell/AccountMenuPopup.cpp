@@ -2,15 +2,15 @@
 
 #include "AccountFooter.h"
 #include "AccountMenuRow.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
-#include "workspace/MacAppLanguage.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/AppLanguage.h"
+#include "workspace/Workspace.h"
 
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
@@ -44,7 +44,7 @@ protected:
 // One language of the inline list: its own name, and a check on the selected one.
 class LanguageButton final : public QAbstractButton {
 public:
-    LanguageButton(MacAppLanguage language, MacWorkspace& workspace, QWidget* parent)
+    LanguageButton(AppLanguage language, Workspace& workspace, QWidget* parent)
         : QAbstractButton(parent)
         , m_language(language)
         , m_workspace(workspace)
@@ -74,8 +74,8 @@ protected:
     }
 
 private:
-    MacAppLanguage m_language;
-    MacWorkspace& m_workspace;
+    AppLanguage m_language;
+    Workspace& m_workspace;
 };
 
 QWidget* menuDivider(QWidget* parent)
@@ -88,7 +88,7 @@ QWidget* menuDivider(QWidget* parent)
 
 } // namespace
 
-AccountMenuPopup::AccountMenuPopup(MacWorkspace& workspace, MacAccountSession& session, QWidget* parent)
+AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_session(session)
@@ -131,7 +131,7 @@ AccountMenuPopup::AccountMenuPopup(MacWorkspace& workspace, MacAccountSession& s
     auto* languages = new QVBoxLayout(m_languageBox);
     languages->setContentsMargins(6, 4, 6, 4);
     languages->setSpacing(1);
-    for (MacAppLanguage language : appLanguage::allCases()) {
+    for (AppLanguage language : appLanguage::allCases()) {
         auto* button = new LanguageButton(language, workspace, m_languageBox);
         connect(button, &QAbstractButton::clicked, this, [this, language] {
             m_workspace.setSelectedLanguage(language);
@@ -174,10 +174,10 @@ AccountMenuPopup::AccountMenuPopup(MacWorkspace& workspace, MacAccountSession& s
     connect(m_help, &QAbstractButton::clicked, this, &AccountMenuPopup::helpRequested);
     connect(m_plans, &QAbstractButton::clicked, this, &AccountMenuPopup::plansRequested);
     connect(m_logOut, &QAbstractButton::clicked, this, &AccountMenuPopup::logOutRequested);
-    connect(&session, &MacAccountSession::userChanged, this, &AccountMenuPopup::refresh);
-    connect(&session, &MacAccountSession::syncStateChanged, this, &AccountMenuPopup::refresh);
-    connect(&session, &MacAccountSession::streamConnectedChanged, this, &AccountMenuPopup::refresh);
-    connect(&workspace, &MacWorkspace::dataChanged, this, &AccountMenuPopup::refresh);
+    connect(&session, &AccountSession::userChanged, this, &AccountMenuPopup::refresh);
+    connect(&session, &AccountSession::syncStateChanged, this, &AccountMenuPopup::refresh);
+    connect(&session, &AccountSession::streamConnectedChanged, this, &AccountMenuPopup::refresh);
+    connect(&workspace, &Workspace::dataChanged, this, &AccountMenuPopup::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, &AccountMenuPopup::refresh);
     refresh();
 }

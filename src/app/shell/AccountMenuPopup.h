@@ -10,8 +10,8 @@ class QVBoxLayout;
 namespace kavori {
 
 class AccountMenuRow;
-class MacAccountSession;
-class MacWorkspace;
+class AccountSession;
+class Workspace;
 
 // The account menu panel: the e-mail and sync dot, then Settings, Language (with its inline
 // list), Get help, View all plans and Log out. Each request is a signal; the main window decides.
@@ -20,7 +20,7 @@ class AccountMenuPopup : public QWidget {
 public:
     static constexpr int panelWidth = 216;
 
-    AccountMenuPopup(MacWorkspace& workspace, MacAccountSession& session, QWidget* parent = nullptr);
+    AccountMenuPopup(Workspace& workspace, AccountSession& session, QWidget* parent = nullptr);
 
     bool showsLanguageList() const { return m_showLanguageList; }
     void setShowLanguageList(bool show);
@@ -47,8 +47,8 @@ protected:
 private:
     void refresh();
 
-    MacWorkspace& m_workspace;
-    MacAccountSession& m_session;
+    Workspace& m_workspace;
+    AccountSession& m_session;
     QLabel* m_email;
     QWidget* m_dot;
     AccountMenuRow* m_settings;

@@ -15,9 +15,9 @@ AppMenus::AppMenus(QMenuBar* menuBar, Callbacks callbacks, NotificationCenter& c
     , m_center(center)
 {
     m_appMenu = menuBar->addMenu(tr("&Kavori"));
-    m_update = m_appMenu->addAction(checkUpdatesMenuTitle(MacUpdateState::idle()));
+    m_update = m_appMenu->addAction(checkUpdatesMenuTitle(UpdateState::idle()));
     connect(m_update, &QAction::triggered, this, [this] {
-        const MacUpdateState state = m_callbacks.updaterState ? m_callbacks.updaterState() : MacUpdateState::idle();
+        const UpdateState state = m_callbacks.updaterState ? m_callbacks.updaterState() : UpdateState::idle();
         if (state.isReadyToRestart()) {
             if (m_callbacks.restartToUpdate)
                 m_callbacks.restartToUpdate(state.version);
@@ -36,15 +36,15 @@ AppMenus::AppMenus(QMenuBar* menuBar, Callbacks callbacks, NotificationCenter& c
 
     m_navigate = menuBar->addMenu(tr("&Navigate"));
     const ShellNavigation& nav = m_callbacks.navigation;
-    auto select = [&nav](MacDestination d) { return [&nav, d] { nav.select(d); }; };
-    addNavigate(Item::today, tr("Today"), QKeySequence(Qt::CTRL | Qt::Key_1), select(MacDestination::today));
-    addNavigate(Item::focus, tr("Focus"), QKeySequence(Qt::CTRL | Qt::Key_2), select(MacDestination::focus));
-    addNavigate(Item::tasks, tr("Tasks"), QKeySequence(Qt::CTRL | Qt::Key_3), select(MacDestination::tasks));
-    addNavigate(Item::notes, tr("Notes"), QKeySequence(Qt::CTRL | Qt::Key_4), select(MacDestination::notes));
-    addNavigate(Item::progress, tr("Progress"), QKeySequence(Qt::CTRL | Qt::Key_5), select(MacDestination::progress));
+    auto select = [&nav](Destination d) { return [&nav, d] { nav.select(d); }; };
+    addNavigate(Item::today, tr("Today"), QKeySequence(Qt::CTRL | Qt::Key_1), select(Destination::today));
+    addNavigate(Item::focus, tr("Focus"), QKeySequence(Qt::CTRL | Qt::Key_2), select(Destination::focus));
+    addNavigate(Item::tasks, tr("Tasks"), QKeySequence(Qt::CTRL | Qt::Key_3), select(Destination::tasks));
+    addNavigate(Item::notes, tr("Notes"), QKeySequence(Qt::CTRL | Qt::Key_4), select(Destination::notes));
+    addNavigate(Item::progress, tr("Progress"), QKeySequence(Qt::CTRL | Qt::Key_5), select(Destination::progress));
     m_navigate->addSeparator();
     addNavigate(Item::newTask, tr("New task"), QKeySequence(Qt::CTRL | Qt::Key_N), [&nav] {
-        nav.select(MacDestination::tasks);
+        nav.select(Destination::tasks);
         nav.focusNewTask();
     });
     addNavigate(Item::search, tr("Search everything"), QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
@@ -86,12 +86,12 @@ QAction* AppMenus::action(Item item) const
     return m_items.value(int(item));
 }
 
-QString AppMenus::checkUpdatesMenuTitle(const MacUpdateState& state)
+QString AppMenus::checkUpdatesMenuTitle(const UpdateState& state)
 {
     switch (state.kind) {
-    case MacUpdateState::Kind::checking:
+    case UpdateState::Kind::checking:
         return tr("Checking for Updates…");
-    case MacUpdateState::Kind::downloading:
+    case UpdateState::Kind::downloading:
         return tr("Downloading Update…");
     default:
         return tr("Check for Updates…");
@@ -106,7 +106,7 @@ void AppMenus::refresh()
     const bool running = m_callbacks.isRunning && m_callbacks.isRunning();
     action(Item::startOrPause)->setText(running ? tr("Pause focus") : tr("Start focus"));
 
-    const MacUpdateState state = m_callbacks.updaterState ? m_callbacks.updaterState() : MacUpdateState::idle();
+    const UpdateState state = m_callbacks.updaterState ? m_callbacks.updaterState() : UpdateState::idle();
     if (state.isReadyToRestart()) {
         // The version comes from the release feed: shown as text, never as a mnemonic.
         m_update->setText(tr("Restart to Update (v%1)…").arg(plainText::forMenu(state.version)));

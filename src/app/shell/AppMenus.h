@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ShellNavigation.h"
-#include "updater/MacUpdateState.h"
+#include "updater/UpdateState.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -29,7 +29,7 @@ public:
         std::function<void()> toggleDeskDisplay;
         std::function<bool()> isRunning;
         std::function<void()> startOrPause;
-        std::function<MacUpdateState()> updaterState;
+        std::function<UpdateState()> updaterState;
         // "Check for Updates…": the application awaits the check, then shows the alert when the
         // main window cannot show the result.
         std::function<void()> checkForUpdates;
@@ -41,7 +41,7 @@ public:
 
     AppMenus(QMenuBar* menuBar, Callbacks callbacks, NotificationCenter& center, QObject* parent = nullptr);
 
-    static QString checkUpdatesMenuTitle(const MacUpdateState& state);
+    static QString checkUpdatesMenuTitle(const UpdateState& state);
 
     QMenu* applicationMenu() const { return m_appMenu; }
     QMenu* navigateMenu() const { return m_navigate; }

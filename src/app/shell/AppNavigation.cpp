@@ -7,7 +7,7 @@ AppNavigation::AppNavigation(QObject* parent)
 {
 }
 
-void AppNavigation::setSelectedTab(MacDestination tab)
+void AppNavigation::setSelectedTab(Destination tab)
 {
     if (m_selectedTab == tab)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MacDestination.h"
+#include "Destination.h"
 
 #include <QObject>
 #include <QUuid>
@@ -15,8 +15,8 @@ class AppNavigation : public QObject {
 public:
     explicit AppNavigation(QObject* parent = nullptr);
 
-    MacDestination selectedTab() const { return m_selectedTab; }
-    void setSelectedTab(MacDestination tab);
+    Destination selectedTab() const { return m_selectedTab; }
+    void setSelectedTab(Destination tab);
     bool showSearch() const { return m_showSearch; }
     void setShowSearch(bool show);
     bool showDeskDisplay() const { return m_showDeskDisplay; }
@@ -32,7 +32,7 @@ Q_SIGNALS:
     void newTaskFocusTokenChanged();
 
 private:
-    MacDestination m_selectedTab = MacDestination::today;
+    Destination m_selectedTab = Destination::today;
     bool m_showSearch = false;
     bool m_showDeskDisplay = false;
     QUuid m_newTaskFocusToken = QUuid::createUuid();

@@ -7,12 +7,12 @@
 #include "NotificationCenter.h"
 #include "SignInController.h"
 #include "SignInView.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "kit/Clock.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
-#include "updater/MacUpdater.h"
-#include "workspace/MacWorkspace.h"
+#include "updater/Updater.h"
+#include "workspace/Workspace.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -21,7 +21,7 @@
 
 namespace kavori {
 
-AppWindow::AppWindow(KavoriMacApp& app, QWidget* parent)
+AppWindow::AppWindow(KavoriApp& app, QWidget* parent)
     : QWidget(parent)
     , m_app(app)
     , m_layout(new QVBoxLayout(this))
@@ -31,7 +31,7 @@ AppWindow::AppWindow(KavoriMacApp& app, QWidget* parent)
     setMinimumSize(860, 580);
     resize(1120, 740);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    connect(&app, &KavoriMacApp::contentChanged, this, &AppWindow::refreshContent);
+    connect(&app, &KavoriApp::contentChanged, this, &AppWindow::refreshContent);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     m_shown = app.content();
     m_content = build(m_shown);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KavoriMacApp.h"
+#include "KavoriApp.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ namespace kavori {
 class AppWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit AppWindow(KavoriMacApp& app, QWidget* parent = nullptr);
+    explicit AppWindow(KavoriApp& app, QWidget* parent = nullptr);
 
     QWidget* contentWidget() const { return m_content; }
     WindowContent shownContent() const { return m_shown; }
@@ -32,7 +32,7 @@ private:
     void bootAfterFirstPaint();
     QWidget* build(WindowContent content);
 
-    KavoriMacApp& m_app;
+    KavoriApp& m_app;
     QVBoxLayout* m_layout;
     QWidget* m_content = nullptr;
     WindowContent m_shown = WindowContent::signIn;

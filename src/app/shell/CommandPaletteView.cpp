@@ -7,7 +7,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -127,7 +127,7 @@ void PaletteRow::keyPressEvent(QKeyEvent* event)
 
 // --- CommandPaletteView ---------------------------------------------------------------------
 
-CommandPaletteView::CommandPaletteView(MacWorkspace& workspace, Callbacks callbacks, QWidget* parent)
+CommandPaletteView::CommandPaletteView(Workspace& workspace, Callbacks callbacks, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_callbacks(std::move(callbacks))
@@ -200,7 +200,7 @@ CommandPaletteView::CommandPaletteView(MacWorkspace& workspace, Callbacks callba
     connect(escape, &QShortcut::activated, this, &CommandPaletteView::dismiss);
 
     connect(m_field, &QLineEdit::textChanged, this, &CommandPaletteView::rebuildResults);
-    connect(&m_workspace, &MacWorkspace::dataChanged, this, &CommandPaletteView::rebuildResults);
+    connect(&m_workspace, &Workspace::dataChanged, this, &CommandPaletteView::rebuildResults);
     connect(&Appearance::shared(), &Appearance::changed, this, &CommandPaletteView::applyColors);
     applyColors();
     rebuildResults();
@@ -282,14 +282,14 @@ void CommandPaletteView::rebuildResults()
     if (!matches.notebooks.empty()) {
         heading(tr("Notebooks"));
         for (std::size_t i = 0; i < std::min(palette::shownNotebooks, matches.notebooks.size()); ++i) {
-            const MacNotebook& notebook = matches.notebooks[i];
+            const Notebook& notebook = matches.notebooks[i];
             const QString pages = tr("%1 pages").arg(qint64(notebook.pages.size()));
             auto* row = new PaletteRow({ false, false, notebook.cover, notebook.title, pages }, m_results);
             addRow(row, [this, id = notebook.id] {
                 if (m_callbacks.onOpenNotebook)
                     m_callbacks.onOpenNotebook(id);
                 else if (m_callbacks.onSelectTab)
-                    m_callbacks.onSelectTab(MacDestination::notes);
+                    m_callbacks.onSelectTab(Destination::notes);
             });
         }
     }

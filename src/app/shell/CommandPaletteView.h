@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MacDestination.h"
+#include "Destination.h"
 #include "PaletteMatching.h"
 
 #include <QAbstractButton>
@@ -14,7 +14,7 @@ class QVBoxLayout;
 namespace kavori {
 
 class KavoriButton;
-class MacWorkspace;
+class Workspace;
 
 // One result of the palette: a task (status symbol, title, "Focus") or a notebook (cover swatch,
 // title, page count). Clicked with the pointer, or with Return, Enter or Space once Tab reached it.
@@ -53,13 +53,13 @@ class CommandPaletteView : public QWidget {
 public:
     struct Callbacks {
         // Used only when onOpenNotebook is empty.
-        std::function<void(MacDestination)> onSelectTab;
+        std::function<void(Destination)> onSelectTab;
         std::function<void(const QString& notebookID)> onOpenNotebook;
         std::function<void(const QUuid& taskID)> onStartTask;
         std::function<void()> onDismiss;
     };
 
-    CommandPaletteView(MacWorkspace& workspace, Callbacks callbacks, QWidget* parent);
+    CommandPaletteView(Workspace& workspace, Callbacks callbacks, QWidget* parent);
 
     QLineEdit* searchField() const { return m_field; }
     KavoriButton* escButton() const { return m_esc; }
@@ -81,7 +81,7 @@ private:
     void applyColors();
     void dismiss();
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     Callbacks m_callbacks;
     QWidget* m_panel;
     QLineEdit* m_field;

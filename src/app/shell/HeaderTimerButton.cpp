@@ -7,14 +7,14 @@
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriMotion.h"
 #include "ui/Painting.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
 
 namespace kavori {
 
-HeaderTimerButton::HeaderTimerButton(MacWorkspace& workspace, QWidget* parent)
+HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
     : QAbstractButton(parent)
     , m_workspace(workspace)
     , m_hover(new AnimatedValue(0, this))
@@ -33,8 +33,8 @@ HeaderTimerButton::HeaderTimerButton(MacWorkspace& workspace, QWidget* parent)
     });
     connect(m_pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
-    for (auto signal : { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged,
-             &MacWorkspace::remainingSecondsChanged, &MacWorkspace::isBreakChanged, &MacWorkspace::dataChanged })
+    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
+             &Workspace::remainingSecondsChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
         connect(&workspace, signal, this, &HeaderTimerButton::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, &HeaderTimerButton::refresh);
     refresh();

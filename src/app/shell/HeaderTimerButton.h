@@ -7,7 +7,7 @@ class QVariantAnimation;
 namespace kavori {
 
 class AnimatedValue;
-class MacWorkspace;
+class Workspace;
 
 // The header's jump to Focus: a breathing dot and the countdown while running, the pause symbol
 // and the remaining time while paused, else the play symbol and "Start N min".
@@ -16,7 +16,7 @@ class HeaderTimerButton : public QAbstractButton {
 public:
     enum class Form { running, paused, idle };
 
-    explicit HeaderTimerButton(MacWorkspace& workspace, QWidget* parent = nullptr);
+    explicit HeaderTimerButton(Workspace& workspace, QWidget* parent = nullptr);
 
     Form form() const;
     QString label() const;
@@ -35,7 +35,7 @@ private:
     void refresh();
     void setDotPulsing(bool pulsing);
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     AnimatedValue* m_hover;
     QVariantAnimation* m_pulse;
     bool m_dotPulsing = false;

@@ -3,7 +3,7 @@
 #include "AppMenus.h"
 #include "AppWindow.h"
 #include "InstanceRequest.h"
-#include "KavoriMacApp.h"
+#include "KavoriApp.h"
 #include "LocalInstanceChannel.h"
 #include "MenuBarExtra.h"
 #include "NotificationCenter.h"
@@ -12,13 +12,13 @@
 #include "UpdateAlerts.h"
 #include "UrlRouter.h"
 #include "focus/AmbientAudioEngine.h"
-#include "focus/MacSoundPlayer.h"
+#include "focus/SoundPlayer.h"
 #include "focus/MenuBarTimerView.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/PortalDesktopAppearance.h"
-#include "updater/MacUpdater.h"
-#include "workspace/MacWorkspace.h"
+#include "updater/Updater.h"
+#include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -55,7 +55,7 @@ int runKavoriApplication(int argc, char** argv)
 
     int code = 0;
     {
-        KavoriMacApp app(KavoriMacAppParts::makeDefault());
+        KavoriApp app(KavoriAppParts::makeDefault());
         NotificationCenter& center = NotificationCenter::defaultCenter();
         const ShellNavigation navigation = app.shellNavigation();
         UrlRouter router(navigation, center);
@@ -115,7 +115,7 @@ int runKavoriApplication(int argc, char** argv)
             // Opening the app from the panel shows the timer; the popup does not close by itself
             // when the window is raised from code.
             const auto openFocus = [&app, &trayExtra] {
-                app.navigation().setSelectedTab(MacDestination::focus);
+                app.navigation().setSelectedTab(Destination::focus);
                 if (trayExtra)
                     trayExtra->hidePanel();
                 app.raiseMainWindow();
@@ -132,9 +132,9 @@ int runKavoriApplication(int argc, char** argv)
             menus.refresh();
             tray.refresh();
         };
-        QObject::connect(&app, &KavoriMacApp::contentChanged, &app, refresh);
-        QObject::connect(&app.workspace(), &MacWorkspace::runningChanged, &app, [&menus] { menus.refresh(); });
-        QObject::connect(&app.updater(), &MacUpdater::stateChanged, &app, [&menus] { menus.refresh(); });
+        QObject::connect(&app, &KavoriApp::contentChanged, &app, refresh);
+        QObject::connect(&app.workspace(), &Workspace::runningChanged, &app, [&menus] { menus.refresh(); });
+        QObject::connect(&app.updater(), &Updater::stateChanged, &app, [&menus] { menus.refresh(); });
         refresh();
 
         // With the tray icon the app keeps running when its window is closed.
@@ -142,7 +142,7 @@ int runKavoriApplication(int argc, char** argv)
         app.raiseMainWindow();
         request->deliver(navigation, router, center);
         code = QApplication::exec();
-        MacSoundPlayer::shared().settle();
+        SoundPlayer::shared().settle();
     }
     Appearance::setShared(nullptr);
     return code;

@@ -9,7 +9,7 @@
 #include "SidebarView.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/AmbientSoundKind.h"
@@ -19,8 +19,8 @@
 #include "ui/KavoriButton.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
-#include "updater/MacUpdater.h"
-#include "workspace/MacWorkspace.h"
+#include "updater/Updater.h"
+#include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -103,8 +103,8 @@ private:
 
 } // namespace
 
-MainWindowView::MainWindowView(MacWorkspace& workspace, MacAccountSession& session, MacDocumentLibrary& documentLibrary,
-    MacUpdater& updater, AppNavigation& navigation, QWidget* parent)
+MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, DocumentLibrary& documentLibrary,
+    Updater& updater, AppNavigation& navigation, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_session(session)
@@ -149,7 +149,7 @@ MainWindowView::MainWindowView(MacWorkspace& workspace, MacAccountSession& sessi
     connect(m_header, &TopHeaderView::showSidebarRequested, this, [this] { setSidebarVisible(true); });
     connect(m_sidebar, &SidebarView::newTaskRequested, this, [this] {
         m_pendingNewTaskFocus = true;
-        m_navigation.setSelectedTab(MacDestination::tasks);
+        m_navigation.setSelectedTab(Destination::tasks);
         m_navigation.renewNewTaskFocusToken();
     });
     connect(m_sidebar, &SidebarView::notebookRequested, this, [this](const QString& id) { openNotebook(id, 0); });
@@ -193,7 +193,7 @@ MainWindowView::MainWindowView(MacWorkspace& workspace, MacAccountSession& sessi
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.observe(notificationName::openSettings, this, [this](const QVariantMap&) {
         setShowAccountMenu(false);
-        if (m_navigation.selectedTab() == MacDestination::settings && !m_showSettingsModal)
+        if (m_navigation.selectedTab() == Destination::settings && !m_showSettingsModal)
             return;
         setShowSettingsModal(!m_showSettingsModal);
     });
@@ -213,8 +213,8 @@ MainWindowView::MainWindowView(MacWorkspace& workspace, MacAccountSession& sessi
             m_session.syncOnForeground();
     });
     connect(&navigation, &AppNavigation::newTaskFocusTokenChanged, this, [this] { m_pendingNewTaskFocus = true; });
-    connect(&workspace, &MacWorkspace::runningChanged, this, &MainWindowView::runningChanged);
-    connect(&workspace, &MacWorkspace::midSessionChanged, this, [this] {
+    connect(&workspace, &Workspace::runningChanged, this, &MainWindowView::runningChanged);
+    connect(&workspace, &Workspace::midSessionChanged, this, [this] {
         if (!m_workspace.midSession())
             AmbientAudioEngine::shared().stop();
     });
@@ -229,9 +229,9 @@ MainWindowView::MainWindowView(MacWorkspace& workspace, MacAccountSession& sessi
 
 MainWindowView::~MainWindowView() = default;
 
-QWidget* MainWindowView::buildScreen(MacDestination dest)
+QWidget* MainWindowView::buildScreen(Destination dest)
 {
-    if (dest == MacDestination::focus)
+    if (dest == Destination::focus)
         return new FocusView(
             m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });
     return new PlaceholderScreen(destination::title(dest));
@@ -239,7 +239,7 @@ QWidget* MainWindowView::buildScreen(MacDestination dest)
 
 void MainWindowView::showSelectedScreen()
 {
-    const MacDestination dest = m_navigation.selectedTab();
+    const Destination dest = m_navigation.selectedTab();
     if (m_detailFor == dest && m_detail)
         return;
     // The screen that was shown goes with its view state; the new one starts afresh.
@@ -287,7 +287,7 @@ void MainWindowView::openNotebook(const QString& id, int page)
 {
     m_requestedNotebookPage = page;
     m_requestedNotebookID = id;
-    m_navigation.setSelectedTab(MacDestination::notes);
+    m_navigation.setSelectedTab(Destination::notes);
 }
 
 void MainWindowView::runningChanged()
@@ -309,7 +309,7 @@ void MainWindowView::syncOverlays()
     // closes with its own flag.
     const bool modal = m_showSettingsModal || m_showDevicesSheet || m_showHelpSheet;
     if (modal && !m_settingsLayer) {
-        const QString title = m_showSettingsModal ? destination::title(MacDestination::settings)
+        const QString title = m_showSettingsModal ? destination::title(Destination::settings)
             : m_showDevicesSheet                  ? tr("Signed-in devices")
                                                   : tr("Help");
         auto close = [this] {
@@ -345,11 +345,11 @@ void MainWindowView::syncOverlays()
     // Each opening of the palette starts with an empty query.
     if (m_navigation.showSearch() && !m_palette) {
         CommandPaletteView::Callbacks callbacks;
-        callbacks.onSelectTab = [this](MacDestination dest) { m_navigation.setSelectedTab(dest); };
+        callbacks.onSelectTab = [this](Destination dest) { m_navigation.setSelectedTab(dest); };
         callbacks.onOpenNotebook = [this](const QString& id) { openNotebook(id, 0); };
         callbacks.onStartTask = [this](const QUuid& id) {
             m_workspace.start(id);
-            m_navigation.setSelectedTab(MacDestination::focus);
+            m_navigation.setSelectedTab(Destination::focus);
         };
         callbacks.onDismiss = [this] { m_navigation.setShowSearch(false); };
         m_palette = new CommandPaletteView(m_workspace, std::move(callbacks), this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MacDestination.h"
+#include "Destination.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,10 +10,10 @@ namespace kavori {
 
 class AccountMenuPopup;
 class AppNavigation;
-class MacAccountSession;
-class MacDocumentLibrary;
-class MacUpdater;
-class MacWorkspace;
+class AccountSession;
+class DocumentLibrary;
+class Updater;
+class Workspace;
 class SidebarView;
 class TopHeaderView;
 
@@ -24,8 +24,8 @@ class TopHeaderView;
 class MainWindowView : public QWidget {
     Q_OBJECT
 public:
-    MainWindowView(MacWorkspace& workspace, MacAccountSession& session, MacDocumentLibrary& documentLibrary,
-        MacUpdater& updater, AppNavigation& navigation, QWidget* parent = nullptr);
+    MainWindowView(Workspace& workspace, AccountSession& session, DocumentLibrary& documentLibrary,
+        Updater& updater, AppNavigation& navigation, QWidget* parent = nullptr);
     ~MainWindowView() override;
 
     // --- view state ----------------------------------------------------------------------------
@@ -53,7 +53,7 @@ public:
     QWidget* settingsPanel() const { return m_settingsPanel; }
 
     // The screen for a destination; later screens are placeholders with their title.
-    QWidget* buildScreen(MacDestination dest);
+    QWidget* buildScreen(Destination dest);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -68,10 +68,10 @@ private:
     void openNotebook(const QString& id, int page);
     void runningChanged();
 
-    MacWorkspace& m_workspace;
-    MacAccountSession& m_session;
-    MacDocumentLibrary& m_documentLibrary;
-    MacUpdater& m_updater;
+    Workspace& m_workspace;
+    AccountSession& m_session;
+    DocumentLibrary& m_documentLibrary;
+    Updater& m_updater;
     AppNavigation& m_navigation;
 
     bool m_sidebarVisible = true;
@@ -91,7 +91,7 @@ private:
     TopHeaderView* m_header;
     QWidget* m_detailHolder;
     QWidget* m_detail = nullptr;
-    std::optional<MacDestination> m_detailFor;
+    std::optional<Destination> m_detailFor;
     QWidget* m_menuCatcher;
     AccountMenuPopup* m_accountMenu;
     QPointer<QWidget> m_settingsLayer;

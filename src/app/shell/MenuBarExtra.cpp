@@ -5,7 +5,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriIcons.h"
 #include "ui/PlainText.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -31,7 +31,7 @@ MenuBarLabel MenuBarLabel::compute(bool accessible, bool lockedByAppLock, bool r
     return label;
 }
 
-MenuBarExtra::MenuBarExtra(MacWorkspace& workspace, Inputs inputs, QObject* parent)
+MenuBarExtra::MenuBarExtra(Workspace& workspace, Inputs inputs, QObject* parent)
     : QObject(parent)
     , m_workspace(workspace)
     , m_inputs(std::move(inputs))
@@ -41,8 +41,8 @@ MenuBarExtra::MenuBarExtra(MacWorkspace& workspace, Inputs inputs, QObject* pare
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
             togglePanel();
     });
-    for (auto signal : { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged,
-             &MacWorkspace::remainingSecondsChanged, &MacWorkspace::durationSecondsChanged })
+    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
+             &Workspace::remainingSecondsChanged, &Workspace::durationSecondsChanged })
         connect(&m_workspace, signal, this, &MenuBarExtra::refreshLabel);
     connect(&Appearance::shared(), &Appearance::changed, this, [this] {
         m_label = {};

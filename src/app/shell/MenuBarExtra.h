@@ -11,7 +11,7 @@ class QWidget;
 
 namespace kavori {
 
-class MacWorkspace;
+class Workspace;
 
 // What the tray icon shows: the countdown ring with the remaining time (in its tooltip) while a
 // round is under way and the workspace is accessible, else a symbol.
@@ -44,7 +44,7 @@ public:
         std::function<void()> quit;
     };
 
-    MenuBarExtra(MacWorkspace& workspace, Inputs inputs, QObject* parent = nullptr);
+    MenuBarExtra(Workspace& workspace, Inputs inputs, QObject* parent = nullptr);
     ~MenuBarExtra() override;
 
     MenuBarLabel label() const;
@@ -67,7 +67,7 @@ private:
     void rebuildPanelContent();
     QPoint panelPosition(const QSize& size) const;
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     Inputs m_inputs;
     QSystemTrayIcon* m_tray;
     QIcon m_icon;

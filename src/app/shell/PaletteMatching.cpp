@@ -1,11 +1,11 @@
 #include "PaletteMatching.h"
 
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 namespace kavori::palette {
 
 PaletteMatches match(const QString& query, const std::vector<FocusTask>& todayTasks,
-    const std::vector<FocusTask>& allTasks, const std::vector<MacNotebook>& notebooks)
+    const std::vector<FocusTask>& allTasks, const std::vector<Notebook>& notebooks)
 {
     PaletteMatches out;
     const QString q = query.trimmed().toLower();
@@ -18,14 +18,14 @@ PaletteMatches match(const QString& query, const std::vector<FocusTask>& todayTa
         if (task.title.toLower().contains(q) || task.project.toLower().contains(q))
             out.tasks.push_back(task);
     }
-    for (const MacNotebook& notebook : notebooks) {
+    for (const Notebook& notebook : notebooks) {
         if (notebook.title.toLower().contains(q))
             out.notebooks.push_back(notebook);
     }
     return out;
 }
 
-PaletteMatches match(const QString& query, const MacWorkspace& workspace)
+PaletteMatches match(const QString& query, const Workspace& workspace)
 {
     return match(query, workspace.todayTasks(), workspace.data().tasks, workspace.data().notebooks);
 }

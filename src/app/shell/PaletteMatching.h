@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notes/MacNotebook.h"
+#include "notes/Notebook.h"
 #include "workspace/FocusTask.h"
 
 #include <QString>
@@ -8,12 +8,12 @@
 
 namespace kavori {
 
-class MacWorkspace;
+class Workspace;
 
 // The command palette's candidates for one query, in stored order (no ranking).
 struct PaletteMatches {
     std::vector<FocusTask> tasks;
-    std::vector<MacNotebook> notebooks;
+    std::vector<Notebook> notebooks;
 };
 
 namespace palette {
@@ -26,8 +26,8 @@ constexpr std::size_t shownNotebooks = 4;
 // notebooks. Otherwise every task whose title or subject contains it and every notebook whose
 // title does, ignoring case; completed tasks included.
 PaletteMatches match(const QString& query, const std::vector<FocusTask>& todayTasks,
-    const std::vector<FocusTask>& allTasks, const std::vector<MacNotebook>& notebooks);
-PaletteMatches match(const QString& query, const MacWorkspace& workspace);
+    const std::vector<FocusTask>& allTasks, const std::vector<Notebook>& notebooks);
+PaletteMatches match(const QString& query, const Workspace& workspace);
 
 } // namespace palette
 } // namespace kavori

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MacDestination.h"
+#include "Destination.h"
 
 #include <functional>
 
@@ -12,14 +12,14 @@ namespace kavori {
 struct ShellNavigation {
     // Signed in, and the app lock is off or was passed in this process.
     std::function<bool()> isWorkspaceAccessible;
-    std::function<void(MacDestination)> selectTab;
+    std::function<void(Destination)> selectTab;
     // Replaces the new-task focus token: the Tasks screen focuses its quick-add field.
     std::function<void()> renewNewTaskFocusToken;
     // Restores, raises and activates the main window (or shows it again when it was closed).
     std::function<void()> raiseMainWindow;
 
     bool accessible() const { return isWorkspaceAccessible && isWorkspaceAccessible(); }
-    void select(MacDestination d) const
+    void select(Destination d) const
     {
         if (selectTab)
             selectTab(d);

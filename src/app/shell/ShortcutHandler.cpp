@@ -1,12 +1,12 @@
 #include "ShortcutHandler.h"
 
 #include "NotificationCenter.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 namespace kavori {
 
 ShortcutHandler::ShortcutHandler(
-    ShellNavigation navigation, MacWorkspace& workspace, NotificationCenter& center, QObject* parent)
+    ShellNavigation navigation, Workspace& workspace, NotificationCenter& center, QObject* parent)
     : QObject(parent)
     , m_navigation(std::move(navigation))
     , m_workspace(workspace)
@@ -21,7 +21,7 @@ void ShortcutHandler::startFocus()
 {
     if (!m_navigation.accessible())
         return;
-    m_navigation.select(MacDestination::focus);
+    m_navigation.select(Destination::focus);
     // A running round is left alone; a paused one resumes; the posted minutes are not a length.
     if (!m_workspace.running())
         m_workspace.start();
@@ -31,7 +31,7 @@ void ShortcutHandler::openToday()
 {
     if (!m_navigation.accessible())
         return;
-    m_navigation.select(MacDestination::today);
+    m_navigation.select(Destination::today);
 }
 
 void ShortcutHandler::quickAddTask(const QVariantMap& userInfo)
@@ -42,7 +42,7 @@ void ShortcutHandler::quickAddTask(const QVariantMap& userInfo)
     // A title of another type counts as missing.
     if (title.typeId() == QMetaType::QString && !title.toString().isEmpty())
         (void)m_workspace.addTask(title.toString());
-    m_navigation.select(MacDestination::tasks);
+    m_navigation.select(Destination::tasks);
     m_navigation.focusNewTask();
 }
 

@@ -6,7 +6,7 @@
 
 namespace kavori {
 
-class MacWorkspace;
+class Workspace;
 class NotificationCenter;
 
 // Carries out the three system shortcuts in the running application: start focus (show Focus
@@ -17,7 +17,7 @@ class ShortcutHandler : public QObject {
     Q_OBJECT
 public:
     ShortcutHandler(
-        ShellNavigation navigation, MacWorkspace& workspace, NotificationCenter& center, QObject* parent = nullptr);
+        ShellNavigation navigation, Workspace& workspace, NotificationCenter& center, QObject* parent = nullptr);
 
     void startFocus();
     void openToday();
@@ -25,7 +25,7 @@ public:
 
 private:
     ShellNavigation m_navigation;
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
 };
 
 // The posting side of the three shortcuts, shared by the desktop actions, the D-Bus object and

@@ -11,7 +11,7 @@
 
 namespace kavori {
 
-SidebarNavRow::SidebarNavRow(MacDestination dest, QWidget* parent)
+SidebarNavRow::SidebarNavRow(Destination dest, QWidget* parent)
     : SidebarRowShell(10, 30, 8, parent)
     , m_dest(dest)
     , m_ring(new AnimatedValue(1, this))

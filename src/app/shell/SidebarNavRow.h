@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MacDestination.h"
+#include "Destination.h"
 #include "SidebarRowShell.h"
 
 namespace kavori {
@@ -25,9 +25,9 @@ public:
     };
     enum class Trailing { none, count, focusBadge };
 
-    explicit SidebarNavRow(MacDestination dest, QWidget* parent = nullptr);
+    explicit SidebarNavRow(Destination dest, QWidget* parent = nullptr);
 
-    MacDestination destination() const { return m_dest; }
+    Destination destination() const { return m_dest; }
     const Values& values() const { return m_values; }
     void setValues(const Values& values);
     // The first trailing mark that applies: the count wins over the badge.
@@ -39,7 +39,7 @@ protected:
     void paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme) override;
 
 private:
-    MacDestination m_dest;
+    Destination m_dest;
     Values m_values;
     AnimatedValue* m_ring;
 };

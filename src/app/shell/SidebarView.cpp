@@ -5,13 +5,13 @@
 #include "SidebarActionRow.h"
 #include "SidebarNavRow.h"
 #include "SidebarNotebookRow.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +21,7 @@
 namespace kavori {
 
 SidebarView::SidebarView(
-    MacWorkspace& workspace, MacAccountSession& session, AppNavigation& navigation, QWidget* parent)
+    Workspace& workspace, AccountSession& session, AppNavigation& navigation, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_session(session)
@@ -86,16 +86,16 @@ SidebarView::SidebarView(
     footerRow->addWidget(m_footer);
     column->addLayout(footerRow);
 
-    connect(&session, &MacAccountSession::userChanged, this, &SidebarView::rebuildNavRows);
+    connect(&session, &AccountSession::userChanged, this, &SidebarView::rebuildNavRows);
     connect(&navigation, &AppNavigation::selectedTabChanged, this, &SidebarView::refreshNavValues);
-    connect(&workspace, &MacWorkspace::dataChanged, this, [this] {
+    connect(&workspace, &Workspace::dataChanged, this, [this] {
         m_openTodayCount = openTodayCount(m_workspace);
         rebuildNotebooks();
         refreshNavValues();
     });
     for (auto signal :
-        { &MacWorkspace::runningChanged, &MacWorkspace::midSessionChanged, &MacWorkspace::remainingSecondsChanged,
-            &MacWorkspace::isBreakChanged, &MacWorkspace::durationSecondsChanged })
+        { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
+            &Workspace::isBreakChanged, &Workspace::durationSecondsChanged })
         connect(&workspace, signal, this, &SidebarView::refreshNavValues);
     connect(&Appearance::shared(), &Appearance::changed, this, &SidebarView::restyle);
 
@@ -105,7 +105,7 @@ SidebarView::SidebarView(
     restyle();
 }
 
-qint64 SidebarView::openTodayCount(const MacWorkspace& workspace)
+qint64 SidebarView::openTodayCount(const Workspace& workspace)
 {
     qint64 count = 0;
     for (const FocusTask& task : workspace.todayTasks()) {
@@ -118,13 +118,13 @@ qint64 SidebarView::openTodayCount(const MacWorkspace& workspace)
 void SidebarView::rebuildNavRows()
 {
     const auto& user = m_session.user();
-    const QList<MacDestination> wanted = destination::primaryDestinations(user && user->isAdmin.value_or(false));
+    const QList<Destination> wanted = destination::primaryDestinations(user && user->isAdmin.value_or(false));
     if (wanted == m_shownDestinations && !m_navRows.isEmpty())
         return;
     qDeleteAll(m_navRows);
     m_navRows.clear();
     m_shownDestinations = wanted;
-    for (MacDestination dest : wanted) {
+    for (Destination dest : wanted) {
         auto* row = new SidebarNavRow(dest, m_navBox);
         connect(row, &QAbstractButton::clicked, this, [this, dest] { m_navigation.setSelectedTab(dest); });
         m_navLayout->addWidget(row);
@@ -136,7 +136,7 @@ void SidebarView::rebuildNavRows()
 void SidebarView::rebuildNotebooks()
 {
     QList<QStringList> wanted;
-    for (const MacNotebook& notebook : m_workspace.data().notebooks) {
+    for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (wanted.size() == maxNotebooks)
             break;
         wanted.append({ notebook.id, notebook.title, notebook.cover });
@@ -160,12 +160,12 @@ void SidebarView::refreshNavValues()
 {
     const QColor accent = accent::color(accent::resolve(m_workspace.data().accentName), Appearance::shared().scheme());
     for (SidebarNavRow* row : std::as_const(m_navRows)) {
-        const MacDestination dest = row->destination();
+        const Destination dest = row->destination();
         SidebarNavRow::Values values;
         values.isSelected = dest == m_navigation.selectedTab();
         values.accent = accent;
-        values.openTodayCount = dest == MacDestination::today ? m_openTodayCount : 0;
-        values.showFocusBadge = dest == MacDestination::focus && (m_workspace.running() || m_workspace.midSession());
+        values.openTodayCount = dest == Destination::today ? m_openTodayCount : 0;
+        values.showFocusBadge = dest == Destination::focus && (m_workspace.running() || m_workspace.midSession());
         values.focusProgress = m_workspace.progressFraction();
         values.focusRemainingText = m_workspace.formattedRemaining();
         values.focusRemainingSeconds = m_workspace.remainingSeconds();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MacDestination.h"
+#include "Destination.h"
 
 #include <QList>
 #include <QWidget>
@@ -13,8 +13,8 @@ namespace kavori {
 class AccountFooter;
 class AppNavigation;
 class KavoriButton;
-class MacAccountSession;
-class MacWorkspace;
+class AccountSession;
+class Workspace;
 class SidebarActionRow;
 class SidebarNavRow;
 class SidebarNotebookRow;
@@ -29,7 +29,7 @@ public:
     static constexpr int maxNotebooks = 5;
 
     SidebarView(
-        MacWorkspace& workspace, MacAccountSession& session, AppNavigation& navigation, QWidget* parent = nullptr);
+        Workspace& workspace, AccountSession& session, AppNavigation& navigation, QWidget* parent = nullptr);
 
     const QList<SidebarNavRow*>& navRows() const { return m_navRows; }
     const QList<SidebarNotebookRow*>& notebookRows() const { return m_notebookRows; }
@@ -39,7 +39,7 @@ public:
     QLabel* notebooksLabel() const { return m_notebooksLabel; }
     AccountFooter* footer() const { return m_footer; }
     // The open (not completed) tasks of Today.
-    static qint64 openTodayCount(const MacWorkspace& workspace);
+    static qint64 openTodayCount(const Workspace& workspace);
 
 Q_SIGNALS:
     void hideRequested();
@@ -55,8 +55,8 @@ private:
     void refreshNavValues();
     void restyle();
 
-    MacWorkspace& m_workspace;
-    MacAccountSession& m_session;
+    Workspace& m_workspace;
+    AccountSession& m_session;
     AppNavigation& m_navigation;
     KavoriButton* m_hide;
     SidebarActionRow* m_newTask;
@@ -70,7 +70,7 @@ private:
     AccountFooter* m_footer;
     QList<SidebarNavRow*> m_navRows;
     QList<SidebarNotebookRow*> m_notebookRows;
-    QList<MacDestination> m_shownDestinations;
+    QList<Destination> m_shownDestinations;
     QList<QStringList> m_shownNotebooks;
     qint64 m_openTodayCount = 0;
 };

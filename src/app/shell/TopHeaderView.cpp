@@ -7,7 +7,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@
 
 namespace kavori {
 
-TopHeaderView::TopHeaderView(MacWorkspace& workspace, MacUpdater& updater, AppNavigation& navigation, QWidget* parent)
+TopHeaderView::TopHeaderView(Workspace& workspace, Updater& updater, AppNavigation& navigation, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_navigation(navigation)
@@ -35,7 +35,7 @@ TopHeaderView::TopHeaderView(MacWorkspace& workspace, MacUpdater& updater, AppNa
     m_pill = new UpdatePill(workspace, updater, this);
     m_timer = new HeaderTimerButton(workspace, this);
     connect(m_timer, &QAbstractButton::clicked, this, [this] {
-        m_navigation.setSelectedTab(MacDestination::focus);
+        m_navigation.setSelectedTab(Destination::focus);
         if (!m_workspace.running())
             m_workspace.start(std::nullopt);
     });
@@ -74,7 +74,7 @@ void TopHeaderView::refresh()
     QPalette palette = m_title->palette();
     palette.setColor(QPalette::WindowText, kavoriInk(Appearance::shared().scheme()));
     m_title->setPalette(palette);
-    m_timer->setVisible(m_navigation.selectedTab() != MacDestination::focus);
+    m_timer->setVisible(m_navigation.selectedTab() != Destination::focus);
     update();
 }
 

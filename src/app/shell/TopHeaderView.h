@@ -9,8 +9,8 @@ namespace kavori {
 class AppNavigation;
 class HeaderTimerButton;
 class KavoriButton;
-class MacUpdater;
-class MacWorkspace;
+class Updater;
+class Workspace;
 class UpdatePill;
 
 // The 44 pt bar above the detail area: the show-sidebar button while the sidebar is hidden, the
@@ -19,7 +19,7 @@ class UpdatePill;
 class TopHeaderView : public QWidget {
     Q_OBJECT
 public:
-    TopHeaderView(MacWorkspace& workspace, MacUpdater& updater, AppNavigation& navigation, QWidget* parent = nullptr);
+    TopHeaderView(Workspace& workspace, Updater& updater, AppNavigation& navigation, QWidget* parent = nullptr);
 
     void setSidebarVisible(bool visible);
     QString titleText() const;
@@ -37,7 +37,7 @@ protected:
 private:
     void refresh();
 
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     AppNavigation& m_navigation;
     QWidget* m_gap;
     KavoriButton* m_showSidebar;

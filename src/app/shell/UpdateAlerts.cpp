@@ -2,7 +2,7 @@
 
 #include "kit/Async.h"
 #include "ui/PlainText.h"
-#include "updater/MacUpdater.h"
+#include "updater/Updater.h"
 
 #include <QCoroTask>
 #include <QMessageBox>
@@ -11,24 +11,24 @@
 
 namespace kavori {
 
-UpdateAlerts::UpdateAlerts(MacUpdater& updater, Inputs inputs, QObject* parent)
+UpdateAlerts::UpdateAlerts(Updater& updater, Inputs inputs, QObject* parent)
     : QObject(parent)
     , m_updater(updater)
     , m_inputs(std::move(inputs))
 {
 }
 
-std::unique_ptr<QMessageBox> UpdateAlerts::makeUpdaterAlert(const MacUpdateState& state, QWidget* parent)
+std::unique_ptr<QMessageBox> UpdateAlerts::makeUpdaterAlert(const UpdateState& state, QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(parent);
     switch (state.kind) {
-    case MacUpdateState::Kind::failed:
+    case UpdateState::Kind::failed:
         box->setIcon(QMessageBox::Warning);
         box->setText(tr("Couldn’t Update Kavori"));
         box->setInformativeText(state.message);
         box->setDefaultButton(box->addButton(tr("OK"), QMessageBox::AcceptRole));
         break;
-    case MacUpdateState::Kind::readyToRestart: {
+    case UpdateState::Kind::readyToRestart: {
         box->setIcon(QMessageBox::Information);
         box->setText(tr("Kavori v%1 is ready to install").arg(state.version));
         QStringList notes(state.notes.begin(), state.notes.end());
@@ -38,15 +38,15 @@ std::unique_ptr<QMessageBox> UpdateAlerts::makeUpdaterAlert(const MacUpdateState
         box->addButton(tr("Later"), QMessageBox::RejectRole);
         break;
     }
-    case MacUpdateState::Kind::upToDate:
+    case UpdateState::Kind::upToDate:
         box->setIcon(QMessageBox::Information);
         box->setText(tr("Kavori is up to date"));
         box->setInformativeText(tr("You’re running Kavori v%1, the latest available version.").arg(state.version));
         box->setDefaultButton(box->addButton(tr("OK"), QMessageBox::AcceptRole));
         break;
-    case MacUpdateState::Kind::idle:
-    case MacUpdateState::Kind::checking:
-    case MacUpdateState::Kind::downloading:
+    case UpdateState::Kind::idle:
+    case UpdateState::Kind::checking:
+    case UpdateState::Kind::downloading:
         return nullptr;
     }
     plainText::makePlain(*box);
@@ -91,7 +91,7 @@ void UpdateAlerts::performRestartToUpdate(const QString& version)
 
 void UpdateAlerts::presentUpdaterAlertIfNeeded()
 {
-    const MacUpdateState state = m_updater.state();
+    const UpdateState state = m_updater.state();
     auto box = makeUpdaterAlert(state);
     if (!box)
         return;
@@ -110,7 +110,7 @@ void UpdateAlerts::checkForUpdatesFromMenu()
     TaskHandle::start([self = QPointer<UpdateAlerts>(this)](std::stop_token) -> QCoro::Task<> {
         if (!self)
             co_return;
-        MacUpdater& updater = self->m_updater;
+        Updater& updater = self->m_updater;
         co_await updater.checkForUpdates(true);
         if (self && !(self->m_inputs.isWorkspaceAccessible && self->m_inputs.isWorkspaceAccessible()))
             self->presentUpdaterAlertIfNeeded();

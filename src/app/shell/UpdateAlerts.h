@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updater/MacUpdateState.h"
+#include "updater/UpdateState.h"
 
 #include <QObject>
 #include <functional>
@@ -12,7 +12,7 @@ class QWidget;
 
 namespace kavori {
 
-class MacUpdater;
+class Updater;
 
 // The updater's alerts for when the main window cannot show its news (signed out or locked), and
 // the restart that asks first while a focus round runs. Texts from the release feed and failure
@@ -30,11 +30,11 @@ public:
         RunAlert runAlert; // exec() when empty
     };
 
-    UpdateAlerts(MacUpdater& updater, Inputs inputs, QObject* parent = nullptr);
+    UpdateAlerts(Updater& updater, Inputs inputs, QObject* parent = nullptr);
 
     // The alert for a state: "Couldn’t Update Kavori", the ready-to-install alert or "Kavori is up
     // to date"; none for idle, checking and downloading. First button is the default.
-    static std::unique_ptr<QMessageBox> makeUpdaterAlert(const MacUpdateState& state, QWidget* parent = nullptr);
+    static std::unique_ptr<QMessageBox> makeUpdaterAlert(const UpdateState& state, QWidget* parent = nullptr);
     // "A focus round is currently running": "Restart to Update" or "Later".
     static std::unique_ptr<QMessageBox> makeRestartConfirmation(const QString& version, QWidget* parent = nullptr);
 
@@ -46,7 +46,7 @@ public:
 private:
     QAbstractButton* run(QMessageBox& box) const;
 
-    MacUpdater& m_updater;
+    Updater& m_updater;
     Inputs m_inputs;
 };
 

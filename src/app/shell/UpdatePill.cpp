@@ -6,8 +6,8 @@
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
-#include "updater/MacUpdater.h"
-#include "workspace/MacWorkspace.h"
+#include "updater/Updater.h"
+#include "workspace/Workspace.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,26 +15,26 @@
 
 namespace kavori {
 
-UpdatePill::UpdatePill(MacWorkspace& workspace, MacUpdater& updater, QWidget* parent)
+UpdatePill::UpdatePill(Workspace& workspace, Updater& updater, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_updater(updater)
 {
     setFixedHeight(26);
-    connect(&updater, &MacUpdater::stateChanged, this, &UpdatePill::refresh);
-    connect(&updater, &MacUpdater::showStatusToastChanged, this, &UpdatePill::refresh);
-    connect(&workspace, &MacWorkspace::runningChanged, this, &UpdatePill::refresh);
-    connect(&workspace, &MacWorkspace::dataChanged, this, &UpdatePill::refresh);
+    connect(&updater, &Updater::stateChanged, this, &UpdatePill::refresh);
+    connect(&updater, &Updater::showStatusToastChanged, this, &UpdatePill::refresh);
+    connect(&workspace, &Workspace::runningChanged, this, &UpdatePill::refresh);
+    connect(&workspace, &Workspace::dataChanged, this, &UpdatePill::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     refresh();
 }
 
 UpdatePill::Shown UpdatePill::decide(
-    const MacUpdateState& state, bool showStatusToast, bool dndDuringFocus, bool running)
+    const UpdateState& state, bool showStatusToast, bool dndDuringFocus, bool running)
 {
     if (dndDuringFocus && running)
         return Shown::none;
-    using Kind = MacUpdateState::Kind;
+    using Kind = UpdateState::Kind;
     switch (state.kind) {
     case Kind::idle:
         return Shown::none;
@@ -54,7 +54,7 @@ UpdatePill::Shown UpdatePill::decide(
 
 QString UpdatePill::text() const
 {
-    const MacUpdateState& state = m_updater.state();
+    const UpdateState& state = m_updater.state();
     switch (m_shown) {
     case Shown::none:
         return {};

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "updater/MacUpdateState.h"
+#include "updater/UpdateState.h"
 
 #include <QWidget>
 
 namespace kavori {
 
-class MacUpdater;
-class MacWorkspace;
+class Updater;
+class Workspace;
 
 // The updater's face in the top header: a status capsule while checking or downloading, a
 // dismissable note for up-to-date and failed, and the "Restart to update" button once a release
@@ -17,12 +17,12 @@ class UpdatePill : public QWidget {
 public:
     enum class Shown { none, checking, upToDate, downloading, restart, failed };
 
-    UpdatePill(MacWorkspace& workspace, MacUpdater& updater, QWidget* parent = nullptr);
+    UpdatePill(Workspace& workspace, Updater& updater, QWidget* parent = nullptr);
 
     Shown shown() const { return m_shown; }
     QString text() const;
     // What the pill shows for these values.
-    static Shown decide(const MacUpdateState& state, bool showStatusToast, bool dndDuringFocus, bool running);
+    static Shown decide(const UpdateState& state, bool showStatusToast, bool dndDuringFocus, bool running);
 
     QSize sizeHint() const override;
 
@@ -40,8 +40,8 @@ private:
     void refresh();
     void activate();
 
-    MacWorkspace& m_workspace;
-    MacUpdater& m_updater;
+    Workspace& m_workspace;
+    Updater& m_updater;
     Shown m_shown = Shown::none;
     int m_spinnerAngle = 0;
     int m_spinnerTimer = 0;

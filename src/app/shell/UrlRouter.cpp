@@ -19,17 +19,17 @@ std::optional<UrlRoute> UrlRouter::routeForHost(const QString& host)
 {
     const QString h = host.toLower();
     if (h == QLatin1String("today"))
-        return UrlRoute { MacDestination::today };
+        return UrlRoute { Destination::today };
     if (h == QLatin1String("focus"))
-        return UrlRoute { MacDestination::focus };
+        return UrlRoute { Destination::focus };
     if (h == QLatin1String("tasks"))
-        return UrlRoute { MacDestination::tasks };
+        return UrlRoute { Destination::tasks };
     if (h == QLatin1String("add-task"))
-        return UrlRoute { MacDestination::tasks, true };
+        return UrlRoute { Destination::tasks, true };
     if (h == QLatin1String("notes") || h == QLatin1String("new-note"))
-        return UrlRoute { MacDestination::notes };
+        return UrlRoute { Destination::notes };
     if (h == QLatin1String("progress"))
-        return UrlRoute { MacDestination::progress };
+        return UrlRoute { Destination::progress };
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MacDestination.h"
+#include "Destination.h"
 #include "ShellNavigation.h"
 
 #include <QUrl>
@@ -12,7 +12,7 @@ class NotificationCenter;
 
 // Where one host of the "kavori" scheme leads.
 struct UrlRoute {
-    MacDestination destination;
+    Destination destination;
     // Also give the Tasks screen's new-task field the keyboard focus.
     bool focusNewTask = false;
 

@@ -1,16 +1,16 @@
 #include "AccountSessionSignIn.h"
 
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 
 namespace kavori {
 
-AccountSessionSignIn::AccountSessionSignIn(MacAccountSession& session, QObject* parent)
+AccountSessionSignIn::AccountSessionSignIn(AccountSession& session, QObject* parent)
     : SignInBackend(parent)
     , m_session(session)
 {
-    connect(&session, &MacAccountSession::authErrorChanged, this, &SignInBackend::authErrorChanged);
-    connect(&session, &MacAccountSession::lastAuthFailureChanged, this, &SignInBackend::lastAuthFailureChanged);
-    connect(&session, &MacAccountSession::isBusyChanged, this, &SignInBackend::isBusyChanged);
+    connect(&session, &AccountSession::authErrorChanged, this, &SignInBackend::authErrorChanged);
+    connect(&session, &AccountSession::lastAuthFailureChanged, this, &SignInBackend::lastAuthFailureChanged);
+    connect(&session, &AccountSession::isBusyChanged, this, &SignInBackend::isBusyChanged);
 }
 
 std::optional<QString> AccountSessionSignIn::authError() const

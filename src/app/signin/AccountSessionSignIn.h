@@ -4,13 +4,13 @@
 
 namespace kavori {
 
-class MacAccountSession;
+class AccountSession;
 
 // The sign-in screen's view of the application's account session.
 class AccountSessionSignIn final : public SignInBackend {
     Q_OBJECT
 public:
-    explicit AccountSessionSignIn(MacAccountSession& session, QObject* parent = nullptr);
+    explicit AccountSessionSignIn(AccountSession& session, QObject* parent = nullptr);
 
     std::optional<QString> authError() const override;
     void setAuthError(std::optional<QString> error) override;
@@ -26,7 +26,7 @@ public:
     QCoro::Task<CloudResult<DiscordStart>> startDiscordAuth(QString challenge) override;
 
 private:
-    MacAccountSession& m_session;
+    AccountSession& m_session;
 };
 
 } // namespace kavori

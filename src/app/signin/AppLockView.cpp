@@ -1,7 +1,7 @@
 #include "AppLockView.h"
 
 #include "BusySpinner.h"
-#include "MacSignInField.h"
+#include "SignInField.h"
 #include "SignInPaint.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -94,7 +94,7 @@ AppLockView::AppLockView(
     m_password->setPlaceholderText(tr("Your computer password"));
     m_password->installEventFilter(this);
     m_passwordFrame
-        = new MacSignInField(tr("Password"), m_password, accent::color(accent, Appearance::shared().scheme()), m_card);
+        = new SignInField(tr("Password"), m_password, accent::color(accent, Appearance::shared().scheme()), m_card);
     m_passwordFrame->setFixedWidth(280);
     m_passwordFrame->hide();
     connect(m_password, &QLineEdit::returnPressed, this, [this] {

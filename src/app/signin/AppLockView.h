@@ -15,7 +15,7 @@ namespace kavori {
 
 class BusySpinner;
 class KavoriButton;
-class MacSignInField;
+class SignInField;
 
 // The full-window lock over a signed-in workspace: it asks the computer's owner to authenticate
 // once by itself when shown, and again from its button; a success calls onUnlock. It offers no
@@ -31,7 +31,7 @@ public:
     bool didAttemptAutoAuth() const { return m_didAttemptAutoAuth; }
     KavoriButton* unlockButton() const { return m_button; }
     // Shown while the password is asked for here rather than by the desktop.
-    MacSignInField* passwordField() const { return m_passwordFrame; }
+    SignInField* passwordField() const { return m_passwordFrame; }
 
     // Starts one attempt; does nothing while one runs.
     void authenticate();
@@ -69,7 +69,7 @@ private:
     KavoriButton* m_button = nullptr;
     BusySpinner* m_spinner = nullptr;
     QLabel* m_message = nullptr;
-    MacSignInField* m_passwordFrame = nullptr;
+    SignInField* m_passwordFrame = nullptr;
     QLineEdit* m_password = nullptr;
 };
 

@@ -1,9 +1,9 @@
 #include "SignInView.h"
 
 #include "BusySpinner.h"
-#include "MacSignInCodeBoxes.h"
-#include "MacSignInField.h"
-#include "MacSignInLogoButton.h"
+#include "SignInCodeBoxes.h"
+#include "SignInField.h"
+#include "SignInLogoButton.h"
 #include "SignInBackend.h"
 #include "SignInLinkButton.h"
 #include "SignInPaint.h"
@@ -228,11 +228,11 @@ SignInView::Primary* SignInView::addPrimary(QWidget* page, const QString& idle, 
     return m_primaries.back().get();
 }
 
-MacSignInField* SignInView::makeTotpField(QWidget* parent, std::function<void()> submit)
+SignInField* SignInView::makeTotpField(QWidget* parent, std::function<void()> submit)
 {
     QLineEdit* edit = makeField(Field::totp, tr("6-digit code"));
     edit->setInputMethodHints(Qt::ImhPreferNumbers);
-    auto* frame = new MacSignInField(
+    auto* frame = new SignInField(
         tr("Authenticator or backup code"), edit, signin::pomodoroRed(Appearance::shared().scheme()), parent);
     connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { m_c.setTotpCode(text); });
     connect(edit, &QLineEdit::returnPressed, this, std::move(submit));
@@ -246,7 +246,7 @@ QWidget* SignInView::buildEmailStep()
     m_email = makeField(Field::email, tr("you@example.com"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     column->addWidget(
-        new MacSignInField(tr("Email"), m_email, signin::pomodoroRed(Appearance::shared().scheme()), page));
+        new SignInField(tr("Email"), m_email, signin::pomodoroRed(Appearance::shared().scheme()), page));
     connect(m_email, &QLineEdit::textEdited, this, [this](const QString& text) { m_c.setEmail(text); });
     connect(m_email, &QLineEdit::returnPressed, this, [this] { m_c.continueFromEmail(); });
     m_emailPrimary = addPrimary(page, tr("Continue"), tr("Sending code…"));
@@ -265,7 +265,7 @@ QWidget* SignInView::buildEmailStep()
     line->addWidget(right, 1, Qt::AlignVCenter);
     column->addWidget(divider);
 
-    m_discord = new MacSignInLogoButton(
+    m_discord = new SignInLogoButton(
         tr("Continue with Discord"), [](QPainter& p, const QRectF& r) { signin::paintDiscordMark(p, r); }, page);
     connect(m_discord, &QAbstractButton::clicked, this, [this] { m_c.startDiscordSignIn(); });
     column->addWidget(m_discord);
@@ -285,8 +285,8 @@ QWidget* SignInView::buildCodeStep()
 {
     QVBoxLayout* column = newStepColumn(14);
     QWidget* page = column->parentWidget();
-    m_codeBoxes = new MacSignInCodeBoxes(page);
-    connect(m_codeBoxes, &MacSignInCodeBoxes::digitsEdited, this, [this](const QString& code) { m_c.setCode(code); });
+    m_codeBoxes = new SignInCodeBoxes(page);
+    connect(m_codeBoxes, &SignInCodeBoxes::digitsEdited, this, [this](const QString& code) { m_c.setCode(code); });
     column->addWidget(m_codeBoxes);
     m_codeTotp = makeTotpField(page, [this] { m_c.submitCode(); });
     column->addWidget(m_codeTotp);
@@ -318,7 +318,7 @@ QWidget* SignInView::buildPasswordStep()
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     column->addWidget(
-        new MacSignInField(tr("Password"), m_password, signin::pomodoroRed(Appearance::shared().scheme()), page));
+        new SignInField(tr("Password"), m_password, signin::pomodoroRed(Appearance::shared().scheme()), page));
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) { m_c.setPassword(text); });
     connect(m_password, &QLineEdit::returnPressed, this, [this] { m_c.submitPassword(); });
     m_passwordTotp = makeTotpField(page, [this] { m_c.submitPassword(); });
@@ -338,12 +338,12 @@ QWidget* SignInView::buildSignUpStep()
     QWidget* page = column->parentWidget();
     m_name = makeField(Field::name, tr("First name"));
     column->addWidget(
-        new MacSignInField(tr("Your name"), m_name, signin::pomodoroRed(Appearance::shared().scheme()), page));
+        new SignInField(tr("Your name"), m_name, signin::pomodoroRed(Appearance::shared().scheme()), page));
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) { m_c.setName(text); });
     connect(m_name, &QLineEdit::returnPressed, this, [this] { m_c.submitName(); });
     m_signUpEmail = makeField(Field::email, tr("you@example.com"));
     column->addWidget(
-        new MacSignInField(tr("Email"), m_signUpEmail, signin::pomodoroRed(Appearance::shared().scheme()), page));
+        new SignInField(tr("Email"), m_signUpEmail, signin::pomodoroRed(Appearance::shared().scheme()), page));
     connect(m_signUpEmail, &QLineEdit::textEdited, this, [this](const QString& text) { m_c.setEmail(text); });
     connect(m_signUpEmail, &QLineEdit::returnPressed, this, [this] { m_c.submitSignUp(); });
     m_signUpPrimary = addPrimary(page, tr("Create account"), tr("Creating account…"));
@@ -478,7 +478,7 @@ void SignInView::refresh()
     sync(m_signUpEmail, m_c.email());
     sync(m_name, m_c.name());
     sync(m_password, m_c.password());
-    for (MacSignInField* totp : { m_codeTotp, m_passwordTotp, m_discordTotp })
+    for (SignInField* totp : { m_codeTotp, m_passwordTotp, m_discordTotp })
         sync(totp->field(), m_c.totpCode());
     m_codeTotp->setVisible(m_c.needsTwoStep());
     m_passwordTotp->setVisible(m_c.needsTwoStep());

@@ -15,9 +15,9 @@ namespace kavori {
 class AnimatedValue;
 class BusySpinner;
 class KavoriButton;
-class MacSignInCodeBoxes;
-class MacSignInField;
-class MacSignInLogoButton;
+class SignInCodeBoxes;
+class SignInField;
+class SignInLogoButton;
 class SignInLinkButton;
 
 // The sign-in screen: one centred card drawn from the step machine's state. It owns no account
@@ -36,8 +36,8 @@ public:
     QWidget* card() const { return m_card; }
     QLineEdit* emailField() const { return m_email; }
     QLineEdit* passwordField() const { return m_password; }
-    MacSignInCodeBoxes* codeBoxes() const { return m_codeBoxes; }
-    MacSignInLogoButton* discordButton() const { return m_discord; }
+    SignInCodeBoxes* codeBoxes() const { return m_codeBoxes; }
+    SignInLogoButton* discordButton() const { return m_discord; }
     QString errorText() const;
     bool isErrorShown() const;
 
@@ -63,7 +63,7 @@ private:
     QWidget* buildFooter();
     Primary* addPrimary(QWidget* page, const QString& idle, const QString& busy);
     QLineEdit* makeField(SignInController::Field field, const QString& placeholder);
-    MacSignInField* makeTotpField(QWidget* parent, std::function<void()> submit);
+    SignInField* makeTotpField(QWidget* parent, std::function<void()> submit);
     QLabel* makeLabel(const QFont& font, QWidget* parent);
 
     void refresh();
@@ -93,11 +93,11 @@ private:
     QLineEdit* m_signUpEmail = nullptr;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_password = nullptr;
-    MacSignInField* m_codeTotp = nullptr;
-    MacSignInField* m_passwordTotp = nullptr;
-    MacSignInField* m_discordTotp = nullptr;
-    MacSignInCodeBoxes* m_codeBoxes = nullptr;
-    MacSignInLogoButton* m_discord = nullptr;
+    SignInField* m_codeTotp = nullptr;
+    SignInField* m_passwordTotp = nullptr;
+    SignInField* m_discordTotp = nullptr;
+    SignInCodeBoxes* m_codeBoxes = nullptr;
+    SignInLogoButton* m_discord = nullptr;
     QLabel* m_orLabel = nullptr;
     QList<QWidget*> m_dividerLines;
     QLabel* m_note = nullptr;

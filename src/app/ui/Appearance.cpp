@@ -25,9 +25,9 @@ Appearance::Appearance(DesktopAppearance* desktop, QObject* parent)
 
 ColorScheme Appearance::scheme() const
 {
-    if (m_themeMode == MacThemeMode::light)
+    if (m_themeMode == ThemeMode::light)
         return ColorScheme::light;
-    if (m_themeMode == MacThemeMode::dark)
+    if (m_themeMode == ThemeMode::dark)
         return ColorScheme::dark;
     if (m_desktop) {
         if (const auto scheme = m_desktop->colorScheme())
@@ -42,7 +42,7 @@ bool Appearance::reduceMotion() const
     return m_desktop && m_desktop->reduceMotion();
 }
 
-void Appearance::setThemeMode(MacThemeMode mode)
+void Appearance::setThemeMode(ThemeMode mode)
 {
     if (mode == m_themeMode)
         return;
@@ -52,7 +52,7 @@ void Appearance::setThemeMode(MacThemeMode mode)
 
 bool Appearance::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && m_themeMode == MacThemeMode::system)
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && m_themeMode == ThemeMode::system)
         Q_EMIT changed();
     return QObject::eventFilter(watched, event);
 }

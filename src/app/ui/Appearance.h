@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Colors.h"
-#include "workspace/MacThemeMode.h"
+#include "workspace/ThemeMode.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,8 +22,8 @@ public:
     ColorScheme scheme() const;
     bool reduceMotion() const;
 
-    MacThemeMode themeMode() const { return m_themeMode; }
-    void setThemeMode(MacThemeMode mode);
+    ThemeMode themeMode() const { return m_themeMode; }
+    void setThemeMode(ThemeMode mode);
 
     // The application-wide instance the shell installs; a palette-only one until it does.
     static Appearance& shared();
@@ -37,7 +37,7 @@ protected:
 
 private:
     QPointer<DesktopAppearance> m_desktop;
-    MacThemeMode m_themeMode = MacThemeMode::system;
+    ThemeMode m_themeMode = ThemeMode::system;
 };
 
 } // namespace kavori

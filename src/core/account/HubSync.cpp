@@ -8,7 +8,7 @@
 #include "kit/Text.h"
 #include "kit/Uuid.h"
 #include "tasks/HubPayload.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QJsonArray>
 #include <cmath>
@@ -33,7 +33,7 @@ std::optional<qint64> truncatedNumber(const QJsonObject& o, const char* key)
 
 } // namespace
 
-HubSync::HubSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, SessionLink link)
+HubSync::HubSync(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link)
     : m_api(api)
     , m_workspace(workspace)
     , m_clock(clock)
@@ -69,7 +69,7 @@ QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
         m_workspace.persist();
     }
 
-    const std::optional<MacExam> upcoming = m_workspace.nextUpcomingExam();
+    const std::optional<Exam> upcoming = m_workspace.nextUpcomingExam();
     if (upcoming) {
         const QJsonObject exam { { u"title"_s, text::prefixCharacters(upcoming->title, 80) },
             { u"date"_s, upcoming->dateKey }, { u"goalHours"_s, numbers::clamped(upcoming->goalHours, 1, 500) },
@@ -88,7 +88,7 @@ QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
     const std::optional<QString> date = reply::text(*exam, "date");
     if (!title || !date || date->size() != 10 || !m_workspace.data().exams.empty())
         co_return;
-    MacExam adopted;
+    Exam adopted;
     adopted.id = newUuid();
     adopted.title = *title;
     adopted.subject = *title;

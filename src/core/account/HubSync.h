@@ -13,14 +13,14 @@ namespace kavori {
 
 class CloudAPI;
 class Clock;
-class MacWorkspace;
+class Workspace;
 
 // The data the service keeps beside the task list: habits and exams (the hub), the next exam,
 // parked thoughts (as distractions) and the shared preferences. Background exchanges only:
 // failures are dropped and the next pass or change sends again.
 class HubSync {
 public:
-    HubSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, SessionLink link);
+    HubSync(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link);
     ~HubSync();
 
     // Two-way habits and exams, then the upcoming-exam exchange.
@@ -38,7 +38,7 @@ private:
     qint64 nowMs() const;
 
     CloudAPI& m_api;
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     Clock& m_clock;
     SessionLink m_link;
     QTimeZone m_zone = QTimeZone::systemTimeZone();

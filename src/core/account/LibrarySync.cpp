@@ -3,7 +3,7 @@
 #include "cloud/CloudAPI.h"
 #include "notes/LibraryRegister.h"
 #include "notes/NoteNormalization.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QSet>
 
@@ -14,7 +14,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // True when the register already holds the folder as it is.
-bool folderUnchanged(const QJsonObject& fields, const QString& path, const MacNoteFolder& folder)
+bool folderUnchanged(const QJsonObject& fields, const QString& path, const NoteFolder& folder)
 {
     const QJsonValue entry = fields.value(path);
     if (!entry.isObject() || entry.toObject().isEmpty() || !entry.toObject().contains("value"_L1))
@@ -42,7 +42,7 @@ bool placementUnchanged(const QJsonObject& fields, const QString& path, const QJ
 
 } // namespace
 
-LibrarySync::LibrarySync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, SessionLink link)
+LibrarySync::LibrarySync(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link)
     : m_api(api)
     , m_workspace(workspace)
     , m_clock(clock)
@@ -74,8 +74,8 @@ QCoro::Task<void> LibrarySync::pushLibraryChanges(std::stop_token stop)
     };
 
     QSet<QString> pushedFolders;
-    const std::vector<MacNoteFolder> folders = m_workspace.data().folders;
-    for (const MacNoteFolder& folder : folders) {
+    const std::vector<NoteFolder> folders = m_workspace.data().folders;
+    for (const NoteFolder& folder : folders) {
         const QString path = libraryFolderPath(folder.id);
         pushedFolders.insert(path.mid(7));
         if (folderUnchanged(fields, path, folder))
@@ -86,7 +86,7 @@ QCoro::Task<void> LibrarySync::pushLibraryChanges(std::stop_token stop)
     }
 
     std::vector<std::pair<QString, std::optional<QString>>> placements;
-    for (const MacNotebook& notebook : m_workspace.data().notebooks)
+    for (const Notebook& notebook : m_workspace.data().notebooks)
         placements.emplace_back(notebook.id, notebook.folderID);
     for (const auto& [notebookID, folderID] : placements) {
         const QString path = libraryPlacementPath(notebookID);

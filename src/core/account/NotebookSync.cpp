@@ -9,7 +9,7 @@
 #include "notes/CloudNotePayload.h"
 #include "notes/LibraryRegister.h"
 #include "notes/NoteNormalization.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -27,7 +27,7 @@ QString encoded(const QString& value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-bool hasContent(const MacNotePage& page)
+bool hasContent(const NotePage& page)
 {
     return !page.strokes.empty() || !page.textBoxes.empty() || page.typedText || page.backgroundImageBase64
         || (page.tables && !page.tables->empty()) || page.live;
@@ -40,19 +40,19 @@ bool ownedByOther(const std::optional<QString>& ownerId, const std::optional<QSt
 }
 
 // Recording file names never travel to the service; pages that come back keep them by page id.
-void carryRecordings(std::vector<MacNotePage>& pages, const std::vector<MacNotePage>& local)
+void carryRecordings(std::vector<NotePage>& pages, const std::vector<NotePage>& local)
 {
-    for (MacNotePage& page : pages) {
+    for (NotePage& page : pages) {
         if (page.recordingFileName)
             continue;
         const auto same
-            = std::find_if(local.begin(), local.end(), [&](const MacNotePage& p) { return p.id == page.id; });
+            = std::find_if(local.begin(), local.end(), [&](const NotePage& p) { return p.id == page.id; });
         if (same != local.end() && same->recordingFileName && isPlainFileName(*same->recordingFileName))
             page.recordingFileName = same->recordingFileName;
     }
 }
 
-QString flashcardKey(const MacFlashcard& card)
+QString flashcardKey(const Flashcard& card)
 {
     return card.front.toLower() + "::"_L1 + card.back.toLower();
 }
@@ -73,7 +73,7 @@ std::optional<qint64> revisionOf(const CloudResult<QJsonValue>& reply)
 
 } // namespace
 
-NotebookSync::NotebookSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, LibrarySync& library, SessionLink link)
+NotebookSync::NotebookSync(CloudAPI& api, Workspace& workspace, Clock& clock, LibrarySync& library, SessionLink link)
     : m_api(api)
     , m_workspace(workspace)
     , m_clock(clock)
@@ -95,7 +95,7 @@ void NotebookSync::forgetEarlierSignIn()
 
 // --- upload, trash, restore -------------------------------------------------------------------
 
-QCoro::Task<void> NotebookSync::uploadNotebook(MacNotebook notebook, std::stop_token stop)
+QCoro::Task<void> NotebookSync::uploadNotebook(Notebook notebook, std::stop_token stop)
 {
     if (!m_link.currentUser())
         co_return;
@@ -109,7 +109,7 @@ QCoro::Task<void> NotebookSync::uploadNotebook(MacNotebook notebook, std::stop_t
     }
     m_inFlight.insert(key, std::nullopt);
     std::weak_ptr<void> alive = m_alive;
-    std::optional<MacNotebook> next = std::move(notebook);
+    std::optional<Notebook> next = std::move(notebook);
     while (next) {
         co_await sendOnce(std::move(*next), stop);
         if (alive.expired())
@@ -119,16 +119,16 @@ QCoro::Task<void> NotebookSync::uploadNotebook(MacNotebook notebook, std::stop_t
     m_inFlight.remove(key);
 }
 
-QCoro::Task<void> NotebookSync::sendOnce(MacNotebook notebook, std::stop_token stop)
+QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop)
 {
     const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
     const std::optional<QString> user = m_link.currentUser();
     if (!user)
         co_return;
-    MacNotebook copy = notebook;
-    const std::vector<MacNotebook>& stored = m_workspace.data().notebooks;
+    Notebook copy = notebook;
+    const std::vector<Notebook>& stored = m_workspace.data().notebooks;
     if (const auto it
-        = std::find_if(stored.begin(), stored.end(), [&](const MacNotebook& n) { return n.id == notebook.id; });
+        = std::find_if(stored.begin(), stored.end(), [&](const Notebook& n) { return n.id == notebook.id; });
         it != stored.end()) {
         copy = *it;
         copy.title = notebook.title;
@@ -139,7 +139,7 @@ QCoro::Task<void> NotebookSync::sendOnce(MacNotebook notebook, std::stop_token s
     const QString localID = copy.id;
     const bool shared = ownedByOther(copy.ownerId, user);
 
-    const auto payloadFor = [&](const MacNotebook& c, std::optional<qint64> base) {
+    const auto payloadFor = [&](const Notebook& c, std::optional<qint64> base) {
         QJsonObject payload = buildCloudNotePayload(c, m_workspace.data().flashcards, m_clock);
         if (shared) {
             payload.insert(u"ownerId"_s, *c.ownerId);
@@ -209,14 +209,14 @@ void NotebookSync::applySavedNoteMetadata(const QJsonValue& reply, const QString
         = reply::text(saved, "updatedAt") ? parseCloudDate(*reply::text(saved, "updatedAt")) : std::nullopt;
     const std::optional<QString> serviceID = reply::text(saved, "noteId");
 
-    const std::vector<MacNotebook>& notebooks = m_workspace.data().notebooks;
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
     const auto it = std::find_if(notebooks.begin(), notebooks.end(),
-        [&](const MacNotebook& n) { return n.id == localNotebookID || (serviceID && n.id == *serviceID); });
+        [&](const Notebook& n) { return n.id == localNotebookID || (serviceID && n.id == *serviceID); });
     if (it == notebooks.end())
         return;
     const std::size_t index = std::size_t(it - notebooks.begin());
     m_workspace.editData([&](WorkspaceSnapshot& data) {
-        MacNotebook& notebook = data.notebooks[index];
+        Notebook& notebook = data.notebooks[index];
         if (serviceID && !serviceID->isEmpty())
             notebook.id = *serviceID;
         if (revision && std::isfinite(*revision))
@@ -269,16 +269,16 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         folderByNote = library.folderByNote;
         QSet<QString> ids;
         QHash<QString, QString> idByName;
-        for (const MacNoteFolder& folder : library.folders) {
+        for (const NoteFolder& folder : library.folders) {
             ids.insert(folder.id);
             if (!idByName.contains(folder.name.toLower()))
                 idByName.insert(folder.name.toLower(), folder.id);
         }
-        std::vector<MacNoteFolder> localOnly;
+        std::vector<NoteFolder> localOnly;
         // A local folder dropped for the register's folder of the same name hands its notebooks and
         // subfolders over to that folder, so nothing is left pointing at a folder that is gone.
         QHash<QString, QString> remap;
-        for (const MacNoteFolder& folder : m_workspace.data().folders) {
+        for (const NoteFolder& folder : m_workspace.data().folders) {
             if (ids.contains(folder.id))
                 continue;
             if (const auto named = idByName.constFind(folder.name.toLower()); named != idByName.constEnd()) {
@@ -290,11 +290,11 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         m_workspace.editData([&](WorkspaceSnapshot& data) {
             data.folders = library.folders;
             data.folders.insert(data.folders.end(), localOnly.begin(), localOnly.end());
-            for (MacNoteFolder& folder : data.folders) {
+            for (NoteFolder& folder : data.folders) {
                 if (folder.parentID && remap.contains(*folder.parentID))
                     folder.parentID = remap.value(*folder.parentID);
             }
-            for (MacNotebook& notebook : data.notebooks) {
+            for (Notebook& notebook : data.notebooks) {
                 if (notebook.folderID && remap.contains(*notebook.folderID))
                     notebook.folderID = remap.value(*notebook.folderID);
             }
@@ -316,22 +316,22 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         co_return;
 
     QSet<QString> trashed;
-    for (const MacNotebook& notebook : m_workspace.data().trashedNotebooks)
+    for (const Notebook& notebook : m_workspace.data().trashedNotebooks)
         trashed.insert(notebook.id);
-    QHash<QString, const MacNotebook*> localByID;
-    for (const MacNotebook& notebook : m_workspace.data().notebooks) {
+    QHash<QString, const Notebook*> localByID;
+    for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (!localByID.contains(notebook.id))
             localByID.insert(notebook.id, &notebook);
     }
 
-    std::vector<MacNotebook> merged;
+    std::vector<Notebook> merged;
     QSet<QString> mergedIDs;
     for (const QJsonValue& entry : *list) {
-        std::optional<MacNotebook> parsed = parseCloudNotebook(entry.toObject(), m_clock);
+        std::optional<Notebook> parsed = parseCloudNotebook(entry.toObject(), m_clock);
         if (!parsed || trashed.contains(parsed->id))
             continue;
-        MacNotebook& p = *parsed;
-        const MacNotebook* local = localByID.value(p.id, nullptr);
+        Notebook& p = *parsed;
+        const Notebook* local = localByID.value(p.id, nullptr);
         if (folderByNote.contains(p.id))
             p.folderID = folderByNote.value(p.id);
         else if (local && local->folderID)
@@ -352,8 +352,8 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         merged.push_back(std::move(p));
     }
 
-    std::vector<MacNotebook> kept;
-    for (const MacNotebook& notebook : m_workspace.data().notebooks) {
+    std::vector<Notebook> kept;
+    for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (!mergedIDs.contains(notebook.id) && !trashed.contains(notebook.id))
             kept.push_back(notebook);
     }
@@ -364,7 +364,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     });
     m_workspace.persist();
 
-    for (const MacNotebook& notebook : kept) {
+    for (const Notebook& notebook : kept) {
         if (notebook.isCloudSynced || notebook.ownerId)
             continue;
         co_await uploadNotebook(notebook, stop);
@@ -373,19 +373,19 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     }
 }
 
-void NotebookSync::mergeCloudFlashcards(const std::vector<MacFlashcard>& cards, const QString& notebookID)
+void NotebookSync::mergeCloudFlashcards(const std::vector<Flashcard>& cards, const QString& notebookID)
 {
     QSet<QString> serviceKeys;
-    for (const MacFlashcard& card : cards)
+    for (const Flashcard& card : cards)
         serviceKeys.insert(flashcardKey(card));
     m_workspace.editData([&](WorkspaceSnapshot& data) {
-        std::vector<MacFlashcard> result;
-        for (const MacFlashcard& card : data.flashcards) {
+        std::vector<Flashcard> result;
+        for (const Flashcard& card : data.flashcards) {
             if (card.notebookID != notebookID)
                 result.push_back(card);
         }
         result.insert(result.end(), cards.begin(), cards.end());
-        for (const MacFlashcard& card : data.flashcards) {
+        for (const Flashcard& card : data.flashcards) {
             if (card.notebookID == notebookID && !serviceKeys.contains(flashcardKey(card)))
                 result.push_back(card);
         }
@@ -393,11 +393,11 @@ void NotebookSync::mergeCloudFlashcards(const std::vector<MacFlashcard>& cards, 
     });
 }
 
-void NotebookSync::storeOpened(MacNotebook notebook, const QString& localID)
+void NotebookSync::storeOpened(Notebook notebook, const QString& localID)
 {
     m_workspace.editData([&](WorkspaceSnapshot& data) {
         const auto it = std::find_if(
-            data.notebooks.begin(), data.notebooks.end(), [&](const MacNotebook& n) { return n.id == localID; });
+            data.notebooks.begin(), data.notebooks.end(), [&](const Notebook& n) { return n.id == localID; });
         if (it == data.notebooks.end()) {
             data.notebooks.insert(data.notebooks.begin(), std::move(notebook));
             return;
@@ -414,9 +414,9 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
     if (!user || id.isEmpty())
         co_return;
     forgetEarlierSignIn();
-    const std::vector<MacNotebook>& notebooks = m_workspace.data().notebooks;
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
     const auto local
-        = std::find_if(notebooks.begin(), notebooks.end(), [&](const MacNotebook& n) { return n.id == id; });
+        = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == id; });
     if (local != notebooks.end()) {
         if (ownedByOther(local->ownerId, user)) {
             (void)co_await loadSharedNotebook(*local->ownerId, id, stop);
@@ -435,7 +435,7 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
     const std::optional<QJsonObject> note = reply::object(reply->toObject(), "note");
     if (!note)
         co_return;
-    std::optional<MacNotebook> parsed = parseCloudNotebook(*note, m_clock);
+    std::optional<Notebook> parsed = parseCloudNotebook(*note, m_clock);
     if (!parsed)
         co_return;
     if (m_unsaved.contains(id))
@@ -443,20 +443,20 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
     // A local copy still at the service's revision that differs from the service's copy holds
     // an edit the service never received: its upload failed, perhaps before the app restarted,
     // which forgets the marks above. Sending it keeps the edit that taking the copy would lose.
-    if (std::optional<MacNotebook> edited = unsentEdit(id, *parsed)) {
+    if (std::optional<Notebook> edited = unsentEdit(id, *parsed)) {
         co_await uploadNotebook(std::move(*edited), stop);
         co_return;
     }
-    const std::vector<MacFlashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
+    const std::vector<Flashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);
     storeOpened(std::move(*parsed), id);
     m_workspace.persist();
 }
 
-std::optional<MacNotebook> NotebookSync::unsentEdit(const QString& id, const MacNotebook& service) const
+std::optional<Notebook> NotebookSync::unsentEdit(const QString& id, const Notebook& service) const
 {
-    for (const MacNotebook& local : m_workspace.data().notebooks) {
+    for (const Notebook& local : m_workspace.data().notebooks) {
         if (local.id != id)
             continue;
         if (local.revision <= 0 || local.revision != service.revision)
@@ -470,15 +470,15 @@ std::optional<MacNotebook> NotebookSync::unsentEdit(const QString& id, const Mac
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<MacNotebook>> NotebookSync::loadSharedNotebook(
+QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(
     QString ownerId, QString id, std::stop_token stop)
 {
     if (!m_link.currentUser() || id.isEmpty())
         co_return std::nullopt;
     forgetEarlierSignIn();
     const QString owner = text::trimmed(ownerId);
-    const auto stored = [this](const QString& notebookID) -> std::optional<MacNotebook> {
-        for (const MacNotebook& n : m_workspace.data().notebooks) {
+    const auto stored = [this](const QString& notebookID) -> std::optional<Notebook> {
+        for (const Notebook& n : m_workspace.data().notebooks) {
             if (n.id == notebookID)
                 return n;
         }
@@ -489,7 +489,7 @@ QCoro::Task<std::optional<MacNotebook>> NotebookSync::loadSharedNotebook(
         co_return stored(id);
     }
     if (m_unsaved.contains(id)) {
-        if (std::optional<MacNotebook> local = stored(id)) {
+        if (std::optional<Notebook> local = stored(id)) {
             co_await uploadNotebook(*local, stop);
             co_return stored(id);
         }
@@ -504,11 +504,11 @@ QCoro::Task<std::optional<MacNotebook>> NotebookSync::loadSharedNotebook(
         note = reply->toObject();
     if (!note)
         co_return std::nullopt;
-    std::optional<MacNotebook> parsed = parseCloudNotebook(*note, m_clock);
+    std::optional<Notebook> parsed = parseCloudNotebook(*note, m_clock);
     if (!parsed)
         co_return std::nullopt;
     parsed->ownerId = owner;
-    const std::vector<MacFlashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
+    const std::vector<Flashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);
     const QString storedID = parsed->id;

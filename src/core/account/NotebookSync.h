@@ -1,8 +1,8 @@
 #pragma once
 
 #include "account/SessionLink.h"
-#include "notes/MacNotebook.h"
-#include "tasks/MacFlashcard.h"
+#include "notes/Notebook.h"
+#include "tasks/Flashcard.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -19,7 +19,7 @@ namespace kavori {
 class CloudAPI;
 class Clock;
 class LibrarySync;
-class MacWorkspace;
+class Workspace;
 
 // Notebooks between the workspace and the account service: whole-notebook uploads with their
 // base revision (one revision read and one retry after a conflict), the service's trash, the
@@ -32,12 +32,12 @@ class MacWorkspace;
 // local copy at the service's revision that differs from the service's copy.
 class NotebookSync {
 public:
-    NotebookSync(CloudAPI& api, MacWorkspace& workspace, Clock& clock, LibrarySync& library, SessionLink link);
+    NotebookSync(CloudAPI& api, Workspace& workspace, Clock& clock, LibrarySync& library, SessionLink link);
     ~NotebookSync();
 
     // Saves the notebook (the stored copy with this one's title, cover and pages); on failure the
     // message goes to the session's error and the workspace's status line.
-    QCoro::Task<void> uploadNotebook(MacNotebook notebook, std::stop_token stop = {});
+    QCoro::Task<void> uploadNotebook(Notebook notebook, std::stop_token stop = {});
     QCoro::Task<void> trashCloudNotebook(QString id, qint64 baseRevision, std::stop_token stop = {});
     QCoro::Task<void> restoreCloudNotebook(QString id, std::stop_token stop = {});
 
@@ -46,7 +46,7 @@ public:
     QCoro::Task<void> pullNotebooks(std::stop_token stop = {});
     // Fetches one notebook whole and stores it with its cards.
     QCoro::Task<void> loadNotebook(QString id, std::stop_token stop = {});
-    QCoro::Task<std::optional<MacNotebook>> loadSharedNotebook(QString ownerId, QString id, std::stop_token stop = {});
+    QCoro::Task<std::optional<Notebook>> loadSharedNotebook(QString ownerId, QString id, std::stop_token stop = {});
 
     // True while the notebook has an edit the service has not confirmed (a failed or running upload).
     bool hasUnsavedUpload(const QString& notebookID) const
@@ -55,24 +55,24 @@ public:
     }
 
 private:
-    QCoro::Task<void> sendOnce(MacNotebook notebook, std::stop_token stop);
+    QCoro::Task<void> sendOnce(Notebook notebook, std::stop_token stop);
     void applySavedNoteMetadata(const QJsonValue& reply, const QString& localNotebookID);
     // The local notebook with this id when it holds an edit the service's copy lacks.
-    std::optional<MacNotebook> unsentEdit(const QString& id, const MacNotebook& service) const;
-    void mergeCloudFlashcards(const std::vector<MacFlashcard>& cards, const QString& notebookID);
+    std::optional<Notebook> unsentEdit(const QString& id, const Notebook& service) const;
+    void mergeCloudFlashcards(const std::vector<Flashcard>& cards, const QString& notebookID);
     // Stores a notebook read from the service in place of the local copy with that id (or at the
     // front), keeping the local folder and the pages' recording file names.
-    void storeOpened(MacNotebook notebook, const QString& localID);
+    void storeOpened(Notebook notebook, const QString& localID);
     // Forgets the unsaved marks of an earlier sign-in: its notebooks are gone from the workspace.
     void forgetEarlierSignIn();
 
     CloudAPI& m_api;
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     Clock& m_clock;
     LibrarySync& m_library;
     SessionLink m_link;
     // Uploads under way by notebook id, with the newest copy waiting behind each.
-    QHash<QString, std::optional<MacNotebook>> m_inFlight;
+    QHash<QString, std::optional<Notebook>> m_inFlight;
     // Notebooks whose latest upload has not succeeded.
     QSet<QString> m_unsaved;
     quint64 m_unsavedGeneration = 0;

@@ -4,7 +4,7 @@
 #include "cloud/TimerWire.h"
 #include "kit/Async.h"
 #include "kit/Clock.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
@@ -25,7 +25,7 @@ bool isSpace(char c)
 
 } // namespace
 
-TimerExchange::TimerExchange(CloudAPI& api, MacWorkspace& workspace, Clock& clock, SessionLink link, QObject* parent)
+TimerExchange::TimerExchange(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link, QObject* parent)
     : QObject(parent)
     , m_api(api)
     , m_workspace(workspace)

@@ -19,7 +19,7 @@ namespace kavori {
 
 class CloudAPI;
 class Clock;
-class MacWorkspace;
+class Workspace;
 
 // Keeps the focus timer in step across the user's devices: pushes every local timer change,
 // listens to the service's live event stream and applies changes made elsewhere, and pulls the
@@ -31,7 +31,7 @@ public:
     static constexpr std::chrono::seconds firstRetryDelay { 2 };
     static constexpr std::chrono::seconds longestRetryDelay { 30 };
 
-    TimerExchange(CloudAPI& api, MacWorkspace& workspace, Clock& clock, SessionLink link, QObject* parent = nullptr);
+    TimerExchange(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link, QObject* parent = nullptr);
     ~TimerExchange() override;
 
     // Sends the local timer as it is now; failures are dropped (the next change sends again).
@@ -75,7 +75,7 @@ private:
     QCoro::Task<bool> readStreamOnce(std::stop_token stop);
 
     CloudAPI& m_api;
-    MacWorkspace& m_workspace;
+    Workspace& m_workspace;
     Clock& m_clock;
     SessionLink m_link;
     bool m_streamConnected = false;

@@ -3,7 +3,7 @@
 #include "CloudHelpers.h"
 #include "CookieJar.h"
 #include "LinuxDeviceInfo.h"
-#include "MacDeviceDescriptor.h"
+#include "DeviceDescriptor.h"
 #include "ReplyReading.h"
 #include "kit/Clock.h"
 #include "kit/Json.h"
@@ -90,12 +90,12 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
     , m_network(network)
     , m_vault(std::move(vault))
     , m_clock(environment.clock ? environment.clock : &Clock::system())
-    , m_appVersion(MacDeviceDescriptor::currentAppVersion(
-          environment.appVersion.isEmpty() ? MacDeviceDescriptor::currentAppVersion() : environment.appVersion))
+    , m_appVersion(DeviceDescriptor::currentAppVersion(
+          environment.appVersion.isEmpty() ? DeviceDescriptor::currentAppVersion() : environment.appVersion))
 {
     // Read once: the machine does not change while the application runs.
-    m_deviceLabel = environment.device ? MacDeviceDescriptor::currentLabel(*environment.device)
-                                       : MacDeviceDescriptor::currentLabel(LinuxDeviceInfo());
+    m_deviceLabel = environment.device ? DeviceDescriptor::currentLabel(*environment.device)
+                                       : DeviceDescriptor::currentLabel(LinuxDeviceInfo());
 
     if (!m_network) {
         // Nothing kept on disk, no cookies of its own (see the request attributes), no redirects.

@@ -61,7 +61,7 @@ bool isFinite(const std::optional<double>& v)
 
 // --- writer ---------------------------------------------------------------------------------
 
-std::optional<QJsonObject> writeStroke(const MacInkStroke& stroke, qint64 n, IdentifierScope& scope)
+std::optional<QJsonObject> writeStroke(const InkStroke& stroke, qint64 n, IdentifierScope& scope)
 {
     if (stroke.points.empty())
         return std::nullopt;
@@ -74,7 +74,7 @@ std::optional<QJsonObject> writeStroke(const MacInkStroke& stroke, qint64 n, Ide
     QJsonArray points;
     const size_t count = std::min<size_t>(stroke.points.size(), 10'000);
     for (size_t i = 0; i < count; ++i) {
-        const MacInkPoint& p = stroke.points[i];
+        const InkPoint& p = stroke.points[i];
         points.append(QJsonObject{{"x"_L1, clamped01(p.x)}, {"y"_L1, clamped01(p.y)}, {"pressure"_L1, clamped01(p.pressure)}});
     }
     object.insert("points"_L1, points);
@@ -83,7 +83,7 @@ std::optional<QJsonObject> writeStroke(const MacInkStroke& stroke, qint64 n, Ide
     return object;
 }
 
-std::optional<QJsonObject> writeTextBox(const MacTextBox& box, qint64 n, IdentifierScope& scope)
+std::optional<QJsonObject> writeTextBox(const TextBox& box, qint64 n, IdentifierScope& scope)
 {
     const QString text = text::prefixCharacters(box.text, 5'000);
     if (text.isEmpty())
@@ -109,7 +109,7 @@ std::optional<QJsonObject> writeTextBox(const MacTextBox& box, qint64 n, Identif
     return object;
 }
 
-std::optional<QJsonObject> writeTable(const MacNoteTable& table, qint64 n, IdentifierScope& scope)
+std::optional<QJsonObject> writeTable(const NoteTable& table, qint64 n, IdentifierScope& scope)
 {
     if (table.cells.empty() || table.cells.front().empty())
         return std::nullopt;
@@ -134,7 +134,7 @@ std::optional<QJsonObject> writeTable(const MacNoteTable& table, qint64 n, Ident
     return object;
 }
 
-std::optional<QJsonObject> writeLive(const MacNoteLive& live, const Clock& clock)
+std::optional<QJsonObject> writeLive(const NoteLive& live, const Clock& clock)
 {
     const auto day = [&] {
         if (live.date && text::characterCount(*live.date) == 10)
@@ -166,7 +166,7 @@ bool isUploadableImage(const std::optional<QString>& base64)
     return data->startsWith("\xFF\xD8") && data->endsWith("\xFF\xD9");
 }
 
-QJsonObject writePage(const MacNotePage& page, qint64 n, IdentifierScope& pages, const Clock& clock)
+QJsonObject writePage(const NotePage& page, qint64 n, IdentifierScope& pages, const Clock& clock)
 {
     QJsonObject object;
     const QString id = pages.take(page.id, "page-"_L1 + QString::number(n), u"page"_s, n);
@@ -221,7 +221,7 @@ QJsonObject writePage(const MacNotePage& page, qint64 n, IdentifierScope& pages,
     return object;
 }
 
-std::optional<QJsonObject> writeCard(const MacFlashcard& card, qint64 n, IdentifierScope& scope)
+std::optional<QJsonObject> writeCard(const Flashcard& card, qint64 n, IdentifierScope& scope)
 {
     const QString front = text::trimmed(card.front);
     const QString back = text::trimmed(card.back);
@@ -277,9 +277,9 @@ std::optional<std::vector<QJsonObject>> objectsAt(const QJsonObject& object, QLa
     return list;
 }
 
-std::optional<MacInkStroke> readStroke(const QJsonObject& object)
+std::optional<InkStroke> readStroke(const QJsonObject& object)
 {
-    std::vector<MacInkPoint> points;
+    std::vector<InkPoint> points;
     for (const QJsonObject& p : objectsAt(object, "points"_L1).value_or(std::vector<QJsonObject>())) {
         const std::optional<double> x = numberAt(p, "x"_L1);
         const std::optional<double> y = numberAt(p, "y"_L1);
@@ -288,19 +288,19 @@ std::optional<MacInkStroke> readStroke(const QJsonObject& object)
     }
     if (points.empty())
         return std::nullopt;
-    return MacInkStroke::make(textAt(object, "id"_L1).value_or(newUuidText()),
+    return InkStroke::make(textAt(object, "id"_L1).value_or(newUuidText()),
                               textAt(object, "tool"_L1).value_or(u"pen"_s),
                               textAt(object, "color"_L1).value_or(inkColour),
                               numberAt(object, "width"_L1).value_or(0.005), textAt(object, "nib"_L1),
                               std::move(points));
 }
 
-std::optional<MacTextBox> readTextBox(const QJsonObject& object)
+std::optional<TextBox> readTextBox(const QJsonObject& object)
 {
     const std::optional<QString> text = textAt(object, "text"_L1);
     if (!text || text->isEmpty())
         return std::nullopt;
-    MacTextBox box;
+    TextBox box;
     box.id = textAt(object, "id"_L1).value_or(newUuidText());
     box.x = numberAt(object, "x"_L1).value_or(0.08);
     box.y = numberAt(object, "y"_L1).value_or(0.52);
@@ -318,12 +318,12 @@ std::optional<MacTextBox> readTextBox(const QJsonObject& object)
     return box;
 }
 
-std::optional<MacNoteTable> readTable(const QJsonObject& object)
+std::optional<NoteTable> readTable(const QJsonObject& object)
 {
     const QJsonValue cells = object.value("cells"_L1);
     if (!cells.isArray() || cells.toArray().isEmpty())
         return std::nullopt;
-    MacNoteTable table;
+    NoteTable table;
     for (const QJsonValue& row : cells.toArray()) {
         if (!row.isArray())
             return std::nullopt;
@@ -343,7 +343,7 @@ std::optional<MacNoteTable> readTable(const QJsonObject& object)
     return table;
 }
 
-std::optional<MacNoteLive> readLive(const QJsonObject& page)
+std::optional<NoteLive> readLive(const QJsonObject& page)
 {
     const QJsonValue value = page.value("live"_L1);
     if (!value.isObject())
@@ -352,7 +352,7 @@ std::optional<MacNoteLive> readLive(const QJsonObject& page)
     const std::optional<QString> type = textAt(object, "type"_L1);
     if (!type)
         return std::nullopt;
-    MacNoteLive live;
+    NoteLive live;
     live.type = *type;
     for (QLatin1StringView key : {"date"_L1, "start"_L1, "taskId"_L1}) {
         if ((live.date = textAt(object, key)))
@@ -365,9 +365,9 @@ std::optional<MacNoteLive> readLive(const QJsonObject& page)
     return live;
 }
 
-MacNotePage readPage(const QJsonObject& object, qint64 position)
+NotePage readPage(const QJsonObject& object, qint64 position)
 {
-    MacNotePage page;
+    NotePage page;
     page.id = textAt(object, "id"_L1).value_or("page-"_L1 + QString::number(position));
     page.templateName = displayNoteTemplate(
         textAt(object, "template"_L1).value_or(textAt(object, "format"_L1).value_or(u"ruled"_s)));
@@ -381,19 +381,19 @@ MacNotePage readPage(const QJsonObject& object, qint64 position)
     // The picture is kept as received; whoever draws it decodes it with limits.
     page.backgroundImageBase64 = textAt(object.value("image"_L1).toObject(), "data"_L1);
     for (const QJsonObject& s : objectsAt(object, "strokes"_L1).value_or(std::vector<QJsonObject>())) {
-        if (std::optional<MacInkStroke> stroke = readStroke(s))
+        if (std::optional<InkStroke> stroke = readStroke(s))
             page.strokes.push_back(std::move(*stroke));
     }
     std::optional<std::vector<QJsonObject>> boxes = objectsAt(object, "texts"_L1);
     if (!boxes)
         boxes = objectsAt(object, "textBoxes"_L1);
     for (const QJsonObject& b : boxes.value_or(std::vector<QJsonObject>())) {
-        if (std::optional<MacTextBox> box = readTextBox(b))
+        if (std::optional<TextBox> box = readTextBox(b))
             page.textBoxes.push_back(std::move(*box));
     }
-    std::vector<MacNoteTable> tables;
+    std::vector<NoteTable> tables;
     for (const QJsonObject& t : objectsAt(object, "tables"_L1).value_or(std::vector<QJsonObject>())) {
-        if (std::optional<MacNoteTable> table = readTable(t))
+        if (std::optional<NoteTable> table = readTable(t))
             tables.push_back(std::move(*table));
     }
     if (!tables.empty())
@@ -434,16 +434,16 @@ std::optional<QByteArray> decodeStrictBase64(QStringView text)
     return std::move(result.decoded);
 }
 
-QJsonObject buildCloudNotePayload(const MacNotebook& notebook, const std::vector<MacFlashcard>& flashcards)
+QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards)
 {
     return buildCloudNotePayload(notebook, flashcards, Clock::system());
 }
 
-QJsonObject buildCloudNotePayload(const MacNotebook& notebook, const std::vector<MacFlashcard>& flashcards,
+QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards,
                                   const Clock& clock)
 {
-    const std::vector<MacNotePage> fallback{MacNotePage::defaultPage()};
-    const std::vector<MacNotePage>& localPages = notebook.pages.empty() ? fallback : notebook.pages;
+    const std::vector<NotePage> fallback{NotePage::defaultPage()};
+    const std::vector<NotePage>& localPages = notebook.pages.empty() ? fallback : notebook.pages;
     IdentifierScope pageIds;
     QJsonArray pages;
     for (size_t i = 0; i < localPages.size(); ++i)
@@ -468,7 +468,7 @@ QJsonObject buildCloudNotePayload(const MacNotebook& notebook, const std::vector
     IdentifierScope cardIds;
     QJsonArray cards;
     qint64 n = 0;
-    for (const MacFlashcard& card : flashcards) {
+    for (const Flashcard& card : flashcards) {
         if (card.notebookID != notebook.id)
             continue;
         if (++n > 1'000)
@@ -486,12 +486,12 @@ QJsonObject buildCloudNotePayload(const MacNotebook& notebook, const std::vector
     return body;
 }
 
-std::optional<MacNotebook> parseCloudNotebook(const QJsonObject& object)
+std::optional<Notebook> parseCloudNotebook(const QJsonObject& object)
 {
     return parseCloudNotebook(object, Clock::system());
 }
 
-std::optional<MacNotebook> parseCloudNotebook(const QJsonObject& envelope, const Clock& clock)
+std::optional<Notebook> parseCloudNotebook(const QJsonObject& envelope, const Clock& clock)
 {
     std::optional<QString> id;
     for (QLatin1StringView key : {"noteId"_L1, "_id"_L1, "id"_L1}) {
@@ -502,7 +502,7 @@ std::optional<MacNotebook> parseCloudNotebook(const QJsonObject& envelope, const
         return std::nullopt;
     const QJsonObject document = documentOf(envelope);
 
-    MacNotebook notebook;
+    Notebook notebook;
     notebook.id = *id;
     const std::optional<QString> topTitle = textAt(envelope, "title"_L1);
     const std::optional<QString> documentTitle = textAt(document, "title"_L1);
@@ -541,7 +541,7 @@ std::optional<MacNotebook> parseCloudNotebook(const QJsonObject& envelope, const
     for (size_t i = 0; pages && i < pages->size(); ++i)
         notebook.pages.push_back(readPage((*pages)[i], qint64(i) + 1));
     if (notebook.pages.empty())
-        notebook.pages.push_back(MacNotePage::defaultPage());
+        notebook.pages.push_back(NotePage::defaultPage());
 
     const QJsonValue source = document.value("source"_L1);
     if (source.isObject()) {
@@ -552,17 +552,17 @@ std::optional<MacNotebook> parseCloudNotebook(const QJsonObject& envelope, const
     return notebook;
 }
 
-std::vector<MacFlashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID)
+std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID)
 {
     return parseCloudFlashcards(object, notebookID, Clock::system());
 }
 
-std::vector<MacFlashcard> parseCloudFlashcards(const QJsonObject& envelope, const QString& notebookID,
+std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& envelope, const QString& notebookID,
                                                const Clock& clock)
 {
-    std::vector<MacFlashcard> cards;
+    std::vector<Flashcard> cards;
     for (const QJsonObject& object : objectsAt(documentOf(envelope), "cards"_L1).value_or(std::vector<QJsonObject>())) {
-        MacFlashcard card;
+        Flashcard card;
         card.front = text::trimmed(textAt(object, "frontText"_L1).value_or(QString()));
         card.back = text::trimmed(textAt(object, "backText"_L1).value_or(QString()));
         if (card.front.isEmpty() || card.back.isEmpty())

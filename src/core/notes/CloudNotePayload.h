@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/MacNotebook.h"
-#include "tasks/MacFlashcard.h"
+#include "notes/Notebook.h"
+#include "tasks/Flashcard.h"
 
 #include <QJsonObject>
 
@@ -17,18 +17,18 @@ class Clock;
 
 // The upload body of one notebook with its cards (those of `flashcards` that belong to it).
 // The clock gives today's day for living blocks.
-QJsonObject buildCloudNotePayload(const MacNotebook& notebook, const std::vector<MacFlashcard>& flashcards);
-QJsonObject buildCloudNotePayload(const MacNotebook& notebook, const std::vector<MacFlashcard>& flashcards,
+QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards);
+QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards,
                                   const Clock& clock);
 
 // A notebook object from the service; none when it has no identifier text or an empty one.
 // The clock stands in for a missing update time.
-std::optional<MacNotebook> parseCloudNotebook(const QJsonObject& object);
-std::optional<MacNotebook> parseCloudNotebook(const QJsonObject& object, const Clock& clock);
+std::optional<Notebook> parseCloudNotebook(const QJsonObject& object);
+std::optional<Notebook> parseCloudNotebook(const QJsonObject& object, const Clock& clock);
 
 // The cards of a notebook object from the service, attached to the local notebook id.
-std::vector<MacFlashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID);
-std::vector<MacFlashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID,
+std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID);
+std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID,
                                                const Clock& clock);
 
 // Strict standard Base64 (padded, no character ignored); none for anything else.

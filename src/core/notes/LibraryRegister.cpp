@@ -58,7 +58,7 @@ CloudLibrary parseCloudLibrary(const QJsonObject& reply)
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(result.folders.begin(), result.folders.end(),
-                     [&](const MacNoteFolder& a, const MacNoteFolder& b) { return collator.compare(a.name, b.name) < 0; });
+                     [&](const NoteFolder& a, const NoteFolder& b) { return collator.compare(a.name, b.name) < 0; });
     return result;
 }
 
@@ -72,7 +72,7 @@ QString libraryPlacementPath(const QString& notebookID)
     return "note/"_L1 + sanitizeNoteIdentifier(notebookID, u"note"_s) + "/folder"_L1;
 }
 
-QJsonValue libraryFolderValue(const std::optional<MacNoteFolder>& folder)
+QJsonValue libraryFolderValue(const std::optional<NoteFolder>& folder)
 {
     if (!folder)
         return QJsonValue::Null;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notes/MacNoteFolder.h"
+#include "notes/NoteFolder.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -15,7 +15,7 @@
 namespace kavori {
 
 struct CloudLibrary {
-    std::vector<MacNoteFolder> folders; // sorted by name, case-insensitively
+    std::vector<NoteFolder> folders; // sorted by name, case-insensitively
     QMap<QString, QString> folderByNote; // notebook id → folder id
 
     bool operator==(const CloudLibrary&) const = default;
@@ -36,7 +36,7 @@ QString libraryFolderPath(const QString& folderID);
 QString libraryPlacementPath(const QString& notebookID);
 // A folder's value: {"title": first 80 characters of the name, "parent": safe parent id or null};
 // null for a folder that no longer exists.
-QJsonValue libraryFolderValue(const std::optional<MacNoteFolder>& folder);
+QJsonValue libraryFolderValue(const std::optional<NoteFolder>& folder);
 // A placement's value: the folder id made safe, or null for no folder.
 QJsonValue libraryPlacementValue(const std::optional<QString>& folderID);
 // The body of a PATCH that changes one field, based on the version in the register last read.

@@ -4,9 +4,9 @@ namespace kavori {
 
 namespace {
 
-MacTextBox textBox(const char* id, double x, double y, const char* text, bool bold = false)
+TextBox textBox(const char* id, double x, double y, const char* text, bool bold = false)
 {
-    MacTextBox box;
+    TextBox box;
     box.id = QString::fromLatin1(id);
     box.x = x;
     box.y = y;
@@ -17,9 +17,9 @@ MacTextBox textBox(const char* id, double x, double y, const char* text, bool bo
     return box;
 }
 
-MacNotePage page(const char* id, const char* title, const char* templateName, std::vector<MacTextBox> boxes)
+NotePage page(const char* id, const char* title, const char* templateName, std::vector<TextBox> boxes)
 {
-    MacNotePage p;
+    NotePage p;
     p.id = QString::fromLatin1(id);
     p.title = QString::fromUtf8(title);
     p.templateName = QString::fromLatin1(templateName);
@@ -28,26 +28,26 @@ MacNotePage page(const char* id, const char* title, const char* templateName, st
     return p;
 }
 
-MacNotebook notebook(const char* id, const char* title, const char* cover, std::optional<QString> folderID,
-    Instant updatedAt, std::vector<MacNotePage> pages)
+Notebook notebook(const char* id, const char* title, const char* cover, std::optional<QString> folderID,
+    Instant updatedAt, std::vector<NotePage> pages)
 {
-    return MacNotebook::make(QString::fromLatin1(id), QString::fromUtf8(title), QString::fromLatin1(cover),
+    return Notebook::make(QString::fromLatin1(id), QString::fromUtf8(title), QString::fromLatin1(cover),
         std::nullopt, std::move(folderID), updatedAt, std::move(pages), std::nullopt, std::nullopt, 0, std::nullopt,
         false);
 }
 
 } // namespace
 
-std::pair<std::vector<MacNoteFolder>, std::vector<MacNotebook>> makeSampleNotebooks(Instant now)
+std::pair<std::vector<NoteFolder>, std::vector<Notebook>> makeSampleNotebooks(Instant now)
 {
     const QString sciences = QStringLiteral("folder-sciences");
     const QString labs = QStringLiteral("folder-labs");
-    std::vector<MacNoteFolder> folders = {
+    std::vector<NoteFolder> folders = {
         { sciences, QStringLiteral("Sciences"), std::nullopt },
         { labs, QStringLiteral("Lab work"), sciences },
     };
 
-    std::vector<MacNotebook> notebooks;
+    std::vector<Notebook> notebooks;
     notebooks.push_back(notebook("nb-chem", "Organic Chemistry", "olive", sciences, now,
         { page("nb-chem-p1", "Nucleophilic substitution", "ruled",
               { textBox("nb-chem-t1", 0.1, 0.24, "SN1 vs SN2", true),

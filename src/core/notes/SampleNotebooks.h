@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/Instant.h"
-#include "notes/MacNoteFolder.h"
-#include "notes/MacNotebook.h"
+#include "notes/NoteFolder.h"
+#include "notes/Notebook.h"
 
 #include <utility>
 #include <vector>
@@ -11,6 +11,6 @@ namespace kavori {
 
 // The folders and notebooks of the sample workspace: an organic chemistry notebook ("nb-chem")
 // and its companions. Ids are fixed; only the time stamps follow `now`.
-std::pair<std::vector<MacNoteFolder>, std::vector<MacNotebook>> makeSampleNotebooks(Instant now);
+std::pair<std::vector<NoteFolder>, std::vector<Notebook>> makeSampleNotebooks(Instant now);
 
 } // namespace kavori

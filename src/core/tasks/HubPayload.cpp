@@ -78,11 +78,11 @@ std::vector<QString> textsOf(const QJsonValue& value)
 
 } // namespace
 
-QJsonObject encodeHubPayload(const std::vector<MacHabit>& habits, const std::vector<MacExam>& exams, qint64 nowMs)
+QJsonObject encodeHubPayload(const std::vector<Habit>& habits, const std::vector<Exam>& exams, qint64 nowMs)
 {
     QJsonArray sentHabits;
     for (size_t i = 0; i < habits.size() && i < maxSentHabits; ++i) {
-        const MacHabit& habit = habits[i];
+        const Habit& habit = habits[i];
         const QString title = text::trimmed(habit.title);
         if (title.isEmpty())
             continue;
@@ -101,7 +101,7 @@ QJsonObject encodeHubPayload(const std::vector<MacHabit>& habits, const std::vec
 
     QJsonArray sentExams;
     for (size_t i = 0; i < exams.size() && i < maxSentExams; ++i) {
-        const MacExam& exam = exams[i];
+        const Exam& exam = exams[i];
         // On the wire an exam is known by its subject; its title stands in for a blank one.
         QString subject = text::trimmed(exam.subject);
         if (subject.isEmpty())
@@ -112,7 +112,7 @@ QJsonObject encodeHubPayload(const std::vector<MacHabit>& habits, const std::vec
         sentExams.append(QJsonObject {
             { QStringLiteral("subject"), text::prefixCharacters(subject, maxSentTitleCharacters) },
             { QStringLiteral("date"), exam.dateKey },
-            { QStringLiteral("goalHours"), MacExam::clampedGoalHours(exam.goalHours) },
+            { QStringLiteral("goalHours"), Exam::clampedGoalHours(exam.goalHours) },
             { QStringLiteral("since"), stamp },
             { QStringLiteral("updatedAt"), stamp },
         });
@@ -120,7 +120,7 @@ QJsonObject encodeHubPayload(const std::vector<MacHabit>& habits, const std::vec
     return QJsonObject { { QStringLiteral("habits"), sentHabits }, { QStringLiteral("exams"), sentExams } };
 }
 
-HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam>& existingExams, qint64 nowMs)
+HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<Exam>& existingExams, qint64 nowMs)
 {
     const QJsonValue hub = reply.value(QLatin1StringView("hub"));
     const QJsonObject root = hub.isObject() ? hub.toObject() : reply;
@@ -136,7 +136,7 @@ HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam
         const QJsonValue title = object.value(QLatin1StringView("title"));
         if (!id.isString() || !title.isString())
             continue;
-        MacHabit habit;
+        Habit habit;
         habit.title = text::trimmed(title.toString());
         if (habit.title.isEmpty())
             continue;
@@ -150,8 +150,8 @@ HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam
         result.habits.push_back(std::move(habit));
     }
 
-    QHash<QString, const MacExam*> examsBySubject;
-    for (const MacExam& exam : existingExams) {
+    QHash<QString, const Exam*> examsBySubject;
+    for (const Exam& exam : existingExams) {
         const QString key = exam.subject.toLower();
         if (!examsBySubject.contains(key))
             examsBySubject.insert(key, &exam);
@@ -168,9 +168,9 @@ HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam
         if (subject.isEmpty() || text::characterCount(date.toString()) != dateKeyCharacters)
             continue;
         const QString key = subject.toLower();
-        const MacExam* matched = examsBySubject.value(key, nullptr);
+        const Exam* matched = examsBySubject.value(key, nullptr);
 
-        MacExam exam;
+        Exam exam;
         exam.id = matched ? matched->id : stableCloudUUID(QStringLiteral("exam:") + key);
         if (examIds.contains(exam.id))
             continue;
@@ -179,7 +179,7 @@ HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam
         exam.subject = subject;
         exam.dateKey = date.toString();
         const QJsonValue goal = object.value(QLatin1StringView("goalHours"));
-        exam.goalHours = MacExam::clampedGoalHours(
+        exam.goalHours = Exam::clampedGoalHours(
             goal.isDouble() ? wholeNumber(goal) : (matched ? matched->goalHours : qint64(20)));
         exam.updatedAtMs = stampOf(object, nowMs);
         result.exams.push_back(std::move(exam));
@@ -187,9 +187,9 @@ HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam
     return result;
 }
 
-HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam>& existingExams)
+HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<Exam>& existingExams)
 {
-    return parseHubResponse(reply, existingExams, MacHabit::currentTimeMs());
+    return parseHubResponse(reply, existingExams, Habit::currentTimeMs());
 }
 
 } // namespace kavori

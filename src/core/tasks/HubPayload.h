@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/MacExam.h"
-#include "tasks/MacHabit.h"
+#include "tasks/Exam.h"
+#include "tasks/Habit.h"
 
 #include <QJsonObject>
 #include <vector>
@@ -11,22 +11,22 @@ namespace kavori {
 
 // Habits and exams read from the service's reply, each in reply order.
 struct HubResponse {
-    std::vector<MacHabit> habits;
-    std::vector<MacExam> exams;
+    std::vector<Habit> habits;
+    std::vector<Exam> exams;
 
     bool operator==(const HubResponse&) const = default;
 };
 
 // The outgoing document: the first 60 habits and first 40 exams that can be sent. No time
 // stamp is sent as later than nowMs (milliseconds since 1970).
-QJsonObject encodeHubPayload(const std::vector<MacHabit>& habits, const std::vector<MacExam>& exams, qint64 nowMs);
+QJsonObject encodeHubPayload(const std::vector<Habit>& habits, const std::vector<Exam>& exams, qint64 nowMs);
 
 // Reads the service's reply (the object itself or its "hub" member). Exams the workspace already
 // has keep their identity, title and goal; they are matched by subject, ignoring case. Unusable
 // entries are skipped, and of two entries with one identity only the first is kept. Missing time
 // stamps read as nowMs.
-HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam>& existingExams, qint64 nowMs);
+HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<Exam>& existingExams, qint64 nowMs);
 // The same, with the current time.
-HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<MacExam>& existingExams);
+HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<Exam>& existingExams);
 
 } // namespace kavori

@@ -90,13 +90,13 @@ WorkspaceSnapshot makeSampleSnapshot(Instant now, const DayCalendar& calendar)
 
     const qint64 nowMs = numbers::roundHalfAwaySaturating(now.unixMs());
     s.habits = {
-        MacHabit { newUuid(), QStringLiteral("One focus round before checking messages"), { today }, nowMs },
-        MacHabit { newUuid(), QStringLiteral("Review 10 flashcards"), {}, nowMs },
-        MacHabit { newUuid(), QStringLiteral("Tidy desk at end of day"), {}, nowMs },
+        Habit { newUuid(), QStringLiteral("One focus round before checking messages"), { today }, nowMs },
+        Habit { newUuid(), QStringLiteral("Review 10 flashcards"), {}, nowMs },
+        Habit { newUuid(), QStringLiteral("Tidy desk at end of day"), {}, nowMs },
     };
 
     if (const std::optional<Instant> examDay = calendar.addingDays(now, 11)) {
-        MacExam exam;
+        Exam exam;
         exam.id = newUuid();
         exam.title = QStringLiteral("Organic Chemistry Midterm");
         exam.subject = QStringLiteral("Chemistry");
@@ -108,13 +108,13 @@ WorkspaceSnapshot makeSampleSnapshot(Instant now, const DayCalendar& calendar)
 
     const QString chem = QStringLiteral("nb-chem");
     s.flashcards = {
-        MacFlashcard { newUuid(), chem, QStringLiteral("What stereochemical outcome does an SN2 reaction produce?"),
+        Flashcard { newUuid(), chem, QStringLiteral("What stereochemical outcome does an SN2 reaction produce?"),
             QStringLiteral("Complete inversion of configuration (Walden inversion) via backside attack."), 1, now },
-        MacFlashcard { newUuid(), chem, QStringLiteral("Which solvent class favours SN2 over SN1?"),
+        Flashcard { newUuid(), chem, QStringLiteral("Which solvent class favours SN2 over SN1?"),
             QStringLiteral("Polar aprotic solvents (e.g., DMSO, acetone, DMF) because they leave the "
                            "nucleophile unsolvated."),
             1, now },
-        MacFlashcard { newUuid(), chem, QStringLiteral("What is the rate law for an SN1 reaction?"),
+        Flashcard { newUuid(), chem, QStringLiteral("What is the rate law for an SN1 reaction?"),
             QStringLiteral("Rate = k [substrate] \u2014 first-order, independent of nucleophile concentration."), 1,
             now },
     };

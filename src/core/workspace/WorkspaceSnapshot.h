@@ -1,10 +1,10 @@
 #pragma once
 
-#include "notes/MacNoteFolder.h"
-#include "notes/MacNotebook.h"
-#include "tasks/MacExam.h"
-#include "tasks/MacFlashcard.h"
-#include "tasks/MacHabit.h"
+#include "notes/NoteFolder.h"
+#include "notes/Notebook.h"
+#include "tasks/Exam.h"
+#include "tasks/Flashcard.h"
+#include "tasks/Habit.h"
 #include "workspace/CloudStats.h"
 #include "workspace/FocusRecord.h"
 #include "workspace/FocusTask.h"
@@ -27,12 +27,12 @@ struct WorkspaceSnapshot {
     std::vector<PendingWrite> pending;
     std::optional<std::vector<TaskConflict>> conflicts;
     std::vector<ParkingLotItem> parkingLot;
-    std::vector<MacHabit> habits;
-    std::vector<MacExam> exams;
-    std::vector<MacFlashcard> flashcards;
-    std::vector<MacNoteFolder> folders;
-    std::vector<MacNotebook> notebooks;
-    std::vector<MacNotebook> trashedNotebooks;
+    std::vector<Habit> habits;
+    std::vector<Exam> exams;
+    std::vector<Flashcard> flashcards;
+    std::vector<NoteFolder> folders;
+    std::vector<Notebook> notebooks;
+    std::vector<Notebook> trashedNotebooks;
     std::optional<CloudStats> stats;
     qint64 focusMinutes = 25;
     qint64 breakMinutes = 5;
@@ -93,7 +93,7 @@ struct WorkspaceSnapshot {
         io("dndDuringFocus", s.dndDuringFocus);
         io("streakFreezes", s.streakFreezes);
         // The heavy lists go last in the file: a quick start reads everything before them and
-        // leaves them for later (MacWorkspace::Loading).
+        // leaves them for later (Workspace::Loading).
         io("records", s.records);
         io("notebooks", s.notebooks);
         io("trashedNotebooks", s.trashedNotebooks);

@@ -2,7 +2,7 @@
 #include "FakeAmbientBackend.h"
 #include "FreedesktopNotifier.h"
 #include "KavoriAlertTone.h"
-#include "MacSoundPlayer.h"
+#include "SoundPlayer.h"
 #include "RecordingAlerts.h"
 #include "RoundCompletedHandler.h"
 #include "WorkspaceProbe.h"
@@ -20,7 +20,7 @@ class TestAlerts : public QObject {
 private Q_SLOTS:
     void initTestCase() { WorkspaceProbe::pinTimeZoneToUtc(); }
     // As the app does before it exits: no tone may still be loading when the test ends.
-    void cleanupTestCase() { MacSoundPlayer::shared().settle(); }
+    void cleanupTestCase() { SoundPlayer::shared().settle(); }
 
     void tonesByRawValue_data()
     {
@@ -59,14 +59,14 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QCOMPARE(alertTone::fromRaw(raw), std::nullopt);
         QCOMPARE(alertTone::soundResource(raw), std::nullopt);
-        QCOMPARE(MacSoundPlayer::resolveSoundURL(raw), std::nullopt);
+        QCOMPARE(SoundPlayer::resolveSoundURL(raw), std::nullopt);
     }
 
     void everyAudibleToneIsBundled()
     {
         int audible = 0;
         for (KavoriAlertTone tone : alertTone::allCases()) {
-            const std::optional<QUrl> url = MacSoundPlayer::resolveSoundURL(alertTone::rawValue(tone));
+            const std::optional<QUrl> url = SoundPlayer::resolveSoundURL(alertTone::rawValue(tone));
             if (tone == KavoriAlertTone::none) {
                 QCOMPARE(url, std::nullopt);
                 continue;
@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     void playerKeepsOnlyRealAlerts()
     {
-        MacSoundPlayer& player = MacSoundPlayer::shared();
+        SoundPlayer& player = SoundPlayer::shared();
         player.playAlert(QStringLiteral("none"));
         QCOMPARE(player.player(), nullptr);
         player.playAlert(QStringLiteral("chime"));
@@ -178,7 +178,7 @@ private Q_SLOTS:
         WorkspaceProbe probe;
         RecordingAlerts alerts;
         AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
-        auto workspace = std::make_unique<MacWorkspace>(std::nullopt, probe.clock());
+        auto workspace = std::make_unique<Workspace>(std::nullopt, probe.clock());
         installRoundCompletedHandler(*workspace, ambient, alerts, alerts);
         const auto handler = workspace->onRoundCompleted;
         workspace.reset();

@@ -172,11 +172,11 @@ private Q_SLOTS:
             scheduled(QStringLiteral("second at 1200"), 1200),
             scheduled(QStringLiteral("later"), 5000),
         };
-        const auto next = macDeskNextTask(tasks, Instant { now });
+        const auto next = deskNextTask(tasks, Instant { now });
         QVERIFY(next);
         QCOMPARE(next->task.title, QStringLiteral("first at 1200"));
         QCOMPARE(next->at, Instant { 1200 });
-        QCOMPARE(macDeskNextTask({ tasks[0], tasks[1], tasks[2] }, Instant { now }), std::nullopt);
+        QCOMPARE(deskNextTask({ tasks[0], tasks[1], tasks[2] }, Instant { now }), std::nullopt);
     }
 
     void hintsAndWidths()

@@ -77,7 +77,7 @@ private Q_SLOTS:
     void roundRunsOutAndIsSavedWithANote()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         QCOMPARE(f.view.primaryButton()->text(), QStringLiteral("Start focus"));
         QVERIFY(f.view.presets()->isVisible());
         QVERIFY(!f.view.endButton()->isVisible());
@@ -131,7 +131,7 @@ private Q_SLOTS:
     void saveAndStartBreak()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         ws.start();
         f.probe.clock().advance(25min + 1s);
         click(f.view.roundDone()->findChildren<KavoriButton*>().at(0));
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void discardDropsDraftAndNote()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         ws.start();
         f.probe.clock().advance(25min + 1s);
         QTest::keyClicks(f.view.roundDone()->noteField(), QStringLiteral("meh"));
@@ -157,7 +157,7 @@ private Q_SLOTS:
     void spaceStartsPausesAndResumes()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         f.view.setFocus();
         QTest::keyClick(&f.view, Qt::Key_Space);
         QVERIFY(ws.running());
@@ -171,7 +171,7 @@ private Q_SLOTS:
     void endSessionDuringFocusShowsCard()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         ws.start();
         f.probe.clock().advance(3min);
         click(f.view.endButton());
@@ -182,7 +182,7 @@ private Q_SLOTS:
     void dialDragSetsLengthAndSnapsOncePerStep()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         FocusDial* dial = f.view.dial();
         const QPoint centre(160, 160);
         QTest::mousePress(dial, Qt::LeftButton, {}, QPoint(300, 160));
@@ -215,7 +215,7 @@ private Q_SLOTS:
     {
         WorkspaceSnapshot s;
         Fixture f(s);
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         QVERIFY(f.view.suggestionButton()->text().startsWith(QStringLiteral("Suggested: 25 min · Essay")));
         ws.setFocusPreset(40);
         click(f.view.suggestionButton());
@@ -226,7 +226,7 @@ private Q_SLOTS:
     void ambientPopoverPlaysAndStores()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         QCOMPARE(f.view.ambientButton()->text(), QStringLiteral("Off"));
         AmbientPopover* popover = f.view.ambientPopover();
         QCOMPARE(popover->percentText(), QStringLiteral("45%"));
@@ -267,7 +267,7 @@ private Q_SLOTS:
     void parkingLotParksTrimmedAndClears()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         ParkingLotPopover* lot = f.view.parkingLotPopover();
         QVERIFY(!lot->parkButton()->isEnabled());
         lot->field()->setText(QStringLiteral("   "));
@@ -289,7 +289,7 @@ private Q_SLOTS:
         WorkspaceSnapshot s;
         s.ambientSound = QStringLiteral("wind");
         Fixture f(s);
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         MenuBarTimerView panel(ws, f.ambient, {}, {});
         panel.show();
         QCOMPARE(panel.primaryButton()->text(), QStringLiteral("Start"));
@@ -330,7 +330,7 @@ private Q_SLOTS:
         FocusTask notes = makeTask(QStringLiteral("Notes & <i>sources</i>"));
         s.tasks = { done, notes };
         Fixture f(s);
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         ActiveTaskPill* pill = f.view.taskPill();
         QVERIFY(pill->isInteractive());
         std::unique_ptr<QMenu> menu(pill->buildMenu(nullptr));
@@ -360,7 +360,7 @@ private Q_SLOTS:
     void bloomRestartsForEveryNewRound()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         ws.start();
         f.probe.clock().advance(25min + 1s);
         FocusBloom* bloom = f.view.roundDone()->bloom();
@@ -375,7 +375,7 @@ private Q_SLOTS:
     void deskDisplayTouchAndDimming()
     {
         Fixture f;
-        MacWorkspace& ws = f.probe.ws();
+        Workspace& ws = f.probe.ws();
         int closed = 0;
         DeskDisplayView desk(ws, [&] { ++closed; });
         desk.resize(900, 600);

@@ -58,7 +58,7 @@ double cpuSeconds()
 // minimised: reports the process's CPU share over the given seconds.
 int measurePower(QApplication& app, int seconds)
 {
-    MacWorkspace ws(sample(), Clock::system());
+    Workspace ws(sample(), Clock::system());
     AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
     FocusView view(ws, ambient, {});
     MenuBarTimerView panel(ws, ambient, {}, {});
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     QDir().mkpath(dir);
     WorkspaceProbe::pinTimeZoneToUtc();
     WorkspaceProbe probe(sample());
-    MacWorkspace& ws = probe.ws();
+    Workspace& ws = probe.ws();
     AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
 
     FocusView view(ws, ambient, {});

@@ -6,16 +6,16 @@
 // shown.
 #include "BrowserWebAuth.h"
 #include "DeviceOwnerAuthenticator.h"
-#include "KavoriMacApp.h"
+#include "KavoriApp.h"
 #include "TempDir.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Json.h"
-#include "notes/MacDocumentLibrary.h"
-#include "updater/MacUpdater.h"
-#include "workspace/MacWorkspace.h"
+#include "notes/DocumentLibrary.h"
+#include "updater/Updater.h"
+#include "workspace/Workspace.h"
 
 #include <QNetworkAccessManager>
 
@@ -49,12 +49,12 @@ struct ShellFixture {
     QNetworkAccessManager network;
 
     // savedUser: the vault already holds a signed-in session for this user.
-    std::unique_ptr<KavoriMacApp> make(WorkspaceSnapshot snapshot, std::optional<CloudUser> savedUser)
+    std::unique_ptr<KavoriApp> make(WorkspaceSnapshot snapshot, std::optional<CloudUser> savedUser)
     {
-        return make(std::make_unique<MacWorkspace>(std::move(snapshot), Clock::system()), std::move(savedUser));
+        return make(std::make_unique<Workspace>(std::move(snapshot), Clock::system()), std::move(savedUser));
     }
 
-    std::unique_ptr<KavoriMacApp> make(std::unique_ptr<MacWorkspace> workspace, std::optional<CloudUser> savedUser)
+    std::unique_ptr<KavoriApp> make(std::unique_ptr<Workspace> workspace, std::optional<CloudUser> savedUser)
     {
         useIsolatedStandardPaths();
         auto vault = std::make_shared<InMemorySessionVault>();
@@ -63,20 +63,20 @@ struct ShellFixture {
             saved.user = savedUser;
             (void)vault->write(json::encode(saved));
         }
-        KavoriMacAppParts parts;
+        KavoriAppParts parts;
         parts.workspace = std::move(workspace);
         parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), &network, vault);
-        parts.session = std::make_unique<MacAccountSession>(*parts.api, *parts.workspace);
-        parts.documentLibrary = std::make_unique<MacDocumentLibrary>(dir.filePath(QStringLiteral("library")));
-        MacUpdaterOptions options;
+        parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
+        parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
+        UpdaterOptions options;
         options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
         options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
-        parts.updater = std::make_unique<MacUpdater>(options);
+        parts.updater = std::make_unique<Updater>(options);
         auto authenticator = std::make_unique<FakeAuthenticator>();
         this->authenticator = authenticator.get();
         parts.authenticator = std::move(authenticator);
         parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
-        return std::make_unique<KavoriMacApp>(std::move(parts));
+        return std::make_unique<KavoriApp>(std::move(parts));
     }
 
     FakeAuthenticator* authenticator = nullptr;

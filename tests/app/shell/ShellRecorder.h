@@ -33,7 +33,7 @@ struct ShellRecorder {
     {
         ShellNavigation nav;
         nav.isWorkspaceAccessible = [this] { return accessible; };
-        nav.selectTab = [this](MacDestination d) { log << QStringLiteral("tab:") + destination::rawValue(d); };
+        nav.selectTab = [this](Destination d) { log << QStringLiteral("tab:") + destination::rawValue(d); };
         nav.renewNewTaskFocusToken = [this] { log << QStringLiteral("focusNewTask"); };
         nav.raiseMainWindow = [this] { log << QStringLiteral("raise"); };
         return nav;

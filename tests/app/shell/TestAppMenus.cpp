@@ -14,7 +14,7 @@
 using namespace kavori;
 using namespace kavori::test;
 
-Q_DECLARE_METATYPE(kavori::MacUpdateState)
+Q_DECLARE_METATYPE(kavori::UpdateState)
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 struct MenuFixture {
     ShellRecorder shell;
     bool running = false;
-    MacUpdateState updater;
+    UpdateState updater;
     QMainWindow window;
     AppMenus* menus;
 
@@ -143,28 +143,28 @@ private Q_SLOTS:
 
     void updateItem_data()
     {
-        QTest::addColumn<MacUpdateState>("state");
+        QTest::addColumn<UpdateState>("state");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QStringList>("onTrigger");
-        QTest::newRow("idle") << MacUpdateState::idle() << "Check for Updates…" << true << QStringList { "check" };
-        QTest::newRow("up to date") << MacUpdateState::upToDate("1.2.0") << "Check for Updates…" << true
+        QTest::newRow("idle") << UpdateState::idle() << "Check for Updates…" << true << QStringList { "check" };
+        QTest::newRow("up to date") << UpdateState::upToDate("1.2.0") << "Check for Updates…" << true
                                     << QStringList { "check" };
-        QTest::newRow("failed") << MacUpdateState::failed("x") << "Check for Updates…" << true
+        QTest::newRow("failed") << UpdateState::failed("x") << "Check for Updates…" << true
                                 << QStringList { "check" };
-        QTest::newRow("checking") << MacUpdateState::checking() << "Checking for Updates…" << false << QStringList {};
-        QTest::newRow("downloading") << MacUpdateState::downloading("1.3.0") << "Downloading Update…" << false
+        QTest::newRow("checking") << UpdateState::checking() << "Checking for Updates…" << false << QStringList {};
+        QTest::newRow("downloading") << UpdateState::downloading("1.3.0") << "Downloading Update…" << false
                                      << QStringList {};
-        QTest::newRow("ready") << MacUpdateState::readyToRestart("1.3.0", {}, {}) << "Restart to Update (v1.3.0)…"
+        QTest::newRow("ready") << UpdateState::readyToRestart("1.3.0", {}, {}) << "Restart to Update (v1.3.0)…"
                                << true << QStringList { "restart:1.3.0" };
         // A version from the feed is shown as it is, not read as a mnemonic.
-        QTest::newRow("ampersand") << MacUpdateState::readyToRestart("1&2", {}, {}) << "Restart to Update (v1&&2)…"
+        QTest::newRow("ampersand") << UpdateState::readyToRestart("1&2", {}, {}) << "Restart to Update (v1&&2)…"
                                    << true << QStringList { "restart:1&2" };
     }
 
     void updateItem()
     {
-        QFETCH(MacUpdateState, state);
+        QFETCH(UpdateState, state);
         QFETCH(QString, title);
         QFETCH(bool, enabled);
         QFETCH(QStringList, onTrigger);
@@ -180,26 +180,26 @@ private Q_SLOTS:
 
     void updaterAlerts_data()
     {
-        QTest::addColumn<MacUpdateState>("state");
+        QTest::addColumn<UpdateState>("state");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("informative");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("failed") << MacUpdateState::failed("<b>disk full</b>") << "Couldn’t Update Kavori"
+        QTest::newRow("failed") << UpdateState::failed("<b>disk full</b>") << "Couldn’t Update Kavori"
                                 << "<b>disk full</b>" << QStringList { "OK" };
-        QTest::newRow("ready with notes") << MacUpdateState::readyToRestart("2.0.0", { "Faster sync", "New dial" }, {})
+        QTest::newRow("ready with notes") << UpdateState::readyToRestart("2.0.0", { "Faster sync", "New dial" }, {})
                                           << "Kavori v2.0.0 is ready to install"
                                           << "Faster sync\nNew dial" << QStringList { "Restart to Update", "Later" };
         QTest::newRow("ready without notes")
-            << MacUpdateState::readyToRestart("2.0.0", {}, {}) << "Kavori v2.0.0 is ready to install"
+            << UpdateState::readyToRestart("2.0.0", {}, {}) << "Kavori v2.0.0 is ready to install"
             << "Restart Kavori to finish installing the update." << QStringList { "Restart to Update", "Later" };
-        QTest::newRow("up to date") << MacUpdateState::upToDate("1.4.1") << "Kavori is up to date"
+        QTest::newRow("up to date") << UpdateState::upToDate("1.4.1") << "Kavori is up to date"
                                     << "You’re running Kavori v1.4.1, the latest available version."
                                     << QStringList { "OK" };
     }
 
     void updaterAlerts()
     {
-        QFETCH(MacUpdateState, state);
+        QFETCH(UpdateState, state);
         QFETCH(QString, message);
         QFETCH(QString, informative);
         QFETCH(QStringList, buttons);
@@ -220,9 +220,9 @@ private Q_SLOTS:
 
     void noAlertWhileBusyOrIdle()
     {
-        QVERIFY(!UpdateAlerts::makeUpdaterAlert(MacUpdateState::idle()));
-        QVERIFY(!UpdateAlerts::makeUpdaterAlert(MacUpdateState::checking()));
-        QVERIFY(!UpdateAlerts::makeUpdaterAlert(MacUpdateState::downloading("2.0.0")));
+        QVERIFY(!UpdateAlerts::makeUpdaterAlert(UpdateState::idle()));
+        QVERIFY(!UpdateAlerts::makeUpdaterAlert(UpdateState::checking()));
+        QVERIFY(!UpdateAlerts::makeUpdaterAlert(UpdateState::downloading("2.0.0")));
     }
 
     void restartConfirmation()

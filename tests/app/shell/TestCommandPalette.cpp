@@ -20,9 +20,9 @@ FocusTask task(const QString& title, const QString& project = {}, std::optional<
     return t;
 }
 
-MacNotebook notebook(const QString& title, const QString& cover = QStringLiteral("blue"), int pages = 1)
+Notebook notebook(const QString& title, const QString& cover = QStringLiteral("blue"), int pages = 1)
 {
-    MacNotebook n;
+    Notebook n;
     n.id = QStringLiteral("nb-") + title;
     n.title = title;
     n.cover = cover;
@@ -38,7 +38,7 @@ QStringList titles(const std::vector<FocusTask>& tasks)
     return out;
 }
 
-QStringList titles(const std::vector<MacNotebook>& notebooks)
+QStringList titles(const std::vector<Notebook>& notebooks)
 {
     QStringList out;
     for (const auto& n : notebooks)
@@ -143,7 +143,7 @@ private Q_SLOTS:
                     calls << QStringLiteral("start:") + t.title;
         };
         callbacks.onDismiss = [&] { calls << QStringLiteral("dismiss"); };
-        callbacks.onSelectTab = [&](MacDestination) { calls << QStringLiteral("tab"); };
+        callbacks.onSelectTab = [&](Destination) { calls << QStringLiteral("tab"); };
         auto* view = new CommandPaletteView(probe.ws(), callbacks, &window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -199,7 +199,7 @@ private Q_SLOTS:
         WorkspaceProbe probe(library());
         QStringList calls;
         CommandPaletteView::Callbacks callbacks;
-        callbacks.onSelectTab = [&](MacDestination d) { calls << QStringLiteral("tab:") + destination::rawValue(d); };
+        callbacks.onSelectTab = [&](Destination d) { calls << QStringLiteral("tab:") + destination::rawValue(d); };
         if (withOpenNotebook)
             callbacks.onOpenNotebook = [&](const QString& id) { calls << QStringLiteral("open:") + id; };
         callbacks.onDismiss = [&] { calls << QStringLiteral("dismiss"); };

@@ -39,7 +39,7 @@ WorkspaceSnapshot snapshot(bool lock = false, int notebooks = 0, int openToday =
     WorkspaceSnapshot s;
     s.touchIDLockEnabled = lock ? std::optional<bool>(true) : std::nullopt;
     for (int i = 0; i < notebooks; ++i)
-        s.notebooks.push_back(MacNotebook::make(QStringLiteral("nb-%1").arg(i), QStringLiteral("Notebook %1").arg(i),
+        s.notebooks.push_back(Notebook::make(QStringLiteral("nb-%1").arg(i), QStringLiteral("Notebook %1").arg(i),
             i == 0 ? QStringLiteral("white") : QStringLiteral("blue"), std::nullopt, std::nullopt, Instant(), {},
             std::nullopt, std::nullopt, 0, std::nullopt, false));
     for (int i = 0; i < openToday + doneToday; ++i) {
@@ -79,13 +79,13 @@ class TestShell : public QObject {
 private Q_SLOTS:
     void destinationsFromRawValue()
     {
-        QCOMPARE(destination::fromRawValue(QStringLiteral("today")), MacDestination::today);
+        QCOMPARE(destination::fromRawValue(QStringLiteral("today")), Destination::today);
         QCOMPARE(destination::fromRawValue(QStringLiteral("Today")), std::nullopt);
         QCOMPARE(destination::fromRawValue(QString()), std::nullopt);
         QCOMPARE(destination::allCases().size(), 7);
         QCOMPARE(destination::primaryDestinations(false).size(), 5);
-        QCOMPARE(destination::primaryDestinations(true).last(), MacDestination::admin);
-        QVERIFY(!destination::primaryDestinations(true).contains(MacDestination::settings));
+        QCOMPARE(destination::primaryDestinations(true).last(), Destination::admin);
+        QVERIFY(!destination::primaryDestinations(true).contains(Destination::settings));
     }
 
     void contentSwitchTable_data()
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(bool, lockEnabled);
         QFETCH(bool, unlocked);
         QFETCH(WindowContent, content);
-        QCOMPARE(KavoriMacApp::contentFor(signedIn, lockEnabled, unlocked), content);
+        QCOMPARE(KavoriApp::contentFor(signedIn, lockEnabled, unlocked), content);
     }
 
     // The window follows the session and the lock through a whole round: signed out, signed in
@@ -142,7 +142,7 @@ private Q_SLOTS:
             QCOMPARE(window.shownContent(), WindowContent::main);
             auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
             QVERIFY(main);
-            QCOMPARE(app->navigation().selectedTab(), MacDestination::today);
+            QCOMPARE(app->navigation().selectedTab(), Destination::today);
             QVERIFY(app->isWorkspaceAccessible());
             break;
         }
@@ -206,7 +206,7 @@ private Q_SLOTS:
         auto app = fixture.make(snapshot(false, notebooks, 3, 2), testUser(admin));
         SidebarView sidebar(app->workspace(), app->session(), app->navigation());
         QCOMPARE(sidebar.navRows().size(), navRows);
-        QCOMPARE(sidebar.navRows().last()->destination(), admin ? MacDestination::admin : MacDestination::progress);
+        QCOMPARE(sidebar.navRows().last()->destination(), admin ? Destination::admin : Destination::progress);
         QCOMPARE(sidebar.notebookRows().size(), notebookRows);
         QCOMPARE(sidebar.notebooksLabel()->isHidden(), notebooks == 0);
         for (int i = 0; i < sidebar.notebookRows().size(); ++i)
@@ -227,8 +227,8 @@ private Q_SLOTS:
         stored.records.push_back({ QUuid::createUuid(), Instant(1000), 1500, QStringLiteral("Read") });
         const QString path = fixture.dir.write(QStringLiteral("workspace.json"), *json::encode(stored));
         auto app = fixture.make(
-            std::make_unique<MacWorkspace>(path, MacWorkspace::Loading::heavyPartsLater, Clock::system()), testUser());
-        MacWorkspace& workspace = app->workspace();
+            std::make_unique<Workspace>(path, Workspace::Loading::heavyPartsLater, Clock::system()), testUser());
+        Workspace& workspace = app->workspace();
         QVERIFY(!workspace.isLoaded());
         QCOMPARE(workspace.data().tasks, stored.tasks);
 
@@ -256,20 +256,20 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<PlaceholderScreen*>(view.detailScreen()));
 
         sidebar->navRows()[1]->click();
-        QCOMPARE(app->navigation().selectedTab(), MacDestination::focus);
+        QCOMPARE(app->navigation().selectedTab(), Destination::focus);
         QVERIFY(qobject_cast<FocusView*>(view.detailScreen()));
         QVERIFY(sidebar->navRows()[1]->values().isSelected);
         QVERIFY(!sidebar->navRows()[0]->values().isSelected);
 
         const QUuid token = app->navigation().newTaskFocusToken();
         sidebar->newTaskRow()->click();
-        QCOMPARE(app->navigation().selectedTab(), MacDestination::tasks);
+        QCOMPARE(app->navigation().selectedTab(), Destination::tasks);
         QVERIFY(app->navigation().newTaskFocusToken() != token);
         QVERIFY(view.pendingNewTaskFocus());
         QCOMPARE(qobject_cast<PlaceholderScreen*>(view.detailScreen())->title(), QStringLiteral("Tasks"));
 
         sidebar->notebookRows()[1]->click();
-        QCOMPARE(app->navigation().selectedTab(), MacDestination::notes);
+        QCOMPARE(app->navigation().selectedTab(), Destination::notes);
         QCOMPARE(view.requestedNotebookID(), QStringLiteral("nb-1"));
         QCOMPARE(view.requestedNotebookPage(), 0);
 
@@ -369,7 +369,7 @@ private Q_SLOTS:
 
     void updatePillTable_data()
     {
-        using Kind = MacUpdateState::Kind;
+        using Kind = UpdateState::Kind;
         using Shown = UpdatePill::Shown;
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("toast");
@@ -399,26 +399,26 @@ private Q_SLOTS:
         QFETCH(bool, dnd);
         QFETCH(bool, running);
         QFETCH(int, shown);
-        MacUpdateState state;
-        state.kind = MacUpdateState::Kind(kind);
+        UpdateState state;
+        state.kind = UpdateState::Kind(kind);
         state.version = QStringLiteral("1.2.0");
         QCOMPARE(int(UpdatePill::decide(state, toast, dnd, running)), shown);
     }
 
     void headerTable_data()
     {
-        QTest::addColumn<MacDestination>("tab");
+        QTest::addColumn<Destination>("tab");
         QTest::addColumn<bool>("sidebar");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("timerShown");
-        QTest::newRow("today, sidebar") << MacDestination::today << true << "Today" << true;
-        QTest::newRow("focus, sidebar") << MacDestination::focus << true << "Focus" << false;
-        QTest::newRow("settings, no sidebar") << MacDestination::settings << false << "Settings" << true;
-        QTest::newRow("admin") << MacDestination::admin << true << "Admin" << true;
+        QTest::newRow("today, sidebar") << Destination::today << true << "Today" << true;
+        QTest::newRow("focus, sidebar") << Destination::focus << true << "Focus" << false;
+        QTest::newRow("settings, no sidebar") << Destination::settings << false << "Settings" << true;
+        QTest::newRow("admin") << Destination::admin << true << "Admin" << true;
     }
     void headerTable()
     {
-        QFETCH(MacDestination, tab);
+        QFETCH(Destination, tab);
         QFETCH(bool, sidebar);
         QFETCH(QString, title);
         QFETCH(bool, timerShown);
@@ -443,7 +443,7 @@ private Q_SLOTS:
         auto app = fixture.make(snapshot(), testUser());
         TopHeaderView header(app->workspace(), app->updater(), app->navigation());
         header.timerButton()->click();
-        QCOMPARE(app->navigation().selectedTab(), MacDestination::focus);
+        QCOMPARE(app->navigation().selectedTab(), Destination::focus);
         QVERIFY(app->workspace().running());
         QCOMPARE(header.timerButton()->form(), HeaderTimerButton::Form::running);
         QVERIFY(header.timerButton()->isHidden());
@@ -456,7 +456,7 @@ private Q_SLOTS:
 
     void navRowTrailing()
     {
-        SidebarNavRow row(MacDestination::focus);
+        SidebarNavRow row(Destination::focus);
         SidebarNavRow::Values values;
         values.showFocusBadge = true;
         values.focusProgress = 0.25;

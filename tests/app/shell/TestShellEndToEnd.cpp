@@ -41,19 +41,19 @@ private Q_SLOTS:
         const QList<QSslCertificate> authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
 
         QNetworkAccessManager network;
-        KavoriMacAppParts parts;
-        parts.workspace = std::make_unique<MacWorkspace>(WorkspaceSnapshot {}, Clock::system());
+        KavoriAppParts parts;
+        parts.workspace = std::make_unique<Workspace>(WorkspaceSnapshot {}, Clock::system());
         parts.api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
             CloudEnvironment { nullptr, nullptr, authorities, QStringLiteral("0.1.0") });
-        parts.session = std::make_unique<MacAccountSession>(*parts.api, *parts.workspace);
-        parts.documentLibrary = std::make_unique<MacDocumentLibrary>(dir.filePath(QStringLiteral("library")));
-        MacUpdaterOptions options;
+        parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
+        parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
+        UpdaterOptions options;
         options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
         options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
-        parts.updater = std::make_unique<MacUpdater>(options);
+        parts.updater = std::make_unique<Updater>(options);
         parts.authenticator = std::make_unique<FakeAuthenticator>();
         parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
-        KavoriMacApp app(std::move(parts));
+        KavoriApp app(std::move(parts));
 
         AppWindow& window = app.window();
         window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(main);
         QCOMPARE(main->sidebar()->footer()->firstNameText(), QStringLiteral("Ada"));
         QCOMPARE(main->accountMenu()->headerText(), email);
-        QCOMPARE(app.navigation().selectedTab(), MacDestination::today);
+        QCOMPARE(app.navigation().selectedTab(), Destination::today);
 
         main->sidebar()->footer()->accountButton()->click();
         QVERIFY(main->accountMenuShown());

@@ -67,7 +67,7 @@ private Q_SLOTS:
 
     void routeForHostIsCaseBlind()
     {
-        QCOMPARE(UrlRouter::routeForHost(QStringLiteral("ADD-Task")), (UrlRoute { MacDestination::tasks, true }));
+        QCOMPARE(UrlRouter::routeForHost(QStringLiteral("ADD-Task")), (UrlRoute { Destination::tasks, true }));
         QCOMPARE(UrlRouter::routeForHost(QString()), std::nullopt);
         QCOMPARE(UrlRouter::routeForHost(QStringLiteral("admin")), std::nullopt);
         QCOMPARE(UrlRouter::routeForHost(QStringLiteral("settings")), std::nullopt);

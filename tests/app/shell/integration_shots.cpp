@@ -53,9 +53,9 @@ FocusTask task(const QString& title, const QString& project, bool done = false)
     return t;
 }
 
-MacNotebook notebook(const QString& title, const QString& cover, int pages)
+Notebook notebook(const QString& title, const QString& cover, int pages)
 {
-    MacNotebook n;
+    Notebook n;
     n.id = title;
     n.title = title;
     n.cover = cover;
@@ -80,12 +80,12 @@ int main(int argc, char** argv)
     s.notebooks = { notebook("Biology", "cream", 12), notebook("Chemistry", "blue", 4), notebook("History", "sage", 0),
         notebook("Biochemistry", "white", 2) };
     WorkspaceProbe probe(s);
-    MacWorkspace& ws = probe.ws();
+    Workspace& ws = probe.ws();
     Appearance appearance;
     Appearance::setShared(&appearance);
 
     for (const bool dark : { false, true }) {
-        appearance.setThemeMode(dark ? MacThemeMode::dark : MacThemeMode::light);
+        appearance.setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
         ws.editData(
             [&](WorkspaceSnapshot& d) { d.accentName = dark ? QStringLiteral("matcha") : QStringLiteral("pomodoro"); });
         const QString suffix = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
         palette->searchField()->setText(QStringLiteral("bio"));
         save(window, dir, QStringLiteral("palette-bio") + suffix);
     }
-    appearance.setThemeMode(MacThemeMode::light);
+    appearance.setThemeMode(ThemeMode::light);
 
     AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
     bool accessible = true;

@@ -38,13 +38,13 @@ int main(int argc, char** argv)
 
     struct Case {
         const char* name;
-        MacThemeMode mode;
+        ThemeMode mode;
         const char* accent;
     };
-    for (const Case& c : { Case { "main-light-pomodoro", MacThemeMode::light, "pomodoro" },
-             Case { "main-dark-pomodoro", MacThemeMode::dark, "pomodoro" },
-             Case { "main-light-ocean", MacThemeMode::light, "ocean" },
-             Case { "main-dark-matcha", MacThemeMode::dark, "matcha" } }) {
+    for (const Case& c : { Case { "main-light-pomodoro", ThemeMode::light, "pomodoro" },
+             Case { "main-dark-pomodoro", ThemeMode::dark, "pomodoro" },
+             Case { "main-light-ocean", ThemeMode::light, "ocean" },
+             Case { "main-dark-matcha", ThemeMode::dark, "matcha" } }) {
         ShellFixture fixture;
         auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
         app->session().enterSamplePreview();
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
         auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
         if (!main)
             continue;
-        if (c.mode == MacThemeMode::light && QByteArray(c.accent) == "pomodoro") {
+        if (c.mode == ThemeMode::light && QByteArray(c.accent) == "pomodoro") {
             main->sidebar()->footer()->accountButton()->click();
             shoot(window, folder + QStringLiteral("/account-menu-light.png"));
             main->sidebar()->footer()->accountButton()->click();
@@ -68,13 +68,13 @@ int main(int argc, char** argv)
             shoot(window, folder + QStringLiteral("/sidebar-hidden-light.png"));
             main->setSidebarVisible(true);
             app->workspace().start(std::nullopt);
-            app->navigation().setSelectedTab(MacDestination::tasks);
+            app->navigation().setSelectedTab(Destination::tasks);
             shoot(window, folder + QStringLiteral("/running-light.png"));
-            app->navigation().setSelectedTab(MacDestination::focus);
+            app->navigation().setSelectedTab(Destination::focus);
             shoot(window, folder + QStringLiteral("/focus-light.png"));
             app->workspace().pause();
         }
-        if (c.mode == MacThemeMode::dark && QByteArray(c.accent) == "pomodoro") {
+        if (c.mode == ThemeMode::dark && QByteArray(c.accent) == "pomodoro") {
             main->sidebar()->footer()->accountButton()->click();
             shoot(window, folder + QStringLiteral("/account-menu-dark.png"));
         }

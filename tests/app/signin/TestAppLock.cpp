@@ -2,7 +2,7 @@
 // programs (no agent needed) and its password fallback.
 #include "AppLockView.h"
 #include "LinuxDeviceOwnerAuthenticator.h"
-#include "MacSignInField.h"
+#include "SignInField.h"
 #include "TempDir.h"
 #include "ui/KavoriButton.h"
 

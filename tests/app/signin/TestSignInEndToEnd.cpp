@@ -8,10 +8,10 @@
 #include "SignInController.h"
 #include "TempDir.h"
 #include "Totp.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCoroNetworkReply>
 #include <QDateTime>
@@ -39,8 +39,8 @@ struct Fixture {
     QNetworkAccessManager network;
     QNetworkAccessManager browser;
     std::unique_ptr<CloudAPI> api;
-    std::unique_ptr<MacWorkspace> ws;
-    std::unique_ptr<MacAccountSession> session;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<AccountSession> session;
     std::unique_ptr<AccountSessionSignIn> backend;
     QList<QUrl> opened;
     std::unique_ptr<BrowserWebAuth> webAuth;
@@ -64,8 +64,8 @@ struct Fixture {
         browser.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
             CloudEnvironment { &clock, nullptr, authorities, QStringLiteral("1.0.0") });
-        ws = std::make_unique<MacWorkspace>(std::nullopt, clock);
-        session = std::make_unique<MacAccountSession>(*api, *ws);
+        ws = std::make_unique<Workspace>(std::nullopt, clock);
+        session = std::make_unique<AccountSession>(*api, *ws);
         backend = std::make_unique<AccountSessionSignIn>(*session);
         webAuth = std::make_unique<BrowserWebAuth>([this](const QUrl& url) {
             opened.append(url);

@@ -4,8 +4,8 @@
 #include "BrowserWebAuth.h"
 #include "FakeClock.h"
 #include "FakeSignInBackend.h"
-#include "MacSignInCodeBoxes.h"
-#include "MacSignInLogoButton.h"
+#include "SignInCodeBoxes.h"
+#include "SignInLogoButton.h"
 #include "SignInPaint.h"
 #include "SignInView.h"
 
@@ -68,9 +68,9 @@ private Q_SLOTS:
         QCOMPARE(signin::codeBoxDigits(typed), kept);
 
         // Typed into the boxes, the bound text is cleaned right after the keystroke.
-        MacSignInCodeBoxes boxes;
+        SignInCodeBoxes boxes;
         QString edited;
-        connect(&boxes, &MacSignInCodeBoxes::digitsEdited, &boxes, [&](const QString& d) { edited = d; });
+        connect(&boxes, &SignInCodeBoxes::digitsEdited, &boxes, [&](const QString& d) { edited = d; });
         boxes.show();
         // Typed key by key where the keyboard can, pasted otherwise.
         bool latin = true;
@@ -87,7 +87,7 @@ private Q_SLOTS:
 
     void caretAndErrorState()
     {
-        MacSignInCodeBoxes boxes;
+        SignInCodeBoxes boxes;
         boxes.setDigits(QStringLiteral("12"));
         QCOMPARE(boxes.currentIndex(), 2);
         boxes.setHasError(true);

@@ -5,12 +5,12 @@
 #include "BrowserWebAuth.h"
 #include "SignInController.h"
 #include "SignInView.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "kit/Clock.h"
 #include "ui/KavoriFont.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -23,15 +23,15 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kavori"));
     KavoriFont::installBundledFonts();
     CloudAPI api(CloudAPI::serviceOrigin(), nullptr, std::make_shared<InMemorySessionVault>());
-    MacWorkspace workspace(std::nullopt);
-    MacAccountSession session(api, workspace);
+    Workspace workspace(std::nullopt);
+    AccountSession session(api, workspace);
     AccountSessionSignIn backend(session);
     BrowserWebAuth webAuth;
     SignInController controller(backend, webAuth, Clock::system());
     SignInView view(controller);
     view.setWindowTitle(QStringLiteral("Kavori"));
     view.resize(560, 760);
-    QObject::connect(&session, &MacAccountSession::userChanged, &view, [&] {
+    QObject::connect(&session, &AccountSession::userChanged, &view, [&] {
         if (!session.user())
             return;
         QTextStream(stdout) << "Signed in as " << session.user()->email.value_or(session.user()->id) << ".\n";

@@ -129,9 +129,9 @@ int main(int argc, char** argv)
                     DiscordCallback { QStringLiteral("c"), QStringLiteral("s") }, QStringLiteral("v"));
             } },
     };
-    for (const MacThemeMode mode : { MacThemeMode::light, MacThemeMode::dark }) {
+    for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         Appearance::shared().setThemeMode(mode);
-        const QString suffix = mode == MacThemeMode::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+        const QString suffix = mode == ThemeMode::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
         for (const auto& [name, setUp] : scenes)
             shoot(folder, name + suffix, setUp);
         {

@@ -11,7 +11,7 @@
 using namespace kavori;
 
 Q_DECLARE_METATYPE(kavori::ColorScheme)
-Q_DECLARE_METATYPE(kavori::MacThemeMode)
+Q_DECLARE_METATYPE(kavori::ThemeMode)
 Q_DECLARE_METATYPE(std::optional<kavori::ColorScheme>)
 Q_DECLARE_METATYPE(std::optional<bool>)
 
@@ -20,28 +20,28 @@ class TestAppearance : public QObject {
 private Q_SLOTS:
     void scheme_data()
     {
-        QTest::addColumn<MacThemeMode>("mode");
+        QTest::addColumn<ThemeMode>("mode");
         QTest::addColumn<std::optional<ColorScheme>>("desktop");
         QTest::addColumn<bool>("darkPalette");
         QTest::addColumn<ColorScheme>("expected");
         const auto none = std::optional<ColorScheme>();
         QTest::newRow("light preference beats a dark desktop")
-            << MacThemeMode::light << std::optional(ColorScheme::dark) << true << ColorScheme::light;
+            << ThemeMode::light << std::optional(ColorScheme::dark) << true << ColorScheme::light;
         QTest::newRow("dark preference beats a light desktop")
-            << MacThemeMode::dark << std::optional(ColorScheme::light) << false << ColorScheme::dark;
+            << ThemeMode::dark << std::optional(ColorScheme::light) << false << ColorScheme::dark;
         QTest::newRow("system follows the desktop")
-            << MacThemeMode::system << std::optional(ColorScheme::dark) << false << ColorScheme::dark;
+            << ThemeMode::system << std::optional(ColorScheme::dark) << false << ColorScheme::dark;
         QTest::newRow("desktop beats the palette")
-            << MacThemeMode::system << std::optional(ColorScheme::light) << true << ColorScheme::light;
+            << ThemeMode::system << std::optional(ColorScheme::light) << true << ColorScheme::light;
         QTest::newRow("no desktop preference: dark palette")
-            << MacThemeMode::system << none << true << ColorScheme::dark;
+            << ThemeMode::system << none << true << ColorScheme::dark;
         QTest::newRow("no desktop preference: light palette")
-            << MacThemeMode::system << none << false << ColorScheme::light;
+            << ThemeMode::system << none << false << ColorScheme::light;
     }
 
     void scheme()
     {
-        QFETCH(MacThemeMode, mode);
+        QFETCH(ThemeMode, mode);
         QFETCH(std::optional<ColorScheme>, desktop);
         QFETCH(bool, darkPalette);
         QFETCH(ColorScheme, expected);
@@ -66,9 +66,9 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(appearance.scheme(), ColorScheme::dark);
         QVERIFY(appearance.reduceMotion());
-        appearance.setThemeMode(MacThemeMode::light);
+        appearance.setThemeMode(ThemeMode::light);
         QCOMPARE(changed.count(), 2);
-        appearance.setThemeMode(MacThemeMode::light);
+        appearance.setThemeMode(ThemeMode::light);
         QCOMPARE(changed.count(), 2);
         // A palette change matters while the preference is "system" only.
         QApplication::setPalette(QApplication::palette());
@@ -76,7 +76,7 @@ private Q_SLOTS:
         p.setColor(QPalette::Window, Qt::black);
         QApplication::setPalette(p);
         QCOMPARE(changed.count(), 2);
-        appearance.setThemeMode(MacThemeMode::system);
+        appearance.setThemeMode(ThemeMode::system);
         p.setColor(QPalette::Window, Qt::white);
         QApplication::setPalette(p);
         QVERIFY(changed.count() >= 4);
@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         Appearance appearance;
         QVERIFY(!appearance.reduceMotion());
-        appearance.setThemeMode(MacThemeMode::dark);
+        appearance.setThemeMode(ThemeMode::dark);
         QCOMPARE(appearance.scheme(), ColorScheme::dark);
     }
 

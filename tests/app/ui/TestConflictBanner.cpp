@@ -111,7 +111,7 @@ struct Fixture {
 class TestConflictBanner : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Appearance::shared().setThemeMode(MacThemeMode::light); }
+    void init() { Appearance::shared().setThemeMode(ThemeMode::light); }
 
     void headingAndEntries_data()
     {

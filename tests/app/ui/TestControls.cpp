@@ -59,7 +59,7 @@ private Q_SLOTS:
     {
         m_desktop = new FakeDesktopAppearance;
         m_appearance = new Appearance(m_desktop);
-        m_appearance->setThemeMode(MacThemeMode::light);
+        m_appearance->setThemeMode(ThemeMode::light);
         Appearance::setShared(m_appearance);
     }
 
@@ -145,7 +145,7 @@ private Q_SLOTS:
         b->resize(b->sizeHint());
         const QPoint inside(6, b->height() / 2);
         QVERIFY(distance(pixel(b.get(), inside), accent::color(KavoriAccent::ocean, ColorScheme::light)) < 6);
-        m_appearance->setThemeMode(MacThemeMode::dark);
+        m_appearance->setThemeMode(ThemeMode::dark);
         QVERIFY(distance(pixel(b.get(), inside), accent::color(KavoriAccent::ocean, ColorScheme::dark)) < 6);
     }
 
@@ -321,7 +321,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         QFETCH(QColor, mark);
-        m_appearance->setThemeMode(dark ? MacThemeMode::dark : MacThemeMode::light);
+        m_appearance->setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
         m_desktop->set(std::nullopt, true);
         const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
         KavoriCheckCircle check(true, accent::color(KavoriAccent::pomodoro, scheme));

@@ -55,7 +55,7 @@ private Q_SLOTS:
         m_desktop = new FakeDesktopAppearance;
         m_desktop->set(std::nullopt, true);
         m_appearance = new Appearance(m_desktop);
-        m_appearance->setThemeMode(MacThemeMode::light);
+        m_appearance->setThemeMode(ThemeMode::light);
         Appearance::setShared(m_appearance);
     }
 

@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     desktop.set(std::nullopt, true); // no animation: the grab shows end states
     Appearance appearance(&desktop);
     Appearance::setShared(&appearance);
-    for (const auto& [name, mode] : { std::pair { QStringLiteral("light"), MacThemeMode::light },
-             std::pair { QStringLiteral("dark"), MacThemeMode::dark } }) {
+    for (const auto& [name, mode] : { std::pair { QStringLiteral("light"), ThemeMode::light },
+             std::pair { QStringLiteral("dark"), ThemeMode::dark } }) {
         appearance.setThemeMode(mode);
         QWidget* page = gallery::makeGallery(QStringLiteral("Design system — %1").arg(name));
         page->resize(900, 820);

@@ -6,7 +6,7 @@
 #include "account/SessionLink.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QBuffer>
 #include <QCoroTask>
@@ -87,7 +87,7 @@ protected:
 struct Device {
     RecordingNetwork network;
     std::unique_ptr<CloudAPI> api;
-    std::unique_ptr<MacWorkspace> ws;
+    std::unique_ptr<Workspace> ws;
     std::optional<QString> user;
     std::optional<QString> authError;
     quint64 generation = 1;
@@ -98,7 +98,7 @@ struct Device {
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
             CloudEnvironment { nullptr, nullptr, authorities, QStringLiteral("1.0.0") });
-        ws = std::make_unique<MacWorkspace>(std::nullopt, clock);
+        ws = std::make_unique<Workspace>(std::nullopt, clock);
         link.userID = [this] { return user; };
         link.setAuthError = [this](std::optional<QString> message) { authError = std::move(message); };
         link.generation = [this] { return generation; };

@@ -4,11 +4,11 @@
 #include "FakeClock.h"
 #include "FaultyNetwork.h"
 #include "TempDir.h"
-#include "account/MacAccountSession.h"
+#include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/DeviceInfo.h"
 #include "cloud/InMemorySessionVault.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCoroTask>
 #include <QJsonDocument>
@@ -81,8 +81,8 @@ public:
     FaultyNetwork network;
     std::shared_ptr<InMemorySessionVault> vault = std::make_shared<InMemorySessionVault>();
     std::unique_ptr<CloudAPI> api;
-    std::unique_ptr<MacWorkspace> ws;
-    std::unique_ptr<MacAccountSession> session;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<AccountSession> session;
 
     QString workspacePath() const { return dir.filePath(QStringLiteral("workspace.json")); }
 
@@ -93,7 +93,7 @@ public:
             stopTasks(*session);
     }
 
-    static void stopTasks(MacAccountSession& s)
+    static void stopTasks(AccountSession& s)
     {
         const TaskHandle tasks[] = { s.syncLoopTask(), s.runtimeStreamTask(), s.debouncedSyncTask() };
         for (const TaskHandle& t : tasks)
@@ -121,12 +121,12 @@ public:
         if (savedUser && !api->remember(testUser()))
             return false;
         {
-            MacWorkspace seed(workspacePath(), clock);
+            Workspace seed(workspacePath(), clock);
             seed.setData(initial);
             seed.persist();
         }
-        ws = std::make_unique<MacWorkspace>(workspacePath(), clock);
-        session = std::make_unique<MacAccountSession>(*api, *ws);
+        ws = std::make_unique<Workspace>(workspacePath(), clock);
+        session = std::make_unique<AccountSession>(*api, *ws);
         return true;
     }
 

@@ -47,7 +47,7 @@ private Q_SLOTS:
     {
         SessionHarness h;
         QVERIFY(h.start(false));
-        QSignalSpy spy(h.session.get(), &MacAccountSession::authErrorChanged);
+        QSignalSpy spy(h.session.get(), &AccountSession::authErrorChanged);
         h.session->setAuthError(QStringLiteral("x"));
         h.session->setAuthError(QStringLiteral("x"));
         h.session->setAuthError(std::nullopt);
@@ -89,7 +89,7 @@ private Q_SLOTS:
         task.id = QUuid::createUuid();
         task.title = QStringLiteral("Local");
         initial.tasks = { task };
-        initial.habits = { MacHabit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
+        initial.habits = { Habit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
         SessionHarness h;
         h.serveEmptyAccount();
         if (sessionStatus)
@@ -162,7 +162,7 @@ private Q_SLOTS:
         h.server.onJson(QStringLiteral("/api/discord/exchange"), 200,
             R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})");
         WorkspaceSnapshot initial;
-        initial.habits = { MacHabit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
+        initial.habits = { Habit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
         QVERIFY(h.start(false, initial));
         const QString sessionPath = QStringLiteral("/api/auth/session");
         const QString exchangePath = QStringLiteral("/api/discord/exchange");
@@ -263,7 +263,7 @@ private Q_SLOTS:
         };
         QVERIFY(h.start(false));
         std::optional<bool> busyDuringPass;
-        QObject::connect(h.session.get(), &MacAccountSession::syncStateChanged, h.session.get(), [&] {
+        QObject::connect(h.session.get(), &AccountSession::syncStateChanged, h.session.get(), [&] {
             if (h.session->syncState().isSyncing())
                 busyDuringPass = h.session->isBusy();
         });
@@ -308,7 +308,7 @@ private Q_SLOTS:
         run(h.session->signOut());
         QVERIFY(!h.session->isSampleMode());
         QVERIFY(h.server.seen.isEmpty());
-        MacWorkspace reread(h.workspacePath(), h.clock);
+        Workspace reread(h.workspacePath(), h.clock);
         QVERIFY(reread.data().habits.empty());
         QVERIFY(reread.data().tasks.empty());
     }
@@ -326,7 +326,7 @@ private Q_SLOTS:
         initial.tasks = { task };
         initial.records = { FocusRecord { QUuid::createUuid(), Instant { 1 }, 60, QStringLiteral("T") } };
         initial.pending = { PendingWrite { QUuid::createUuid(), PendingWriteKind::createTask, task.id } };
-        initial.habits = { MacHabit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
+        initial.habits = { Habit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
         initial.parkingLot = { ParkingLotItem { QUuid::createUuid(), QStringLiteral("idea"), Instant { 2 } } };
         initial.lastTaskVersion = QStringLiteral("v9");
         initial.focusMinutes = 40;
@@ -335,7 +335,7 @@ private Q_SLOTS:
         run(h.session->signOut());
         QVERIFY(!h.session->user());
         QCOMPARE(h.session->syncState(), SyncState::signedOut());
-        MacWorkspace reread(h.workspacePath(), h.clock);
+        Workspace reread(h.workspacePath(), h.clock);
         const WorkspaceSnapshot& d = reread.data();
         QVERIFY(d.tasks.empty() && d.records.empty() && d.pending.empty() && !d.conflicts && !d.stats);
         QCOMPARE(d.habits.size(), size_t(1));
@@ -480,7 +480,7 @@ private Q_SLOTS:
         SessionHarness h;
         h.serveEmptyAccount();
         WorkspaceSnapshot initial;
-        MacNotebook notebook;
+        Notebook notebook;
         notebook.id = QStringLiteral("biology");
         notebook.title = QStringLiteral("Biology");
         notebook.cover = QStringLiteral("olive");

@@ -11,14 +11,14 @@ using namespace kavori;
 
 namespace {
 
-MacNotebook placed(const QString& id, std::optional<QString> folder)
+Notebook placed(const QString& id, std::optional<QString> folder)
 {
-    MacNotebook n;
+    Notebook n;
     n.id = id;
     n.title = id;
     n.cover = QStringLiteral("blue");
     n.folderID = std::move(folder);
-    n.pages = { MacNotePage::defaultPage() };
+    n.pages = { NotePage::defaultPage() };
     return n;
 }
 
@@ -40,7 +40,7 @@ class TestHubAndLibrary : public QObject {
         std::unique_ptr<test::Device> device;
         std::unique_ptr<LibrarySync> library;
         std::unique_ptr<HubSync> hub;
-        MacWorkspace& ws() { return *device->ws; }
+        Workspace& ws() { return *device->ws; }
         test::RecordingNetwork& net() { return device->network; }
     };
     Peer peer(const QString& email)
@@ -76,8 +76,8 @@ private Q_SLOTS:
         Peer a = peer(newAccount());
         QVERIFY(a.device);
         a.ws().editData([](WorkspaceSnapshot& d) {
-            d.folders = { MacNoteFolder { QStringLiteral("f-phys"), QStringLiteral("Physics"), std::nullopt },
-                MacNoteFolder { QStringLiteral("f-old"), QStringLiteral("Old"), std::nullopt } };
+            d.folders = { NoteFolder { QStringLiteral("f-phys"), QStringLiteral("Physics"), std::nullopt },
+                NoteFolder { QStringLiteral("f-old"), QStringLiteral("Old"), std::nullopt } };
             d.notebooks = { placed(QStringLiteral("nb-a"), QStringLiteral("f-phys")),
                 placed(QStringLiteral("nb-b"), std::nullopt) };
         });
@@ -122,9 +122,9 @@ private Q_SLOTS:
         Peer a = peer(newAccount());
         QVERIFY(a.device);
         a.ws().editData([](WorkspaceSnapshot& d) {
-            d.folders = { MacNoteFolder { QStringLiteral("f1"), QStringLiteral("One"), std::nullopt },
-                MacNoteFolder { QStringLiteral("f2"), QStringLiteral("Two"), QStringLiteral("f1") },
-                MacNoteFolder { QStringLiteral("f3"), QStringLiteral("Three"), std::nullopt } };
+            d.folders = { NoteFolder { QStringLiteral("f1"), QStringLiteral("One"), std::nullopt },
+                NoteFolder { QStringLiteral("f2"), QStringLiteral("Two"), QStringLiteral("f1") },
+                NoteFolder { QStringLiteral("f3"), QStringLiteral("Three"), std::nullopt } };
             d.notebooks = { placed(QStringLiteral("n1"), QStringLiteral("f1")),
                 placed(QStringLiteral("n2"), QStringLiteral("f3")), placed(QStringLiteral("n3"), std::nullopt) };
         });
@@ -160,8 +160,8 @@ private Q_SLOTS:
         Peer a = peer(email);
         Peer b = peer(email);
         QVERIFY(a.device && b.device);
-        const MacHabit read { newUuid(), QStringLiteral("Read"), { dayFromToday(0) }, 1000 };
-        const MacExam exam { newUuid(), QStringLiteral("Finals"), QStringLiteral("Chemistry"), dayFromToday(10), 30,
+        const Habit read { newUuid(), QStringLiteral("Read"), { dayFromToday(0) }, 1000 };
+        const Exam exam { newUuid(), QStringLiteral("Finals"), QStringLiteral("Chemistry"), dayFromToday(10), 30,
             1000 };
         a.ws().editData([&](WorkspaceSnapshot& d) {
             d.habits = { read };
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(body(examPut[0]).value(QStringLiteral("title")).toString(), QStringLiteral("Finals"));
 
         // B has a habit of its own: after its exchange it has both, and A gets B's on its next one.
-        const MacHabit walk { newUuid(), QStringLiteral("Walk"), {}, 2000 };
+        const Habit walk { newUuid(), QStringLiteral("Walk"), {}, 2000 };
         b.ws().editData([&](WorkspaceSnapshot& d) { d.habits = { walk }; });
         test::await(b.hub->syncHub());
         QCOMPARE(b.ws().data().habits.size(), std::size_t(2));
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(a.device);
         if (exam.isObject())
             storeDocument(a, QStringLiteral("today-exam"), exam.toObject());
-        const MacExam past { newUuid(), QStringLiteral("Old"), QStringLiteral("Old"), QStringLiteral("2001-01-01"), 5,
+        const Exam past { newUuid(), QStringLiteral("Old"), QStringLiteral("Old"), QStringLiteral("2001-01-01"), 5,
             1 };
         if (localPastExam)
             a.ws().editData([&](WorkspaceSnapshot& d) { d.exams = { past }; });
@@ -240,11 +240,11 @@ private Q_SLOTS:
         test::await(a.hub->syncHub());
         QCOMPARE(a.net().count("GET", QStringLiteral("/api/today/exam")), 1);
         if (goal == 0) {
-            QCOMPARE(a.ws().data().exams, localPastExam ? std::vector<MacExam> { past } : std::vector<MacExam> {});
+            QCOMPARE(a.ws().data().exams, localPastExam ? std::vector<Exam> { past } : std::vector<Exam> {});
             return;
         }
         QCOMPARE(a.ws().data().exams.size(), std::size_t(1));
-        const MacExam& adopted = a.ws().data().exams.front();
+        const Exam& adopted = a.ws().data().exams.front();
         QCOMPARE(adopted.title, exam.toObject().value(QStringLiteral("title")).toString());
         QCOMPARE(adopted.subject, adopted.title);
         QCOMPARE(adopted.goalHours, goal);
@@ -254,7 +254,7 @@ private Q_SLOTS:
     {
         Peer a = peer(newAccount());
         QVERIFY(a.device);
-        const MacExam exam { newUuid(), QString(100, u'x'), QStringLiteral("Law"), dayFromToday(3), 0, 1 };
+        const Exam exam { newUuid(), QString(100, u'x'), QStringLiteral("Law"), dayFromToday(3), 0, 1 };
         a.ws().editData([&](WorkspaceSnapshot& d) { d.exams = { exam }; });
         a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.target == u"/api/hub"; };
         test::await(a.hub->syncHub());

@@ -10,34 +10,34 @@ using namespace kavori;
 
 namespace {
 
-MacNotebook notebook(const QString& id, const QString& title, int pages = 1)
+Notebook notebook(const QString& id, const QString& title, int pages = 1)
 {
-    MacNotebook n;
+    Notebook n;
     n.id = id;
     n.title = title;
     n.cover = QStringLiteral("olive");
     n.updatedAt = Instant { 757382400.0 };
     for (int i = 0; i < pages; ++i)
-        n.pages.push_back(MacNotePage::defaultPage());
+        n.pages.push_back(NotePage::defaultPage());
     return n;
 }
 
-MacNotebook withText(MacNotebook n, const QString& text)
+Notebook withText(Notebook n, const QString& text)
 {
     n.pages.front().typedText = text;
     return n;
 }
 
-const MacNotebook* find(const MacWorkspace& ws, const QString& id)
+const Notebook* find(const Workspace& ws, const QString& id)
 {
-    for (const MacNotebook& n : ws.data().notebooks) {
+    for (const Notebook& n : ws.data().notebooks) {
         if (n.id == id)
             return &n;
     }
     return nullptr;
 }
 
-void addNotebook(MacWorkspace& ws, const MacNotebook& n)
+void addNotebook(Workspace& ws, const Notebook& n)
 {
     ws.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), n); });
 }
@@ -53,7 +53,7 @@ class TestNotebookSync : public QObject {
         std::unique_ptr<test::Device> device;
         std::unique_ptr<LibrarySync> library;
         std::unique_ptr<NotebookSync> notes;
-        MacWorkspace& ws() { return *device->ws; }
+        Workspace& ws() { return *device->ws; }
         test::RecordingNetwork& net() { return device->network; }
         // The service's copy of one of the account's own notebooks; empty when it has none.
         QJsonObject serviceCopy(const QString& id)
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(puts.size(), 1);
         QCOMPARE(puts[0].target, QStringLiteral("/api/notes"));
         QCOMPARE(puts[0].body.value(QStringLiteral("baseRevision")).toInteger(), 0);
-        const MacNotebook* saved = find(a.ws(), QStringLiteral("nb-1"));
+        const Notebook* saved = find(a.ws(), QStringLiteral("nb-1"));
         QCOMPARE(saved->revision, 1);
         QVERIFY(saved->isCloudSynced);
         QCOMPARE(a.device->authError, std::nullopt);
@@ -141,7 +141,7 @@ private Q_SLOTS:
             QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") },
                 { QStringLiteral("token"), link->toObject().value(QStringLiteral("token")) } })));
 
-        const std::optional<MacNotebook> opened
+        const std::optional<Notebook> opened
             = test::await(guest.notes->loadSharedNotebook(*owner.device->user, QStringLiteral("nb-s")));
         QVERIFY(opened);
         QCOMPARE(opened->ownerId, owner.device->user);
@@ -151,7 +151,7 @@ private Q_SLOTS:
         test::await(owner.notes->uploadNotebook(*find(owner.ws(), QStringLiteral("nb-s"))));
 
         guest.net().seen.clear();
-        MacNotebook edited = *find(guest.ws(), QStringLiteral("nb-s"));
+        Notebook edited = *find(guest.ws(), QStringLiteral("nb-s"));
         edited.title = QStringLiteral("Guest’s edit");
         test::await(guest.notes->uploadNotebook(edited));
 
@@ -176,7 +176,7 @@ private Q_SLOTS:
         Peer a = peer(newAccount());
         QVERIFY(a.device);
         addNotebook(a.ws(), notebook(QStringLiteral("nb-q"), QStringLiteral("v1")));
-        MacNotebook n = *find(a.ws(), QStringLiteral("nb-q"));
+        Notebook n = *find(a.ws(), QStringLiteral("nb-q"));
         QCoro::Task<void> first = a.notes->uploadNotebook(n);
         n.title = QStringLiteral("v2");
         QCoro::Task<void> second = a.notes->uploadNotebook(n);
@@ -253,7 +253,7 @@ private Q_SLOTS:
         test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
         a.net().refuse = nullptr;
         if (savedElsewhere) {
-            MacNotebook theirs = withText(notebook(id, QStringLiteral("Theirs")), QStringLiteral("theirs"));
+            Notebook theirs = withText(notebook(id, QStringLiteral("Theirs")), QStringLiteral("theirs"));
             theirs.revision = 1;
             addNotebook(b.ws(), theirs);
             test::await(b.notes->uploadNotebook(theirs));
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(!a.notes->hasUnsavedUpload(id));
         test::await(a.notes->loadNotebook(id));
 
-        const MacNotebook* opened = find(a.ws(), id);
+        const Notebook* opened = find(a.ws(), id);
         const QString expected = savedElsewhere ? QStringLiteral("theirs") : QStringLiteral("mine");
         QCOMPARE(opened->pages.front().typedText, std::optional<QString>(expected));
         QCOMPARE(opened->revision, 2);
@@ -318,25 +318,25 @@ private Q_SLOTS:
         QVERIFY(a.device && b.device);
         // Device B: a register folder "biology" holding S1, and notebooks S1, S2 (trashed on A), S3.
         b.ws().editData([](WorkspaceSnapshot& d) {
-            d.folders = { MacNoteFolder { QStringLiteral("folder-r"), QStringLiteral("biology"), std::nullopt } };
+            d.folders = { NoteFolder { QStringLiteral("folder-r"), QStringLiteral("biology"), std::nullopt } };
         });
         for (const QString& id : { QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("s3") })
             addNotebook(b.ws(), withText(notebook(id, id.toUpper()), QStringLiteral("from B")));
         b.ws().editData([](WorkspaceSnapshot& d) { d.notebooks.back().folderID = QStringLiteral("folder-r"); }); // s1
-        for (const MacNotebook& n : std::vector<MacNotebook>(b.ws().data().notebooks))
+        for (const Notebook& n : std::vector<Notebook>(b.ws().data().notebooks))
             test::await(b.notes->uploadNotebook(n));
         test::await(b.library->pushLibraryChanges());
 
         // Device A: a local "Biology" folder with a never-saved notebook and a subfolder; S2 in
         // its trash; S3 with one empty page that has a local recording.
-        MacNotebook s3 = *find(b.ws(), QStringLiteral("s3"));
+        Notebook s3 = *find(b.ws(), QStringLiteral("s3"));
         s3.pages.front().typedText.reset();
         s3.pages.front().recordingFileName = QStringLiteral("lecture.m4a");
         s3.revision = 0;
         a.ws().editData([&](WorkspaceSnapshot& d) {
-            d.folders = { MacNoteFolder { QStringLiteral("folder-l"), QStringLiteral("Biology"), std::nullopt },
-                MacNoteFolder { QStringLiteral("folder-sub"), QStringLiteral("Cells"), QStringLiteral("folder-l") } };
-            MacNotebook local
+            d.folders = { NoteFolder { QStringLiteral("folder-l"), QStringLiteral("Biology"), std::nullopt },
+                NoteFolder { QStringLiteral("folder-sub"), QStringLiteral("Cells"), QStringLiteral("folder-l") } };
+            Notebook local
                 = withText(notebook(QStringLiteral("n1"), QStringLiteral("Local")), QStringLiteral("mine"));
             local.folderID = QStringLiteral("folder-l");
             d.notebooks = { local, s3 };
@@ -347,12 +347,12 @@ private Q_SLOTS:
 
         const WorkspaceSnapshot& data = a.ws().data();
         QStringList folderIDs;
-        for (const MacNoteFolder& f : data.folders)
+        for (const NoteFolder& f : data.folders)
             folderIDs << f.id;
         QCOMPARE(folderIDs, (QStringList { QStringLiteral("folder-r"), QStringLiteral("folder-sub") }));
         QCOMPARE(data.folders[1].parentID, std::optional<QString>(QStringLiteral("folder-r")));
         QStringList order;
-        for (const MacNotebook& n : data.notebooks)
+        for (const Notebook& n : data.notebooks)
             order << n.id;
         QCOMPARE(order.first(), QStringLiteral("n1"));
         QVERIFY(!order.contains(QStringLiteral("s2")));
@@ -360,7 +360,7 @@ private Q_SLOTS:
         QCOMPARE(find(a.ws(), QStringLiteral("n1"))->folderID, std::optional<QString>(QStringLiteral("folder-r")));
         QCOMPARE(find(a.ws(), QStringLiteral("s1"))->folderID, std::optional<QString>(QStringLiteral("folder-r")));
         // S3 took the service's page and kept its recording.
-        const MacNotePage& page = find(a.ws(), QStringLiteral("s3"))->pages.front();
+        const NotePage& page = find(a.ws(), QStringLiteral("s3"))->pages.front();
         QCOMPARE(page.typedText, std::optional<QString>(QStringLiteral("from B")));
         QCOMPARE(page.recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
         // The never-saved notebook went up at the end of the pull.
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QVERIFY(a.device && b.device);
         addNotebook(b.ws(), withText(notebook(QStringLiteral("p"), QStringLiteral("P")), QStringLiteral("service")));
         test::await(b.notes->uploadNotebook(b.ws().data().notebooks.front()));
-        MacNotebook local = notebook(QStringLiteral("p"), QStringLiteral("P"), pages);
+        Notebook local = notebook(QStringLiteral("p"), QStringLiteral("P"), pages);
         if (emptyText)
             local.pages.front().typedText = QString();
         local.revision = 0;
@@ -397,7 +397,7 @@ private Q_SLOTS:
         addNotebook(a.ws(), local);
 
         test::await(a.notes->pullNotebooks());
-        const MacNotebook* pulled = find(a.ws(), QStringLiteral("p"));
+        const Notebook* pulled = find(a.ws(), QStringLiteral("p"));
         QCOMPARE(pulled->pages == local.pages, keepsLocal);
         // Kept local pages keep the revision they were written on.
         QCOMPARE(pulled->revision, keepsLocal ? 0 : 1);
@@ -409,17 +409,17 @@ private Q_SLOTS:
         Peer a = peer(email);
         Peer b = peer(email);
         QVERIFY(a.device && b.device);
-        MacNotebook service
+        Notebook service
             = withText(notebook(QStringLiteral("o"), QStringLiteral("Service"), 2), QStringLiteral("new"));
         service.folderID = QStringLiteral("somewhere");
         addNotebook(b.ws(), service);
         b.ws().editData([](WorkspaceSnapshot& d) {
-            d.flashcards = { MacFlashcard {
+            d.flashcards = { Flashcard {
                 newUuid(), QStringLiteral("o"), QStringLiteral("Cell"), QStringLiteral("Unit of life"), 1, {} } };
         });
         test::await(b.notes->uploadNotebook(service));
 
-        MacNotebook local = service;
+        Notebook local = service;
         local.title = QStringLiteral("Old");
         local.folderID.reset();
         local.pages.front().typedText = QStringLiteral("old");
@@ -427,15 +427,15 @@ private Q_SLOTS:
         // A name that would reach outside the recordings folder is not carried over.
         local.pages[1].recordingFileName = QStringLiteral("../../etc/passwd");
         addNotebook(a.ws(), local);
-        const MacFlashcard other { newUuid(), QStringLiteral("x"), QStringLiteral("Q"), QStringLiteral("A"), 1, {} };
-        const MacFlashcard dup { newUuid(), QStringLiteral("o"), QStringLiteral("cell"), QStringLiteral("unit of life"),
+        const Flashcard other { newUuid(), QStringLiteral("x"), QStringLiteral("Q"), QStringLiteral("A"), 1, {} };
+        const Flashcard dup { newUuid(), QStringLiteral("o"), QStringLiteral("cell"), QStringLiteral("unit of life"),
             1, {} };
-        const MacFlashcard atp { newUuid(), QStringLiteral("o"), QStringLiteral("ATP"), QStringLiteral("Energy"), 1,
+        const Flashcard atp { newUuid(), QStringLiteral("o"), QStringLiteral("ATP"), QStringLiteral("Energy"), 1,
             {} };
         a.ws().editData([&](WorkspaceSnapshot& d) { d.flashcards = { dup, other, atp }; });
 
         test::await(a.notes->loadNotebook(QStringLiteral("o")));
-        const MacNotebook* opened = find(a.ws(), QStringLiteral("o"));
+        const Notebook* opened = find(a.ws(), QStringLiteral("o"));
         QCOMPARE(opened->title, QStringLiteral("Service"));
         QCOMPARE(opened->folderID, std::nullopt);
         QCOMPARE(opened->pages.size(), std::size_t(2));
@@ -443,7 +443,7 @@ private Q_SLOTS:
         QCOMPARE(opened->pages.front().recordingFileName, std::optional<QString>(QStringLiteral("talk.m4a")));
         QCOMPARE(opened->pages[1].id, local.pages[1].id);
         QCOMPARE(opened->pages[1].recordingFileName, std::nullopt);
-        const std::vector<MacFlashcard>& cards = a.ws().data().flashcards;
+        const std::vector<Flashcard>& cards = a.ws().data().flashcards;
         QCOMPARE(cards.size(), std::size_t(3));
         QCOMPARE(cards[0], other);
         QCOMPARE(cards[1].front, QStringLiteral("Cell"));

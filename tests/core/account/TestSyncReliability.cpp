@@ -37,8 +37,8 @@ public:
     FaultyNetwork network;
     FakeClock clock;
     std::unique_ptr<CloudAPI> api;
-    std::unique_ptr<MacWorkspace> ws;
-    std::unique_ptr<MacAccountSession> session;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<AccountSession> session;
 
     ~Device()
     {
@@ -80,8 +80,8 @@ private:
         api = std::make_unique<CloudAPI>(m_service.baseUrl(), &network,
             std::make_shared<FileSessionVault>(m_folder + QStringLiteral("/session.vault")),
             CloudEnvironment { nullptr, std::make_shared<FixedDevice>(), m_authorities, QStringLiteral("1.0.0") });
-        ws = std::make_unique<MacWorkspace>(m_folder + QStringLiteral("/workspace.json"), clock);
-        session = std::make_unique<MacAccountSession>(*api, *ws);
+        ws = std::make_unique<Workspace>(m_folder + QStringLiteral("/workspace.json"), clock);
+        session = std::make_unique<AccountSession>(*api, *ws);
     }
 
     service::LocalService& m_service;

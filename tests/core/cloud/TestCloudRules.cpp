@@ -6,7 +6,7 @@
 #include "cloud/DeviceInfo.h"
 #include "cloud/InMemorySessionVault.h"
 #include "cloud/LinuxDeviceInfo.h"
-#include "cloud/MacDeviceDescriptor.h"
+#include "cloud/DeviceDescriptor.h"
 #include "kit/Json.h"
 
 #include <QJsonDocument>
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QFETCH(QString, computer);
         QFETCH(QString, name);
-        QCOMPARE(MacDeviceDescriptor::friendlyModel(raw, computer), name);
+        QCOMPARE(DeviceDescriptor::friendlyModel(raw, computer), name);
     }
 
     void deviceLabel()
@@ -377,11 +377,11 @@ private Q_SLOTS:
         FixedDevice device;
         device.model = QStringLiteral("MacBookPro18,3");
         device.brand = QStringLiteral("Apple M3 Pro ");
-        QCOMPARE(MacDeviceDescriptor::currentLabel(device), QStringLiteral("MacBook Pro M3 Pro · macOS 14.5"));
+        QCOMPARE(DeviceDescriptor::currentLabel(device), QStringLiteral("MacBook Pro M3 Pro · macOS 14.5"));
         device.model = QStringLiteral("iMac21,1");
         device.brand = QStringLiteral("Intel(R) Core(TM) i7");
         device.system = QStringLiteral("macOS 14.2");
-        QCOMPARE(MacDeviceDescriptor::currentLabel(device), QStringLiteral("iMac · macOS 14.2"));
+        QCOMPARE(DeviceDescriptor::currentLabel(device), QStringLiteral("iMac · macOS 14.2"));
     }
 
     void linuxDeviceInfoReadsTheSystemFiles()
@@ -398,10 +398,10 @@ private Q_SLOTS:
         QCOMPARE(info.modelIdentifier(), QStringLiteral("MacBookPro18,3"));
         QCOMPARE(info.processorBrand(), QStringLiteral("Apple M1 Pro"));
         QCOMPARE(info.systemText(), QStringLiteral("Debian GNU/Linux 12"));
-        QCOMPARE(MacDeviceDescriptor::currentLabel(info), QStringLiteral("MacBook Pro M1 Pro · Debian GNU/Linux 12"));
+        QCOMPARE(DeviceDescriptor::currentLabel(info), QStringLiteral("MacBook Pro M1 Pro · Debian GNU/Linux 12"));
 
         const LinuxDeviceInfo empty(root.filePath(QStringLiteral("nothing")));
-        QCOMPARE(MacDeviceDescriptor::currentLabel(empty), QStringLiteral("Mac · Linux"));
+        QCOMPARE(DeviceDescriptor::currentLabel(empty), QStringLiteral("Mac · Linux"));
     }
 
     void devices_data()

@@ -32,16 +32,16 @@ QJsonObject object(const QByteArray& json)
     return QJsonDocument::fromJson(json).object();
 }
 
-MacNotePage page(const QString& id)
+NotePage page(const QString& id)
 {
-    MacNotePage p = MacNotePage::defaultPage();
+    NotePage p = NotePage::defaultPage();
     p.id = id;
     return p;
 }
 
-MacNotebook notebook(std::vector<MacNotePage> pages)
+Notebook notebook(std::vector<NotePage> pages)
 {
-    MacNotebook nb;
+    Notebook nb;
     nb.id = u"nb1"_s;
     nb.title = u"Biology"_s;
     nb.cover = u"olive"_s;
@@ -49,24 +49,24 @@ MacNotebook notebook(std::vector<MacNotePage> pages)
     return nb;
 }
 
-MacInkStroke stroke(const QString& id, std::vector<MacInkPoint> points = {{0.5, 0.5, 0.5}})
+InkStroke stroke(const QString& id, std::vector<InkPoint> points = {{0.5, 0.5, 0.5}})
 {
-    return MacInkStroke{id, u"pen"_s, u"#2C2A28"_s, 0.005, std::nullopt, std::move(points)};
+    return InkStroke{id, u"pen"_s, u"#2C2A28"_s, 0.005, std::nullopt, std::move(points)};
 }
 
-MacTextBox box(const QString& id, const QString& text)
+TextBox box(const QString& id, const QString& text)
 {
-    return MacTextBox{id, 0.1, 0.1, 0.5, text, std::nullopt, std::nullopt, std::nullopt};
+    return TextBox{id, 0.1, 0.1, 0.5, text, std::nullopt, std::nullopt, std::nullopt};
 }
 
-MacNoteTable table(const QString& id, std::vector<std::vector<QString>> cells = {{u"a"_s}})
+NoteTable table(const QString& id, std::vector<std::vector<QString>> cells = {{u"a"_s}})
 {
-    return MacNoteTable{id, 0.1, 0.2, 0.5, 0.3, std::move(cells)};
+    return NoteTable{id, 0.1, 0.2, 0.5, 0.3, std::move(cells)};
 }
 
-MacFlashcard card(const QString& notebookID, const QString& front = u"Q"_s, const QString& back = u"A"_s)
+Flashcard card(const QString& notebookID, const QString& front = u"Q"_s, const QString& back = u"A"_s)
 {
-    return MacFlashcard{newUuid(), notebookID, front, back, 3, Instant{0}};
+    return Flashcard{newUuid(), notebookID, front, back, 3, Instant{0}};
 }
 
 QJsonObject document(const QJsonObject& body)
@@ -115,7 +115,7 @@ private Q_SLOTS:
 
     void envelopeAndDocument()
     {
-        MacNotebook nb = notebook({page(u"p1"_s)});
+        Notebook nb = notebook({page(u"p1"_s)});
         nb.id = u"Notebook #1"_s;
         nb.revision = -4;
         nb.title = u"  \n"_s;
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QFETCH(QString, writtenTitle);
         QFETCH(QString, writtenLabel);
         QFETCH(bool, source);
-        MacNotebook nb = notebook({page(u"p"_s)});
+        Notebook nb = notebook({page(u"p"_s)});
         nb.title = title;
         nb.coverLabel = label;
         nb.sourceName = u"file"_s;
@@ -208,7 +208,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, local);
         QFETCH(QStringList, written);
-        std::vector<MacNotePage> pages;
+        std::vector<NotePage> pages;
         for (const QString& id : local)
             pages.push_back(page(id));
         const QStringList result = ids(pagesOf(buildCloudNotePayload(notebook(pages), {}, m_clock)));
@@ -222,10 +222,10 @@ private Q_SLOTS:
 
     void itemsOfAPage()
     {
-        MacNotePage p = page(u"p"_s);
+        NotePage p = page(u"p"_s);
         p.strokes = {stroke(u"k"_s, {}), stroke(u"k"_s), stroke(u"k"_s), stroke(QString())};
         p.textBoxes = {box(u"x"_s, QString()), box(u"x"_s, u"   "_s), box(u"x"_s, u"hi"_s)};
-        p.tables = std::vector<MacNoteTable>{table(u"x"_s), table(u"x"_s, {})};
+        p.tables = std::vector<NoteTable>{table(u"x"_s), table(u"x"_s, {})};
         const QJsonObject written = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
         // A stroke without points is not written but still counts for the numbering.
         QCOMPARE(ids(written.value(u"strokes"_s).toArray()).mid(0, 2), (QStringList{u"k"_s, u"k-3"_s}));
@@ -238,9 +238,9 @@ private Q_SLOTS:
 
     void textBoxAndTableShareTheScope()
     {
-        MacNotePage p = page(u"p"_s);
+        NotePage p = page(u"p"_s);
         p.textBoxes = {box(u"x"_s, u"note"_s)};
-        p.tables = std::vector<MacNoteTable>{table(u"x"_s)};
+        p.tables = std::vector<NoteTable>{table(u"x"_s)};
         const QJsonObject written = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
         QCOMPARE(ids(written.value(u"texts"_s).toArray()), QStringList{u"x"_s});
         QCOMPARE(ids(written.value(u"tables"_s).toArray()), QStringList{u"x-1"_s});
@@ -275,8 +275,8 @@ private Q_SLOTS:
         QFETCH(QString, writtenNib);
         QFETCH(QString, writtenColor);
         QFETCH(double, writtenWidth);
-        MacNotePage p = page(u"p"_s);
-        MacInkStroke s = stroke(u"s"_s, {{-1, 2, 7}, {0.5, 0.25, 0.125}});
+        NotePage p = page(u"p"_s);
+        InkStroke s = stroke(u"s"_s, {{-1, 2, 7}, {0.5, 0.25, 0.125}});
         s.tool = tool;
         s.nib = nib.isEmpty() ? std::nullopt : std::optional<QString>(nib);
         s.color = color;
@@ -296,13 +296,13 @@ private Q_SLOTS:
 
     void boundsOfTheBody()
     {
-        MacNotePage p = page(u"p"_s);
-        p.strokes = {stroke(u"s"_s, std::vector<MacInkPoint>(10'001, MacInkPoint{0.1, 0.1, 0.5}))};
+        NotePage p = page(u"p"_s);
+        p.strokes = {stroke(u"s"_s, std::vector<InkPoint>(10'001, InkPoint{0.1, 0.1, 0.5}))};
         const QString emoji = u"\U0001F600"_s; // two UTF-16 code units, one character
         QString longText;
         for (int i = 0; i < 5'001; ++i)
             longText += emoji;
-        MacTextBox styled = box(u"t"_s, longText);
+        TextBox styled = box(u"t"_s, longText);
         styled.isBold = true;
         styled.isUnderline = true;
         styled.isItalic = false;
@@ -323,9 +323,9 @@ private Q_SLOTS:
 
     void boxAndTablePlacementIsClamped()
     {
-        MacNotePage p = page(u"p"_s);
-        p.textBoxes = {MacTextBox{u"t"_s, -0.5, 1.5, 0.001, u"x"_s, false, false, false}};
-        p.tables = std::vector<MacNoteTable>{MacNoteTable{u"g"_s, 2, -1, 0.01, 5, {{u"a"_s}}}};
+        NotePage p = page(u"p"_s);
+        p.textBoxes = {TextBox{u"t"_s, -0.5, 1.5, 0.001, u"x"_s, false, false, false}};
+        p.tables = std::vector<NoteTable>{NoteTable{u"g"_s, 2, -1, 0.01, 5, {{u"a"_s}}}};
         const QJsonObject w = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
         const QJsonObject t = w.value(u"texts"_s).toArray().first().toObject();
         QCOMPARE(t.value(u"x"_s).toDouble(), 0.0);
@@ -359,8 +359,8 @@ private Q_SLOTS:
         cells[0] = std::vector<QString>(size_t(firstRow), QString(600, u'c'));
         for (int r = 1; r < rows; ++r) // rows shorter and longer than the first
             cells[size_t(r)] = std::vector<QString>(size_t(r % 2 ? 1 : firstRow + 5), u"v"_s);
-        MacNotePage p = page(u"p"_s);
-        p.tables = std::vector<MacNoteTable>{table(u"g"_s, cells)};
+        NotePage p = page(u"p"_s);
+        p.tables = std::vector<NoteTable>{table(u"g"_s, cells)};
         const QJsonArray written = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock))
                                        .value(u"tables"_s).toArray().first().toObject().value(u"cells"_s).toArray();
         QCOMPARE(written.size(), writtenRows);
@@ -372,8 +372,8 @@ private Q_SLOTS:
 
     void emptyTablesAreNotWritten()
     {
-        MacNotePage p = page(u"p"_s);
-        p.tables = std::vector<MacNoteTable>{table(u"a"_s, {}), table(u"b"_s, {{}, {u"x"_s}})};
+        NotePage p = page(u"p"_s);
+        p.tables = std::vector<NoteTable>{table(u"a"_s, {}), table(u"b"_s, {{}, {u"x"_s}})};
         QVERIFY(!firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock)).contains(u"tables"_s));
     }
 
@@ -398,7 +398,7 @@ private Q_SLOTS:
         QFETCH(bool, aspectWritten);
         QFETCH(bool, formatWritten);
         QFETCH(bool, extentWritten);
-        MacNotePage p = page(u"p"_s);
+        NotePage p = page(u"p"_s);
         p.aspect = aspect;
         p.format = format;
         p.extent = extent;
@@ -432,8 +432,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, live);
         QFETCH(QByteArray, written);
-        MacNotePage p = page(u"p"_s);
-        p.live = json::decode<MacNoteLive>(live);
+        NotePage p = page(u"p"_s);
+        p.live = json::decode<NoteLive>(live);
         QVERIFY(p.live);
         const QJsonObject w = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
         if (written.isEmpty()) {
@@ -463,7 +463,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, base64);
         QFETCH(bool, uploaded);
-        MacNotePage p = page(u"My page"_s);
+        NotePage p = page(u"My page"_s);
         p.backgroundImageBase64 = base64;
         const QJsonObject w = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
         QCOMPARE(w.contains(u"image"_s), uploaded);
@@ -478,14 +478,14 @@ private Q_SLOTS:
 
     void cards()
     {
-        std::vector<MacFlashcard> all;
+        std::vector<Flashcard> all;
         all.push_back(card(u"other"_s));
-        MacFlashcard old = card(u"nb1"_s, u"  front \n"_s, u"back"_s);
+        Flashcard old = card(u"nb1"_s, u"  front \n"_s, u"back"_s);
         old.dueDate = Instant::fromUnixSeconds(-10);
         old.intervalDays = 0;
         all.push_back(old);
         all.push_back(card(u"nb1"_s, u"   "_s)); // empty front: skipped, still counted
-        MacFlashcard twin = card(u"nb1"_s);
+        Flashcard twin = card(u"nb1"_s);
         twin.id = old.id; // same id: suffixed with its position
         twin.dueDate = Instant::fromUnixMs(1714552200250.5);
         twin.intervalDays = 99'999;
@@ -504,7 +504,7 @@ private Q_SLOTS:
 
     void onlyTheFirstThousandCardsAreConsidered()
     {
-        std::vector<MacFlashcard> all;
+        std::vector<Flashcard> all;
         for (int i = 0; i < 1'500; ++i)
             all.push_back(card(u"nb1"_s, u"Q"_s, QString::number(i)));
         all[10].back = QString(); // a skipped card still takes a place among the thousand
@@ -527,7 +527,7 @@ private Q_SLOTS:
     {
         const QJsonObject envelope = fixture(u"cloud-notebook.json"_s);
         QVERIFY(!envelope.isEmpty());
-        const std::optional<MacNotebook> nb = parseCloudNotebook(envelope, m_clock);
+        const std::optional<Notebook> nb = parseCloudNotebook(envelope, m_clock);
         QVERIFY(nb);
         QCOMPARE(nb->id, u"nb-7f3a"_s);
         QCOMPARE(nb->title, u"Organic Chemistry"_s);
@@ -542,7 +542,7 @@ private Q_SLOTS:
         QVERIFY(nb->isCloudSynced);
         QCOMPARE(nb->pages.size(), size_t(3));
 
-        const MacNotePage& p1 = nb->pages[0];
+        const NotePage& p1 = nb->pages[0];
         QCOMPARE(p1.id, u"p1"_s);
         QCOMPARE(p1.templateName, u"dotted"_s);
         QCOMPARE(p1.title, std::optional<QString>(u"Alkenes"_s));
@@ -554,29 +554,29 @@ private Q_SLOTS:
         QCOMPARE(p1.backgroundImageBase64, std::optional<QString>(u"not base64 at all"_s));
         QCOMPARE(p1.recordingFileName, std::nullopt);
         QCOMPARE(p1.strokes.size(), size_t(2)); // s2 has no usable point
-        const MacInkStroke& s1 = p1.strokes[0];
+        const InkStroke& s1 = p1.strokes[0];
         QCOMPARE(s1.tool, u"marker"_s);
         QCOMPARE(s1.color, u"red"_s);
         QCOMPARE(s1.width, 0.05);
         QCOMPARE(s1.nib, std::optional<QString>(u"italic"_s));
-        QCOMPARE(s1.points, (std::vector<MacInkPoint>{{0.1, 0.2, 0.5}, {2, -1, 0.9}}));
-        const MacInkStroke& s3 = p1.strokes[1];
+        QCOMPARE(s1.points, (std::vector<InkPoint>{{0.1, 0.2, 0.5}, {2, -1, 0.9}}));
+        const InkStroke& s3 = p1.strokes[1];
         QVERIFY(uuidShape.match(s3.id).hasMatch());
         QCOMPARE(s3.tool, u"pen"_s);
         QCOMPARE(s3.color, u"#2C2A28"_s);
         QCOMPARE(s3.width, 0.005);
         QCOMPARE(s3.nib, std::nullopt);
         QCOMPARE(p1.textBoxes.size(), size_t(2));
-        QCOMPARE(p1.textBoxes[0], (MacTextBox{u"t1"_s, 0.1, 0.2, 0.5, u"Markovnikov"_s, true, std::nullopt, std::nullopt}));
+        QCOMPARE(p1.textBoxes[0], (TextBox{u"t1"_s, 0.1, 0.2, 0.5, u"Markovnikov"_s, true, std::nullopt, std::nullopt}));
         QCOMPARE(p1.textBoxes[1].x, 0.08);
         QCOMPARE(p1.textBoxes[1].y, 0.52);
         QCOMPARE(p1.textBoxes[1].width, 0.4);
         QVERIFY(p1.tables);
         QCOMPARE(p1.tables->size(), size_t(1));
-        QCOMPARE(p1.tables->front(), (MacNoteTable{u"tb1"_s, 0.2, 0.62, 0.6, 0.22, {{u"a"_s, u"b"_s}, {u"c"_s}}}));
-        QCOMPARE(p1.live, (std::optional<MacNoteLive>(MacNoteLive{u"today"_s, u"2024-05-01"_s, 95, std::nullopt, u"Today"_s})));
+        QCOMPARE(p1.tables->front(), (NoteTable{u"tb1"_s, 0.2, 0.62, 0.6, 0.22, {{u"a"_s, u"b"_s}, {u"c"_s}}}));
+        QCOMPARE(p1.live, (std::optional<NoteLive>(NoteLive{u"today"_s, u"2024-05-01"_s, 95, std::nullopt, u"Today"_s})));
 
-        const MacNotePage& p2 = nb->pages[1];
+        const NotePage& p2 = nb->pages[1];
         QCOMPARE(p2.id, u"page-2"_s);
         QCOMPARE(p2.templateName, u"landscape"_s);
         QCOMPARE(p2.format, std::optional<QString>(u"landscape"_s));
@@ -586,10 +586,10 @@ private Q_SLOTS:
         QCOMPARE(p2.textBoxes.size(), size_t(1));
         QCOMPARE(p2.textBoxes[0].text, u"from textBoxes"_s);
         QCOMPARE(p2.tables, std::nullopt);
-        QCOMPARE(p2.live, (std::optional<MacNoteLive>(MacNoteLive{u"session"_s, u"task-9"_s})));
+        QCOMPARE(p2.live, (std::optional<NoteLive>(NoteLive{u"session"_s, u"task-9"_s})));
         QCOMPARE(p2.typedText, std::nullopt);
 
-        const MacNotePage& p3 = nb->pages[2];
+        const NotePage& p3 = nb->pages[2];
         QCOMPARE(p3.id, QString()); // taken unchanged, also when empty
         QCOMPARE(p3.templateName, u"Cornell"_s);
         QCOMPARE(p3.paper, u"cream"_s);
@@ -600,7 +600,7 @@ private Q_SLOTS:
     void readsCards()
     {
         const QJsonObject envelope = fixture(u"cloud-notebook.json"_s);
-        const std::vector<MacFlashcard> cards = parseCloudFlashcards(envelope, u"nb1"_s, m_clock);
+        const std::vector<Flashcard> cards = parseCloudFlashcards(envelope, u"nb1"_s, m_clock);
         QCOMPARE(cards.size(), size_t(3));
         QCOMPARE(cards[0].id, QUuid(u"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A"_s));
         QCOMPARE(cards[0].front, u"Q1"_s);
@@ -632,7 +632,7 @@ private Q_SLOTS:
     {
         QFETCH(QJsonObject, envelope);
         QFETCH(QJsonValue, expect);
-        const std::optional<MacNotebook> nb = parseCloudNotebook(envelope, m_clock);
+        const std::optional<Notebook> nb = parseCloudNotebook(envelope, m_clock);
         QCOMPARE(nb.has_value(), !expect.isNull());
         if (!nb)
             return;
@@ -661,7 +661,7 @@ private Q_SLOTS:
             for (const QJsonValue& replacement : replacements) {
                 const QJsonObject mutated = rebuild(replacement);
                 ++variants;
-                const std::optional<MacNotebook> nb = parseCloudNotebook(mutated, m_clock);
+                const std::optional<Notebook> nb = parseCloudNotebook(mutated, m_clock);
                 if (nb) {
                     QVERIFY(!nb->pages.empty());
                     QVERIFY(!nb->title.isEmpty());
@@ -669,7 +669,7 @@ private Q_SLOTS:
                 } else {
                     QVERIFY(!mutated.value(u"noteId"_s).isString() || mutated.value(u"noteId"_s).toString().isEmpty());
                 }
-                for (const MacFlashcard& c : parseCloudFlashcards(mutated, u"nb"_s, m_clock))
+                for (const Flashcard& c : parseCloudFlashcards(mutated, u"nb"_s, m_clock))
                     QVERIFY(!c.front.isEmpty() && !c.back.isEmpty() && c.intervalDays >= 1);
             }
             if (value.isObject()) {
@@ -700,8 +700,8 @@ private Q_SLOTS:
     void defaultPageOnEveryRead()
     {
         const QJsonObject envelope = object(R"({"id":"n","document":{"pages":[]},"userId":"u7"})");
-        const MacNotebook a = *parseCloudNotebook(envelope, m_clock);
-        const MacNotebook b = *parseCloudNotebook(envelope, m_clock);
+        const Notebook a = *parseCloudNotebook(envelope, m_clock);
+        const Notebook b = *parseCloudNotebook(envelope, m_clock);
         QCOMPARE(a.pages.size(), size_t(1));
         QCOMPARE(a.pages[0].templateName, u"ruled"_s);
         QCOMPARE(a.pages[0].paper, u"cream"_s);
@@ -722,43 +722,43 @@ private Q_SLOTS:
 
     void roundTrip()
     {
-        MacNotePage p = page(u"p1"_s);
+        NotePage p = page(u"p1"_s);
         p.title = u"Local title"_s;
         p.paper = u"slate"_s;
         p.recordingFileName = u"lecture.m4a"_s;
         p.templateName = u"blank"_s;
         p.typedText = u"Hello"_s;
-        p.strokes = {MacInkStroke{u"s1"_s, u"highlighter"_s, u"#AABBCC"_s, 0.01, std::nullopt, {{0.1, 0.2, 0.3}}}};
-        MacTextBox b = box(u"t1"_s, u"Styled"_s);
+        p.strokes = {InkStroke{u"s1"_s, u"highlighter"_s, u"#AABBCC"_s, 0.01, std::nullopt, {{0.1, 0.2, 0.3}}}};
+        TextBox b = box(u"t1"_s, u"Styled"_s);
         b.isItalic = true;
         p.textBoxes = {b};
-        p.tables = std::vector<MacNoteTable>{table(u"g1"_s, {{u"h1"_s, u"h2"_s}, {u"v"_s, u"w"_s}})};
-        p.live = MacNoteLive{u"week"_s, u"2024-04-29"_s};
+        p.tables = std::vector<NoteTable>{table(u"g1"_s, {{u"h1"_s, u"h2"_s}, {u"v"_s, u"w"_s}})};
+        p.live = NoteLive{u"week"_s, u"2024-04-29"_s};
         p.aspect = 1.5;
         p.format = u"square"_s;
         p.extent = 2;
         p.backgroundImageBase64 = jpegBase64(64);
-        MacNotebook nb = notebook({p});
+        Notebook nb = notebook({p});
         nb.revision = 3;
         nb.coverLabel = u"BIO"_s;
-        std::vector<MacFlashcard> cards{card(u"nb1"_s)};
+        std::vector<Flashcard> cards{card(u"nb1"_s)};
         cards[0].dueDate = Instant::fromUnixMs(1714552200250);
 
         const QJsonObject body = buildCloudNotePayload(nb, cards, m_clock);
-        const std::optional<MacNotebook> back = parseCloudNotebook(body, m_clock);
+        const std::optional<Notebook> back = parseCloudNotebook(body, m_clock);
         QVERIFY(back);
         QCOMPARE(back->id, nb.id);
         QCOMPARE(back->title, nb.title);
         QCOMPARE(back->cover, nb.cover);
         QCOMPARE(back->coverLabel, nb.coverLabel);
         QCOMPARE(back->revision, 1); // the envelope carries no revision
-        MacNotePage expected = p;
+        NotePage expected = p;
         expected.title.reset(); // title, paper and recording do not travel
         expected.paper = u"cream"_s;
         expected.recordingFileName.reset();
         expected.textBoxes[0].isItalic = true;
-        QCOMPARE(back->pages, std::vector<MacNotePage>{expected});
-        const std::vector<MacFlashcard> cardsBack = parseCloudFlashcards(body, u"nb1"_s, m_clock);
+        QCOMPARE(back->pages, std::vector<NotePage>{expected});
+        const std::vector<Flashcard> cardsBack = parseCloudFlashcards(body, u"nb1"_s, m_clock);
         QCOMPARE(cardsBack, cards);
     }
 };

@@ -34,7 +34,7 @@ private Q_SLOTS:
         const QJsonObject reply = fixture(u"library-register.json"_s);
         QVERIFY(!reply.isEmpty());
         const CloudLibrary library = parseCloudLibrary(reply);
-        const std::vector<MacNoteFolder> folders{
+        const std::vector<NoteFolder> folders{
             {u"f6"_s, u"   "_s, std::nullopt}, // spaces sort first; the title is not trimmed
             {u"f2"_s, u"Alpha"_s, u"f1"_s},
             {u"f3"_s, u"alpha 2"_s, std::nullopt},
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(int(library.folders.size()), folders);
         QCOMPARE(library.folderByNote.size(), folders);
         if (folders == 1) {
-            QCOMPARE(library.folders.front(), (MacNoteFolder{u"x"_s, u"X"_s, std::nullopt}));
+            QCOMPARE(library.folders.front(), (NoteFolder{u"x"_s, u"X"_s, std::nullopt}));
             QCOMPARE(library.folderByNote.value(u"n1"_s), u"x"_s);
         }
     }
@@ -113,13 +113,13 @@ private Q_SLOTS:
         QCOMPARE(libraryPlacementPath(u"note 1"_s), u"note/note-1/folder"_s);
         QVERIFY(libraryPlacementPath(u"日本"_s).startsWith(u"note/note-"_s));
 
-        const QJsonObject top = libraryFolderValue(MacNoteFolder{u"f"_s, u"Top"_s, std::nullopt}).toObject();
+        const QJsonObject top = libraryFolderValue(NoteFolder{u"f"_s, u"Top"_s, std::nullopt}).toObject();
         QCOMPARE(top.value(u"title"_s).toString(), u"Top"_s);
         QVERIFY(top.value(u"parent"_s).isNull());
         QVERIFY(top.contains(u"parent"_s)); // null is written, not left out
 
         const QString longName = QString(79, u'a') + u"\U0001F469\u200D\U0001F4BB"_s + u"tail"_s;
-        const QJsonObject nested = libraryFolderValue(MacNoteFolder{u"f"_s, longName, u"parent folder"_s}).toObject();
+        const QJsonObject nested = libraryFolderValue(NoteFolder{u"f"_s, longName, u"parent folder"_s}).toObject();
         QCOMPARE(nested.value(u"title"_s).toString(), QString(79, u'a') + u"\U0001F469\u200D\U0001F4BB"_s);
         QCOMPARE(nested.value(u"parent"_s).toString(), u"parent-folder"_s);
 

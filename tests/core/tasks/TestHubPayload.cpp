@@ -13,15 +13,15 @@ namespace {
 
 const qint64 nowMs = 1'741'946'400'000; // 2025-03-14 10:00 UTC
 
-MacHabit habit(const QString& title, qint64 updatedAtMs = 1'700'000'000'000, std::vector<QString> days = {})
+Habit habit(const QString& title, qint64 updatedAtMs = 1'700'000'000'000, std::vector<QString> days = {})
 {
-    return MacHabit { newUuid(), title, std::move(days), updatedAtMs };
+    return Habit { newUuid(), title, std::move(days), updatedAtMs };
 }
 
-MacExam exam(const QString& title, const QString& subject, const QString& dateKey = QStringLiteral("2025-06-01"),
+Exam exam(const QString& title, const QString& subject, const QString& dateKey = QStringLiteral("2025-06-01"),
     qint64 goalHours = 30, qint64 updatedAtMs = 1'700'000'000'000)
 {
-    return MacExam { newUuid(), title, subject, dateKey, goalHours, updatedAtMs };
+    return Exam { newUuid(), title, subject, dateKey, goalHours, updatedAtMs };
 }
 
 QJsonObject parseObject(const char* json)
@@ -39,7 +39,7 @@ class TestHubPayload : public QObject {
 private Q_SLOTS:
     void sentHabit()
     {
-        MacHabit h
+        Habit h
             = habit(QStringLiteral("  Stretch \n"), 1'700'000'000'123, { "2025-03-13", "2025-03-14", "2025-03-13" });
         const QJsonObject payload = encodeHubPayload({ h }, {}, nowMs);
         QCOMPARE(payload.keys(), QStringList({ "exams", "habits" }));
@@ -60,10 +60,10 @@ private Q_SLOTS:
 
     void sentLimits()
     {
-        std::vector<MacHabit> habits;
+        std::vector<Habit> habits;
         for (int i = 0; i < 75; ++i)
             habits.push_back(habit(i == 3 ? QStringLiteral("   ") : QStringLiteral("Habit %1").arg(i)));
-        std::vector<MacExam> exams;
+        std::vector<Exam> exams;
         for (int i = 0; i < 50; ++i)
             exams.push_back(exam("Exam", QStringLiteral("Subject %1").arg(i)));
         const QJsonObject payload = encodeHubPayload(habits, exams, nowMs);
@@ -258,9 +258,9 @@ private Q_SLOTS:
 
     void replyExamsMatchBySubject()
     {
-        const MacExam math = exam("Calculus final", "Math", "2025-06-01", 45);
-        const MacExam blankLed = exam("Chem midterm", " Chemistry", "2025-05-01", 10);
-        const MacExam secondMath = exam("Another", "MATH", "2025-07-01", 99);
+        const Exam math = exam("Calculus final", "Math", "2025-06-01", 45);
+        const Exam blankLed = exam("Chem midterm", " Chemistry", "2025-05-01", 10);
+        const Exam secondMath = exam("Another", "MATH", "2025-07-01", 99);
         const QJsonObject reply = parseObject(R"({"exams":[{"subject":"  math ","date":"2025-06-02","updatedAt":7},)"
                                               R"({"subject":"Chemistry","date":"2025-05-02"},)"
                                               R"({"subject":"Biology","date":"2025-05-03","goalHours":0}]})");
@@ -292,11 +292,11 @@ private Q_SLOTS:
     {
         // Subjects that differ only in case come to one identity: one record, the first.
         QFETCH(bool, existing);
-        const MacExam physics = exam("Mechanics", "Physics");
+        const Exam physics = exam("Mechanics", "Physics");
         const QJsonObject reply = parseObject(R"({"exams":[{"subject":"PHYSICS","date":"2025-06-01","goalHours":30},)"
                                               R"({"subject":"physics","date":"2025-07-01","goalHours":40}]})");
         const HubResponse r
-            = parseHubResponse(reply, existing ? std::vector<MacExam> { physics } : std::vector<MacExam> {}, nowMs);
+            = parseHubResponse(reply, existing ? std::vector<Exam> { physics } : std::vector<Exam> {}, nowMs);
         QCOMPARE(r.exams.size(), size_t(1));
         QCOMPARE(r.exams[0].subject, QStringLiteral("PHYSICS"));
         QCOMPARE(r.exams[0].dateKey, QStringLiteral("2025-06-01"));
@@ -339,8 +339,8 @@ private Q_SLOTS:
     void roundTrip()
     {
         // What this side sends reads back as the same habits, and as the same exams once matched.
-        const std::vector<MacHabit> habits = { habit("Stretch", 100, { "2025-03-13" }), habit("Read", 200) };
-        const std::vector<MacExam> exams = { exam("Calculus final", "Math", "2025-06-01", 45, 300) };
+        const std::vector<Habit> habits = { habit("Stretch", 100, { "2025-03-13" }), habit("Read", 200) };
+        const std::vector<Exam> exams = { exam("Calculus final", "Math", "2025-06-01", 45, 300) };
         const QJsonObject payload = encodeHubPayload(habits, exams, nowMs);
         const HubResponse back = parseHubResponse(payload, exams, nowMs);
         QCOMPARE(back.habits, habits);

@@ -1,7 +1,7 @@
 #include "TempDir.h"
 #include "UpdateTestSupport.h"
 #include "platform/LinuxUpdatePlatform.h"
-#include "updater/MacUpdater.h"
+#include "updater/Updater.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,10 +54,10 @@ private Q_SLOTS:
         QVERIFY(test::makeBundle(l.staged, QStringLiteral("new")));
 
         const QString script
-            = MacUpdater::buildInstallScript(endedProcessId(), l.target, l.staged, l.stagingParent, l.backup());
+            = Updater::buildInstallScript(endedProcessId(), l.target, l.staged, l.stagingParent, l.backup());
         // Through the same detached command the updater uses: both quoting levels are exercised.
         LinuxUpdatePlatform platform;
-        QVERIFY(platform.runShell(MacUpdater::installCommand(script)).succeeded);
+        QVERIFY(platform.runShell(Updater::installCommand(script)).succeeded);
 
         QTRY_COMPARE_WITH_TIMEOUT(test::readAll(l.launched()).trimmed(), QByteArray("new"), 10000);
         QCOMPARE(test::readAll(l.target + QStringLiteral("/share/kavori/version.txt")), QByteArray("new"));
@@ -77,9 +77,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(l.stagingParent));
         // The staged application vanished, so the copy fails after the installed one was moved away.
         const QString script
-            = MacUpdater::buildInstallScript(endedProcessId(), l.target, l.staged, l.stagingParent, l.backup());
+            = Updater::buildInstallScript(endedProcessId(), l.target, l.staged, l.stagingParent, l.backup());
         LinuxUpdatePlatform platform;
-        QVERIFY(platform.runShell(MacUpdater::installCommand(script)).succeeded);
+        QVERIFY(platform.runShell(Updater::installCommand(script)).succeeded);
 
         QTRY_COMPARE_WITH_TIMEOUT(test::readAll(l.launched()).trimmed(), QByteArray("old"), 10000);
         QCOMPARE(test::readAll(l.target + QStringLiteral("/share/kavori/version.txt")), QByteArray("old"));
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
         // This test process stands in for the application that never quits; the wait is shortened
         // from 150 polls of 0.2 s to 10 polls of 0.05 s.
-        const QString script = MacUpdater::buildInstallScript(QCoreApplication::applicationPid(), l.target, l.staged,
+        const QString script = Updater::buildInstallScript(QCoreApplication::applicationPid(), l.target, l.staged,
             l.stagingParent, l.backup(), { QStringLiteral("0.05"), 10 });
         QProcess sh;
         QElapsedTimer elapsed;

@@ -1,6 +1,6 @@
 #include "kit/Json.h"
 #include "platform/LinuxUpdatePlatform.h"
-#include "updater/MacUpdater.h"
+#include "updater/Updater.h"
 
 #include <QTest>
 
@@ -12,9 +12,9 @@ using VersionList = QList<qint64>;
 
 namespace {
 
-MacReleaseManifest manifest(const QString& version, std::optional<qint64> build = std::nullopt)
+ReleaseManifest manifest(const QString& version, std::optional<qint64> build = std::nullopt)
 {
-    MacReleaseManifest m;
+    ReleaseManifest m;
     m.version = version;
     m.build = build;
     m.url = QStringLiteral("https://example.invalid/Kavori.tar.gz");
@@ -55,7 +55,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(bool, valid);
-        QCOMPARE(MacUpdater::isValidVersion(text), valid);
+        QCOMPARE(Updater::isValidVersion(text), valid);
     }
 
     void parseVersion_data()
@@ -75,7 +75,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(VersionList, parts);
-        QCOMPARE(MacUpdater::parseVersion(text), parts);
+        QCOMPARE(Updater::parseVersion(text), parts);
     }
 
     void newerVersion_data()
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QFETCH(QString, candidate);
         QFETCH(QString, reference);
         QFETCH(bool, newer);
-        QCOMPARE(MacUpdater::isNewerVersion(candidate, reference), newer);
+        QCOMPARE(Updater::isNewerVersion(candidate, reference), newer);
     }
 
     void manifestNewer_data()
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QFETCH(std::optional<qint64>, build);
         QFETCH(QString, running);
         QFETCH(bool, newer);
-        QCOMPARE(MacUpdater::isManifestNewer(manifest(version, build), running, 17), newer);
+        QCOMPARE(Updater::isManifestNewer(manifest(version, build), running, 17), newer);
     }
 
     void minimumOS_data()
@@ -152,7 +152,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, required);
         QFETCH(bool, met);
-        QCOMPARE(MacUpdater::meetsMinimumOS(required, { 14, 0, 0 }), met);
+        QCOMPARE(Updater::meetsMinimumOS(required, { 14, 0, 0 }), met);
     }
 
     void sha256_data()
@@ -175,7 +175,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<QString>, input);
         QFETCH(std::optional<QString>, result);
-        QCOMPARE(MacUpdater::validatedSHA256(input), result);
+        QCOMPARE(Updater::validatedSHA256(input), result);
     }
 
     void downloadURL_data()
@@ -194,7 +194,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, url);
         QFETCH(bool, allowed);
-        QCOMPARE(MacUpdater::isAllowedDownloadURL(QUrl(url)), allowed);
+        QCOMPARE(Updater::isAllowedDownloadURL(QUrl(url)), allowed);
     }
 
     void manifestDecoding_data()
@@ -219,21 +219,21 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, readable);
-        QCOMPARE(json::decode<MacReleaseManifest>(json).has_value(), readable);
+        QCOMPARE(json::decode<ReleaseManifest>(json).has_value(), readable);
     }
 
     void manifestRoundTrip()
     {
         const QByteArray text = "{\"version\":\"1.2.3\",\"url\":\"https://h/x\"}";
-        const auto minimal = json::decode<MacReleaseManifest>(text);
+        const auto minimal = json::decode<ReleaseManifest>(text);
         QVERIFY(minimal);
         QVERIFY(!minimal->build && !minimal->minMacOS && !minimal->sha256 && !minimal->sizeBytes && !minimal->notes);
         QCOMPARE(*json::encode(*minimal), text);
 
-        MacReleaseManifest full = *minimal;
+        ReleaseManifest full = *minimal;
         full.build = 4;
         full.notes = std::vector<QString> { QStringLiteral("Faster sync") };
-        QCOMPARE(json::decode<MacReleaseManifest>(*json::encode(full)), std::optional<MacReleaseManifest>(full));
+        QCOMPARE(json::decode<ReleaseManifest>(*json::encode(full)), std::optional<ReleaseManifest>(full));
     }
 
     void feedChoice()
@@ -241,14 +241,14 @@ private Q_SLOTS:
         const QUrl origin(QStringLiteral("https://service.example"));
         const QUrl explicitFeed(QStringLiteral("https://other.example/feed"));
         qunsetenv("KAVORI_UPDATE_URL");
-        QCOMPARE(MacUpdater::chooseFeedURL(std::nullopt, origin),
+        QCOMPARE(Updater::chooseFeedURL(std::nullopt, origin),
             QUrl(QStringLiteral("https://service.example/api/mac/latest")));
         qputenv("KAVORI_UPDATE_URL", "http://plain.example/latest");
         // Taken as given here; the check refuses it for not being https.
-        QCOMPARE(MacUpdater::chooseFeedURL(std::nullopt, origin), QUrl(QStringLiteral("http://plain.example/latest")));
-        QCOMPARE(MacUpdater::chooseFeedURL(explicitFeed, origin), explicitFeed);
+        QCOMPARE(Updater::chooseFeedURL(std::nullopt, origin), QUrl(QStringLiteral("http://plain.example/latest")));
+        QCOMPARE(Updater::chooseFeedURL(explicitFeed, origin), explicitFeed);
         qputenv("KAVORI_UPDATE_URL", "http://bad host/%zz");
-        QCOMPARE(MacUpdater::chooseFeedURL(std::nullopt, origin),
+        QCOMPARE(Updater::chooseFeedURL(std::nullopt, origin),
             QUrl(QStringLiteral("https://service.example/api/mac/latest")));
         qunsetenv("KAVORI_UPDATE_URL");
     }
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QFETCH(QStringList, readOnly);
         QFETCH(bool, accepted);
         const auto result
-            = MacUpdater::validateInstallTarget(path, [&](const QString& p) { return !readOnly.contains(p); });
+            = Updater::validateInstallTarget(path, [&](const QString& p) { return !readOnly.contains(p); });
         QCOMPARE(!result.has_value(), accepted);
         if (result)
             QCOMPARE(*result, QStringLiteral("Move Kavori to Applications to auto-update."));
@@ -323,7 +323,7 @@ private Q_SLOTS:
     void scriptTextQuotesApostrophes()
     {
         const QString target = QStringLiteral("/home/ana/Ana's Apps/Kavori.app");
-        const QString script = MacUpdater::buildInstallScript(4242, target,
+        const QString script = Updater::buildInstallScript(4242, target,
             QStringLiteral("/home/ana/.local/share/Kavori/PendingUpdate/1.2.3/Kavori.app"),
             QStringLiteral("/home/ana/.local/share/Kavori/PendingUpdate/1.2.3"), target + QStringLiteral(".old"));
         const QString t = QStringLiteral("'/home/ana/Ana'\\''s Apps/Kavori.app'");
@@ -358,7 +358,7 @@ private Q_SLOTS:
         QVERIFY(script.endsWith(QLatin1String("\nfi")));
 
         // The command quotes the whole script once more, so every apostrophe is escaped twice.
-        const QString command = MacUpdater::installCommand(script);
+        const QString command = Updater::installCommand(script);
         QVERIFY(command.startsWith(QLatin1String("nohup /bin/sh -c '")));
         QVERIFY(command.endsWith(QLatin1String("' >/dev/null 2>&1 &")));
         QVERIFY(command.contains(QLatin1String("'\\''/home/ana/Ana'\\''\\'\\'''\\''s Apps/Kavori.app'\\''")));

@@ -62,8 +62,8 @@ private Q_SLOTS:
     void startLoadsTheRoundAndHoldsUntilHalfASecondIsGone()
     {
         WorkspaceProbe p;
-        MacWorkspace& w = p.ws();
-        QSignalSpy remaining(&w, &MacWorkspace::remainingSecondsChanged);
+        Workspace& w = p.ws();
+        QSignalSpy remaining(&w, &Workspace::remainingSecondsChanged);
         const Instant t0 = p.clock().now();
         w.start();
         QVERIFY(w.running());
@@ -121,7 +121,7 @@ private Q_SLOTS:
     void resumeKeepsTheFirstStart()
     {
         WorkspaceProbe p;
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         const Instant t0 = p.clock().now();
         w.start();
         p.clock().advance(100s);
@@ -153,7 +153,7 @@ private Q_SLOTS:
         const FocusTask b = makeTask(QStringLiteral("B"), today, QStringLiteral("RB"));
         s.tasks = { a, b };
         WorkspaceProbe p(s);
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         const Instant t0 = p.clock().now();
         w.start(a.id);
         p.clock().advance(100s);
@@ -173,7 +173,7 @@ private Q_SLOTS:
         FakeClock fake(Instant { WorkspaceProbe::noon });
         LateClock late(fake, 90ms);
         kavori::test::TempDir dir;
-        MacWorkspace w(dir.filePath(QStringLiteral("w.json")), late);
+        Workspace w(dir.filePath(QStringLiteral("w.json")), late);
         const Instant end = fake.now().addingSeconds(1500);
         w.start();
         for (int i = 0; i < 600; ++i) {
@@ -280,7 +280,7 @@ private Q_SLOTS:
         if (withTask)
             s.tasks = { makeTask(QStringLiteral("Essay"), today, QStringLiteral("R7")) };
         WorkspaceProbe p(s);
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         if (discordRound)
             w.applyRemoteTimer(
                 remote(QStringLiteral("running"), 1500, QStringLiteral("R7"), QStringLiteral("discord")));
@@ -333,7 +333,7 @@ private Q_SLOTS:
     void savingStartsABreakThatEndsIdle()
     {
         WorkspaceProbe p;
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         w.start();
         p.clock().advance(1500s);
         p.forget();
@@ -369,7 +369,7 @@ private Q_SLOTS:
     void discardAndStartDropTheDraft()
     {
         WorkspaceProbe p;
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         w.start();
         p.clock().advance(1500s);
         p.events.clear();
@@ -392,7 +392,7 @@ private Q_SLOTS:
     void resetReloadsTheCurrentMode()
     {
         WorkspaceProbe p;
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         w.start();
         p.clock().advance(60s);
         p.events.clear();
@@ -488,7 +488,7 @@ private Q_SLOTS:
         const FocusTask chosen = makeTask(QStringLiteral("chosen"), today);
         s.tasks = { done, first, second, chosen };
         WorkspaceProbe p(s);
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         w.setActiveTaskID(chosen.id);
         w.start(); // a local loop is running
         QCOMPARE(p.clock().pendingCount(), 1);
@@ -522,7 +522,7 @@ private Q_SLOTS:
     void aMirroredRoundFinishedHereRecordsItsRealStart()
     {
         WorkspaceProbe p;
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         // An older local round leaves its start behind.
         w.start();
         p.clock().advance(120s);
@@ -567,7 +567,7 @@ private Q_SLOTS:
     void tickOneSecondCountsDown()
     {
         WorkspaceProbe p;
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         w.tickOneSecond(p.clock().now()); // not running: nothing
         QCOMPARE(w.remainingSeconds(), qint64(1500));
         w.start();
@@ -583,7 +583,7 @@ private Q_SLOTS:
     {
         FakeClock clock(Instant { WorkspaceProbe::noon });
         {
-            MacWorkspace w(std::nullopt, clock);
+            Workspace w(std::nullopt, clock);
             w.start();
             QCOMPARE(clock.pendingCount(), 1);
         }

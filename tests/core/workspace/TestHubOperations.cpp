@@ -28,14 +28,14 @@ WorkspaceSnapshot seeded()
     return s;
 }
 
-MacExam exam(const QString& title, const QString& dateKey)
+Exam exam(const QString& title, const QString& dateKey)
 {
-    return MacExam { newUuid(), title, QStringLiteral("Chemistry"), dateKey, 20, 1 };
+    return Exam { newUuid(), title, QStringLiteral("Chemistry"), dateKey, 20, 1 };
 }
 
-MacNotebook notebook(const QString& id)
+Notebook notebook(const QString& id)
 {
-    return MacNotebook::make(id, id, QStringLiteral("olive"), std::nullopt, std::nullopt, Instant { 0 }, {},
+    return Notebook::make(id, id, QStringLiteral("olive"), std::nullopt, std::nullopt, Instant { 0 }, {},
         std::nullopt, std::nullopt, 0, std::nullopt, false);
 }
 
@@ -180,10 +180,10 @@ private Q_SLOTS:
         QFETCH(int, habitsAfter);
         QFETCH(bool, saved);
         WorkspaceSnapshot s = seeded();
-        const MacHabit habit { newUuid(), QStringLiteral("Read"), { daysBefore.begin(), daysBefore.end() }, 1 };
+        const Habit habit { newUuid(), QStringLiteral("Read"), { daysBefore.begin(), daysBefore.end() }, 1 };
         s.habits = { habit };
         WorkspaceProbe p(s);
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         if (operation == QLatin1String("add"))
             w.addHabit(QStringLiteral("  Stretch \n"));
         else if (operation == QLatin1String("addBlank"))
@@ -199,13 +199,13 @@ private Q_SLOTS:
 
         QCOMPARE(int(w.data().habits.size()), habitsAfter);
         if (operation == QLatin1String("add")) {
-            const MacHabit& added = w.data().habits.back();
+            const Habit& added = w.data().habits.back();
             QCOMPARE(added.title, QStringLiteral("Stretch"));
             QVERIFY(added.completedDays.empty());
             QCOMPARE(added.updatedAtMs, noonMs);
         }
         if (operation == QLatin1String("toggle")) {
-            const MacHabit& h = w.data().habits.front();
+            const Habit& h = w.data().habits.front();
             QCOMPARE(QStringList(h.completedDays.begin(), h.completedDays.end()), daysAfter);
             QCOMPARE(h.updatedAtMs, noonMs);
             QCOMPARE(h.isDone(today), daysAfter.contains(today));
@@ -218,7 +218,7 @@ private Q_SLOTS:
     void tickingTwiceRestoresTheDaysWithANewerStamp()
     {
         WorkspaceSnapshot s;
-        const MacHabit habit { newUuid(), QStringLiteral("Read"), { QStringLiteral("2024-12-30") }, 1 };
+        const Habit habit { newUuid(), QStringLiteral("Read"), { QStringLiteral("2024-12-30") }, 1 };
         s.habits = { habit };
         WorkspaceProbe p(s);
         p.ws().toggleHabitToday(habit.id);
@@ -266,10 +266,10 @@ private Q_SLOTS:
         QFETCH(bool, saved);
         auto opt = [](const QVariant& v) { return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt; };
         WorkspaceSnapshot s = seeded();
-        const MacExam quiz = exam(QStringLiteral("Quiz"), QStringLiteral("2025-01-05"));
+        const Exam quiz = exam(QStringLiteral("Quiz"), QStringLiteral("2025-01-05"));
         s.exams = { quiz };
         WorkspaceProbe p(s);
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         if (operation == QLatin1String("add"))
             w.addExam(title.toString(), subject.toString(), dateKey.toString());
         else if (operation == QLatin1String("update"))
@@ -282,7 +282,7 @@ private Q_SLOTS:
             w.deleteExam(newUuid());
 
         if (expected.contains(QLatin1Char('|'))) {
-            const MacExam& e = w.data().exams.back();
+            const Exam& e = w.data().exams.back();
             QCOMPARE(QStringLiteral("%1|%2|%3|%4").arg(e.title, e.subject, e.dateKey).arg(e.goalHours), expected);
             QCOMPARE(e.updatedAtMs, noonMs);
         } else {
@@ -297,16 +297,16 @@ private Q_SLOTS:
     void nextUpcomingExam()
     {
         WorkspaceSnapshot s;
-        const MacExam a = exam(QStringLiteral("A"), QStringLiteral("2025-01-04"));
-        const MacExam b = exam(QStringLiteral("B"), QStringLiteral("2025-01-04"));
-        const MacExam now = exam(QStringLiteral("Today"), today);
-        const MacExam past = exam(QStringLiteral("Past"), QStringLiteral("2024-12-31"));
-        const MacExam broken = exam(QStringLiteral("Broken"), QStringLiteral("2025-13-40"));
+        const Exam a = exam(QStringLiteral("A"), QStringLiteral("2025-01-04"));
+        const Exam b = exam(QStringLiteral("B"), QStringLiteral("2025-01-04"));
+        const Exam now = exam(QStringLiteral("Today"), today);
+        const Exam past = exam(QStringLiteral("Past"), QStringLiteral("2024-12-31"));
+        const Exam broken = exam(QStringLiteral("Broken"), QStringLiteral("2025-13-40"));
         s.exams = { past, broken, a, b, now };
         WorkspaceProbe p(s);
-        QCOMPARE(p.ws().nextUpcomingExam(), std::optional<MacExam>(now));
+        QCOMPARE(p.ws().nextUpcomingExam(), std::optional<Exam>(now));
         p.clock().advance(24h); // today's exam has passed: the earlier of the two on one day
-        QCOMPARE(p.ws().nextUpcomingExam(), std::optional<MacExam>(a));
+        QCOMPARE(p.ws().nextUpcomingExam(), std::optional<Exam>(a));
         p.clock().advance(24h * 4);
         QVERIFY(!p.ws().nextUpcomingExam());
     }
@@ -342,11 +342,11 @@ private Q_SLOTS:
         WorkspaceSnapshot s = seeded();
         s.notebooks = { notebook(QStringLiteral("nb-1")) };
         s.trashedNotebooks = { notebook(QStringLiteral("nb-trash")) };
-        const MacFlashcard card { newUuid(), QStringLiteral("nb-1"), QStringLiteral("Q"), QStringLiteral("A"), 3,
+        const Flashcard card { newUuid(), QStringLiteral("nb-1"), QStringLiteral("Q"), QStringLiteral("A"), 3,
             Instant { 0 } };
         s.flashcards = { card };
         WorkspaceProbe p(s);
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         if (operation == QLatin1String("add"))
             w.addFlashcard(notebookID, QStringLiteral(" Front "), QStringLiteral(" Back\n"));
         else if (operation == QLatin1String("addBlank"))
@@ -358,7 +358,7 @@ private Q_SLOTS:
 
         QCOMPARE(int(w.data().flashcards.size()), cards);
         if (operation == QLatin1String("add")) {
-            const MacFlashcard& added = w.data().flashcards.back();
+            const Flashcard& added = w.data().flashcards.back();
             QCOMPARE(added.front, QStringLiteral("Front"));
             QCOMPARE(added.back, QStringLiteral("Back"));
             QCOMPARE(added.notebookID, notebookID);
@@ -366,7 +366,7 @@ private Q_SLOTS:
             QCOMPARE(added.dueDate, p.clock().now());
         }
         if (operation == QLatin1String("review")) {
-            const MacFlashcard& reviewed = w.data().flashcards.front();
+            const Flashcard& reviewed = w.data().flashcards.front();
             QCOMPARE(reviewed.id, card.id);
             QCOMPARE(reviewed.intervalDays, qint64(6));
             QCOMPARE(reviewed.dueDate, p.clock().now().addingSeconds(6 * 86400));

@@ -13,9 +13,9 @@ namespace {
 
 const Instant old { 100 };
 
-MacNotePage page(const QString& title)
+NotePage page(const QString& title)
 {
-    MacNotePage p;
+    NotePage p;
     p.id = QStringLiteral("pg-") + title;
     p.title = title;
     p.templateName = QStringLiteral("ruled");
@@ -23,12 +23,12 @@ MacNotePage page(const QString& title)
     return p;
 }
 
-MacNotebook notebook(const QString& id, int pages, qint64 revision = 0, std::optional<QString> folder = std::nullopt)
+Notebook notebook(const QString& id, int pages, qint64 revision = 0, std::optional<QString> folder = std::nullopt)
 {
-    std::vector<MacNotePage> list;
+    std::vector<NotePage> list;
     for (int i = 1; i <= pages; ++i)
         list.push_back(page(QString::number(i)));
-    return MacNotebook::make(id, id, QStringLiteral("olive"), std::nullopt, std::move(folder), old, std::move(list),
+    return Notebook::make(id, id, QStringLiteral("olive"), std::nullopt, std::move(folder), old, std::move(list),
         std::nullopt, std::nullopt, revision, std::nullopt, revision > 0);
 }
 
@@ -40,8 +40,8 @@ WorkspaceSnapshot library()
     w.sessionStartedAt = Instant { 1 };
     w.sessionEndedAt = Instant { 2 };
     s.pending = { w };
-    MacNotebook nb = notebook(QStringLiteral("nb"), 3, 4, QStringLiteral("f1"));
-    MacTextBox box;
+    Notebook nb = notebook(QStringLiteral("nb"), 3, 4, QStringLiteral("f1"));
+    TextBox box;
     box.id = QStringLiteral("box");
     box.x = 0.1;
     box.y = 0.24;
@@ -49,10 +49,10 @@ WorkspaceSnapshot library()
     box.text = QStringLiteral("hello");
     box.isBold = true;
     nb.pages[0].textBoxes = { box };
-    MacNoteTable table;
+    NoteTable table;
     table.id = QStringLiteral("tbl");
     table.cells = { { QStringLiteral("H1"), QStringLiteral("H2") }, { QString(), QString() } };
-    nb.pages[0].tables = std::vector<MacNoteTable> { table };
+    nb.pages[0].tables = std::vector<NoteTable> { table };
     s.notebooks = { nb, notebook(QStringLiteral("nb-two"), 1) };
     s.trashedNotebooks = { notebook(QStringLiteral("nb-trash"), 1, 0, QStringLiteral("f1")) };
     s.folders = { { QStringLiteral("f0"), QStringLiteral("Sciences"), std::nullopt },
@@ -61,10 +61,10 @@ WorkspaceSnapshot library()
     return s;
 }
 
-QStringList pageTitles(const MacNotebook& n)
+QStringList pageTitles(const Notebook& n)
 {
     QStringList titles;
-    for (const MacNotePage& p : n.pages)
+    for (const NotePage& p : n.pages)
         titles << p.title.value_or(QStringLiteral("?"));
     return titles;
 }
@@ -98,7 +98,7 @@ private Q_SLOTS:
         WorkspaceProbe p(library());
         const std::optional<QString> folderID
             = folder.isValid() ? std::optional<QString>(folder.toString()) : std::nullopt;
-        const MacNotebook n = p.ws().createNotebook(title, QStringLiteral("blue"), QStringLiteral("grid"), folderID);
+        const Notebook n = p.ws().createNotebook(title, QStringLiteral("blue"), QStringLiteral("grid"), folderID);
         QCOMPARE(p.ws().data().notebooks.front(), n);
         QCOMPARE(n.title, storedTitle);
         QCOMPARE(n.cover, QStringLiteral("blue"));
@@ -182,7 +182,7 @@ private Q_SLOTS:
             QCOMPARE(p.events, QStringList {});
             return;
         }
-        const MacNotebook& n = p.ws().data().notebooks.front();
+        const Notebook& n = p.ws().data().notebooks.front();
         QCOMPARE(pageTitles(n), titles);
         QCOMPARE(n.updatedAt, p.clock().now());
         if (operation == QLatin1String("add"))
@@ -228,7 +228,7 @@ private Q_SLOTS:
         // Moved unchanged to the front of the other list.
         const auto& to = operation == QLatin1String("trash") ? p.ws().data().trashedNotebooks : p.ws().data().notebooks;
         const auto& from = operation == QLatin1String("trash") ? before.notebooks : before.trashedNotebooks;
-        const auto original = std::find_if(from.begin(), from.end(), [&](const MacNotebook& n) { return n.id == id; });
+        const auto original = std::find_if(from.begin(), from.end(), [&](const Notebook& n) { return n.id == id; });
         QCOMPARE(to.front(), *original);
     }
 
@@ -305,9 +305,9 @@ private Q_SLOTS:
             QCOMPARE(p.events, QStringList {});
             return;
         }
-        const MacNotebook& n = p.ws().data().notebooks.front();
+        const Notebook& n = p.ws().data().notebooks.front();
         QStringList boxes;
-        for (const MacTextBox& b : n.pages[0].textBoxes) {
+        for (const TextBox& b : n.pages[0].textBoxes) {
             const QString id = b.id == QLatin1String("box") ? b.id : QStringLiteral("NEW");
             boxes << QStringLiteral("%1:%2@%3,%4").arg(id, b.text).arg(b.x).arg(b.y);
             QCOMPARE(b.width, 0.78);
@@ -340,7 +340,7 @@ private Q_SLOTS:
         WorkspaceProbe p(s);
         for (int i = 0; i <= index; ++i)
             p.ws().addTextBox(QStringLiteral("nb"), 0, QStringLiteral("t"));
-        const MacTextBox& box = p.ws().data().notebooks.front().pages[0].textBoxes.back();
+        const TextBox& box = p.ws().data().notebooks.front().pages[0].textBoxes.back();
         QCOMPARE(box.x, x);
         QCOMPARE(box.y, y);
     }
@@ -369,7 +369,7 @@ private Q_SLOTS:
         WorkspaceProbe p(library());
         p.ws().updateTextBoxStyle(
             QStringLiteral("nb"), 0, QStringLiteral("box"), opt(bold), opt(italic), opt(underline));
-        const MacTextBox& b = p.ws().data().notebooks.front().pages[0].textBoxes.front();
+        const TextBox& b = p.ws().data().notebooks.front().pages[0].textBoxes.front();
         QCOMPARE(shown(b.isBold) + "/" + shown(b.isItalic) + "/" + shown(b.isUnderline), expected);
         QVERIFY(p.fileWritten());
         QCOMPARE(p.events, QStringList { "pending" }); // page edits ask for no upload themselves
@@ -417,11 +417,11 @@ private Q_SLOTS:
             QVERIFY(!p.fileWritten());
             return;
         }
-        const MacNotePage& pg = p.ws().data().notebooks.front().pages[0];
+        const NotePage& pg = p.ws().data().notebooks.front().pages[0];
         QString shown = QStringLiteral("<none>");
         if (pg.tables) {
             QStringList tables;
-            for (const MacNoteTable& t : *pg.tables) {
+            for (const NoteTable& t : *pg.tables) {
                 QStringList rows;
                 for (const auto& row : t.cells)
                     rows << QStringList(row.begin(), row.end()).join(QLatin1Char(','));
@@ -431,7 +431,7 @@ private Q_SLOTS:
         }
         QCOMPARE(shown, expected);
         if (operation == QLatin1String("add")) {
-            const MacNoteTable& t = pg.tables->back();
+            const NoteTable& t = pg.tables->back();
             QCOMPARE(t.x, 0.08);
             QCOMPARE(t.y, 0.62);
             QCOMPARE(t.width, 0.84);
@@ -446,7 +446,7 @@ private Q_SLOTS:
     void deleteTableOnAnEmptyListStillSaves()
     {
         WorkspaceSnapshot s = library();
-        s.notebooks.front().pages[1].tables = std::vector<MacNoteTable> {};
+        s.notebooks.front().pages[1].tables = std::vector<NoteTable> {};
         WorkspaceProbe p(s);
         p.ws().deleteTable(QStringLiteral("nb"), 1, QStringLiteral("zzz"));
         QVERIFY(!p.ws().data().notebooks.front().pages[1].tables);
@@ -479,7 +479,7 @@ private Q_SLOTS:
             newUuid(), Instant { WorkspaceProbe::noon - 60 }, 1500, QStringLiteral("x"), {}, {}, false } };
         WorkspaceProbe p(s);
         p.ws().addLivingPage(QStringLiteral("nb"), kind);
-        const MacNotePage& pg = p.ws().data().notebooks.front().pages.back();
+        const NotePage& pg = p.ws().data().notebooks.front().pages.back();
         QCOMPARE(p.ws().data().notebooks.front().pages.size(), size_t(4));
         QCOMPARE(pg.title, std::optional<QString>(title));
         QCOMPARE(pg.templateName, QStringLiteral("blank"));
@@ -526,7 +526,7 @@ private Q_SLOTS:
         WorkspaceProbe p(library());
         const std::optional<QString> parentID
             = parent.isValid() ? std::optional<QString>(parent.toString()) : std::nullopt;
-        const std::optional<MacNoteFolder> folder = operation == QLatin1String("create")
+        const std::optional<NoteFolder> folder = operation == QLatin1String("create")
             ? p.ws().createFolder(name)
             : p.ws().createNestedFolder(name, parentID);
         QCOMPARE(folder.has_value(), created);
@@ -571,11 +571,11 @@ private Q_SLOTS:
         p.clock().advance(10s);
         p.ws().deleteFolder(id);
         QStringList shown;
-        for (const MacNoteFolder& f : p.ws().data().folders)
+        for (const NoteFolder& f : p.ws().data().folders)
             shown << f.id + QLatin1Char('<') + f.parentID.value_or(QString());
         QCOMPARE(shown, folders);
-        const MacNotebook& live = p.ws().data().notebooks.front();
-        const MacNotebook& trashed = p.ws().data().trashedNotebooks.front();
+        const Notebook& live = p.ws().data().notebooks.front();
+        const Notebook& trashed = p.ws().data().trashedNotebooks.front();
         if (id == QLatin1String("f1")) {
             QVERIFY(!live.folderID);
             QCOMPARE(live.updatedAt, p.clock().now());

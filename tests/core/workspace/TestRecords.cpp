@@ -1,7 +1,7 @@
 #include "kit/Json.h"
 #include "kit/Uuid.h"
-#include "workspace/MacAppLanguage.h"
-#include "workspace/MacThemeMode.h"
+#include "workspace/AppLanguage.h"
+#include "workspace/ThemeMode.h"
 #include "workspace/TaskRecordParsing.h"
 #include "workspace/WorkspaceSnapshot.h"
 
@@ -60,14 +60,14 @@ WorkspaceSnapshot fullSnapshot()
     s.exams = {{newUuid(), QStringLiteral("Final"), QStringLiteral("Chemistry"), QStringLiteral("2025-02-01"), 30, 17}};
     s.flashcards = {{newUuid(), QStringLiteral("nb-chem"), QStringLiteral("Q"), QStringLiteral("A"), 4, Instant{5}}};
     s.folders = {{QStringLiteral("f1"), QStringLiteral("School"), QStringLiteral("f0")}};
-    MacNotePage page = MacNotePage::defaultPage();
-    page.strokes = {MacInkStroke::make(QStringLiteral("s1"), QStringLiteral("pen"), QStringLiteral("#112233"), 0.004,
+    NotePage page = NotePage::defaultPage();
+    page.strokes = {InkStroke::make(QStringLiteral("s1"), QStringLiteral("pen"), QStringLiteral("#112233"), 0.004,
                                        QStringLiteral("italic"), {{0.1, 0.2, 0.5}, {0.3, 0.4, 1}})};
     page.textBoxes = {{QStringLiteral("b1"), 0.1, 0.2, 0.5, QStringLiteral("Hi"), false, std::nullopt, true}};
-    page.tables = std::vector<MacNoteTable>{{QStringLiteral("t1"), 0, 0, 1, 0.5, {{QStringLiteral("a")}, {}}}};
-    page.live = MacNoteLive{QStringLiteral("today"), QStringLiteral("2025-01-01"), 30, 60, std::nullopt};
+    page.tables = std::vector<NoteTable>{{QStringLiteral("t1"), 0, 0, 1, 0.5, {{QStringLiteral("a")}, {}}}};
+    page.live = NoteLive{QStringLiteral("today"), QStringLiteral("2025-01-01"), 30, 60, std::nullopt};
     page.aspect = 1.4142;
-    s.notebooks = {MacNotebook::make(QStringLiteral("nb-chem"), QStringLiteral("Chem"), QStringLiteral("olive"),
+    s.notebooks = {Notebook::make(QStringLiteral("nb-chem"), QStringLiteral("Chem"), QStringLiteral("olive"),
                                      std::nullopt, QStringLiteral("f1"), Instant{757000000}, {page}, std::nullopt,
                                      std::nullopt, 3, QStringLiteral("owner"), true)};
     s.trashedNotebooks = {};
@@ -193,12 +193,12 @@ private Q_SLOTS:
     void tolerantHabitAndExamReading()
     {
         const QByteArray exam = R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","title":"T","subject":"S","dateKey":"x"})";
-        const MacExam e = json::decode<MacExam>(exam).value();
+        const Exam e = json::decode<Exam>(exam).value();
         QCOMPARE(e.goalHours, qint64(20));
         QVERIFY(e.updatedAtMs > 1700000000000);
-        QCOMPARE(json::decode<MacExam>(withKey(exam, "goalHours", "0")).value().goalHours, qint64(1));
-        QCOMPARE(json::decode<MacExam>(withKey(exam, "goalHours", "900")).value().goalHours, qint64(500));
-        QVERIFY(!json::decode<MacExam>(withKey(exam, "goalHours", "\"9\"")));
+        QCOMPARE(json::decode<Exam>(withKey(exam, "goalHours", "0")).value().goalHours, qint64(1));
+        QCOMPARE(json::decode<Exam>(withKey(exam, "goalHours", "900")).value().goalHours, qint64(500));
+        QVERIFY(!json::decode<Exam>(withKey(exam, "goalHours", "\"9\"")));
         QVERIFY(!e.daysRemaining(Instant{0}));
     }
 
@@ -219,8 +219,8 @@ private Q_SLOTS:
         QFETCH(qint64, revision);
         QFETCH(bool, synced);
         const QByteArray text = R"({"id":"n","title":"t","cover":"olive","updatedAt":0,"pages":[])" + extra + "}";
-        const MacNotebook a = json::decode<MacNotebook>(text).value();
-        const MacNotebook b = json::decode<MacNotebook>(text).value();
+        const Notebook a = json::decode<Notebook>(text).value();
+        const Notebook b = json::decode<Notebook>(text).value();
         QCOMPARE(a.revision, revision);
         QCOMPARE(a.isCloudSynced, synced);
         QCOMPARE(a.pages.size(), size_t(1));
@@ -232,11 +232,11 @@ private Q_SLOTS:
 
     void optionalListsStayDistinct()
     {
-        MacNotePage page = MacNotePage::defaultPage();
+        NotePage page = NotePage::defaultPage();
         QVERIFY(!json::encode(page)->contains("tables"));
-        page.tables = std::vector<MacNoteTable>{};
+        page.tables = std::vector<NoteTable>{};
         QVERIFY(json::encode(page)->contains(R"("tables":[])"));
-        QCOMPARE(json::decode<MacNotePage>(*json::encode(page)).value(), page);
+        QCOMPARE(json::decode<NotePage>(*json::encode(page)).value(), page);
 
         FocusTask t = json::decode<FocusTask>(withKey(taskJson, "subtasks", "[]")).value();
         QVERIFY(t.subtasks && t.subtasks->empty());
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, format);
         QFETCH(std::optional<double>, extent);
         QFETCH(double, ratio);
-        MacNotePage page = MacNotePage::defaultPage();
+        NotePage page = NotePage::defaultPage();
         page.aspect = aspect;
         page.format = format;
         page.extent = extent;
@@ -292,7 +292,7 @@ private Q_SLOTS:
     {
         QFETCH(double, given);
         QFETCH(double, stored);
-        QCOMPARE(MacInkStroke::make({}, {}, {}, given, {}, {}).width, stored);
+        QCOMPARE(InkStroke::make({}, {}, {}, given, {}, {}).width, stored);
     }
 
     void flashcardIntervals_data()
@@ -318,10 +318,10 @@ private Q_SLOTS:
         QFETCH(qint64, hard);
         QFETCH(qint64, good);
         QFETCH(qint64, easy);
-        QCOMPARE(MacFlashcard::nextInterval(before, FlashcardRating::again), again);
-        QCOMPARE(MacFlashcard::nextInterval(before, FlashcardRating::hard), hard);
-        QCOMPARE(MacFlashcard::nextInterval(before, FlashcardRating::good), good);
-        QCOMPARE(MacFlashcard::nextInterval(before, FlashcardRating::easy), easy);
+        QCOMPARE(Flashcard::nextInterval(before, FlashcardRating::again), again);
+        QCOMPARE(Flashcard::nextInterval(before, FlashcardRating::hard), hard);
+        QCOMPARE(Flashcard::nextInterval(before, FlashcardRating::good), good);
+        QCOMPARE(Flashcard::nextInterval(before, FlashcardRating::easy), easy);
     }
 
     void flashcardDueKeepsClockTimeAcrossDst()
@@ -329,8 +329,8 @@ private Q_SLOTS:
         qputenv("TZ", "America/New_York");
         tzset();
         const Instant review = Instant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(9, 30)));
-        MacFlashcard card{newUuid(), QStringLiteral("n"), QStringLiteral("f"), QStringLiteral("b"), 3, review};
-        const MacFlashcard next = card.reviewed(FlashcardRating::good, review);
+        Flashcard card{newUuid(), QStringLiteral("n"), QStringLiteral("f"), QStringLiteral("b"), 3, review};
+        const Flashcard next = card.reviewed(FlashcardRating::good, review);
         QCOMPARE(next.intervalDays, qint64(6));
         QCOMPARE(next.dueDate.toDateTime().toLocalTime(), QDateTime(QDate(2025, 3, 11), QTime(9, 30)));
         QVERIFY(!flashcardRating::fromRaw(u"good"));
@@ -341,19 +341,19 @@ private Q_SLOTS:
     void resolveLanguageAndTheme()
     {
         using OS = std::optional<QString>;
-        QCOMPARE(appLanguage::resolve(OS(QStringLiteral(" ja \n"))), MacAppLanguage::ja);
-        QCOMPARE(appLanguage::resolve(OS(QStringLiteral("JA"))), MacAppLanguage::en);
-        QCOMPARE(appLanguage::resolve(OS(QStringLiteral("pt_BR"))), MacAppLanguage::en);
-        QCOMPARE(appLanguage::resolve(OS(QStringLiteral("pt-BR"))), MacAppLanguage::ptBR);
-        QCOMPARE(appLanguage::resolve(OS(QString())), MacAppLanguage::en);
-        QCOMPARE(appLanguage::resolve(OS()), MacAppLanguage::en);
-        QCOMPARE(themeMode::resolve(OS(QStringLiteral("  dark "))), MacThemeMode::dark);
-        QCOMPARE(themeMode::resolve(OS(QStringLiteral("Dark"))), MacThemeMode::system);
+        QCOMPARE(appLanguage::resolve(OS(QStringLiteral(" ja \n"))), AppLanguage::ja);
+        QCOMPARE(appLanguage::resolve(OS(QStringLiteral("JA"))), AppLanguage::en);
+        QCOMPARE(appLanguage::resolve(OS(QStringLiteral("pt_BR"))), AppLanguage::en);
+        QCOMPARE(appLanguage::resolve(OS(QStringLiteral("pt-BR"))), AppLanguage::ptBR);
+        QCOMPARE(appLanguage::resolve(OS(QString())), AppLanguage::en);
+        QCOMPARE(appLanguage::resolve(OS()), AppLanguage::en);
+        QCOMPARE(themeMode::resolve(OS(QStringLiteral("  dark "))), ThemeMode::dark);
+        QCOMPARE(themeMode::resolve(OS(QStringLiteral("Dark"))), ThemeMode::system);
         int rtl = 0;
-        for (MacAppLanguage l : appLanguage::allCases())
+        for (AppLanguage l : appLanguage::allCases())
             rtl += appLanguage::isRightToLeft(l);
         QCOMPARE(rtl, 1);
-        QVERIFY(appLanguage::isRightToLeft(MacAppLanguage::ar));
+        QVERIFY(appLanguage::isRightToLeft(AppLanguage::ar));
     }
 
     void parsePageLink_data()

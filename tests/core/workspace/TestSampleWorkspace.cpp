@@ -26,11 +26,11 @@ WorkspaceSnapshot withoutIdsAndStamps(WorkspaceSnapshot s)
         r.id = QUuid();
     for (ParkingLotItem& i : s.parkingLot)
         i = ParkingLotItem { QUuid(), i.text, Instant {} };
-    for (MacHabit& h : s.habits)
+    for (Habit& h : s.habits)
         h.id = QUuid(), h.updatedAtMs = 0;
-    for (MacExam& e : s.exams)
+    for (Exam& e : s.exams)
         e.id = QUuid(), e.updatedAtMs = 0;
-    for (MacFlashcard& f : s.flashcards)
+    for (Flashcard& f : s.flashcards)
         f.id = QUuid(), f.dueDate = Instant {};
     return s;
 }
@@ -73,17 +73,17 @@ private Q_SLOTS:
         // Every card belongs to the chemistry notebook, which is on the shelf.
         QCOMPARE(s.flashcards.size(), size_t(3));
         const auto chem = std::find_if(s.notebooks.begin(), s.notebooks.end(),
-            [](const MacNotebook& n) { return n.id == QLatin1String("nb-chem"); });
+            [](const Notebook& n) { return n.id == QLatin1String("nb-chem"); });
         QVERIFY(chem != s.notebooks.end());
-        for (const MacFlashcard& f : s.flashcards) {
+        for (const Flashcard& f : s.flashcards) {
             QCOMPARE(f.notebookID, QStringLiteral("nb-chem"));
             QCOMPARE(f.dueDate, noon);
         }
         // Notebooks point only at folders that exist.
-        for (const MacNotebook& n : s.notebooks) {
+        for (const Notebook& n : s.notebooks) {
             if (n.folderID)
                 QVERIFY(std::any_of(
-                    s.folders.begin(), s.folders.end(), [&](const MacNoteFolder& f) { return f.id == *n.folderID; }));
+                    s.folders.begin(), s.folders.end(), [&](const NoteFolder& f) { return f.id == *n.folderID; }));
         }
 
         QVERIFY(s.stats);
@@ -126,7 +126,7 @@ private Q_SLOTS:
     void aWorkspaceOnTheSample()
     {
         FakeClock clock(noon);
-        MacWorkspace w(makeSampleSnapshot(noon), clock);
+        Workspace w(makeSampleSnapshot(noon), clock);
         int pending = 0;
         w.onPendingChanged = [&] { ++pending; };
         QCOMPARE(w.activeTask()->title, QStringLiteral("Review organic chemistry notes"));
@@ -142,10 +142,10 @@ private Q_SLOTS:
     void sampleModeCountsOneRoundAndWritesNoFile()
     {
         FakeClock clock(noon);
-        const std::unique_ptr<MacWorkspace> w = MacWorkspace::makeSample(clock);
+        const std::unique_ptr<Workspace> w = Workspace::makeSample(clock);
         QCOMPARE(w->completedRoundsToday(), qint64(1));
         const auto& notebooks = w->data().notebooks;
-        QVERIFY(std::any_of(notebooks.begin(), notebooks.end(), [](const MacNotebook& n) { return n.id == u"nb-chem"; }));
+        QVERIFY(std::any_of(notebooks.begin(), notebooks.end(), [](const Notebook& n) { return n.id == u"nb-chem"; }));
         QCOMPARE(w->streakDays(), kavori::streakDays(w->data(), noon));
     }
 };

@@ -177,7 +177,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         WorkspaceSnapshot s;
         if (!examDay.isEmpty())
-            s.exams = { MacExam { newUuid(), QStringLiteral("Midterm"), QStringLiteral("Chemistry"), examDay, 20, 0 } };
+            s.exams = { Exam { newUuid(), QStringLiteral("Midterm"), QStringLiteral("Chemistry"), examDay, 20, 0 } };
         if (streak >= 0) {
             CloudStats stats;
             stats.day = now;
@@ -196,7 +196,7 @@ private Q_SLOTS:
         const FocusTask b = makeTask(QStringLiteral("B"), QStringLiteral("2025-01-01"));
         s.tasks = { a, b };
         WorkspaceProbe p(s);
-        MacWorkspace& w = p.ws();
+        Workspace& w = p.ws();
         w.toggleTaskWithUndo(a.id);
         w.toggleTaskWithUndo(b.id);
         QCOMPARE(w.lastCompletedTaskForUndo(), std::optional<FocusTask>(b)); // the copy from before, still open

@@ -1,6 +1,6 @@
 #include "TempDir.h"
 #include "kit/Json.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,9 +32,9 @@ WorkspaceSnapshot generation(qint64 n)
             { QUuid::fromString(QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'))),
                 QStringLiteral("thought %1 of generation %2").arg(i).arg(n), Instant { double(n) + i / 8.0 } });
     }
-    MacNotePage page { QStringLiteral("p"), std::nullopt, QStringLiteral("ruled"), QStringLiteral("cream") };
+    NotePage page { QStringLiteral("p"), std::nullopt, QStringLiteral("ruled"), QStringLiteral("cream") };
     for (qint64 k = 0; k < 60 + n % 23; ++k) {
-        MacInkStroke stroke { QStringLiteral("s%1").arg(k), QStringLiteral("pen"), QStringLiteral("#000000"), 0.002 };
+        InkStroke stroke { QStringLiteral("s%1").arg(k), QStringLiteral("pen"), QStringLiteral("#000000"), 0.002 };
         for (int p = 0; p < 40; ++p)
             stroke.points.push_back({ (p + n % 7) / 41.0, k / 83.0, 0.5 });
         page.strokes.push_back(std::move(stroke));
@@ -47,7 +47,7 @@ WorkspaceSnapshot generation(qint64 n)
 // The child: persists generation after generation until it is killed.
 int persistLoop(const QString& path)
 {
-    MacWorkspace ws(path);
+    Workspace ws(path);
     qint64 n = ws.data().noteToSelf.value_or(QStringLiteral("0")).toLongLong();
     std::printf("ready %lld\n", n);
     std::fflush(stdout);

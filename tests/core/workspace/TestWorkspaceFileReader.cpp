@@ -181,8 +181,8 @@ void TestWorkspaceFileReader::readsAWorkspaceLikeTheDocumentReader()
     s.tasks[0].subtasks = std::vector<FocusSubtask> {};
     s.records.push_back({ QUuid::createUuid(), Instant { 757382400.123456789 }, 1500, QStringLiteral("r") });
     s.pending.push_back({ QUuid::createUuid(), PendingWriteKind::updateTask });
-    MacNotebook nb { QStringLiteral("nb"), QStringLiteral("Notes"), QStringLiteral("olive") };
-    nb.pages.push_back(MacNotePage::defaultPage());
+    Notebook nb { QStringLiteral("nb"), QStringLiteral("Notes"), QStringLiteral("olive") };
+    nb.pages.push_back(NotePage::defaultPage());
     nb.pages[0].strokes.push_back({ QStringLiteral("s"), QStringLiteral("pen"), QStringLiteral("#000000"), 0.002,
         std::nullopt, { { 0.1, 0.30000000000000004, 1 } } });
     s.notebooks.push_back(nb);

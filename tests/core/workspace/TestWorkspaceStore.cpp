@@ -4,7 +4,7 @@
 #include "kit/DayKey.h"
 #include "kit/Json.h"
 #include "kit/Uuid.h"
-#include "workspace/MacWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -105,7 +105,7 @@ WorkspaceSnapshot fullSnapshot()
         Instant { 757500000.25 } } };
     s.folders = { { QStringLiteral("f1"), QStringLiteral("Science"), std::nullopt },
         { QStringLiteral("f2"), QStringLiteral("Chem"), QStringLiteral("f1") } };
-    MacNotePage page { QStringLiteral("p1"), QStringLiteral("Alkenes"), QStringLiteral("grid"),
+    NotePage page { QStringLiteral("p1"), QStringLiteral("Alkenes"), QStringLiteral("grid"),
         QStringLiteral("white") };
     page.strokes = { { QStringLiteral("s1"), QStringLiteral("pen"), QStringLiteral("#112233"), 0.0035,
         QStringLiteral("italic"), { { 0.1, 0.2, 0.5 }, { 0.30000000000000004, 1e-9, 1 } } } };
@@ -115,15 +115,15 @@ WorkspaceSnapshot fullSnapshot()
     page.aspect = 1.4142135623730951;
     page.format = QStringLiteral("portrait");
     page.extent = 2.5;
-    page.tables = std::vector<MacNoteTable> { { QStringLiteral("t1"), 0.1, 0.5, 0.8, 0.2,
+    page.tables = std::vector<NoteTable> { { QStringLiteral("t1"), 0.1, 0.5, 0.8, 0.2,
         { { QStringLiteral("A"), QStringLiteral("B") }, { QStringLiteral("1") } } } };
-    page.live = MacNoteLive { QStringLiteral("today"), QStringLiteral("2025-01-01"), 50, 120, QStringLiteral("Today") };
+    page.live = NoteLive { QStringLiteral("today"), QStringLiteral("2025-01-01"), 50, 120, QStringLiteral("Today") };
     page.recordingFileName = QStringLiteral("lecture.m4a");
-    MacNotebook nb { QStringLiteral("nb-chem"), QStringLiteral("Organic"), QStringLiteral("olive"),
+    Notebook nb { QStringLiteral("nb-chem"), QStringLiteral("Organic"), QStringLiteral("olive"),
         QStringLiteral("CH"), QStringLiteral("f2"), Instant { 757390000.001 }, { page }, QStringLiteral("notes.pdf"),
         QStringLiteral("pdf"), 7, QStringLiteral("owner-1"), true };
     s.notebooks = { nb };
-    MacNotebook trashed = nb;
+    Notebook trashed = nb;
     trashed.id = QStringLiteral("nb-old");
     trashed.folderID.reset();
     s.trashedNotebooks = { trashed };
@@ -180,7 +180,7 @@ private Q_SLOTS:
         TempDir dir;
         FakeClock clock;
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
 
         WorkspaceSnapshot expected = defaultSnapshot();
         expected.deviceID = ws.data().deviceID;
@@ -226,7 +226,7 @@ private Q_SLOTS:
         const auto withNotebook = [](const QByteArray& notebookText) {
             return encoded(defaultSnapshot()).replace(R"("notebooks":[])", R"("notebooks":[)" + notebookText + "]");
         };
-        MacNotebook notebook = fullSnapshot().notebooks[0];
+        Notebook notebook = fullSnapshot().notebooks[0];
         notebook.title = QStringLiteral("TITLE");
         const QByteArray notebookText = *json::encode(notebook);
         QTest::newRow("a notebook") << withNotebook(notebookText) << true << qint64(1500);
@@ -249,7 +249,7 @@ private Q_SLOTS:
         TempDir dir;
         FakeClock clock;
         const QString path = dir.write(QStringLiteral("workspace.json"), bytes);
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
 
         QCOMPARE(ws.durationSeconds(), seconds);
         QCOMPARE(ws.remainingSeconds(), seconds);
@@ -287,13 +287,13 @@ private Q_SLOTS:
         o.remove(QStringLiteral("themeMode"));
         o.remove(QStringLiteral("language"));
         const QString path = dir.write(QStringLiteral("workspace.json"), QJsonDocument(o).toJson());
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         QCOMPARE(ws.data().language, std::nullopt);
         QCOMPARE(ws.data().themeMode, std::nullopt);
         QCOMPARE(ws.data().conflicts, std::nullopt);
         QCOMPARE(ws.data().stats, std::nullopt);
-        QCOMPARE(ws.selectedLanguage(), MacAppLanguage::en);
-        QCOMPARE(ws.selectedThemeMode(), MacThemeMode::system);
+        QCOMPARE(ws.selectedLanguage(), AppLanguage::en);
+        QCOMPARE(ws.selectedThemeMode(), ThemeMode::system);
         ws.persist();
         const QByteArray written = TempDir::read(path);
         QVERIFY(!written.contains("\"language\""));
@@ -307,7 +307,7 @@ private Q_SLOTS:
         const QString path = dir.write(QStringLiteral("workspace.json"), "damaged today");
         const QString earlier = damagedName(clock);
         dir.write(earlier, "damaged before");
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         ws.persist();
         QCOMPARE(TempDir::read(dir.filePath(earlier)), QByteArray("damaged before"));
         QCOMPARE(TempDir::read(dir.filePath(earlier + QStringLiteral("-2"))), QByteArray("damaged today"));
@@ -325,7 +325,7 @@ private Q_SLOTS:
         dir.write(base, "x");
         for (int n = 2; n <= 10; ++n)
             dir.write(base + QLatin1Char('-') + QString::number(n), "x");
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         int pendingCalls = 0;
         ws.onPendingChanged = [&] { ++pendingCalls; };
         ws.editData([](WorkspaceSnapshot& d) { d.pending.push_back({ newUuid(), PendingWriteKind::saveSession }); });
@@ -344,7 +344,7 @@ private Q_SLOTS:
         // A folder where the file should be: present, but no file can be read from it.
         dir.write(QStringLiteral("workspace.json/inside.txt"), "keep me");
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         QCOMPARE(ws.durationSeconds(), 1500);
         ws.persist();
         QVERIFY(json::decode<WorkspaceSnapshot>(TempDir::read(path)));
@@ -366,14 +366,14 @@ private Q_SLOTS:
         FakeClock clock;
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
         {
-            MacWorkspace ws(path, clock);
+            Workspace ws(path, clock);
             ws.setData(snapshot);
             ws.persist();
         }
         const QByteArray first = TempDir::read(path);
         QVERIFY(!first.contains("null"));
         QVERIFY(!first.contains('\n'));
-        MacWorkspace reopened(path, clock);
+        Workspace reopened(path, clock);
         QCOMPARE(reopened.data(), snapshot);
         reopened.persist();
         QCOMPARE(TempDir::read(path), first);
@@ -386,10 +386,10 @@ private Q_SLOTS:
         TempDir dir;
         FakeClock clock;
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         ws.setData(fullSnapshot());
         ws.editData([](WorkspaceSnapshot& d) {
-            MacNotebook second = d.notebooks[0];
+            Notebook second = d.notebooks[0];
             second.id = QStringLiteral("nb-2");
             second.title = QStringLiteral("Second");
             d.notebooks.push_back(second);
@@ -477,12 +477,12 @@ private Q_SLOTS:
         TempDir laterDir;
         const QString wholePath = wholeDir.write(QStringLiteral("workspace.json"), bytes);
         const QString laterPath = laterDir.write(QStringLiteral("workspace.json"), bytes);
-        MacWorkspace whole(wholePath, MacWorkspace::Loading::whole, clock);
-        MacWorkspace later(laterPath, MacWorkspace::Loading::heavyPartsLater, clock);
+        Workspace whole(wholePath, Workspace::Loading::whole, clock);
+        Workspace later(laterPath, Workspace::Loading::heavyPartsLater, clock);
         QVERIFY(whole.isLoaded());
         // Only a file that splits leaves parts for later; any other is read whole at once.
         const bool deferred = !later.isLoaded();
-        QSignalSpy changed(&later, &MacWorkspace::dataChanged);
+        QSignalSpy changed(&later, &Workspace::dataChanged);
         later.finishLoading();
         QVERIFY(later.isLoaded());
         later.finishLoading(); // a second call reads nothing again
@@ -533,7 +533,7 @@ private Q_SLOTS:
         TempDir dir;
         const WorkspaceSnapshot full = fullSnapshot();
         const QString path = dir.write(QStringLiteral("workspace.json"), encoded(full));
-        MacWorkspace ws(path, MacWorkspace::Loading::heavyPartsLater, clock);
+        Workspace ws(path, Workspace::Loading::heavyPartsLater, clock);
         QVERIFY(!ws.isLoaded());
         QCOMPARE(ws.data().tasks, full.tasks);
         QCOMPARE(ws.data().focusMinutes, full.focusMinutes);
@@ -576,7 +576,7 @@ private Q_SLOTS:
         FakeClock clock;
         TempDir dir;
         WorkspaceSnapshot s = fullSnapshot();
-        MacNotebook second = s.notebooks[0];
+        Notebook second = s.notebooks[0];
         second.id = QStringLiteral("nb-2");
         s.notebooks.push_back(second);
         // The second notebook stored indented and with its keys in another order.
@@ -589,7 +589,7 @@ private Q_SLOTS:
         text.replace(compact, indented);
         const QString path = dir.write(QStringLiteral("workspace.json"), text);
 
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         QCOMPARE(ws.data(), s);
         ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed = !d.tasks[0].completed; });
         ws.persist();
@@ -616,7 +616,7 @@ private Q_SLOTS:
         s.notebooks.push_back(s.notebooks[0]); // the same notebook twice: one cache entry
         const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
 
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         QCOMPARE(ws.data(), s);
         ws.editData([](WorkspaceSnapshot& d) {
             d.records.pop_back();
@@ -665,7 +665,7 @@ private Q_SLOTS:
         WorkspaceSnapshot s = defaultSnapshot();
         s.focusMinutes = minutes;
         const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         QCOMPARE(ws.data().focusMinutes, minutes);
         QCOMPARE(ws.durationSeconds(), seconds);
         QCOMPARE(ws.remainingSeconds(), seconds);
@@ -700,7 +700,7 @@ private Q_SLOTS:
                 offset == 99 ? std::nullopt : daykey::addingDays(today, offset)));
         }
         const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         QCOMPARE(ws.activeTaskID(), expected < 0 ? std::nullopt : std::optional(s.tasks.at(size_t(expected)).id));
     }
 
@@ -710,7 +710,7 @@ private Q_SLOTS:
         FakeClock clock;
         const WorkspaceSnapshot s = fullSnapshot();
         const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         QCOMPARE(ws.conflicts(), *s.conflicts);
     }
 
@@ -720,7 +720,7 @@ private Q_SLOTS:
         FakeClock clock;
         for (const std::optional<QString>& path :
             { std::optional(dir.filePath(QStringLiteral("w.json"))), std::optional<QString>() }) {
-            MacWorkspace ws(path, clock);
+            Workspace ws(path, clock);
             int calls = 0;
             ws.onPendingChanged = [&] { ++calls; };
             ws.persist();
@@ -731,7 +731,7 @@ private Q_SLOTS:
             QCOMPARE(calls, 0);
             ws.persist();
             QCOMPARE(calls, 1);
-            ws.setSelectedThemeMode(MacThemeMode::dark); // a preference save signals too
+            ws.setSelectedThemeMode(ThemeMode::dark); // a preference save signals too
             QCOMPARE(calls, 2);
         }
         QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("w.json") });
@@ -740,12 +740,12 @@ private Q_SLOTS:
     void settersNotifyOnlyOnChange()
     {
         FakeClock clock;
-        MacWorkspace ws(std::nullopt, clock);
-        QSignalSpy active(&ws, &MacWorkspace::activeTaskIDChanged);
-        QSignalSpy running(&ws, &MacWorkspace::runningChanged);
-        QSignalSpy remaining(&ws, &MacWorkspace::remainingSecondsChanged);
-        QSignalSpy draft(&ws, &MacWorkspace::completedDraftChanged);
-        QSignalSpy data(&ws, &MacWorkspace::dataChanged);
+        Workspace ws(std::nullopt, clock);
+        QSignalSpy active(&ws, &Workspace::activeTaskIDChanged);
+        QSignalSpy running(&ws, &Workspace::runningChanged);
+        QSignalSpy remaining(&ws, &Workspace::remainingSecondsChanged);
+        QSignalSpy draft(&ws, &Workspace::completedDraftChanged);
+        QSignalSpy data(&ws, &Workspace::dataChanged);
 
         ws.setActiveTaskID(std::nullopt);
         ws.setRunning(false);
@@ -783,22 +783,22 @@ private Q_SLOTS:
     void selectedLanguage_data()
     {
         QTest::addColumn<std::optional<QString>>("stored");
-        QTest::addColumn<MacAppLanguage>("expected");
-        QTest::newRow("absent") << std::optional<QString>() << MacAppLanguage::en;
-        QTest::newRow("empty") << std::optional(QString()) << MacAppLanguage::en;
-        QTest::newRow("blanks") << std::optional(QStringLiteral(" \n ")) << MacAppLanguage::en;
-        QTest::newRow("unknown") << std::optional(QStringLiteral("xx")) << MacAppLanguage::en;
-        QTest::newRow("padded de") << std::optional(QStringLiteral(" de ")) << MacAppLanguage::de;
-        QTest::newRow("pt-BR") << std::optional(QStringLiteral("pt-BR")) << MacAppLanguage::ptBR;
-        QTest::newRow("pt_BR") << std::optional(QStringLiteral("pt_BR")) << MacAppLanguage::en;
+        QTest::addColumn<AppLanguage>("expected");
+        QTest::newRow("absent") << std::optional<QString>() << AppLanguage::en;
+        QTest::newRow("empty") << std::optional(QString()) << AppLanguage::en;
+        QTest::newRow("blanks") << std::optional(QStringLiteral(" \n ")) << AppLanguage::en;
+        QTest::newRow("unknown") << std::optional(QStringLiteral("xx")) << AppLanguage::en;
+        QTest::newRow("padded de") << std::optional(QStringLiteral(" de ")) << AppLanguage::de;
+        QTest::newRow("pt-BR") << std::optional(QStringLiteral("pt-BR")) << AppLanguage::ptBR;
+        QTest::newRow("pt_BR") << std::optional(QStringLiteral("pt_BR")) << AppLanguage::en;
     }
 
     void selectedLanguage()
     {
         QFETCH(std::optional<QString>, stored);
-        QFETCH(MacAppLanguage, expected);
+        QFETCH(AppLanguage, expected);
         FakeClock clock;
-        MacWorkspace ws(std::nullopt, clock);
+        Workspace ws(std::nullopt, clock);
         ws.editData([&](WorkspaceSnapshot& d) { d.language = stored; });
         QCOMPARE(ws.selectedLanguage(), expected);
     }
@@ -806,19 +806,19 @@ private Q_SLOTS:
     void selectedThemeMode_data()
     {
         QTest::addColumn<std::optional<QString>>("stored");
-        QTest::addColumn<MacThemeMode>("expected");
-        QTest::newRow("absent") << std::optional<QString>() << MacThemeMode::system;
-        QTest::newRow("Dark") << std::optional(QStringLiteral("Dark")) << MacThemeMode::system;
-        QTest::newRow("blank dark") << std::optional(QStringLiteral(" dark")) << MacThemeMode::dark;
-        QTest::newRow("light") << std::optional(QStringLiteral("light")) << MacThemeMode::light;
+        QTest::addColumn<ThemeMode>("expected");
+        QTest::newRow("absent") << std::optional<QString>() << ThemeMode::system;
+        QTest::newRow("Dark") << std::optional(QStringLiteral("Dark")) << ThemeMode::system;
+        QTest::newRow("blank dark") << std::optional(QStringLiteral(" dark")) << ThemeMode::dark;
+        QTest::newRow("light") << std::optional(QStringLiteral("light")) << ThemeMode::light;
     }
 
     void selectedThemeMode()
     {
         QFETCH(std::optional<QString>, stored);
-        QFETCH(MacThemeMode, expected);
+        QFETCH(ThemeMode, expected);
         FakeClock clock;
-        MacWorkspace ws(std::nullopt, clock);
+        Workspace ws(std::nullopt, clock);
         ws.editData([&](WorkspaceSnapshot& d) { d.themeMode = stored; });
         QCOMPARE(ws.selectedThemeMode(), expected);
     }
@@ -828,13 +828,13 @@ private Q_SLOTS:
         TempDir dir;
         FakeClock clock;
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         int preferenceCalls = 0;
         ws.onPreferencesChanged = [&] { ++preferenceCalls; };
-        ws.setSelectedLanguage(MacAppLanguage::zhCN);
+        ws.setSelectedLanguage(AppLanguage::zhCN);
         QCOMPARE(ws.data().language, std::optional(QStringLiteral("zh-CN")));
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path))->language, ws.data().language);
-        ws.setSelectedThemeMode(MacThemeMode::light);
+        ws.setSelectedThemeMode(ThemeMode::light);
         QCOMPARE(
             json::decode<WorkspaceSnapshot>(TempDir::read(path))->themeMode, std::optional(QStringLiteral("light")));
         QCOMPARE(preferenceCalls, 0);
@@ -843,7 +843,7 @@ private Q_SLOTS:
     void todayKeyFollowsTheClock()
     {
         FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2024, 12, 31), QTime(23, 59))));
-        MacWorkspace ws(std::nullopt, clock);
+        Workspace ws(std::nullopt, clock);
         QCOMPARE(ws.todayKey(), QStringLiteral("2024-12-31"));
         clock.advance(std::chrono::minutes(1));
         QCOMPARE(ws.todayKey(), QStringLiteral("2025-01-01"));
@@ -854,7 +854,7 @@ private Q_SLOTS:
         TempDir dir;
         FakeClock clock;
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         ws.setData(fullSnapshot());
         constexpr double inf = std::numeric_limits<double>::infinity();
         ws.editData([&](WorkspaceSnapshot& d) {
@@ -893,7 +893,7 @@ private Q_SLOTS:
         TempDir dir;
         FakeClock clock;
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         ws.persist();
         const QByteArray before = TempDir::read(path);
 
@@ -923,7 +923,7 @@ private Q_SLOTS:
         TempDir dir;
         FakeClock clock;
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
-        MacWorkspace ws(path, clock);
+        Workspace ws(path, clock);
         ws.persist();
         const QByteArray before = TempDir::read(path);
         ws.setData(fullSnapshot());
@@ -950,7 +950,7 @@ private Q_SLOTS:
     {
         TempDir dir;
         FakeClock clock;
-        MacWorkspace ws(std::nullopt, clock);
+        Workspace ws(std::nullopt, clock);
         ws.setData(fullSnapshot());
         ws.persist();
         QVERIFY(filesIn(dir.path()).isEmpty());
@@ -962,7 +962,7 @@ private Q_SLOTS:
         FakeClock clock;
         WorkspaceSnapshot s = fullSnapshot();
         s.tasks[0].dueDate.reset();
-        MacWorkspace ws(s, clock);
+        Workspace ws(s, clock);
         QCOMPARE(ws.data(), s);
         QCOMPARE(ws.durationSeconds(), 3000);
         QCOMPARE(ws.activeTaskID(), std::optional(s.tasks[0].id));
@@ -970,13 +970,13 @@ private Q_SLOTS:
 
     void defaultStorageURLCreatesItsFolder()
     {
-        const std::optional<QString> url = MacWorkspace::defaultStorageURL();
+        const std::optional<QString> url = Workspace::defaultStorageURL();
         QVERIFY(url);
         QCOMPARE(*url, m_home.filePath(QStringLiteral("data/KavoriMac/workspace.json")));
         QVERIFY(QFileInfo(m_home.filePath(QStringLiteral("data/KavoriMac"))).isDir());
         QVERIFY(!QFileInfo::exists(*url));
         // Asking again with the folder in place is fine.
-        QCOMPARE(MacWorkspace::defaultStorageURL(), url);
+        QCOMPARE(Workspace::defaultStorageURL(), url);
     }
 
 private:

@@ -135,7 +135,7 @@ private Q_SLOTS:
         ConflictSetup setup;
         WorkspaceProbe p(setup.snapshot);
         p.ws().recordConflict(setup.refused);
-        MacWorkspace reopened(p.path(), p.clock());
+        Workspace reopened(p.path(), p.clock());
         QCOMPARE(reopened.conflicts(), p.ws().conflicts());
     }
 

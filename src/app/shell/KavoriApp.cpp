@@ -1,0 +1,147 @@
+#include "KavoriApp.h"
+
+#include "AppWindow.h"
+#include "BrowserWebAuth.h"
+#include "LinuxDeviceOwnerAuthenticator.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/FileSessionVault.h"
+#include "focus/AmbientAudioEngine.h"
+#include "focus/SoundPlayer.h"
+#include "focus/RoundCompletedHandler.h"
+#include "notes/DocumentLibrary.h"
+#include "ui/Appearance.h"
+#include "updater/Updater.h"
+#include "workspace/ThemeMode.h"
+#include "workspace/Workspace.h"
+
+#include <QSoundEffect>
+
+namespace kavori {
+
+KavoriAppParts::KavoriAppParts() = default;
+KavoriAppParts::KavoriAppParts(KavoriAppParts&&) noexcept = default;
+KavoriAppParts::~KavoriAppParts() = default;
+
+KavoriAppParts KavoriAppParts::makeDefault()
+{
+    KavoriAppParts parts;
+    // The window opens before the notebooks and the focus history are read (see AppWindow).
+    parts.workspace = std::make_unique<Workspace>(Workspace::defaultStorageURL(), Workspace::Loading::heavyPartsLater);
+    parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr, std::make_shared<FileSessionVault>());
+    parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
+    parts.documentLibrary = std::make_unique<DocumentLibrary>(DocumentLibrary::defaultDirectory());
+    parts.updater = std::make_unique<Updater>();
+    parts.authenticator = std::make_unique<LinuxDeviceOwnerAuthenticator>();
+    parts.webAuth = std::make_unique<BrowserWebAuth>();
+    return parts;
+}
+
+KavoriApp::KavoriApp(KavoriAppParts parts, QObject* parent)
+    : QObject(parent)
+    , m_parts(std::move(parts))
+{
+    installRoundCompletedHandler(workspace(), AmbientAudioEngine::shared(), SoundPlayer::shared(), m_notifier);
+    if (const auto& user = session().user())
+        m_userID = user->id;
+    m_lastContent = content();
+    connect(&session(), &AccountSession::userChanged, this, &KavoriApp::userChanged);
+    connect(&workspace(), &Workspace::dataChanged, this, [this] {
+        applyThemeMode();
+        if (content() != m_lastContent) {
+            m_lastContent = content();
+            Q_EMIT contentChanged();
+        }
+    });
+    applyThemeMode();
+}
+
+KavoriApp::~KavoriApp()
+{
+    // The window's screens hold the objects by reference: it goes first.
+    m_window.reset();
+    workspace().onRoundCompleted = nullptr;
+}
+
+bool KavoriApp::isWorkspaceAccessible() const
+{
+    return session().user().has_value() && (!workspace().data().touchIDLockEnabled.value_or(false) || m_appUnlocked);
+}
+
+bool KavoriApp::isLockedByTouchID() const
+{
+    return session().user().has_value() && workspace().data().touchIDLockEnabled.value_or(false) && !m_appUnlocked;
+}
+
+WindowContent KavoriApp::contentFor(bool signedIn, bool lockEnabled, bool appUnlocked)
+{
+    if (!signedIn)
+        return WindowContent::signIn;
+    if (lockEnabled && !appUnlocked)
+        return WindowContent::appLock;
+    return WindowContent::main;
+}
+
+WindowContent KavoriApp::content() const
+{
+    return contentFor(
+        session().user().has_value(), workspace().data().touchIDLockEnabled.value_or(false), m_appUnlocked);
+}
+
+void KavoriApp::unlock()
+{
+    if (m_appUnlocked)
+        return;
+    m_appUnlocked = true;
+    m_lastContent = content();
+    Q_EMIT contentChanged();
+}
+
+void KavoriApp::userChanged()
+{
+    std::optional<QString> id;
+    if (const auto& user = session().user())
+        id = user->id;
+    // Signing out re-arms the lock, so the next sign-in meets it again.
+    if (id != m_userID && !id)
+        m_appUnlocked = false;
+    m_userID = id;
+    if (content() != m_lastContent) {
+        m_lastContent = content();
+        Q_EMIT contentChanged();
+    }
+}
+
+void KavoriApp::applyThemeMode()
+{
+    Appearance::shared().setThemeMode(themeMode::resolve(workspace().data().themeMode));
+}
+
+ShellNavigation KavoriApp::shellNavigation()
+{
+    ShellNavigation nav;
+    nav.isWorkspaceAccessible = [this] { return isWorkspaceAccessible(); };
+    nav.selectTab = [this](Destination dest) { m_navigation.setSelectedTab(dest); };
+    nav.renewNewTaskFocusToken = [this] { m_navigation.renewNewTaskFocusToken(); };
+    nav.raiseMainWindow = [this] { raiseMainWindow(); };
+    return nav;
+}
+
+AppWindow& KavoriApp::window()
+{
+    if (!m_window)
+        m_window = std::make_unique<AppWindow>(*this);
+    return *m_window;
+}
+
+void KavoriApp::raiseMainWindow()
+{
+    AppWindow& w = window();
+    if (w.isMinimized())
+        w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+} // namespace kavori

@@ -1,0 +1,348 @@
+// The session's state, its wiring to the workspace, profile refresh, sign-out and boot.
+#include "AccountSession.h"
+
+#include "HubSync.h"
+#include "LibrarySync.h"
+#include "NotebookSync.h"
+#include "TimerExchange.h"
+#include "cloud/CloudAPI.h"
+#include "workspace/Workspace.h"
+
+#include <QPointer>
+#include <QTimeZone>
+#include <utility>
+
+namespace kavori {
+
+namespace {
+
+template <class T, class Signal> void assignIfChanged(AccountSession* self, T& field, T value, Signal signal)
+{
+    if (field == value)
+        return;
+    field = std::move(value);
+    Q_EMIT(self->*signal)();
+}
+
+} // namespace
+
+QString AccountSession::unreachableMessage()
+{
+    return kavori::unreachableMessage();
+}
+
+QString AccountSession::offlineSavedCopyMessage()
+{
+    return QStringLiteral("Offline — using saved copy");
+}
+
+CloudUser AccountSession::sampleUser()
+{
+    return CloudUser { QStringLiteral("qa-sample"), QStringLiteral("Alex"), QStringLiteral("alex@sample.kavori.app"),
+        std::nullopt, std::nullopt };
+}
+
+AccountSession::AccountSession(CloudAPI& api, Workspace& workspace, bool sampleMode, QObject* parent)
+    : QObject(parent)
+    , m_api(api)
+    , m_workspace(workspace)
+    , m_clock(workspace.clock())
+{
+    m_link.userID = [this]() -> std::optional<QString> {
+        if (!isSignedIn())
+            return std::nullopt;
+        return m_user->id;
+    };
+    m_link.setAuthError = [this](std::optional<QString> message) { setAuthError(std::move(message)); };
+    m_link.generation = [this] { return m_generation; };
+    createExchanges();
+
+    m_isSampleMode = sampleMode;
+    if (sampleMode) {
+        m_user = sampleUser();
+        m_syncState = SyncState::synced(now());
+    } else {
+        m_user = api.cachedUser();
+        if (m_user)
+            m_syncState = SyncState::synced(now());
+    }
+    installWorkspaceCallbacks();
+}
+
+AccountSession::~AccountSession() = default;
+
+Instant AccountSession::now() const
+{
+    return m_clock.now();
+}
+
+// --- tracked fields ------------------------------------------------------------------------------
+
+void AccountSession::setUser(std::optional<CloudUser> user)
+{
+    assignIfChanged(this, m_user, std::move(user), &AccountSession::userChanged);
+}
+
+void AccountSession::setSyncState(SyncState state)
+{
+    assignIfChanged(this, m_syncState, std::move(state), &AccountSession::syncStateChanged);
+}
+
+void AccountSession::setAuthError(std::optional<QString> error)
+{
+    assignIfChanged(this, m_authError, std::move(error), &AccountSession::authErrorChanged);
+}
+
+void AccountSession::setLastAuthFailure(std::optional<CloudFailure> failure)
+{
+    assignIfChanged(this, m_lastAuthFailure, std::move(failure), &AccountSession::lastAuthFailureChanged);
+}
+
+void AccountSession::setIsBusy(bool busy)
+{
+    assignIfChanged(this, m_isBusy, busy, &AccountSession::isBusyChanged);
+}
+
+void AccountSession::setIsSampleMode(bool sample)
+{
+    assignIfChanged(this, m_isSampleMode, sample, &AccountSession::isSampleModeChanged);
+}
+
+void AccountSession::setStreamConnected(bool connected)
+{
+    assignIfChanged(this, m_streamConnected, connected, &AccountSession::streamConnectedChanged);
+}
+
+void AccountSession::setPlanLabel(QString label)
+{
+    assignIfChanged(this, m_planLabel, std::move(label), &AccountSession::planLabelChanged);
+}
+
+void AccountSession::setDevices(std::vector<AccountDevice> devices)
+{
+    assignIfChanged(this, m_devices, std::move(devices), &AccountSession::devicesChanged);
+}
+
+void AccountSession::setNotifications(std::vector<AccountNotification> notifications)
+{
+    assignIfChanged(this, m_notifications, std::move(notifications), &AccountSession::notificationsChanged);
+}
+
+void AccountSession::persistQuietly()
+{
+    const bool outer = std::exchange(m_quietPersist, true);
+    m_workspace.persist();
+    m_quietPersist = outer;
+}
+
+// --- workspace callbacks -------------------------------------------------------------------------
+
+void AccountSession::installWorkspaceCallbacks()
+{
+    const QPointer<AccountSession> self(this);
+    // The guard shared by all eight: nothing while the session is gone, in the sample preview or
+    // signed out.
+    auto active = [self] { return self && self->isSignedIn(); };
+    // Runs one exchange as a task of its own; the callback returns at once.
+    auto detach = [](std::function<QCoro::Task<>()> work) {
+        TaskHandle::start([work = std::move(work)](std::stop_token) -> QCoro::Task<> { co_await work(); });
+    };
+
+    m_workspace.onRuntimeChanged = [=] {
+        if (active())
+            detach([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->pushRuntime();
+            });
+    };
+    m_workspace.onPendingChanged = [=] {
+        if (!active() || self->m_quietPersist)
+            return;
+        if (self->m_settledQueue && self->m_workspace.data().pending == *self->m_settledQueue)
+            return;
+        self->scheduleDebouncedSync();
+    };
+    m_workspace.onLibraryChanged = [=] {
+        if (active())
+            detach([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->pushLibraryChanges();
+            });
+    };
+    m_workspace.onNotebookUploadNeeded = [=](const Notebook& notebook) {
+        if (active())
+            detach([self, notebook]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->uploadNotebook(notebook);
+            });
+    };
+    m_workspace.onNotebookTrashChanged = [=](const QString& id, bool trashed, qint64 revision) {
+        if (active())
+            detach([self, id, trashed, revision]() -> QCoro::Task<> {
+                if (!self)
+                    co_return;
+                if (trashed)
+                    co_await self->trashCloudNotebook(id, revision);
+                else
+                    co_await self->restoreCloudNotebook(id);
+            });
+    };
+    m_workspace.onHubChanged = [=] {
+        if (active())
+            detach([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->syncHub({});
+            });
+    };
+    m_workspace.onParkingLotChanged = [=](const std::optional<ParkingLotItem>& item) {
+        if (active())
+            detach([self, item]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->syncDistractions(item, {});
+            });
+    };
+    m_workspace.onPreferencesChanged = [=] {
+        if (active())
+            detach([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->pushPreferences();
+            });
+    };
+}
+
+// --- profile refresh and sign-out ----------------------------------------------------------------
+
+QCoro::Task<> AccountSession::refreshProfileAndPlan()
+{
+    if (m_isSampleMode || !m_user)
+        co_return;
+    const quint64 generation = m_generation;
+    const CloudUser before = *m_user;
+    const CloudResult<AccountProfile> profile = co_await m_api.fetchAccountProfile();
+    if (profile && isCurrent(generation)) {
+        CloudUser updated = before;
+        if (profile->name)
+            updated.name = profile->name;
+        if (profile->email)
+            updated.email = profile->email;
+        if (profile->image)
+            updated.image = profile->image;
+        setUser(updated);
+        (void)m_api.remember(updated);
+    }
+    const CloudResult<QString> plan = co_await m_api.fetchPlanLabel();
+    if (plan && isCurrent(generation))
+        setPlanLabel(*plan);
+}
+
+QCoro::Task<> AccountSession::signOut()
+{
+    m_syncLoopTask.cancel();
+    m_runtimeStreamTask.cancel();
+    m_debouncedSyncTask.cancel();
+    for (const TaskHandle& task : std::exchange(m_runningDebounceTasks, {}))
+        task.cancel();
+    // Everything started before this point drops its results from here on.
+    ++m_generation;
+    m_settledQueue.reset();
+    m_createsInDoubt.clear();
+    m_timer->setStreamConnected(false);
+    setStreamConnected(false);
+    setPlanLabel(QStringLiteral("Free"));
+    if (!m_isSampleMode)
+        (void)co_await m_api.signOut();
+
+    if (m_isSampleMode) {
+        // Back to the user's own workspace before the account data is cleared from it.
+        if (m_snapshotBeforeSample)
+            m_workspace.setData(*std::exchange(m_snapshotBeforeSample, std::nullopt));
+        m_workspace.setSavingSuspended(false);
+    }
+    setIsSampleMode(false);
+    setUser(std::nullopt);
+    setAuthError(std::nullopt);
+    setLastAuthFailure(std::nullopt);
+    setSyncState(SyncState::signedOut());
+    setDevices({});
+    setNotifications({});
+
+    m_workspace.reset();
+    m_workspace.setConflicts({});
+    m_workspace.editData([](WorkspaceSnapshot& d) {
+        d.conflicts.reset();
+        d.tasks.clear();
+        d.records.clear();
+        d.pending.clear();
+        d.notebooks.clear();
+        d.folders.clear();
+        d.stats.reset();
+    });
+    persistQuietly();
+    // Also drops what work started during the service sign-out would bring.
+    ++m_generation;
+}
+
+// --- boot ----------------------------------------------------------------------------------------
+
+QCoro::Task<> AccountSession::boot()
+{
+    if (m_isSampleMode)
+        co_return;
+    const quint64 generation = m_generation;
+    const quint64 signIns = m_signIns;
+    CloudResult<std::optional<CloudUser>> session = co_await m_api.fetchSessionUser();
+    // The answer tells how the session stood when asked. A sign-in that finished meanwhile or is
+    // still under way, or a sign-out, decides instead: a late "no session" would otherwise sign
+    // the new session out and clear the workspace.
+    if (m_generation != generation || m_signIns != signIns || m_isBusy || m_isSampleMode)
+        co_return;
+    if (session && session->has_value()) {
+        const CloudUser user = **session;
+        (void)m_api.remember(user);
+        co_await completeSignIn(user);
+        co_return;
+    }
+    if (session) {
+        co_await signOut();
+        co_return;
+    }
+    if (const CloudFailure* failure = session.failure(); failure && failure->status == 401) {
+        co_await signOut();
+        co_return;
+    }
+    if (m_api.cachedUser()) {
+        setSyncState(SyncState::offline(offlineSavedCopyMessage()));
+        startBackgroundLoops();
+        co_return;
+    }
+    if (m_api.vaultFailure()) {
+        // An unreadable saved session blocks every request until it is cleared; signing out
+        // clears it, so the sign-in screen works again.
+        co_await signOut();
+        co_return;
+    }
+    setUser(std::nullopt);
+    setSyncState(SyncState::signedOut());
+}
+
+QCoro::Task<> AccountSession::completeSignIn(CloudUser user)
+{
+    ++m_signIns;
+    setUser(user);
+    (void)co_await m_api.reportCurrentDevice(
+        m_api.deviceLabel(), m_api.appVersion(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    co_await refreshProfileAndPlan();
+    co_await syncAll();
+    if (isSignedIn())
+        startBackgroundLoops();
+}
+
+void AccountSession::startBackgroundLoops()
+{
+    m_syncLoopTask.cancel();
+    m_syncLoopTask = TaskHandle::start([this](std::stop_token stop) { return runSyncLoop(stop); });
+    m_runtimeStreamTask.cancel();
+    m_runtimeStreamTask = TaskHandle::start([this](std::stop_token stop) { return runRuntimeStream(stop); });
+}
+
+} // namespace kavori

@@ -1,0 +1,245 @@
+#pragma once
+
+#include "SessionLink.h"
+#include "SyncState.h"
+#include "cloud/AccountDevice.h"
+#include "cloud/AccountNotification.h"
+#include "cloud/CloudError.h"
+#include "cloud/CloudUser.h"
+#include "kit/Async.h"
+#include "kit/Instant.h"
+#include "notes/Notebook.h"
+#include "workspace/FocusTask.h"
+#include "workspace/ParkingLotItem.h"
+#include "workspace/WorkspaceSnapshot.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace kavori {
+
+class Clock;
+class CloudAPI;
+class HubSync;
+class LibrarySync;
+class Workspace;
+class NotebookSync;
+class TimerExchange;
+
+// The one account session of the application: the signed-in user, the sync status, the
+// account's devices and notifications, and the background work that keeps the workspace in step
+// with the service (the sync pass, its 350 ms debounce, the 30 s loop and the live stream).
+//
+// Main thread only. Every tracked field has a getter, a <field>Changed() signal and a setter
+// that notifies only when the value really changes. Account operations that screens call never
+// fail outward: they report through authError, lastAuthFailure and isBusy.
+class AccountSession final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds debounceDelay { 350 };
+    static constexpr std::chrono::milliseconds loopInterval { 30'000 };
+    static constexpr double foregroundQuietSeconds = 5.0;
+    // Task pages of 50, at most 20 of them per pull.
+    static constexpr int taskPageSize = 50;
+    static constexpr int taskPageLimit = 20;
+
+    static QString unreachableMessage();
+    static QString offlineSavedCopyMessage();
+    static CloudUser sampleUser();
+
+    // Adopts the saved session's user; makes no request and starts no task.
+    AccountSession(CloudAPI& api, Workspace& workspace, bool sampleMode = false, QObject* parent = nullptr);
+    ~AccountSession() override;
+
+    CloudAPI& api() const { return m_api; }
+    Workspace& workspace() const { return m_workspace; }
+    // What the exchanges of the session read of it (user, error line, sign-out generation).
+    const SessionLink& link() const { return m_link; }
+    // Changes at every sign-out; work started under another value drops its results.
+    quint64 generation() const { return m_generation; }
+
+    // The exchanges the session runs; screens open notebooks through notebooks().
+    TimerExchange& timer() const { return *m_timer; }
+    NotebookSync& notebooks() const { return *m_notebooks; }
+    LibrarySync& library() const { return *m_library; }
+    HubSync& hub() const { return *m_hub; }
+
+    // --- tracked fields ----------------------------------------------------------------------
+
+    const std::optional<CloudUser>& user() const { return m_user; }
+    const SyncState& syncState() const { return m_syncState; }
+    const std::optional<QString>& authError() const { return m_authError; }
+    // The sign-in screen clears the line and shows its own failures in it.
+    void setAuthError(std::optional<QString> error);
+    const std::optional<CloudFailure>& lastAuthFailure() const { return m_lastAuthFailure; }
+    bool isBusy() const { return m_isBusy; }
+    bool isSampleMode() const { return m_isSampleMode; }
+    bool streamConnected() const { return m_streamConnected; }
+    // Set by the live event stream.
+    void setStreamConnected(bool connected);
+    const QString& planLabel() const { return m_planLabel; }
+    const std::vector<AccountDevice>& devices() const { return m_devices; }
+    const std::vector<AccountNotification>& notifications() const { return m_notifications; }
+
+    // A pass is running.
+    bool isSyncInFlight() const { return m_isSyncInFlight; }
+    Instant lastSyncStartedAt() const { return m_lastSyncStartedAt; }
+    // The background tasks, for tests and for the stream reader; empty until started.
+    const TaskHandle& syncLoopTask() const { return m_syncLoopTask; }
+    const TaskHandle& runtimeStreamTask() const { return m_runtimeStreamTask; }
+    const TaskHandle& debouncedSyncTask() const { return m_debouncedSyncTask; }
+
+    // --- profile, sign-out and boot ------------------------------------------------------------
+
+    QCoro::Task<> refreshProfileAndPlan();
+    QCoro::Task<> signOut();
+    QCoro::Task<> boot();
+
+    // --- the sync pass and its triggers ----------------------------------------------------
+
+    // One pass, repeated once when more were asked for while it ran. stop ends its requests.
+    QCoro::Task<> syncAll(std::stop_token stop = {});
+    QCoro::Task<> syncOnForeground();
+    void scheduleDebouncedSync();
+
+    // --- sign-in ---------------------------------------------------------------------------
+
+    QCoro::Task<bool> sendCode(QString email);
+    QCoro::Task<bool> signUp(QString name, QString email);
+    QCoro::Task<bool> signInWithCode(QString email, QString code, QString totpCode);
+    QCoro::Task<bool> signInWithPassword(QString email, QString password, QString totpCode);
+    QCoro::Task<bool> completeDiscordSignIn(
+        QString code, QString state, QString proof, QString totpCode, bool confirmLink);
+    // Built-in sample data without an account; nothing reaches the service or the workspace file.
+    void enterSamplePreview();
+
+    // --- profile, devices, notifications and conflicts -------------------------------------
+
+    QCoro::Task<bool> updateProfile(QString name, std::optional<QString> country = {});
+    QCoro::Task<> loadDevices();
+    QCoro::Task<bool> revokeDevice(QString id);
+    QCoro::Task<bool> revokeAllSessions();
+    QCoro::Task<> loadNotifications();
+    QCoro::Task<bool> markAllNotificationsRead();
+    QCoro::Task<> resolveConflictKeepMine(QUuid id);
+    QCoro::Task<> resolveConflictKeepTheirs(QUuid id);
+
+Q_SIGNALS:
+    void userChanged();
+    void syncStateChanged();
+    void authErrorChanged();
+    void lastAuthFailureChanged();
+    void isBusyChanged();
+    void isSampleModeChanged();
+    void streamConnectedChanged();
+    void planLabelChanged();
+    void devicesChanged();
+    void notificationsChanged();
+
+private:
+    void setUser(std::optional<CloudUser> user);
+    void setSyncState(SyncState state);
+    void setLastAuthFailure(std::optional<CloudFailure> failure);
+    void setIsBusy(bool busy);
+    void setIsSampleMode(bool sample);
+    void setPlanLabel(QString label);
+    void setDevices(std::vector<AccountDevice> devices);
+    void setNotifications(std::vector<AccountNotification> notifications);
+
+    Instant now() const;
+    bool isSignedIn() const { return !m_isSampleMode && m_user.has_value(); }
+    bool isCurrent(quint64 generation) const { return generation == m_generation && isSignedIn(); }
+    // The session's own saves: the writes they leave queued wait for the loop, the foreground
+    // rule or the next local change instead of re-arming the debounce.
+    void persistQuietly();
+
+    void installWorkspaceCallbacks();
+    void startBackgroundLoops();
+    QCoro::Task<> completeSignIn(CloudUser user);
+    // Reports a failed account call through authError; sign-in calls also set lastAuthFailure.
+    void reportFailure(const CloudError& error, bool signIn);
+    void beginSignInFlow();
+    template <class T> QCoro::Task<bool> runSignInFlow(QCoro::Task<CloudResult<T>> call);
+
+    QCoro::Task<> runOnePass(std::stop_token stop);
+    // After a 401 from the task pull: is the session still valid?
+    QCoro::Task<> handleExpiredSession(CloudFailure failure, std::stop_token stop);
+    QCoro::Task<> flushPendingWrites(std::stop_token stop);
+    // Deletes on the service the tasks whose create may have reached it (no reply came) and
+    // which were deleted here before the create could be confirmed.
+    QCoro::Task<> settleDroppedCreates(std::stop_token stop);
+    QCoro::Task<CloudResult<void>> pullTasksIfChanged(std::stop_token stop);
+    QCoro::Task<> pullStats(std::stop_token stop);
+    QCoro::Task<> runSyncLoop(std::stop_token stop);
+    QCoro::Task<> runDebouncedSync(std::stop_token stop);
+
+    // The steps of the pass and of the callbacks that the exchange classes carry out.
+    void createExchanges();
+    QCoro::Task<> pullNotebooks(std::stop_token stop);
+    QCoro::Task<> syncHub(std::stop_token stop);
+    QCoro::Task<> syncDistractions(std::optional<ParkingLotItem> newItem, std::stop_token stop);
+    QCoro::Task<> pullPreferences(std::stop_token stop);
+    QCoro::Task<> pullRuntime(std::stop_token stop);
+    QCoro::Task<> runRuntimeStream(std::stop_token stop);
+    QCoro::Task<> pushRuntime();
+    QCoro::Task<> pushLibraryChanges();
+    QCoro::Task<> uploadNotebook(Notebook notebook);
+    QCoro::Task<> trashCloudNotebook(QString id, qint64 baseRevision);
+    QCoro::Task<> restoreCloudNotebook(QString id);
+    QCoro::Task<> pushPreferences();
+
+    CloudAPI& m_api;
+    Workspace& m_workspace;
+    Clock& m_clock;
+    SessionLink m_link;
+    std::unique_ptr<TimerExchange> m_timer;
+    std::unique_ptr<LibrarySync> m_library;
+    std::unique_ptr<NotebookSync> m_notebooks;
+    std::unique_ptr<HubSync> m_hub;
+
+    std::optional<CloudUser> m_user;
+    // Counts completed sign-ins, so an answer asked for before one can tell it is stale.
+    quint64 m_signIns = 0;
+    SyncState m_syncState;
+    std::optional<QString> m_authError;
+    std::optional<CloudFailure> m_lastAuthFailure;
+    bool m_isBusy = false;
+    bool m_isSampleMode = false;
+    bool m_streamConnected = false;
+    QString m_planLabel = QStringLiteral("Free");
+    std::vector<AccountDevice> m_devices;
+    std::vector<AccountNotification> m_notifications;
+
+    TaskHandle m_syncLoopTask;
+    TaskHandle m_runtimeStreamTask;
+    TaskHandle m_debouncedSyncTask;
+    // Whether the current debounce task has begun its pass: only a task still waiting is
+    // cancelled by a later change, so a pass never loses its requests to the saves it makes.
+    std::shared_ptr<bool> m_debounceStarted = std::make_shared<bool>(false);
+    // Debounce tasks replaced while running their pass; sign-out cancels them too.
+    std::vector<TaskHandle> m_runningDebounceTasks;
+    bool m_isSyncInFlight = false;
+    bool m_needsResync = false;
+    Instant m_lastSyncStartedAt { -1e18 };
+
+    quint64 m_generation = 1;
+    // Set while the session itself persists the workspace.
+    bool m_quietPersist = false;
+    // The queue as the last replay left it: saves that leave exactly these writes queued (the
+    // exchanges of the pass saving their results, say) do not start another pass.
+    std::optional<std::vector<PendingWrite>> m_settledQueue;
+    // Creates sent without an answer: the service may hold their task. Kept in memory until the
+    // outcome is known, so a task deleted here meanwhile is also deleted there.
+    QHash<QUuid, PendingWrite> m_createsInDoubt;
+    // The user's own snapshot while the sample preview shows in its place.
+    std::optional<WorkspaceSnapshot> m_snapshotBeforeSample;
+};
+
+} // namespace kavori

@@ -1,0 +1,316 @@
+// Sign-in flows, the sample preview, and the profile, device, notification and conflict
+// operations of the account session.
+#include "AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/RecordConversion.h"
+#include "kit/Text.h"
+#include "workspace/Workspace.h"
+#include "workspace/SampleWorkspace.h"
+
+#include <QIODevice>
+#include <QJsonArray>
+#include <algorithm>
+
+namespace kavori {
+
+namespace {
+
+// Leading and trailing white space and line breaks removed; passwords are never trimmed.
+QString trimmedInput(const QString& text)
+{
+    return text.trimmed();
+}
+
+} // namespace
+
+void AccountSession::reportFailure(const CloudError& error, bool signIn)
+{
+    const CloudFailure* failure = cloudFailure(error);
+    if (signIn)
+        setLastAuthFailure(failure ? std::optional<CloudFailure>(*failure) : std::nullopt);
+    setAuthError(failure ? failure->message : unreachableMessage());
+}
+
+template <class T> QCoro::Task<bool> AccountSession::runSignInFlow(QCoro::Task<CloudResult<T>> call)
+{
+    CloudResult<T> result = co_await std::move(call);
+    if (!result) {
+        reportFailure(result.error(), true);
+        setIsBusy(false);
+        co_return false;
+    }
+    if constexpr (std::is_same_v<T, CloudUser>)
+        co_await completeSignIn(std::move(result).value());
+    setIsBusy(false);
+    co_return true;
+}
+
+// Runs before the call is made: a call starts as soon as it is created.
+void AccountSession::beginSignInFlow()
+{
+    setAuthError(std::nullopt);
+    setLastAuthFailure(std::nullopt);
+    setIsBusy(true);
+}
+
+QCoro::Task<bool> AccountSession::sendCode(QString email)
+{
+    beginSignInFlow();
+    co_return co_await runSignInFlow(m_api.sendLoginOTP(trimmedInput(email)));
+}
+
+QCoro::Task<bool> AccountSession::signUp(QString name, QString email)
+{
+    beginSignInFlow();
+    co_return co_await runSignInFlow(m_api.signUp(trimmedInput(name), trimmedInput(email)));
+}
+
+QCoro::Task<bool> AccountSession::signInWithCode(QString email, QString code, QString totpCode)
+{
+    beginSignInFlow();
+    co_return co_await runSignInFlow(
+        m_api.signInWithOTP(trimmedInput(email), trimmedInput(code), trimmedInput(totpCode)));
+}
+
+QCoro::Task<bool> AccountSession::signInWithPassword(QString email, QString password, QString totpCode)
+{
+    beginSignInFlow();
+    co_return co_await runSignInFlow(m_api.signInWithPassword(trimmedInput(email), password, trimmedInput(totpCode)));
+}
+
+QCoro::Task<bool> AccountSession::completeDiscordSignIn(
+    QString code, QString state, QString proof, QString totpCode, bool confirmLink)
+{
+    beginSignInFlow();
+    co_return co_await runSignInFlow(m_api.exchangeDiscordAuth(code, state, proof, totpCode, confirmLink));
+}
+
+void AccountSession::enterSamplePreview()
+{
+    setIsSampleMode(true);
+    setUser(sampleUser());
+    setSyncState(SyncState::synced(now()));
+    // The sample stands in for the user's workspace in memory only: the user's file is never
+    // written while it shows, and sign-out brings the user's own snapshot back.
+    if (!m_snapshotBeforeSample)
+        m_snapshotBeforeSample = m_workspace.data();
+    m_workspace.setSavingSuspended(true);
+    m_workspace.setData(makeSampleSnapshot(now()));
+    m_workspace.setCompletedRoundsToday(1);
+    m_workspace.setDurationSeconds(m_workspace.data().focusMinutes * 60);
+    m_workspace.setRemainingSeconds(m_workspace.data().focusMinutes * 60);
+    std::optional<QUuid> active;
+    for (const FocusTask& task : m_workspace.todayTasks()) {
+        if (!task.completed) {
+            active = task.id;
+            break;
+        }
+    }
+    m_workspace.setActiveTaskID(active);
+}
+
+// --- profile, devices, notifications ---------------------------------------------------------
+
+QCoro::Task<bool> AccountSession::updateProfile(QString name, std::optional<QString> country)
+{
+    setAuthError(std::nullopt);
+    const QString trimmed = trimmedInput(name);
+    if (trimmed.isEmpty()) {
+        setAuthError(QStringLiteral("Please enter a valid name."));
+        co_return false;
+    }
+    if (m_isSampleMode) {
+        CloudUser user = m_user.value_or(CloudUser { QStringLiteral("qa-sample") });
+        user.name = trimmed;
+        setUser(user);
+        co_return true;
+    }
+    setIsBusy(true);
+    const CloudResult<CloudUser> result = co_await m_api.updateProfile(trimmed, country);
+    setIsBusy(false);
+    if (!result) {
+        reportFailure(result.error(), false);
+        co_return false;
+    }
+    setUser(*result);
+    co_return true;
+}
+
+QCoro::Task<> AccountSession::loadDevices()
+{
+    if (m_isSampleMode) {
+        if (m_devices.empty())
+            setDevices({ AccountDevice { QStringLiteral("sample-mac"), QStringLiteral("MacBook Pro · macOS"), true,
+                             QStringLiteral("Active now") },
+                AccountDevice { QStringLiteral("sample-iphone"), QStringLiteral("iPhone 16 Pro · iOS app"), false,
+                    QStringLiteral("2 hours ago") } });
+        co_return;
+    }
+    if (!m_user)
+        co_return;
+    const quint64 generation = m_generation;
+    const CloudResult<std::vector<AccountDevice>> result = co_await m_api.fetchParsedDevices();
+    if (!isCurrent(generation))
+        co_return;
+    if (result)
+        setDevices(*result);
+    else
+        reportFailure(result.error(), false);
+}
+
+QCoro::Task<bool> AccountSession::revokeDevice(QString id)
+{
+    setAuthError(std::nullopt);
+    std::vector<AccountDevice> devices = m_devices;
+    if (m_isSampleMode) {
+        std::erase_if(devices, [&](const AccountDevice& d) { return d.id == id && !d.current; });
+        setDevices(std::move(devices));
+        co_return true;
+    }
+    setIsBusy(true);
+    const CloudResult<void> result = co_await m_api.revokeDevice(id);
+    setIsBusy(false);
+    if (!result) {
+        reportFailure(result.error(), false);
+        co_return false;
+    }
+    devices = m_devices;
+    std::erase_if(devices, [&](const AccountDevice& d) { return d.id == id; });
+    setDevices(std::move(devices));
+    co_return true;
+}
+
+QCoro::Task<bool> AccountSession::revokeAllSessions()
+{
+    setAuthError(std::nullopt);
+    if (m_isSampleMode) {
+        co_await signOut();
+        co_return true;
+    }
+    setIsBusy(true);
+    const CloudResult<void> result = co_await m_api.revokeAllSessions();
+    if (!result) {
+        setIsBusy(false);
+        reportFailure(result.error(), false);
+        co_return false;
+    }
+    co_await signOut();
+    setIsBusy(false);
+    co_return true;
+}
+
+QCoro::Task<> AccountSession::loadNotifications()
+{
+    if (m_isSampleMode) {
+        if (m_notifications.empty()) {
+            const Instant at = now();
+            setNotifications(
+                { AccountNotification { QStringLiteral("sample-notif-1"), QStringLiteral("12-day focus streak"),
+                      QStringLiteral("One 25-minute round today keeps your streak going."),
+                      Instant { at.seconds - 3600 }, true },
+                    AccountNotification { QStringLiteral("sample-notif-2"),
+                        QStringLiteral("Organic Chemistry Midterm in 11 days"),
+                        QStringLiteral("You have 3 flashcards ready to review in Organic Chemistry."),
+                        Instant { at.seconds - 86400 }, false } });
+        }
+        co_return;
+    }
+    if (!m_user)
+        co_return;
+    const quint64 generation = m_generation;
+    const CloudResult<std::vector<AccountNotification>> result = co_await m_api.fetchParsedNotifications();
+    if (!isCurrent(generation))
+        co_return;
+    if (result)
+        setNotifications(*result);
+    else
+        reportFailure(result.error(), false);
+}
+
+QCoro::Task<bool> AccountSession::markAllNotificationsRead()
+{
+    setAuthError(std::nullopt);
+    auto markRead = [this] {
+        std::vector<AccountNotification> list = m_notifications;
+        for (AccountNotification& n : list)
+            n.unread = false;
+        setNotifications(std::move(list));
+    };
+    if (m_isSampleMode) {
+        markRead();
+        co_return true;
+    }
+    setIsBusy(true);
+    const CloudResult<void> result = co_await m_api.markAllNotificationsRead();
+    setIsBusy(false);
+    if (!result) {
+        reportFailure(result.error(), false);
+        co_return false;
+    }
+    markRead();
+    co_return true;
+}
+
+// --- conflicts -------------------------------------------------------------------------------
+
+QCoro::Task<> AccountSession::resolveConflictKeepMine(QUuid id)
+{
+    m_workspace.resolveConflictKeepMine(id);
+    co_await syncAll();
+}
+
+QCoro::Task<> AccountSession::resolveConflictKeepTheirs(QUuid id)
+{
+    QString remoteTaskID;
+    for (const TaskConflict& conflict : m_workspace.conflicts()) {
+        if (conflict.id == id) {
+            remoteTaskID = conflict.remoteTaskID;
+            break;
+        }
+    }
+    const bool wasOpen = std::any_of(m_workspace.conflicts().begin(), m_workspace.conflicts().end(),
+        [&](const TaskConflict& c) { return c.id == id; });
+
+    std::optional<FocusTask> copy;
+    const quint64 generation = m_generation;
+    if (isSignedIn() && !remoteTaskID.isEmpty()) {
+        const CloudResult<QJsonValue> reply = co_await m_api.json(QStringLiteral("/api/tasks/") + remoteTaskID, "GET");
+        if (reply && reply->isObject()) {
+            const QJsonObject object = reply->toObject();
+            std::optional<QJsonObject> task;
+            if (object.value(QStringLiteral("task")).isObject())
+                task = object.value(QStringLiteral("task")).toObject();
+            else if (object.contains(QStringLiteral("_id")))
+                task = object;
+            if (task) {
+                if (CloudResult<FocusTask> parsed = parseCloudTask(*task))
+                    copy = std::move(parsed).value();
+            }
+        }
+        if (!copy) {
+            const CloudResult<QJsonValue> page
+                = co_await m_api.json(QStringLiteral("/api/tasks?limit=50&page=1"), "GET");
+            if (page && page->isObject() && page->toObject().value(QStringLiteral("tasks")).isArray()) {
+                const QJsonArray tasks = page->toObject().value(QStringLiteral("tasks")).toArray();
+                for (const FocusTask& task : parseCloudList<FocusTask>(tasks, parseCloudTask).items) {
+                    if (task.remoteID == remoteTaskID) {
+                        copy = task;
+                        break;
+                    }
+                }
+            }
+        }
+        if (generation != m_generation)
+            co_return; // signed out meanwhile: the conflict went with the account data
+    }
+    m_workspace.resolveConflictKeepTheirs(id, copy);
+    if (wasOpen && !copy) {
+        // Without the service's copy the local task may still hold the refused change; reading
+        // the whole list at the next pass brings the service's version back.
+        m_workspace.editData([](WorkspaceSnapshot& d) { d.lastTaskVersion.reset(); });
+        m_workspace.persist();
+    }
+    co_await syncAll();
+}
+
+} // namespace kavori

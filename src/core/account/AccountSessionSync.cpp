@@ -1,0 +1,672 @@
+// The sync pass and its triggers, the offline write replay, and the task and statistics pulls.
+#include "AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/CloudHelpers.h"
+#include "cloud/RecordConversion.h"
+#include "kit/Uuid.h"
+#include "workspace/Workspace.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimeZone>
+#include <QUrl>
+#include <algorithm>
+
+namespace kavori {
+
+// --- the pass ------------------------------------------------------------------------------------
+
+QCoro::Task<> AccountSession::syncAll(std::stop_token stop)
+{
+    if (!isSignedIn())
+        co_return;
+    if (m_isSyncInFlight) {
+        m_needsResync = true;
+        co_return;
+    }
+    m_isSyncInFlight = true;
+    do {
+        co_await runOnePass(stop);
+        // A sign-in during a dropped pass asked for its own pass: the repeat gives it one.
+    } while (m_needsResync && isSignedIn() && !stop.stop_requested());
+    m_isSyncInFlight = false;
+}
+
+QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
+{
+    const quint64 generation = m_generation;
+    m_needsResync = false;
+    m_lastSyncStartedAt = now();
+    setSyncState(SyncState::syncing());
+
+    co_await flushPendingWrites(stop);
+    if (!isCurrent(generation))
+        co_return;
+    const CloudResult<void> tasks = co_await pullTasksIfChanged(stop);
+    if (!isCurrent(generation))
+        co_return;
+    if (!tasks) {
+        const CloudFailure* failure = tasks.failure();
+        if (failure && failure->status == 401)
+            co_await handleExpiredSession(*failure, stop);
+        else
+            setSyncState(SyncState::offline(failure ? failure->message : unreachableMessage()));
+        co_return;
+    }
+    co_await pullStats(stop);
+    co_await pullNotebooks(stop);
+    co_await syncHub(stop);
+    co_await syncDistractions(std::nullopt, stop);
+    co_await pullPreferences(stop);
+    if (!m_streamConnected)
+        co_await pullRuntime(stop);
+    if (isCurrent(generation))
+        setSyncState(SyncState::synced(now()));
+}
+
+QCoro::Task<> AccountSession::handleExpiredSession(CloudFailure failure, std::stop_token stop)
+{
+    const quint64 generation = m_generation;
+    const CloudResult<std::optional<CloudUser>> check = co_await m_api.fetchSessionUser(stop);
+    if (!isCurrent(generation))
+        co_return;
+    if (check && check->has_value()) {
+        setSyncState(SyncState::offline(failure.message));
+        co_return;
+    }
+    const CloudFailure* checkFailure = check.failure();
+    if (check || (checkFailure && checkFailure->status == 401)) {
+        // The service no longer knows this session.
+        co_await signOut();
+        co_return;
+    }
+    // The check itself did not get through: that proves nothing about the session, so the user
+    // and the queued writes stay until the service can answer.
+    setSyncState(SyncState::offline(checkFailure ? checkFailure->message : unreachableMessage()));
+}
+
+// --- triggers ------------------------------------------------------------------------------------
+
+void AccountSession::scheduleDebouncedSync()
+{
+    if (!isSignedIn())
+        return;
+    // A task still waiting is replaced; one already running its pass is left to finish, so a
+    // change during a pass never cuts that pass's requests off. Its repeat rule or the new task
+    // brings the change.
+    if (*m_debounceStarted) {
+        std::erase_if(m_runningDebounceTasks, [](const TaskHandle& t) { return !t.isRunning(); });
+        if (m_debouncedSyncTask.isRunning())
+            m_runningDebounceTasks.push_back(m_debouncedSyncTask);
+    } else {
+        m_debouncedSyncTask.cancel();
+    }
+    m_debounceStarted = std::make_shared<bool>(false);
+    m_debouncedSyncTask
+        = TaskHandle::start([this, started = m_debounceStarted, self = QPointer<AccountSession>(this),
+                                &clock = m_clock](std::stop_token stop) -> QCoro::Task<> {
+              co_await sleepFor(clock, debounceDelay, stop);
+              if (stop.stop_requested() || !self)
+                  co_return;
+              *started = true;
+              co_await self->syncAll(stop);
+          });
+}
+
+QCoro::Task<> AccountSession::syncOnForeground()
+{
+    if (!isSignedIn())
+        co_return;
+    const double elapsed = now().seconds - m_lastSyncStartedAt.seconds;
+    if (elapsed < foregroundQuietSeconds && m_workspace.data().pending.empty())
+        co_return;
+    co_await syncAll();
+}
+
+QCoro::Task<> AccountSession::runSyncLoop(std::stop_token stop)
+{
+    const QPointer<AccountSession> self(this);
+    Clock& clock = m_clock;
+    while (!stop.stop_requested()) {
+        co_await sleepFor(clock, loopInterval, stop);
+        if (stop.stop_requested())
+            co_return;
+        if (self)
+            co_await self->syncAll(stop);
+    }
+}
+
+// --- offline write replay ------------------------------------------------------------------------
+
+namespace {
+
+struct BuiltRequest {
+    QByteArray method;
+    QString path;
+    std::optional<QJsonObject> body;
+};
+
+// The service id an update or delete goes to: the write's own, else its local task's.
+std::optional<QString> serviceIdFor(const PendingWrite& w, const std::vector<FocusTask>& tasks)
+{
+    if (w.remoteTaskID)
+        return w.remoteTaskID;
+    if (!w.taskID)
+        return std::nullopt;
+    const auto it = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == *w.taskID; });
+    if (it == tasks.end())
+        return std::nullopt;
+    return it->remoteID;
+}
+
+QJsonObject createBody(const PendingWrite& w)
+{
+    QJsonObject body { { QStringLiteral("title"), w.title.value_or(QStringLiteral("Untitled")) },
+        { QStringLiteral("project"), w.project.value_or(QStringLiteral("Inbox")) },
+        { QStringLiteral("priority"), serverPriority(w.priority) },
+        { QStringLiteral("clientTaskId"), uuidText(w.id) } };
+    if (w.note && !w.note->isEmpty())
+        body.insert(QStringLiteral("note"), *w.note);
+    if (w.dueDate)
+        body.insert(QStringLiteral("dueDate"), *w.dueDate);
+    if (w.estimatedMinutes)
+        body.insert(QStringLiteral("estimatedMinutes"), *w.estimatedMinutes);
+    if (w.subtasks && !w.subtasks->empty())
+        body.insert(QStringLiteral("subtasks"), encodeSubtasksPayload(*w.subtasks));
+    if (w.scheduledAt)
+        body.insert(QStringLiteral("scheduledAt"), cloudDate(*w.scheduledAt));
+    if (w.pageLink)
+        body.insert(QStringLiteral("pageLink"), encodePageLinkPayload(*w.pageLink));
+    if (w.recurrence)
+        body.insert(QStringLiteral("recurrence"), *w.recurrence);
+    return body;
+}
+
+QJsonObject updateBody(const PendingWrite& w)
+{
+    QJsonObject body;
+    if (w.completed)
+        body.insert(QStringLiteral("completed"), *w.completed);
+    if (w.title)
+        body.insert(QStringLiteral("title"), *w.title);
+    if (w.note)
+        body.insert(QStringLiteral("note"), *w.note);
+    if (w.project)
+        body.insert(QStringLiteral("project"), *w.project);
+    if (w.priority)
+        body.insert(QStringLiteral("priority"), serverPriority(w.priority));
+    if (w.dueDate)
+        body.insert(QStringLiteral("dueDate"), *w.dueDate);
+    if (w.estimatedMinutes)
+        body.insert(QStringLiteral("estimatedMinutes"), *w.estimatedMinutes);
+    if (w.subtasks)
+        body.insert(QStringLiteral("subtasks"), encodeSubtasksPayload(*w.subtasks));
+    if (w.scheduledAt)
+        body.insert(QStringLiteral("scheduledAt"), cloudDate(*w.scheduledAt));
+    if (w.pageLink)
+        body.insert(QStringLiteral("pageLink"), encodePageLinkPayload(*w.pageLink));
+    if (w.recurrence)
+        body.insert(QStringLiteral("recurrence"), *w.recurrence);
+    if (w.expectedUpdatedAt)
+        body.insert(QStringLiteral("expectedUpdatedAt"), *w.expectedUpdatedAt);
+    return body;
+}
+
+std::optional<BuiltRequest> buildRequest(const PendingWrite& w, const std::vector<FocusTask>& tasks)
+{
+    switch (w.kind) {
+    case PendingWriteKind::createTask:
+        return BuiltRequest { "POST", QStringLiteral("/api/tasks"), createBody(w) };
+    case PendingWriteKind::updateTask: {
+        const std::optional<QString> id = serviceIdFor(w, tasks);
+        const std::optional<QString> path = id ? CloudAPI::objectPath(QStringLiteral("/api/tasks"), *id) : std::nullopt;
+        if (!path)
+            return std::nullopt;
+        return BuiltRequest { "PATCH", *path, updateBody(w) };
+    }
+    case PendingWriteKind::deleteTask: {
+        const std::optional<QString> id = serviceIdFor(w, tasks);
+        const std::optional<QString> objectPath
+            = id ? CloudAPI::objectPath(QStringLiteral("/api/tasks"), *id) : std::nullopt;
+        if (!objectPath)
+            return std::nullopt;
+        QString path = *objectPath;
+        if (w.expectedUpdatedAt) {
+            // "&", "=" and "+" are escaped too, so the version always reads back as sent.
+            path += QStringLiteral("?expectedUpdatedAt=")
+                + QString::fromLatin1(QUrl::toPercentEncoding(*w.expectedUpdatedAt, "!$'()*,;:@/?"));
+        }
+        return BuiltRequest { "DELETE", path, std::nullopt };
+    }
+    case PendingWriteKind::saveSession: {
+        if (!w.sessionStartedAt || !w.sessionEndedAt)
+            return std::nullopt;
+        QJsonObject body { { QStringLiteral("startedAt"), cloudDate(*w.sessionStartedAt) },
+            { QStringLiteral("endedAt"), cloudDate(*w.sessionEndedAt) },
+            { QStringLiteral("clientSessionId"), uuidText(w.id) } };
+        if (w.remoteTaskID)
+            body.insert(QStringLiteral("taskId"), *w.remoteTaskID);
+        if (w.sessionNote)
+            body.insert(QStringLiteral("note"), *w.sessionNote);
+        return BuiltRequest { "POST", QStringLiteral("/api/focus-sessions"), body };
+    }
+    }
+    return std::nullopt;
+}
+
+enum class WriteFate { done, kept };
+
+} // namespace
+
+QCoro::Task<> AccountSession::settleDroppedCreates(std::stop_token stop)
+{
+    const quint64 generation = m_generation;
+    const QList<PendingWrite> inDoubt = m_createsInDoubt.values();
+    for (const PendingWrite& create : inDoubt) {
+        const auto& pending = m_workspace.data().pending;
+        const auto& tasks = m_workspace.data().tasks;
+        const bool stillQueued
+            = std::any_of(pending.begin(), pending.end(), [&](const PendingWrite& w) { return w.id == create.id; });
+        const bool taskKept = create.taskID
+            && std::any_of(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == *create.taskID; });
+        if (stillQueued || taskKept) {
+            if (!stillQueued)
+                m_createsInDoubt.remove(create.id); // the task lives on: the replay owns it again
+            continue;
+        }
+        // The create repeats with its client id, so the service answers with the task it may
+        // already hold (or makes it); then that task is deleted.
+        const CloudResult<QJsonValue> reply
+            = co_await m_api.json(QStringLiteral("/api/tasks"), "POST", createBody(create), stop);
+        if (!isCurrent(generation))
+            co_return;
+        if (!reply) {
+            if (classifyWriteFailure(reply.error()) == WriteOutcome::retryLater)
+                co_return; // still in doubt: the next pass tries again
+            m_createsInDoubt.remove(create.id);
+            continue;
+        }
+        const QJsonObject object = reply->toObject();
+        const QJsonObject taskObject
+            = object.value(QStringLiteral("task")).isObject() ? object.value(QStringLiteral("task")).toObject() : object;
+        const CloudResult<FocusTask> task = parseCloudTask(taskObject);
+        if (!task || !task.value().remoteID) {
+            m_createsInDoubt.remove(create.id);
+            continue;
+        }
+        const std::optional<QString> path = CloudAPI::objectPath(QStringLiteral("/api/tasks"), *task.value().remoteID);
+        if (!path) {
+            m_createsInDoubt.remove(create.id);
+            continue;
+        }
+        const CloudResult<QJsonValue> removed = co_await m_api.json(*path, "DELETE", std::nullopt, stop);
+        if (!isCurrent(generation))
+            co_return;
+        if (!removed && classifyWriteFailure(removed.error()) == WriteOutcome::retryLater)
+            co_return;
+        m_createsInDoubt.remove(create.id);
+    }
+}
+
+QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
+{
+    co_await settleDroppedCreates(stop);
+    const quint64 generation = m_generation;
+    const std::vector<PendingWrite> original = m_workspace.data().pending;
+    std::vector<PendingWrite> working = original;
+    std::vector<WriteFate> fate(working.size(), WriteFate::done);
+    // What a create's reply taught, for carrying an edit merged into it meanwhile.
+    std::vector<std::optional<FocusTask>> created(working.size());
+    bool stopped = false;
+
+    for (size_t i = 0; i < working.size(); ++i) {
+        if (stopped) {
+            fate[i] = WriteFate::kept;
+            continue;
+        }
+        const std::optional<BuiltRequest> request = buildRequest(working[i], m_workspace.data().tasks);
+        if (!request)
+            continue; // cannot ever be sent: dropped
+        const CloudResult<QJsonValue> reply = co_await m_api.json(request->path, request->method, request->body, stop);
+        if (!isCurrent(generation))
+            co_return; // signed out: the queue was cleared with the account data
+        const PendingWrite& w = working[i];
+
+        if (w.kind == PendingWriteKind::createTask)
+            m_createsInDoubt.remove(w.id);
+        if (!reply) {
+            switch (classifyWriteFailure(reply.error())) {
+            case WriteOutcome::conflict:
+                fate[i] = WriteFate::kept;
+                m_quietPersist = true;
+                m_workspace.recordConflict(w);
+                m_quietPersist = false;
+                break;
+            case WriteOutcome::drop:
+                break;
+            case WriteOutcome::retryLater:
+                fate[i] = WriteFate::kept;
+                stopped = true;
+                // Sent without an answer: the service may have made the task all the same.
+                if (w.kind == PendingWriteKind::createTask)
+                    m_createsInDoubt.insert(w.id, w);
+                break;
+            }
+            continue;
+        }
+        if (!reply->isObject()) {
+            if (w.kind == PendingWriteKind::saveSession)
+                m_workspace.setLastReceipt(QStringLiteral("Session saved to your account"));
+            continue;
+        }
+        const QJsonObject object = reply->toObject();
+
+        switch (w.kind) {
+        case PendingWriteKind::createTask: {
+            std::optional<QJsonObject> taskObject;
+            if (object.value(QStringLiteral("task")).isObject())
+                taskObject = object.value(QStringLiteral("task")).toObject();
+            else if (object.contains(QStringLiteral("_id")))
+                taskObject = object;
+            if (!taskObject)
+                break;
+            CloudResult<FocusTask> read = parseCloudTask(*taskObject);
+            if (!read || !w.taskID)
+                break;
+            const FocusTask task = std::move(read).value();
+            created[i] = task;
+            const QUuid localID = *w.taskID;
+            const auto& tasks = m_workspace.data().tasks;
+            const auto it
+                = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == localID; });
+            if (it != tasks.end()) {
+                const size_t at = size_t(it - tasks.begin());
+                m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].remoteID = task.remoteID; });
+                m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].revision = task.revision; });
+            }
+            if (task.remoteID) {
+                for (size_t j = i + 1; j < working.size(); ++j) {
+                    if (working[j].taskID != localID)
+                        continue;
+                    working[j].remoteTaskID = task.remoteID;
+                    if (!working[j].expectedUpdatedAt)
+                        working[j].expectedUpdatedAt = task.revision;
+                }
+            }
+            break;
+        }
+        case PendingWriteKind::updateTask: {
+            const QJsonObject source = object.value(QStringLiteral("task")).isObject()
+                ? object.value(QStringLiteral("task")).toObject()
+                : object;
+            const QJsonValue updatedAt = source.value(QStringLiteral("updatedAt"));
+            if (!updatedAt.isString())
+                break;
+            const QString revision = updatedAt.toString();
+            const QString serviceID = request->path.mid(QStringLiteral("/api/tasks/").size());
+            const auto& tasks = m_workspace.data().tasks;
+            const auto it = std::find_if(tasks.begin(), tasks.end(),
+                [&](const FocusTask& t) { return t.remoteID == serviceID || (w.taskID && t.id == *w.taskID); });
+            if (it != tasks.end()) {
+                const size_t at = size_t(it - tasks.begin());
+                m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].revision = revision; });
+            }
+            for (size_t j = i + 1; j < working.size(); ++j) {
+                const bool sameTask
+                    = (w.taskID && working[j].taskID == w.taskID) || working[j].remoteTaskID == serviceID;
+                if (sameTask && working[j].expectedUpdatedAt)
+                    working[j].expectedUpdatedAt = revision;
+            }
+            break;
+        }
+        case PendingWriteKind::deleteTask:
+            break;
+        case PendingWriteKind::saveSession:
+            m_workspace.setLastReceipt(QStringLiteral("Session saved to your account"));
+            break;
+        }
+    }
+
+    // Write-back against the queue as it is now: writes queued meanwhile stay behind, writes the
+    // workspace removed stay removed, and a change the workspace made to a write the replay held
+    // is kept rather than overwritten.
+    QHash<QUuid, size_t> byId;
+    for (size_t i = 0; i < original.size(); ++i)
+        byId.insert(original[i].id, i);
+    std::vector<PendingWrite> next;
+    for (const PendingWrite& current : m_workspace.data().pending) {
+        const auto found = byId.constFind(current.id);
+        if (found == byId.constEnd()) {
+            next.push_back(current);
+            continue;
+        }
+        const size_t i = *found;
+        const bool changedMeanwhile = !(current == original[i]);
+        if (fate[i] == WriteFate::kept) {
+            if (!changedMeanwhile) {
+                next.push_back(working[i]);
+                continue;
+            }
+            PendingWrite merged = current;
+            if (!merged.remoteTaskID)
+                merged.remoteTaskID = working[i].remoteTaskID;
+            // A version the workspace removed (keep mine) stays removed; one it left alone takes
+            // what this replay learned.
+            if (merged.expectedUpdatedAt && merged.expectedUpdatedAt == original[i].expectedUpdatedAt)
+                merged.expectedUpdatedAt = working[i].expectedUpdatedAt;
+            next.push_back(merged);
+            continue;
+        }
+        if (!changedMeanwhile)
+            continue; // sent or dropped
+        if (current.kind == PendingWriteKind::createTask) {
+            // An edit merged into a create that was already on its way: send it as an update of
+            // the task the create made, or it would never reach the service.
+            if (const std::optional<FocusTask>& task = created[i]; task && task->remoteID) {
+                PendingWrite update = current;
+                update.kind = PendingWriteKind::updateTask;
+                update.id = QUuid::createUuid();
+                update.remoteTaskID = task->remoteID;
+                update.expectedUpdatedAt = task->revision;
+                next.push_back(update);
+            }
+            continue;
+        }
+        next.push_back(current);
+    }
+    // A task deleted while its create was on its way: the workspace dropped the create and had no
+    // service id to delete, so the task the service just made would come back with the next pull.
+    QSet<QUuid> stillQueued;
+    for (const PendingWrite& w : m_workspace.data().pending)
+        stillQueued.insert(w.id);
+    for (size_t i = 0; i < original.size(); ++i) {
+        const std::optional<FocusTask>& task = created[i];
+        if (!task || !task->remoteID || stillQueued.contains(original[i].id) || !original[i].taskID)
+            continue;
+        const auto& tasks = m_workspace.data().tasks;
+        const QUuid localID = *original[i].taskID;
+        if (std::any_of(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == localID; }))
+            continue;
+        PendingWrite removal;
+        removal.id = QUuid::createUuid();
+        removal.kind = PendingWriteKind::deleteTask;
+        removal.taskID = localID;
+        removal.remoteTaskID = task->remoteID;
+        next.push_back(removal);
+    }
+    m_settledQueue = next;
+    m_workspace.editData([&](WorkspaceSnapshot& d) { d.pending = std::move(next); });
+    persistQuietly();
+}
+
+// --- task pull -----------------------------------------------------------------------------------
+
+QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_token stop)
+{
+    const quint64 generation = m_generation;
+    std::optional<QString> serviceVersion;
+    const CloudResult<QJsonValue> versionReply
+        = co_await m_api.json(QStringLiteral("/api/tasks/version"), "GET", {}, stop);
+    if (versionReply && versionReply->isObject()) {
+        const QJsonValue v = versionReply->toObject().value(QStringLiteral("version"));
+        if (v.isString())
+            serviceVersion = v.toString();
+    }
+    if (!isCurrent(generation))
+        co_return {};
+    {
+        const WorkspaceSnapshot& d = m_workspace.data();
+        if (serviceVersion && d.lastTaskVersion && *serviceVersion == *d.lastTaskVersion && !d.tasks.empty())
+            co_return {};
+    }
+
+    std::optional<QString> firstPageVersion;
+    std::vector<FocusTask> gathered;
+    // The whole list was read; otherwise tasks not read keep their local copies.
+    bool complete = true;
+    for (int page = 1;; ++page) {
+        const CloudResult<QJsonValue> reply = co_await m_api.json(
+            QStringLiteral("/api/tasks?limit=%1&page=%2").arg(taskPageSize).arg(page), "GET", {}, stop);
+        if (!reply)
+            co_return reply.error();
+        if (!isCurrent(generation))
+            co_return {};
+        const QJsonObject object = reply->toObject();
+        const QJsonValue list = object.value(QStringLiteral("tasks"));
+        if (!reply->isObject() || !list.isArray()) {
+            complete = false;
+            break;
+        }
+        if (page == 1 && object.value(QStringLiteral("version")).isString())
+            firstPageVersion = object.value(QStringLiteral("version")).toString();
+        const QJsonArray tasks = list.toArray();
+        for (FocusTask& task : parseCloudList<FocusTask>(tasks, parseCloudTask).items)
+            gathered.push_back(std::move(task));
+
+        bool more = false;
+        const QJsonValue pagination = object.value(QStringLiteral("pagination"));
+        if (pagination.isObject() && pagination.toObject().value(QStringLiteral("totalPages")).isDouble())
+            more = page < std::max(1.0, pagination.toObject().value(QStringLiteral("totalPages")).toDouble());
+        else
+            more = tasks.size() == taskPageSize;
+        if (!more)
+            break;
+        if (page == taskPageLimit) {
+            complete = false;
+            break;
+        }
+    }
+
+    // The merge runs without a wait, on the workspace as it is once the last page is in.
+    const WorkspaceSnapshot& d = m_workspace.data();
+    QSet<QUuid> pendingLocal;
+    QSet<QString> pendingRemote;
+    for (const PendingWrite& w : d.pending) {
+        if (w.taskID)
+            pendingLocal.insert(*w.taskID);
+        if (w.remoteTaskID)
+            pendingRemote.insert(*w.remoteTaskID);
+    }
+    QHash<QString, size_t> localByRemote;
+    for (size_t i = 0; i < d.tasks.size(); ++i) {
+        if (d.tasks[i].remoteID && !localByRemote.contains(*d.tasks[i].remoteID))
+            localByRemote.insert(*d.tasks[i].remoteID, i);
+    }
+    std::vector<FocusTask> merged;
+    merged.reserve(d.tasks.size() + gathered.size());
+    for (const FocusTask& task : d.tasks) {
+        if (!task.remoteID)
+            merged.push_back(task);
+    }
+    QSet<QString> seen;
+    for (FocusTask& pulled : gathered) {
+        const QString remote = pulled.remoteID.value_or(QString());
+        seen.insert(remote);
+        const auto local = localByRemote.constFind(remote);
+        if (local != localByRemote.constEnd()) {
+            const FocusTask& mine = d.tasks[*local];
+            if (pendingLocal.contains(mine.id) || pendingRemote.contains(remote)) {
+                merged.push_back(mine);
+                continue;
+            }
+            // The service does not carry reminders: the local one stays with the task.
+            pulled.reminderAt = mine.reminderAt;
+        }
+        merged.push_back(std::move(pulled));
+    }
+    if (!complete) {
+        for (const FocusTask& task : d.tasks) {
+            if (task.remoteID && !seen.contains(*task.remoteID))
+                merged.push_back(task);
+        }
+    }
+    const std::optional<QString> version = serviceVersion ? serviceVersion : firstPageVersion;
+    m_workspace.editData([&](WorkspaceSnapshot& snapshot) {
+        snapshot.tasks = std::move(merged);
+        if (complete && version)
+            snapshot.lastTaskVersion = version;
+    });
+    persistQuietly();
+    co_return {};
+}
+
+// --- statistics pull -----------------------------------------------------------------------------
+
+QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
+{
+    const quint64 generation = m_generation;
+    const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    const QString encoded
+        = QString::fromLatin1(QUrl::toPercentEncoding(zone.isEmpty() ? QStringLiteral("UTC") : zone, "/"));
+
+    std::optional<CloudStats> stats;
+    const CloudResult<QJsonValue> insights
+        = co_await m_api.json(QStringLiteral("/api/insights?timezone=") + encoded, "GET", {}, stop);
+    if (insights && insights->isObject() && insights->toObject().contains(QStringLiteral("focusToday"))) {
+        stats = parseCloudStats(insights->toObject(), now());
+    } else {
+        const CloudResult<QJsonValue> fallback
+            = co_await m_api.json(QStringLiteral("/api/focus-sessions/stats"), "GET", {}, stop);
+        if (fallback && fallback->isObject())
+            stats = parseCloudStats(fallback->toObject(), now());
+    }
+    if (!isCurrent(generation))
+        co_return;
+    if (stats) {
+        m_workspace.editData([&](WorkspaceSnapshot& d) {
+            d.stats = stats;
+            if (stats->freezes)
+                d.streakFreezes = stats->freezes;
+        });
+    }
+
+    const CloudResult<QJsonValue> sessions
+        = co_await m_api.json(QStringLiteral("/api/focus-sessions?limit=100"), "GET", {}, stop);
+    if (!isCurrent(generation))
+        co_return;
+    const QJsonValue list
+        = sessions && sessions->isObject() ? sessions->toObject().value(QStringLiteral("sessions")) : QJsonValue();
+    if (list.isArray()) {
+        const std::vector<FocusRecord> pulled = parseCloudList<FocusRecord>(list.toArray(), parseCloudRecord).items;
+        QSet<QString> ids;
+        for (const FocusRecord& r : pulled) {
+            if (r.remoteID)
+                ids.insert(*r.remoteID);
+        }
+        std::vector<FocusRecord> records;
+        for (const FocusRecord& r : m_workspace.data().records) {
+            if (!r.remoteID || !ids.contains(*r.remoteID))
+                records.push_back(r);
+        }
+        records.insert(records.end(), pulled.begin(), pulled.end());
+        std::stable_sort(records.begin(), records.end(),
+            [](const FocusRecord& a, const FocusRecord& b) { return a.endedAt > b.endedAt; });
+        m_workspace.editData([&](WorkspaceSnapshot& d) { d.records = std::move(records); });
+    }
+    persistQuietly();
+}
+
+} // namespace kavori

@@ -1,0 +1,315 @@
+#include "DocumentLibrary.h"
+
+#include "kit/Clock.h"
+#include "kit/Text.h"
+#include "kit/Uuid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+namespace kavori {
+
+namespace {
+
+QString manifestName()
+{
+    return QStringLiteral("manifest.json");
+}
+
+// Strict decoding: any invalid or incomplete sequence fails.
+std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, const QByteArray& data)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(data);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+const QSet<QString>& DocumentLibrary::supportedExtensions()
+{
+    static const QSet<QString> extensions{QStringLiteral("pdf"), QStringLiteral("md"), QStringLiteral("markdown"),
+                                          QStringLiteral("txt")};
+    return extensions;
+}
+
+QString DocumentLibrary::defaultDirectory()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return QDir(QDir::tempPath()).filePath(QStringLiteral("KavoriMac-documents"));
+    return QDir(data).filePath(QStringLiteral("KavoriMac/documents"));
+}
+
+QString DocumentLibrary::cleanName(const QString& name)
+{
+    QString clean;
+    clean.reserve(name.size());
+    for (char32_t c : QStringView(name).toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Control || category == QChar::Other_Format || c == U'/' || c == U'\\')
+            continue;
+        clean.append(QString::fromUcs4(&c, 1));
+    }
+    return text::trimmed(clean);
+}
+
+bool DocumentLibrary::isStorableName(const QString& name)
+{
+    // "." and ".." would name the document's folder or the library itself.
+    return !name.isEmpty() && name != u"." && name != u".." && name == cleanName(name);
+}
+
+DocumentLibrary::DocumentLibrary(const QString& directory, QObject* parent)
+    : DocumentLibrary(directory, Clock::system(), parent)
+{
+}
+
+DocumentLibrary::DocumentLibrary(const QString& directory, Clock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_directory(directory.isEmpty() ? defaultDirectory() : directory)
+{
+    open();
+}
+
+void DocumentLibrary::open()
+{
+    const QString path = manifestPath();
+    if (!QFileInfo::exists(path))
+        return;
+    const auto unreadable = [this] {
+        setReadable(false);
+        setLastError(DocumentError::storageUnavailable().message());
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
+    const std::optional<std::vector<Document>> list = json::decode<std::vector<Document>>(file.readAll());
+    if (!list)
+        return unreadable();
+    QSet<QUuid> ids;
+    for (const Document& document : *list) {
+        if (ids.contains(document.id) || !isStorableName(document.name))
+            return unreadable();
+        ids.insert(document.id);
+    }
+    setDocuments(*list);
+}
+
+QString DocumentLibrary::folderPath(const QUuid& id) const
+{
+    return QDir(m_directory).filePath(uuidText(id));
+}
+
+QString DocumentLibrary::manifestPath() const
+{
+    return QDir(m_directory).filePath(manifestName());
+}
+
+QString DocumentLibrary::fileURL(const Document& document) const
+{
+    const QString name = cleanName(document.name);
+    if (!isStorableName(name))
+        return {};
+    return QDir(folderPath(document.id)).filePath(name);
+}
+
+std::optional<Document> DocumentLibrary::importFile(const QString& path, DocumentError* error)
+{
+    const auto fail = [&](const DocumentError& e) -> std::optional<Document> {
+        setLastError(e.message());
+        if (error)
+            *error = e;
+        return std::nullopt;
+    };
+    if (!m_isReadable)
+        return fail(DocumentError::storageUnavailable());
+    setLastError(std::nullopt);
+
+    const QFileInfo source(path);
+    const QString name = cleanName(source.fileName());
+    const std::optional<DocumentKind> kind = documentKind::forExtension(source.suffix());
+    if (!isStorableName(name) || !kind)
+        return fail(DocumentError::unsupportedFormat());
+
+    // A link could point anywhere, so only a regular file itself is imported.
+    if (source.isSymLink() || !source.exists() || !source.isFile() || source.size() < 1)
+        return fail(DocumentError::unreadableFile());
+    const bool isPDF = *kind == DocumentKind::pdf;
+    const qint64 limit = isPDF ? maxPDFBytes : maxTextBytes;
+    const qint64 limitMB = isPDF ? 100 : 5;
+    if (source.size() > limit)
+        return fail(DocumentError::fileTooLarge(limitMB));
+
+    const QUuid id = newUuid();
+    const QString folder = folderPath(id);
+    const auto discard = [&](const DocumentError& e) {
+        QDir(folder).removeRecursively(); // a folder that stays is only wasted space
+        return fail(e);
+    };
+    if (!QDir().mkpath(folder))
+        return discard(DocumentError::unreadableFile());
+    const QString copy = QDir(folder).filePath(name);
+    if (!QFile::copy(path, copy))
+        return discard(DocumentError::unreadableFile());
+
+    // The source may have changed between the checks and the copy.
+    const QFileInfo copied(copy);
+    if (!copied.exists() || copied.size() < 1)
+        return discard(DocumentError::unreadableFile());
+    if (copied.size() > limit)
+        return discard(DocumentError::fileTooLarge(limitMB));
+
+    std::optional<qint64> pageCount;
+    if (isPDF) {
+        QPdfDocument pdf;
+        const QPdfDocument::Error loaded = pdf.load(copy);
+        // A password-protected PDF does not load without its password.
+        if (loaded != QPdfDocument::Error::None || pdf.status() != QPdfDocument::Status::Ready || pdf.pageCount() < 1)
+            return discard(DocumentError::unreadableFile());
+        pageCount = pdf.pageCount();
+    } else {
+        DocumentError textError = DocumentError::unreadableFile();
+        if (!readText(copy, &textError))
+            return discard(textError.kind() == DocumentError::Kind::system ? DocumentError::unreadableFile()
+                                                                              : textError);
+    }
+
+    Document document{id, name, *kind, copied.size(), m_clock.now(), pageCount, 0};
+    std::vector<Document> list;
+    list.reserve(m_documents.size() + 1);
+    list.push_back(document);
+    list.insert(list.end(), m_documents.begin(), m_documents.end());
+    if (commit(list))
+        return discard(DocumentError::unreadableFile());
+    return document;
+}
+
+std::optional<QString> DocumentLibrary::loadText(const Document& document, DocumentError* error) const
+{
+    const QString path = fileURL(document);
+    if (path.isEmpty()) {
+        if (error)
+            *error = DocumentError::unreadableFile();
+        return std::nullopt;
+    }
+    return readText(path, error);
+}
+
+void DocumentLibrary::rememberPage(const QUuid& id, qint64 page)
+{
+    const auto it = std::find_if(m_documents.begin(), m_documents.end(),
+                                 [&](const Document& d) { return d.id == id; });
+    if (it == m_documents.end())
+        return;
+    const qint64 highest = std::max<qint64>(it->pageCount.value_or(1) - 1, 0);
+    const qint64 clamped = page < 0 ? 0 : std::min(page, highest);
+    if (clamped == it->lastPage)
+        return;
+    std::vector<Document> list = m_documents;
+    list[size_t(it - m_documents.begin())].lastPage = clamped;
+    if (const std::optional<DocumentError> failure = commit(list))
+        setLastError(failure->message());
+}
+
+void DocumentLibrary::remove(const QUuid& id)
+{
+    if (!m_isReadable)
+        return;
+    std::vector<Document> list;
+    list.reserve(m_documents.size());
+    std::copy_if(m_documents.begin(), m_documents.end(), std::back_inserter(list),
+                 [&](const Document& d) { return d.id != id; });
+    if (const std::optional<DocumentError> failure = commit(list)) {
+        setLastError(failure->message());
+        return;
+    }
+    QDir folder(folderPath(id));
+    if (folder.exists())
+        folder.removeRecursively(); // what cannot be deleted stays on disk, unlisted
+}
+
+std::optional<DocumentError> DocumentLibrary::commit(const std::vector<Document>& documents)
+{
+    if (!m_isReadable)
+        return DocumentError::storageUnavailable();
+    if (!QDir().mkpath(m_directory))
+        return DocumentError::system(tr("The folder “%1” couldn’t be created.").arg(QDir::toNativeSeparators(m_directory)));
+    QString encodeError;
+    const std::optional<QByteArray> bytes = json::encode(documents, &encodeError);
+    if (!bytes)
+        return DocumentError::system(encodeError);
+    QSaveFile file(manifestPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+        return DocumentError::system(file.errorString());
+    setDocuments(documents);
+    return std::nullopt;
+}
+
+std::optional<QString> DocumentLibrary::readText(const QString& path, DocumentError* error)
+{
+    const auto fail = [&](const DocumentError& e) -> std::optional<QString> {
+        if (error)
+            *error = e;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() < 1)
+        return fail(DocumentError::unreadableFile());
+    if (info.size() > maxTextBytes)
+        return fail(DocumentError::fileTooLarge(5));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(DocumentError::system(file.errorString()));
+    // One byte more than allowed is enough to tell a file that grew since the size check.
+    const QByteArray data = file.read(maxTextBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(DocumentError::system(file.errorString()));
+    if (data.size() > maxTextBytes)
+        return fail(DocumentError::fileTooLarge(5));
+
+    if (std::optional<QString> text = decodeStrictly(QStringConverter::Utf8, data))
+        return text;
+    const bool littleEndian = data.startsWith("\xFF\xFE");
+    if (littleEndian || data.startsWith("\xFE\xFF")) {
+        // Odd bytes cannot be UTF-16.
+        if (data.size() % 2 == 0) {
+            if (std::optional<QString> text =
+                    decodeStrictly(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, data))
+                return text;
+        }
+    }
+    return fail(DocumentError::unreadableFile());
+}
+
+void DocumentLibrary::setDocuments(const std::vector<Document>& documents)
+{
+    if (m_documents == documents)
+        return;
+    m_documents = documents;
+    Q_EMIT documentsChanged();
+}
+
+void DocumentLibrary::setLastError(const std::optional<QString>& message)
+{
+    if (m_lastError == message)
+        return;
+    m_lastError = message;
+    Q_EMIT lastErrorChanged();
+}
+
+void DocumentLibrary::setReadable(bool readable)
+{
+    if (m_isReadable == readable)
+        return;
+    m_isReadable = readable;
+    Q_EMIT isReadableChanged();
+}
+
+} // namespace kavori

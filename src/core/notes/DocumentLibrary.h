@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Document.h"
+#include "DocumentError.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+#include <vector>
+
+namespace kavori {
+
+class Clock;
+
+// The PDF, Markdown and text files the user imported for reading: one folder with a
+// manifest.json index and one sub-folder per document holding a private copy. An index that
+// cannot be read makes the library read-only for the rest of the process, so it is never
+// overwritten.
+class DocumentLibrary : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 maxPDFBytes = 104'857'600;
+    static constexpr qint64 maxTextBytes = 5'242'880;
+    static const QSet<QString>& supportedExtensions();
+
+    // <data folder>/KavoriMac/documents, or KavoriMac-documents in the temporary folder when the
+    // system names no data folder. Not created until the first write.
+    static QString defaultDirectory();
+    // A file name with control and format characters, "/" and "\" removed, then trimmed.
+    static QString cleanName(const QString& name);
+    // A name the index may hold: non-empty, already clean, and not "." or "..".
+    static bool isStorableName(const QString& name);
+
+    // Opens the library in directory (the default when empty). Never fails: a bad index shows in
+    // lastError and leaves the library read-only.
+    explicit DocumentLibrary(const QString& directory = {}, QObject* parent = nullptr);
+    DocumentLibrary(const QString& directory, Clock& clock, QObject* parent = nullptr);
+
+    // Newest import first.
+    const std::vector<Document>& documents() const { return m_documents; }
+    // The message of the last failed operation.
+    const std::optional<QString>& lastError() const { return m_lastError; }
+    const QString& directory() const { return m_directory; }
+    bool isReadable() const { return m_isReadable; }
+
+    // directory/UUID/clean name; empty for a name that is not storable. Does not touch the disk.
+    QString fileURL(const Document& document) const;
+
+    // Copies the file at path into the library and lists it first. On failure the library and
+    // its folder are left as they were, lastError holds the message and error (when given) the
+    // failure.
+    std::optional<Document> importFile(const QString& path, DocumentError* error = nullptr);
+    // The whole text of a Markdown or text document; lastError is not changed.
+    std::optional<QString> loadText(const Document& document, DocumentError* error = nullptr) const;
+    // Stores the 0-based page, clamped to the document's pages, as its lastPage.
+    void rememberPage(const QUuid& id, qint64 page);
+    // Takes the document out of the index, then deletes its folder.
+    void remove(const QUuid& id);
+
+    // Reads a text file of at most maxTextBytes as UTF-8, or as UTF-16 after a byte-order mark.
+    static std::optional<QString> readText(const QString& path, DocumentError* error = nullptr);
+
+Q_SIGNALS:
+    void documentsChanged();
+    void lastErrorChanged();
+    void isReadableChanged();
+
+private:
+    void open();
+    // Writes the index, then publishes the list.
+    std::optional<DocumentError> commit(const std::vector<Document>& documents);
+    QString folderPath(const QUuid& id) const;
+    QString manifestPath() const;
+
+    void setDocuments(const std::vector<Document>& documents);
+    void setLastError(const std::optional<QString>& message);
+    void setReadable(bool readable);
+
+    Clock& m_clock;
+    QString m_directory;
+    std::vector<Document> m_documents;
+    std::optional<QString> m_lastError;
+    bool m_isReadable = true;
+};
+
+} // namespace kavori

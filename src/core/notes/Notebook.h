@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kit/Instant.h"
+#include "notes/NotePage.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kavori {
+
+// One notebook. `pages` is never empty: `make` and the file reader put a default page in an
+// empty list. `revision` 0 means the service never stored it.
+struct Notebook {
+    QString id;
+    QString title;
+    QString cover;
+    std::optional<QString> coverLabel;
+    std::optional<QString> folderID;
+    Instant updatedAt;
+    std::vector<NotePage> pages;
+    std::optional<QString> sourceName;
+    std::optional<QString> sourceType;
+    qint64 revision = 0;
+    std::optional<QString> ownerId;
+    bool isCloudSynced = false;
+
+    bool operator==(const Notebook&) const = default;
+
+    static Notebook make(QString id, QString title, QString cover, std::optional<QString> coverLabel,
+                            std::optional<QString> folderID, Instant updatedAt, std::vector<NotePage> pages,
+                            std::optional<QString> sourceName, std::optional<QString> sourceType, qint64 revision,
+                            std::optional<QString> ownerId, bool isCloudSynced);
+
+    template <class Io, class Self>
+    static void fields(Io& io, Self& s)
+    {
+        io("id", s.id);
+        io("title", s.title);
+        io("cover", s.cover);
+        io("coverLabel", s.coverLabel);
+        io("folderID", s.folderID);
+        io("updatedAt", s.updatedAt);
+        io("pages", s.pages);
+        io("sourceName", s.sourceName);
+        io("sourceType", s.sourceType);
+        io.orElse("revision", s.revision, [] { return qint64(0); });
+        io("ownerId", s.ownerId);
+        io.orElse("isCloudSynced", s.isCloudSynced, [&s] { return s.revision > 0; });
+        if constexpr (Io::reading) {
+            if (s.pages.empty())
+                s.pages.push_back(NotePage::defaultPage());
+        }
+    }
+};
+
+} // namespace kavori

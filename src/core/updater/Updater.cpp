@@ -1,0 +1,598 @@
+#include "Updater.h"
+
+#include "cloud/CloudAPI.h"
+#include "kit/Clock.h"
+#include "kit/Json.h"
+#include "kit/Uuid.h"
+#include "platform/UpdatePlatform.h"
+
+#include <QCoreApplication>
+#include <QCoroFuture>
+#include <QCoroNetworkReply>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFuture>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPromise>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSslConfiguration>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QThread>
+#include <memory>
+
+namespace kavori {
+
+namespace {
+
+constexpr auto kFirstCheckDelay = std::chrono::seconds(8);
+constexpr auto kCheckInterval = std::chrono::hours(4);
+constexpr auto kToastVisible = std::chrono::seconds(5);
+constexpr int kFeedTimeoutMs = 20000;
+// The download has no overall limit; it fails after this long without any data arriving.
+constexpr int kDownloadIdleTimeoutMs = 60000;
+constexpr qint64 kDigestBlockBytes = 1048576;
+
+const QString kBundleName = QStringLiteral("Kavori.app");
+// Where the install tree keeps the program inside the application folder.
+const QString kBundleExecutable = QStringLiteral("bin/kavori");
+
+bool matchesWhole(const QString& pattern, const QString& text)
+{
+    // Anchored to the very end: a plain "$" would also accept a final line break, and the
+    // version becomes a file name.
+    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
+    return re.match(text).hasMatch();
+}
+
+bool removeAny(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isDir() && !info.isSymLink())
+        return QDir(path).removeRecursively();
+    return QFile::remove(path);
+}
+
+// The reply's failure, if any: a status outside 2xx, a transport failure, or no HTTP answer.
+std::optional<UpdateFailure> replyFailure(QNetworkReply* reply)
+{
+    // A redirect from https down to http was refused: the address is as insecure as an http one.
+    if (reply->error() == QNetworkReply::InsecureRedirectError)
+        return UpdaterError::of(UpdaterError::Kind::insecureDownloadURL);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        const int code = status.toInt();
+        if (code < 200 || code > 299)
+            return UpdaterError::badResponse(code);
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        return UpdaterError::networkError(reply->errorString());
+    if (!status.isValid())
+        return UpdaterError::badResponse(0);
+    return std::nullopt;
+}
+
+// Ends a reply's connections with the finished operation before it is deleted.
+void releaseReply(QNetworkReply* reply)
+{
+    reply->disconnect();
+    reply->deleteLater();
+}
+
+} // namespace
+
+Updater::Updater(UpdaterOptions options, QObject* parent)
+    : QObject(parent)
+    , m_currentVersion(options.currentVersion.value_or(defaultCurrentVersion()))
+    , m_currentBuild(options.currentBuild)
+    , m_feedURL(
+          chooseFeedURL(options.feedURL, options.serviceOrigin ? *options.serviceOrigin : CloudAPI::serviceOrigin()))
+    , m_caCertificates(options.caCertificates ? *options.caCertificates : CloudAPI::serviceAuthorities())
+    , m_pendingUpdateRoot(options.pendingUpdateRoot)
+    , m_clock(options.clock ? *options.clock : Clock::system())
+    , m_platform(options.platform ? *options.platform : UpdatePlatform::system())
+    , m_network(new QNetworkAccessManager(this))
+{
+    if (m_pendingUpdateRoot.isEmpty())
+        m_pendingUpdateRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/Kavori/PendingUpdate");
+    // Never from https to http; the feed and the download are checked for https before asking.
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+Updater::~Updater() = default;
+
+// --- release rules ---------------------------------------------------------------------------
+
+bool Updater::isValidVersion(const QString& version)
+{
+    // ASCII digits only: other scripts' digits are not part of a version.
+    return matchesWhole(QStringLiteral("[0-9]+\\.[0-9]+\\.[0-9]+"), version);
+}
+
+QList<qint64> Updater::parseVersion(const QString& version)
+{
+    auto trimmable = [](QChar c) { return c == QLatin1Char('v') || c == QLatin1Char('V') || c == QLatin1Char(' '); };
+    qsizetype begin = 0;
+    qsizetype end = version.size();
+    while (begin < end && trimmable(version.at(begin)))
+        ++begin;
+    while (end > begin && trimmable(version.at(end - 1)))
+        --end;
+    QList<qint64> parts;
+    const QStringList pieces = version.mid(begin, end - begin).split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    for (const QString& piece : pieces) {
+        qsizetype run = 0;
+        while (run < piece.size() && piece.at(run).isDigit())
+            ++run;
+        bool ok = false;
+        const qint64 value = piece.left(run).toLongLong(&ok, 10);
+        parts.append(ok ? value : 0);
+    }
+    return parts;
+}
+
+bool Updater::isNewerVersion(const QString& candidate, const QString& reference)
+{
+    const QList<qint64> a = parseVersion(candidate);
+    const QList<qint64> b = parseVersion(reference);
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const qint64 x = i < a.size() ? a.at(i) : 0;
+        const qint64 y = i < b.size() ? b.at(i) : 0;
+        if (x != y)
+            return x > y;
+    }
+    return false;
+}
+
+bool Updater::isManifestNewer(const ReleaseManifest& manifest, const QString& currentVersion, qint64 currentBuild)
+{
+    if (!isValidVersion(manifest.version))
+        return false;
+    if (isNewerVersion(manifest.version, currentVersion))
+        return true;
+    if (parseVersion(manifest.version) == parseVersion(currentVersion) && manifest.build)
+        return *manifest.build > currentBuild;
+    return false;
+}
+
+bool Updater::meetsMinimumOS(const QString& required, const std::array<qint64, 3>& running)
+{
+    const QList<qint64> need = parseVersion(required);
+    for (qsizetype i = 0; i < std::max<qsizetype>(need.size(), 3); ++i) {
+        const qint64 have = i < 3 ? running[size_t(i)] : 0;
+        const qint64 want = i < need.size() ? need.at(i) : 0;
+        if (have != want)
+            return have > want;
+    }
+    return true;
+}
+
+std::optional<QString> Updater::validatedSHA256(const std::optional<QString>& digest)
+{
+    if (!digest)
+        return std::nullopt;
+    const QString normal = digest->trimmed().toLower();
+    if (!matchesWhole(QStringLiteral("[0-9a-f]{64}"), normal))
+        return std::nullopt;
+    return normal;
+}
+
+bool Updater::isAllowedDownloadURL(const QUrl& url)
+{
+    return url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        && !url.host().isEmpty();
+}
+
+QUrl Updater::chooseFeedURL(const std::optional<QUrl>& explicitFeed, const QUrl& serviceOrigin)
+{
+    if (explicitFeed)
+        return *explicitFeed;
+    const QString fromEnvironment = qEnvironmentVariable("KAVORI_UPDATE_URL");
+    if (!fromEnvironment.isEmpty()) {
+        const QUrl url(fromEnvironment, QUrl::StrictMode);
+        if (url.isValid())
+            return url;
+    }
+    QUrl feed = serviceOrigin;
+    feed.setPath(QStringLiteral("/api/mac/latest"));
+    return feed;
+}
+
+QString Updater::defaultCurrentVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("0.1.0") : version;
+}
+
+// --- state -----------------------------------------------------------------------------------
+
+void Updater::setState(const UpdateState& state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+void Updater::setShowStatusToast(bool show)
+{
+    if (m_showStatusToast == show)
+        return;
+    m_showStatusToast = show;
+    Q_EMIT showStatusToastChanged();
+}
+
+void Updater::scheduleToastAutoHide()
+{
+    if (m_toastDismissTask)
+        m_clock.cancel(*m_toastDismissTask);
+    m_toastDismissTask = m_clock.schedule(kToastVisible, this, [this] {
+        m_toastDismissTask.reset();
+        dismissToast();
+    });
+}
+
+void Updater::dismissToast()
+{
+    if (m_toastDismissTask) {
+        m_clock.cancel(*m_toastDismissTask);
+        m_toastDismissTask.reset();
+    }
+    setShowStatusToast(false);
+    if (m_state.kind == UpdateState::Kind::upToDate || m_state.kind == UpdateState::Kind::failed)
+        setState(UpdateState::idle());
+}
+
+// --- checks ----------------------------------------------------------------------------------
+
+void Updater::startAutomaticChecks()
+{
+    if (m_periodicTask || m_state.isReadyToRestart())
+        return;
+    m_periodicTask = true;
+    m_clock.schedule(kFirstCheckDelay, this, [this] { automaticPass(); });
+}
+
+QCoro::Task<> Updater::automaticPass()
+{
+    co_await checkForUpdates(false);
+    m_clock.schedule(kCheckInterval, this, [this] { automaticPass(); });
+}
+
+void Updater::configure(QNetworkRequest& request) const
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    if (!m_caCertificates.isEmpty())
+        tls.addCaCertificates(m_caCertificates);
+    request.setSslConfiguration(tls);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+}
+
+QCoro::Task<> Updater::checkForUpdates(bool userInitiated)
+{
+    if (m_state.isBusy() || m_state.isReadyToRestart())
+        co_return;
+    setState(UpdateState::checking());
+    if (userInitiated)
+        setShowStatusToast(true);
+
+    const std::optional<UpdateFailure> failure = co_await runCheck(userInitiated);
+    if (!failure)
+        co_return;
+    if (userInitiated) {
+        setState(UpdateState::failed(failure->message()));
+        setShowStatusToast(true);
+        scheduleToastAutoHide();
+    } else {
+        setState(UpdateState::idle());
+    }
+}
+
+QCoro::Task<std::optional<UpdateFailure>> Updater::runCheck(bool userInitiated)
+{
+    if (!isAllowedDownloadURL(m_feedURL))
+        co_return UpdaterError::of(UpdaterError::Kind::insecureDownloadURL);
+
+    QNetworkRequest request(m_feedURL);
+    configure(request);
+    request.setTransferTimeout(kFeedTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("KavoriMac/") + m_currentVersion);
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(m_network->get(request), &releaseReply);
+    co_await reply.get();
+    if (std::optional<UpdateFailure> failure = replyFailure(reply.get()))
+        co_return failure;
+
+    const std::optional<ReleaseManifest> decoded = json::decode<ReleaseManifest>(reply->readAll());
+    if (!decoded)
+        co_return UpdaterError::of(UpdaterError::Kind::invalidManifest);
+    const ReleaseManifest manifest = *decoded;
+    if (!isValidVersion(manifest.version))
+        co_return UpdaterError::of(UpdaterError::Kind::invalidVersion);
+
+    if (!isManifestNewer(manifest, m_currentVersion, m_currentBuild)) {
+        if (userInitiated) {
+            setState(UpdateState::upToDate(m_currentVersion));
+            scheduleToastAutoHide();
+        } else {
+            // Straight to idle: an automatic check that finds nothing has nothing to show.
+            setState(UpdateState::idle());
+        }
+        co_return std::nullopt;
+    }
+
+    if (manifest.minMacOS) {
+        const std::optional<std::array<qint64, 3>> running = m_platform.macOSVersion();
+        if (running && !meetsMinimumOS(*manifest.minMacOS, *running)) {
+            if (!userInitiated) {
+                setState(UpdateState::idle());
+                co_return std::nullopt;
+            }
+            co_return UpdaterError::unsupportedMacOS(manifest.version, *manifest.minMacOS);
+        }
+    }
+
+    const QUrl downloadURL(manifest.url, QUrl::StrictMode);
+    if (!isAllowedDownloadURL(downloadURL))
+        co_return UpdaterError::of(UpdaterError::Kind::insecureDownloadURL);
+    const std::optional<QString> digest = validatedSHA256(manifest.sha256);
+    if (!digest)
+        co_return UpdaterError::of(UpdaterError::Kind::missingChecksum);
+
+    setState(UpdateState::downloading(manifest.version));
+    std::variant<QUrl, UpdateFailure> staged = co_await downloadAndStageUpdate(manifest, downloadURL, *digest);
+    if (auto* failure = std::get_if<UpdateFailure>(&staged))
+        co_return *failure;
+    setState(UpdateState::readyToRestart(
+        manifest.version, manifest.notes.value_or(std::vector<QString> {}), std::get<QUrl>(staged)));
+    setShowStatusToast(false);
+    co_return std::nullopt;
+}
+
+// --- download and staging --------------------------------------------------------------------
+
+QString Updater::imageFileName(const QString& version)
+{
+    return QStringLiteral("Kavori-") + version + QStringLiteral(".tar.gz");
+}
+
+QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
+    const ReleaseManifest& manifest, const QUrl& downloadURL, const QString& expectedSHA256)
+{
+    if (!isValidVersion(manifest.version))
+        co_return UpdaterError::of(UpdaterError::Kind::invalidVersion);
+    const QString version = manifest.version;
+
+    // The download lands beside its final place, so moving it there is a rename, never a copy
+    // out of a memory-backed temporary folder.
+    if (!QDir().mkpath(m_pendingUpdateRoot))
+        co_return UpdateFailure::platform(QStringLiteral("cannot create ") + m_pendingUpdateRoot);
+    // Removed with this object on every path; a renamed file is no longer under this name.
+    QTemporaryFile download(QDir(m_pendingUpdateRoot).filePath(QStringLiteral("kavori-update-XXXXXX.download")));
+    if (!download.open())
+        co_return UpdateFailure::platform(download.errorString());
+
+    QNetworkRequest request(downloadURL);
+    configure(request);
+    request.setTransferTimeout(kDownloadIdleTimeoutMs);
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(m_network->get(request), &releaseReply);
+    QString writeError;
+    // Straight to disk as it arrives: a release is never held in memory whole.
+    auto drain = [&] {
+        if (!writeError.isEmpty())
+            return;
+        const QByteArray chunk = reply->readAll();
+        if (!chunk.isEmpty() && download.write(chunk) != chunk.size()) {
+            writeError = download.errorString();
+            reply->abort();
+        }
+    };
+    connect(reply.get(), &QNetworkReply::readyRead, this, drain);
+    co_await reply.get();
+    drain();
+    if (!writeError.isEmpty())
+        co_return UpdateFailure::platform(writeError);
+    if (std::optional<UpdateFailure> failure = replyFailure(reply.get()))
+        co_return *failure;
+    if (!download.flush())
+        co_return UpdateFailure::platform(download.errorString());
+    download.close();
+
+    const QString imagePath = QDir(m_pendingUpdateRoot).filePath(imageFileName(version));
+    removeAny(imagePath);
+    if (!QFile::rename(download.fileName(), imagePath))
+        co_return UpdateFailure::platform(QStringLiteral("cannot move the download to ") + imagePath);
+    const auto removeImage = qScopeGuard([&] { QFile::remove(imagePath); });
+
+    QString hashError;
+    const std::optional<QString> actual = sha256Hex(imagePath, &hashError);
+    if (!actual)
+        co_return UpdateFailure::platform(hashError);
+    if (*actual != expectedSHA256)
+        co_return UpdaterError::of(UpdaterError::Kind::checksumMismatch);
+
+    const QString stagingFolder = QDir(m_pendingUpdateRoot).filePath(version);
+    removeAny(stagingFolder);
+    if (!QDir().mkpath(stagingFolder))
+        co_return UpdateFailure::platform(QStringLiteral("cannot create ") + stagingFolder);
+    const QString stagedApp = QDir(stagingFolder).filePath(kBundleName);
+
+    // The unpacking waits on the disk and on external tools, so it runs off the main thread.
+    auto promise = std::make_shared<QPromise<std::optional<UpdateFailure>>>();
+    QFuture<std::optional<UpdateFailure>> extracted = promise->future();
+    promise->start();
+    UpdatePlatform* platform = &m_platform;
+    QThread* worker = QThread::create([promise, platform, imagePath, stagedApp] {
+        promise->addResult(extractAppFromDMG(*platform, imagePath, stagedApp));
+        promise->finish();
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start(QThread::LowPriority);
+    const std::optional<UpdateFailure> failure = co_await extracted;
+    if (failure) {
+        QDir(stagingFolder).removeRecursively();
+        co_return *failure;
+    }
+    co_return QUrl::fromLocalFile(stagedApp);
+}
+
+std::optional<QString> Updater::sha256Hex(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (;;) {
+        const QByteArray block = file.read(kDigestBlockBytes);
+        if (block.isEmpty()) {
+            if (file.error() != QFileDevice::NoError) {
+                if (error)
+                    *error = file.errorString();
+                return std::nullopt;
+            }
+            break;
+        }
+        hash.addData(block);
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+std::optional<UpdateFailure> Updater::extractAppFromDMG(
+    UpdatePlatform& platform, const QString& imagePath, const QString& destinationApp)
+{
+    const QString mountPoint = QDir::tempPath() + QStringLiteral("/kavori-update-mount-") + newUuidText();
+    if (!QDir().mkpath(mountPoint))
+        return UpdateFailure::platform(QStringLiteral("cannot create ") + mountPoint);
+    const auto detach = qScopeGuard([&] {
+        platform.detachImage(mountPoint);
+        QDir(mountPoint).removeRecursively();
+    });
+
+    const UpdatePlatform::StepResult attached = platform.attachImage(imagePath, mountPoint);
+    if (!attached.started)
+        return UpdateFailure::platform(attached.error);
+    if (!attached.succeeded)
+        return UpdaterError::of(UpdaterError::Kind::mountFailed);
+
+    const QString mountedApp = QDir(mountPoint).filePath(kBundleName);
+    if (!QFileInfo::exists(mountedApp))
+        return UpdaterError::of(UpdaterError::Kind::appNotFoundInDMG);
+
+    const UpdatePlatform::StepResult copied = platform.copyBundle(mountedApp, destinationApp);
+    if (!copied.started)
+        return UpdateFailure::platform(copied.error);
+    if (!copied.succeeded)
+        return UpdaterError::of(UpdaterError::Kind::copyFailed);
+    return std::nullopt;
+}
+
+// --- install ---------------------------------------------------------------------------------
+
+std::optional<QString> Updater::validateInstallTarget(
+    const QString& bundlePath, const std::function<bool(const QString&)>& isWritable)
+{
+    const QString refusal = moveToApplicationsMessage();
+    const QString path = QDir::cleanPath(bundlePath);
+    if (QFileInfo(path).suffix() != QLatin1String("app"))
+        return refusal;
+    if (path.startsWith(QLatin1String("/Volumes/")))
+        return refusal;
+    if (path.contains(QLatin1String("/AppTranslocation/")))
+        return refusal;
+    if (!isWritable(path))
+        return refusal;
+    if (!isWritable(QFileInfo(path).path()))
+        return refusal;
+    return std::nullopt;
+}
+
+QString Updater::shellQuoted(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString Updater::buildInstallScript(qint64 pid, const QString& targetPath, const QString& stagedPath,
+    const QString& stagedParentPath, const QString& backupPath, const InstallScriptTiming& timing)
+{
+    const QString target = shellQuoted(targetPath);
+    const QString staged = shellQuoted(stagedPath);
+    const QString stagedParent = shellQuoted(stagedParentPath);
+    const QString backup = shellQuoted(backupPath);
+    // Started on its own, output discarded: the script's shell is already detached by nohup.
+    const QString launch = QStringLiteral("nohup ") + shellQuoted(targetPath + QLatin1Char('/') + kBundleExecutable)
+        + QStringLiteral(" >/dev/null 2>&1 &");
+    const QStringList lines = {
+        QStringLiteral("PID=") + QString::number(pid),
+        QStringLiteral("ELAPSED=0"),
+        QStringLiteral("while kill -0 \"$PID\" 2>/dev/null; do"),
+        QStringLiteral("    if [ \"$ELAPSED\" -ge %1 ]; then exit 1; fi").arg(timing.maxPolls),
+        QStringLiteral("    sleep ") + timing.pollSeconds,
+        QStringLiteral("    ELAPSED=$((ELAPSED + 1))"),
+        QStringLiteral("done"),
+        QStringLiteral("rm -rf ") + backup,
+        QStringLiteral("if mv ") + target + QLatin1Char(' ') + backup + QStringLiteral(" && cp -a ") + staged
+            + QLatin1Char(' ') + target + QStringLiteral("; then"),
+        QStringLiteral("    rm -rf ") + backup + QLatin1Char(' ') + staged,
+        QStringLiteral("    rmdir ") + stagedParent + QStringLiteral(" 2>/dev/null || true"),
+        QStringLiteral("    ") + launch,
+        QStringLiteral("else"),
+        QStringLiteral("    if [ -d ") + backup + QStringLiteral(" ]; then"),
+        QStringLiteral("        rm -rf ") + target,
+        QStringLiteral("        mv ") + backup + QLatin1Char(' ') + target + QStringLiteral(" 2>/dev/null || true"),
+        QStringLiteral("    fi"),
+        QStringLiteral("    ") + launch,
+        QStringLiteral("fi"),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Updater::installCommand(const QString& script)
+{
+    return QStringLiteral("nohup /bin/sh -c ") + shellQuoted(script) + QStringLiteral(" >/dev/null 2>&1 &");
+}
+
+void Updater::failInstall(const QString& message)
+{
+    setState(UpdateState::failed(message));
+    setShowStatusToast(true);
+    scheduleToastAutoHide();
+}
+
+bool Updater::installAndRelaunch()
+{
+    if (!m_state.isReadyToRestart())
+        return false;
+    const QString stagedPath = m_state.stagedAppURL.toLocalFile();
+    if (stagedPath.isEmpty() || !QFileInfo::exists(stagedPath)) {
+        failInstall(QStringLiteral("Update files are missing. Check again."));
+        return false;
+    }
+    const QString targetPath = QDir::cleanPath(m_platform.runningBundlePath());
+    if (const std::optional<QString> refusal
+        = validateInstallTarget(targetPath, [this](const QString& path) { return m_platform.isWritable(path); })) {
+        failInstall(*refusal);
+        return false;
+    }
+    const QString script = buildInstallScript(m_platform.processId(), targetPath, stagedPath,
+        QFileInfo(stagedPath).path(), targetPath + QStringLiteral(".old"));
+    const UpdatePlatform::StepResult started = m_platform.runShell(installCommand(script));
+    if (!started.succeeded) {
+        failInstall(QStringLiteral("Couldn’t start updater."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace kavori

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "updater/ReleaseManifest.h"
+#include "updater/UpdateState.h"
+#include "updater/UpdaterError.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QString>
+#include <QUrl>
+#include <array>
+#include <functional>
+#include <optional>
+#include <variant>
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+
+namespace kavori {
+
+class Clock;
+class UpdatePlatform;
+
+struct UpdaterOptions {
+    // The running version; the application's version (or "0.1.0") when not given.
+    std::optional<QString> currentVersion;
+    qint64 currentBuild = 1;
+    // An explicit feed wins over KAVORI_UPDATE_URL and the service's own feed.
+    std::optional<QUrl> feedURL;
+    // The account service's address; the compiled-in one when not given.
+    std::optional<QUrl> serviceOrigin;
+    // Trusted in addition to the system's certificate authorities; the compiled-in service
+    // authority when not given.
+    std::optional<QList<QSslCertificate>> caCertificates;
+    // Where releases are staged; empty means the user's data folder + "Kavori/PendingUpdate".
+    QString pendingUpdateRoot;
+    Clock* clock = nullptr; // the system clock when null
+    UpdatePlatform* platform = nullptr; // this system's when null
+};
+
+// The install script's wait for the application to quit: 150 polls of 0.2 s.
+struct InstallScriptTiming {
+    QString pollSeconds = QStringLiteral("0.2");
+    int maxPolls = 150;
+};
+
+// The self-updater: checks the release feed, downloads and verifies a newer release, stages it,
+// and hands the swap to a detached script when the user restarts. Lives on the main thread for
+// the life of the process; reports only through state() and showStatusToast(), never throws.
+class Updater : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool showStatusToast READ showStatusToast NOTIFY showStatusToastChanged)
+
+public:
+    using Options = UpdaterOptions;
+
+    explicit Updater(UpdaterOptions options = {}, QObject* parent = nullptr);
+    ~Updater() override;
+
+    const UpdateState& state() const { return m_state; }
+    bool showStatusToast() const { return m_showStatusToast; }
+    const QString& currentVersion() const { return m_currentVersion; }
+    qint64 currentBuild() const { return m_currentBuild; }
+    const QUrl& feedURL() const { return m_feedURL; }
+    QString pendingUpdateRoot() const { return m_pendingUpdateRoot; }
+
+    // Checks 8 s from now and every 4 hours after; starts once.
+    void startAutomaticChecks();
+    // Fetches the manifest and, for a newer acceptable release, downloads and stages it.
+    QCoro::Task<> checkForUpdates(bool userInitiated);
+    void dismissToast();
+    // Starts the detached install script; true means the caller must quit now.
+    bool installAndRelaunch();
+
+    // --- release rules ---
+    static bool isValidVersion(const QString& version);
+    static QList<qint64> parseVersion(const QString& version);
+    static bool isNewerVersion(const QString& candidate, const QString& reference);
+    static bool isManifestNewer(const ReleaseManifest& manifest, const QString& currentVersion, qint64 currentBuild);
+    static bool meetsMinimumOS(const QString& required, const std::array<qint64, 3>& running);
+    static std::optional<QString> validatedSHA256(const std::optional<QString>& digest);
+    static bool isAllowedDownloadURL(const QUrl& url);
+    // The feed: an explicit address, else KAVORI_UPDATE_URL when it parses, else the service's feed.
+    static QUrl chooseFeedURL(const std::optional<QUrl>& explicitFeed, const QUrl& serviceOrigin);
+    static QString defaultCurrentVersion();
+
+    // --- staging ---
+    QCoro::Task<std::variant<QUrl, UpdateFailure>> downloadAndStageUpdate(
+        const ReleaseManifest& manifest, const QUrl& downloadURL, const QString& expectedSHA256);
+    // 64 lower-case hexadecimal digits, or no value with the file error in error.
+    static std::optional<QString> sha256Hex(const QString& path, QString* error = nullptr);
+    // Blocking: unpacks the image into a fresh mount point and copies its "Kavori.app" to
+    // destinationApp. No value on success.
+    static std::optional<UpdateFailure> extractAppFromDMG(
+        UpdatePlatform& platform, const QString& imagePath, const QString& destinationApp);
+    static QString imageFileName(const QString& version);
+
+    // --- install ---
+    static QString moveToApplicationsMessage() { return QStringLiteral("Move Kavori to Applications to auto-update."); }
+    // No value when the application folder may be replaced, else the text telling the user why not.
+    static std::optional<QString> validateInstallTarget(
+        const QString& bundlePath, const std::function<bool(const QString&)>& isWritable);
+    static QString buildInstallScript(qint64 pid, const QString& targetPath, const QString& stagedPath,
+        const QString& stagedParentPath, const QString& backupPath, const kavori::InstallScriptTiming& timing = {});
+    // The command that puts the script in the background, detached and silent.
+    static QString installCommand(const QString& script);
+    static QString shellQuoted(const QString& text);
+
+Q_SIGNALS:
+    void stateChanged();
+    void showStatusToastChanged();
+
+private:
+    QCoro::Task<std::optional<UpdateFailure>> runCheck(bool userInitiated);
+    QCoro::Task<> automaticPass();
+    void scheduleToastAutoHide();
+    void failInstall(const QString& message);
+    void setState(const UpdateState& state);
+    void setShowStatusToast(bool show);
+    void configure(QNetworkRequest& request) const;
+
+    QString m_currentVersion;
+    qint64 m_currentBuild;
+    QUrl m_feedURL;
+    QList<QSslCertificate> m_caCertificates;
+    QString m_pendingUpdateRoot;
+    Clock& m_clock;
+    UpdatePlatform& m_platform;
+    QNetworkAccessManager* m_network;
+
+    UpdateState m_state;
+    bool m_showStatusToast = false;
+    bool m_periodicTask = false; // the automatic loop has been started
+    std::optional<quint64> m_toastDismissTask;
+};
+
+} // namespace kavori

@@ -1,0 +1,618 @@
+#include "Workspace.h"
+
+#include "workspace/SampleWorkspace.h"
+
+#include "kit/DayKey.h"
+#include "kit/Json.h"
+#include "kit/Numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cmath>
+#include <limits>
+#include <typeinfo>
+
+Q_LOGGING_CATEGORY(lcWorkspace, "kavori.workspace")
+
+namespace kavori {
+
+namespace {
+
+// Walks every field of a record through its field list and replaces numbers JSON cannot carry:
+// NaN becomes 0, an infinity the largest finite number of its sign.
+struct FiniteRepair {
+    static constexpr bool reading = false;
+
+    template <class T> void operator()(const char*, T& field) { repair(field); }
+    template <class T, class F> void orElse(const char*, T& field, F) { repair(field); }
+
+    static void repair(double& v)
+    {
+        if (std::isnan(v))
+            v = 0;
+        else if (std::isinf(v))
+            v = v > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+    }
+    static void repair(Instant& v) { repair(v.seconds); }
+    template <class T> static void repair(std::optional<T>& v)
+    {
+        if (v)
+            repair(*v);
+    }
+    template <class T> static void repair(std::vector<T>& list)
+    {
+        for (T& item : list)
+            repair(item);
+    }
+    template <class T> static void repair(T& record)
+    {
+        if constexpr (requires(FiniteRepair & io) { T::fields(io, record); }) {
+            FiniteRepair io;
+            T::fields(io, record);
+        }
+        // Anything else (texts, whole numbers, flags, ids, maps of whole numbers) is always finite.
+    }
+};
+
+// Writes the snapshot's fields like json::ObjectWriter, except that lists and notebooks are not
+// copied into the output: each is left as a splice of its own encoding, taken from the previous
+// save when it has not changed since.
+class SnapshotWriter {
+public:
+    static constexpr bool reading = false;
+    using Cache = QHash<QString, Workspace::EncodedNotebook>;
+    using Lists = std::map<std::string_view, Workspace::EncodedList>;
+
+    SnapshotWriter(json::Writer& w, QByteArray& out, Cache& previous, Cache& next, Lists& lists,
+        std::vector<Workspace::Splice>& splices)
+        : m_w(w)
+        , m_out(out)
+        , m_fields(w)
+        , m_previous(previous)
+        , m_next(next)
+        , m_lists(lists)
+        , m_splices(splices)
+    {
+    }
+
+    template <class T> void operator()(const char* key, const std::vector<T>& list)
+    {
+        m_w.key(QLatin1StringView(key));
+        Workspace::EncodedList& cached = m_lists[key];
+        if (cached.type == &typeid(list) && *static_cast<const std::vector<T>*>(cached.value.get()) == list) {
+            m_splices.push_back({ m_out.size(), cached.json, cached.source });
+            return;
+        }
+        std::optional<QByteArray> bytes = encodePiece(list, std::move(cached.json));
+        if (!bytes) {
+            cached = {};
+            return;
+        }
+        m_splices.push_back({ m_out.size(), *bytes, nullptr });
+        cached = { std::make_shared<const std::vector<T>>(list), &typeid(list), std::move(*bytes) };
+    }
+
+    template <class T> void operator()(const char* key, const T& field) { m_fields(key, field); }
+    template <class T, class F> void orElse(const char* key, const T& field, F fallback)
+    {
+        m_fields.orElse(key, field, fallback);
+    }
+
+    void operator()(const char* key, const std::vector<Notebook>& notebooks)
+    {
+        m_w.key(QLatin1StringView(key));
+        m_w.beginArray();
+        for (const Notebook& notebook : notebooks) {
+            m_w.element();
+            auto cached = m_previous.find(notebook.id);
+            if (cached != m_previous.end() && cached->notebook == notebook) {
+                m_splices.push_back({ m_out.size(), cached->json, cached->source });
+                m_next.insert(notebook.id, std::move(*cached));
+                m_previous.erase(cached);
+                continue;
+            }
+            QByteArray previous;
+            if (cached != m_previous.end()) {
+                previous = std::move(cached->json);
+                m_previous.erase(cached); // a second notebook with this id must not splice it
+            }
+            std::optional<QByteArray> bytes = encodePiece(notebook, std::move(previous));
+            if (!bytes)
+                continue;
+            m_splices.push_back({ m_out.size(), *bytes, nullptr });
+            m_next.insert(notebook.id, { notebook, std::move(*bytes) });
+        }
+        m_w.endArray();
+    }
+
+private:
+    // Encodes into the buffer of the value's previous encoding when there is one: its memory is
+    // already in use, where a new buffer for a large piece costs copies and page faults to grow.
+    template <class T> std::optional<QByteArray> encodePiece(const T& value, QByteArray&& previous)
+    {
+        const qsizetype expected = previous.size() + previous.size() / 8;
+        QByteArray bytes = std::move(previous);
+        bytes.resize(0); // keeps the room unless shared or borrowed from the file's text
+        bytes.reserve(expected);
+        json::Writer w(bytes);
+        json::writeJson(w, value);
+        if (w.failed()) {
+            m_w.fail(w.error());
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
+    json::Writer& m_w;
+    QByteArray& m_out;
+    json::ObjectWriter m_fields;
+    Cache& m_previous;
+    Cache& m_next;
+    Lists& m_lists;
+    std::vector<Workspace::Splice>& m_splices;
+};
+
+// The top-level lists read apart from the rest of the file: together most of a large workspace.
+std::vector<QLatin1StringView> heavyKeys()
+{
+    return { QLatin1StringView("notebooks"), QLatin1StringView("trashedNotebooks"), QLatin1StringView("records") };
+}
+
+// The first open task of the Today list: stored order, no due day or one not later than today.
+std::optional<QUuid> firstOpenTodayTask(const std::vector<FocusTask>& tasks, const QString& today)
+{
+    for (const FocusTask& task : tasks) {
+        if (task.completed)
+            continue;
+        if (!task.dueDate || *task.dueDate <= today)
+            return task.id;
+    }
+    return std::nullopt;
+}
+
+// The setters compare before they store, so an unchanged value notifies nobody.
+template <class T, class Signal> void assignIfChanged(Workspace* self, T& member, T value, Signal signal)
+{
+    if (member == value)
+        return;
+    member = std::move(value);
+    Q_EMIT(self->*signal)();
+}
+
+} // namespace
+
+Workspace::Workspace(std::optional<QString> storageURL, Clock& clock, QObject* parent)
+    : Workspace(std::move(storageURL), Loading::whole, clock, parent)
+{
+}
+
+Workspace::Workspace(std::optional<QString> storageURL, Loading loading, Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_storageURL(std::move(storageURL))
+{
+    loadFromStorage(loading);
+    initialiseRuntimeFromData();
+}
+
+Workspace::Workspace(WorkspaceSnapshot initial, Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_data(std::move(initial))
+{
+    repairNonFiniteNumbers(m_data);
+    initialiseRuntimeFromData();
+}
+
+std::unique_ptr<Workspace> Workspace::makeSample(Clock& clock, QObject* parent)
+{
+    auto workspace = std::make_unique<Workspace>(makeSampleSnapshot(clock.now()), clock, parent);
+    workspace->setCompletedRoundsToday(1);
+    return workspace;
+}
+
+Workspace::~Workspace()
+{
+    if (m_tickTask)
+        m_clock.cancel(*m_tickTask);
+}
+
+std::optional<QString> Workspace::defaultStorageURL()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return std::nullopt;
+    const QString folder = QDir(base).filePath(QStringLiteral("KavoriMac"));
+    // A failure shows later as a failed read (default snapshot) and failed writes.
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("workspace.json"));
+}
+
+void Workspace::loadFromStorage(Loading loading)
+{
+    if (!m_storageURL)
+        return;
+    const QString& path = *m_storageURL;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return; // first launch: the first persist creates the file
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcWorkspace) << "cannot read the workspace file, starting empty:" << path << file.errorString();
+        m_damagedFilePending = true;
+        return;
+    }
+    // Files written by this version keep their heavy lists last: a quick start reads only what
+    // comes before them, and finishLoading() reads the whole file.
+    if (loading == Loading::heavyPartsLater) {
+        if (std::optional<WorkspaceSnapshot> leading = readLeadingMembers(file)) {
+            m_data = std::move(*leading);
+            m_headOnly = true;
+            return;
+        }
+        file.seek(0);
+    }
+    // Room past the end lets the parser read the text where it lies instead of copying it.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::max<qint64>(file.size(), 0)) + 64);
+    bytes.resize(qsizetype(std::max<qint64>(file.size(), 0)));
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got >= 0) {
+        bytes.resize(qsizetype(got));
+        bytes.append(file.readAll()); // a file that grew meanwhile is read to its end
+    }
+    if (got < 0 || file.error() != QFileDevice::NoError) {
+        qCWarning(lcWorkspace) << "cannot read the workspace file, starting empty:" << path << file.errorString();
+        m_damagedFilePending = true;
+        return;
+    }
+    QString error;
+    std::optional<WorkspaceSnapshot> decoded;
+    if (std::optional<json::SplitText> split = json::splitArrays(bytes, heavyKeys())) {
+        decoded = json::decodeText<WorkspaceSnapshot>(split->head, &error);
+        const auto text = std::make_shared<const QByteArray>(std::move(bytes));
+        if (decoded && !readHeavyParts(text, split->arrays, *decoded, &error))
+            decoded.reset();
+    } else {
+        // Not shaped like a workspace: the whole text read at once says best what is wrong.
+        decoded = json::decodeText<WorkspaceSnapshot>(bytes, &error);
+    }
+    if (!decoded) {
+        qCWarning(lcWorkspace) << "the workspace file is not a valid workspace, starting empty:" << path << error;
+        m_damagedFilePending = true;
+        return;
+    }
+    m_data = std::move(*decoded);
+}
+
+std::optional<WorkspaceSnapshot> Workspace::readLeadingMembers(QFile& file)
+{
+    const std::vector<QLatin1StringView> keys = heavyKeys();
+    QByteArray text;
+    std::optional<qsizetype> at;
+    for (qsizetype want = 1 << 20; !at; want *= 2) {
+        const qsizetype had = text.size();
+        if (want > (32 << 20))
+            return std::nullopt;
+        text.resize(want);
+        const qint64 got = file.read(text.data() + had, want - had);
+        text.resize(had + qsizetype(std::max<qint64>(got, 0)));
+        at = json::findMember(text, keys);
+        if (!at && text.size() < want)
+            return std::nullopt; // the end of the file came first
+    }
+    // The members before the first heavy list, and empty stand-ins for the heavy lists.
+    bool first = text.at(*at) == '{';
+    text.truncate(first ? *at + 1 : *at);
+    for (QLatin1StringView key : keys) {
+        text.append(first ? "\"" : ",\"").append(key.data(), key.size()).append("\":[]");
+        first = false;
+    }
+    text.append('}');
+    text.reserve(text.size() + json::TextDocument::padding()); // read in place, not copied
+    return json::decodeText<WorkspaceSnapshot>(text);
+}
+
+bool Workspace::readHeavyParts(const std::shared_ptr<const QByteArray>& text,
+    const std::vector<json::SplitText::Array>& arrays, WorkspaceSnapshot& into, QString* error)
+{
+    // A slice shares the text's bytes; `source` keeps them alive as long as the slice is used.
+    auto slice = [&](const json::SplitText::Piece& piece) {
+        return QByteArray::fromRawData(text->constData() + piece.start, piece.size);
+    };
+    // The parser may read a little past a piece where the text's buffer goes on that far.
+    auto readablePastEnd = [&](const json::SplitText::Piece& piece) {
+        return piece.start + piece.size + json::TextDocument::padding() <= text->capacity();
+    };
+    json::TextDocument doc; // one for every piece: its buffers are allocated once
+    QHash<QString, EncodedNotebook> encoded;
+    const std::vector<QLatin1StringView> keys = heavyKeys();
+    for (size_t k : { size_t(0), size_t(1) }) {
+        std::vector<Notebook> notebooks;
+        const std::vector<json::SplitText::Piece>& elements = arrays[k].elements;
+        notebooks.reserve(elements.size());
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const QByteArray piece = slice(elements[i]);
+            QString failure;
+            std::optional<Notebook> notebook
+                = json::decodeText<Notebook>(piece, doc, readablePastEnd(elements[i]), &failure);
+            if (!notebook) {
+                if (error)
+                    *error = QStringLiteral("%1[%2]: %3").arg(keys[k]).arg(i).arg(failure);
+                return false;
+            }
+            encoded.insert(notebook->id, { *notebook, piece, text });
+            notebooks.push_back(std::move(*notebook));
+        }
+        (k == 0 ? into.notebooks : into.trashedNotebooks) = std::move(notebooks);
+    }
+    if (const std::optional<json::SplitText::Piece>& whole = arrays[2].whole) {
+        const QByteArray piece = slice(*whole);
+        QString failure;
+        std::optional<std::vector<FocusRecord>> records
+            = json::decodeText<std::vector<FocusRecord>>(piece, doc, readablePastEnd(*whole), &failure);
+        if (!records) {
+            if (error)
+                *error = QStringLiteral("records: ") + failure;
+            return false;
+        }
+        into.records = std::move(*records);
+        m_encodedLists[std::string_view("records")]
+            = { std::make_shared<const std::vector<FocusRecord>>(into.records), &typeid(into.records), piece, text };
+    }
+    m_encodedNotebooks = std::move(encoded);
+    return true;
+}
+
+void Workspace::finishLoading()
+{
+    if (!m_headOnly)
+        return;
+    // Cleared first: whatever the reading triggers finds the workspace loaded. The whole file is
+    // read as at a whole start; a damaged one gives the default snapshot and is set aside.
+    m_headOnly = false;
+    m_data = WorkspaceSnapshot {};
+    loadFromStorage(Loading::whole);
+    initialiseRuntimeFromData();
+    Q_EMIT dataChanged();
+}
+
+void Workspace::initialiseRuntimeFromData()
+{
+    setConflicts(m_data.conflicts.value_or(std::vector<TaskConflict> {}));
+    // The stored minutes are taken as they are; only the conversion is guarded against overflow.
+    setDurationSeconds(numbers::saturatingMul(m_data.focusMinutes, 60));
+    setRemainingSeconds(m_durationSeconds);
+    setActiveTaskID(firstOpenTodayTask(m_data.tasks, todayKey()));
+}
+
+void Workspace::repairNonFiniteNumbers(WorkspaceSnapshot& snapshot)
+{
+    FiniteRepair::repair(snapshot);
+    // A volume is a fraction: an unusable one falls to silence rather than to full volume.
+    if (snapshot.ambientVolume == std::numeric_limits<double>::max())
+        snapshot.ambientVolume = 1;
+    else if (snapshot.ambientVolume == std::numeric_limits<double>::lowest())
+        snapshot.ambientVolume = 0;
+}
+
+void Workspace::setData(WorkspaceSnapshot data)
+{
+    finishLoading();
+    repairNonFiniteNumbers(data);
+    assignIfChanged(this, m_data, std::move(data), &Workspace::dataChanged);
+}
+
+void Workspace::persist()
+{
+    finishLoading();
+    if (m_storageURL && !m_writeBlocked && !m_savingSuspended) {
+        QString error;
+        std::optional<EncodedSnapshot> bytes = encodeSnapshot(&error);
+        if (!bytes) {
+            // Only a number JSON cannot carry makes encoding fail; repair it and save the rest.
+            qCWarning(lcWorkspace) << "workspace not encodable, repairing:" << error;
+            repairNonFiniteNumbers(m_data);
+            Q_EMIT dataChanged();
+            bytes = encodeSnapshot(&error);
+        }
+        if (!bytes) {
+            qCWarning(lcWorkspace) << "workspace not saved:" << error;
+        } else if (!m_damagedFilePending || setDamagedFileAside()) {
+            writeFile(*bytes);
+        }
+    }
+    if (!m_data.pending.empty() && onPendingChanged)
+        onPendingChanged();
+}
+
+std::optional<Workspace::EncodedSnapshot> Workspace::encodeSnapshot(QString* error)
+{
+    EncodedSnapshot encoded;
+    encoded.text.reserve(m_lastEncodedSize + m_lastEncodedSize / 8 + 4096);
+    QHash<QString, EncodedNotebook> next;
+    json::Writer w(encoded.text);
+    SnapshotWriter io(w, encoded.text, m_encodedNotebooks, next, m_encodedLists, encoded.splices);
+    w.beginObject();
+    WorkspaceSnapshot::fields(io, std::as_const(m_data));
+    w.endObject();
+    // Notebooks no longer in the snapshot leave the cache with the previous one.
+    m_encodedNotebooks = std::move(next);
+    if (w.failed()) {
+        if (error)
+            *error = w.error();
+        return std::nullopt;
+    }
+    m_lastEncodedSize = encoded.text.size();
+    return encoded;
+}
+
+bool Workspace::setDamagedFileAside()
+{
+    const QString& path = *m_storageURL;
+    const QString stamp = m_clock.now().toDateTime().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = path + QStringLiteral(".damaged-") + stamp;
+    // rename never replaces an existing file; a second damaged file in the same second gets a number.
+    for (int n = 1; n <= 10; ++n) {
+        const QString target = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        if (QFile::rename(path, target)) {
+            qCWarning(lcWorkspace) << "the unreadable workspace file was kept as" << target;
+            m_damagedFilePending = false;
+            return true;
+        }
+        break;
+    }
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        m_damagedFilePending = false; // gone meanwhile: nothing left to protect
+        return true;
+    }
+    qCCritical(lcWorkspace) << "cannot set the unreadable workspace file aside; not saving over it in this run:"
+                            << path;
+    m_writeBlocked = true;
+    return false;
+}
+
+bool Workspace::writeFile(const EncodedSnapshot& encoded)
+{
+    QSaveFile file(*m_storageURL);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcWorkspace) << "cannot save the workspace:" << file.errorString();
+        return false;
+    }
+    QIODevice* out = m_writeDevice ? m_writeDevice(file) : &file;
+    // The notebooks go straight from their own encodings to the file, between the other pieces.
+    auto put = [out](QByteArrayView piece) { return out->write(piece.data(), piece.size()) == piece.size(); };
+    bool written = out != nullptr;
+    qsizetype at = 0;
+    for (const Splice& splice : encoded.splices) {
+        written = written && put(QByteArrayView(encoded.text).sliced(at, splice.offset - at)) && put(splice.bytes);
+        at = splice.offset;
+    }
+    written = written && put(QByteArrayView(encoded.text).sliced(at));
+    if (!written) {
+        qCWarning(lcWorkspace) << "cannot save the workspace:" << (out ? out->errorString() : QString());
+        file.cancelWriting();
+        return false;
+    }
+    // Flush here and check: QSaveFile::commit() does not notice a failed flush of its buffer (a disk
+    // that fills up) and would rename the cut-off file over the good one.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        qCWarning(lcWorkspace) << "cannot save the workspace:" << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    // commit() syncs to disk and renames over the old file.
+    if (!file.commit()) {
+        qCWarning(lcWorkspace) << "cannot save the workspace:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void Workspace::setConflicts(std::vector<TaskConflict> conflicts)
+{
+    assignIfChanged(this, m_conflicts, std::move(conflicts), &Workspace::conflictsChanged);
+}
+
+void Workspace::setLastCompletedTaskForUndo(std::optional<FocusTask> task)
+{
+    assignIfChanged(this, m_lastCompletedTaskForUndo, std::move(task), &Workspace::lastCompletedTaskForUndoChanged);
+}
+
+void Workspace::setActiveTaskID(std::optional<QUuid> id)
+{
+    assignIfChanged(this, m_activeTaskID, std::move(id), &Workspace::activeTaskIDChanged);
+}
+
+void Workspace::setIsBreak(bool isBreak)
+{
+    assignIfChanged(this, m_isBreak, isBreak, &Workspace::isBreakChanged);
+}
+
+void Workspace::setRunning(bool running)
+{
+    assignIfChanged(this, m_running, running, &Workspace::runningChanged);
+}
+
+void Workspace::setMidSession(bool midSession)
+{
+    assignIfChanged(this, m_midSession, midSession, &Workspace::midSessionChanged);
+}
+
+void Workspace::setDurationSeconds(qint64 seconds)
+{
+    assignIfChanged(this, m_durationSeconds, seconds, &Workspace::durationSecondsChanged);
+}
+
+void Workspace::setRemainingSeconds(qint64 seconds)
+{
+    assignIfChanged(this, m_remainingSeconds, seconds, &Workspace::remainingSecondsChanged);
+}
+
+void Workspace::setCompletedRoundsToday(qint64 rounds)
+{
+    assignIfChanged(this, m_completedRoundsToday, rounds, &Workspace::completedRoundsTodayChanged);
+}
+
+void Workspace::setCurrentRoundStartedAt(std::optional<Instant> at)
+{
+    // A start time that is not a number cannot be compared or saved: it counts as no start time.
+    if (at && !std::isfinite(at->seconds))
+        at.reset();
+    assignIfChanged(this, m_currentRoundStartedAt, at, &Workspace::currentRoundStartedAtChanged);
+}
+
+void Workspace::setCompletedDraft(std::optional<CompletedRoundDraft> draft)
+{
+    if (draft) {
+        FiniteRepair::repair(draft->startedAt);
+        FiniteRepair::repair(draft->endedAt);
+    }
+    assignIfChanged(this, m_completedDraft, std::move(draft), &Workspace::completedDraftChanged);
+}
+
+void Workspace::setRemoteOrigin(std::optional<QString> origin)
+{
+    assignIfChanged(this, m_remoteOrigin, std::move(origin), &Workspace::remoteOriginChanged);
+}
+
+void Workspace::setLastReceipt(std::optional<QString> receipt)
+{
+    assignIfChanged(this, m_lastReceipt, std::move(receipt), &Workspace::lastReceiptChanged);
+}
+
+AppLanguage Workspace::selectedLanguage() const
+{
+    return appLanguage::resolve(m_data.language);
+}
+
+void Workspace::setSelectedLanguage(AppLanguage language)
+{
+    editData([&](WorkspaceSnapshot& d) { d.language = appLanguage::rawValue(language); });
+    persist();
+}
+
+ThemeMode Workspace::selectedThemeMode() const
+{
+    return themeMode::resolve(m_data.themeMode);
+}
+
+void Workspace::setSelectedThemeMode(ThemeMode mode)
+{
+    editData([&](WorkspaceSnapshot& d) { d.themeMode = themeMode::rawValue(mode); });
+    persist();
+}
+
+QString Workspace::todayKey() const
+{
+    return daykey::fromInstant(m_clock.now());
+}
+
+} // namespace kavori

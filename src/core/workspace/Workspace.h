@@ -1,0 +1,451 @@
+#pragma once
+
+#include "CompletedRoundDraft.h"
+#include "FocusTask.h"
+#include "AppLanguage.h"
+#include "ThemeMode.h"
+#include "ParkingLotItem.h"
+#include "TaskConflict.h"
+#include "WorkspaceSnapshot.h"
+#include "workspace/RemoteTimer.h"
+#include "workspace/SessionSuggestion.h"
+#include "workspace/TaskEdit.h"
+#include "workspace/TodayCardKind.h"
+#include "tasks/DayCalendar.h"
+#include "tasks/FocusStatistics.h"
+#include "tasks/WeeklyReview.h"
+#include "tasks/ImportedTaskDraft.h"
+#include "tasks/Flashcard.h"
+#include "kit/Clock.h"
+#include "kit/Instant.h"
+#include "kit/Json.h"
+#include "notes/Notebook.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+class QFile;
+class QIODevice;
+class QSaveFile;
+
+namespace kavori {
+
+// The one object that holds all local state for the life of the process: the persisted snapshot,
+// the unresolved conflicts, the focus-timer runtime, the selected task, the undo slot and the
+// status line. It reads the workspace file once, at construction (or its heavy parts just after,
+// see Loading), and writes the whole snapshot back on every persist(). Main thread only.
+//
+// Every tracked field has a getter named after it, a <field>Changed() signal and a setter that
+// notifies only when the value really changes. In-place edits of data (editData) always notify.
+class Workspace final : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the workspace file at storageURL (none: no file is read or written). A file that is
+    // missing, unreadable or not a valid workspace gives the default snapshot; a file that exists
+    // but cannot be used is moved aside before the first save so the user's data survives.
+    explicit Workspace(std::optional<QString> storageURL, Clock& clock = Clock::system(), QObject* parent = nullptr);
+    // How much of the file the constructor reads: all of it, or (when the file allows) only the
+    // members before the notebooks and the focus history, most of a large file; finishLoading()
+    // then reads the whole file once the window is up.
+    enum class Loading { whole, heavyPartsLater };
+    Workspace(std::optional<QString> storageURL, Loading loading, Clock& clock = Clock::system(),
+        QObject* parent = nullptr);
+    // A workspace without a file that starts from the given snapshot (used by sample mode).
+    Workspace(WorkspaceSnapshot initial, Clock& clock, QObject* parent = nullptr);
+    // Sample mode: the sample snapshot, no file read or written, one round already done today.
+    static std::unique_ptr<Workspace> makeSample(Clock& clock = Clock::system(), QObject* parent = nullptr);
+    ~Workspace() override;
+
+    // <GenericDataLocation>/KavoriMac/workspace.json; creates the folder. None when the system
+    // names no data folder.
+    static std::optional<QString> defaultStorageURL();
+
+    // Reads what the constructor left for later, then notifies dataChanged; nothing once done.
+    // Parts that do not decode count as a damaged file: the default snapshot, file set aside.
+    // Every change and persist() call it first, so a half-read workspace is never saved.
+    void finishLoading();
+    bool isLoaded() const { return !m_headOnly; }
+
+    // --- the persisted snapshot ----------------------------------------------------------------
+
+    const WorkspaceSnapshot& data() const { return m_data; }
+    // Replaces the snapshot; notifies only when it differs. Does not persist.
+    void setData(WorkspaceSnapshot data);
+    // Edits the snapshot in place and always notifies. Does not persist: call persist() after.
+    template <class Edit>
+    void editData(Edit&& edit)
+    {
+        finishLoading();
+        std::forward<Edit>(edit)(m_data);
+        repairNonFiniteNumbers(m_data);
+        Q_EMIT dataChanged();
+    }
+
+    // Writes the snapshot atomically to the workspace file, then calls onPendingChanged when the
+    // write queue is not empty. Never fails visibly: a failed encode or write leaves the previous
+    // file as it was and the next persist() tries again with the whole snapshot.
+    void persist();
+
+    // --- tracked runtime fields ----------------------------------------------------------------
+
+    const std::vector<TaskConflict>& conflicts() const { return m_conflicts; }
+    void setConflicts(std::vector<TaskConflict> conflicts);
+
+    const std::optional<FocusTask>& lastCompletedTaskForUndo() const { return m_lastCompletedTaskForUndo; }
+    void setLastCompletedTaskForUndo(std::optional<FocusTask> task);
+
+    const std::optional<QUuid>& activeTaskID() const { return m_activeTaskID; }
+    void setActiveTaskID(std::optional<QUuid> id);
+
+    bool isBreak() const { return m_isBreak; }
+    void setIsBreak(bool isBreak);
+    bool running() const { return m_running; }
+    void setRunning(bool running);
+    bool midSession() const { return m_midSession; }
+    void setMidSession(bool midSession);
+
+    qint64 durationSeconds() const { return m_durationSeconds; }
+    void setDurationSeconds(qint64 seconds);
+    qint64 remainingSeconds() const { return m_remainingSeconds; }
+    void setRemainingSeconds(qint64 seconds);
+    qint64 completedRoundsToday() const { return m_completedRoundsToday; }
+    void setCompletedRoundsToday(qint64 rounds);
+
+    const std::optional<Instant>& currentRoundStartedAt() const { return m_currentRoundStartedAt; }
+    void setCurrentRoundStartedAt(std::optional<Instant> at);
+
+    const std::optional<CompletedRoundDraft>& completedDraft() const { return m_completedDraft; }
+    void setCompletedDraft(std::optional<CompletedRoundDraft> draft);
+
+    const std::optional<QString>& remoteOrigin() const { return m_remoteOrigin; }
+    void setRemoteOrigin(std::optional<QString> origin);
+    const std::optional<QString>& lastReceipt() const { return m_lastReceipt; }
+    void setLastReceipt(std::optional<QString> receipt);
+
+    // --- preferences and derived values --------------------------------------------------------
+
+    // The stored language and theme resolved to a case; setting stores the raw text and persists.
+    AppLanguage selectedLanguage() const;
+    void setSelectedLanguage(AppLanguage language);
+    ThemeMode selectedThemeMode() const;
+    void setSelectedThemeMode(ThemeMode mode);
+
+    // Today's day key in the local time zone, computed at each call.
+    QString todayKey() const;
+
+    Clock& clock() const { return m_clock; }
+
+    // --- callbacks: installed by the application and the account session; an empty one is skipped
+
+    std::function<void()> onRuntimeChanged;
+    std::function<void()> onPendingChanged;
+    std::function<void(const QString& line)> onRoundCompleted;
+    std::function<void()> onLibraryChanged;
+    std::function<void(const Notebook& notebook)> onNotebookUploadNeeded;
+    std::function<void(const QString& notebookID, bool trashed, qint64 revision)> onNotebookTrashChanged;
+    std::function<void()> onHubChanged;
+    std::function<void(const std::optional<ParkingLotItem>& item)> onParkingLotChanged;
+    std::function<void()> onPreferencesChanged;
+
+    // --- test seam -------------------------------------------------------------------------------
+
+    // Each save writes its bytes through the device this returns for the open save file (the save
+    // file itself when unset), so a test can make the write fail part-way.
+    // While suspended, persist writes nothing (its callback still fires): the sample preview
+    // stands in for the user's workspace in memory only.
+    void setSavingSuspended(bool suspended) { m_savingSuspended = suspended; }
+    bool isSavingSuspended() const { return m_savingSuspended; }
+
+    using WriteDevice = std::function<QIODevice*(QSaveFile& file)>;
+    void setWriteDeviceForTesting(WriteDevice device) { m_writeDevice = std::move(device); }
+
+    // A notebook as last encoded for the file (see persist). Read from the file, `json` is a
+    // slice of the file's text, which `source` keeps alive; copying each out would cost as much
+    // again in memory traffic at start and on the first save.
+    struct EncodedNotebook {
+        Notebook notebook;
+        QByteArray json;
+        std::shared_ptr<const QByteArray> source;
+    };
+    struct EncodedList {
+        std::shared_ptr<const void> value;
+        const std::type_info* type = nullptr;
+        QByteArray json;
+        std::shared_ptr<const QByteArray> source;
+    };
+
+    // An encoding written at an offset of the rest of the file's text; it keeps its source alive.
+    struct Splice {
+        qsizetype offset = 0;
+        QByteArray bytes;
+        std::shared_ptr<const QByteArray> source;
+    };
+
+    // Operations
+
+    // --- task lists and task edits --------------------------------------------------------------
+
+    // Tasks due today or earlier, or with no due day, completed ones included, in list order.
+    std::vector<FocusTask> todayTasks() const;
+    // Tasks due after today, completed ones included.
+    std::vector<FocusTask> laterTasks() const;
+    // Open tasks due before today.
+    std::vector<FocusTask> overdueTasks() const;
+    // The selected task, else the first open task of today; none when there is neither.
+    std::optional<FocusTask> activeTask() const;
+
+    // Adds a task from quick-add text at the front of the list; none when the text names nothing.
+    std::optional<FocusTask> addTask(const QString& title, std::optional<QString> dueDate = std::nullopt,
+                                     std::optional<qint64> estimatedMinutes = std::nullopt,
+                                     std::optional<QString> project = std::nullopt);
+    void updateTask(const QUuid& id, const TaskEdit& edit);
+    void toggleTask(const QUuid& id);
+    void deleteTask(const QUuid& id);
+    void addSubtask(const QUuid& taskID, const QString& title);
+    void toggleSubtask(const QUuid& taskID, const QString& subtaskID);
+    void deleteSubtask(const QUuid& taskID, const QString& subtaskID);
+    // Moves every open overdue task to today; saves even when none moved.
+    void moveOverdueToToday();
+    void scheduleTask(const QUuid& id, std::optional<Instant> at);
+    SessionSuggestion suggestNextSession() const;
+    // Selects any id without checking it; nothing is saved.
+    void selectTask(const QUuid& id);
+    // Adds the drafts that are not duplicates, in order, at the front; returns how many.
+    qint64 importTasks(const std::vector<ImportedTaskDraft>& drafts);
+
+    // --- task schedule, reminder, page link and step lists ------------------------------------
+
+    void setTaskSchedule(const QUuid& id, std::optional<Instant> scheduledAt);
+    // Local only: a reminder is never queued for the service.
+    void setTaskReminder(const QUuid& id, std::optional<Instant> reminderAt);
+    void setTaskPageLink(const QUuid& id, std::optional<TaskPageLink> link);
+    // Appends the titles that are not blank and not already steps (ignoring case).
+    void appendSubtasks(const QUuid& id, const std::vector<QString>& titles);
+
+    // --- focus timer ------------------------------------------------------------------------------
+
+    // Starts a fresh round or resumes a paused one; selects the task when one is given.
+    void start(std::optional<QUuid> taskID = std::nullopt);
+    void pause();
+    void startOrPause();
+    // Ends the round under way at `now` ("End session" and the tick loop); idle timers ignore it.
+    void finishCurrentRound(Instant now);
+    // Stores the finished round as a record and a queued session, then starts a break or goes idle.
+    void saveCompletedDraft(bool startBreak);
+    void discardCompletedDraft();
+    void reset();
+    // Focus length 1…240 minutes; ignored while a round is under way.
+    void setFocusPreset(qint64 minutes);
+    // Break length 1…60 minutes; a round under way keeps its length.
+    void setBreakMinutes(qint64 minutes);
+    // Mirrors the shared timer state of another device without publishing it back or saving.
+    void applyRemoteTimer(const RemoteTimer& t);
+    // Replaces the quarter-second tick loop.
+    void startTickLoop();
+    void reconcileWallClockTick(Instant now);
+    void tickOneSecond(Instant now);
+    // Remaining time as "MM:SS"; minutes are not capped.
+    QString formattedRemaining() const;
+    // Elapsed share of the round, 0…1.
+    double progressFraction() const;
+
+    // --- parking lot, habits, exams, flashcards -------------------------------------------------
+
+    void parkThought(const QString& text);
+    // Turns the thought into a task; the thought stays parked when no task could be made of it.
+    void promoteParkedThought(const QUuid& id);
+    void removeParkedThought(const QUuid& id);
+    void addHabit(const QString& title);
+    void toggleHabitToday(const QUuid& id);
+    void deleteHabit(const QUuid& id);
+    void addExam(const QString& title, const QString& subject, const QString& dateKey);
+    void updateExam(const QUuid& id, std::optional<QString> title, std::optional<QString> subject,
+                    std::optional<QString> dateKey);
+    void deleteExam(const QUuid& id);
+    // The exam with the fewest days left that has not passed; the earlier in the list on a tie.
+    std::optional<Exam> nextUpcomingExam() const;
+    void addFlashcard(const QString& notebookID, const QString& front, const QString& back);
+    void reviewFlashcard(const QUuid& id, FlashcardRating rating);
+
+    // --- notebooks, pages, text boxes and folders ----------------------------------------------
+
+    Notebook createNotebook(const QString& title, const QString& cover, const QString& templateName,
+                               std::optional<QString> folderID = std::nullopt);
+    void addPage(const QString& notebookID, const QString& templateName);
+    void deletePage(const QString& notebookID, qint64 pageIndex);
+    void movePage(const QString& notebookID, qint64 from, qint64 to);
+    void trashNotebook(const QString& id);
+    void restoreNotebook(const QString& id);
+    void addTextBox(const QString& notebookID, qint64 pageIndex, const QString& text);
+    void moveTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID, double x, double y);
+    // An empty text deletes the box.
+    void updateTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID, const QString& text);
+    void deleteTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID);
+    // A top-level folder; none when the name is blank or already used (ignoring case).
+    std::optional<NoteFolder> createFolder(const QString& name);
+    void moveNotebook(const QString& id, std::optional<QString> folderID);
+    // Its notebooks go to the top level and its subfolders up to its parent.
+    void deleteFolder(const QString& id);
+
+    // --- notebook page objects ----------------------------------------------------------------
+
+    std::optional<NoteFolder> createNestedFolder(const QString& name, std::optional<QString> parentID);
+    // true sets a style; false and none both clear it.
+    void updateTextBoxStyle(const QString& notebookID, qint64 pageIndex, const QString& boxID, std::optional<bool> isBold,
+                            std::optional<bool> isItalic, std::optional<bool> isUnderline);
+    void addTable(const QString& notebookID, qint64 pageIndex, qint64 rows, qint64 cols);
+    void updateTableCell(const QString& notebookID, qint64 pageIndex, const QString& tableID, qint64 row, qint64 col,
+                         const QString& value);
+    void deleteTable(const QString& notebookID, qint64 pageIndex, const QString& tableID);
+    // Appends a page with a snapshot of today's focus figures ("today", "week" or "session").
+    void addLivingPage(const QString& notebookID, const QString& kind);
+
+    // --- write queue and conflicts --------------------------------------------------------------
+
+    // Refreshes the task's queued create with the steps and appends one update carrying them.
+    // Does not persist.
+    void queueSubtasksWrite(const FocusTask& task, const std::vector<FocusSubtask>& steps);
+    // The service refused the write as a conflict; records (or refreshes) its conflict.
+    void recordConflict(const PendingWrite& write);
+    // The task's queued writes go out without a version check.
+    void resolveConflictKeepMine(const QUuid& id);
+    // The task's queued task writes are dropped and the service's copy, when given, replaces it.
+    void resolveConflictKeepTheirs(const QUuid& id, std::optional<FocusTask> remoteTask);
+
+    // --- Today cards, greeting and undo -------------------------------------------------------
+
+    std::vector<TodayCardKind> orderedTodayCards() const;
+    std::vector<TodayCardKind> availableHiddenTodayCards() const;
+    void addTodayCard(TodayCardKind card);
+    void hideTodayCard(TodayCardKind card);
+    void moveTodayCard(TodayCardKind card, qint64 offset);
+    QString dynamicGreeting(const QString& firstName, Instant now, const DayCalendar& calendar = DayCalendar()) const;
+    // Toggles the task and remembers it for one undo when this completed it.
+    void toggleTaskWithUndo(const QUuid& id);
+    void undoLastTaskCompletion();
+
+    // --- statistics and weekly review, at the clock's current time -----------------------------
+
+    qint64 localTodayMinutes() const;
+    qint64 todayFocusMinutes() const;
+    qint64 streakDays() const;
+    qint64 focusScore() const;
+    std::vector<WeekDayMinutes> weekDaysMinutes(qint64 weekOffset) const;
+    std::vector<MonthDayMinutes> monthDaysMinutes(qint64 monthOffset) const;
+    std::vector<SubjectMinutes> focusMinutesBySubject(qint64 days) const;
+    WeeklyReviewSummary last7DaysSummary(const DayCalendar& calendar = DayCalendar()) const;
+
+private:
+    // Trash (toTrash) or restore: the notebook goes to the front of the other list.
+    void moveNotebookBetweenShelfAndTrash(const QString& id, bool toTrash);
+    // The index of the notebook with this id (with that page, for the second), once the whole
+    // workspace is read; none when there is no such notebook or page.
+    std::optional<size_t> loadedNotebook(const QString& id);
+    std::optional<size_t> notebookWithPage(const QString& id, qint64 pageIndex);
+    // Applies edit to one text box of a page, stamps the notebook's update time and saves;
+    // nothing when the notebook, the page or the box is missing.
+    void editTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID,
+        const std::function<void(TextBox&)>& edit);
+    void syncConflictsToSnapshot();
+    void cancelTickLoop();
+    void scheduleNextTick();
+    void loadRoundLength(bool isBreak);
+    // The origin of the service timer state under which the shown draft's round ended.
+    std::optional<QString> m_completedDraftOrigin;
+
+public:
+
+Q_SIGNALS:
+    void dataChanged();
+    void conflictsChanged();
+    void lastCompletedTaskForUndoChanged();
+    void activeTaskIDChanged();
+    void isBreakChanged();
+    void runningChanged();
+    void midSessionChanged();
+    void durationSecondsChanged();
+    void remainingSecondsChanged();
+    void completedRoundsTodayChanged();
+    void currentRoundStartedAtChanged();
+    void completedDraftChanged();
+    void remoteOriginChanged();
+    void lastReceiptChanged();
+
+private:
+    // Replaces every number that JSON cannot carry, so one bad value never blocks later saves.
+    static void repairNonFiniteNumbers(WorkspaceSnapshot& snapshot);
+    void loadFromStorage(Loading loading);
+    // The members before the heavy lists, read from the file's first bytes only; none when the
+    // file does not start that way (written in an older order, damaged, or a long head).
+    static std::optional<WorkspaceSnapshot> readLeadingMembers(QFile& file);
+    // Decodes the heavy parts into the snapshot and keeps each notebook's and the records' exact
+    // text as their last encoding, so the first save does not encode them again.
+    // The arrays are the file text's notebooks, trashed notebooks and focus records.
+    bool readHeavyParts(const std::shared_ptr<const QByteArray>& text,
+        const std::vector<json::SplitText::Array>& arrays, WorkspaceSnapshot& into, QString* error);
+    void initialiseRuntimeFromData();
+    // Moves a damaged workspace file aside before the first save; false when it could not be.
+    bool setDamagedFileAside();
+    // The file's JSON as text with each notebook's encoding spliced in at its offset, so large
+    // notebooks are written from their own buffers instead of being copied together first.
+    struct EncodedSnapshot {
+        QByteArray text;
+        std::vector<Splice> splices;
+    };
+    bool writeFile(const EncodedSnapshot& encoded);
+    // The snapshot as the file's JSON; no value when it holds a number JSON cannot carry.
+    std::optional<EncodedSnapshot> encodeSnapshot(QString* error);
+
+    Clock& m_clock;
+    WorkspaceSnapshot m_data;
+    std::vector<TaskConflict> m_conflicts;
+    std::optional<FocusTask> m_lastCompletedTaskForUndo;
+    std::optional<QUuid> m_activeTaskID;
+    bool m_isBreak = false;
+    bool m_running = false;
+    bool m_midSession = false;
+    qint64 m_durationSeconds = 1500;
+    qint64 m_remainingSeconds = 1500;
+    qint64 m_completedRoundsToday = 0;
+    std::optional<Instant> m_currentRoundStartedAt;
+    std::optional<CompletedRoundDraft> m_completedDraft;
+    std::optional<QString> m_remoteOrigin;
+    std::optional<QString> m_lastReceipt;
+
+    // Fixed for the life of the object; not tracked.
+    std::optional<QString> m_storageURL;
+    // The tick loop's timer and the wall-clock end of the running round (focus timer).
+    std::optional<Clock::TimerId> m_tickTask;
+    std::optional<Instant> m_roundTargetEndDate;
+
+    // The file at m_storageURL exists but could not be used: set aside before the first save.
+    bool m_damagedFilePending = false;
+    // Setting the damaged file aside failed: never write over it in this run.
+    bool m_writeBlocked = false;
+    bool m_savingSuspended = false;
+    WriteDevice m_writeDevice;
+
+    // Only the file's head is in: finishLoading() still has to read the whole file.
+    bool m_headOnly = false;
+
+    // Each notebook as last encoded or as read from the file, by id: ink makes notebooks most of
+    // the file, and a save re-encodes only the notebooks that changed since. The bytes decode to
+    // exactly the notebook stored with them.
+    QHash<QString, EncodedNotebook> m_encodedNotebooks;
+    // Likewise each list of the snapshot by key, with a copy of the list it was made from.
+    std::map<std::string_view, EncodedList> m_encodedLists;
+    qsizetype m_lastEncodedSize = 0;
+};
+
+} // namespace kavori

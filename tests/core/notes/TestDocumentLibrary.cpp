@@ -1,0 +1,569 @@
+#include "notes/DocumentLibrary.h"
+
+#include "kit/Uuid.h"
+
+#include "FakeClock.h"
+#include "TempDir.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QSignalSpy>
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace kavori;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A PDF of the given number of pages, drawn by Qt's own writer.
+QByteArray generatedPdf(int pages)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.drawRect(100, 100, 400 + 10 * i, 300);
+    }
+    painter.end();
+    return bytes;
+}
+
+// A hand-made PDF with `pages` empty pages. With a total size, an unused stream object is padded
+// with a hole so the file is exactly that large without taking that much disk.
+QString writeHandmadePdf(const QString& path, int pages, qint64 totalSize = 0)
+{
+    QByteArray head = "%PDF-1.4\n";
+    std::vector<qint64> offsets;
+    const auto object = [&](const QByteArray& body) {
+        offsets.push_back(head.size());
+        head += QByteArray::number(qint64(offsets.size())) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    QByteArray kids;
+    for (int i = 0; i < pages; ++i)
+        kids += QByteArray::number(3 + i) + " 0 R ";
+    object("<< /Type /Catalog /Pages 2 0 R >>");
+    object("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>");
+    for (int i = 0; i < pages; ++i)
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>");
+    qint64 padding = 0;
+    const auto tail = [&](qint64 pad) {
+        QByteArray t;
+        qint64 at = head.size();
+        std::vector<qint64> all = offsets;
+        if (totalSize > 0) {
+            all.push_back(at);
+            t += QByteArray::number(qint64(all.size())) + " 0 obj\n<< /Length "
+                + QByteArray::number(pad).rightJustified(12, '0') + " >>\nstream\n";
+            at += t.size() + pad;
+            t.clear();
+        }
+        QByteArray x = "\nendstream\nendobj\n";
+        if (totalSize <= 0)
+            x.clear();
+        const qint64 xref = at + x.size();
+        x += "xref\n0 " + QByteArray::number(qint64(all.size()) + 1) + "\n0000000000 65535 f \n";
+        for (qint64 o : all)
+            x += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+        x += "trailer\n<< /Size " + QByteArray::number(qint64(all.size()) + 1) + " /Root 1 0 R >>\nstartxref\n"
+            + QByteArray::number(xref) + "\n%%EOF\n";
+        return x;
+    };
+    QByteArray streamHead;
+    if (totalSize > 0) {
+        streamHead = QByteArray::number(qint64(offsets.size()) + 1) + " 0 obj\n<< /Length 000000000000 >>\nstream\n";
+        for (int round = 0; round < 4; ++round)
+            padding = totalSize - head.size() - streamHead.size() - tail(padding).size();
+        streamHead = QByteArray::number(qint64(offsets.size()) + 1) + " 0 obj\n<< /Length "
+            + QByteArray::number(padding).rightJustified(12, '0') + " >>\nstream\n";
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write(head + streamHead);
+    file.seek(file.pos() + padding);
+    file.write(tail(padding));
+    return path;
+}
+
+QString sparseFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.resize(size);
+    return path;
+}
+
+QByteArray utf16(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+QStringList documentFolders(const QString& directory)
+{
+    return QDir(directory).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestDocumentLibrary : public QObject {
+    Q_OBJECT
+private:
+    test::FakeClock m_clock;
+
+    static QString library(const test::TempDir& dir) { return dir.filePath(u"library"_s); }
+
+private Q_SLOTS:
+    void initTestCase() { test::useIsolatedStandardPaths(); }
+
+    void firstLaunchIsEmptyAndWritable()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        QVERIFY(lib.documents().empty());
+        QVERIFY(lib.isReadable());
+        QVERIFY(!lib.lastError());
+        QVERIFY(!QFileInfo::exists(library(dir))); // nothing is created before the first write
+
+        const QString source = dir.write(u"in/Lecture 3.pdf"_s, generatedPdf(3));
+        const std::optional<Document> doc = lib.importFile(source);
+        QVERIFY(doc);
+        QCOMPARE(doc->name, u"Lecture 3.pdf"_s);
+        QCOMPARE(doc->title(), u"Lecture 3"_s);
+        QCOMPARE(doc->kind, DocumentKind::pdf);
+        QCOMPARE(doc->symbolName(), u"doc.richtext"_s);
+        QCOMPARE(doc->pageCount, std::optional<qint64>(3));
+        QCOMPARE(doc->lastPage, 0);
+        QCOMPARE(doc->addedAt, m_clock.now());
+        QCOMPARE(doc->byteCount, QFileInfo(source).size());
+        QCOMPARE(lib.fileURL(*doc), QDir(library(dir)).filePath(uuidText(doc->id) + u"/Lecture 3.pdf"_s));
+        QCOMPARE(test::TempDir::read(lib.fileURL(*doc)), test::TempDir::read(source));
+        QVERIFY(QFileInfo::exists(QDir(library(dir)).filePath(u"manifest.json"_s)));
+
+        // The index is read back as it was written.
+        DocumentLibrary reopened(library(dir), m_clock);
+        QVERIFY(reopened.isReadable());
+        QCOMPARE(reopened.documents(), lib.documents());
+    }
+
+    void defaultDirectoryIsUnderTheDataFolder()
+    {
+        const QString path = DocumentLibrary::defaultDirectory();
+        QVERIFY2(path.endsWith(u"/KavoriMac/documents"_s), qPrintable(path));
+        QVERIFY(!path.startsWith(QDir::homePath() + u"/.local/share"_s)); // the test mode moved it
+    }
+
+    void manifestFormIsTheIndexForm()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        QVERIFY(lib.importFile(dir.write(u"a.md"_s, "# A\n")));
+        const QByteArray manifest = test::TempDir::read(QDir(library(dir)).filePath(u"manifest.json"_s));
+        const QJsonArray array = json::parse(manifest)->toArray();
+        QCOMPARE(array.size(), 1);
+        const QJsonObject entry = array.first().toObject();
+        QCOMPARE(entry.value(u"id"_s).toString(), uuidText(lib.documents().front().id));
+        QCOMPARE(entry.value(u"kind"_s).toString(), u"markdown"_s);
+        QCOMPARE(entry.value(u"byteCount"_s).toInteger(), 4);
+        QCOMPARE(entry.value(u"addedAt"_s).toDouble(), m_clock.now().seconds);
+        QCOMPARE(entry.value(u"lastPage"_s).toInteger(), 0);
+        QVERIFY(!entry.contains(u"pageCount"_s)); // none is left out
+    }
+
+    void badIndexMakesTheLibraryReadOnly_data()
+    {
+        QTest::addColumn<QByteArray>("manifest");
+        const QByteArray a = R"("id":"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A")";
+        const QByteArray b = R"("id":"11111111-2222-3333-4444-555555555555")";
+        const QByteArray rest = R"("kind":"text","byteCount":4,"addedAt":0,"lastPage":0)";
+        QTest::newRow("duplicate ids") << "[{" + a + R"(,"name":"x.txt",)" + rest + "},{" + a + R"(,"name":"y.txt",)" + rest + "}]";
+        QTest::newRow("name with a slash") << "[{" + a + R"(,"name":"sub/x.txt",)" + rest + "}]";
+        QTest::newRow("name with a line break") << "[{" + a + R"(,"name":"x\n.txt",)" + rest + "}]";
+        QTest::newRow("name with spaces around") << "[{" + a + R"(,"name":" x.txt",)" + rest + "}]";
+        QTest::newRow("empty name") << "[{" + a + R"(,"name":"",)" + rest + "}]";
+        QTest::newRow("name ..") << "[{" + a + R"(,"name":"..",)" + rest + "}]";
+        QTest::newRow("name .") << "[{" + b + R"(,"name":".",)" + rest + "}]";
+        QTest::newRow("unknown kind") << "[{" + a + R"(,"name":"x.doc","kind":"word","byteCount":4,"addedAt":0,"lastPage":0}])";
+        QTest::newRow("missing lastPage") << "[{" + a + R"(,"name":"x.txt","kind":"text","byteCount":4,"addedAt":0}])";
+        QTest::newRow("fractional byteCount") << "[{" + a + R"(,"name":"x.txt","kind":"text","byteCount":4.5,"addedAt":0,"lastPage":0}])";
+        QTest::newRow("id that is no uuid") << R"([{"id":"../..","name":"x.txt",)" + rest + "}]";
+        QTest::newRow("object instead of array") << QByteArray("{}");
+        QTest::newRow("not json") << QByteArray("[{");
+        QTest::newRow("empty file") << QByteArray();
+    }
+    void badIndexMakesTheLibraryReadOnly()
+    {
+        QFETCH(QByteArray, manifest);
+        test::TempDir dir;
+        const QString manifestPath = dir.write(u"library/manifest.json"_s, manifest);
+        dir.write(u"library/0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A/x.txt"_s, "keep");
+        DocumentLibrary lib(library(dir), m_clock);
+        const QString unavailable = u"Your local document library couldn’t be opened. Existing files were kept untouched."_s;
+        QVERIFY(!lib.isReadable());
+        QVERIFY(lib.documents().empty());
+        QCOMPARE(lib.lastError(), std::optional<QString>(unavailable));
+
+        DocumentError error = DocumentError::unsupportedFormat();
+        QVERIFY(!lib.importFile(dir.write(u"new.txt"_s, "hello"), &error));
+        QCOMPARE(error, DocumentError::storageUnavailable());
+        QCOMPARE(error.message(), unavailable);
+        lib.remove(QUuid(u"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A"_s));
+        lib.rememberPage(QUuid(u"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A"_s), 3);
+
+        QCOMPARE(test::TempDir::read(manifestPath), manifest); // byte for byte
+        QCOMPARE(documentFolders(library(dir)), QStringList{u"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A"_s});
+        QCOMPARE(test::TempDir::read(dir.filePath(u"library/0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A/x.txt"_s)), "keep");
+    }
+
+    void extraKeysAndLowerCaseIdsAreRead()
+    {
+        test::TempDir dir;
+        dir.write(u"library/manifest.json"_s,
+                  R"([{"id":"0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a","name":"Lecture.pdf","kind":"pdf","byteCount":9,)"
+                  R"("addedAt":12.5,"pageCount":null,"lastPage":2,"extra":true}])");
+        DocumentLibrary lib(library(dir), m_clock);
+        QVERIFY(lib.isReadable());
+        QCOMPARE(lib.documents().size(), size_t(1));
+        const Document& doc = lib.documents().front();
+        QCOMPARE(doc.pageCount, std::nullopt);
+        QCOMPARE(doc.addedAt.seconds, 12.5);
+        QCOMPARE(lib.fileURL(doc), dir.filePath(u"library/0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A/Lecture.pdf"_s));
+    }
+
+    void importKindAndName_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("upper-case extension") << u"notes.MD"_s << QByteArray("# x") << u"notes.MD"_s << int(DocumentKind::markdown);
+        QTest::newRow("markdown") << u"notes.markdown"_s << QByteArray("# x") << u"notes.markdown"_s << int(DocumentKind::markdown);
+        QTest::newRow("text") << u"todo.txt"_s << QByteArray("x") << u"todo.txt"_s << int(DocumentKind::text);
+        QTest::newRow("leading space and tab") << u" my\tnotes.txt"_s << QByteArray("x") << u"mynotes.txt"_s << int(DocumentKind::text);
+        QTest::newRow("format character") << u"a\u200Bb.txt"_s << QByteArray("x") << u"ab.txt"_s << int(DocumentKind::text);
+        QTest::newRow("backslash") << u"a\\b.txt"_s << QByteArray("x") << u"ab.txt"_s << int(DocumentKind::text);
+        QTest::newRow("accents kept") << u"Résumé é.txt"_s << QByteArray("x") << u"Résumé é.txt"_s << int(DocumentKind::text);
+    }
+    void importKindAndName()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, storedName);
+        QFETCH(int, kind);
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const std::optional<Document> doc = lib.importFile(dir.write(u"in/"_s + fileName, content));
+        QVERIFY(doc);
+        QCOMPARE(doc->name, storedName);
+        QCOMPARE(int(doc->kind), kind);
+        QCOMPARE(doc->pageCount, std::nullopt);
+        QCOMPARE(doc->symbolName(), u"doc.text"_s);
+        QCOMPARE(test::TempDir::read(lib.fileURL(*doc)), content);
+    }
+
+    void importFailuresLeaveTheLibraryAsItWas_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("errorKind");
+        QTest::addColumn<qint64>("limitMB");
+        QTest::addColumn<QString>("message");
+        const QString unreadable = u"This file couldn’t be read. It may be empty, damaged, or password-protected."_s;
+        const QString unsupported = u"Choose a PDF, Markdown (.md), or plain text (.txt) file."_s;
+        const int u = int(DocumentError::Kind::unreadableFile);
+        QTest::newRow("rtf") << u"notes.rtf"_s << int(DocumentError::Kind::unsupportedFormat) << qint64(0) << unsupported;
+        QTest::newRow("no extension") << u"notes"_s << int(DocumentError::Kind::unsupportedFormat) << qint64(0) << unsupported;
+        QTest::newRow("empty file") << u"empty.txt"_s << u << qint64(0) << unreadable;
+        QTest::newRow("missing file") << u"missing.pdf"_s << u << qint64(0) << unreadable;
+        QTest::newRow("folder") << u"folder.pdf"_s << u << qint64(0) << unreadable;
+        QTest::newRow("symbolic link to a pdf") << u"link.pdf"_s << u << qint64(0) << unreadable;
+        QTest::newRow("password-protected pdf") << u"password-protected.pdf"_s << u << qint64(0) << unreadable;
+        QTest::newRow("pdf without pages") << u"nopages.pdf"_s << u << qint64(0) << unreadable;
+        QTest::newRow("damaged pdf") << u"damaged.pdf"_s << u << qint64(0) << unreadable;
+        QTest::newRow("text that is not utf-8") << u"latin1.txt"_s << u << qint64(0) << unreadable;
+        QTest::newRow("utf-16 without byte-order mark") << u"nobom.txt"_s << u << qint64(0) << unreadable;
+        QTest::newRow("sparse pdf over the limit")
+            << u"huge.pdf"_s << int(DocumentError::Kind::fileTooLarge) << qint64(100)
+            << u"This file is too large. Choose a file smaller than 100 MB."_s;
+        QTest::newRow("text one byte over the limit")
+            << u"huge.txt"_s << int(DocumentError::Kind::fileTooLarge) << qint64(5)
+            << u"This file is too large. Choose a file smaller than 5 MB."_s;
+    }
+    void importFailuresLeaveTheLibraryAsItWas()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, errorKind);
+        QFETCH(qint64, limitMB);
+        QFETCH(QString, message);
+        test::TempDir dir;
+        const QString in = dir.filePath(u"in"_s);
+        QDir().mkpath(in);
+        const QString good = dir.write(u"in/good.pdf"_s, generatedPdf(1));
+        dir.write(u"in/empty.txt"_s, {});
+        QDir().mkpath(in + u"/folder.pdf"_s);
+        QVERIFY(QFile::link(good, in + u"/link.pdf"_s));
+        QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("KAVORI_TEST_DATA")) + u"/notes/password-protected.pdf"_s,
+                            in + u"/password-protected.pdf"_s));
+        writeHandmadePdf(in + u"/nopages.pdf"_s, 0);
+        dir.write(u"in/damaged.pdf"_s, generatedPdf(1).left(200));
+        dir.write(u"in/latin1.txt"_s, "caf\xe9");
+        dir.write(u"in/nobom.txt"_s, QByteArray("\x00\xd8h\x00", 4)); // a lone surrogate in UTF-16LE
+        dir.write(u"in/notes.rtf"_s, "{\\rtf1}");
+        dir.write(u"in/notes"_s, "x");
+        sparseFile(in + u"/huge.pdf"_s, DocumentLibrary::maxPDFBytes + 1);
+        sparseFile(in + u"/huge.txt"_s, DocumentLibrary::maxTextBytes + 1);
+
+        DocumentLibrary lib(library(dir), m_clock);
+        const std::optional<Document> kept = lib.importFile(good);
+        QVERIFY(kept);
+        const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
+        const QByteArray manifest = test::TempDir::read(manifestPath);
+        const QStringList folders = documentFolders(library(dir));
+
+        DocumentError error = DocumentError::storageUnavailable();
+        QVERIFY(!lib.importFile(in + u'/' + fileName, &error));
+        QCOMPARE(int(error.kind()), errorKind);
+        QCOMPARE(error.limitMB(), limitMB);
+        QCOMPARE(error.message(), message);
+        QCOMPARE(lib.lastError(), std::optional<QString>(message));
+        QCOMPARE(lib.documents(), std::vector<Document>{*kept});
+        QCOMPARE(test::TempDir::read(manifestPath), manifest);
+        QCOMPARE(documentFolders(library(dir)), folders); // no folder left behind
+
+        // The next successful import clears the message.
+        QVERIFY(lib.importFile(good));
+        QVERIFY(!lib.lastError());
+    }
+
+    void passwordFixtureOpensOnlyWithItsPassword()
+    {
+        const QString path = QString::fromLocal8Bit(qgetenv("KAVORI_TEST_DATA")) + u"/notes/password-protected.pdf"_s;
+        QPdfDocument locked;
+        QCOMPARE(locked.load(path), QPdfDocument::Error::IncorrectPassword);
+        QPdfDocument unlocked;
+        unlocked.setPassword(u"secret-user"_s);
+        QCOMPARE(unlocked.load(path), QPdfDocument::Error::None);
+        QCOMPARE(unlocked.pageCount(), 1);
+    }
+
+    void limitsAreInclusive()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const QString pdf = writeHandmadePdf(dir.filePath(u"exact.pdf"_s), 2, DocumentLibrary::maxPDFBytes);
+        QCOMPARE(QFileInfo(pdf).size(), DocumentLibrary::maxPDFBytes);
+        const std::optional<Document> big = lib.importFile(pdf);
+        QVERIFY2(big, qPrintable(lib.lastError().value_or(QString())));
+        QCOMPARE(big->byteCount, DocumentLibrary::maxPDFBytes);
+        QCOMPARE(big->pageCount, std::optional<qint64>(2));
+        lib.remove(big->id);
+
+        const QString text = dir.write(u"exact.txt"_s, QByteArray(DocumentLibrary::maxTextBytes, 'a'));
+        const std::optional<Document> doc = lib.importFile(text);
+        QVERIFY(doc);
+        QCOMPARE(doc->byteCount, DocumentLibrary::maxTextBytes);
+        QCOMPARE(lib.loadText(*doc)->size(), DocumentLibrary::maxTextBytes);
+    }
+
+    void textEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = u"Grüße, 日本 \U0001F600\nline two"_s;
+        QTest::newRow("utf-8") << text.toUtf8();
+        QTest::newRow("utf-8 with byte-order mark") << "\xEF\xBB\xBF" + text.toUtf8();
+        QTest::newRow("utf-16 little-endian with mark") << utf16(text, QStringConverter::Utf16LE);
+        QTest::newRow("utf-16 big-endian with mark") << utf16(text, QStringConverter::Utf16BE);
+    }
+    void textEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const std::optional<Document> doc = lib.importFile(dir.write(u"notes.txt"_s, bytes));
+        QVERIFY(doc);
+        DocumentError error = DocumentError::storageUnavailable();
+        const std::optional<QString> text = lib.loadText(*doc, &error);
+        QVERIFY(text);
+        QCOMPARE(*text, u"Grüße, 日本 \U0001F600\nline two"_s);
+    }
+
+    void loadTextReportsWithoutTouchingLastError()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const std::optional<Document> doc = lib.importFile(dir.write(u"notes.txt"_s, "hello"));
+        QVERIFY(doc);
+        // The stored copy is damaged after import.
+        QFile::remove(lib.fileURL(*doc));
+        DocumentError error = DocumentError::storageUnavailable();
+        QVERIFY(!lib.loadText(*doc, &error));
+        QCOMPARE(error, DocumentError::unreadableFile());
+        sparseFile(lib.fileURL(*doc), DocumentLibrary::maxTextBytes + 1);
+        QVERIFY(!lib.loadText(*doc, &error));
+        QCOMPARE(error, DocumentError::fileTooLarge(5));
+        QVERIFY(!lib.lastError());
+
+        // A name that would leave the document's folder resolves to nothing.
+        Document outside = *doc;
+        outside.name = u".."_s;
+        QCOMPARE(lib.fileURL(outside), QString());
+        QVERIFY(!lib.loadText(outside, &error));
+        QCOMPARE(error, DocumentError::unreadableFile());
+        outside.name = u"../../etc/passwd"_s;
+        QCOMPARE(lib.fileURL(outside), QDir(lib.directory()).filePath(uuidText(doc->id) + u"/....etcpasswd"_s));
+    }
+
+    void newestImportComesFirst()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        QSignalSpy changed(&lib, &DocumentLibrary::documentsChanged);
+        const auto first = lib.importFile(dir.write(u"first.txt"_s, "1"));
+        m_clock.advance(std::chrono::seconds(5));
+        const auto second = lib.importFile(dir.write(u"second.md"_s, "2"));
+        QVERIFY(first && second);
+        QCOMPARE(lib.documents(), (std::vector<Document>{*second, *first}));
+        QCOMPARE(second->addedAt, first->addedAt.addingSeconds(5));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void rememberPageClamps_data()
+    {
+        QTest::addColumn<int>("pages"); // 0 for a text document
+        QTest::addColumn<qint64>("page");
+        QTest::addColumn<qint64>("stored");
+        QTest::newRow("past the end") << 5 << qint64(7) << qint64(4);
+        QTest::newRow("negative") << 5 << qint64(-3) << qint64(0);
+        QTest::newRow("inside") << 5 << qint64(2) << qint64(2);
+        QTest::newRow("text document") << 0 << qint64(3) << qint64(0);
+    }
+    void rememberPageClamps()
+    {
+        QFETCH(int, pages);
+        QFETCH(qint64, page);
+        QFETCH(qint64, stored);
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const QString source = pages > 0 ? dir.write(u"book.pdf"_s, generatedPdf(pages)) : dir.write(u"book.txt"_s, "x");
+        const std::optional<Document> doc = lib.importFile(source);
+        QVERIFY(doc);
+        lib.rememberPage(doc->id, 1); // a page that differs from every expected result but 0
+        lib.rememberPage(doc->id, page);
+        QCOMPARE(lib.documents().front().lastPage, stored);
+        DocumentLibrary reopened(library(dir), m_clock);
+        QCOMPARE(reopened.documents().front().lastPage, stored);
+    }
+
+    void repeatingThePageWritesNothing()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const std::optional<Document> doc = lib.importFile(dir.write(u"book.pdf"_s, generatedPdf(5)));
+        QVERIFY(doc);
+        lib.rememberPage(doc->id, 3);
+        const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
+        QVERIFY(QFile::remove(manifestPath));
+        QSignalSpy changed(&lib, &DocumentLibrary::documentsChanged);
+        lib.rememberPage(doc->id, 3);
+        lib.rememberPage(doc->id, 9); // clamps to 4... which differs, so write once more below
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(QFile::remove(manifestPath));
+        lib.rememberPage(doc->id, 4);
+        lib.rememberPage(QUuid::createUuid(), 2); // unknown id: nothing
+        QVERIFY(!QFileInfo::exists(manifestPath));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void failedIndexWriteKeepsTheList()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const std::optional<Document> doc = lib.importFile(dir.write(u"book.pdf"_s, generatedPdf(5)));
+        QVERIFY(doc);
+        // A folder where the index should be makes every write fail, also for root.
+        const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
+        QVERIFY(QFile::remove(manifestPath));
+        QVERIFY(QDir().mkpath(manifestPath));
+        QSignalSpy errors(&lib, &DocumentLibrary::lastErrorChanged);
+
+        lib.rememberPage(doc->id, 2);
+        QCOMPARE(lib.documents(), std::vector<Document>{*doc});
+        QVERIFY(lib.lastError());
+        QVERIFY(!lib.lastError()->isEmpty());
+        QCOMPARE(errors.count(), 1);
+
+        lib.remove(doc->id);
+        QCOMPARE(lib.documents(), std::vector<Document>{*doc});
+        QVERIFY(QFileInfo::exists(lib.fileURL(*doc))); // the folder stays with its entry
+
+        DocumentError error = DocumentError::storageUnavailable();
+        const QStringList folders = documentFolders(library(dir));
+        QVERIFY(!lib.importFile(dir.write(u"other.txt"_s, "x"), &error));
+        QCOMPARE(error, DocumentError::unreadableFile());
+        QCOMPARE(documentFolders(library(dir)), folders);
+    }
+
+    void removeDeletesTheEntryAndItsFolder()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const auto a = lib.importFile(dir.write(u"a.txt"_s, "a"));
+        const auto b = lib.importFile(dir.write(u"b.txt"_s, "b"));
+        QVERIFY(a && b);
+        const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
+        const QByteArray manifest = test::TempDir::read(manifestPath);
+
+        // An unknown id rewrites the index unchanged and deletes nothing.
+        QVERIFY(QFile::remove(manifestPath));
+        lib.remove(QUuid::createUuid());
+        QCOMPARE(test::TempDir::read(manifestPath), manifest);
+        QCOMPARE(documentFolders(library(dir)).size(), 2);
+
+        lib.remove(a->id);
+        QCOMPARE(lib.documents(), std::vector<Document>{*b});
+        QCOMPARE(documentFolders(library(dir)), QStringList{uuidText(b->id)});
+        DocumentLibrary reopened(library(dir), m_clock);
+        QCOMPARE(reopened.documents(), std::vector<Document>{*b});
+    }
+
+    void cleanNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("clean");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("plain") << u"Lecture 3.pdf"_s << u"Lecture 3.pdf"_s << true;
+        QTest::newRow("control characters") << u"a\u0001b\u007F.txt"_s << u"ab.txt"_s << false;
+        QTest::newRow("bidi override") << u"\u202Etxt.pdf"_s << u"txt.pdf"_s << false;
+        QTest::newRow("separators") << u"a/b\\c.md"_s << u"abc.md"_s << false;
+        QTest::newRow("white space around") << u"\u00A0 notes.md \n"_s << u"notes.md"_s << false;
+        QTest::newRow("dot") << u"."_s << u"."_s << false;
+        QTest::newRow("dot dot") << u".."_s << u".."_s << false;
+        QTest::newRow("dots inside") << u"..x"_s << u"..x"_s << true;
+        QTest::newRow("empty") << QString() << QString() << false;
+    }
+    void cleanNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, clean);
+        QFETCH(bool, storable);
+        QCOMPARE(DocumentLibrary::cleanName(name), clean);
+        QCOMPARE(DocumentLibrary::isStorableName(name), storable);
+    }
+
+    void supportedExtensions()
+    {
+        QCOMPARE(DocumentLibrary::supportedExtensions(),
+                 (QSet<QString>{u"pdf"_s, u"md"_s, u"markdown"_s, u"txt"_s}));
+    }
+};
+
+QTEST_MAIN(TestDocumentLibrary)
+#include "TestDocumentLibrary.moc"

@@ -1,0 +1,666 @@
+#include "CertificateAuthority.h"
+#include "FakeClock.h"
+#include "FakeUpdatePlatform.h"
+#include "ReleaseFeed.h"
+#include "TempDir.h"
+#include "UpdateTestSupport.h"
+#include "updater/Updater.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QHttpServerResponse>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace kavori;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kRunning = QStringLiteral("1.4.2");
+
+// Waits for a check started without awaiting it, with the event loop running.
+bool settle(Updater& updater)
+{
+    return QTest::qWaitFor([&] { return !updater.state().isBusy(); }, 20000);
+}
+
+} // namespace
+
+// The updater against a local HTTPS server: the service's own release feed, plus fault routes
+// whose answers each test sets.
+class TestUpdater : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempDir> m_dir;
+    QString m_tmp;
+    std::unique_ptr<service::CertificateAuthority> m_ca;
+    std::unique_ptr<QHttpServer> m_server;
+    QUrl m_base;
+
+    // The fault routes' answers.
+    int m_feedStatus = 200;
+    QByteArray m_feedBody;
+    int m_feedRequests = 0;
+    QByteArray m_userAgent;
+    int m_archiveStatus = 200;
+    QByteArray m_archive;
+    bool m_truncate = false;
+
+    QString releasesDir() const { return m_dir->filePath(QStringLiteral("releases")); }
+    QString root() const { return m_dir->filePath(QStringLiteral("data/Kavori/PendingUpdate")); }
+    QUrl url(const QString& path) const
+    {
+        QUrl u = m_base;
+        u.setPath(path);
+        return u;
+    }
+
+    std::unique_ptr<Updater> makeUpdater(test::FakeClock& clock, test::FakeUpdatePlatform& platform,
+        std::optional<QUrl> feed = std::nullopt, bool trustCA = true)
+    {
+        UpdaterOptions o;
+        o.currentVersion = kRunning;
+        o.currentBuild = 17;
+        o.feedURL = feed ? feed : std::optional<QUrl>(url(QStringLiteral("/test/feed")));
+        o.serviceOrigin = m_base;
+        o.caCertificates = trustCA ? QList<QSslCertificate> { m_ca->caCertificate() } : QList<QSslCertificate> {};
+        o.pendingUpdateRoot = root();
+        o.clock = &clock;
+        o.platform = &platform;
+        return std::make_unique<Updater>(o);
+    }
+
+    // A release archive holding one application folder named bundleName.
+    QByteArray releaseArchive(const QString& version, const QString& bundleName = QStringLiteral("Kavori.app"))
+    {
+        const QString work = m_dir->filePath(QStringLiteral("build-") + version + bundleName);
+        QDir(work).removeRecursively();
+        if (!test::makeBundle(work + QLatin1Char('/') + bundleName, version))
+            return {};
+        const QString out = work + QStringLiteral(".tar.gz");
+        if (!test::makeArchive(work, { bundleName }, out))
+            return {};
+        return test::readAll(out);
+    }
+
+    void serveManifest(const QString& version, const QByteArray& archive, const QString& extra = {})
+    {
+        m_archive = archive;
+        m_feedBody = QStringLiteral("{\"version\":\"%1\",\"url\":\"%2\",\"sha256\":\"%3\"%4}")
+                         .arg(version, url(QStringLiteral("/test/archive")).toString(),
+                             QString::fromLatin1(test::sha256Hex(archive)), extra)
+                         .toUtf8();
+    }
+
+    QStringList leftovers() const
+    {
+        QStringList found = test::entriesUnder(root());
+        found += QDir(m_tmp).entryList({ QStringLiteral("kavori-update-*") }, QDir::AllEntries | QDir::Hidden);
+        return found;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_dir = std::make_unique<test::TempDir>();
+        // Temporary files and mount points land here, so the tests can see that none is left.
+        m_tmp = m_dir->filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(m_tmp));
+        qputenv("TMPDIR", m_tmp.toLocal8Bit());
+
+        m_ca = std::make_unique<service::CertificateAuthority>(m_dir->filePath(QStringLiteral("ca")));
+        QString error;
+        QVERIFY2(m_ca->ensure(&error), qPrintable(error));
+
+        m_server = std::make_unique<QHttpServer>();
+        m_server->route(QStringLiteral("/test/feed"), [this](const QHttpServerRequest& request) {
+            ++m_feedRequests;
+            m_userAgent = request.value("User-Agent");
+            return QHttpServerResponse(
+                QByteArrayLiteral("application/json"), m_feedBody, QHttpServerResponse::StatusCode(m_feedStatus));
+        });
+        m_server->route(
+            QStringLiteral("/test/archive"), [this](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+                if (m_truncate) {
+                    // Promises the whole archive, sends a third and hangs up.
+                    QTcpSocket* socket = responder.socket();
+                    responder.writeStatusLine();
+                    responder.writeHeader("Content-Length", QByteArray::number(m_archive.size()));
+                    responder.writeHeader("Content-Type", "application/gzip");
+                    responder.writeBody(m_archive.left(m_archive.size() / 3));
+                    QTimer::singleShot(100, socket, [socket] { socket->disconnectFromHost(); });
+                    return;
+                }
+                responder.write(m_archive, QByteArrayLiteral("application/gzip"),
+                    QHttpServerResponder::StatusCode(m_archiveStatus));
+            });
+        m_server->route(QStringLiteral("/test/redirect/<arg>"),
+            [this](const QString& scheme, const QHttpServerRequest&, QHttpServerResponder&& responder) {
+                QUrl target = url(QStringLiteral("/test/archive"));
+                target.setScheme(scheme);
+                responder.write({ { "Location", target.toEncoded() } }, QHttpServerResponder::StatusCode::Found);
+            });
+        m_server->sslSetup(m_ca->serverCertificate(), m_ca->serverKey());
+        const quint16 port = m_server->listen(QHostAddress::LocalHost, 0);
+        QVERIFY(port != 0);
+        m_base = QUrl(QStringLiteral("https://127.0.0.1:%1").arg(port));
+        QVERIFY(QDir().mkpath(releasesDir()));
+        service::ReleaseFeed::install(*m_server, releasesDir(), m_base);
+    }
+
+    void init()
+    {
+        m_feedStatus = 200;
+        m_feedRequests = 0;
+        m_userAgent.clear();
+        m_archiveStatus = 200;
+        m_truncate = false;
+        m_feedBody
+            = QStringLiteral("{\"version\":\"%1\",\"url\":\"https://example.invalid/x\"}").arg(kRunning).toUtf8();
+        QDir(root()).removeRecursively();
+        for (const QString& name : QDir(m_tmp).entryList({ QStringLiteral("kavori-update-*") }, QDir::AllEntries))
+            QDir(QDir(m_tmp).filePath(name)).removeRecursively(), QFile::remove(QDir(m_tmp).filePath(name));
+    }
+
+    void userCheckFindsNothingNewer()
+    {
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        auto updater = makeUpdater(clock, platform);
+        QList<UpdateState> seen;
+        connect(updater.get(), &Updater::stateChanged, this, [&] { seen.append(updater->state()); });
+
+        updater->checkForUpdates(true);
+        QCOMPARE(updater->state(), UpdateState::checking());
+        QVERIFY(updater->showStatusToast());
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(), UpdateState::upToDate(kRunning));
+        QVERIFY(updater->showStatusToast());
+        QCOMPARE(m_userAgent, QByteArray("KavoriMac/1.4.2"));
+
+        clock.advance(4900ms);
+        QVERIFY(updater->showStatusToast());
+        clock.advance(100ms);
+        QVERIFY(!updater->showStatusToast());
+        QCOMPARE(updater->state(), UpdateState::idle());
+        QCOMPARE(seen,
+            (QList<UpdateState> {
+                UpdateState::checking(), UpdateState::upToDate(kRunning), UpdateState::idle() }));
+    }
+
+    void automaticChecksRunAfterEightSecondsThenEveryFourHours()
+    {
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        auto updater = makeUpdater(clock, platform);
+        QList<UpdateState> seen;
+        connect(updater.get(), &Updater::stateChanged, this, [&] { seen.append(updater->state()); });
+        updater->startAutomaticChecks();
+        updater->startAutomaticChecks(); // starts once
+
+        clock.advance(7999ms);
+        QCOMPARE(m_feedRequests, 0);
+        clock.advance(1ms);
+        QVERIFY(settle(*updater));
+        QCOMPARE(m_feedRequests, 1);
+        // Silent: nothing newer goes straight back to idle, no toast.
+        QCOMPARE(seen, (QList<UpdateState> { UpdateState::checking(), UpdateState::idle() }));
+        QVERIFY(!updater->showStatusToast());
+
+        clock.advance(4h - 1ms);
+        QCOMPARE(m_feedRequests, 1);
+        clock.advance(1ms);
+        QVERIFY(settle(*updater));
+        QCOMPARE(m_feedRequests, 2);
+        clock.advance(4h);
+        QVERIFY(settle(*updater));
+        QCOMPARE(m_feedRequests, 3);
+    }
+
+    void manualCheckDuringARunningCheckIsDropped()
+    {
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        auto updater = makeUpdater(clock, platform);
+        updater->checkForUpdates(false);
+        QVERIFY(updater->state().isBusy());
+        updater->checkForUpdates(true);
+        QVERIFY(!updater->showStatusToast());
+        QVERIFY(settle(*updater));
+        QCOMPARE(m_feedRequests, 1);
+        QCOMPARE(updater->state(), UpdateState::idle());
+    }
+
+    void failedChecks_data()
+    {
+        QTest::addColumn<int>("feedStatus");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("extra"); // further manifest keys
+        QTest::addColumn<QString>("corruption"); // how the served manifest or archive is spoiled
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("503") << 503 << "2.0.0"
+                             << ""
+                             << ""
+                             << "Update server returned HTTP 503.";
+        QTest::newRow("unreadable") << 200 << "2.0.0"
+                                    << ""
+                                    << "not json"
+                                    << "Update manifest was unreadable.";
+        QTest::newRow("build as text") << 200 << "2.0.0"
+                                       << ",\"build\":\"18\""
+                                       << ""
+                                       << "Update manifest was unreadable.";
+        QTest::newRow("two-part version") << 200 << "2.0"
+                                          << ""
+                                          << ""
+                                          << "Update version number was invalid.";
+        QTest::newRow("version with line break") << 200 << "2.0.0\\n"
+                                                 << ""
+                                                 << ""
+                                                 << "Update version number was invalid.";
+        QTest::newRow("no checksum") << 200 << "2.0.0"
+                                     << ""
+                                     << "no sha"
+                                     << "Update is missing a valid SHA-256 checksum.";
+        QTest::newRow("short checksum") << 200 << "2.0.0"
+                                        << ""
+                                        << "short sha"
+                                        << "Update is missing a valid SHA-256 checksum.";
+        QTest::newRow("http download") << 200 << "2.0.0"
+                                       << ""
+                                       << "http url"
+                                       << "Update download URL must use HTTPS.";
+        QTest::newRow("newer macOS") << 200 << "2.0.0"
+                                     << ",\"minMacOS\":\"99.1\""
+                                     << ""
+                                     << "Kavori v2.0.0 requires macOS 99.1 or newer.";
+        QTest::newRow("wrong digest") << 200 << "2.0.0"
+                                      << ""
+                                      << "wrong digest"
+                                      << "Downloaded update failed SHA-256 verification.";
+        QTest::newRow("archive 404") << 200 << "2.0.0"
+                                     << ""
+                                     << "archive 404"
+                                     << "Update server returned HTTP 404.";
+        QTest::newRow("truncated download") << 200 << "2.0.0"
+                                            << ""
+                                            << "truncated"
+                                            << "Couldn’t reach update server. Check your connection.";
+        QTest::newRow("no Kavori.app") << 200 << "2.0.0"
+                                       << ""
+                                       << "other app"
+                                       << "Kavori.app wasn’t found in the update disk image.";
+        QTest::newRow("not an archive") << 200 << "2.0.0"
+                                        << ""
+                                        << "not archive"
+                                        << "Couldn’t open the downloaded update disk image.";
+    }
+    void failedChecks()
+    {
+        QFETCH(int, feedStatus);
+        QFETCH(QString, version);
+        QFETCH(QString, extra);
+        QFETCH(QString, corruption);
+        QFETCH(QString, message);
+
+        serveManifest(version,
+            releaseArchive(QStringLiteral("2.0.0"),
+                corruption == QLatin1String("other app") ? QStringLiteral("Other.app") : QStringLiteral("Kavori.app")),
+            extra);
+        m_feedStatus = feedStatus;
+        if (corruption == QLatin1String("not json"))
+            m_feedBody = "<html>busy</html>";
+        if (corruption == QLatin1String("no sha"))
+            m_feedBody = QByteArray(m_feedBody).replace(",\"sha256\":", ",\"sha\":");
+        if (corruption == QLatin1String("short sha"))
+            m_feedBody
+                = QByteArray(m_feedBody).replace(test::sha256Hex(m_archive), test::sha256Hex(m_archive).left(63));
+        if (corruption == QLatin1String("http url"))
+            m_feedBody = QByteArray(m_feedBody).replace("https://", "http://");
+        if (corruption == QLatin1String("wrong digest"))
+            m_archive.append('!');
+        if (corruption == QLatin1String("archive 404"))
+            m_archiveStatus = 404;
+        if (corruption == QLatin1String("truncated"))
+            m_truncate = true;
+        if (corruption == QLatin1String("not archive")) {
+            m_archive = QByteArray(4096, 'x');
+            m_feedBody = QByteArray(m_feedBody)
+                             .replace(QRegularExpression(QStringLiteral("[0-9a-f]{64}"))
+                                          .match(QString::fromUtf8(m_feedBody))
+                                          .captured()
+                                          .toUtf8(),
+                                 test::sha256Hex(m_archive));
+        }
+
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        platform.runningMacOS = std::array<qint64, 3> { 14, 0, 0 };
+        auto updater = makeUpdater(clock, platform);
+
+        // Automatic: back to idle without a word.
+        updater->checkForUpdates(false);
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(), UpdateState::idle());
+        QVERIFY(!updater->showStatusToast());
+        QCOMPARE(leftovers(), QStringList {});
+
+        // By the user: the message in the state and the toast, for 5 seconds.
+        updater->checkForUpdates(true);
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(), UpdateState::failed(message));
+        QVERIFY(updater->showStatusToast());
+        QCOMPARE(leftovers(), QStringList {});
+        QCOMPARE(platform.detached, platform.mountPoints);
+        clock.advance(5s);
+        QCOMPARE(updater->state(), UpdateState::idle());
+        QVERIFY(!updater->showStatusToast());
+    }
+
+    void downloadRedirects_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("message"); // empty: staged
+        QTest::newRow("to https") << "https"
+                                  << "";
+        QTest::newRow("down to http") << "http"
+                                      << "Update download URL must use HTTPS.";
+    }
+    void downloadRedirects()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, message);
+        serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
+        m_feedBody.replace("/test/archive", "/test/redirect/" + scheme.toUtf8());
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        auto updater = makeUpdater(clock, platform);
+        updater->checkForUpdates(true);
+        QVERIFY(settle(*updater));
+        if (message.isEmpty()) {
+            QVERIFY(updater->state().isReadyToRestart());
+        } else {
+            QCOMPARE(updater->state().message, message);
+            QCOMPARE(leftovers(), QStringList {});
+        }
+    }
+
+    void insecureFeedIsNeverAsked()
+    {
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        QUrl plain = url(QStringLiteral("/test/feed"));
+        plain.setScheme(QStringLiteral("http"));
+        qputenv("KAVORI_UPDATE_URL", plain.toString().toUtf8());
+        UpdaterOptions o;
+        o.currentVersion = kRunning;
+        o.serviceOrigin = m_base;
+        o.clock = &clock;
+        o.platform = &platform;
+        Updater updater(o);
+        qunsetenv("KAVORI_UPDATE_URL");
+        QCOMPARE(updater.feedURL(), plain);
+
+        updater.checkForUpdates(true);
+        QCOMPARE(updater.state(), UpdateState::failed(QStringLiteral("Update download URL must use HTTPS.")));
+        QTest::qWait(50);
+        QCOMPARE(m_feedRequests, 0);
+    }
+
+    void untrustedServerIsRefused()
+    {
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        auto updater = makeUpdater(clock, platform, std::nullopt, false);
+        updater->checkForUpdates(true);
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(),
+            UpdateState::failed(QStringLiteral("Couldn’t reach update server. Check your connection.")));
+        QCOMPARE(m_feedRequests, 0);
+    }
+
+    void stagesTheServicesNewestRelease()
+    {
+        // The whole road through the service's feed: manifest, download, digest, unpacking.
+        const QByteArray older = releaseArchive(QStringLiteral("1.9.0"));
+        const QByteArray newest = releaseArchive(QStringLiteral("2.0.0"));
+        QVERIFY(!older.isEmpty() && !newest.isEmpty());
+        QDir(releasesDir()).removeRecursively();
+        QDir().mkpath(releasesDir());
+        QFile::copy(m_dir->filePath(QStringLiteral("build-1.9.0Kavori.app.tar.gz")),
+            releasesDir() + QStringLiteral("/Kavori-1.9.0.tar.gz"));
+        QFile::copy(m_dir->filePath(QStringLiteral("build-2.0.0Kavori.app.tar.gz")),
+            releasesDir() + QStringLiteral("/Kavori-2.0.0.tar.gz"));
+        QFile notes(releasesDir() + QStringLiteral("/Kavori-2.0.0.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("Faster sync\n\nA calmer timer\n");
+        notes.close();
+
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        UpdaterOptions o;
+        o.currentVersion = kRunning;
+        o.serviceOrigin = m_base; // the feed is the service's own
+        o.caCertificates = QList<QSslCertificate> { m_ca->caCertificate() };
+        o.pendingUpdateRoot = root();
+        o.clock = &clock;
+        o.platform = &platform;
+        Updater updater(o);
+        QCOMPARE(updater.feedURL(), url(QStringLiteral("/api/mac/latest")));
+
+        QList<UpdateState> seen;
+        connect(&updater, &Updater::stateChanged, this, [&] { seen.append(updater.state()); });
+        updater.checkForUpdates(true);
+        QVERIFY(settle(updater));
+        QCOMPARE(seen.mid(0, 2),
+            (QList<UpdateState> {
+                UpdateState::checking(), UpdateState::downloading(QStringLiteral("2.0.0")) }));
+
+        const QString staged = root() + QStringLiteral("/2.0.0/Kavori.app");
+        QCOMPARE(updater.state(),
+            UpdateState::readyToRestart(QStringLiteral("2.0.0"),
+                { QStringLiteral("Faster sync"), QStringLiteral("A calmer timer") }, QUrl::fromLocalFile(staged)));
+        QVERIFY(!updater.showStatusToast());
+        QCOMPARE(leftovers(),
+            (QStringList { "2.0.0", "2.0.0/Kavori.app", "2.0.0/Kavori.app/bin", "2.0.0/Kavori.app/bin/kavori",
+                "2.0.0/Kavori.app/lib", "2.0.0/Kavori.app/lib/libkavori.so.1", "2.0.0/Kavori.app/lib/libkavori.so.1.2",
+                "2.0.0/Kavori.app/share", "2.0.0/Kavori.app/share/kavori",
+                "2.0.0/Kavori.app/share/kavori/version.txt" }));
+        QVERIFY(QFileInfo(staged + QStringLiteral("/bin/kavori")).isExecutable());
+        QVERIFY(QFileInfo(staged + QStringLiteral("/lib/libkavori.so.1")).isSymLink());
+        QCOMPARE(test::readAll(staged + QStringLiteral("/share/kavori/version.txt")), QByteArray("2.0.0"));
+
+        // A staged release stays offered: closing the toast or checking again changes nothing.
+        updater.dismissToast();
+        QVERIFY(updater.state().isReadyToRestart());
+        updater.checkForUpdates(true);
+        QVERIFY(updater.state().isReadyToRestart());
+        updater.startAutomaticChecks();
+        clock.advance(10s);
+        QVERIFY(updater.state().isReadyToRestart());
+    }
+
+    void restagingReplacesLeftovers()
+    {
+        const QByteArray archive = releaseArchive(QStringLiteral("2.0.0"));
+        serveManifest(QStringLiteral("2.0.0"), archive);
+        // A crash left an image and an older staging of the same version behind.
+        QVERIFY(QDir().mkpath(root() + QStringLiteral("/2.0.0/Kavori.app")));
+        QFile stale(root() + QStringLiteral("/2.0.0/Kavori.app/stale"));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        QFile image(root() + QLatin1Char('/') + Updater::imageFileName(QStringLiteral("2.0.0")));
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write(QByteArray(100000, 'z'));
+        image.close();
+
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        auto updater = makeUpdater(clock, platform);
+        updater->checkForUpdates(false);
+        QVERIFY(settle(*updater));
+        QVERIFY(updater->state().isReadyToRestart());
+        QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/2.0.0/Kavori.app/stale")));
+        QVERIFY(!QFileInfo::exists(image.fileName()));
+        QCOMPARE(
+            test::readAll(root() + QStringLiteral("/2.0.0/Kavori.app/share/kavori/version.txt")), QByteArray("2.0.0"));
+    }
+
+    void hostileArchivesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("dot-dot member") << "dotdot";
+        QTest::newRow("absolute member") << "absolute";
+        QTest::newRow("link leading outside") << "link";
+    }
+    void hostileArchivesAreRefused()
+    {
+        QFETCH(QString, kind);
+        const QString work = m_dir->filePath(QStringLiteral("hostile-") + kind);
+        QDir(work).removeRecursively();
+        QVERIFY(test::makeBundle(work + QStringLiteral("/Kavori.app"), QStringLiteral("2.0.0")));
+        const QString victim = m_dir->filePath(QStringLiteral("victim-") + kind);
+        QStringList members { QStringLiteral("Kavori.app") };
+        bool absolute = false;
+        if (kind == QLatin1String("dotdot")) {
+            // Unpacked inside the mount point, "Kavori.app/../../victim" would land beside it.
+            QVERIFY(QDir().mkpath(work + QStringLiteral("/Kavori.app/sub")));
+            QFile f(work + QStringLiteral("/evil"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            members.append(QStringLiteral("Kavori.app/sub/../../evil"));
+            absolute = true;
+        } else if (kind == QLatin1String("absolute")) {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("original");
+            f.close();
+            members.append(victim);
+            absolute = true;
+        } else {
+            QVERIFY(QFile::link(m_dir->path(), work + QStringLiteral("/Kavori.app/escape")));
+        }
+        const QString out = work + QStringLiteral(".tar.gz");
+        QVERIFY(test::makeArchive(work, members, out, absolute));
+        serveManifest(QStringLiteral("2.0.0"), test::readAll(out));
+        QVERIFY(QDir().mkpath(root())); // the one folder a run may leave
+        const QStringList before = test::entriesUnder(m_dir->path());
+
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        auto updater = makeUpdater(clock, platform);
+        updater->checkForUpdates(true);
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(),
+            UpdateState::failed(QStringLiteral("Couldn’t open the downloaded update disk image.")));
+        QCOMPARE(leftovers(), QStringList {});
+        QCOMPARE(test::entriesUnder(m_dir->path()), before);
+        if (kind == QLatin1String("absolute"))
+            QCOMPARE(test::readAll(victim), QByteArray("original"));
+    }
+
+    void install_data()
+    {
+        QTest::addColumn<QString>("bundle"); // the running application's folder, under the temp folder
+        QTest::addColumn<bool>("deleteStaged");
+        QTest::addColumn<bool>("shellStarts");
+        QTest::addColumn<QString>("message"); // empty: the script is started
+        QTest::newRow("started") << "Ana's Apps/Kavori.app" << false << true << "";
+        QTest::newRow("staged files gone")
+            << "Apps/Kavori.app" << true << true << "Update files are missing. Check again.";
+        QTest::newRow("not an app folder")
+            << "Apps/kavori" << false << true << "Move Kavori to Applications to auto-update.";
+        QTest::newRow("folder read-only")
+            << "ReadOnly/Kavori.app" << false << true << "Move Kavori to Applications to auto-update.";
+        QTest::newRow("shell fails") << "Apps/Kavori.app" << false << false << "Couldn’t start updater.";
+    }
+    void install()
+    {
+        QFETCH(QString, bundle);
+        QFETCH(bool, deleteStaged);
+        QFETCH(bool, shellStarts);
+        QFETCH(QString, message);
+
+        serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        platform.bundlePath = m_dir->filePath(bundle);
+        platform.readOnly = { m_dir->filePath(QStringLiteral("ReadOnly")) };
+        platform.shellResult = shellStarts ? UpdatePlatform::StepResult::ok() : UpdatePlatform::StepResult::failedRun();
+        auto updater = makeUpdater(clock, platform);
+
+        QVERIFY(!updater->installAndRelaunch()); // nothing staged yet
+        QCOMPARE(updater->state(), UpdateState::idle());
+
+        updater->checkForUpdates(true);
+        QVERIFY(settle(*updater));
+        QVERIFY(updater->state().isReadyToRestart());
+        const UpdateState ready = updater->state();
+        const QString staged = ready.stagedAppURL.toLocalFile();
+        if (deleteStaged)
+            QDir(staged).removeRecursively();
+
+        const bool started = updater->installAndRelaunch();
+        QCOMPARE(started, message.isEmpty());
+        if (started) {
+            QCOMPARE(updater->state(), ready);
+            const QString script = Updater::buildInstallScript(4242, platform.bundlePath, staged,
+                QFileInfo(staged).path(), platform.bundlePath + QStringLiteral(".old"));
+            QCOMPARE(platform.shellCommands, QStringList { Updater::installCommand(script) });
+            return;
+        }
+        QCOMPARE(updater->state(), UpdateState::failed(message));
+        QVERIFY(updater->showStatusToast());
+        clock.advance(5s);
+        QCOMPARE(updater->state(), UpdateState::idle());
+        QVERIFY(!updater->installAndRelaunch());
+    }
+
+    void releaseFeedChoosesTheNewestArchive()
+    {
+        test::TempDir dir;
+        for (const char* name :
+            { "Kavori-1.9.0.tar.gz", "Kavori-1.10.0.tar.gz", "Kavori-9.0.tar.gz", "Kavori-2.0.0.tar.gz.part" })
+            dir.write(QString::fromLatin1(name), name);
+        dir.write(QStringLiteral("Kavori-1.10.0.txt"), "  Faster sync \n\n");
+        const QUrl base(QStringLiteral("https://localhost:8443"));
+        const std::optional<QJsonObject> manifest = service::ReleaseFeed::latestManifest(dir.path(), base);
+        QVERIFY(manifest);
+        QCOMPARE(manifest->value(QStringLiteral("version")).toString(), QStringLiteral("1.10.0"));
+        QCOMPARE(manifest->value(QStringLiteral("url")).toString(),
+            QStringLiteral("https://localhost:8443/api/mac/releases/Kavori-1.10.0.tar.gz"));
+        QCOMPARE(
+            manifest->value(QStringLiteral("sha256")).toString().toLatin1(), test::sha256Hex("Kavori-1.10.0.tar.gz"));
+        QCOMPARE(manifest->value(QStringLiteral("sizeBytes")).toInteger(), qint64(20));
+        QCOMPARE(manifest->value(QStringLiteral("notes")).toArray(), QJsonArray { QStringLiteral("Faster sync") });
+        QVERIFY(!service::ReleaseFeed::latestManifest(dir.filePath(QStringLiteral("none")), base));
+
+        // Only the folder's release archives are served, by exact name.
+        QVERIFY(!service::ReleaseFeed::archivePath(dir.path(), QStringLiteral("Kavori-1.9.0.tar.gz")).isEmpty());
+        QVERIFY(service::ReleaseFeed::archivePath(dir.path(), QStringLiteral("Kavori-1.10.0.txt")).isEmpty());
+        QVERIFY(service::ReleaseFeed::archivePath(dir.path(), QStringLiteral("../Kavori-1.9.0.tar.gz")).isEmpty());
+        QVERIFY(service::ReleaseFeed::archivePath(dir.path(), QStringLiteral("Kavori-3.0.0.tar.gz")).isEmpty());
+    }
+
+    void emptyFileDigest()
+    {
+        const QString path = m_dir->write(QStringLiteral("empty"), {});
+        QCOMPARE(Updater::sha256Hex(path),
+            std::optional<QString>(QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855")));
+        QString error;
+        QCOMPARE(Updater::sha256Hex(m_dir->filePath(QStringLiteral("missing")), &error), std::nullopt);
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdater)
+#include "TestUpdater.moc"
