@@ -51,6 +51,7 @@ bool LocalService::start(QString* error)
         installNotesRoutes(*m_server, *m_context);
         installHubRoutes(*m_server, *m_context);
         installInsightsRoutes(*m_server, *m_context);
+        installWebPageRoutes(*m_server, *m_context);
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -71,7 +72,7 @@ bool LocalService::start(QString* error)
     m_port = port;
     m_context->setBaseUrl(baseUrl());
     // The update feed's download links name the address, so it is installed once listening.
-    if (!m_options.releasesDir.isEmpty() && !m_releasesInstalled) {
+    if (!m_releasesInstalled) {
         ReleaseFeed::install(*m_server, m_options.releasesDir, baseUrl());
         m_releasesInstalled = true;
     }

@@ -108,16 +108,21 @@ std::optional<QJsonObject> ReleaseFeed::latestManifest(const QString& releasesDi
     return manifest;
 }
 
+QJsonObject ReleaseFeed::noReleaseManifest(const QUrl& baseUrl)
+{
+    // Version 0.0.0 is older than any build, so every app reads it as "you are up to date".
+    QUrl url = baseUrl;
+    url.setPath(QStringLiteral("/api/mac/releases/"));
+    return QJsonObject { { QStringLiteral("version"), QStringLiteral("0.0.0") },
+        { QStringLiteral("url"), url.toString() } };
+}
+
 void ReleaseFeed::install(QHttpServer& server, const QString& releasesDir, const QUrl& baseUrl)
 {
     server.route(QStringLiteral("/api/mac/latest"), QHttpServerRequest::Method::Get,
         [releasesDir, baseUrl](const QHttpServerRequest&) {
             const std::optional<QJsonObject> manifest = latestManifest(releasesDir, baseUrl);
-            if (!manifest)
-                return QHttpServerResponse(
-                    QJsonObject { { QStringLiteral("error"), QStringLiteral("No release is available.") } },
-                    QHttpServerResponse::StatusCode::NotFound);
-            return QHttpServerResponse(*manifest);
+            return QHttpServerResponse(manifest.value_or(noReleaseManifest(baseUrl)));
         });
     server.route(QStringLiteral("/api/mac/releases/<arg>"), QHttpServerRequest::Method::Get,
         [releasesDir](const QString& name, const QHttpServerRequest&, QHttpServerResponder&& responder) {

@@ -6,11 +6,13 @@
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
+#include "ui/PopupPlacement.h"
 #include "workspace/Workspace.h"
 
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace kavori {
 
@@ -108,8 +110,10 @@ QMenu* ActiveTaskPill::buildMenu(QWidget* parent) const
     const std::optional<FocusTask> active = m_workspace.activeTask();
     for (const FocusTask& task : openTodayTasks(m_workspace)) {
         QAction* action = menu->addAction(plainText::forMenu(task.title));
-        action->setCheckable(true);
-        action->setChecked(active && active->id == task.id);
+        // The active task carries a check mark, not a check box: choosing is not toggling.
+        if (active && active->id == task.id)
+            action->setIcon(icons::icon(QStringLiteral("checkmark"),
+                accent::color(accent::resolve(m_workspace.data().accentName), Appearance::shared().scheme())));
         const QUuid id = task.id;
         Workspace* workspace = &m_workspace;
         connect(action, &QAction::triggered, menu, [workspace, id] { workspace->setActiveTaskID(id); });
@@ -123,7 +127,12 @@ void ActiveTaskPill::mousePressEvent(QMouseEvent* event)
         return;
     QMenu* menu = buildMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(mapToGlobal(QPoint(0, height() + 4)));
+    // Below the pill when it fits, else above it; always inside the window and the screen.
+    const QRect pill(mapToGlobal(QPoint(0, 0)), size());
+    QRect bounds = window()->geometry();
+    if (const QScreen* screen = this->screen())
+        bounds = bounds.intersected(screen->availableGeometry());
+    menu->popup(popupPlacement::place(pill, menu->sizeHint(), bounds, popupPlacement::Side::below, 4, true));
 }
 
 void ActiveTaskPill::enterEvent(QEnterEvent*)

@@ -101,23 +101,20 @@ AmbientPopover::AmbientPopover(Workspace& workspace, AmbientAudioEngine& engine,
 
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(8);
-    auto* low = new QLabel(this);
-    low->setPixmap(
-        icons::icon(QStringLiteral("speaker.fill"), kavoriInkSoft(Appearance::shared().scheme())).pixmap(11, 11));
-    auto* high = new QLabel(this);
-    high->setPixmap(icons::icon(QStringLiteral("speaker.wave.3.fill"), kavoriInkSoft(Appearance::shared().scheme()))
-                        .pixmap(11, 11));
+    m_low = new QLabel(this);
+    m_high = new QLabel(this);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setRange(int(0.05 * sliderScale), sliderScale);
     connect(m_slider, &QSlider::valueChanged, this,
         [this](int value) { setVolumeFromSlider(double(value) / sliderScale); });
     connect(m_slider, &QSlider::sliderReleased, this, [this] { m_workspace.persist(); });
-    sliderRow->addWidget(low);
+    sliderRow->addWidget(m_low);
     sliderRow->addWidget(m_slider, 1);
-    sliderRow->addWidget(high);
+    sliderRow->addWidget(m_high);
     layout->addLayout(sliderRow);
 
     connect(&workspace, &Workspace::dataChanged, this, &AmbientPopover::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, &AmbientPopover::refresh);
     refresh();
 }
 
@@ -139,6 +136,8 @@ void AmbientPopover::refresh()
         softPalette.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
         soft->setPalette(softPalette);
     }
+    m_low->setPixmap(icons::icon(QStringLiteral("speaker.fill"), kavoriInkSoft(scheme)).pixmap(11, 11));
+    m_high->setPixmap(icons::icon(QStringLiteral("speaker.wave.3.fill"), kavoriInkSoft(scheme)).pixmap(11, 11));
     m_percent->setText(percentText());
     // A damaged stored volume shows clamped; the slider's own range keeps it within 5…100 %.
     const double shown = clampedAmbientVolume(m_workspace.data().ambientVolume);

@@ -38,6 +38,8 @@ private:
     QWidget* m_rows;
     QLabel* m_volumeLabel;
     QLabel* m_percent;
+    QLabel* m_low;
+    QLabel* m_high;
     QSlider* m_slider;
 };
 

@@ -13,6 +13,8 @@
 #include "ui/KavoriIcons.h"
 #include "ui/PillSegments.h"
 #include "ui/PlainText.h"
+#include "ui/PlatformTexts.h"
+#include "ui/PopupPlacement.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -70,7 +72,6 @@ FocusView::FocusView(
     outer->addWidget(m_scroll);
 
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     auto* centred = new QVBoxLayout(content);
     centred->setContentsMargins(28, 28, 28, 28);
     centred->addStretch();
@@ -82,6 +83,8 @@ FocusView::FocusView(
     centred->addWidget(column, 0, Qt::AlignHCenter);
     centred->addStretch();
     m_scroll->setWidget(content);
+    // setWidget turns background filling on; the window's paper shows through instead.
+    content->setAutoFillBackground(false);
 
     // The timer column.
     m_timerColumn = new QWidget(column);
@@ -124,9 +127,7 @@ FocusView::FocusView(
     m_parkingButton->setSymbol(QStringLiteral("tray"), 13);
     m_deskButton = KavoriButton::quiet(tr("Desk display"), 13);
     m_deskButton->setSymbol(QStringLiteral("rectangle.inset.filled"), 13);
-    // The desk display's menu shortcut, in the platform's own spelling (Ctrl+D here).
-    const QString deskShortcut = QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText);
-    m_deskButton->setToolTip(deskShortcut);
+    m_deskButton->setToolTip(PlatformTexts::deskDisplayTooltip());
     connect(m_ambientButton, &QAbstractButton::clicked, this, &FocusView::toggleAmbientPopover);
     connect(m_parkingButton, &QAbstractButton::clicked, this, &FocusView::toggleParkingLot);
     connect(m_deskButton, &QAbstractButton::clicked, this, [this] {
@@ -138,17 +139,15 @@ FocusView::FocusView(
     toolsLayout->setContentsMargins(0, 0, 0, 0);
     toolsLayout->setSpacing(10);
     toolsLayout->addWidget(row(tools, 8, { m_ambientButton, m_parkingButton, m_deskButton }));
-    m_hint = new QLabel(tr("Space to start or pause · %1 desk display").arg(deskShortcut), tools);
+    m_hint = new QLabel(PlatformTexts::focusKeyHint(), tools);
     m_hint->setFont(KavoriFont::ui(11, QFont::Normal));
     m_hint->setAlignment(Qt::AlignHCenter);
-    setSoft(m_hint, 0.7);
     toolsLayout->addWidget(m_hint);
     timer->addWidget(tools);
     m_receipt = new QLabel(m_timerColumn);
     m_receipt->setTextFormat(Qt::PlainText);
     m_receipt->setFont(KavoriFont::bodyMedium());
     m_receipt->setAlignment(Qt::AlignHCenter);
-    setSoft(m_receipt, 1);
     timer->addWidget(m_receipt);
     columnLayout->addWidget(m_timerColumn);
 
@@ -157,6 +156,10 @@ FocusView::FocusView(
 
     m_ambientPopover = new AmbientPopover(workspace, ambient, this);
     m_parkingPopover = new ParkingLotPopover(workspace, this);
+    m_ambientPopover->installEventFilter(this);
+    m_parkingPopover->installEventFilter(this);
+    m_end->installEventFilter(this);
+    m_reset->installEventFilter(this);
 
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::isBreakChanged,
              &Workspace::dataChanged, &Workspace::completedDraftChanged, &Workspace::lastReceiptChanged,
@@ -209,6 +212,8 @@ void FocusView::refresh()
             ? tr("Parking lot")
             : tr("Parking lot") + QStringLiteral("  ") + QString::number(data.parkingLot.size()));
 
+    setSoft(m_hint, 0.7);
+    setSoft(m_receipt, 1);
     const std::optional<QString>& receipt = m_workspace.lastReceipt();
     m_receipt->setVisible(receipt.has_value());
     m_receipt->setText(receipt.value_or(QString()));
@@ -226,16 +231,42 @@ void FocusView::takeSuggestion()
 void FocusView::showPopover(QWidget* popover, QWidget* anchor)
 {
     popover->adjustSize();
-    const QPoint top = anchor->mapToGlobal(QPoint(anchor->width() / 2, 0));
-    QPoint at(top.x() - popover->width() / 2, top.y() - popover->height() - 6);
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        if (at.y() < area.top())
-            at.setY(anchor->mapToGlobal(QPoint(0, anchor->height() + 6)).y());
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - popover->width())));
-    }
-    popover->move(at);
+    placePopover(popover, anchor);
     popover->show();
+}
+
+void FocusView::placePopover(QWidget* popover, QWidget* anchor)
+{
+    // Above the button (the arrow on its bottom edge) when there is room, else below, always
+    // inside the window and the screen.
+    const QRect button(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    QRect bounds = window()->geometry();
+    if (const QScreen* screen = anchor->screen())
+        bounds = bounds.intersected(screen->availableGeometry());
+    popover->move(popupPlacement::place(button, popover->size(), bounds, popupPlacement::Side::above));
+}
+
+bool FocusView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A popover that grows (a parked thought added) stays beside its button and inside the window.
+    if (event->type() == QEvent::Resize && static_cast<QWidget*>(watched)->isVisible()) {
+        if (watched == m_parkingPopover)
+            placePopover(m_parkingPopover, m_parkingButton);
+        else if (watched == m_ambientPopover)
+            placePopover(m_ambientPopover, m_ambientButton);
+    }
+    // Space keeps its meaning on the screen's icon buttons: start or pause, never "press".
+    if (event->type() == QEvent::KeyPress && (watched == m_end || watched == m_reset)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
+            m_workspace.startOrPause();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyRelease && (watched == m_end || watched == m_reset)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void FocusView::toggleAmbientPopover()

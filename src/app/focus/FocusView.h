@@ -47,6 +47,7 @@ public:
     void toggleParkingLot();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -54,6 +55,7 @@ private:
     void refresh();
     void takeSuggestion();
     void showPopover(QWidget* popover, QWidget* anchor);
+    void placePopover(QWidget* popover, QWidget* anchor);
 
     Workspace& m_workspace;
     AmbientAudioEngine& m_ambient;

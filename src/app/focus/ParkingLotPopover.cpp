@@ -42,24 +42,17 @@ ParkingLotPopover::ParkingLotPopover(Workspace& workspace, QWidget* parent)
     , m_workspace(workspace)
 {
     setFixedWidth(320);
-    const ColorScheme scheme = Appearance::shared().scheme();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
 
-    auto* title = new QLabel(tr("Parking lot"), this);
-    title->setFont(KavoriFont::titleMedium());
-    QPalette inkPalette = title->palette();
-    inkPalette.setColor(QPalette::WindowText, kavoriInk(scheme));
-    title->setPalette(inkPalette);
-    auto* note = new QLabel(tr("Jot a distraction here so you can stay in the round."), this);
-    note->setFont(KavoriFont::ui(12.5, QFont::Normal));
-    note->setWordWrap(true);
-    QPalette softPalette = note->palette();
-    softPalette.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
-    note->setPalette(softPalette);
-    layout->addWidget(title);
-    layout->addWidget(note);
+    m_title = new QLabel(tr("Parking lot"), this);
+    m_title->setFont(KavoriFont::titleMedium());
+    m_note = new QLabel(tr("Jot a distraction here so you can stay in the round."), this);
+    m_note->setFont(KavoriFont::ui(12.5, QFont::Normal));
+    m_note->setWordWrap(true);
+    layout->addWidget(m_title);
+    layout->addWidget(m_note);
 
     auto* well = new EntryWell(this);
     auto* entry = new QHBoxLayout(well);
@@ -84,9 +77,6 @@ ParkingLotPopover::ParkingLotPopover(Workspace& workspace, QWidget* parent)
     m_divider = new QWidget(this);
     m_divider->setFixedHeight(1);
     m_divider->setAutoFillBackground(true);
-    QPalette dividerPalette = m_divider->palette();
-    dividerPalette.setColor(QPalette::Window, kavoriOutline(scheme));
-    m_divider->setPalette(dividerPalette);
     layout->addWidget(m_divider);
 
     m_scroll = new QScrollArea(this);
@@ -103,7 +93,35 @@ ParkingLotPopover::ParkingLotPopover(Workspace& workspace, QWidget* parent)
     layout->addWidget(m_scroll);
 
     connect(&workspace, &Workspace::dataChanged, this, &ParkingLotPopover::rebuildList);
+    connect(&Appearance::shared(), &Appearance::changed, this, &ParkingLotPopover::restyle);
     rebuildList();
+}
+
+void ParkingLotPopover::restyle()
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPalette ink = palette();
+    ink.setColor(QPalette::WindowText, kavoriInk(scheme));
+    ink.setColor(QPalette::Text, kavoriInk(scheme));
+    ink.setColor(QPalette::PlaceholderText, withOpacity(kavoriInkSoft(scheme), 0.8));
+    m_title->setPalette(ink);
+    m_field->setPalette(ink);
+    for (QLabel* row : m_list->findChildren<QLabel*>())
+        row->setPalette(ink);
+    QPalette soft = m_note->palette();
+    soft.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
+    m_note->setPalette(soft);
+    QPalette divider = m_divider->palette();
+    divider.setColor(QPalette::Window, kavoriOutline(scheme));
+    m_divider->setPalette(divider);
+    update();
+}
+
+void ParkingLotPopover::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    // Opened to jot something down: the keyboard goes straight to the field.
+    m_field->setFocus(Qt::PopupFocusReason);
 }
 
 void ParkingLotPopover::park()
@@ -143,9 +161,16 @@ void ParkingLotPopover::rebuildList()
         h->addWidget(make);
         h->addWidget(remove);
         m_listLayout->addWidget(row);
+        // Shown now, not on the layout's queued show: the list's height is measured below.
+        row->show();
     }
-    m_list->adjustSize();
-    m_scroll->setFixedHeight(std::min(200, m_list->sizeHint().height()));
+    // The rows' height at the popover's inner width: wrapped thoughts take more than one line.
+    m_listLayout->activate();
+    const int innerWidth = width() - 32;
+    const int listHeight
+        = m_listLayout->hasHeightForWidth() ? m_listLayout->heightForWidth(innerWidth) : m_list->sizeHint().height();
+    m_scroll->setFixedHeight(std::min(200, listHeight));
+    restyle();
     if (isVisible())
         adjustSize();
 }

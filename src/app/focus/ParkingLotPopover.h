@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class QScrollArea;
@@ -24,11 +25,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuildList();
+    void restyle();
 
     Workspace& m_workspace;
+    QLabel* m_title;
+    QLabel* m_note;
     QLineEdit* m_field;
     KavoriButton* m_park;
     QWidget* m_divider;

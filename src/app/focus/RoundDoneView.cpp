@@ -46,7 +46,6 @@ RoundDoneView::RoundDoneView(Workspace& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
     m_bloom = new FocusBloom(this);
     m_card = new KavoriCard(this);
     m_card->setMaximumWidth(460);
@@ -56,18 +55,14 @@ RoundDoneView::RoundDoneView(Workspace& workspace, QWidget* parent)
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(12);
     m_icon = new QLabel(header);
-    m_icon->setPixmap(icons::icon(QStringLiteral("checkmark.circle.fill"), kavoriBreak(scheme)).pixmap(36, 36));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* done = new QLabel(tr("Round done."), header);
-    done->setFont(KavoriFont::ui(26, QFont::DemiBold));
+    m_done = new QLabel(tr("Round done."), header);
+    m_done->setFont(KavoriFont::ui(26, QFont::DemiBold));
     m_summary = new QLabel(header);
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setFont(KavoriFont::bodyMedium());
-    QPalette soft = m_summary->palette();
-    soft.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
-    m_summary->setPalette(soft);
-    texts->addWidget(done);
+    texts->addWidget(m_done);
     texts->addWidget(m_summary);
     headerRow->addWidget(m_icon, 0, Qt::AlignVCenter);
     headerRow->addLayout(texts, 1);
@@ -100,6 +95,7 @@ RoundDoneView::RoundDoneView(Workspace& workspace, QWidget* parent)
 
     connect(&workspace, &Workspace::completedDraftChanged, this, &RoundDoneView::refresh);
     connect(&workspace, &Workspace::dataChanged, this, &RoundDoneView::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, &RoundDoneView::refresh);
     setMinimumHeight(260);
     refresh();
 }
@@ -113,6 +109,16 @@ void RoundDoneView::refresh()
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     m_bloom->setColor(kavoriBreak(scheme));
+    m_icon->setPixmap(icons::icon(QStringLiteral("checkmark.circle.fill"), kavoriBreak(scheme)).pixmap(36, 36));
+    QPalette ink = m_done->palette();
+    ink.setColor(QPalette::WindowText, kavoriInk(scheme));
+    ink.setColor(QPalette::Text, kavoriInk(scheme));
+    ink.setColor(QPalette::PlaceholderText, withOpacity(kavoriInkSoft(scheme), 0.8));
+    m_done->setPalette(ink);
+    m_note->setPalette(ink);
+    QPalette soft = m_summary->palette();
+    soft.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
+    m_summary->setPalette(soft);
     m_saveBreak->setAccent(accent::resolve(m_workspace.data().accentName));
     const std::optional<CompletedRoundDraft>& draft = m_workspace.completedDraft();
     if (!draft)

@@ -39,6 +39,7 @@ private:
     FocusBloom* m_bloom;
     KavoriCard* m_card;
     QLabel* m_icon;
+    QLabel* m_done;
     QLabel* m_summary;
     QLineEdit* m_note;
     KavoriButton* m_saveBreak;

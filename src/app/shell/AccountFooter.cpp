@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace kavori {
 
@@ -200,10 +201,19 @@ QString AccountFooter::email(const std::optional<CloudUser>& user)
     return user->email->trimmed();
 }
 
+QString AccountFooter::hoursAndMinutes(const QTime& time, const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    // Seconds go with the separator before them ("HH:mm:ss" → "HH:mm", "h.mm.ss" → "h.mm").
+    static const QRegularExpression seconds(QStringLiteral("[^A-Za-z']?s+"));
+    format.remove(seconds);
+    return locale.toString(time, format.trimmed());
+}
+
 QString AccountFooter::fullSyncTooltip(const SyncState& state, bool streamConnected)
 {
     if (const Instant* at = state.syncedAt()) {
-        const QString time = QLocale().toString(at->toDateTime().toLocalTime().time(), QLocale::ShortFormat);
+        const QString time = hoursAndMinutes(at->toDateTime().toLocalTime().time());
         if (streamConnected)
             return QStringLiteral("Synced with Kavori Cloud (live stream active, last updated %1)").arg(time);
         return QStringLiteral("Synced with Kavori Cloud (last updated %1)").arg(time);

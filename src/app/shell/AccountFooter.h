@@ -4,6 +4,8 @@
 #include "ui/Colors.h"
 #include "ui/KavoriAccent.h"
 
+#include <QLocale>
+#include <QTime>
 #include <QWidget>
 #include <optional>
 
@@ -39,6 +41,9 @@ public:
     static QString firstName(const std::optional<CloudUser>& user);
     static QString initial(const std::optional<CloudUser>& user);
     static QString email(const std::optional<CloudUser>& user);
+    // A time of day as hours and minutes in the locale's own short form, never with seconds
+    // (the C locale's short form has them).
+    static QString hoursAndMinutes(const QTime& time, const QLocale& locale = QLocale());
     static QString fullSyncTooltip(const SyncState& state, bool streamConnected);
     static QColor syncDotColor(const SyncState& state, ColorScheme scheme, KavoriAccent accent);
 

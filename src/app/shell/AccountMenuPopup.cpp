@@ -9,6 +9,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
+#include "ui/PlatformTexts.h"
 #include "workspace/AppLanguage.h"
 #include "workspace/Workspace.h"
 
@@ -117,8 +118,8 @@ AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session
     header->addWidget(m_dot);
     column->addLayout(header);
 
-    m_settings
-        = new AccountMenuRow(QStringLiteral("gearshape"), tr("Settings"), QStringLiteral("Ctrl+,"), std::nullopt, this);
+    m_settings = new AccountMenuRow(QStringLiteral("gearshape"), tr("Settings"),
+        PlatformTexts::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma)), std::nullopt, this);
     m_language
         = new AccountMenuRow(QStringLiteral("globe"), tr("Language"), QString(), QStringLiteral("chevron.right"), this);
     m_languageList = new QScrollArea(this);
@@ -227,6 +228,8 @@ void AccountMenuPopup::refresh()
     m_language->setTrailingText(appLanguage::rawValue(m_workspace.selectedLanguage()).toUpper());
     m_language->setTrailingIcon(m_showLanguageList ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"));
     m_languageList->setVisible(m_showLanguageList);
+    // The layout learns of the hidden list only on its next pass: run it now, so the menu shrinks.
+    layout()->activate();
     adjustSize();
     update();
     m_dot->update();

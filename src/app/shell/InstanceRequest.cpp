@@ -3,6 +3,7 @@
 #include "ShellNavigation.h"
 #include "ShortcutHandler.h"
 #include "UrlRouter.h"
+#include "WindowActivation.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -46,19 +47,46 @@ void fail(QString* error, const QString& message)
         *error = message;
 }
 
+struct Options {
+    QCommandLineOption action { QStringLiteral("action"),
+        QStringLiteral("Run a shortcut: start-focus, open-today or quick-add."), QStringLiteral("name") };
+    QCommandLineOption minutes { QStringLiteral("minutes"), QStringLiteral("Minutes for start-focus."),
+        QStringLiteral("count") };
+    QCommandLineOption title { QStringLiteral("title"), QStringLiteral("Task for quick-add."), QStringLiteral("text") };
+    QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Show these options and end.") };
+    QCommandLineOption version { { QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Show the version and end.") };
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.setApplicationDescription(QStringLiteral("Kavori, a calm study companion."));
+        parser.addOptions({ action, minutes, title, help, version });
+        parser.addPositionalArgument(
+            QStringLiteral("url"), QStringLiteral("A kavori: address to open."), QStringLiteral("[url]"));
+    }
+};
+
+bool parsesWith(const QStringList& arguments, const QCommandLineOption Options::*option)
+{
+    const Options options;
+    QCommandLineParser parser;
+    options.addTo(parser);
+    // An otherwise bad command line still shows the help it asks for.
+    (void)parser.parse(arguments);
+    return parser.isSet(options.*option);
+}
+
 } // namespace
 
 std::optional<InstanceRequest> InstanceRequest::fromArguments(const QStringList& arguments, QString* error)
 {
     QCommandLineParser parser;
-    const QCommandLineOption action(QStringLiteral("action"),
-        QStringLiteral("Run a shortcut: start-focus, open-today or quick-add."), QStringLiteral("name"));
-    const QCommandLineOption minutes(
-        QStringLiteral("minutes"), QStringLiteral("Minutes for start-focus."), QStringLiteral("count"));
-    const QCommandLineOption title(
-        QStringLiteral("title"), QStringLiteral("Task for quick-add."), QStringLiteral("text"));
-    parser.addOptions({ action, minutes, title });
-    parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A kavori: address to open."));
+    const Options options;
+    options.addTo(parser);
+    const QCommandLineOption& action = options.action;
+    const QCommandLineOption& minutes = options.minutes;
+    const QCommandLineOption& title = options.title;
     if (!parser.parse(arguments)) {
         fail(error, parser.errorText());
         return std::nullopt;
@@ -105,9 +133,68 @@ std::optional<InstanceRequest> InstanceRequest::fromArguments(const QStringList&
     return request;
 }
 
+QStringList InstanceRequest::argumentsOf(int argc, char** argv)
+{
+    // Qt's own options, which the application object reads; "title" is not among them: here it
+    // is the quick-add option, whatever the X11 platform would make of it.
+    static const QStringList withValue { QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"), QStringLiteral("session"),
+        QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("display"), QStringLiteral("name"),
+        QStringLiteral("visual"), QStringLiteral("geometry"), QStringLiteral("dialogs"),
+        QStringLiteral("qmljsdebugger") };
+    static const QStringList flags { QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"), QStringLiteral("sync"), QStringLiteral("testability") };
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (i > 0 && argument.startsWith(u'-') && argument != QStringLiteral("--")) {
+            QStringView name = QStringView(argument).mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+            const qsizetype eq = name.indexOf(u'=');
+            const bool inlineValue = eq >= 0;
+            if (inlineValue)
+                name = name.left(eq);
+            if (withValue.contains(name)) {
+                if (!inlineValue)
+                    ++i;
+                continue;
+            }
+            if (flags.contains(name))
+                continue;
+        }
+        arguments << argument;
+    }
+    return arguments;
+}
+
+bool InstanceRequest::asksForHelp(const QStringList& arguments)
+{
+    return parsesWith(arguments, &Options::help);
+}
+
+bool InstanceRequest::asksForVersion(const QStringList& arguments)
+{
+    return parsesWith(arguments, &Options::version);
+}
+
+QString InstanceRequest::helpText()
+{
+    const Options options;
+    QCommandLineParser parser;
+    options.addTo(parser);
+    QString text = parser.helpText();
+    // Without an application object the parser cannot know the program's name.
+    const qsizetype end = text.indexOf(u' ', 7);
+    if (text.startsWith(QStringLiteral("Usage: ")) && end > 0)
+        text.replace(7, end - 7, QStringLiteral("kavori"));
+    return text;
+}
+
 QByteArray InstanceRequest::encode() const
 {
     QJsonObject o { { QStringLiteral("kind"), kindName(kind) } };
+    if (!activationToken.isEmpty())
+        o.insert(QStringLiteral("activationToken"), activationToken);
     if (kind == Kind::url)
         o.insert(QStringLiteral("url"), url.toString(QUrl::FullyEncoded));
     if (kind == Kind::startFocus && minutes)
@@ -131,6 +218,11 @@ std::optional<InstanceRequest> InstanceRequest::decode(const QByteArray& line)
         return std::nullopt;
     InstanceRequest request;
     request.kind = *kind;
+    const QJsonValue token = o.value(QStringLiteral("activationToken"));
+    if (token.isString())
+        request.activationToken = token.toString();
+    else if (!token.isUndefined())
+        return std::nullopt;
     switch (*kind) {
     case Kind::activate:
     case Kind::openToday:
@@ -170,6 +262,8 @@ std::optional<InstanceRequest> InstanceRequest::decode(const QByteArray& line)
 void InstanceRequest::deliver(
     const ShellNavigation& navigation, const UrlRouter& router, NotificationCenter& center) const
 {
+    if (!activationToken.isEmpty())
+        windowActivation::useToken(activationToken);
     switch (kind) {
     case Kind::activate:
         navigation.raise();

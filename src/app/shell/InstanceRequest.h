@@ -21,6 +21,9 @@ struct InstanceRequest {
     QUrl url; // url
     std::optional<qint64> minutes; // startFocus
     QString title; // quickAddTask
+    // The desktop's token for raising a window on behalf of the start that made this request;
+    // empty when the desktop gave none.
+    QString activationToken;
 
     bool operator==(const InstanceRequest&) const = default;
 
@@ -28,6 +31,15 @@ struct InstanceRequest {
     // "kavori --action start-focus [--minutes N]", "--action open-today",
     // "--action quick-add [--title TEXT]". Bad arguments give none and a message in *error.
     static std::optional<InstanceRequest> fromArguments(const QStringList& arguments, QString* error = nullptr);
+
+    // The program's arguments exactly as started. Read before the application object exists:
+    // the X11 platform takes "--title", "--name" and "--display" out of argv.
+    static QStringList argumentsOf(int argc, char** argv);
+    // Whether the arguments ask for the usage text ("-h", "--help") or the version ("-v",
+    // "--version"), and the texts to print.
+    static bool asksForHelp(const QStringList& arguments);
+    static bool asksForVersion(const QStringList& arguments);
+    static QString helpText();
 
     // One line of compact JSON (no line break inside), and back. Anything malformed or longer
     // than maxEncodedSize gives none.
@@ -37,6 +49,7 @@ struct InstanceRequest {
 
     // Carries the request out in this process: raise the window for activate; hand a URL to the
     // router; raise the window and post the shortcut's notification for the three actions.
+    // An activation token is handed to the platform first, so the raise is allowed.
     void deliver(const ShellNavigation& navigation, const UrlRouter& router, NotificationCenter& center) const;
 };
 

@@ -11,10 +11,14 @@
 #include "ShortcutsDBusService.h"
 #include "UpdateAlerts.h"
 #include "UrlRouter.h"
+#include "WindowActivation.h"
 #include "focus/AmbientAudioEngine.h"
-#include "focus/SoundPlayer.h"
 #include "focus/MenuBarTimerView.h"
+#include "focus/SoundPlayer.h"
+#include "ui/AppIcon.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
+#include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/PortalDesktopAppearance.h"
 #include "updater/Updater.h"
@@ -34,28 +38,48 @@ int runKavoriApplication(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Kavori"));
     QApplication::setApplicationVersion(QStringLiteral(KAVORI_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.kavori.app"));
-    QApplication application(argc, argv);
-
+    // Read before the application object: the X11 platform takes "--title TEXT" out of argv.
+    const QStringList arguments = InstanceRequest::argumentsOf(argc, argv);
+    if (InstanceRequest::asksForHelp(arguments)) {
+        QTextStream(stdout) << InstanceRequest::helpText();
+        return 0;
+    }
+    if (InstanceRequest::asksForVersion(arguments)) {
+        QTextStream(stdout) << "Kavori " << KAVORI_VERSION << '\n';
+        return 0;
+    }
     QString argumentError;
-    const std::optional<InstanceRequest> request
-        = InstanceRequest::fromArguments(QApplication::arguments(), &argumentError);
+    std::optional<InstanceRequest> request = InstanceRequest::fromArguments(arguments, &argumentError);
     if (!request) {
         QTextStream(stderr) << argumentError << '\n';
         return 2;
     }
-    // A second start for the same user hands its request to the running app and ends.
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(appIcon());
+
+    // A second start for the same user hands its request, with the desktop's permission to
+    // raise a window, to the running app and ends.
     LocalInstanceChannel channel;
+    request->activationToken = windowActivation::tokenOfThisStart();
     if (channel.forwardOrListen(*request))
         return 0;
+    // This start shows its own window: the platform has already used its token.
+    request->activationToken.clear();
 
     KavoriFont::installBundledFonts();
     PortalDesktopAppearance desktop;
     Appearance appearance(&desktop);
     Appearance::setShared(&appearance);
+    ApplicationTheme theme(appearance);
 
     int code = 0;
     {
         KavoriApp app(KavoriAppParts::makeDefault());
+        // The palette's highlight follows the chosen accent.
+        const auto followAccent
+            = [&app, &theme] { theme.setAccent(accent::resolve(app.workspace().data().accentName)); };
+        QObject::connect(&app.workspace(), &Workspace::dataChanged, &app, followAccent);
+        followAccent();
         NotificationCenter& center = NotificationCenter::defaultCenter();
         const ShellNavigation navigation = app.shellNavigation();
         UrlRouter router(navigation, center);
@@ -93,19 +117,6 @@ int runKavoriApplication(int argc, char** argv)
             = [&updateAlerts](const QString& version) { updateAlerts.performRestartToUpdate(version); };
         menuCallbacks.quit = [] { QCoreApplication::quit(); };
         AppMenus menus(menuBar, menuCallbacks, center);
-        // The menu bar sits inside the window: it takes the window's paper and ink.
-        auto styleMenuBar = [menuBar] {
-            const ColorScheme scheme = Appearance::shared().scheme();
-            QPalette palette = menuBar->palette();
-            palette.setColor(QPalette::Window, kavoriPaper(scheme));
-            palette.setColor(QPalette::Button, kavoriPaper(scheme));
-            palette.setColor(QPalette::WindowText, kavoriInk(scheme));
-            palette.setColor(QPalette::ButtonText, kavoriInk(scheme));
-            menuBar->setPalette(palette);
-            menuBar->setAutoFillBackground(true);
-        };
-        QObject::connect(&Appearance::shared(), &Appearance::changed, menuBar, styleMenuBar);
-        styleMenuBar();
 
         MenuBarExtra* trayExtra = nullptr; // set once the tray exists; the panel outlives no tray
         MenuBarExtra::Inputs trayInputs;

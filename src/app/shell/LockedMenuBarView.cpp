@@ -5,6 +5,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/PlatformTexts.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -77,8 +78,7 @@ QString LockedMenuBarView::title() const
 
 QString LockedMenuBarView::explanation() const
 {
-    return m_isLocked ? tr("Unlock Kavori with Touch ID to control your timer.")
-                      : tr("Open Kavori and sign in to start a focus round.");
+    return m_isLocked ? PlatformTexts::trayLockedExplanation() : tr("Open Kavori and sign in to start a focus round.");
 }
 
 void LockedMenuBarView::applyColors()

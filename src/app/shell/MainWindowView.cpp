@@ -143,6 +143,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
         },
         this);
     m_accountMenu = new AccountMenuPopup(workspace, session, m_menuCatcher);
+    m_accountMenu->installEventFilter(this);
 
     // Sidebar and header requests.
     connect(m_sidebar, &SidebarView::hideRequested, this, [this] { setSidebarVisible(false); });
@@ -248,6 +249,41 @@ void MainWindowView::showSelectedScreen()
     m_detailFor = dest;
     m_detailHolder->layout()->addWidget(m_detail);
     m_detail->show();
+    focusContent();
+}
+
+void MainWindowView::focusContent()
+{
+    if (!m_detail || m_palette || m_desk)
+        return;
+    QWidget* current = window()->focusWidget();
+    if (current && m_detail->isAncestorOf(current))
+        return;
+    m_detail->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindowView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    window()->installEventFilter(this);
+    focusContent();
+}
+
+bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::WindowActivate)
+        focusContent();
+    // The account menu keeps its bottom edge when its language list opens or closes.
+    if (watched == m_accountMenu && event->type() == QEvent::Resize)
+        placeAccountMenu();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindowView::placeAccountMenu()
+{
+    // Above the account footer, moved up as far as needed to stay inside the window.
+    const int bottom = height() - 54;
+    m_accountMenu->move(8, std::max(8, bottom - m_accountMenu->height()));
 }
 
 void MainWindowView::setSidebarVisible(bool visible)
@@ -358,6 +394,7 @@ void MainWindowView::syncOverlays()
         m_palette->deleteLater();
         m_palette->hide();
         m_palette = nullptr;
+        focusContent();
     }
 
     if (m_navigation.showDeskDisplay() && !m_desk) {
@@ -369,6 +406,7 @@ void MainWindowView::syncOverlays()
         m_desk->deleteLater();
         m_desk->hide();
         m_desk = nullptr;
+        focusContent();
     }
     layoutOverlays();
 }
@@ -378,7 +416,7 @@ void MainWindowView::layoutOverlays()
     m_mainRow->setGeometry(rect());
     m_menuCatcher->setGeometry(rect());
     m_accountMenu->adjustSize();
-    m_accountMenu->move(8, height() - 54 - m_accountMenu->height());
+    placeAccountMenu();
     if (m_settingsLayer) {
         m_settingsLayer->setGeometry(rect());
         const QSize panel(std::min(780, width() - 40), std::min(560, height() - 40));

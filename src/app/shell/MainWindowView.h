@@ -57,11 +57,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void showSelectedScreen();
     void layoutOverlays();
+    void placeAccountMenu();
+    // Keyboard focus into the shown screen, unless something inside it already holds it.
+    void focusContent();
     void syncOverlays();
     void restartForUpdate();
     void confirmUpdateDuringFocus();

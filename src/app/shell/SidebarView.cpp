@@ -11,6 +11,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
+#include "ui/PlatformTexts.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,7 @@ SidebarView::SidebarView(
     headerRow->addStretch(1);
     m_hide = KavoriButton::icon(QStringLiteral("sidebar.left"), 28, 13.5, header);
     plainText::setToolTip(m_hide, tr("Hide sidebar"));
+    m_hide->setFocusPolicy(Qt::NoFocus);
     headerRow->addWidget(m_hide);
     connect(m_hide, &QAbstractButton::clicked, this, &SidebarView::hideRequested);
     column->addWidget(header);
@@ -47,8 +49,10 @@ SidebarView::SidebarView(
     m_rows = new QVBoxLayout(rowsBox);
     m_rows->setContentsMargins(10, 4, 10, 0);
     m_rows->setSpacing(2);
-    m_newTask = new SidebarActionRow(QStringLiteral("plus"), tr("New task"), QStringLiteral("Ctrl+N"), rowsBox);
-    m_search = new SidebarActionRow(QStringLiteral("magnifyingglass"), tr("Search"), QStringLiteral("Ctrl+K"), rowsBox);
+    m_newTask = new SidebarActionRow(
+        QStringLiteral("plus"), tr("New task"), PlatformTexts::shortcut(QKeySequence(Qt::CTRL | Qt::Key_N)), rowsBox);
+    m_search = new SidebarActionRow(QStringLiteral("magnifyingglass"), tr("Search"),
+        PlatformTexts::shortcut(QKeySequence(Qt::CTRL | Qt::Key_K)), rowsBox);
     connect(m_newTask, &QAbstractButton::clicked, this, &SidebarView::newTaskRequested);
     connect(m_search, &QAbstractButton::clicked, this, [this] { m_navigation.setShowSearch(true); });
     m_rows->addWidget(m_newTask);

@@ -7,6 +7,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
+#include "ui/PlatformTexts.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -24,26 +25,27 @@ TopHeaderView::TopHeaderView(Workspace& workspace, Updater& updater, AppNavigati
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 0, 18, 0);
     row->setSpacing(10);
-    m_gap = new QWidget(this);
-    m_gap->setFixedWidth(66);
     m_showSidebar = KavoriButton::icon(QStringLiteral("sidebar.left"), 28, 13.5, this);
     plainText::setToolTip(m_showSidebar, tr("Show sidebar"));
+    // Header buttons act on a click and leave the keyboard with the screen's content.
+    m_showSidebar->setFocusPolicy(Qt::NoFocus);
     connect(m_showSidebar, &QAbstractButton::clicked, this, &TopHeaderView::showSidebarRequested);
     m_title = new QLabel(this);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(KavoriFont::ui(13.5, QFont::Medium));
     m_pill = new UpdatePill(workspace, updater, this);
     m_timer = new HeaderTimerButton(workspace, this);
+    m_timer->setFocusPolicy(Qt::NoFocus);
     connect(m_timer, &QAbstractButton::clicked, this, [this] {
         m_navigation.setSelectedTab(Destination::focus);
         if (!m_workspace.running())
             m_workspace.start(std::nullopt);
     });
     m_desk = KavoriButton::icon(QStringLiteral("rectangle.inset.filled"), 28, 13, this);
-    plainText::setToolTip(m_desk, tr("Desk display (Ctrl+D)"));
+    plainText::setToolTip(m_desk, PlatformTexts::deskDisplayTooltip());
+    m_desk->setFocusPolicy(Qt::NoFocus);
     connect(m_desk, &QAbstractButton::clicked, this, [this] { m_navigation.setShowDeskDisplay(true); });
 
-    row->addWidget(m_gap);
     row->addWidget(m_showSidebar);
     row->addWidget(m_title);
     row->addStretch(1);
@@ -59,7 +61,6 @@ TopHeaderView::TopHeaderView(Workspace& workspace, Updater& updater, AppNavigati
 
 void TopHeaderView::setSidebarVisible(bool visible)
 {
-    m_gap->setVisible(!visible);
     m_showSidebar->setVisible(!visible);
 }
 

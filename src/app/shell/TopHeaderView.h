@@ -39,7 +39,6 @@ private:
 
     Workspace& m_workspace;
     AppNavigation& m_navigation;
-    QWidget* m_gap;
     KavoriButton* m_showSidebar;
     QLabel* m_title;
     UpdatePill* m_pill;

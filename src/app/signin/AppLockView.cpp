@@ -8,6 +8,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriPanel.h"
 #include "ui/Painting.h"
+#include "ui/PlatformTexts.h"
 
 #include <QCoroSignal>
 #include <QGraphicsDropShadowEffect>
@@ -78,7 +79,7 @@ AppLockView::AppLockView(
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(KavoriFont::ui(22, QFont::DemiBold));
     m_title->setAlignment(Qt::AlignHCenter);
-    m_subtitle = new QLabel(tr("Authenticate with your computer password to continue."), m_card);
+    m_subtitle = new QLabel(PlatformTexts::lockSubtitle(), m_card);
     m_subtitle->setTextFormat(Qt::PlainText);
     m_subtitle->setFont(KavoriFont::ui(13.5, QFont::Normal));
     m_subtitle->setAlignment(Qt::AlignHCenter);
@@ -91,7 +92,7 @@ AppLockView::AppLockView(
     m_password = new QLineEdit;
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    m_password->setPlaceholderText(tr("Your computer password"));
+    m_password->setPlaceholderText(PlatformTexts::passwordPlaceholder());
     m_password->installEventFilter(this);
     m_passwordFrame
         = new SignInField(tr("Password"), m_password, accent::color(accent, Appearance::shared().scheme()), m_card);
@@ -103,7 +104,7 @@ AppLockView::AppLockView(
     });
     column->addWidget(m_passwordFrame, 0, Qt::AlignHCenter);
 
-    m_button = KavoriButton::primary(tr("Unlock"), accent, false, 42, m_card);
+    m_button = KavoriButton::primary(PlatformTexts::unlockButton(), accent, false, 42, m_card);
     m_button->setSymbol(QStringLiteral("lock.fill"), 15);
     m_button->setMinimumWidth(210);
     m_spinner = new BusySpinner(m_button);
@@ -166,14 +167,14 @@ void AppLockView::refresh()
 {
     const bool waiting = m_isAuthenticating && !m_askingPassword;
     m_button->setEnabled(!waiting);
-    m_button->setText(waiting ? tr("Unlocking…") : tr("Unlock"));
+    m_button->setText(waiting ? tr("Unlocking…") : PlatformTexts::unlockButton());
     m_button->setSymbol(waiting ? QString() : QStringLiteral("lock.fill"), 15);
     m_spinner->setVisible(waiting);
     if (waiting) {
         const qreal text = QFontMetricsF(KavoriFont::ui(14, QFont::DemiBold)).horizontalAdvance(m_button->text());
         m_spinner->move(int(m_button->width() / 2.0 - (12 + 8 + text) / 2 - 4), m_button->height() / 2 - 6);
     }
-    m_passwordFrame->setVisible(m_askingPassword);
+    m_passwordFrame->setVisible(m_askingPassword || (m_passwordAsked && m_isAuthenticating));
     m_message->setVisible(m_errorMessage.has_value());
     m_message->setText(m_errorMessage.value_or(QString()));
 }
@@ -206,15 +207,25 @@ QCoro::Task<> AppLockView::runAuthentication()
     m_isAuthenticating = false;
     switch (result.kind) {
     case AppLockAuthResult::Kind::success:
+        m_passwordAsked = false;
         refresh();
         if (m_onUnlock)
             m_onUnlock();
         co_return;
     case AppLockAuthResult::Kind::cancelled:
+        m_passwordAsked = false;
         m_errorMessage.reset();
         break;
     case AppLockAuthResult::Kind::failure:
         m_errorMessage = result.message;
+        // A mistyped password asks again at once: the field stays, with the keyboard in it.
+        if (m_passwordAsked && result.message == DeviceOwnerAuthenticator::notSucceededMessage()) {
+            m_isAuthenticating = true;
+            refresh();
+            runAuthentication();
+            co_return;
+        }
+        m_passwordAsked = false;
         break;
     }
     refresh();
@@ -224,6 +235,7 @@ QCoro::Task<std::optional<QString>> AppLockView::askPassword()
 {
     QPointer<AppLockView> self(this);
     m_askingPassword = true;
+    m_passwordAsked = true;
     m_passwordAnswer.reset();
     m_password->clear();
     refresh();

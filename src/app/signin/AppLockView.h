@@ -61,6 +61,7 @@ private:
     std::optional<QString> m_errorMessage;
     bool m_didAttemptAutoAuth = false;
     bool m_askingPassword = false;
+    bool m_passwordAsked = false; // this attempt went through the lock screen's own field
     std::optional<bool> m_passwordAnswer;
 
     QWidget* m_card = nullptr;

@@ -1,5 +1,7 @@
 #include "LinuxDeviceOwnerAuthenticator.h"
 
+#include "ui/PlatformTexts.h"
+
 #include <QCoreApplication>
 #include <QCoroFuture>
 #include <QCoroProcess>
@@ -19,12 +21,12 @@ namespace kavori {
 
 QString DeviceOwnerAuthenticator::unavailableMessage()
 {
-    return QStringLiteral("Password authentication is unavailable on this computer.");
+    return PlatformTexts::lockUnavailable();
 }
 
 QString DeviceOwnerAuthenticator::notSucceededMessage()
 {
-    return QStringLiteral("Authentication did not succeed. Try again.");
+    return PlatformTexts::lockNotSucceeded();
 }
 
 namespace {

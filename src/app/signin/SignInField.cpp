@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -36,6 +37,9 @@ SignInField::SignInField(const QString& label, QLineEdit* field, std::optional<Q
     setMinimumHeight(54);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_field->installEventFilter(this);
+    // The label and the padding belong to the field: a click anywhere on it types into it.
+    setFocusProxy(m_field);
+    setCursor(Qt::IBeamCursor);
     connect(m_focus, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&Appearance::shared(), &Appearance::changed, this, &SignInField::restyle);
     restyle();
@@ -73,6 +77,16 @@ bool SignInField::eventFilter(QObject* watched, QEvent* event)
         m_focus->animateTo(
             event->type() == QEvent::FocusIn ? 1 : 0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
     return QWidget::eventFilter(watched, event);
+}
+
+void SignInField::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_field->isEnabled()) {
+        m_field->setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void SignInField::paintEvent(QPaintEvent*)

@@ -297,7 +297,11 @@ QWidget* SignInView::buildCodeStep()
     m_usePassword = new SignInLinkButton(tr("Use password instead"), QString(), QFont::Medium, page);
     connect(m_usePassword, &QAbstractButton::clicked, this, [this] { m_c.usePasswordInstead(); });
     m_resend = new SignInLinkButton(tr("Resend code"), QString(), QFont::Normal, page);
-    connect(m_resend, &QAbstractButton::clicked, this, [this] { m_c.resendCode(); });
+    connect(m_resend, &QAbstractButton::clicked, this, [this] {
+        m_c.resendCode();
+        // The link hides behind the countdown: typing goes on in the code boxes.
+        m_codeBoxes->input()->setFocus(Qt::OtherFocusReason);
+    });
     m_countdown = makeLabel(KavoriFont::ui(12.5, QFont::Normal), page);
     m_softLabels.append(m_countdown);
     links->addWidget(m_usePassword);

@@ -335,8 +335,10 @@ private Q_SLOTS:
         QVERIFY(pill->isInteractive());
         std::unique_ptr<QMenu> menu(pill->buildMenu(nullptr));
         QStringList items;
-        for (QAction* action : menu->actions())
-            items << action->text() + (action->isChecked() ? QStringLiteral(" ✓") : QString());
+        for (QAction* action : menu->actions()) {
+            QVERIFY(!action->isCheckable()); // a check mark on the active task, never a check box
+            items << action->text() + (action->icon().isNull() ? QString() : QStringLiteral(" ✓"));
+        }
         // Essay (first open task) is active by default; the completed task is not offered.
         QCOMPARE(items, (QStringList { "Essay ✓", "Notes && <i>sources</i>" }));
         menu->actions().at(1)->trigger();

@@ -204,7 +204,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("explanation");
         QTest::newRow("locked") << true << "Kavori is locked"
-                                << "Unlock Kavori with Touch ID to control your timer.";
+                                << "Unlock Kavori with your computer password to control your timer.";
         QTest::newRow("signed out") << false << "Sign in to Kavori"
                                     << "Open Kavori and sign in to start a focus round.";
     }

@@ -1,0 +1,112 @@
+// The program's command line on a real X11 platform: "--title" reaches quick-add although Qt's
+// X11 platform takes it out of argv, and the help text lists the options. Run under Xvfb (see
+// CMakeLists.txt); without an X server the X11 case is skipped.
+#include "InstanceRequest.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace kavori;
+
+namespace {
+
+// What the program saw before its application object existed.
+std::optional<InstanceRequest> readBeforeApplication;
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void titleSurvivesTheX11Platform()
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("needs the X11 platform (run under Xvfb)");
+        // The platform took the option and its value: reading after the application loses them.
+        QVERIFY(!QCoreApplication::arguments().contains(QStringLiteral("--title")));
+        QVERIFY(
+            !InstanceRequest::fromArguments(QCoreApplication::arguments())->title.contains(QStringLiteral("chapter")));
+        // Read first, the request keeps the title.
+        QVERIFY(readBeforeApplication);
+        QCOMPARE(readBeforeApplication->kind, InstanceRequest::Kind::quickAddTask);
+        QCOMPARE(readBeforeApplication->title, QStringLiteral("Read chapter 3 — “Optics”"));
+    }
+
+    void qtOptionsAreLeftToQt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("platform before") << QStringList { "-platform", "xcb", "--action", "quick-add", "--title", "A" }
+                                         << "A";
+        QTest::newRow("style with =") << QStringList { "--action", "quick-add", "-style=fusion", "--title", "B" }
+                                      << "B";
+        QTest::newRow("display and name")
+            << QStringList { "--display", ":9", "-name", "kavori", "--action", "quick-add", "--title", "C" } << "C";
+    }
+
+    void qtOptionsAreLeftToQt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, title);
+        QList<QByteArray> bytes { "kavori" };
+        for (const QString& a : arguments)
+            bytes << a.toLocal8Bit();
+        std::vector<char*> argv;
+        for (QByteArray& b : bytes)
+            argv.push_back(b.data());
+        QString error;
+        const auto request
+            = InstanceRequest::fromArguments(InstanceRequest::argumentsOf(int(argv.size()), argv.data()), &error);
+        QVERIFY2(request, qPrintable(error));
+        QCOMPARE(request->title, title);
+    }
+
+    void helpListsTheOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("version");
+        QTest::newRow("--help") << QStringList { "kavori", "--help" } << true << false;
+        QTest::newRow("-h") << QStringList { "kavori", "-h" } << true << false;
+        QTest::newRow("help beside a bad option") << QStringList { "kavori", "--evil", "--help" } << true << false;
+        QTest::newRow("--version") << QStringList { "kavori", "--version" } << false << true;
+        QTest::newRow("plain start") << QStringList { "kavori" } << false << false;
+        QTest::newRow("a title named --help")
+            << QStringList { "kavori", "--action", "quick-add", "--title", "--help" } << false << false;
+    }
+
+    void helpListsTheOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, help);
+        QFETCH(bool, version);
+        QCOMPARE(InstanceRequest::asksForHelp(arguments), help);
+        QCOMPARE(InstanceRequest::asksForVersion(arguments), version);
+        const QString text = InstanceRequest::helpText();
+        QVERIFY(text.startsWith(QStringLiteral("Usage: kavori [options] [url]")));
+        for (const char* option : { "--action <name>", "--minutes <count>", "--title <text>", "--help", "--version" })
+            QVERIFY2(text.contains(QLatin1String(option)), option);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The start a desktop action makes, plus whatever the test runner passes.
+    QList<QByteArray> bytes { argv[0], "--action", "quick-add", "--title", "Read chapter 3 — “Optics”" };
+    for (int i = 1; i < argc; ++i)
+        bytes << argv[i];
+    std::vector<char*> args;
+    for (QByteArray& b : bytes)
+        args.push_back(b.data());
+    int count = int(args.size());
+    readBeforeApplication = InstanceRequest::fromArguments(InstanceRequest::argumentsOf(count, args.data()));
+    QApplication app(count, args.data());
+    TestCommandLine test;
+    // QTest reads only its own options: the program's are left out.
+    QStringList testArguments { QString::fromLocal8Bit(argv[0]) };
+    for (int i = 1; i < argc; ++i)
+        testArguments << QString::fromLocal8Bit(argv[i]);
+    return QTest::qExec(&test, testArguments);
+}
+
+#include "TestCommandLine.moc"

@@ -1,0 +1,167 @@
+// Where the keyboard goes on the sign-in card and the lock screen: a click on a field's label or
+// padding, "Resend code", and a mistyped computer password.
+#include "AppLockView.h"
+#include "BrowserWebAuth.h"
+#include "FakeClock.h"
+#include "FakeSignInBackend.h"
+#include "SignInCodeBoxes.h"
+#include "SignInField.h"
+#include "SignInLinkButton.h"
+#include "SignInLogoButton.h"
+#include "SignInView.h"
+#include "ui/KavoriButton.h"
+#include "ui/PlatformTexts.h"
+
+#include <QApplication>
+#include <QCoroSignal>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Screen {
+    FakeSignInBackend session;
+    FakeClock clock;
+    BrowserWebAuth webAuth { [](const QUrl&) { return true; } };
+    SignInController c { session, webAuth, clock };
+    SignInView view { c };
+    Screen()
+    {
+        view.resize(560, 760);
+        view.show();
+        view.activateWindow();
+    }
+};
+
+// Asks the lock screen for the password and accepts only "right".
+class PasswordChecker final : public DeviceOwnerAuthenticator {
+public:
+    explicit PasswordChecker(AppLockView*& view)
+        : m_view(view)
+    {
+    }
+    int attempts = 0;
+    QCoro::Task<bool> isAvailable() override { co_return true; }
+    QCoro::Task<AppLockAuthResult> evaluate(QString) override
+    {
+        const std::optional<QString> password = co_await m_view->askPassword();
+        if (!password)
+            co_return AppLockAuthResult::cancelled();
+        ++attempts;
+        co_return *password == QStringLiteral("right") ? AppLockAuthResult::success()
+                                                       : AppLockAuthResult::failure(notSucceededMessage());
+    }
+
+private:
+    AppLockView*& m_view;
+};
+
+} // namespace
+
+class TestSignInFocus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fieldTakesTheClickOnItsLabelAndPadding_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("label") << "label";
+        QTest::newRow("top padding") << "top padding";
+        QTest::newRow("right padding") << "right padding";
+    }
+
+    void fieldTakesTheClickOnItsLabelAndPadding()
+    {
+        QFETCH(QString, where);
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.view));
+        QLineEdit* email = s.view.emailField();
+        auto* frame = qobject_cast<SignInField*>(email->parentWidget());
+        QVERIFY(frame);
+        s.view.discordButton()->setFocus();
+        QVERIFY(!email->hasFocus());
+        if (where == u"label") {
+            QLabel* label = frame->findChild<QLabel*>();
+            QVERIFY(label);
+            QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        } else if (where == u"top padding") {
+            QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 3));
+        } else {
+            QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() - 4, frame->height() / 2));
+        }
+        QVERIFY(email->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ada@example.com"));
+        QCOMPARE(email->text(), QStringLiteral("ada@example.com"));
+    }
+
+    void resendCodeLeavesTheKeyboardInTheCodeBoxes()
+    {
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.view));
+        s.c.setEmail(QStringLiteral("ada@example.com"));
+        s.c.continueFromEmail();
+        s.clock.advance(30s);
+        SignInLinkButton* resend = nullptr;
+        for (auto* link : s.view.findChildren<SignInLinkButton*>())
+            if (link->text() == QStringLiteral("Resend code"))
+                resend = link;
+        QVERIFY(resend);
+        QTRY_VERIFY(resend->isVisible());
+        QTest::mouseClick(resend, Qt::LeftButton);
+        QVERIFY(!resend->isVisible()); // the countdown is back
+        QCOMPARE(QApplication::focusWidget(), s.view.codeBoxes()->input());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        QCOMPARE(s.view.codeBoxes()->input()->text(), QStringLiteral("12"));
+    }
+
+    void mistypedPasswordKeepsTheFieldAndTheKeyboard()
+    {
+        AppLockView* view = nullptr;
+        PasswordChecker checker(view);
+        int unlocked = 0;
+        AppLockView lock(KavoriAccent::pomodoro, checker, [&] { ++unlocked; });
+        view = &lock;
+        lock.show();
+        lock.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lock));
+        QLineEdit* password = lock.passwordField()->field();
+        QTRY_VERIFY(password->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), password);
+
+        QTest::keyClicks(password, QStringLiteral("wrong"));
+        QTest::keyClick(password, Qt::Key_Return);
+        QTRY_COMPARE(checker.attempts, 1);
+        QTRY_COMPARE(lock.errorMessage(), std::optional(PlatformTexts::lockNotSucceeded()));
+        // Asked again at once: the field is still there, empty, with the keyboard in it.
+        QVERIFY(password->isVisible());
+        QVERIFY(password->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), password);
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("right"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(unlocked, 1);
+        QCOMPARE(checker.attempts, 2);
+    }
+
+    void lockScreenSpeaksOfTheComputerPassword()
+    {
+        AppLockView* view = nullptr;
+        PasswordChecker checker(view);
+        AppLockView lock(KavoriAccent::pomodoro, checker, [] {});
+        view = &lock;
+        QStringList shown;
+        for (QLabel* label : lock.findChildren<QLabel*>())
+            shown << label->text();
+        QVERIFY(shown.contains(PlatformTexts::lockSubtitle()));
+        QCOMPARE(lock.passwordField()->field()->placeholderText(), PlatformTexts::passwordPlaceholder());
+        QCOMPARE(lock.unlockButton()->text(), PlatformTexts::unlockButton());
+        QCOMPARE(DeviceOwnerAuthenticator::unavailableMessage(), PlatformTexts::lockUnavailable());
+    }
+};
+
+QTEST_MAIN(TestSignInFocus)
+#include "TestSignInFocus.moc"

@@ -1,0 +1,276 @@
+// The application palette and style sheet made from the colour tokens: what they hold, that they
+// follow every appearance change, and that the standard widgets really draw dark in dark.
+#include "FakeDesktopAppearance.h"
+#include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
+#include "ui/PlatformTexts.h"
+#include "ui/PopupPlacement.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+using namespace kavori;
+
+Q_DECLARE_METATYPE(kavori::ColorScheme)
+Q_DECLARE_METATYPE(kavori::KavoriAccent)
+Q_DECLARE_METATYPE(kavori::popupPlacement::Side)
+
+namespace {
+
+// Mean lightness of what a widget draws, 0 black … 1 white.
+qreal meanLightness(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull() || image.width() == 0)
+        return -1;
+    qreal sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += QColor(image.pixel(x, y)).lightnessF();
+    return sum / (image.width() * image.height());
+}
+
+QWidget* topLevelOfClass(const char* className)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits(className) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TestApplicationTheme : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paletteHoldsTheTokens_data()
+    {
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::addColumn<KavoriAccent>("accent");
+        QTest::newRow("light, pomodoro") << ColorScheme::light << KavoriAccent::pomodoro;
+        QTest::newRow("dark, pomodoro") << ColorScheme::dark << KavoriAccent::pomodoro;
+        QTest::newRow("dark, ocean") << ColorScheme::dark << KavoriAccent::ocean;
+    }
+
+    void paletteHoldsTheTokens()
+    {
+        QFETCH(ColorScheme, scheme);
+        QFETCH(KavoriAccent, accent);
+        const QPalette p = ApplicationTheme::palette(scheme, accent);
+        for (auto group : { QPalette::Active, QPalette::Inactive }) {
+            QCOMPARE(p.color(group, QPalette::Window), kavoriPaper(scheme));
+            QCOMPARE(p.color(group, QPalette::WindowText), kavoriInk(scheme));
+            QCOMPARE(p.color(group, QPalette::Base), kavoriSurface(scheme));
+            QCOMPARE(p.color(group, QPalette::Text), kavoriInk(scheme));
+            QCOMPARE(p.color(group, QPalette::ButtonText), kavoriInk(scheme));
+            QCOMPARE(p.color(group, QPalette::ToolTipText), kavoriInk(scheme));
+            QCOMPARE(p.color(group, QPalette::Highlight), accent::color(accent, scheme));
+            QCOMPARE(p.color(group, QPalette::HighlightedText), onAccent(scheme));
+        }
+        // Disabled text stays readable but visibly apart from enabled text.
+        QVERIFY(p.color(QPalette::Disabled, QPalette::Text) != p.color(QPalette::Active, QPalette::Text));
+        const QString sheet = ApplicationTheme::styleSheet(scheme, accent);
+        for (const char* selector :
+            { "QToolTip", "QMenu ", "QMenuBar", "QScrollBar", "QComboBox QAbstractItemView", "QMessageBox" })
+            QVERIFY2(sheet.contains(QLatin1String(selector)), selector);
+        const QColor ink = kavoriInk(scheme);
+        QVERIFY(
+            sheet.contains(QStringLiteral("rgba(%1, %2, %3, 255)").arg(ink.red()).arg(ink.green()).arg(ink.blue())));
+    }
+
+    void followsEveryAppearanceChange()
+    {
+        FakeDesktopAppearance desktop;
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        ApplicationTheme theme(appearance);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), kavoriPaper(appearance.scheme()));
+
+        desktop.set(ColorScheme::dark, false);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), kavoriPaper(ColorScheme::dark));
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), kavoriInk(ColorScheme::dark));
+        QCOMPARE(qApp->styleSheet(), ApplicationTheme::styleSheet(ColorScheme::dark, KavoriAccent::pomodoro));
+
+        theme.setAccent(KavoriAccent::matcha);
+        QCOMPARE(
+            QApplication::palette().color(QPalette::Highlight), accent::color(KavoriAccent::matcha, ColorScheme::dark));
+
+        appearance.setThemeMode(ThemeMode::light);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), kavoriPaper(ColorScheme::light));
+        QCOMPARE(qApp->styleSheet(), ApplicationTheme::styleSheet(ColorScheme::light, KavoriAccent::matcha));
+
+        // With no stated preference the palette decides, and ours only repeats the scheme it
+        // was made for: installing it settles at once instead of feeding back.
+        QSignalSpy changes(&appearance, &Appearance::changed);
+        appearance.setThemeMode(ThemeMode::system);
+        desktop.set(std::nullopt, false);
+        const ColorScheme settled = appearance.scheme();
+        QCOMPARE(QApplication::palette().color(QPalette::Window), kavoriPaper(settled));
+        QVERIFY(changes.count() <= 4);
+        Appearance::setShared(nullptr);
+    }
+
+    void standardWidgetsFollowTheScheme_data()
+    {
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::addColumn<QString>("widget");
+        for (ColorScheme scheme : { ColorScheme::dark, ColorScheme::light }) {
+            const char* name = scheme == ColorScheme::dark ? "dark" : "light";
+            for (const char* widget :
+                { "tooltip", "menu", "menu bar", "scroll bar", "combo list", "line edit", "message box" })
+                QTest::addRow("%s %s", name, widget) << scheme << QString::fromLatin1(widget);
+        }
+    }
+
+    void standardWidgetsFollowTheScheme()
+    {
+        QFETCH(ColorScheme, scheme);
+        QFETCH(QString, widget);
+        FakeDesktopAppearance desktop;
+        desktop.set(scheme, false);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        ApplicationTheme theme(appearance);
+
+        std::unique_ptr<QWidget> owner;
+        QWidget* drawn = nullptr;
+        QColor text;
+        if (widget == u"tooltip") {
+            QToolTip::showText(QPoint(200, 200), QStringLiteral("Reset the round"));
+            QTRY_VERIFY((drawn = topLevelOfClass("QTipLabel")));
+            text = drawn->palette().color(QPalette::ToolTipText);
+        } else if (widget == u"menu") {
+            auto* menu = new QMenu;
+            owner.reset(menu);
+            menu->addAction(QStringLiteral("Start focus"));
+            menu->addAction(QStringLiteral("Desk display"));
+            menu->addSeparator();
+            menu->addAction(QStringLiteral("Quit"));
+            menu->popup(QPoint(100, 100));
+            drawn = menu;
+            text = menu->palette().color(QPalette::WindowText);
+        } else if (widget == u"menu bar") {
+            auto* bar = new QMenuBar;
+            owner.reset(bar);
+            bar->addMenu(QStringLiteral("File"));
+            bar->addMenu(QStringLiteral("View"));
+            bar->resize(300, 28);
+            bar->show();
+            drawn = bar;
+            text = bar->palette().color(QPalette::ButtonText);
+        } else if (widget == u"scroll bar") {
+            // In a window, as scroll bars always are: its groove lets the window through.
+            auto* host = new QWidget;
+            owner.reset(host);
+            host->setAutoFillBackground(true);
+            host->resize(10, 200);
+            auto* bar = new QScrollBar(Qt::Vertical, host);
+            bar->setRange(0, 100);
+            bar->setGeometry(host->rect());
+            host->show();
+            drawn = host;
+        } else if (widget == u"combo list") {
+            auto* combo = new QComboBox;
+            owner.reset(combo);
+            combo->addItems({ QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("日本語") });
+            combo->show();
+            combo->showPopup();
+            drawn = combo->view();
+            text = combo->view()->palette().color(QPalette::Text);
+        } else if (widget == u"line edit") {
+            auto* edit = new QLineEdit(QStringLiteral("Essay"));
+            owner.reset(edit);
+            edit->resize(200, 30);
+            edit->show();
+            drawn = edit;
+            text = edit->palette().color(QPalette::Text);
+        } else {
+            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Focus round in progress"),
+                QStringLiteral("A focus round is active."), QMessageBox::Ok);
+            owner.reset(box);
+            box->show();
+            drawn = box;
+            text = box->palette().color(QPalette::WindowText);
+        }
+        QVERIFY(drawn);
+        QVERIFY(QTest::qWaitForWindowExposed(drawn->window()));
+        const qreal lightness = meanLightness(drawn);
+        if (scheme == ColorScheme::dark) {
+            QVERIFY2(lightness >= 0 && lightness < 0.3, qPrintable(QString::number(lightness)));
+            if (text.isValid())
+                QVERIFY(text.lightnessF() > 0.7);
+        } else {
+            QVERIFY2(lightness > 0.7, qPrintable(QString::number(lightness)));
+            if (text.isValid())
+                QVERIFY(text.lightnessF() < 0.3);
+        }
+        QToolTip::hideText();
+        Appearance::setShared(nullptr);
+    }
+
+    void popupPlacement_data()
+    {
+        using popupPlacement::Side;
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Side>("preferred");
+        QTest::addColumn<QPoint>("expected");
+        const QSize popup(100, 80);
+        // Bounds are (0,0) 400×300; the gap is 6.
+        QTest::newRow("above, room") << QRect(150, 200, 100, 20) << popup << Side::above << QPoint(150, 114);
+        QTest::newRow("above, no room: below") << QRect(150, 40, 100, 20) << popup << Side::above << QPoint(150, 66);
+        QTest::newRow("below, room") << QRect(150, 40, 100, 20) << popup << Side::below << QPoint(150, 66);
+        QTest::newRow("below, no room: above") << QRect(150, 250, 100, 20) << popup << Side::below << QPoint(150, 164);
+        QTest::newRow("kept inside on the right")
+            << QRect(360, 200, 30, 20) << popup << Side::above << QPoint(300, 114);
+        QTest::newRow("kept inside on the left") << QRect(0, 200, 20, 20) << popup << Side::above << QPoint(0, 114);
+        QTest::newRow("room on neither side: pushed inside")
+            << QRect(150, 140, 100, 20) << QSize(100, 200) << Side::above << QPoint(150, 0);
+    }
+
+    void popupPlacement()
+    {
+        QFETCH(QRect, anchor);
+        QFETCH(QSize, size);
+        QFETCH(popupPlacement::Side, preferred);
+        QFETCH(QPoint, expected);
+        const QRect bounds(0, 0, 400, 300);
+        const QPoint at = popupPlacement::place(anchor, size, bounds, preferred);
+        QCOMPARE(at, expected);
+        QVERIFY(bounds.contains(QRect(at, size)));
+    }
+
+    void platformTextsNameNothingAppleOnly()
+    {
+        const QStringList texts { PlatformTexts::lockSubtitle(), PlatformTexts::unlockButton(),
+            PlatformTexts::passwordPlaceholder(), PlatformTexts::lockUnavailable(), PlatformTexts::lockNotSucceeded(),
+            PlatformTexts::trayLockedExplanation(), PlatformTexts::appLockSettingTitle(),
+            PlatformTexts::appLockSettingSubtitle(), PlatformTexts::unlockKeyringToAccess(),
+            PlatformTexts::thisDeviceBadge(), PlatformTexts::onThisDevice(), PlatformTexts::audioFileMissing(),
+            PlatformTexts::revokeAllSessionsMessage(), PlatformTexts::signOutSubtitle(),
+            PlatformTexts::deskDisplayTooltip(), PlatformTexts::focusKeyHint(), PlatformTexts::helpFocusSummary(),
+            PlatformTexts::helpFocusBody() };
+        for (const QString& text : texts) {
+            QVERIFY(!text.isEmpty());
+            for (const char* apple : { "Touch ID", "Mac", "⌘", "⇧", "menu bar" })
+                QVERIFY2(!text.contains(QString::fromUtf8(apple)), qPrintable(text));
+        }
+        QCOMPARE(PlatformTexts::focusKeyHint(), QStringLiteral("Space to start or pause · Ctrl+D desk display"));
+        QCOMPARE(
+            PlatformTexts::shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)), QStringLiteral("Ctrl+Shift+P"));
+        QVERIFY(
+            PlatformTexts::helpFocusBody().contains(QStringLiteral("Press Ctrl+D for Desk display or Ctrl+Shift+P")));
+    }
+};
+
+QTEST_MAIN(TestApplicationTheme)
+#include "TestApplicationTheme.moc"
