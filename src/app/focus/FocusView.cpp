@@ -73,7 +73,9 @@ FocusView::FocusView(
 
     auto* content = new QWidget;
     auto* centred = new QVBoxLayout(content);
-    centred->setContentsMargins(28, 28, 28, 28);
+    // Margins and gaps chosen so the idle screen with a task and the receipt line fits the
+    // default window without scrolling.
+    centred->setContentsMargins(28, 20, 28, 20);
     centred->addStretch();
     auto* column = new QWidget(content);
     column->setMaximumWidth(580);
@@ -90,7 +92,7 @@ FocusView::FocusView(
     m_timerColumn = new QWidget(column);
     auto* timer = new QVBoxLayout(m_timerColumn);
     timer->setContentsMargins(0, 0, 0, 0);
-    timer->setSpacing(24);
+    timer->setSpacing(16);
     m_pill = new ActiveTaskPill(workspace, m_timerColumn);
     timer->addWidget(m_pill, 0, Qt::AlignHCenter);
     m_dial = new FocusDial(workspace, m_timerColumn);

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -154,6 +156,10 @@ private Q_SLOTS:
     void idleFocusScreenFitsTheDefaultWindow()
     {
         Window w;
+        // The menu strip the program puts above the content takes its share of the height.
+        auto* menuBar = new QMenuBar(&w.app->window());
+        menuBar->addMenu(QStringLiteral("Kavori"));
+        w.app->window().layout()->setMenuBar(menuBar);
         QVERIFY(QTest::qWaitForWindowExposed(&w.app->window()));
         w.app->navigation().setSelectedTab(Destination::focus);
         FocusView* screen = w.focusScreen();
@@ -164,7 +170,12 @@ private Q_SLOTS:
         QVERIFY(screen->taskPill()->isVisible());
         auto* scroll = screen->findChild<QScrollArea*>();
         QVERIFY(scroll);
-        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        // Laid out for real: the viewport holds the whole column, the receipt included.
+        QTest::qWait(100);
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        const QRect receipt(
+            screen->receiptLabel()->mapTo(scroll->viewport(), QPoint(0, 0)), screen->receiptLabel()->size());
+        QVERIFY(scroll->viewport()->rect().contains(receipt));
     }
 
     void syncTimeShowsHoursAndMinutes_data()
