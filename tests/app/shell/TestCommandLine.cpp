@@ -61,6 +61,30 @@ private Q_SLOTS:
         QCOMPARE(request->title, title);
     }
 
+    void activationTokenTravelsWithTheRequest_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("token");
+        QTest::newRow("with a token") << QByteArray(R"({"kind":"activate","activationToken":"kwin-42_TIME1"})") << true
+                                      << "kwin-42_TIME1";
+        QTest::newRow("without") << QByteArray(R"({"kind":"open-today"})") << true << "";
+        QTest::newRow("token not text") << QByteArray(R"({"kind":"activate","activationToken":7})") << false << "";
+    }
+
+    void activationTokenTravelsWithTheRequest()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, valid);
+        QFETCH(QString, token);
+        const std::optional<InstanceRequest> request = InstanceRequest::decode(line);
+        QCOMPARE(request.has_value(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(request->activationToken, token);
+        QCOMPARE(InstanceRequest::decode(request->encode()), request);
+    }
+
     void helpListsTheOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");

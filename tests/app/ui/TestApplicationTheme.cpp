@@ -1,6 +1,7 @@
 // The application palette and style sheet made from the colour tokens: what they hold, that they
 // follow every appearance change, and that the standard widgets really draw dark in dark.
 #include "FakeDesktopAppearance.h"
+#include "ui/AppIcon.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
 #include "ui/PlatformTexts.h"
@@ -247,6 +248,23 @@ private Q_SLOTS:
         const QPoint at = popupPlacement::place(anchor, size, bounds, preferred);
         QCOMPARE(at, expected);
         QVERIFY(bounds.contains(QRect(at, size)));
+    }
+
+    void applicationIconIsBundledInEverySize()
+    {
+        const QIcon icon = appIcon();
+        QVERIFY(!icon.isNull());
+        // Without an installed theme icon the bundled drawing answers, sharp at the small sizes.
+        if (!QIcon::hasThemeIcon(QStringLiteral("org.kavori.app"))) {
+            const QList<QSize> sizes = icon.availableSizes();
+            for (int side : { 16, 24, 32, 48, 256 })
+                QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        }
+        const QImage small = icon.pixmap(32, 32).toImage();
+        QCOMPARE(small.size(), QSize(32, 32));
+        // The fruit's red sits in the middle of the tile.
+        const QColor middle = small.pixelColor(16, 18);
+        QVERIFY(middle.red() > 150 && middle.green() < 110);
     }
 
     void platformTextsNameNothingAppleOnly()
