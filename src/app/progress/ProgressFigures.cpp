@@ -3,6 +3,7 @@
 #include "kit/DayKey.h"
 #include "kit/Numbers.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace kavori::progress {
@@ -244,12 +245,16 @@ QString sessionDateTime(Instant endedAt, const DayCalendar& calendar, const QLoc
 {
     const QDateTime at = calendar.dateTime(endedAt);
     return locale.toString(at.date(), patternFromLongDate(locale, false, true, true, false, false)) + QStringLiteral(", ")
-        + locale.toString(at.time(), QLocale::ShortFormat);
+        + sessionTime(endedAt, calendar, locale);
 }
 
 QString sessionTime(Instant endedAt, const DayCalendar& calendar, const QLocale& locale)
 {
-    return locale.toString(calendar.dateTime(endedAt).time(), QLocale::ShortFormat);
+    // Hours and minutes only: some locales' short time carries seconds.
+    QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.,]?s+"));
+    pattern.remove(seconds);
+    return locale.toString(calendar.dateTime(endedAt).time(), pattern.trimmed());
 }
 
 RecentSessions recentSessions(const WorkspaceSnapshot& snapshot, int limit, const DayCalendar& calendar, const QLocale& locale)
