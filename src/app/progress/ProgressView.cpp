@@ -230,6 +230,7 @@ void ProgressView::showConfirmation()
     box->setEscapeButton(QMessageBox::Cancel);
     plainText::makePlain(*box);
     connect(box, &QMessageBox::finished, this, [this, box] {
+        m_confirm = nullptr;
         if (box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole)
             m_flow->confirm();
         else
