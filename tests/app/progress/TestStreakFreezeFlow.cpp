@@ -4,14 +4,20 @@
 #include "FakeClock.h"
 #include "LocalService.h"
 #include "ProgressFigures.h"
+#include "FreezeBanner.h"
+#include "ProgressView.h"
 #include "StreakFreezeFlow.h"
+#include "StreakFreezePill.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "workspace/Workspace.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -108,6 +114,35 @@ private Q_SLOTS:
 
         flow.dismissFeedback();
         QVERIFY(!flow.feedback());
+    }
+
+    // The same through the screen: the pill's button, the confirmation, then the banner.
+    void throughTheScreen()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        ProgressView view(*f.ws, f.session.get());
+        view.resize(1000, 900);
+        view.show();
+        const auto useFreeze = [&] {
+            QTest::mouseClick(view.freezePill()->useFreezeButton(), Qt::LeftButton);
+            QMessageBox* box = view.freezeConfirmation();
+            QVERIFY(box);
+            box->findChild<QPushButton*>(QStringLiteral("confirmUseFreeze"))->click();
+        };
+        useFreeze();
+        QVERIFY(!view.freezePill()->useFreezeButton()->isEnabled()); // the spinner, until the sync has run
+        QTRY_VERIFY_WITH_TIMEOUT(view.freezePill()->useFreezeButton()->isEnabled(), 20000);
+        QCOMPARE(view.banner()->text(), progress::freezeAppliedText());
+        QVERIFY(!view.banner()->isError());
+        QCOMPARE(view.freezeFlow()->balance(), qint64(1));
+
+        useFreeze();
+        QTRY_VERIFY_WITH_TIMEOUT(view.freezePill()->useFreezeButton()->isEnabled(), 20000);
+        QVERIFY(view.banner()->isError());
+        QCOMPARE(view.banner()->text(), QStringLiteral("Yesterday is already protected by a freeze."));
+        QCOMPARE(view.freezeFlow()->balance(), qint64(1));
+        QCOMPARE(f.freezeRequests, 2);
     }
 
     void noBalanceNoRequest()
