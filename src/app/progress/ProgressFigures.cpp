@@ -259,10 +259,19 @@ QString sessionTime(Instant endedAt, const DayCalendar& calendar, const QLocale&
 
 RecentSessions recentSessions(const WorkspaceSnapshot& snapshot, int limit, const DayCalendar& calendar, const QLocale& locale)
 {
-    const std::vector<const FocusRecord*> all = finishedNewestFirst(snapshot, std::nullopt);
+    std::vector<const FocusRecord*> all;
+    for (const FocusRecord& r : snapshot.records) {
+        if (!r.abandoned)
+            all.push_back(&r);
+    }
+    // Only the first few are shown: sort just those. The records live in one vector, so their
+    // addresses give their stored order for equal end times.
+    const size_t shown = std::min(all.size(), size_t(std::max(limit, 0)));
+    std::partial_sort(all.begin(), all.begin() + qsizetype(shown), all.end(),
+        [](const FocusRecord* a, const FocusRecord* b) { return a->endedAt > b->endedAt || (a->endedAt == b->endedAt && a < b); });
     RecentSessions out;
     out.total = qint64(all.size());
-    for (size_t i = 0; i < all.size() && int(i) < limit; ++i) {
+    for (size_t i = 0; i < shown; ++i) {
         const FocusRecord& r = *all[i];
         out.rows.push_back({ r.id.toString(QUuid::WithoutBraces), sessionLabel(r), sessionDateTime(r.endedAt, calendar, locale),
             sessionMinutes(r) });

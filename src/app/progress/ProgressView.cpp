@@ -188,10 +188,18 @@ void ProgressView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     applyWidth();
+    if (m_stale)
+        refresh();
 }
 
 void ProgressView::refresh()
 {
+    // A hidden screen recomputes once it is shown.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
     const ColorScheme s = progressui::scheme();
     const WorkspaceSnapshot& data = m_workspace.data();
     const KavoriAccent accent = accent::resolve(data.accentName);

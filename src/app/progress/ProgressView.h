@@ -68,6 +68,7 @@ private:
     Mode m_mode = Mode::week;
     progress::WidthClass m_widthClass;
     bool m_headerArranged = false;
+    bool m_stale = true;
 
     QScrollArea* m_scroll;
     QWidget* m_column;
