@@ -2,6 +2,8 @@
 
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
+#include "ui/AnimatedValue.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
 
@@ -25,7 +27,9 @@ QFont minutesFont(bool selected)
 
 DayBarsChart::DayBarsChart(QWidget* parent)
     : QWidget(parent)
+    , m_highlight(new AnimatedValue(1, this))
 {
+    connect(m_highlight, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     setObjectName(QStringLiteral("dayBars"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -38,6 +42,11 @@ void DayBarsChart::setDays(
 {
     m_days = std::move(days);
     m_scale = scale;
+    if (selected != m_selected) {
+        m_unselected = m_selected;
+        m_highlight->setImmediately(0);
+        m_highlight->animateTo(1, KavoriMotion::quick(), Appearance::shared().reduceMotion());
+    }
     m_selected = std::move(selected);
     m_accent = accent;
     if (m_focused >= int(m_days.size()))
@@ -56,7 +65,9 @@ QRectF DayBarsChart::columnRect(int i) const
     if (n < 1)
         return {};
     const qreal w = (width() - columnSpacing * (n - 1)) / n;
-    return QRectF(qreal(i) * (w + columnSpacing), 0, w, height());
+    const qreal x = qreal(i) * (w + columnSpacing);
+    // Right-to-left languages read the week from the right.
+    return QRectF(layoutDirection() == Qt::RightToLeft ? width() - x - w : x, 0, w, height());
 }
 
 void DayBarsChart::paintEvent(QPaintEvent*)
@@ -72,9 +83,10 @@ void DayBarsChart::paintEvent(QPaintEvent*)
         const bool selected = m_selected == day.dateKey;
         const QRectF column = columnRect(i);
         const QPainterPath shape = painting::roundedRect(column.adjusted(0.5, 0.5, -0.5, -0.5), 12);
-        if (selected) {
-            p.fillPath(shape, withOpacity(kavoriInk(s), s == ColorScheme::dark ? 0.10 : 0.075));
-            p.setPen(QPen(withOpacity(accent, 0.45), 1));
+        const qreal wash = selected ? m_highlight->value() : (m_unselected == day.dateKey ? 1 - m_highlight->value() : 0);
+        if (wash > 0) {
+            p.fillPath(shape, withOpacity(kavoriInk(s), (s == ColorScheme::dark ? 0.10 : 0.075) * wash));
+            p.setPen(QPen(withOpacity(accent, 0.45 * wash), 1));
             p.drawPath(shape);
         } else if (hasFocus() && i == m_focused) {
             p.setPen(QPen(withOpacity(kavoriInkSoft(s), 0.5), 1, Qt::DashLine));
@@ -131,12 +143,13 @@ void DayBarsChart::keyPressEvent(QKeyEvent* event)
     const int n = int(m_days.size());
     if (n == 0)
         return QWidget::keyPressEvent(event);
+    const int step = layoutDirection() == Qt::RightToLeft ? -1 : 1;
     switch (event->key()) {
     case Qt::Key_Left:
-        m_focused = std::max(0, m_focused - 1);
+        m_focused = std::clamp(m_focused - step, 0, n - 1);
         break;
     case Qt::Key_Right:
-        m_focused = std::min(n - 1, m_focused + 1);
+        m_focused = std::clamp(m_focused + step, 0, n - 1);
         break;
     case Qt::Key_Home:
         m_focused = 0;

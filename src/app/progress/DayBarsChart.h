@@ -9,6 +9,8 @@
 
 namespace kavori {
 
+class AnimatedValue;
+
 // The week card's seven day columns: minutes, a bar scaled to the busiest day (60 minutes at
 // least) and the weekday, today marked by a dot. A click, or Space/Enter on the column the
 // arrow keys reached, asks for that day to be selected or, when it is, unselected.
@@ -40,6 +42,9 @@ private:
     std::vector<WeekDayMinutes> m_days;
     qint64 m_scale = 60;
     std::optional<QString> m_selected;
+    // The highlight grows on the newly selected day and fades from the one before.
+    std::optional<QString> m_unselected;
+    AnimatedValue* m_highlight;
     KavoriAccent m_accent = KavoriAccent::pomodoro;
     int m_focused = -1;
 };

@@ -2,6 +2,8 @@
 
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
+#include "ui/AnimatedValue.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
 
@@ -29,7 +31,9 @@ const QFont& weekdayFont()
 
 MonthRingGrid::MonthRingGrid(QWidget* parent)
     : QWidget(parent)
+    , m_highlight(new AnimatedValue(1, this))
 {
+    connect(m_highlight, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     setObjectName(QStringLiteral("monthRings"));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -43,6 +47,11 @@ void MonthRingGrid::setMonth(std::vector<MonthDayMinutes> days, int leadingBlank
     m_blanks = leadingBlanks;
     m_weekdays = std::move(weekdays);
     m_goal = dailyGoal;
+    if (selected != m_selected) {
+        m_unselected = m_selected;
+        m_highlight->setImmediately(0);
+        m_highlight->animateTo(1, KavoriMotion::quick(), Appearance::shared().reduceMotion());
+    }
     m_selected = std::move(selected);
     m_accent = accent;
     if (m_focused >= int(m_days.size()))
@@ -81,7 +90,10 @@ QRectF MonthRingGrid::cellRect(int position) const
     const qreal w = (width() - 6 * columnSpacing) / 7;
     const int row = position / 7;
     const int col = position % 7;
-    return QRectF(col * (w + columnSpacing), headerHeight() + row * (cellHeight + rowSpacing), w, cellHeight);
+    const qreal x = col * (w + columnSpacing);
+    // Right-to-left languages lay the week out from the right.
+    return QRectF(layoutDirection() == Qt::RightToLeft ? width() - x - w : x,
+        headerHeight() + row * (cellHeight + rowSpacing), w, cellHeight);
 }
 
 QRectF MonthRingGrid::dayRect(int i) const
@@ -97,22 +109,23 @@ void MonthRingGrid::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(weekdayFont());
     p.setPen(kavoriInkSoft(s));
-    const qreal w = (width() - 6 * columnSpacing) / 7;
-    for (int i = 0; i < std::min<int>(7, int(m_weekdays.size())); ++i)
-        p.drawText(QRectF(i * (w + columnSpacing), 2, w, QFontMetricsF(weekdayFont()).height()), Qt::AlignCenter,
+    for (int i = 0; i < std::min<int>(7, int(m_weekdays.size())); ++i) {
+        const QRectF column = cellRect(i);
+        p.drawText(QRectF(column.left(), 2, column.width(), QFontMetricsF(weekdayFont()).height()), Qt::AlignCenter,
             m_weekdays[i]);
+    }
 
     for (int i = 0; i < int(m_days.size()); ++i) {
         const MonthDayMinutes& day = m_days[size_t(i)];
         const bool selected = m_selected == day.dateKey;
         const QRectF cell = dayRect(i);
         const QPainterPath shape = painting::roundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), 10);
-        if (selected)
-            p.fillPath(shape, withOpacity(kavoriInk(s), s == ColorScheme::dark ? 0.10 : 0.075));
-        else if (day.isToday)
-            p.fillPath(shape, withOpacity(accent, 0.07));
-        if (selected) {
-            p.setPen(QPen(withOpacity(accent, 0.55), 1));
+        const qreal wash = selected ? m_highlight->value() : (m_unselected == day.dateKey ? 1 - m_highlight->value() : 0);
+        if (day.isToday)
+            p.fillPath(shape, withOpacity(accent, 0.07 * (1 - wash)));
+        if (wash > 0) {
+            p.fillPath(shape, withOpacity(kavoriInk(s), (s == ColorScheme::dark ? 0.10 : 0.075) * wash));
+            p.setPen(QPen(withOpacity(accent, 0.55 * wash), 1));
             p.drawPath(shape);
         } else if (hasFocus() && i == m_focused) {
             p.setPen(QPen(withOpacity(kavoriInkSoft(s), 0.5), 1, Qt::DashLine));

@@ -10,6 +10,8 @@
 
 namespace kavori {
 
+class AnimatedValue;
+
 // The month calendar: the weekday names in the locale's order, blank cells up to the first of
 // the month, then one ring per day filled towards the daily goal, with the day's number inside
 // and its minutes below. A click, or Space/Enter on the day the arrow keys reached, asks for
@@ -50,6 +52,9 @@ private:
     QStringList m_weekdays;
     qint64 m_goal = 15;
     std::optional<QString> m_selected;
+    // The highlight grows on the newly selected day and fades from the one before.
+    std::optional<QString> m_unselected;
+    AnimatedValue* m_highlight;
     KavoriAccent m_accent = KavoriAccent::pomodoro;
     int m_focused = -1;
 };

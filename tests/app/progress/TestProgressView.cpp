@@ -221,6 +221,14 @@ private Q_SLOTS:
         QTest::keyClick(rings, Qt::Key_Return);
         QCOMPARE(m.selectedDayKey(), std::optional(QStringLiteral("2025-03-23")));
 
+        // Right to left, the week runs from the right and the arrow keys follow it.
+        rings->setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(rings->dayRect(2).left() < rings->dayRect(1).left()); // the 2nd and 3rd share a row
+        QTest::keyClick(rings, Qt::Key_Left);
+        QTest::keyClick(rings, Qt::Key_Space);
+        QCOMPARE(m.selectedDayKey(), std::optional(QStringLiteral("2025-03-24")));
+        rings->setLayoutDirection(Qt::LeftToRight);
+
         QTest::mouseClick(m.previousButton(), Qt::LeftButton);
         QVERIFY(!m.selectedDayKey());
         QCOMPARE(m.titleLabel()->text(), QStringLiteral("February 2025"));

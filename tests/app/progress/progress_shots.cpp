@@ -2,6 +2,7 @@
 // them — week and month mode, wide and compact, light and dark, a selected day, both banners.
 // Usage: progress_shots [folder] (default /tmp/progress-shots).
 #include "DayBarsChart.h"
+#include "FreezeBanner.h"
 #include "MonthModeView.h"
 #include "MonthRingGrid.h"
 #include "ProgressView.h"
@@ -80,6 +81,9 @@ int main(int argc, char** argv)
                 view.freezeFlow()->apply();
                 page.resize(width, 420);
                 shoot(page, folder + QStringLiteral("/banner-%1.png").arg(tone));
+                // How a refusal looks (the words are the service's).
+                view.banner()->setFeedback(QStringLiteral("No streak freezes left this month."), true);
+                shoot(page, folder + QStringLiteral("/banner-error-%1.png").arg(tone));
             }
         }
     }
