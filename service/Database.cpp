@@ -52,6 +52,8 @@ const char* const schema[] = {
     "CREATE UNIQUE INDEX IF NOT EXISTS focus_sessions_by_client ON focus_sessions(user_id, client_id) WHERE client_id "
     "IS NOT NULL",
     "CREATE INDEX IF NOT EXISTS focus_sessions_by_user ON focus_sessions(user_id, ended_ms)",
+    "CREATE TABLE IF NOT EXISTS streak_freezes (user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " day TEXT NOT NULL, used_ms INTEGER NOT NULL, PRIMARY KEY (user_id, day))",
     "INSERT OR IGNORE INTO meta (key, value) VALUES ('schema', '1')",
 };
 

@@ -1,4 +1,5 @@
 #include "FocusFigures.h"
+#include "StreakFreezes.h"
 
 #include <QJsonObject>
 #include <QSqlQuery>
@@ -24,11 +25,14 @@ FocusFigures FocusFigures::read(ServiceContext& ctx, const QString& userId, cons
     for (auto it = figures.minutes.cbegin(); it != figures.minutes.cend(); ++it)
         figures.heatmap.append(QJsonObject { { QStringLiteral("date"), it.key().toString(Qt::ISODate) },
             { QStringLiteral("minutes"), it.value() } });
+    const QSet<QDate> covered = StreakFreezes::coveredDays(ctx, userId);
     QDate day = figures.minutes.value(figures.today) > 0 ? figures.today : figures.today.addDays(-1);
-    while (figures.minutes.value(day) > 0) {
-        ++figures.streak;
+    while (figures.minutes.value(day) > 0 || covered.contains(day)) {
+        if (figures.minutes.value(day) > 0)
+            ++figures.streak;
         day = day.addDays(-1);
     }
+    figures.freezeBalance = StreakFreezes::balance(ctx, userId);
     return figures;
 }
 

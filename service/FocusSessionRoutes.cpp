@@ -157,7 +157,9 @@ void installFocusSessionRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
             const FocusFigures figures = FocusFigures::read(ctx, caller.userId, *zone, heatmapDays);
             return http::reply(QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
-                { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak } });
+                { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak },
+                { QStringLiteral("streakFreezes"),
+                    QJsonObject { { QStringLiteral("balance"), figures.freezeBalance } } } });
         });
 }
 

@@ -42,6 +42,8 @@ void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx)
             return http::reply(QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
                 { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak },
                 { QStringLiteral("focusScore"), score },
+                { QStringLiteral("streakFreezes"),
+                    QJsonObject { { QStringLiteral("balance"), figures.freezeBalance } } },
                 { QStringLiteral("timezone"), QString::fromUtf8(zone->id()) } });
         });
 }

@@ -52,6 +52,7 @@ bool LocalService::start(QString* error)
         installHubRoutes(*m_server, *m_context);
         installInsightsRoutes(*m_server, *m_context);
         installWebPageRoutes(*m_server, *m_context);
+        installStreakRoutes(*m_server, *m_context);
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

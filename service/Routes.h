@@ -19,5 +19,6 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx); // NotesRoute
 void installHubRoutes(QHttpServer& server, ServiceContext& ctx); // HubRoutes.cpp
 void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx); // InsightsRoutes.cpp
 void installWebPageRoutes(QHttpServer& server, ServiceContext& ctx); // WebPageRoutes.cpp
+void installStreakRoutes(QHttpServer& server, ServiceContext& ctx); // StreakRoutes.cpp
 
 } // namespace kavori::service

@@ -15,6 +15,7 @@
 #include "focus/AmbientSoundKind.h"
 #include "focus/DeskDisplayView.h"
 #include "focus/FocusView.h"
+#include "progress/ProgressView.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/Painting.h"
@@ -235,6 +236,8 @@ QWidget* MainWindowView::buildScreen(Destination dest)
     if (dest == Destination::focus)
         return new FocusView(
             m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });
+    if (dest == Destination::progress)
+        return new ProgressView(m_workspace, &m_session);
     return new PlaceholderScreen(destination::title(dest));
 }
 

@@ -192,6 +192,12 @@ public:
     // The account's data export, byte for byte.
     QCoro::Task<CloudResult<QByteArray>> exportAccountJSON(std::stop_token stop = {});
 
+    // --- progress ----------------------------------------------------------------------------
+
+    // Spends one of the user's streak freezes; any reply with a 2xx status is success and is
+    // not read. Nothing is queued for a retry.
+    QCoro::Task<CloudResult<void>> useStreakFreeze(std::stop_token stop = {});
+
 private:
     const QSslConfiguration& tlsConfiguration();
     struct HttpReply {

@@ -1,0 +1,217 @@
+#include "StreakFreezePill.h"
+
+#include "ProgressFigures.h"
+#include "ProgressPaint.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+#include "ui/Painting.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace kavori {
+
+namespace {
+
+const QFont& figureFont()
+{
+    static const QFont f = KavoriFont::ui(12.5, QFont::DemiBold);
+    return f;
+}
+const QFont& wordFont()
+{
+    static const QFont f = KavoriFont::ui(12, QFont::Normal);
+    return f;
+}
+const QFont& buttonFont()
+{
+    static const QFont f = KavoriFont::ui(11.5, QFont::DemiBold);
+    return f;
+}
+
+// "Use freeze" on a faint accent capsule; while a freeze is being spent, a small turning arc
+// in its place, and the button is disabled.
+class UseFreezeButton : public QAbstractButton {
+public:
+    explicit UseFreezeButton(QWidget* parent)
+        : QAbstractButton(parent)
+        , m_timer(new QTimer(this))
+    {
+        setText(QObject::tr("Use freeze"));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        m_timer->setTimerType(Qt::CoarseTimer);
+        QObject::connect(m_timer, &QTimer::timeout, this, [this] {
+            m_angle = (m_angle + 30) % 360;
+            update();
+        });
+    }
+    void setAccent(KavoriAccent accent)
+    {
+        m_accent = accent;
+        update();
+    }
+    void setApplying(bool applying)
+    {
+        if (applying == m_applying)
+            return;
+        m_applying = applying;
+        setEnabled(!applying);
+        setAccessibleName(applying ? QObject::tr("Applying streak freeze") : text());
+        if (applying && !Appearance::shared().reduceMotion())
+            m_timer->start(80);
+        else
+            m_timer->stop();
+        updateGeometry();
+        update();
+    }
+    bool isApplying() const { return m_applying; }
+    QSize sizeHint() const override
+    {
+        if (m_applying)
+            return QSize(16, 16);
+        return QSize(int(progressui::textWidth(buttonFont(), text())) + 18, QFontMetrics(buttonFont()).height() + 6);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor accent = progressui::accentColor(m_accent);
+        if (m_applying) {
+            const QRectF r = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+            p.setPen(QPen(withOpacity(kavoriInkSoft(progressui::scheme()), 0.3), 2));
+            p.drawEllipse(r);
+            p.setPen(QPen(kavoriInkSoft(progressui::scheme()), 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(r, -m_angle * 16, 100 * 16);
+            return;
+        }
+        p.fillPath(painting::capsule(QRectF(rect())), withOpacity(accent, underMouse() ? 0.2 : 0.12));
+        if (hasFocus()) {
+            p.setPen(QPen(withOpacity(accent, 0.6), 1));
+            p.drawPath(painting::capsule(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)));
+        }
+        p.setFont(buttonFont());
+        p.setPen(accent);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+    void enterEvent(QEnterEvent*) override { update(); }
+    void leaveEvent(QEvent*) override { update(); }
+
+private:
+    QTimer* m_timer;
+    KavoriAccent m_accent = KavoriAccent::pomodoro;
+    bool m_applying = false;
+    int m_angle = 0;
+};
+
+QString balanceText(qint64 balance)
+{
+    return QString::number(balance);
+}
+
+} // namespace
+
+StreakFreezePill::StreakFreezePill(QWidget* parent)
+    : QWidget(parent)
+    , m_button(new UseFreezeButton(this))
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_button->setObjectName(QStringLiteral("useFreeze"));
+    m_button->hide();
+    connect(m_button, &QAbstractButton::clicked, this, &StreakFreezePill::useFreezeClicked);
+}
+
+QAbstractButton* StreakFreezePill::useFreezeButton() const
+{
+    return m_button;
+}
+
+void StreakFreezePill::setFigures(qint64 streak, qint64 balance, bool applying)
+{
+    m_streak = streak;
+    m_balance = balance;
+    auto* button = static_cast<UseFreezeButton*>(m_button);
+    button->setApplying(applying);
+    button->setVisible(balance >= 1);
+    setAccessibleName(progress::streakText(streak) + QStringLiteral(", ") + balanceText(balance) + u' '
+        + progress::freezeWord(balance));
+    updateGeometry();
+    placeButton();
+    update();
+}
+
+void StreakFreezePill::setAccent(KavoriAccent accent)
+{
+    m_accent = accent;
+    static_cast<UseFreezeButton*>(m_button)->setAccent(accent);
+    update();
+}
+
+qreal StreakFreezePill::contentWidth() const
+{
+    qreal w = 11.5 + 5 + progressui::textWidth(figureFont(), progress::streakText(m_streak)) + 8 + 1 + 8 + 11 + 4
+        + progressui::textWidth(figureFont(), balanceText(m_balance)) + 4
+        + progressui::textWidth(wordFont(), progress::freezeWord(m_balance));
+    if (m_balance >= 1)
+        w += 8 + m_button->sizeHint().width();
+    return w;
+}
+
+QSize StreakFreezePill::sizeHint() const
+{
+    return QSize(int(std::ceil(contentWidth())) + 26, 7 + 20 + 7);
+}
+
+void StreakFreezePill::resizeEvent(QResizeEvent*)
+{
+    placeButton();
+}
+
+void StreakFreezePill::placeButton()
+{
+    const QSize b = m_button->sizeHint();
+    m_button->setGeometry(width() - 13 - b.width(), (height() - b.height()) / 2, b.width(), b.height());
+}
+
+void StreakFreezePill::paintEvent(QPaintEvent*)
+{
+    const ColorScheme s = progressui::scheme();
+    const QColor accent = progressui::accentColor(m_accent);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.fillPath(painting::capsule(shape), kavoriSurface(s));
+    p.setPen(QPen(kavoriOutline(s), 1));
+    p.drawPath(painting::capsule(shape));
+
+    const qreal midY = height() / 2.0;
+    qreal x = 13;
+    progressui::paintSymbol(p, QPointF(x + 11.5 / 2, midY), 11.5, QStringLiteral("flame.fill"),
+        m_streak < 1 ? kavoriInkSoft(s) : accent);
+    x += 11.5 + 5;
+    const QString streak = progress::streakText(m_streak);
+    p.setFont(figureFont());
+    p.setPen(kavoriInk(s));
+    p.drawText(QRectF(x, 0, progressui::textWidth(figureFont(), streak), height()), Qt::AlignLeft | Qt::AlignVCenter,
+        streak);
+    x += progressui::textWidth(figureFont(), streak) + 8;
+    p.fillRect(QRectF(x, midY - 7, 1, 14), kavoriOutline(s));
+    x += 1 + 8;
+    progressui::paintSymbol(p, QPointF(x + 11.0 / 2, midY), 11, QStringLiteral("snowflake"),
+        m_balance < 1 ? kavoriInkSoft(s) : accent);
+    x += 11 + 4;
+    const QString balance = balanceText(m_balance);
+    p.setPen(kavoriInk(s));
+    p.drawText(QRectF(x, 0, progressui::textWidth(figureFont(), balance), height()), Qt::AlignLeft | Qt::AlignVCenter,
+        balance);
+    x += progressui::textWidth(figureFont(), balance) + 4;
+    p.setFont(wordFont());
+    p.setPen(kavoriInkSoft(s));
+    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, progress::freezeWord(m_balance));
+}
+
+} // namespace kavori

@@ -1,0 +1,297 @@
+// The Progress screen driven like a user: widths, the week and month navigation, selecting a day
+// by mouse and keyboard, the mode switch, and spending a freeze through the pill, the
+// confirmation and the banner. The history is ProgressFixture.h, in Berlin, in US English.
+#include "DayBarsChart.h"
+#include "DayDetailPanel.h"
+#include "FakeClock.h"
+#include "FocusScoreBadge.h"
+#include "FreezeBanner.h"
+#include "HeatmapCard.h"
+#include "MonthModeView.h"
+#include "MonthRingGrid.h"
+#include "ProgressFixture.h"
+#include "ProgressView.h"
+#include "RecentSessionsCard.h"
+#include "SessionListView.h"
+#include "StreakFreezeFlow.h"
+#include "StreakFreezePill.h"
+#include "SummaryTile.h"
+#include "WeekDeltaPill.h"
+#include "WeekModeView.h"
+#include "ui/KavoriButton.h"
+#include "ui/PillSegments.h"
+#include "workspace/Workspace.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+struct Screen {
+    FakeClock clock { fixtureNow() };
+    Workspace ws;
+    ProgressView view;
+
+    explicit Screen(WorkspaceSnapshot data = progressFixture(), int width = 1000)
+        : ws(std::move(data), clock)
+        , view(ws, nullptr)
+    {
+        view.resize(width, 1400);
+        view.show();
+    }
+    WeekModeView& week() { return *view.weekMode(); }
+    MonthModeView& month() { return *view.monthMode(); }
+};
+
+bool shown(QWidget* w)
+{
+    return w->isVisibleTo(w->window());
+}
+
+} // namespace
+
+class TestProgressView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Days and times as a user in Berlin sees them.
+        qputenv("TZ", "Europe/Berlin");
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    }
+
+    void widths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addColumn<int>("weeks");
+        QTest::newRow("679") << 679 << true << false << 16;
+        QTest::newRow("680") << 680 << true << false << 24;
+        QTest::newRow("780") << 780 << false << false << 24;
+        QTest::newRow("899") << 899 << false << false << 24;
+        QTest::newRow("900") << 900 << false << true << 24;
+    }
+    void widths()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, compact);
+        QFETCH(bool, sideBySide);
+        QFETCH(int, weeks);
+        Screen s(progressFixture(), width);
+        QCOMPARE(s.view.headerIsCompact(), compact);
+        QCOMPARE(s.week().cardsSideBySide(), sideBySide);
+        QCOMPARE(int(s.week().heatmapCard()->weeks().size()), weeks);
+        QCOMPARE(s.week().heatmapCard()->titleText(), QStringLiteral("Last %1 weeks").arg(weeks));
+        // The column never grows past 1100 points.
+        s.view.resize(2000, 1400);
+        QVERIFY(s.week().width() <= 1100);
+        QCOMPARE(s.view.widthClass().wide, true);
+    }
+
+    void headerFigures()
+    {
+        Screen s;
+        QCOMPARE(s.view.scoreBadge()->score(), qint64(45)); // 70 × 118/300 + 30 × 4/7
+        QVERIFY(shown(s.view.freezePill()->useFreezeButton()));
+        QVERIFY(s.view.freezePill()->accessibleName().startsWith(QStringLiteral("4 day streak, 2 freezes")));
+        WorkspaceSnapshot none = progressFixture();
+        none.stats->freezes = 0;
+        none.streakFreezes = 3;
+        Screen empty(none);
+        QVERIFY(!shown(empty.view.freezePill()->useFreezeButton())); // the service's 0 wins
+    }
+
+    void weekNavigation()
+    {
+        Screen s;
+        WeekModeView& w = s.week();
+        QCOMPARE(w.titleLabel()->text(), QStringLiteral("This week"));
+        QCOMPARE(w.rangeLabel()->text(), QStringLiteral("Mar 25 – Mar 31"));
+        QVERIFY(!w.nextButton()->isEnabled());
+        QVERIFY(!shown(w.thisWeekButton()));
+        QVERIFY(shown(w.hintLabel()));
+        QCOMPARE(w.totalLabel()->text(), QStringLiteral("118"));
+        QCOMPARE(w.goalLabel()->text(), QStringLiteral("/ 300 min"));
+        QCOMPARE(w.captionLabel()->text(), QStringLiteral("39% of weekly goal · 1h 58m focused"));
+        QCOMPARE(w.deltaPill()->pill().text, QStringLiteral("+58m vs previous week"));
+        QCOMPARE(w.recentCard()->totalText(), QStringLiteral("7 total"));
+
+        QTest::mouseClick(w.previousButton(), Qt::LeftButton);
+        QCOMPARE(w.titleLabel()->text(), QStringLiteral("Last week"));
+        QCOMPARE(w.rangeLabel()->text(), QStringLiteral("Mar 18 – Mar 24"));
+        QVERIFY(w.nextButton()->isEnabled());
+        QVERIFY(shown(w.thisWeekButton()));
+        QCOMPARE(w.totalLabel()->text(), QStringLiteral("60"));
+        QCOMPARE(w.deltaPill()->pill().text, QStringLiteral("+60m vs previous week"));
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(w.previousButton(), Qt::LeftButton);
+        QCOMPARE(w.titleLabel()->text(), QStringLiteral("5 weeks ago"));
+        QCOMPARE(w.deltaPill()->pill().text, QStringLiteral("Same as last week"));
+        QTest::mouseClick(w.nextButton(), Qt::LeftButton);
+        QCOMPARE(w.weekOffset(), qint64(-4));
+        QTest::mouseClick(w.thisWeekButton(), Qt::LeftButton);
+        QCOMPARE(w.weekOffset(), qint64(0));
+        QVERIFY(!w.nextButton()->isEnabled());
+    }
+
+    // A click on a column selects its day; the panel lists its finished rounds; a second click,
+    // the close button or a change of week closes it. The keyboard does the same.
+    void selectingADay()
+    {
+        Screen s;
+        WeekModeView& w = s.week();
+        DayBarsChart* bars = w.bars();
+        QTest::mouseClick(bars, Qt::LeftButton, {}, bars->columnRect(5).center().toPoint()); // 30 Mar
+        QCOMPARE(w.selectedDayKey(), std::optional(QStringLiteral("2025-03-30")));
+        QVERIFY(shown(w.detail()));
+        QVERIFY(!shown(w.hintLabel()));
+        QCOMPARE(w.detail()->captionText(), QStringLiteral("50 min focused · 119% of 42m daily goal"));
+        QCOMPARE(w.detail()->sessions()->rows().size(), size_t(2));
+
+        // Empty space at the top of a column counts too: the 28th has only the service's minutes.
+        QTest::mouseClick(bars, Qt::LeftButton, {}, bars->columnRect(3).topLeft().toPoint() + QPoint(3, 3));
+        QCOMPARE(w.detail()->emptyText(), QStringLiteral("Focus minutes synced from your account for this day."));
+        QTest::mouseClick(bars, Qt::LeftButton, {}, bars->columnRect(3).center().toPoint());
+        QVERIFY(!w.selectedDayKey());
+        QVERIFY(shown(w.hintLabel()));
+
+        bars->setFocus();
+        QTest::keyClick(bars, Qt::Key_End);
+        QTest::keyClick(bars, Qt::Key_Space);
+        QCOMPARE(w.selectedDayKey(), std::optional(QStringLiteral("2025-03-31")));
+        QVERIFY(shown(w.detail()));
+        QCOMPARE(w.detail()->sessions()->rows().size(), size_t(1)); // the abandoned round is left out
+        QTest::keyClick(bars, Qt::Key_Left);
+        QTest::keyClick(bars, Qt::Key_Left);
+        QTest::keyClick(bars, Qt::Key_Return);
+        QCOMPARE(w.selectedDayKey(), std::optional(QStringLiteral("2025-03-29")));
+        QCOMPARE(w.detail()->sessions()->rows().size(), size_t(3));
+        QTest::mouseClick(w.detail()->closeButton(), Qt::LeftButton);
+        QVERIFY(!w.selectedDayKey());
+
+        bars->setFocus();
+        QTest::keyClick(bars, Qt::Key_Home);
+        QTest::keyClick(bars, Qt::Key_Space);
+        QCOMPARE(w.detail()->emptyText(), QStringLiteral("No recorded focus sessions on this day."));
+        QTest::mouseClick(w.previousButton(), Qt::LeftButton);
+        QVERIFY(!w.selectedDayKey());
+    }
+
+    void monthMode()
+    {
+        Screen s;
+        // The mode switch by keyboard; the week keeps its state meanwhile.
+        QTest::mouseClick(s.week().previousButton(), Qt::LeftButton);
+        s.view.modeSwitch()->setFocus();
+        QTest::keyClick(s.view.modeSwitch(), Qt::Key_Right);
+        QCOMPARE(s.view.mode(), ProgressView::Mode::month);
+        QVERIFY(shown(&s.month()));
+        QVERIFY(!shown(&s.week()));
+        MonthModeView& m = s.month();
+        QCOMPARE(m.titleLabel()->text(), QStringLiteral("March 2025"));
+        QCOMPARE(m.goalLabel()->text(), QStringLiteral("Daily goal: 42 min"));
+        QVERIFY(!m.nextButton()->isEnabled());
+        QVERIFY(!shown(m.thisMonthButton()));
+        QCOMPARE(m.rings()->leadingBlanks(), 6); // 1 March 2025 is a Saturday; the week starts on Sunday
+        QCOMPARE(m.rings()->weekdays().first(), QStringLiteral("Sun"));
+        QCOMPARE(m.tile(0)->tile().value, QStringLiteral("178 min"));
+        QCOMPARE(m.tile(2)->tile().detail, QStringLiteral("Mar 24"));
+        QCOMPARE(m.tile(3)->tile().detail, QStringLiteral("2 freezes available"));
+        QCOMPARE(m.summaryColumns(), 4);
+
+        MonthRingGrid* rings = m.rings();
+        QTest::mouseClick(rings, Qt::LeftButton, {}, rings->dayRect(23).center().toPoint()); // the 24th
+        QCOMPARE(m.selectedDayKey(), std::optional(QStringLiteral("2025-03-24")));
+        QCOMPARE(m.detail()->captionText(), QStringLiteral("60 min focused · 143% of 42m daily goal"));
+        QTest::mouseClick(rings, Qt::LeftButton, {}, rings->dayRect(29).center().toPoint()); // the 30th
+        QCOMPARE(m.selectedDayKey(), std::optional(QStringLiteral("2025-03-30")));
+        rings->setFocus();
+        QTest::keyClick(rings, Qt::Key_Space); // the same day again closes it
+        QVERIFY(!m.selectedDayKey());
+        QVERIFY(shown(m.hintLabel()));
+        QTest::keyClick(rings, Qt::Key_Up);
+        QTest::keyClick(rings, Qt::Key_Return);
+        QCOMPARE(m.selectedDayKey(), std::optional(QStringLiteral("2025-03-23")));
+
+        // Right to left, the week runs from the right and the arrow keys follow it.
+        rings->setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(rings->dayRect(2).left() < rings->dayRect(1).left()); // the 2nd and 3rd share a row
+        QTest::keyClick(rings, Qt::Key_Left);
+        QTest::keyClick(rings, Qt::Key_Space);
+        QCOMPARE(m.selectedDayKey(), std::optional(QStringLiteral("2025-03-24")));
+        rings->setLayoutDirection(Qt::LeftToRight);
+
+        QTest::mouseClick(m.previousButton(), Qt::LeftButton);
+        QVERIFY(!m.selectedDayKey());
+        QCOMPARE(m.titleLabel()->text(), QStringLiteral("February 2025"));
+        QVERIFY(m.nextButton()->isEnabled());
+        QVERIFY(shown(m.thisMonthButton()));
+        QCOMPARE(m.tile(2)->tile().value, QStringLiteral("—"));
+        QCOMPARE(m.tile(2)->tile().detail, QStringLiteral("No sessions yet"));
+        QTest::mouseClick(m.thisMonthButton(), Qt::LeftButton);
+        QCOMPARE(m.monthOffset(), qint64(0));
+
+        s.view.setMode(ProgressView::Mode::week);
+        QCOMPARE(s.week().weekOffset(), qint64(-1));
+        s.view.resize(700, 1400);
+        s.view.setMode(ProgressView::Mode::month);
+        QCOMPARE(m.summaryColumns(), 2);
+    }
+
+    // Without an account: the pill's button, the confirmation, the banner and its close button.
+    void freezeThroughThePill()
+    {
+        WorkspaceSnapshot data = progressFixture();
+        data.stats->freezes = 1;
+        Screen s(data);
+        QAbstractButton* use = s.view.freezePill()->useFreezeButton();
+        QTest::mouseClick(use, Qt::LeftButton);
+        QMessageBox* box = s.view.freezeConfirmation();
+        QVERIFY(box);
+        QCOMPARE(box->text(),
+            QStringLiteral("This uses 1 of your 1 available streak freeze to protect your current 4-day streak."));
+        // Cancel changes nothing.
+        box->button(QMessageBox::Cancel)->click();
+        QVERIFY(!s.view.freezeFlow()->isConfirming());
+        QCOMPARE(s.view.freezeFlow()->balance(), qint64(1));
+
+        QTest::mouseClick(use, Qt::LeftButton);
+        box = s.view.freezeConfirmation();
+        QVERIFY(box);
+        box->findChild<QPushButton*>(QStringLiteral("confirmUseFreeze"))->click();
+        QCOMPARE(s.view.freezeFlow()->balance(), qint64(0));
+        QCOMPARE(s.ws.data().stats->freezes, std::optional<qint64>(0));
+        QVERIFY(!shown(use));
+        QVERIFY(shown(s.view.banner()));
+        QCOMPARE(s.view.banner()->text(), QStringLiteral("Streak freeze applied. Your streak is protected."));
+        QVERIFY(!s.view.banner()->isError());
+        // The banner stays across modes until it is closed.
+        s.view.setMode(ProgressView::Mode::month);
+        QVERIFY(shown(s.view.banner()));
+        QCOMPARE(s.month().tile(3)->tile().detail, QStringLiteral("0 freezes available"));
+        QTest::mouseClick(s.view.banner()->closeButton(), Qt::LeftButton);
+        QVERIFY(!shown(s.view.banner()));
+    }
+
+    // Figures follow the workspace: a finished round shows at once.
+    void followsTheWorkspace()
+    {
+        Screen s;
+        s.ws.editData([](WorkspaceSnapshot& d) {
+            d.records.push_back(round(at(2025, 3, 31, 11, 0), 1200, QStringLiteral("Essay")));
+        });
+        QCOMPARE(s.week().totalLabel()->text(), QStringLiteral("138"));
+        QCOMPARE(s.week().recentCard()->totalText(), QStringLiteral("8 total"));
+    }
+};
+
+QTEST_MAIN(TestProgressView)
+#include "TestProgressView.moc"

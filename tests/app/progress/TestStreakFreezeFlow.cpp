@@ -1,0 +1,190 @@
+// Spending a streak freeze with the real account session against the in-process local service:
+// the balance drops, the banner reads the outcome and a sync pass follows; a refusal shows the
+// service's words; one attempt at a time; the attempt finishes without the screen.
+#include "FakeClock.h"
+#include "LocalService.h"
+#include "ProgressFigures.h"
+#include "FreezeBanner.h"
+#include "ProgressView.h"
+#include "StreakFreezeFlow.h"
+#include "StreakFreezePill.h"
+#include "TempDir.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "workspace/Workspace.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+const QString email = QStringLiteral("ada@example.com");
+const QString password = QStringLiteral("correct horse");
+
+struct Fixture {
+    TempDir dir;
+    std::unique_ptr<service::LocalService> service;
+    FakeClock clock;
+    QNetworkAccessManager network;
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<AccountSession> session;
+    int freezeRequests = 0;
+
+    bool start()
+    {
+        useIsolatedStandardPaths();
+        service = std::make_unique<service::LocalService>(
+            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        QString error;
+        if (!service->start(&error) || !service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error)) {
+            qWarning() << error;
+            return false;
+        }
+        QFile ca(service->caCertificatePath());
+        if (!ca.open(QIODevice::ReadOnly))
+            return false;
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        QObject::connect(&network, &QNetworkAccessManager::finished, [this](QNetworkReply* reply) {
+            if (reply->url().path() == QStringLiteral("/api/account/streak/freeze"))
+                ++freezeRequests;
+        });
+        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { &clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
+                QStringLiteral("1.0.0") });
+        ws = std::make_unique<Workspace>(std::nullopt, clock);
+        session = std::make_unique<AccountSession>(*api, *ws);
+        if (!QCoro::waitFor(session->signInWithPassword(email, password, QString())))
+            return false;
+        QCoro::waitFor(session->syncAll());
+        return true;
+    }
+};
+
+} // namespace
+
+class TestStreakFreezeFlow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void spendsAFreezeThenSyncs()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        StreakFreezeFlow flow(*f.ws, f.session.get());
+        QCOMPARE(flow.balance(), qint64(2)); // the service's allowance, pulled by the sync pass
+
+        flow.requestConfirmation();
+        QVERIFY(flow.isConfirming());
+        const Instant syncedBefore = f.session->lastSyncStartedAt();
+        f.clock.setWallClock(f.clock.now().addingSeconds(5));
+        flow.confirm();
+        QVERIFY(!flow.isConfirming());
+        QVERIFY(flow.isApplying());
+        QVERIFY(!flow.feedback());
+        flow.apply(); // a second request while one runs is ignored
+        flow.requestConfirmation(); // and no confirmation opens meanwhile
+        QVERIFY(!flow.isConfirming());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!flow.isApplying(), 20000);
+        QCOMPARE(f.freezeRequests, 1);
+        QCOMPARE(flow.feedback(), std::optional(progress::freezeAppliedText()));
+        QVERIFY(!flow.feedbackIsError());
+        QVERIFY(f.session->lastSyncStartedAt() > syncedBefore); // the sync pass ran before the spinner went
+        QCOMPARE(flow.balance(), qint64(1));
+        QCOMPARE(f.ws->data().stats->freezes, std::optional<qint64>(1));
+
+        // The service refuses a second freeze for the same day: its words, nothing lowered.
+        flow.confirm();
+        QTRY_VERIFY_WITH_TIMEOUT(!flow.isApplying(), 20000);
+        QCOMPARE(f.freezeRequests, 2);
+        QVERIFY(flow.feedbackIsError());
+        QCOMPARE(flow.feedback(), std::optional(QStringLiteral("Yesterday is already protected by a freeze.")));
+        QCOMPARE(flow.balance(), qint64(1));
+
+        flow.dismissFeedback();
+        QVERIFY(!flow.feedback());
+    }
+
+    // The same through the screen: the pill's button, the confirmation, then the banner.
+    void throughTheScreen()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        ProgressView view(*f.ws, f.session.get());
+        view.resize(1000, 900);
+        view.show();
+        const auto useFreeze = [&] {
+            QTest::mouseClick(view.freezePill()->useFreezeButton(), Qt::LeftButton);
+            QMessageBox* box = view.freezeConfirmation();
+            QVERIFY(box);
+            box->findChild<QPushButton*>(QStringLiteral("confirmUseFreeze"))->click();
+        };
+        useFreeze();
+        QVERIFY(!view.freezePill()->useFreezeButton()->isEnabled()); // the spinner, until the sync has run
+        QTRY_VERIFY_WITH_TIMEOUT(view.freezePill()->useFreezeButton()->isEnabled(), 20000);
+        QCOMPARE(view.banner()->text(), progress::freezeAppliedText());
+        QVERIFY(!view.banner()->isError());
+        QCOMPARE(view.freezeFlow()->balance(), qint64(1));
+
+        useFreeze();
+        QTRY_VERIFY_WITH_TIMEOUT(view.freezePill()->useFreezeButton()->isEnabled(), 20000);
+        QVERIFY(view.banner()->isError());
+        QCOMPARE(view.banner()->text(), QStringLiteral("Yesterday is already protected by a freeze."));
+        QCOMPARE(view.freezeFlow()->balance(), qint64(1));
+        QCOMPARE(f.freezeRequests, 2);
+    }
+
+    void noBalanceNoRequest()
+    {
+        Workspace ws(WorkspaceSnapshot {}, Clock::system());
+        StreakFreezeFlow flow(ws, nullptr);
+        QSignalSpy changed(&flow, &StreakFreezeFlow::changed);
+        flow.requestConfirmation();
+        flow.apply();
+        QVERIFY(!flow.isConfirming());
+        QVERIFY(!flow.isApplying());
+        QCOMPARE(changed.count(), 0);
+    }
+
+    // Without an account the freeze is spent locally at once; the local counter is lowered and
+    // the statistics, which carry no figure, stay without one.
+    void withoutAnAccount()
+    {
+        WorkspaceSnapshot data;
+        data.streakFreezes = 3;
+        data.stats = CloudStats {};
+        Workspace ws(data, Clock::system());
+        StreakFreezeFlow flow(ws, nullptr);
+        flow.confirm();
+        QVERIFY(!flow.isApplying());
+        QCOMPARE(ws.data().streakFreezes, std::optional<qint64>(2));
+        QVERIFY(!ws.data().stats->freezes);
+        QCOMPARE(flow.feedback(), std::optional(progress::freezeAppliedText()));
+    }
+
+    // The screen may go while the request runs: the freeze is still counted and saved.
+    void finishesWithoutTheScreen()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        auto* flow = new StreakFreezeFlow(*f.ws, f.session.get());
+        flow->apply();
+        delete flow;
+        QTRY_COMPARE_WITH_TIMEOUT(f.freezeRequests, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(progress::freezeBalance(f.ws->data()), qint64(1), 20000);
+    }
+};
+
+QTEST_MAIN(TestStreakFreezeFlow)
+#include "TestStreakFreezeFlow.moc"

@@ -1,0 +1,104 @@
+// The streak-freeze call against a scripted HTTPS server: the request it sends, the replies it
+// takes as success and the refusals it passes on.
+#include "FakeClock.h"
+#include "ScriptedServer.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace kavori;
+using Reply = test::ScriptedServer::Reply;
+
+namespace {
+
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+template <class T> T run(QCoro::Task<T>&& task)
+{
+    return *QCoro::waitFor(optionally(std::move(task)));
+}
+
+const QString freezePath = QStringLiteral("/api/account/streak/freeze");
+
+} // namespace
+
+class TestCloudProgress : public QObject {
+    Q_OBJECT
+    test::ScriptedServer m_server;
+    test::FakeClock m_clock;
+    std::unique_ptr<CloudAPI> m_api;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+    }
+    void init()
+    {
+        m_server.seen.clear();
+        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
+    }
+
+    void sendsAnEmptyObject()
+    {
+        m_server.onJson(freezePath, 200, R"({"balance":1})");
+        QVERIFY(run(m_api->useStreakFreeze()));
+        QCOMPARE(m_server.seenFor(freezePath).size(), 1);
+        const auto& seen = m_server.seenFor(freezePath).first();
+        QCOMPARE(seen.method, QByteArray("POST"));
+        QCOMPARE(seen.body, QByteArray("{}"));
+        QVERIFY(seen.header("Content-Type").startsWith("application/json"));
+    }
+
+    void successWhateverTheReply_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty body") << 200 << QByteArray();
+        QTest::newRow("not JSON") << 200 << QByteArray("done");
+        QTest::newRow("204") << 204 << QByteArray();
+        QTest::newRow("an array") << 201 << QByteArray("[1]");
+    }
+    void successWhateverTheReply()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        m_server.on(freezePath, Reply { status, body, {} });
+        QVERIFY(run(m_api->useStreakFreeze()));
+    }
+
+    void refusalsCarryTheServicesWords_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("error text") << 400 << QByteArray(R"({"error":"No streak freezes left."})")
+                                    << "No streak freezes left.";
+        QTest::newRow("message text") << 409 << QByteArray(R"({"message":"Already used today."})")
+                                      << "Already used today.";
+        QTest::newRow("no text") << 500 << QByteArray("oops") << "Something went wrong. Please try again.";
+    }
+    void refusalsCarryTheServicesWords()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        m_server.on(freezePath, Reply { status, body, { { "Content-Type", "application/json" } } });
+        const CloudResult<void> result = run(m_api->useStreakFreeze());
+        QVERIFY(!result);
+        QVERIFY(result.failure());
+        QCOMPARE(result.failure()->message, message);
+        QCOMPARE(result.failure()->status, status);
+        QCOMPARE(m_server.seenFor(freezePath).size(), 1); // nothing is retried
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCloudProgress)
+#include "TestCloudProgress.moc"
