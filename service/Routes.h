@@ -18,5 +18,6 @@ void closeRuntimeStreams(QHttpServer& server); // RuntimeRoutes.cpp
 void installNotesRoutes(QHttpServer& server, ServiceContext& ctx); // NotesRoutes.cpp
 void installHubRoutes(QHttpServer& server, ServiceContext& ctx); // HubRoutes.cpp
 void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx); // InsightsRoutes.cpp
+void installAdminRoutes(QHttpServer& server, ServiceContext& ctx); // AdminRoutes.cpp
 
 } // namespace kavori::service
