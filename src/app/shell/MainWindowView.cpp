@@ -8,6 +8,7 @@
 #include "PlaceholderScreen.h"
 #include "SignedInDevicesSheet.h"
 #include "SidebarView.h"
+#include "admin/AdminView.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
 #include "account/AccountSession.h"
@@ -236,6 +237,8 @@ QWidget* MainWindowView::buildScreen(Destination dest)
     if (dest == Destination::focus)
         return new FocusView(
             m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });
+    if (dest == Destination::admin)
+        return new AdminView(m_session, accent::resolve(m_workspace.data().accentName));
     return new PlaceholderScreen(destination::title(dest));
 }
 
