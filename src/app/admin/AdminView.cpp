@@ -219,6 +219,8 @@ void AdminView::build()
     m_column->addWidget(m_loadingRow);
     m_column->addStretch(1);
     scroll->setWidget(body);
+    // The body shows the view's paper, not the palette's window colour the scroll area sets.
+    body->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
 }
 

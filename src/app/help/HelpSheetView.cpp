@@ -68,6 +68,7 @@ HelpSheetView::HelpSheetView(AppLanguage language, std::function<void()> onClose
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(12);
     m_scroll->setWidget(m_list);
+    m_list->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
@@ -134,21 +135,24 @@ void HelpSheetView::rebuildCards()
     for (const HelpTopic& topic : filtered()) {
         auto* card = new KavoriCard(m_list);
         card->setObjectName(QStringLiteral("helpTopic:") + topic.id);
+        // As tall as its wrapped text needs, not capped at the one-line size.
+        card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         card->contentLayout()->setSpacing(6);
         auto* title = new TokenLabel(topic.title, KavoriFont::titleMedium(), kavoriInk, card);
         title->setWordWrap(true);
-        card->addWidget(title);
+        card->contentLayout()->addWidget(title);
         if (!topic.summary.isEmpty()) {
             auto* summary = new TokenLabel(topic.summary, KavoriFont::bodyMedium(), kavoriInkSoft, card);
             summary->setWordWrap(true);
-            card->addWidget(summary);
+            card->contentLayout()->addWidget(summary);
         }
         if (!topic.body.isEmpty()) {
             auto* body = new TokenLabel(topic.body, KavoriFont::bodyMedium(), kavoriInk, card);
             body->setWordWrap(true);
             body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            card->addWidget(body);
+            card->contentLayout()->addWidget(body);
         }
+        // Full-width labels, so wrapped text gets the height its width needs.
         for (QWidget* label : card->findChildren<QLabel*>())
             label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         m_listLayout->addWidget(card);
@@ -171,8 +175,13 @@ void HelpSheetView::applyColors()
 
 void HelpSheetView::paintEvent(QPaintEvent*)
 {
+    const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
-    p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.fillPath(painting::roundedRect(r, 16), kavoriPaper(scheme));
+    p.setPen(QPen(kavoriOutline(scheme), 1));
+    p.drawPath(painting::roundedRect(r, 16));
 }
 
 } // namespace kavori

@@ -2,6 +2,7 @@
 // the running section's status for every health state.
 #include "AdminRules.h"
 #include "AdminTab.h"
+#include "ui/KavoriIcons.h"
 
 #include <QTest>
 
@@ -139,6 +140,15 @@ private Q_SLOTS:
         QFETCH(QColor, color);
         QCOMPARE(liveKindSymbol(kind), symbol);
         QCOMPARE(colorForLiveKind(kind, KavoriAccent::sunset, ColorScheme::dark), color);
+    }
+
+    // Every symbol the dashboard and the two sheets draw is in the app's symbol set.
+    void symbolsExist()
+    {
+        for (const char* name : { "person.2", "timer", "bubble.left.and.bubble.right", "exclamationmark.circle",
+                 "pencil.and.outline", "dot.radiowaves.left.and.right", "exclamationmark.triangle.fill",
+                 "arrow.clockwise", "iphone", "ipad", "globe", "laptopcomputer" })
+            QVERIFY2(icons::has(QString::fromLatin1(name)), name);
     }
 
     void peopleCells()
