@@ -127,6 +127,8 @@ SignedInDevicesSheet::SignedInDevicesSheet(
     connect(&session, &AccountSession::isBusyChanged, this, &SignedInDevicesSheet::rebuild);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     setFixedWidth(sheetWidth);
+    // Focus lands in the sheet when it opens, so Escape and Tab work at once.
+    setFocusProxy(m_done);
     rebuild();
 }
 

@@ -222,5 +222,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAdminRules)
+QTEST_MAIN(TestAdminRules)
 #include "TestAdminRules.moc"

@@ -9,8 +9,10 @@
 #include "SidebarView.h"
 #include "SignedInDevicesSheet.h"
 #include "help/HelpSheetView.h"
+#include <QLineEdit>
 #include "ui/KavoriButton.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
@@ -47,6 +49,8 @@ private Q_SLOTS:
         view.resize(1100, 760);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
 
         // Help from the account menu: the sheet in the workspace's language; Done closes it.
         view.sidebar()->footer()->accountButton()->click();
@@ -57,6 +61,10 @@ private Q_SLOTS:
         QCOMPARE(help->language(), AppLanguage::de);
         QVERIFY(!help->topics().empty());
         QCOMPARE(view.settingsPanel()->size(), QSize(580, 520));
+        // The search field has focus: typing filters at once.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(help->searchField()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zzzz"));
+        QVERIFY(help->cards().isEmpty());
         help->doneButton()->click();
         QVERIFY(!view.showHelpSheet());
         QTRY_VERIFY(!view.findChild<HelpSheetView*>());
@@ -67,8 +75,9 @@ private Q_SLOTS:
         auto* devices = view.findChild<SignedInDevicesSheet*>();
         QVERIFY(devices);
         QCOMPARE(view.settingsPanel()->width(), 500);
-        devices->doneButton()->setFocus();
-        QTest::keyClick(devices->doneButton(), Qt::Key_Escape);
+        // Focus is already in the sheet: Escape closes it.
+        QTRY_VERIFY(devices->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!view.showDevicesSheet());
         QTRY_VERIFY(!view.findChild<SignedInDevicesSheet*>());
     }
