@@ -196,6 +196,13 @@ private Q_SLOTS:
             QCOMPARE(int(view->state().selectedTab()), i);
             QCOMPARE(view->tabs()->selectedIndex(), i);
         }
+        // The keyboard: arrows move between the tabs.
+        view->tabs()->setFocus();
+        QTest::keyClick(view->tabs(), Qt::Key_Right);
+        QCOMPARE(view->state().selectedTab(), AdminTab::people);
+        QCOMPARE(view->section()->objectName(), QStringLiteral("section:people"));
+        QTest::keyClick(view->tabs(), Qt::Key_End);
+        QCOMPARE(view->state().selectedTab(), AdminTab::running);
         QCOMPARE(m_reads.snapshotReads, 1);
         QCOMPARE(m_reads.statusReads, 1);
     }
