@@ -53,6 +53,7 @@ bool LocalService::start(QString* error)
         installInsightsRoutes(*m_server, *m_context);
         installWebPageRoutes(*m_server, *m_context);
         installStreakRoutes(*m_server, *m_context);
+        installAdminRoutes(*m_server, *m_context);
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

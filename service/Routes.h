@@ -20,5 +20,6 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx); // HubRoutes.cp
 void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx); // InsightsRoutes.cpp
 void installWebPageRoutes(QHttpServer& server, ServiceContext& ctx); // WebPageRoutes.cpp
 void installStreakRoutes(QHttpServer& server, ServiceContext& ctx); // StreakRoutes.cpp
+void installAdminRoutes(QHttpServer& server, ServiceContext& ctx); // AdminRoutes.cpp
 
 } // namespace kavori::service

@@ -6,7 +6,9 @@
 #include "CommandPaletteView.h"
 #include "NotificationCenter.h"
 #include "PlaceholderScreen.h"
+#include "SignedInDevicesSheet.h"
 #include "SidebarView.h"
+#include "admin/AdminView.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
 #include "account/AccountSession.h"
@@ -16,6 +18,7 @@
 #include "focus/DeskDisplayView.h"
 #include "focus/FocusView.h"
 #include "progress/ProgressView.h"
+#include "help/HelpSheetView.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/Painting.h"
@@ -238,6 +241,8 @@ QWidget* MainWindowView::buildScreen(Destination dest)
             m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });
     if (dest == Destination::progress)
         return new ProgressView(m_workspace, &m_session);
+    if (dest == Destination::admin)
+        return new AdminView(m_session, accent::resolve(m_workspace.data().accentName));
     return new PlaceholderScreen(destination::title(dest));
 }
 
@@ -373,7 +378,21 @@ void MainWindowView::syncOverlays()
         connect(closeButton, &QAbstractButton::clicked, this, close);
         top->addWidget(closeButton);
         column->addLayout(top);
-        column->addWidget(new PlaceholderScreen(title, panel), 1);
+        if (m_showDevicesSheet || m_showHelpSheet) {
+            // The two sheets bring their own "Done" and their own size.
+            delete top;
+            closeButton->deleteLater();
+            closeButton->hide();
+            column->setContentsMargins(0, 0, 0, 0);
+            QWidget* sheet = m_showDevicesSheet
+                ? static_cast<QWidget*>(new SignedInDevicesSheet(m_session, accent::resolve(m_workspace.data().accentName), close, panel))
+                : new HelpSheetView(m_workspace.selectedLanguage(), close, panel);
+            column->addWidget(sheet, 1);
+            panel->setProperty("sheetSize", sheet->sizeHint());
+            sheet->setFocus();
+        } else {
+            column->addWidget(new PlaceholderScreen(title, panel), 1);
+        }
         m_settingsLayer = layer;
         m_settingsPanel = panel;
         layer->show();
@@ -422,7 +441,9 @@ void MainWindowView::layoutOverlays()
     placeAccountMenu();
     if (m_settingsLayer) {
         m_settingsLayer->setGeometry(rect());
-        const QSize panel(std::min(780, width() - 40), std::min(560, height() - 40));
+        const QSize wanted = m_settingsPanel->property("sheetSize").toSize().expandedTo(QSize(0, 0));
+        const QSize panel = wanted.isEmpty() ? QSize(std::min(780, width() - 40), std::min(560, height() - 40))
+                                             : wanted.boundedTo(QSize(width() - 40, height() - 40));
         m_settingsPanel->setGeometry(
             QRect(QPoint((width() - panel.width()) / 2, (height() - panel.height()) / 2), panel));
     }

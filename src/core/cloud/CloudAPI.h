@@ -2,10 +2,12 @@
 
 #include "AccountDevice.h"
 #include "AccountNotification.h"
+#include "AdminSnapshot.h"
 #include "CloudError.h"
 #include "CloudUser.h"
 #include "SavedSession.h"
 #include "SessionVault.h"
+#include "SystemStatusSnapshot.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -197,6 +199,12 @@ public:
     // Spends one of the user's streak freezes; any reply with a 2xx status is success and is
     // not read. Nothing is queued for a retry.
     QCoro::Task<CloudResult<void>> useStreakFreeze(std::stop_token stop = {});
+    // --- service status and administrator reads (CloudAPIStatus.cpp, CloudAPIAdmin.cpp) ---------
+
+    QCoro::Task<CloudResult<SystemStatusSnapshot>> fetchSystemStatus(std::stop_token stop = {});
+    // The four admin reads in turn, each failure keeping that read's defaults; fails with the
+    // first failure only when all four fail.
+    QCoro::Task<CloudResult<AdminSnapshot>> fetchAdminSnapshot(std::stop_token stop = {});
 
 private:
     const QSslConfiguration& tlsConfiguration();

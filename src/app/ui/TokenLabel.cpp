@@ -1,0 +1,80 @@
+#include "TokenLabel.h"
+
+#include "Appearance.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace kavori {
+
+TokenLabel::TokenLabel(const QString& text, const QFont& font, ColorFn color, QWidget* parent)
+    : QLabel(parent)
+    , m_color(std::move(color))
+{
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+    setText(text);
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+}
+
+void TokenLabel::setColor(ColorFn color)
+{
+    m_color = std::move(color);
+    update();
+}
+
+QColor TokenLabel::currentColor() const
+{
+    return m_color ? m_color(Appearance::shared().scheme()) : kavoriInk(Appearance::shared().scheme());
+}
+
+void TokenLabel::paintEvent(QPaintEvent* event)
+{
+    const QColor color = currentColor();
+    if (palette().color(QPalette::WindowText) != color) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, color);
+        p.setColor(QPalette::Text, color);
+        // Changing the palette here asks for one more paint, which then finds it already set.
+        setPalette(p);
+    }
+    QLabel::paintEvent(event);
+}
+
+KavoriSpinner::KavoriSpinner(int side, QWidget* parent)
+    : QWidget(parent)
+    , m_timer(new QTimer(this))
+{
+    setFixedSize(side, side);
+    setAccessibleName(tr("Working…"));
+    m_timer->setTimerType(Qt::CoarseTimer);
+    m_timer->setInterval(80);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 30) % 360;
+        update();
+    });
+}
+
+void KavoriSpinner::showEvent(QShowEvent*)
+{
+    m_timer->start();
+}
+
+void KavoriSpinner::hideEvent(QHideEvent*)
+{
+    m_timer->stop();
+}
+
+void KavoriSpinner::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+    p.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.25), 2));
+    p.drawEllipse(box);
+    p.setPen(QPen(kavoriInkSoft(scheme), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(box, (90 - m_angle) * 16, -90 * 16);
+}
+
+} // namespace kavori

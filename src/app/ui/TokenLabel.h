@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Colors.h"
+
+#include <QLabel>
+#include <functional>
+
+namespace kavori {
+
+// A plain-text label whose colour is a token of the current appearance, read each time it
+// paints, so it follows a switch between light and dark without being told.
+class TokenLabel : public QLabel {
+    Q_OBJECT
+public:
+    using ColorFn = std::function<QColor(ColorScheme)>;
+
+    TokenLabel(const QString& text, const QFont& font, ColorFn color, QWidget* parent = nullptr);
+    void setColor(ColorFn color);
+    QColor currentColor() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ColorFn m_color;
+};
+
+// A small indeterminate spinner: a quarter arc turning while it is shown.
+class KavoriSpinner : public QWidget {
+    Q_OBJECT
+public:
+    explicit KavoriSpinner(int side = 16, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    class QTimer* m_timer;
+    int m_angle = 0;
+};
+
+} // namespace kavori

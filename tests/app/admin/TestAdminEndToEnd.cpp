@@ -1,0 +1,141 @@
+// The dashboard against the in-process local service: an administrator sees the figures of two
+// other accounts that ran focus rounds; an account without admin rights is refused on every
+// admin read and the dashboard says so.
+#include "AdminView.h"
+#include "LocalService.h"
+#include "TempDir.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "workspace/Workspace.h"
+
+#include <QFile>
+#include <QHttpServer>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace kavori;
+
+namespace {
+
+// Waits for a task whose result has no default value.
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+template <class T> T run(QCoro::Task<T>&& task)
+{
+    return *QCoro::waitFor(optionally(std::move(task)));
+}
+
+} // namespace
+
+class TestAdminEndToEnd : public QObject {
+    Q_OBJECT
+
+    test::TempDir m_dir;
+    std::unique_ptr<service::LocalService> m_service;
+    QList<QSslCertificate> m_authorities;
+    QNetworkAccessManager m_network;
+    const QString m_password = QStringLiteral("correct horse battery");
+
+    std::unique_ptr<CloudAPI> signedIn(const QString& email, bool admin)
+    {
+        QString error;
+        if (!m_service->addPasswordUser(email, m_password, email.section('@', 0, 0), admin, &error))
+            return nullptr;
+        auto api = std::make_unique<CloudAPI>(m_service->baseUrl(), &m_network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { nullptr, nullptr, m_authorities, QStringLiteral("1.0.0") });
+        if (!run(api->signInWithPassword(email, m_password, QString())).ok())
+            return nullptr;
+        return api;
+    }
+
+    static bool ranRound(CloudAPI& api, int minutes)
+    {
+        const QDateTime end = QDateTime::currentDateTimeUtc();
+        const QJsonObject body { { "startedAt", end.addSecs(-60 * minutes).toString(Qt::ISODateWithMs) },
+            { "endedAt", end.toString(Qt::ISODateWithMs) }, { "durationMinutes", minutes } };
+        return run(api.json(QStringLiteral("/api/focus-sessions"), "POST", body)).ok();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        test::useIsolatedStandardPaths();
+        m_service = std::make_unique<service::LocalService>(
+            service::LocalService::Options { m_dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QFile ca(m_service->caCertificatePath());
+        QVERIFY(ca.open(QIODevice::ReadOnly));
+        m_authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        // The service status document comes with the settings work; until then this stands in
+        // (registered after the service's own routes, so a real one wins).
+        m_service->httpServer().route(QStringLiteral("/api/status"), [] {
+            return QHttpServerResponse(QJsonObject { { "overall", "operational" },
+                { "services", QJsonArray { QJsonObject { { "id", "api" }, { "name", "API" }, { "status", "operational" } } } } });
+        });
+    }
+
+    void adminSeesRealFigures()
+    {
+        auto ada = signedIn(QStringLiteral("ada@example.com"), false);
+        auto grace = signedIn(QStringLiteral("grace@example.com"), false);
+        QVERIFY(ada && grace);
+        QVERIFY(ranRound(*ada, 25));
+        QVERIFY(ranRound(*grace, 50));
+        auto owner = signedIn(QStringLiteral("owner@example.com"), true);
+        QVERIFY(owner);
+        Workspace workspace(WorkspaceSnapshot {}, Clock::system());
+        AccountSession session(*owner, workspace);
+
+        AdminView view(session, KavoriAccent::matcha);
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.show();
+        QTRY_VERIFY_WITH_TIMEOUT(view.state().lastUpdated().has_value(), 10000);
+        QCOMPARE(view.bannerText(), QString());
+        const AdminSnapshot& s = *view.state().snapshot();
+        QCOMPARE(s.sessionsToday, 2);
+        QCOMPARE(s.totalUsers, 3);
+        QCOMPARE(s.activeToday, 3);
+        QCOMPARE(s.systemHealthy, std::optional<bool>(true));
+        QVERIFY(view.sectionTexts().contains(QStringLiteral("of 3 total accounts")));
+
+        view.state().setSelectedTab(AdminTab::people);
+        const QStringList people = view.sectionTexts();
+        QVERIFY(people.contains(QStringLiteral("3 shown")));
+        QVERIFY(people.contains(QStringLiteral("grace@example.com")));
+        QVERIFY(people.contains(QStringLiteral("50m")));
+        QVERIFY(people.contains(QStringLiteral("25m")));
+
+        view.state().setSelectedTab(AdminTab::running);
+        QVERIFY(view.sectionTexts().contains(QStringLiteral("All systems operational")));
+        QVERIFY(view.sectionTexts().contains(QStringLiteral("Healthy")));
+    }
+
+    void othersAreRefused()
+    {
+        auto user = signedIn(QStringLiteral("linus@example.com"), false);
+        QVERIFY(user);
+        for (const QString& path : { QStringLiteral("/api/admin/today"), QStringLiteral("/api/admin/live"),
+                 QStringLiteral("/api/admin/users?limit=15"), QStringLiteral("/api/admin/health") }) {
+            const CloudResult<QJsonValue> refused = run(user->json(path, "GET"));
+            QVERIFY(!refused);
+            QCOMPARE(refused.failure()->status, 403);
+        }
+        Workspace workspace(WorkspaceSnapshot {}, Clock::system());
+        AccountSession session(*user, workspace);
+        AdminView view(session, KavoriAccent::matcha);
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!view.bannerText().isEmpty(), 10000);
+        QCOMPARE(view.bannerText(), QStringLiteral("Only administrators can open this page."));
+        QVERIFY(!view.state().snapshot());
+        QCOMPARE(view.updatedText(), QString());
+    }
+};
+
+QTEST_MAIN(TestAdminEndToEnd)
+#include "TestAdminEndToEnd.moc"

@@ -1,0 +1,148 @@
+// The help and devices sheets as the main window opens them, and the devices sheet against the
+// in-process local service: a second device is listed and removed, then every session ends.
+#include "AccountFooter.h"
+#include "AccountMenuPopup.h"
+#include "AccountMenuRow.h"
+#include "LocalService.h"
+#include "MainWindowView.h"
+#include "ShellFixture.h"
+#include "SidebarView.h"
+#include "SignedInDevicesSheet.h"
+#include "help/HelpSheetView.h"
+#include <QLineEdit>
+#include "ui/KavoriButton.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+// Waits for a task whose result has no default value.
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+template <class T> T run(QCoro::Task<T>&& task)
+{
+    return *QCoro::waitFor(optionally(std::move(task)));
+}
+
+} // namespace
+
+class TestSheetsEndToEnd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mainWindowOpensAndClosesTheSheets()
+    {
+        ShellFixture fixture;
+        WorkspaceSnapshot snapshot;
+        snapshot.language = QStringLiteral("de");
+        auto app = fixture.make(std::move(snapshot), testUser());
+        MainWindowView view(app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        view.resize(1100, 760);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+
+        // Help from the account menu: the sheet in the workspace's language; Done closes it.
+        view.sidebar()->footer()->accountButton()->click();
+        view.accountMenu()->helpRow()->click();
+        QVERIFY(view.showHelpSheet());
+        auto* help = view.findChild<HelpSheetView*>();
+        QVERIFY(help);
+        QCOMPARE(help->language(), AppLanguage::de);
+        QVERIFY(!help->topics().empty());
+        QCOMPARE(view.settingsPanel()->size(), QSize(580, 520));
+        // The search field has focus: typing filters at once.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(help->searchField()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zzzz"));
+        QVERIFY(help->cards().isEmpty());
+        help->doneButton()->click();
+        QVERIFY(!view.showHelpSheet());
+        QTRY_VERIFY(!view.findChild<HelpSheetView*>());
+
+        // Devices from the footer; Escape closes it.
+        view.sidebar()->footer()->devicesButton()->click();
+        QVERIFY(view.showDevicesSheet());
+        auto* devices = view.findChild<SignedInDevicesSheet*>();
+        QVERIFY(devices);
+        QCOMPARE(view.settingsPanel()->width(), 500);
+        // Focus is already in the sheet: Escape closes it.
+        QTRY_VERIFY(devices->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!view.showDevicesSheet());
+        QTRY_VERIFY(!view.findChild<SignedInDevicesSheet*>());
+    }
+
+    void devicesAgainstTheLocalService()
+    {
+        TempDir dir;
+        useIsolatedStandardPaths();
+        service::LocalService service(
+            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QFile ca(service.caCertificatePath());
+        QVERIFY(ca.open(QIODevice::ReadOnly));
+        const QList<QSslCertificate> authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        const QString email = QStringLiteral("ada@example.com");
+        const QString password = QStringLiteral("correct horse battery");
+        QVERIFY2(service.addPasswordUser(email, password, QStringLiteral("Ada"), false, &error), qPrintable(error));
+
+        QNetworkAccessManager network;
+        auto client = [&](const QString& version) {
+            return std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+                CloudEnvironment { nullptr, nullptr, authorities, version });
+        };
+        Workspace workspace(WorkspaceSnapshot {}, Clock::system());
+        auto api = client(QStringLiteral("1.0.0"));
+        AccountSession session(*api, workspace);
+        QVERIFY(QCoro::waitFor(session.signInWithPassword(email, password, QString())));
+        // The same account on a second device.
+        auto otherApi = client(QStringLiteral("2.0.0"));
+        Workspace otherWorkspace(WorkspaceSnapshot {}, Clock::system());
+        AccountSession other(*otherApi, otherWorkspace);
+        QVERIFY(QCoro::waitFor(other.signInWithPassword(email, password, QString())));
+
+        int closes = 0;
+        SignedInDevicesSheet sheet(session, KavoriAccent::pomodoro, [&closes] { ++closes; });
+        sheet.setAttribute(Qt::WA_DontShowOnScreen);
+        sheet.show();
+        QTRY_COMPARE_WITH_TIMEOUT(sheet.rows().size(), 2, 10000);
+        QTRY_VERIFY(!sheet.loading());
+        const std::vector<AccountDevice> listed = session.devices();
+        const auto current = std::find_if(listed.begin(), listed.end(), [](const AccountDevice& d) { return d.current; });
+        const auto second = std::find_if(listed.begin(), listed.end(), [](const AccountDevice& d) { return !d.current; });
+        QVERIFY(current != listed.end() && second != listed.end());
+        QCOMPARE(sheet.removeButton(current->id), nullptr);
+
+        // Removing the second device ends its session at the service.
+        QTest::mouseClick(sheet.removeButton(second->id), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(sheet.rows().size(), 1, 10000);
+        QCOMPARE(sheet.statusMessage(), std::nullopt);
+        const CloudResult<std::optional<CloudUser>> gone = run(otherApi->fetchSessionUser());
+        QVERIFY(!gone || !gone->has_value());
+
+        // Signing out everywhere closes the sheet and signs this computer out.
+        QTest::mouseClick(sheet.signOutAllButton(), Qt::LeftButton);
+        QMessageBox* box = sheet.confirmDialog();
+        QVERIFY(box);
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QStringLiteral("Sign out everywhere"))
+                b->click();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(closes, 1, 10000);
+        QVERIFY(!session.user());
+    }
+};
+
+QTEST_MAIN(TestSheetsEndToEnd)
+#include "TestSheetsEndToEnd.moc"
