@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kavori {
+
+class AccountSession;
+class KavoriButton;
+class TodayLabel;
+class Workspace;
+
+// The top row of Today: the date line and the greeting on the left; on the right the pill with
+// today's focus minutes and done count, and the "Arrange Today" button.
+class TodayHeader : public QWidget {
+    Q_OBJECT
+public:
+    TodayHeader(Workspace& workspace, AccountSession& session, QWidget* parent = nullptr);
+
+    void refresh();
+
+    TodayLabel* dateLine() const { return m_date; }
+    TodayLabel* greeting() const { return m_greeting; }
+    TodayLabel* minutesText() const { return m_minutes; }
+    TodayLabel* doneText() const { return m_done; }
+    QWidget* figuresDot() const { return m_dot; }
+    bool dotUsesAccent() const { return m_dotAccent; }
+    KavoriButton* arrangeButton() const { return m_arrange; }
+
+private:
+    Workspace& m_workspace;
+    AccountSession& m_session;
+    TodayLabel* m_date;
+    TodayLabel* m_greeting;
+    QWidget* m_dot;
+    TodayLabel* m_minutes;
+    TodayLabel* m_separator;
+    TodayLabel* m_done;
+    KavoriButton* m_arrange;
+    bool m_dotAccent = false;
+};
+
+} // namespace kavori
