@@ -49,6 +49,7 @@ NoteToSelfCard::NoteToSelfCard(Workspace& workspace, NoteToSelfDraft& draft, QWi
     m_editor->setMinimumHeight(68);
     m_editor->setMaximumHeight(120);
     m_editor->setTabChangesFocus(true);
+    todaypieces::followInk(m_editor);
     column->addWidget(m_editor);
 
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {

@@ -46,9 +46,8 @@ void TodayLabel::setTextFont(const QFont& font)
 void TodayLabel::setWordWrap(bool wrap)
 {
     m_wrap = wrap;
-    QSizePolicy policy = sizePolicy();
+    QSizePolicy policy(QSizePolicy::Preferred, wrap ? QSizePolicy::Minimum : QSizePolicy::Fixed);
     policy.setHeightForWidth(wrap);
-    policy.setHorizontalPolicy(wrap ? QSizePolicy::Preferred : QSizePolicy::Preferred);
     setSizePolicy(policy);
     updateGeometry();
 }
@@ -79,7 +78,8 @@ QSize TodayLabel::sizeHint() const
     const QFontMetricsF fm(m_font);
     const qreal width = m_fixedDigits ? fixedDigitsWidth(m_font, m_text) : fm.horizontalAdvance(m_text);
     if (m_wrap) {
-        const int w = int(std::min<qreal>(std::ceil(width), 320));
+        // Narrow enough to fit a rail card, so the height hint is never short of the text.
+        const int w = int(std::min<qreal>(std::ceil(width), 240));
         return { w, heightForWidth(w) };
     }
     return { int(std::ceil(width)) + 1, int(std::ceil(fm.height())) };

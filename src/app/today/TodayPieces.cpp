@@ -78,7 +78,21 @@ QLineEdit* bareField(const QString& placeholder, qreal fontSize, QWidget* parent
     field->setPlaceholderText(placeholder);
     field->setFont(KavoriFont::ui(fontSize, QFont::Normal));
     field->setStyleSheet(QStringLiteral("background: transparent;"));
+    followInk(field);
     return field;
+}
+
+void followInk(QWidget* field)
+{
+    auto apply = [field] {
+        const ColorScheme scheme = Appearance::shared().scheme();
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Text, kavoriInk(scheme));
+        palette.setColor(QPalette::PlaceholderText, withOpacity(kavoriInkSoft(scheme), 0.75));
+        field->setPalette(palette);
+    };
+    apply();
+    QObject::connect(&Appearance::shared(), &Appearance::changed, field, apply);
 }
 
 QWidget* dot(qreal diameter, ColorToken fill, QWidget* parent)

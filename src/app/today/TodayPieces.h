@@ -22,6 +22,8 @@ QWidget* well(qreal radius, ColorToken fill, ColorToken outline, QWidget* parent
 QWidget* symbol(const QString& name, qreal side, ColorToken color, QWidget* parent);
 // A one-line plain field without frame or background of its own.
 QLineEdit* bareField(const QString& placeholder, qreal fontSize, QWidget* parent);
+// Keeps a text field's ink and placeholder on the current appearance's tokens.
+void followInk(QWidget* field);
 // A dot (circle) of the given diameter.
 QWidget* dot(qreal diameter, ColorToken fill, QWidget* parent);
 

@@ -80,6 +80,8 @@ TodayView::TodayView(Workspace& workspace, AccountSession& session, std::functio
     page->addWidget(m_body);
     page->addStretch();
     m_scroll->setWidget(content);
+    // The scroll area fills its page with the window colour; the window behind is the backdrop.
+    content->setAutoFillBackground(false);
 
     m_column = new TodayTaskColumn(workspace, m_onOpenFocus, m_body);
     m_rail = new QWidget(m_body);
