@@ -63,6 +63,7 @@ ArrangeTodayPopover::ArrangeTodayPopover(Workspace& workspace, QWidget* parent)
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(14);
     scroll->setWidget(m_list);
+    m_list->setAutoFillBackground(false);
     layout->addWidget(scroll);
 
     connect(&workspace, &Workspace::dataChanged, this, [this] {

@@ -7,6 +7,7 @@
 
 namespace kavori {
 
+class FocusFigures;
 class TodayLabel;
 class Workspace;
 
@@ -17,6 +18,8 @@ struct TodayCardContext {
     std::function<void()> openFocus;
     // Asks the Notes screen to open a notebook at a zero-based page.
     std::function<void(const QString& notebookID, int page)> openNotebook;
+    // The figures that come from the focus history, worked out once per change.
+    FocusFigures& figures;
 };
 
 // A card of the Today rail: the standard card with its heading; refresh() redraws its content

@@ -1,5 +1,6 @@
 #include "TodayHeader.h"
 
+#include "FocusFigures.h"
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
 #include "TodayPieces.h"
@@ -13,10 +14,11 @@
 
 namespace kavori {
 
-TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, QWidget* parent)
+TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFigures& figures, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_session(session)
+    , m_figures(figures)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -66,24 +68,17 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, QWidget*
     trailingRow->addWidget(pill, 0, Qt::AlignVCenter);
     trailingRow->addWidget(m_arrange, 0, Qt::AlignVCenter);
     row->addWidget(trailing, 0, Qt::AlignBottom);
-    refresh();
 }
 
-void TodayHeader::refresh()
+void TodayHeader::refresh(qint64 done, qint64 total)
 {
-    const Instant now = m_workspace.clock().now();
-    m_date->setText(today::dateKicker(now, m_workspace.streakDays()));
-    m_greeting->setText(m_workspace.dynamicGreeting(today::firstName(m_session.user()), now));
-    const qint64 minutes = m_workspace.todayFocusMinutes();
+    const FocusFigures::Values& figures = m_figures.current(today::firstName(m_session.user()));
+    m_date->setText(today::dateKicker(m_workspace.clock().now(), figures.streakDays));
+    m_greeting->setText(figures.greeting);
+    const qint64 minutes = figures.todayMinutes;
     m_dotAccent = minutes >= 1;
     m_dot->update();
     m_minutes->setText(tr("%1 min today").arg(minutes));
-    qint64 total = 0;
-    qint64 done = 0;
-    for (const FocusTask& task : m_workspace.todayTasks()) {
-        ++total;
-        done += task.completed ? 1 : 0;
-    }
     m_separator->setVisible(total > 0);
     m_done->setVisible(total > 0);
     m_done->setText(tr("%1/%2 done").arg(done).arg(total));

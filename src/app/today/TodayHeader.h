@@ -5,6 +5,7 @@
 namespace kavori {
 
 class AccountSession;
+class FocusFigures;
 class KavoriButton;
 class TodayLabel;
 class Workspace;
@@ -14,9 +15,10 @@ class Workspace;
 class TodayHeader : public QWidget {
     Q_OBJECT
 public:
-    TodayHeader(Workspace& workspace, AccountSession& session, QWidget* parent = nullptr);
+    TodayHeader(Workspace& workspace, AccountSession& session, FocusFigures& figures, QWidget* parent = nullptr);
 
-    void refresh();
+    // The Today counts come from the screen, which has the lists at hand.
+    void refresh(qint64 doneToday, qint64 todayTotal);
 
     TodayLabel* dateLine() const { return m_date; }
     TodayLabel* greeting() const { return m_greeting; }
@@ -29,6 +31,7 @@ public:
 private:
     Workspace& m_workspace;
     AccountSession& m_session;
+    FocusFigures& m_figures;
     TodayLabel* m_date;
     TodayLabel* m_greeting;
     QWidget* m_dot;

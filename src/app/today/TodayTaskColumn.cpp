@@ -235,11 +235,13 @@ void TodayTaskColumn::addQuickTask()
 void TodayTaskColumn::refresh()
 {
     const KavoriAccent accentCase = accent::resolve(m_workspace.data().accentName);
-    const std::vector<FocusTask> today = m_workspace.todayTasks();
+    std::vector<FocusTask> today = m_workspace.todayTasks();
     std::vector<FocusTask> open;
     std::vector<FocusTask> done;
-    for (const FocusTask& task : today)
-        (task.completed ? done : open).push_back(task);
+    for (FocusTask& task : today)
+        (task.completed ? done : open).push_back(std::move(task));
+    m_doneCount = qint64(done.size());
+    m_todayCount = qint64(today.size());
     std::vector<FocusTask> later = m_workspace.laterTasks();
     const std::optional<FocusTask> active = m_workspace.activeTask();
     const std::optional<QUuid> activeID = active ? std::optional<QUuid>(active->id) : std::nullopt;

@@ -23,6 +23,8 @@ public:
     TodayTaskColumn(Workspace& workspace, std::function<void()> onOpenFocus, QWidget* parent = nullptr);
 
     void refresh();
+    qint64 doneCount() const { return m_doneCount; }
+    qint64 todayCount() const { return m_todayCount; }
     // Return in the field and the "Add" button.
     void addQuickTask();
 
@@ -64,7 +66,8 @@ private:
     TodayTaskList* m_later;
     bool m_completedExpanded = false;
     bool m_laterExpanded = false;
-    bool m_dayDone = false;
+    qint64 m_doneCount = 0;
+    qint64 m_todayCount = 0;
 };
 
 } // namespace kavori

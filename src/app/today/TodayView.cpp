@@ -2,6 +2,7 @@
 
 #include "ArrangeTodayPopover.h"
 #include "BrainDumpCard.h"
+#include "FocusFigures.h"
 #include "ComingUpCard.h"
 #include "CountdownCard.h"
 #include "HabitsCard.h"
@@ -48,6 +49,7 @@ TodayView::TodayView(Workspace& workspace, AccountSession& session, std::functio
     , m_onOpenFocus(std::move(onOpenFocus))
     , m_onOpenNotebook(std::move(onOpenNotebook))
     , m_note(new NoteToSelfDraft(workspace, this))
+    , m_figures(std::make_unique<FocusFigures>(workspace))
 {
     setObjectName(QStringLiteral("todayView"));
     todaypieces::ensureResources();
@@ -74,7 +76,7 @@ TodayView::TodayView(Workspace& workspace, AccountSession& session, std::functio
     auto* page = new QVBoxLayout(m_page);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(28);
-    m_header = new TodayHeader(workspace, session, m_page);
+    m_header = new TodayHeader(workspace, session, *m_figures, m_page);
     page->addWidget(m_header);
     m_body = new QWidget(m_page);
     page->addWidget(m_body);
@@ -96,7 +98,7 @@ TodayView::TodayView(Workspace& workspace, AccountSession& session, std::functio
 
     connect(&workspace, &Workspace::dataChanged, this, &TodayView::refresh);
     connect(&workspace, &Workspace::activeTaskIDChanged, this, &TodayView::refresh);
-    connect(&session, &AccountSession::userChanged, m_header, &TodayHeader::refresh);
+    connect(&session, &AccountSession::userChanged, this, &TodayView::refresh);
     // Cards built with colours of the old appearance are built again.
     connect(&Appearance::shared(), &Appearance::changed, this, &TodayView::refresh);
     refresh();
@@ -116,7 +118,7 @@ QWidget* TodayView::card(TodayCardKind kind) const
 
 QWidget* TodayView::makeCard(TodayCardKind kind)
 {
-    const TodayCardContext context { m_workspace, m_onOpenFocus, m_onOpenNotebook };
+    const TodayCardContext context { m_workspace, m_onOpenFocus, m_onOpenNotebook, *m_figures };
     switch (kind) {
     case TodayCardKind::upNext:
         return new UpNextCard(context, m_body);
@@ -144,8 +146,8 @@ QWidget* TodayView::makeCard(TodayCardKind kind)
 
 void TodayView::refresh()
 {
-    m_header->refresh();
     m_column->refresh();
+    m_header->refresh(m_column->doneCount(), m_column->todayCount());
     syncRail();
 }
 

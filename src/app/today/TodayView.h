@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 
 class QScrollArea;
 class QVBoxLayout;
@@ -12,6 +13,7 @@ class QVBoxLayout;
 namespace kavori {
 
 class AccountSession;
+class FocusFigures;
 class ArrangeTodayPopover;
 class NoteToSelfDraft;
 class TaskUndoToast;
@@ -60,6 +62,7 @@ private:
     std::function<void()> m_onOpenFocus;
     std::function<void(const QString&, int)> m_onOpenNotebook;
     NoteToSelfDraft* m_note;
+    std::unique_ptr<FocusFigures> m_figures;
     QScrollArea* m_scroll;
     QWidget* m_page;
     TodayHeader* m_header;

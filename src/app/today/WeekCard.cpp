@@ -1,5 +1,6 @@
 #include "WeekCard.h"
 
+#include "FocusFigures.h"
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
 #include "ui/Appearance.h"
@@ -101,7 +102,7 @@ WeekCard::WeekCard(const TodayCardContext& context, QWidget* parent)
 void WeekCard::refresh()
 {
     const WorkspaceSnapshot& data = workspace().data();
-    std::vector<DayEntry> days = kavoriLast7Days(data.records, data.stats, workspace().clock().now());
+    std::vector<DayEntry> days = context().figures.current(QString()).week;
     qint64 total = 0;
     for (const DayEntry& d : days)
         total += d.minutes;

@@ -1,5 +1,6 @@
 #include "WeeklyReviewCard.h"
 
+#include "FocusFigures.h"
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
 #include "ui/KavoriFont.h"
@@ -19,7 +20,11 @@ WeeklyReviewCard::WeeklyReviewCard(const TodayCardContext& context, QWidget* par
 
 void WeeklyReviewCard::refresh()
 {
-    const WeeklyReviewSummary summary = workspace().last7DaysSummary();
+    WeeklyReviewSummary summary = context().figures.current(QString()).review;
+    // Ticking a task changes this figure only; it counts every completed task in the list.
+    summary.completedTasksCount = 0;
+    for (const FocusTask& task : workspace().data().tasks)
+        summary.completedTasksCount += task.completed ? 1 : 0;
     setTrailing(today::bestDayText(summary).value_or(QString()));
     QWidget* body = freshBody();
     auto* row = new QHBoxLayout(body);
