@@ -46,6 +46,17 @@ QString dateKicker(Instant now, qint64 streakDays, const QLocale& locale)
     return date + QStringLiteral(" · ") + tr("%1-day streak").arg(streakDays);
 }
 
+TaskLists taskLists(const std::vector<FocusTask>& tasks, const QString& todayKey)
+{
+    TaskLists lists;
+    for (const FocusTask& t : tasks) {
+        const bool today = !t.dueDate || *t.dueDate <= todayKey;
+        std::vector<TaskRow>& into = !today ? lists.later : t.completed ? lists.done : lists.open;
+        into.push_back({ t.id, t.title, t.project, t.completed, t.estimatedMinutes });
+    }
+    return lists;
+}
+
 std::vector<FocusTask> openToday(const Workspace& workspace)
 {
     return todayWithState(workspace, false);

@@ -25,6 +25,17 @@ struct SubjectSummary {
     bool operator==(const SubjectSummary&) const = default;
 };
 
+// What a Today task row shows of a task: copied cheaply (texts are shared), so the lists can
+// be rebuilt on every change however long they are.
+struct TaskRow {
+    QUuid id;
+    QString title;
+    QString project;
+    bool completed = false;
+    std::optional<qint64> estimatedMinutes;
+    bool operator==(const TaskRow&) const = default;
+};
+
 // What the Today screen derives from the workspace, as plain functions so tests read them without
 // painting. Everything is recomputed on each refresh; nothing here keeps a copy.
 namespace today {
@@ -37,6 +48,15 @@ inline bool isWide(int width) { return width >= wideBreakpoint; }
 QString firstName(const std::optional<CloudUser>& user);
 // "Sunday, 13 December", with " · 4-day streak" when the streak is 1 or more.
 QString dateKicker(Instant now, qint64 streakDays, const QLocale& locale = QLocale());
+
+// The three lists of the task column in stored order, by the workspace's rule for its Today and
+// later lists (no due day, or a due day not after today's key, is Today).
+struct TaskLists {
+    std::vector<TaskRow> open;
+    std::vector<TaskRow> done;
+    std::vector<TaskRow> later;
+};
+TaskLists taskLists(const std::vector<FocusTask>& tasks, const QString& todayKey);
 
 std::vector<FocusTask> openToday(const Workspace& workspace);
 std::vector<FocusTask> doneToday(const Workspace& workspace);

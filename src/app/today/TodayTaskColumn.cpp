@@ -235,14 +235,12 @@ void TodayTaskColumn::addQuickTask()
 void TodayTaskColumn::refresh()
 {
     const KavoriAccent accentCase = accent::resolve(m_workspace.data().accentName);
-    std::vector<FocusTask> today = m_workspace.todayTasks();
-    std::vector<FocusTask> open;
-    std::vector<FocusTask> done;
-    for (FocusTask& task : today)
-        (task.completed ? done : open).push_back(std::move(task));
+    today::TaskLists lists = today::taskLists(m_workspace.data().tasks, m_workspace.todayKey());
+    std::vector<TaskRow>& open = lists.open;
+    std::vector<TaskRow>& done = lists.done;
+    std::vector<TaskRow>& later = lists.later;
     m_doneCount = qint64(done.size());
-    m_todayCount = qint64(today.size());
-    std::vector<FocusTask> later = m_workspace.laterTasks();
+    m_todayCount = qint64(open.size() + done.size());
     const std::optional<FocusTask> active = m_workspace.activeTask();
     const std::optional<QUuid> activeID = active ? std::optional<QUuid>(active->id) : std::nullopt;
 

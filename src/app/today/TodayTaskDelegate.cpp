@@ -65,7 +65,7 @@ QSize TodayTaskDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 
 void TodayTaskDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const FocusTask& task = m_list->taskModel()->task(index.row());
+    const TaskRow& task = m_list->taskModel()->task(index.row());
     const ColorScheme scheme = Appearance::shared().scheme();
     const QRect row = option.rect;
     const bool hovered = m_list->isRowHovered(index.row());

@@ -31,7 +31,7 @@ TodayTaskList::TodayTaskList(bool canShowSelection, QWidget* parent)
     connect(&Appearance::shared(), &Appearance::changed, viewport(), qOverload<>(&QWidget::update));
 }
 
-void TodayTaskList::setTasks(std::vector<FocusTask> tasks)
+void TodayTaskList::setTasks(std::vector<TaskRow> tasks)
 {
     const int before = m_model->rowCount();
     m_model->setTasks(std::move(tasks));
@@ -130,7 +130,7 @@ void TodayTaskList::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (!click)
         return;
-    const FocusTask task = m_model->task(index.row());
+    const TaskRow task = m_model->task(index.row());
     const QRect row = visualRect(index);
     if (checkRect(row).adjusted(-4, -4, 4, 4).contains(pos))
         Q_EMIT toggleRequested(task.id);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/KavoriAccent.h"
-#include "workspace/FocusTask.h"
+#include "TodayFormulas.h"
 
 #include <QListView>
 #include <QUuid>
@@ -25,7 +25,7 @@ public:
     explicit TodayTaskList(bool canShowSelection, QWidget* parent = nullptr);
 
     TodayTaskListModel* taskModel() const { return m_model; }
-    void setTasks(std::vector<FocusTask> tasks);
+    void setTasks(std::vector<TaskRow> tasks);
     void setSelectedID(std::optional<QUuid> id);
     void setAccent(KavoriAccent accent);
 
@@ -36,7 +36,7 @@ public:
     // Where the circle and the start button sit in a row of the given width.
     static QRectF checkRect(const QRect& row);
     static QRectF startRect(const QRect& row);
-    static bool showsStart(const FocusTask& task, bool hovered) { return hovered && !task.completed; }
+    static bool showsStart(const TaskRow& task, bool hovered) { return hovered && !task.completed; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

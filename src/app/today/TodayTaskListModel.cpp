@@ -2,11 +2,11 @@
 
 namespace kavori {
 
-void TodayTaskListModel::setTasks(std::vector<FocusTask> tasks)
+void TodayTaskListModel::setTasks(std::vector<TaskRow> tasks)
 {
     const bool sameRows = tasks.size() == m_tasks.size()
         && std::equal(tasks.begin(), tasks.end(), m_tasks.begin(),
-            [](const FocusTask& a, const FocusTask& b) { return a.id == b.id; });
+            [](const TaskRow& a, const TaskRow& b) { return a.id == b.id; });
     if (sameRows) {
         // The same tasks in the same order: repaint the rows without resetting the view.
         if (tasks != m_tasks) {
@@ -29,7 +29,7 @@ QVariant TodayTaskListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const FocusTask& t = task(index.row());
+    const TaskRow& t = task(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/FocusTask.h"
+#include "TodayFormulas.h"
 
 #include <QAbstractListModel>
 #include <vector>
@@ -14,15 +14,15 @@ class TodayTaskListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setTasks(std::vector<FocusTask> tasks);
-    const std::vector<FocusTask>& tasks() const { return m_tasks; }
-    const FocusTask& task(int row) const { return m_tasks[size_t(row)]; }
+    void setTasks(std::vector<TaskRow> tasks);
+    const std::vector<TaskRow>& tasks() const { return m_tasks; }
+    const TaskRow& task(int row) const { return m_tasks[size_t(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::vector<FocusTask> m_tasks;
+    std::vector<TaskRow> m_tasks;
 };
 
 } // namespace kavori

@@ -115,6 +115,17 @@ private Q_SLOTS:
         workspace.setData(data);
         QCOMPARE(titles(today::openToday(workspace)), QStringList({ "a", "c" }));
         QCOMPARE(titles(today::doneToday(workspace)), QStringList({ "b", "e" }));
+        // The rows the task column draws split the same way as the workspace's own lists.
+        const today::TaskLists lists = today::taskLists(workspace.data().tasks, todayKey);
+        auto rowTitles = [](const std::vector<TaskRow>& rows) {
+            QStringList out;
+            for (const TaskRow& r : rows)
+                out << r.title;
+            return out;
+        };
+        QCOMPARE(rowTitles(lists.open), QStringList({ "a", "c" }));
+        QCOMPARE(rowTitles(lists.done), QStringList({ "b", "e" }));
+        QCOMPARE(rowTitles(lists.later), titles(workspace.laterTasks()));
     }
 
     void upcomingTasks_data()

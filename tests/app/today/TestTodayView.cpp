@@ -35,7 +35,7 @@ FocusTask task(const QString& title, bool completed = false, std::optional<QStri
 QStringList titles(const TodayTaskList* list)
 {
     QStringList out;
-    for (const FocusTask& t : list->taskModel()->tasks())
+    for (const TaskRow& t : list->taskModel()->tasks())
         out << t.title;
     return out;
 }
