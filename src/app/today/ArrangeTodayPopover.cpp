@@ -78,7 +78,11 @@ void ArrangeTodayPopover::rebuild()
 {
     using namespace todaypieces;
     while (QLayoutItem* item = m_listLayout->takeAt(0)) {
-        delete item->widget();
+        // The button that was just pressed is in here: the old rows go once its click returns.
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete item;
     }
     const std::vector<TodayCardKind> visible = m_workspace.orderedTodayCards();
@@ -99,6 +103,7 @@ void ArrangeTodayPopover::rebuild()
         headingLayout->addWidget(label);
         layout->addWidget(headingRow);
         m_listLayout->addWidget(block);
+        block->show();
         return layout;
     };
     auto rowWidget = [](QWidget* parent, bool filled) {
@@ -150,6 +155,7 @@ void ArrangeTodayPopover::rebuild()
             layout->addWidget(b);
         }
         showing->addWidget(row);
+        row->show();
     }
 
     if (!hidden.empty()) {
@@ -157,6 +163,7 @@ void ArrangeTodayPopover::rebuild()
         divider->setObjectName(QStringLiteral("addDivider"));
         divider->setFixedHeight(1);
         m_listLayout->addWidget(divider);
+        divider->show();
         QVBoxLayout* adding = sectionBlock(tr("Add cards"));
         for (const TodayCardKind card : hidden) {
             auto [row, layout] = rowWidget(m_list, false);
@@ -176,6 +183,7 @@ void ArrangeTodayPopover::rebuild()
             connect(add, &QAbstractButton::clicked, this, [this, card] { m_workspace.addTodayCard(card); });
             layout->addWidget(add);
             adding->addWidget(row);
+            row->show();
         }
     }
     m_listLayout->addStretch();
@@ -185,14 +193,18 @@ void ArrangeTodayPopover::rebuild()
 
 KavoriButton* ArrangeTodayPopover::button(TodayCardKind card, Action action) const
 {
-    return m_list->findChild<KavoriButton*>(objectNameFor(card, action));
+    for (KavoriButton* b : m_list->findChildren<KavoriButton*>(objectNameFor(card, action))) {
+        if (b->isVisibleTo(m_list))
+            return b;
+    }
+    return nullptr;
 }
 
 QStringList ArrangeTodayPopover::showingTitles() const
 {
     QStringList out;
     for (QWidget* w : m_list->findChildren<QWidget*>()) {
-        if (w->objectName().startsWith(QStringLiteral("showing:")))
+        if (w->objectName().startsWith(QStringLiteral("showing:")) && w->isVisibleTo(m_list))
             out << todaycard::title(*todaycard::fromRawValue(w->objectName().mid(8)));
     }
     return out;
@@ -202,7 +214,7 @@ QStringList ArrangeTodayPopover::addTitles() const
 {
     QStringList out;
     for (QWidget* w : m_list->findChildren<QWidget*>()) {
-        if (w->objectName().startsWith(QStringLiteral("hidden:")))
+        if (w->objectName().startsWith(QStringLiteral("hidden:")) && w->isVisibleTo(m_list))
             out << todaycard::title(*todaycard::fromRawValue(w->objectName().mid(7)));
     }
     return out;
@@ -210,7 +222,11 @@ QStringList ArrangeTodayPopover::addTitles() const
 
 bool ArrangeTodayPopover::showsAddSection() const
 {
-    return m_list->findChild<QWidget*>(QStringLiteral("addDivider")) != nullptr;
+    for (QWidget* w : m_list->findChildren<QWidget*>(QStringLiteral("addDivider"))) {
+        if (w->isVisibleTo(m_list))
+            return true;
+    }
+    return false;
 }
 
 void ArrangeTodayPopover::paintEvent(QPaintEvent*)

@@ -49,8 +49,13 @@ void BrainDumpCard::refresh()
 {
     const std::vector<ParkingLotItem>& lot = workspace().data().parkingLot;
     setTrailing(lot.empty() ? QString() : tr("%1 parked").arg(lot.size()));
-    delete m_rows;
-    m_rows = nullptr;
+    if (m_rows) {
+        // The clicked promote or dismiss button may be in the old rows: they go after the click.
+        contentLayout()->removeWidget(m_rows);
+        m_rows->hide();
+        m_rows->deleteLater();
+        m_rows = nullptr;
+    }
     if (lot.empty())
         return;
     m_rows = new QWidget(this);
@@ -83,6 +88,7 @@ void BrainDumpCard::refresh()
         column->addWidget(row);
     }
     contentLayout()->addWidget(m_rows);
+    m_rows->show();
 }
 
 } // namespace kavori

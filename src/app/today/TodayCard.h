@@ -30,6 +30,8 @@ public:
     TodayCard(const TodayCardContext& context, const QString& heading, QWidget* parent = nullptr);
 
     virtual void refresh() = 0;
+    // refresh() on a card that is already on screen.
+    void rebuild();
 
 protected:
     Workspace& workspace() const { return m_context.workspace; }

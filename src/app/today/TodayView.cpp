@@ -157,7 +157,8 @@ void TodayView::syncRail()
     // Cards keep their widget (and a field's text and cursor) while they stay in the rail.
     for (auto it = m_cards.begin(); it != m_cards.end();) {
         if (std::find(ordered.begin(), ordered.end(), it->first) == ordered.end()) {
-            delete it->second;
+            it->second->hide();
+            it->second->deleteLater();
             it = m_cards.erase(it);
         } else {
             ++it;
@@ -170,7 +171,7 @@ void TodayView::syncRail()
             continue;
         }
         if (auto* card = qobject_cast<TodayCard*>(it->second))
-            card->refresh();
+            card->rebuild();
         else if (auto* note = qobject_cast<NoteToSelfCard*>(it->second))
             note->refresh();
     }

@@ -11,12 +11,19 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/TaskUndoToast.h"
+#include "BrainDumpCard.h"
+#include "ui/KavoriCheckCircle.h"
+#include "workspace/TodayCardKind.h"
+
+#include <QAbstractButton>
 
 #include <QLineEdit>
 #include <QTest>
 
 using namespace kavori;
 using namespace kavori::test;
+
+Q_DECLARE_METATYPE(kavori::TodayCardKind)
 
 namespace {
 
@@ -47,15 +54,28 @@ struct Screen {
     std::unique_ptr<TodayView> view;
     int openedFocus = 0;
 
+    QStringList openedNotebooks;
+
     explicit Screen(WorkspaceSnapshot data = {}, int width = 1200)
     {
         app = fixture.make(std::move(data), testUser());
-        view = std::make_unique<TodayView>(
-            app->workspace(), app->session(), [this] { ++openedFocus; }, [](const QString&, int) {});
+        view = std::make_unique<TodayView>(app->workspace(), app->session(), [this] { ++openedFocus; },
+            [this](const QString& id, int page) { openedNotebooks << QStringLiteral("%1@%2").arg(id).arg(page); });
         view->resize(width, 900);
         view->show();
     }
     Workspace& workspace() const { return app->workspace(); }
+    QStringList labels(TodayCardKind kind) const
+    {
+        // Rows replaced by a refresh go once the click that caused it has returned.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList out;
+        for (const TodayLabel* l : view->card(kind)->findChildren<TodayLabel*>()) {
+            if (l->isVisibleTo(view.get()) && !l->text().isEmpty())
+                out << l->text();
+        }
+        return out;
+    }
     TodayTaskColumn* column() const { return view->taskColumn(); }
     void clickCheck(TodayTaskList* list, int row)
     {
@@ -287,6 +307,170 @@ private Q_SLOTS:
         s.workspace().toggleTaskWithUndo(s.workspace().data().tasks.front().id);
         QCOMPARE(field->text(), QStringLiteral("half typed"));
         QCOMPARE(field->cursorPosition(), 4);
+    }
+
+    static WorkspaceSnapshot everyCard()
+    {
+        WorkspaceSnapshot data;
+        data.todayCardOrder = std::vector<QString> {};
+        for (const TodayCardKind card : todaycard::allCases)
+            data.todayCardOrder->push_back(todaycard::rawValue(card));
+        return data;
+    }
+
+    void emptyCards_data()
+    {
+        QTest::addColumn<TodayCardKind>("kind");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("up next") << TodayCardKind::upNext
+                                 << QStringList { "Up next", "Clear desk",
+                                        "Start an open focus round whenever you’re ready." };
+        QTest::newRow("this week") << TodayCardKind::thisWeek << QStringList { "This week", "0 / 300 min" };
+        QTest::newRow("coming up") << TodayCardKind::comingUp
+                                   << QStringList { "Coming up", "No upcoming tasks scheduled after today." };
+        QTest::newRow("habits") << TodayCardKind::habits
+                                << QStringList { "Habits", "Add daily habits in Tasks → Habits to check them off here." };
+        QTest::newRow("countdown") << TodayCardKind::countdown
+                                   << QStringList { "Exam countdown", "No upcoming exams scheduled." };
+        QTest::newRow("notebook") << TodayCardKind::notebook
+                                  << QStringList { "Recent notebook", "Create a notebook in Notes to jump back in here." };
+        QTest::newRow("subjects") << TodayCardKind::subjects
+                                  << QStringList { "Subjects", "Tag a task with #Subject to see your active subjects here." };
+        QTest::newRow("brain dump") << TodayCardKind::brainDump << QStringList { "Brain dump" };
+        QTest::newRow("weekly review") << TodayCardKind::weeklyReview
+                                       << QStringList { "Weekly review", "0m", "Focus", "0", "Rounds", "0", "Done",
+                                              "0/7", "Days" };
+    }
+    void emptyCards()
+    {
+        QFETCH(TodayCardKind, kind);
+        QFETCH(QStringList, shown);
+        Screen s(everyCard());
+        QCOMPARE(s.labels(kind), shown);
+    }
+
+    // Up next names the active task with its estimate and starts a round on it; Focus opens.
+    void upNextStartsTheActiveTask()
+    {
+        WorkspaceSnapshot data = everyCard();
+        FocusTask t = task(QStringLiteral("Essay plan"));
+        t.project = QStringLiteral("History");
+        t.estimatedMinutes = 40;
+        data.tasks = { t };
+        Screen s(data);
+        s.workspace().setActiveTaskID(t.id);
+        QCOMPARE(s.labels(TodayCardKind::upNext), QStringList({ "Up next", "Essay plan", "40 min", "· History" }));
+        auto* start = s.view->card(TodayCardKind::upNext)->findChild<KavoriButton*>(QStringLiteral("upNextStart"));
+        QCOMPARE(start->text(), QStringLiteral("Start focus · 40 min"));
+        start->click();
+        QVERIFY(s.workspace().running());
+        QCOMPARE(s.workspace().activeTaskID(), std::optional<QUuid>(t.id));
+        QCOMPARE(s.openedFocus, 1);
+        QCOMPARE(s.workspace().durationSeconds(), qint64(25 * 60)); // the estimate does not set the round
+    }
+
+    // Coming up: the next three later tasks; ticking one brings the fourth in and the toast up.
+    void comingUpTicks()
+    {
+        WorkspaceSnapshot data = everyCard();
+        Screen probe;
+        const QDate today = QDate::fromString(probe.workspace().todayKey(), Qt::ISODate);
+        for (int day = 5; day >= 1; --day) {
+            FocusTask t = task(QStringLiteral("In %1").arg(day), false, today.addDays(day).toString(Qt::ISODate));
+            if (day == 2)
+                t.project = QStringLiteral("Maths");
+            data.tasks.push_back(t);
+        }
+        Screen s(data);
+        QWidget* card = s.view->card(TodayCardKind::comingUp);
+        QVERIFY(s.labels(TodayCardKind::comingUp).contains(QStringLiteral("Next 3")));
+        QVERIFY(s.labels(TodayCardKind::comingUp).contains(today.addDays(2).toString(Qt::ISODate) + " · Maths"));
+        QVERIFY(s.labels(TodayCardKind::comingUp).contains(today.addDays(1).toString(Qt::ISODate)));
+        card->findChild<KavoriCheckCircle*>()->click();
+        QVERIFY(s.view->undoToast()->isVisible());
+        QCOMPARE(s.view->undoToast()->title(), QStringLiteral("In 1"));
+        const QStringList after = s.labels(TodayCardKind::comingUp);
+        QVERIFY(after.contains(QStringLiteral("In 4")));
+        QVERIFY(!after.contains(QStringLiteral("In 1")));
+    }
+
+    void countdownAndSubjects()
+    {
+        WorkspaceSnapshot data = everyCard();
+        Screen probe;
+        const QDate today = QDate::fromString(probe.workspace().todayKey(), Qt::ISODate);
+        Exam past { QUuid::createUuid(), QStringLiteral("Old quiz"), QStringLiteral("Art"),
+            today.addDays(-1).toString(Qt::ISODate) };
+        Exam soon { QUuid::createUuid(), QStringLiteral("Cell test"), QStringLiteral(" Biology "),
+            today.addDays(3).toString(Qt::ISODate) };
+        data.exams = { past, soon };
+        FocusTask t = task(QStringLiteral("Read"));
+        t.project = QStringLiteral("Biology");
+        data.tasks = { t };
+        Screen s(data);
+        QCOMPARE(s.labels(TodayCardKind::countdown), QStringList({ "Cell test", " Biology ", "In 3d" }));
+        QCOMPARE(s.labels(TodayCardKind::subjects), QStringList({ "Subjects", "Biology", "Exam 3d", "1 open", "Art", "0 open" }));
+    }
+
+    void habitsTick()
+    {
+        WorkspaceSnapshot data = everyCard();
+        for (int i = 1; i <= 6; ++i)
+            data.habits.push_back({ QUuid::createUuid(), QStringLiteral("Habit %1").arg(i), {}, 0 });
+        Screen s(data);
+        QWidget* card = s.view->card(TodayCardKind::habits);
+        QCOMPARE(card->findChildren<KavoriCheckCircle*>().size(), 4);
+        card->findChildren<KavoriCheckCircle*>().first()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(s.workspace().data().habits[0].isDone(s.workspace().todayKey()));
+        QVERIFY(s.view->card(TodayCardKind::habits)->findChildren<KavoriCheckCircle*>().first()->isDone());
+    }
+
+    void notebookOpensFirstPage()
+    {
+        WorkspaceSnapshot data = everyCard();
+        data.notebooks.resize(2);
+        data.notebooks[0].id = QStringLiteral("nb-old");
+        data.notebooks[0].title = QStringLiteral("Old");
+        data.notebooks[0].updatedAt = Instant { 10 };
+        data.notebooks[1].id = QStringLiteral("nb-new");
+        data.notebooks[1].title = QStringLiteral("New");
+        data.notebooks[1].updatedAt = Instant { 20 };
+        data.notebooks[1].pages.resize(1);
+        Screen s(data);
+        QCOMPARE(s.labels(TodayCardKind::notebook), QStringList({ "Recent notebook", "New", "1 page" }));
+        s.view->card(TodayCardKind::notebook)->findChild<KavoriButton*>(QStringLiteral("openNotebook"))->click();
+        QCOMPARE(s.openedNotebooks, QStringList({ "nb-new@0" }));
+    }
+
+    // Parking trims, lists the three newest, counts all; promote makes a task, dismiss drops it.
+    void brainDump()
+    {
+        Screen s(everyCard());
+        auto* card = qobject_cast<BrainDumpCard*>(s.view->card(TodayCardKind::brainDump));
+        QVERIFY(card);
+        QTest::keyClicks(card->field(), QStringLiteral("   "));
+        QVERIFY(!card->parkButton()->isVisibleTo(s.view.get()));
+        QTest::keyClick(card->field(), Qt::Key_Return);
+        QCOMPARE(card->field()->text(), QStringLiteral("   "));
+        card->field()->clear();
+        for (const char* thought : { "one", "two", "three", "four", "  five  " }) {
+            QTest::keyClicks(card->field(), QString::fromLatin1(thought));
+            QTest::keyClick(card->field(), Qt::Key_Return);
+        }
+        QCOMPARE(card->field()->text(), QString());
+        QCOMPARE(s.workspace().data().parkingLot.front().text, QStringLiteral("five"));
+        QStringList shown = s.labels(TodayCardKind::brainDump);
+        QCOMPARE(shown, QStringList({ "Brain dump", "5 parked", "five", "four", "three" }));
+        const auto tasksBefore = s.workspace().data().tasks.size();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        card->findChild<KavoriButton*>(QStringLiteral("promote"))->click();
+        QCOMPARE(s.workspace().data().tasks.size(), tasksBefore + 1);
+        QCOMPARE(s.workspace().data().tasks.front().title, QStringLiteral("five"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        card->findChild<KavoriButton*>(QStringLiteral("dismiss"))->click();
+        QCOMPARE(s.labels(TodayCardKind::brainDump), QStringList({ "Brain dump", "3 parked", "three", "two", "one" }));
+        QCOMPARE(s.workspace().data().tasks.size(), tasksBefore + 1);
     }
 
     // Through the real window: quick add, tick, undo, rearrange; a restart shows the same rail.
