@@ -6,6 +6,7 @@
 #include "TodayTaskList.h"
 #include "TodayTaskListModel.h"
 #include "kit/Text.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -39,6 +40,12 @@ public:
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+        // The chevron turns with the quick spring; under reduce motion at once.
+        m_turn = new AnimatedValue(0, this);
+        connect(m_turn, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+        connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+            m_turn->animateTo(on ? 1 : 0, KavoriMotion::quick(), Appearance::shared().reduceMotion());
+        });
     }
 
     void setCount(qint64 count)
@@ -62,7 +69,7 @@ protected:
         QRectF chevron(4, midY - 6, 12, 12);
         p.save();
         p.translate(chevron.center());
-        p.rotate(isChecked() ? 90 : 0);
+        p.rotate(90 * m_turn->value());
         p.translate(-chevron.center());
         icons::paint(p, chevron, QStringLiteral("chevron.right"), kavoriInkSoft(scheme));
         p.restore();
@@ -84,6 +91,7 @@ protected:
 
 private:
     qint64 m_count = 0;
+    AnimatedValue* m_turn;
 };
 
 QVBoxLayout* stack(QWidget* w, int spacing)

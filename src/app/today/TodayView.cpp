@@ -107,6 +107,8 @@ TodayView::TodayView(Workspace& workspace, AccountSession& session, std::functio
 TodayView::~TodayView()
 {
     // The main window deletes the screen it leaves; the note must not wait for its delayed save.
+    // The screen being torn down does not redraw from that write.
+    disconnect(&m_workspace, nullptr, this, nullptr);
     m_note->flush();
 }
 

@@ -3,6 +3,7 @@
 #include "FocusFigures.h"
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
@@ -26,6 +27,15 @@ public:
         setFixedHeight(5 + 14 + 90);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+        // The bars grow into place once, just after the screen appears, oldest day first; later
+        // changes of the minutes redraw them at their new height without growing again.
+        const bool reduce = Appearance::shared().reduceMotion();
+        m_grow = new AnimatedValue(reduce ? 1 : 0, this);
+        connect(m_grow, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+        if (!reduce) {
+            workspace.clock().schedule(std::chrono::milliseconds(80), this,
+                [this] { m_grow->animateTo(1, KavoriMotion::gentle(), Appearance::shared().reduceMotion()); });
+        }
     }
 
     void setDays(std::vector<DayEntry> days, qint64 goal)
@@ -70,7 +80,10 @@ protected:
             const DayEntry& d = m_days[size_t(i)];
             const qreal x = i * (columnWidth + gap);
             const qreal barW = std::min<qreal>(26, columnWidth);
-            const qreal h = today::barHeight(d.minutes, scale);
+            // Each column starts a little after the one to its left.
+            const qreal stagger = 0.3 * i / std::max(1, n - 1);
+            const qreal grown = std::clamp((m_grow->value() - stagger) / (1 - 0.3), 0.0, 1.0);
+            const qreal h = 5 + (today::barHeight(d.minutes, scale) - 5) * grown;
             const QRectF bar(x + (columnWidth - barW) / 2, baseline - h, barW, h);
             p.fillPath(painting::roundedRect(bar, std::min<qreal>(6, h / 2)),
                 d.isToday ? accentColor : kavoriContainerHigh(scheme));
@@ -85,6 +98,7 @@ private:
     Workspace& m_workspace;
     std::vector<DayEntry> m_days;
     qint64 m_goal = 300;
+    AnimatedValue* m_grow;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TaskUndoToast.h"
 
+#include "AnimatedValue.h"
 #include "Appearance.h"
 #include "KavoriButton.h"
 #include "KavoriFont.h"
@@ -125,6 +126,8 @@ TaskUndoToast::TaskUndoToast(Workspace& workspace, QWidget* host)
             m_undo->setAccent(accent::resolve(m_workspace.data().accentName));
     });
     host->installEventFilter(this);
+    m_enter = new AnimatedValue(1, this);
+    connect(m_enter, &AnimatedValue::valueChanged, this, &TaskUndoToast::place);
 
     const auto& slot = workspace.lastCompletedTaskForUndo();
     m_shownID = slot ? std::optional<QUuid>(slot->id) : std::nullopt;
@@ -155,6 +158,11 @@ void TaskUndoToast::slotChanged()
     const auto& slot = m_workspace.lastCompletedTaskForUndo();
     const std::optional<QUuid> id = slot ? std::optional<QUuid>(slot->id) : std::nullopt;
     m_text->updateGeometry();
+    if (slot && !isVisible()) {
+        // It slides up from the bottom edge with the quick spring; under reduce motion at once.
+        m_enter->setImmediately(0);
+        m_enter->animateTo(1, KavoriMotion::quick(), Appearance::shared().reduceMotion());
+    }
     setVisible(slot.has_value());
     place();
     update();
@@ -186,11 +194,12 @@ void TaskUndoToast::restartDismissal()
 void TaskUndoToast::place()
 {
     QWidget* host = parentWidget();
-    if (!host)
+    if (!host || !m_enter)
         return;
     const QSize size = sizeHint();
     resize(size);
-    move((host->width() - size.width()) / 2, host->height() - size.height() - 20);
+    const int rest = host->height() - size.height() - 20;
+    move((host->width() - size.width()) / 2, rest + int((1 - m_enter->value()) * (size.height() + 20)));
     raise();
 }
 

@@ -8,6 +8,7 @@
 
 namespace kavori {
 
+class AnimatedValue;
 class KavoriButton;
 class Workspace;
 
@@ -47,6 +48,7 @@ private:
     KavoriButton* m_close;
     std::optional<QUuid> m_shownID;
     std::optional<Clock::TimerId> m_dismissal;
+    AnimatedValue* m_enter = nullptr;
 };
 
 } // namespace kavori

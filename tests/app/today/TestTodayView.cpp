@@ -12,12 +12,16 @@
 #include "ui/KavoriButton.h"
 #include "ui/TaskUndoToast.h"
 #include "BrainDumpCard.h"
+#include "NoteToSelfCard.h"
+#include "NoteToSelfDraft.h"
 #include "ui/KavoriCheckCircle.h"
 #include "workspace/TodayCardKind.h"
 
 #include <QAbstractButton>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kavori;
@@ -255,6 +259,14 @@ private Q_SLOTS:
         s.view->toggleArrangePopover();
         ArrangeTodayPopover* popover = s.view->arrangePopover();
         QVERIFY(popover->isVisible());
+        // Each change goes to the account service through the preferences exchange.
+        int preferencePushes = 0;
+        const auto push = s.workspace().onPreferencesChanged;
+        s.workspace().onPreferencesChanged = [&] {
+            ++preferencePushes;
+            if (push)
+                push();
+        };
         for (const QString& step : steps) {
             const QStringList parts = step.split(QLatin1Char(':'));
             const TodayCardKind card = *todaycard::fromRawValue(parts[1]);
@@ -267,6 +279,7 @@ private Q_SLOTS:
             button->click();
         }
         QVERIFY(popover->isVisible()); // nothing in the panel closes it
+        QCOMPARE(preferencePushes, steps.size());
         QCOMPARE(popover->showingTitles(), showing);
         QCOMPARE(popover->addTitles(), adding);
         QCOMPARE(popover->showsAddSection(), !adding.isEmpty());
@@ -471,6 +484,44 @@ private Q_SLOTS:
         card->findChild<KavoriButton*>(QStringLiteral("dismiss"))->click();
         QCOMPARE(s.labels(TodayCardKind::brainDump), QStringList({ "Brain dump", "3 parked", "three", "two", "one" }));
         QCOMPARE(s.workspace().data().tasks.size(), tasksBefore + 1);
+    }
+
+    // Typing in the note and leaving Today before the delayed save stores the note at once;
+    // leaving without a change writes nothing.
+    void noteFlushedWhenTodayGoes()
+    {
+        WorkspaceSnapshot data;
+        data.noteToSelf = QStringLiteral("Bring <b>calculator</b>");
+        Screen s(data);
+        auto* card = qobject_cast<NoteToSelfCard*>(s.view->card(TodayCardKind::noteToSelf));
+        QVERIFY(card);
+        QCOMPARE(card->editor()->toPlainText(), QStringLiteral("Bring <b>calculator</b>"));
+        QVERIFY(card->clearButton()->isVisibleTo(s.view.get()));
+        card->editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(card->editor(), QStringLiteral(" and ruler"));
+        QVERIFY(s.view->noteDraft().hasPendingSave());
+        QCOMPARE(s.workspace().data().noteToSelf, std::optional<QString>(QStringLiteral("Bring <b>calculator</b>")));
+        s.view.reset();
+        QCOMPARE(s.workspace().data().noteToSelf,
+            std::optional<QString>(QStringLiteral("Bring <b>calculator</b> and ruler")));
+
+        s.view = std::make_unique<TodayView>(s.app->workspace(), s.app->session(), [] {}, [](const QString&, int) {});
+        QSignalSpy changes(&s.workspace(), &Workspace::dataChanged);
+        s.view.reset();
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // "Clear" empties the editor and drops the stored note at once.
+    void noteClear()
+    {
+        WorkspaceSnapshot data;
+        data.noteToSelf = QStringLiteral("old");
+        Screen s(data);
+        auto* card = qobject_cast<NoteToSelfCard*>(s.view->card(TodayCardKind::noteToSelf));
+        card->clearButton()->click();
+        QCOMPARE(card->editor()->toPlainText(), QString());
+        QVERIFY(!s.workspace().data().noteToSelf);
+        QVERIFY(!card->clearButton()->isVisibleTo(s.view.get()));
     }
 
     // Through the real window: quick add, tick, undo, rearrange; a restart shows the same rail.

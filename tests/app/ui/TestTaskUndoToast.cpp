@@ -57,7 +57,9 @@ private Q_SLOTS:
         f.workspace->toggleTaskWithUndo(f.first);
         QVERIFY(f.shown());
         QCOMPARE(f.toast->title(), QStringLiteral("Revise cells"));
-        QCOMPARE(f.toast->y() + f.toast->height(), f.host.height() - 20);
+        // It slides in and comes to rest 20 points above the bottom edge, centred.
+        QTRY_COMPARE(f.toast->y() + f.toast->height(), f.host.height() - 20);
+        QVERIFY(qAbs(f.toast->x() + f.toast->width() / 2 - f.host.width() / 2) <= 1);
         f.clock.advance(4999ms);
         QVERIFY(f.shown());
         f.clock.advance(1ms);
