@@ -59,6 +59,8 @@ struct Parts {
 void settle(QWidget& view, bool paint)
 {
     QCoreApplication::sendPostedEvents();
+    // The rows a refresh replaced go as the event loop would let them, and that is counted too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (paint)
         benchmark::DoNotOptimize(view.grab());
 }
