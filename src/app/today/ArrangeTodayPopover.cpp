@@ -129,23 +129,23 @@ void ArrangeTodayPopover::rebuild()
         boxLayout->addWidget(icon, 0, Qt::AlignCenter);
         layout->addWidget(box);
         layout->addWidget(new TodayLabel(todaycard::title(card), KavoriFont::ui(13, QFont::Medium), kavoriInk, row), 1);
-        struct Spec {
+        struct RowButton {
             Action action;
             const char* symbol;
             QString help;
             bool enabled;
             qint64 offset;
         };
-        for (const Spec& spec : { Spec { Action::moveUp, "arrow.up", tr("Move up"), i > 0, -1 },
-                 Spec { Action::moveDown, "arrow.down", tr("Move down"), i < count - 1, 1 },
-                 Spec { Action::hide, "eye.slash", tr("Hide card"), count >= 2, 0 } }) {
-            KavoriButton* b = KavoriButton::icon(QString::fromLatin1(spec.symbol), 24, 10.5, row);
-            b->setObjectName(objectNameFor(card, spec.action));
-            b->setToolTip(spec.help);
-            b->setAccessibleName(spec.help + QStringLiteral(" ") + todaycard::title(card));
-            b->setEnabled(spec.enabled);
-            const Action action = spec.action;
-            const qint64 offset = spec.offset;
+        for (const RowButton& button : { RowButton { Action::moveUp, "arrow.up", tr("Move up"), i > 0, -1 },
+                 RowButton { Action::moveDown, "arrow.down", tr("Move down"), i < count - 1, 1 },
+                 RowButton { Action::hide, "eye.slash", tr("Hide card"), count >= 2, 0 } }) {
+            KavoriButton* b = KavoriButton::icon(QString::fromLatin1(button.symbol), 24, 10.5, row);
+            b->setObjectName(objectNameFor(card, button.action));
+            b->setToolTip(button.help);
+            b->setAccessibleName(button.help + QStringLiteral(" ") + todaycard::title(card));
+            b->setEnabled(button.enabled);
+            const Action action = button.action;
+            const qint64 offset = button.offset;
             connect(b, &QAbstractButton::clicked, this, [this, card, action, offset] {
                 if (action == Action::hide)
                     m_workspace.hideTodayCard(card);
