@@ -19,6 +19,7 @@
 #include "focus/FocusView.h"
 #include "progress/ProgressView.h"
 #include "help/HelpSheetView.h"
+#include "today/TodayView.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/Painting.h"
@@ -236,6 +237,8 @@ MainWindowView::~MainWindowView() = default;
 
 QWidget* MainWindowView::buildScreen(Destination dest)
 {
+    if (dest == Destination::today)
+        return new TodayView(m_workspace, m_session, [this] { m_navigation.setSelectedTab(Destination::focus); }, [](const QString& id, int page) { NotificationCenter::defaultCenter().post(notificationName::openNotebookPage, { { QStringLiteral("noteId"), id }, { QStringLiteral("page"), page } }); });
     if (dest == Destination::focus)
         return new FocusView(
             m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });

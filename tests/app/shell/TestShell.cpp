@@ -10,6 +10,7 @@
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
 #include "PlaceholderScreen.h"
+#include "today/TodayView.h"
 #include "ShellFixture.h"
 #include "SidebarActionRow.h"
 #include "SidebarNavRow.h"
@@ -253,7 +254,7 @@ private Q_SLOTS:
         MainWindowView view(
             app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
         SidebarView* sidebar = view.sidebar();
-        QVERIFY(qobject_cast<PlaceholderScreen*>(view.detailScreen()));
+        QVERIFY(qobject_cast<TodayView*>(view.detailScreen()));
 
         sidebar->navRows()[1]->click();
         QCOMPARE(app->navigation().selectedTab(), Destination::focus);

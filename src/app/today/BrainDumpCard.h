@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TodayCard.h"
+
+class QLineEdit;
+
+namespace kavori {
+
+class KavoriButton;
+
+// Parks a stray thought and lists the three newest, each of which becomes a task or goes away.
+// The field keeps its text and cursor across refreshes.
+class BrainDumpCard : public TodayCard {
+    Q_OBJECT
+public:
+    BrainDumpCard(const TodayCardContext& context, QWidget* parent = nullptr);
+    void refresh() override;
+    void addThought();
+    QLineEdit* field() const { return m_field; }
+    KavoriButton* parkButton() const { return m_park; }
+
+private:
+    QLineEdit* m_field;
+    KavoriButton* m_park;
+    QWidget* m_rows = nullptr;
+};
+
+} // namespace kavori

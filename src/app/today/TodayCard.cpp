@@ -1,0 +1,70 @@
+#include "TodayCard.h"
+
+#include "TodayLabel.h"
+#include "ui/KavoriFont.h"
+#include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+TodayCard::TodayCard(const TodayCardContext& context, const QString& heading, QWidget* parent)
+    : KavoriCard(parent)
+    , m_context(context)
+{
+    m_headingRow = new QWidget(this);
+    auto* row = new QHBoxLayout(m_headingRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(new TodayLabel(heading, KavoriFont::ui(12, QFont::DemiBold), kavoriInkSoft, m_headingRow));
+    row->addStretch();
+    m_trailing = new TodayLabel(QString(), KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, m_headingRow);
+    m_trailing->setFixedDigits(true);
+    m_trailing->hide();
+    row->addWidget(m_trailing);
+    contentLayout()->addWidget(m_headingRow);
+    m_headingRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+KavoriAccent TodayCard::accentCase() const
+{
+    return accent::resolve(workspace().data().accentName);
+}
+
+std::function<QColor(ColorScheme)> TodayCard::accentToken() const
+{
+    Workspace* w = &workspace();
+    return [w](ColorScheme s) { return accent::color(accent::resolve(w->data().accentName), s); };
+}
+
+void TodayCard::setTrailing(const QString& text)
+{
+    m_trailing->setText(text);
+    m_trailing->setVisible(!text.isEmpty());
+}
+
+QWidget* TodayCard::freshBody()
+{
+    if (m_body) {
+        // A button of the old body may be the one whose click led here: it goes once the click
+        // has returned.
+        contentLayout()->removeWidget(m_body);
+        m_body->hide();
+        m_body->deleteLater();
+    }
+    m_body = new QWidget(this);
+    m_body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    contentLayout()->addWidget(m_body);
+    return m_body;
+}
+
+void TodayCard::rebuild()
+{
+    refresh();
+    // Shown once filled: children added to a shown widget would wait for the event loop.
+    if (m_body)
+        m_body->show();
+}
+
+} // namespace kavori

@@ -1,0 +1,87 @@
+#include "TodayHeader.h"
+
+#include "FocusFigures.h"
+#include "TodayFormulas.h"
+#include "TodayLabel.h"
+#include "TodayPieces.h"
+#include "account/AccountSession.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFigures& figures, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_session(session)
+    , m_figures(figures)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto* titles = new QWidget(this);
+    auto* lines = new QVBoxLayout(titles);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(5);
+    m_date = new TodayLabel(QString(), KavoriFont::ui(13, QFont::Medium), kavoriInkSoft, titles);
+    m_date->setObjectName(QStringLiteral("dateLine"));
+    QFont greetingFont = KavoriFont::ui(34, QFont::Bold);
+    greetingFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    m_greeting = new TodayLabel(QString(), greetingFont, kavoriInk, titles);
+    m_greeting->setObjectName(QStringLiteral("greeting"));
+    m_greeting->setWordWrap(true);
+    lines->addWidget(m_date);
+    lines->addWidget(m_greeting);
+    row->addWidget(titles, 1, Qt::AlignBottom);
+
+    QWidget* pill = todaypieces::well(1000, kavoriSurface, kavoriOutline, this);
+    pill->setObjectName(QStringLiteral("figuresPill"));
+    auto* pillRow = new QHBoxLayout(pill);
+    pillRow->setContentsMargins(14, 8, 14, 8);
+    pillRow->setSpacing(8);
+    m_dot = todaypieces::dot(8,
+        [this](ColorScheme s) {
+            return m_dotAccent ? accent::color(accent::resolve(m_workspace.data().accentName), s) : kavoriOutline(s);
+        },
+        pill);
+    pillRow->addWidget(m_dot);
+    m_minutes = new TodayLabel(QString(), KavoriFont::ui(13, QFont::Medium), kavoriInk, pill);
+    m_minutes->setFixedDigits(true);
+    pillRow->addWidget(m_minutes);
+    m_separator = new TodayLabel(QStringLiteral("·"), KavoriFont::ui(13, QFont::Medium), kavoriInkSoft, pill);
+    pillRow->addWidget(m_separator);
+    m_done = new TodayLabel(QString(), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, pill);
+    m_done->setFixedDigits(true);
+    pillRow->addWidget(m_done);
+
+    m_arrange = KavoriButton::secondary(tr("Arrange Today"), true, this);
+    m_arrange->setObjectName(QStringLiteral("arrangeButton"));
+    m_arrange->setSymbol(QStringLiteral("slider.horizontal.3"), 12);
+    auto* trailing = new QWidget(this);
+    auto* trailingRow = new QHBoxLayout(trailing);
+    trailingRow->setContentsMargins(0, 0, 0, 0);
+    trailingRow->setSpacing(10);
+    trailingRow->addWidget(pill, 0, Qt::AlignVCenter);
+    trailingRow->addWidget(m_arrange, 0, Qt::AlignVCenter);
+    row->addWidget(trailing, 0, Qt::AlignBottom);
+}
+
+void TodayHeader::refresh(qint64 done, qint64 total)
+{
+    const FocusFigures::Values& figures = m_figures.current(today::firstName(m_session.user()));
+    m_date->setText(today::dateKicker(m_workspace.clock().now(), figures.streakDays));
+    m_greeting->setText(figures.greeting);
+    const qint64 minutes = figures.todayMinutes;
+    m_dotAccent = minutes >= 1;
+    m_dot->update();
+    m_minutes->setText(tr("%1 min today").arg(minutes));
+    m_separator->setVisible(total > 0);
+    m_done->setVisible(total > 0);
+    m_done->setText(tr("%1/%2 done").arg(done).arg(total));
+}
+
+} // namespace kavori

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kavori {
+
+class AccountSession;
+class FocusFigures;
+class KavoriButton;
+class TodayLabel;
+class Workspace;
+
+// The top row of Today: the date line and the greeting on the left; on the right the pill with
+// today's focus minutes and done count, and the "Arrange Today" button.
+class TodayHeader : public QWidget {
+    Q_OBJECT
+public:
+    TodayHeader(Workspace& workspace, AccountSession& session, FocusFigures& figures, QWidget* parent = nullptr);
+
+    // The Today counts come from the screen, which has the lists at hand.
+    void refresh(qint64 doneToday, qint64 todayTotal);
+
+    TodayLabel* dateLine() const { return m_date; }
+    TodayLabel* greeting() const { return m_greeting; }
+    TodayLabel* minutesText() const { return m_minutes; }
+    TodayLabel* doneText() const { return m_done; }
+    QWidget* figuresDot() const { return m_dot; }
+    bool dotUsesAccent() const { return m_dotAccent; }
+    KavoriButton* arrangeButton() const { return m_arrange; }
+
+private:
+    Workspace& m_workspace;
+    AccountSession& m_session;
+    FocusFigures& m_figures;
+    TodayLabel* m_date;
+    TodayLabel* m_greeting;
+    QWidget* m_dot;
+    TodayLabel* m_minutes;
+    TodayLabel* m_separator;
+    TodayLabel* m_done;
+    KavoriButton* m_arrange;
+    bool m_dotAccent = false;
+};
+
+} // namespace kavori

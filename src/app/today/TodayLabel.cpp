@@ -1,0 +1,127 @@
+#include "TodayLabel.h"
+
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace kavori {
+
+TodayLabel::TodayLabel(const QString& text, const QFont& font, ColorToken color, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_font(font)
+    , m_color(std::move(color))
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleName(text);
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+}
+
+void TodayLabel::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void TodayLabel::setColor(ColorToken color)
+{
+    m_color = std::move(color);
+    update();
+}
+
+void TodayLabel::setTextFont(const QFont& font)
+{
+    m_font = font;
+    updateGeometry();
+    update();
+}
+
+void TodayLabel::setWordWrap(bool wrap)
+{
+    m_wrap = wrap;
+    QSizePolicy policy(QSizePolicy::Preferred, wrap ? QSizePolicy::Minimum : QSizePolicy::Fixed);
+    policy.setHeightForWidth(wrap);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+void TodayLabel::setStrikeOut(bool strike)
+{
+    if (m_font.strikeOut() == strike)
+        return;
+    m_font.setStrikeOut(strike);
+    update();
+}
+
+void TodayLabel::setFixedDigits(bool fixed)
+{
+    m_fixedDigits = fixed;
+    updateGeometry();
+    update();
+}
+
+void TodayLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+QSize TodayLabel::sizeHint() const
+{
+    const QFontMetricsF fm(m_font);
+    const qreal width = m_fixedDigits ? fixedDigitsWidth(m_font, m_text) : fm.horizontalAdvance(m_text);
+    if (m_wrap) {
+        // Narrow enough to fit a rail card, so the height hint is never short of the text.
+        const int w = int(std::min<qreal>(std::ceil(width), 240));
+        return { w, heightForWidth(w) };
+    }
+    return { int(std::ceil(width)) + 1, int(std::ceil(fm.height())) };
+}
+
+QSize TodayLabel::minimumSizeHint() const
+{
+    const QFontMetricsF fm(m_font);
+    if (m_wrap)
+        return { 40, int(std::ceil(fm.height())) };
+    // A single line may be cut down to its ellipsis.
+    return { int(std::ceil(std::min(fm.horizontalAdvance(m_text), fm.horizontalAdvance(QStringLiteral("W…"))))),
+        int(std::ceil(fm.height())) };
+}
+
+int TodayLabel::heightForWidth(int width) const
+{
+    const QFontMetricsF fm(m_font);
+    if (!m_wrap)
+        return int(std::ceil(fm.height()));
+    const QRectF bounds = fm.boundingRect(QRectF(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap, m_text);
+    return int(std::ceil(std::max(bounds.height(), fm.height())));
+}
+
+void TodayLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(m_font);
+    p.setPen(m_color(Appearance::shared().scheme()));
+    const QRectF r = rect();
+    if (m_wrap) {
+        p.drawText(r, int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, m_text);
+        return;
+    }
+    const QFontMetricsF fm(m_font);
+    const qreal needed = m_fixedDigits ? fixedDigitsWidth(m_font, m_text) : fm.horizontalAdvance(m_text);
+    if (m_fixedDigits && needed <= r.width() + 0.5) {
+        drawFixedDigits(p, r, m_alignment, m_text);
+        return;
+    }
+    p.drawText(r, int(m_alignment) | Qt::TextSingleLine, fm.elidedText(m_text, Qt::ElideRight, r.width()));
+}
+
+} // namespace kavori

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/Colors.h"
+
+#include <QFont>
+#include <QWidget>
+#include <functional>
+
+namespace kavori {
+
+// A line (or a wrapped paragraph) of plain text in one font, its colour a token read each time it
+// paints, so it follows light and dark without being told. A single line is cut with an ellipsis
+// when it gets less width than it needs.
+class TodayLabel : public QWidget {
+    Q_OBJECT
+public:
+    using ColorToken = std::function<QColor(ColorScheme)>;
+
+    TodayLabel(const QString& text, const QFont& font, ColorToken color, QWidget* parent = nullptr);
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    void setColor(ColorToken color);
+    void setTextFont(const QFont& font);
+    void setWordWrap(bool wrap);
+    void setStrikeOut(bool strike);
+    // Digits each take the widest digit's cell, so counts do not shift sideways.
+    void setFixedDigits(bool fixed);
+    void setAlignment(Qt::Alignment alignment);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_wrap; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    QFont m_font;
+    ColorToken m_color;
+    bool m_wrap = false;
+    bool m_fixedDigits = false;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+} // namespace kavori

@@ -1,0 +1,169 @@
+#include "TodayTaskList.h"
+
+#include "TodayTaskDelegate.h"
+#include "TodayTaskListModel.h"
+#include "ui/Appearance.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace kavori {
+
+TodayTaskList::TodayTaskList(bool canShowSelection, QWidget* parent)
+    : QListView(parent)
+    , m_model(new TodayTaskListModel(this))
+    , m_canShowSelection(canShowSelection)
+{
+    setModel(m_model);
+    setItemDelegate(new TodayTaskDelegate(this));
+    setUniformItemSizes(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(0);
+    connect(&Appearance::shared(), &Appearance::changed, viewport(), qOverload<>(&QWidget::update));
+}
+
+void TodayTaskList::setTasks(std::vector<TaskRow> tasks)
+{
+    const int before = m_model->rowCount();
+    m_model->setTasks(std::move(tasks));
+    if (m_model->rowCount() != before) {
+        setFixedHeight(m_model->rowCount() * rowHeight);
+        m_hoveredRow = -1;
+    }
+}
+
+void TodayTaskList::setSelectedID(std::optional<QUuid> id)
+{
+    if (id == m_selectedID)
+        return;
+    m_selectedID = id;
+    viewport()->update();
+}
+
+void TodayTaskList::setAccent(KavoriAccent accent)
+{
+    if (accent == m_accent)
+        return;
+    m_accent = accent;
+    viewport()->update();
+}
+
+QColor TodayTaskList::accentColor() const
+{
+    return accent::color(m_accent, Appearance::shared().scheme());
+}
+
+bool TodayTaskList::isRowSelected(int row) const
+{
+    return m_canShowSelection && m_selectedID && row >= 0 && row < m_model->rowCount()
+        && m_model->task(row).id == *m_selectedID;
+}
+
+QRectF TodayTaskList::checkRect(const QRect& row)
+{
+    return QRectF(row.left() + 10, row.top() + (row.height() - 19) / 2.0, 19, 19);
+}
+
+QRectF TodayTaskList::startRect(const QRect& row)
+{
+    return QRectF(row.right() + 1 - 10 - 26, row.top() + (row.height() - 26) / 2.0, 26, 26);
+}
+
+QSize TodayTaskList::sizeHint() const
+{
+    return { 360, m_model->rowCount() * rowHeight };
+}
+
+QSize TodayTaskList::minimumSizeHint() const
+{
+    return { 160, m_model->rowCount() * rowHeight };
+}
+
+void TodayTaskList::setHoveredRow(int row)
+{
+    if (row == m_hoveredRow)
+        return;
+    m_hoveredRow = row;
+    viewport()->update();
+}
+
+void TodayTaskList::mouseMoveEvent(QMouseEvent* event)
+{
+    setHoveredRow(indexAt(event->position().toPoint()).row());
+}
+
+void TodayTaskList::leaveEvent(QEvent* event)
+{
+    setHoveredRow(-1);
+    QListView::leaveEvent(event);
+}
+
+void TodayTaskList::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressedRow = event->button() == Qt::LeftButton ? index.row() : -1;
+    if (index.isValid())
+        setCurrentIndex(index);
+    event->accept();
+}
+
+void TodayTaskList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TodayTaskList::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    const bool click = event->button() == Qt::LeftButton && index.isValid() && index.row() == m_pressedRow;
+    m_pressedRow = -1;
+    event->accept();
+    if (!click)
+        return;
+    const TaskRow task = m_model->task(index.row());
+    const QRect row = visualRect(index);
+    if (checkRect(row).adjusted(-4, -4, 4, 4).contains(pos))
+        Q_EMIT toggleRequested(task.id);
+    else if (showsStart(task, index.row() == m_hoveredRow) && startRect(row).contains(pos))
+        Q_EMIT startRequested(task.id);
+    else
+        Q_EMIT selectRequested(task.id);
+}
+
+void TodayTaskList::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (current.isValid())
+            Q_EMIT toggleRequested(m_model->task(current.row()).id);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (current.isValid())
+            Q_EMIT selectRequested(m_model->task(current.row()).id);
+        return;
+    default:
+        QListView::keyPressEvent(event);
+    }
+}
+
+void TodayTaskList::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    if (!currentIndex().isValid() && m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(0));
+    viewport()->update();
+}
+
+} // namespace kavori

@@ -1,0 +1,276 @@
+#include "TodayView.h"
+
+#include "ArrangeTodayPopover.h"
+#include "BrainDumpCard.h"
+#include "FocusFigures.h"
+#include "ComingUpCard.h"
+#include "CountdownCard.h"
+#include "HabitsCard.h"
+#include "NoteToSelfCard.h"
+#include "NoteToSelfDraft.h"
+#include "RecentNotebookCard.h"
+#include "SubjectsCard.h"
+#include "TodayFormulas.h"
+#include "TodayPieces.h"
+#include "TodayHeader.h"
+#include "TodayTaskColumn.h"
+#include "UpNextCard.h"
+#include "WeekCard.h"
+#include "WeeklyReviewCard.h"
+#include "account/AccountSession.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/TaskUndoToast.h"
+#include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+void clearLayout(QWidget* w)
+{
+    // Deleting the layout leaves its widgets where they are; the next layout takes them.
+    delete w->layout();
+}
+
+} // namespace
+
+TodayView::TodayView(Workspace& workspace, AccountSession& session, std::function<void()> onOpenFocus,
+    std::function<void(const QString&, int)> onOpenNotebook, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_session(session)
+    , m_onOpenFocus(std::move(onOpenFocus))
+    , m_onOpenNotebook(std::move(onOpenNotebook))
+    , m_note(new NoteToSelfDraft(workspace, this))
+    , m_figures(std::make_unique<FocusFigures>(workspace))
+{
+    setObjectName(QStringLiteral("todayView"));
+    todaypieces::ensureResources();
+    setFocusPolicy(Qt::StrongFocus);
+    m_note->load();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(m_scroll);
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* centred = new QHBoxLayout(content);
+    centred->setContentsMargins(44, 32, 44, 32);
+    m_page = new QWidget(content);
+    m_page->setMaximumWidth(1120);
+    centred->addWidget(m_page, 1, Qt::AlignTop | Qt::AlignHCenter);
+    auto* page = new QVBoxLayout(m_page);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(28);
+    m_header = new TodayHeader(workspace, session, *m_figures, m_page);
+    page->addWidget(m_header);
+    m_body = new QWidget(m_page);
+    page->addWidget(m_body);
+    page->addStretch();
+    m_scroll->setWidget(content);
+    // The scroll area fills its page with the window colour; the window behind is the backdrop.
+    content->setAutoFillBackground(false);
+
+    m_column = new TodayTaskColumn(workspace, m_onOpenFocus, m_body);
+    m_rail = new QWidget(m_body);
+    m_rail->setFixedWidth(340);
+
+    m_toast = new TaskUndoToast(workspace, this);
+    m_popover = new ArrangeTodayPopover(workspace, this);
+    m_popover->hide();
+    connect(m_popover, &ArrangeTodayPopover::hidden, this,
+        [this] { m_popoverHiddenAt = m_workspace.clock().monotonicMs(); });
+    connect(m_header->arrangeButton(), &QAbstractButton::clicked, this, &TodayView::toggleArrangePopover);
+
+    connect(&workspace, &Workspace::dataChanged, this, &TodayView::refresh);
+    connect(&workspace, &Workspace::activeTaskIDChanged, this, &TodayView::refresh);
+    connect(&session, &AccountSession::userChanged, this, &TodayView::refresh);
+    // Cards built with colours of the old appearance are built again.
+    connect(&Appearance::shared(), &Appearance::changed, this, &TodayView::refresh);
+    refresh();
+}
+
+TodayView::~TodayView()
+{
+    // The main window deletes the screen it leaves; the note must not wait for its delayed save.
+    // The screen being torn down does not redraw from that write.
+    disconnect(&m_workspace, nullptr, this, nullptr);
+    m_note->flush();
+}
+
+QWidget* TodayView::card(TodayCardKind kind) const
+{
+    const auto it = m_cards.find(kind);
+    return it == m_cards.end() ? nullptr : it->second;
+}
+
+QWidget* TodayView::makeCard(TodayCardKind kind)
+{
+    const TodayCardContext context { m_workspace, m_onOpenFocus, m_onOpenNotebook, *m_figures };
+    switch (kind) {
+    case TodayCardKind::upNext:
+        return new UpNextCard(context, m_body);
+    case TodayCardKind::thisWeek:
+        return new WeekCard(context, m_body);
+    case TodayCardKind::comingUp:
+        return new ComingUpCard(context, m_body);
+    case TodayCardKind::habits:
+        return new HabitsCard(context, m_body);
+    case TodayCardKind::countdown:
+        return new CountdownCard(context, m_body);
+    case TodayCardKind::noteToSelf:
+        return new NoteToSelfCard(m_workspace, *m_note, m_body);
+    case TodayCardKind::notebook:
+        return new RecentNotebookCard(context, m_body);
+    case TodayCardKind::subjects:
+        return new SubjectsCard(context, m_body);
+    case TodayCardKind::brainDump:
+        return new BrainDumpCard(context, m_body);
+    case TodayCardKind::weeklyReview:
+        return new WeeklyReviewCard(context, m_body);
+    }
+    return nullptr;
+}
+
+void TodayView::refresh()
+{
+    m_column->refresh();
+    m_header->refresh(m_column->doneCount(), m_column->todayCount());
+    syncRail();
+}
+
+void TodayView::syncRail()
+{
+    const std::vector<TodayCardKind> ordered = m_workspace.orderedTodayCards();
+    // Cards keep their widget (and a field's text and cursor) while they stay in the rail.
+    for (auto it = m_cards.begin(); it != m_cards.end();) {
+        if (std::find(ordered.begin(), ordered.end(), it->first) == ordered.end()) {
+            it->second->hide();
+            it->second->deleteLater();
+            it = m_cards.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const TodayCardKind kind : ordered) {
+        auto it = m_cards.find(kind);
+        if (it == m_cards.end()) {
+            m_cards.emplace(kind, makeCard(kind));
+            continue;
+        }
+        if (auto* card = qobject_cast<TodayCard*>(it->second))
+            card->rebuild();
+        else if (auto* note = qobject_cast<NoteToSelfCard*>(it->second))
+            note->refresh();
+    }
+    if (ordered != m_laidOut || m_wide != m_laidOutWide || !m_body->layout())
+        relayout();
+}
+
+void TodayView::relayout()
+{
+    const std::vector<TodayCardKind> ordered = m_workspace.orderedTodayCards();
+    clearLayout(m_rail);
+    clearLayout(m_body);
+    auto* content = static_cast<QHBoxLayout*>(m_scroll->widget()->layout());
+    const int inset = m_wide ? 44 : 28;
+    content->setContentsMargins(inset, 32, inset, 32);
+    if (m_wide) {
+        auto* row = new QHBoxLayout(m_body);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(32);
+        m_column->setMinimumWidth(420);
+        row->addWidget(m_column, 1, Qt::AlignTop);
+        auto* rail = new QVBoxLayout(m_rail);
+        rail->setContentsMargins(0, 0, 0, 0);
+        rail->setSpacing(18);
+        for (const TodayCardKind kind : ordered) {
+            QWidget* card = m_cards.at(kind);
+            card->setParent(m_rail);
+            rail->addWidget(card);
+            card->show();
+        }
+        rail->addStretch();
+        m_rail->show();
+        row->addWidget(m_rail, 0, Qt::AlignTop);
+    } else {
+        auto* stack = new QVBoxLayout(m_body);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(24);
+        m_column->setMinimumWidth(0);
+        m_rail->hide();
+        const today::NarrowRail narrow = today::narrowRail(ordered);
+        auto place = [this, stack](TodayCardKind kind) {
+            QWidget* card = m_cards.at(kind);
+            card->setParent(m_body);
+            stack->addWidget(card);
+            card->show();
+        };
+        if (narrow.upNextAbove)
+            place(TodayCardKind::upNext);
+        stack->addWidget(m_column);
+        for (const TodayCardKind kind : narrow.below)
+            place(kind);
+    }
+    m_laidOut = ordered;
+    m_laidOutWide = m_wide;
+}
+
+void TodayView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool wide = today::isWide(width());
+    if (wide != m_wide) {
+        m_wide = wide;
+        relayout();
+    }
+}
+
+void TodayView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_note->flush();
+}
+
+bool TodayView::showsArrangePopover() const
+{
+    return m_popover->isVisible();
+}
+
+void TodayView::toggleArrangePopover()
+{
+    if (m_popover->isVisible()) {
+        m_popover->hide();
+        return;
+    }
+    // The press that closed the panel from outside also lands on the button: do not reopen.
+    if (m_popoverHiddenAt >= 0 && m_workspace.clock().monotonicMs() - m_popoverHiddenAt < 250
+        && m_header->arrangeButton()->underMouse())
+        return;
+    m_popover->rebuild();
+    QWidget* anchor = m_header->arrangeButton();
+    const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 6));
+    QPoint at(below.x() - m_popover->width() / 2, below.y());
+    if (const QScreen* screen = anchor->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - m_popover->width())));
+    }
+    m_popover->move(at);
+    m_popover->show();
+}
+
+} // namespace kavori

@@ -1,0 +1,76 @@
+#include "UpNextCard.h"
+
+#include "TodayFormulas.h"
+#include "TodayLabel.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+UpNextCard::UpNextCard(const TodayCardContext& context, QWidget* parent)
+    : TodayCard(context, tr("Up next"), parent)
+{
+    setObjectName(QStringLiteral("card:upNext"));
+    refresh();
+}
+
+void UpNextCard::refresh()
+{
+    QWidget* body = freshBody();
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    auto* block = new QWidget(body);
+    auto* lines = new QVBoxLayout(block);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(5);
+    column->addWidget(block);
+
+    const WorkspaceSnapshot& data = workspace().data();
+    const std::optional<FocusTask> task = workspace().activeTask();
+    KavoriButton* button;
+    std::optional<QUuid> startID;
+    if (task && !task->completed) {
+        auto* title = new TodayLabel(task->title, KavoriFont::ui(17, QFont::DemiBold), kavoriInk, block);
+        title->setObjectName(QStringLiteral("upNextTitle"));
+        title->setWordWrap(true);
+        lines->addWidget(title);
+        const qint64 minutes = today::upNextMinutes(*task, data.focusMinutes);
+        auto* meta = new QWidget(block);
+        auto* metaRow = new QHBoxLayout(meta);
+        metaRow->setContentsMargins(0, 0, 0, 0);
+        metaRow->setSpacing(8);
+        auto* min = new TodayLabel(tr("%1 min").arg(minutes), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta);
+        min->setFixedDigits(true);
+        metaRow->addWidget(min);
+        const QString subject = today::subjectSuffix(task->project);
+        if (!subject.isEmpty())
+            metaRow->addWidget(new TodayLabel(subject, KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta), 1);
+        metaRow->addStretch();
+        lines->addWidget(meta);
+        button = KavoriButton::primary(tr("Start focus · %1 min").arg(minutes), accentCase(), false, std::nullopt, body);
+        startID = task->id;
+    } else {
+        lines->addWidget(new TodayLabel(tr("Clear desk"), KavoriFont::ui(17, QFont::DemiBold), kavoriInk, block));
+        auto* line = new TodayLabel(
+            tr("Start an open focus round whenever you’re ready."), KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, block);
+        line->setWordWrap(true);
+        lines->addWidget(line);
+        button = KavoriButton::primary(
+            tr("Start %1 min focus").arg(data.focusMinutes), accentCase(), false, std::nullopt, body);
+    }
+    button->setObjectName(QStringLiteral("upNextStart"));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    column->addWidget(button);
+    connect(button, &QAbstractButton::clicked, this, [this, startID] {
+        workspace().start(startID);
+        if (context().openFocus)
+            context().openFocus();
+    });
+}
+
+} // namespace kavori

@@ -1,0 +1,577 @@
+#include "AppWindow.h"
+#include "ArrangeTodayPopover.h"
+#include "MainWindowView.h"
+#include "ShellFixture.h"
+#include "TodayHeader.h"
+#include "TodayLabel.h"
+#include "TodayTaskColumn.h"
+#include "TodayTaskList.h"
+#include "TodayTaskListModel.h"
+#include "TodayView.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/TaskUndoToast.h"
+#include "BrainDumpCard.h"
+#include "NoteToSelfCard.h"
+#include "NoteToSelfDraft.h"
+#include "ui/KavoriCheckCircle.h"
+#include "workspace/TodayCardKind.h"
+
+#include <QAbstractButton>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+Q_DECLARE_METATYPE(kavori::TodayCardKind)
+
+namespace {
+
+FocusTask task(const QString& title, bool completed = false, std::optional<QString> due = std::nullopt)
+{
+    FocusTask t;
+    t.id = QUuid::createUuid();
+    t.title = title;
+    t.project = QStringLiteral("Inbox");
+    t.priority = QStringLiteral("Normal");
+    t.completed = completed;
+    t.dueDate = std::move(due);
+    return t;
+}
+
+QStringList titles(const TodayTaskList* list)
+{
+    QStringList out;
+    for (const TaskRow& t : list->taskModel()->tasks())
+        out << t.title;
+    return out;
+}
+
+// The Today screen on its own, over a workspace in memory and a signed-in test user.
+struct Screen {
+    ShellFixture fixture;
+    std::unique_ptr<KavoriApp> app;
+    std::unique_ptr<TodayView> view;
+    int openedFocus = 0;
+
+    QStringList openedNotebooks;
+
+    explicit Screen(WorkspaceSnapshot data = {}, int width = 1200)
+    {
+        app = fixture.make(std::move(data), testUser());
+        view = std::make_unique<TodayView>(app->workspace(), app->session(), [this] { ++openedFocus; },
+            [this](const QString& id, int page) { openedNotebooks << QStringLiteral("%1@%2").arg(id).arg(page); });
+        view->resize(width, 900);
+        view->show();
+    }
+    Workspace& workspace() const { return app->workspace(); }
+    QStringList labels(TodayCardKind kind) const
+    {
+        // Rows replaced by a refresh go once the click that caused it has returned.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList out;
+        for (const TodayLabel* l : view->card(kind)->findChildren<TodayLabel*>()) {
+            if (l->isVisibleTo(view.get()) && !l->text().isEmpty())
+                out << l->text();
+        }
+        return out;
+    }
+    TodayTaskColumn* column() const { return view->taskColumn(); }
+    void clickCheck(TodayTaskList* list, int row)
+    {
+        const QRect r = list->visualRect(list->taskModel()->index(row));
+        const QPoint at = TodayTaskList::checkRect(r).center().toPoint();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+};
+
+} // namespace
+
+class TestTodayView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void quickAdd_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("openRows");
+        QTest::addColumn<int>("laterCount");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::newRow("plain title, trimmed") << QStringLiteral("  Read chapter 3  ")
+                                              << QStringList { "Read chapter 3", "Existing" } << 0 << QString();
+        QTest::newRow("blank stays") << QStringLiteral("   ") << QStringList { "Existing" } << 0 << QStringLiteral("   ");
+        // The workspace's grammar keeps the whole text as the title when only grammar words are
+        // given; the field is emptied either way.
+        QTest::newRow("grammar words only") << QStringLiteral("tomorrow 30m") << QStringList { "Existing" } << 1
+                                            << QString();
+        QTest::newRow("due tomorrow goes to Later") << QStringLiteral("Revise cells tomorrow 30m #Biology")
+                                                    << QStringList { "Existing" } << 1 << QString();
+    }
+    void quickAdd()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, openRows);
+        QFETCH(int, laterCount);
+        QFETCH(QString, fieldAfter);
+        WorkspaceSnapshot data;
+        data.tasks = { task(QStringLiteral("Existing")) };
+        Screen s(data);
+        QLineEdit* field = s.column()->quickField();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(s.column()->addButton()->isVisibleTo(s.view.get()), !typed.trimmed().isEmpty());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(titles(s.column()->openList()), openRows);
+        QCOMPARE(s.column()->laterList()->taskModel()->rowCount(), laterCount);
+        QCOMPARE(s.column()->laterSection()->isVisibleTo(s.view.get()), laterCount > 0);
+        QCOMPARE(field->text(), fieldAfter);
+        if (laterCount && typed.contains(u'#')) {
+            const FocusTask& added = s.workspace().data().tasks.front();
+            QCOMPARE(added.title, QStringLiteral("Revise cells"));
+            QCOMPARE(added.project, QStringLiteral("Biology"));
+            QCOMPARE(added.estimatedMinutes, std::optional<qint64>(30));
+        }
+    }
+
+    // Ticking the last open task: the caught-up card, the Completed badge and the toast; Undo
+    // brings the row back.
+    void tickAndUndo()
+    {
+        WorkspaceSnapshot data;
+        data.tasks = { task(QStringLiteral("Only one")), task(QStringLiteral("Done before"), true) };
+        Screen s(data);
+        TodayTaskColumn* column = s.column();
+        QVERIFY(!column->emptyDayCard()->isVisibleTo(s.view.get()));
+        QCOMPARE(column->leftCount()->text(), QStringLiteral("1 left"));
+        s.clickCheck(column->openList(), 0);
+        QVERIFY(column->emptyDayCard()->isVisibleTo(s.view.get()));
+        QCOMPARE(column->emptyTitle()->text(), QStringLiteral("All caught up for today."));
+        QCOMPARE(column->emptyLine()->text(), QStringLiteral("You finished all 2 tasks on your Today list."));
+        QVERIFY(!column->leftCount()->isVisibleTo(s.view.get()));
+        QCOMPARE(titles(column->completedList()), QStringList({ "Only one", "Done before" }));
+        QVERIFY(s.view->undoToast()->isVisible());
+        QCOMPARE(s.view->undoToast()->title(), QStringLiteral("Only one"));
+        QCOMPARE(s.view->header()->doneText()->text(), QStringLiteral("2/2 done"));
+
+        s.view->undoToast()->undoButton()->click();
+        QVERIFY(!s.view->undoToast()->isVisible());
+        QCOMPARE(titles(column->openList()), QStringList({ "Only one" }));
+    }
+
+    // Keyboard: Space on the focused row ticks it; unticking a completed row re-opens it and
+    // empties the undo slot.
+    void keyboardToggle()
+    {
+        WorkspaceSnapshot data;
+        data.tasks = { task(QStringLiteral("First")), task(QStringLiteral("Second")) };
+        Screen s(data);
+        QApplication::setActiveWindow(s.view.get());
+        TodayTaskList* open = s.column()->openList();
+        open->setFocus();
+        QTest::keyClick(open, Qt::Key_Down);
+        QTest::keyClick(open, Qt::Key_Space);
+        QCOMPARE(titles(open), QStringList({ "First" }));
+        QVERIFY(s.workspace().lastCompletedTaskForUndo());
+        s.column()->completedExpander()->click();
+        QVERIFY(s.column()->completedList()->isVisibleTo(s.view.get()));
+        s.clickCheck(s.column()->completedList(), 0);
+        QCOMPARE(titles(open), QStringList({ "First", "Second" }));
+        QVERIFY(!s.workspace().lastCompletedTaskForUndo());
+        // The Completed section went away with its list and comes back as it was: expanded.
+        QVERIFY(!s.column()->completedSection()->isVisibleTo(s.view.get()));
+        s.clickCheck(open, 0);
+        QVERIFY(s.column()->completedList()->isVisibleTo(s.view.get()));
+    }
+
+    void emptyDay()
+    {
+        Screen s;
+        QCOMPARE(s.column()->emptyTitle()->text(), QStringLiteral("Your day is open."));
+        QCOMPARE(s.column()->emptyLine()->text(), QStringLiteral("Add a task above or start a quiet focus round."));
+        QVERIFY(!s.column()->completedSection()->isVisibleTo(s.view.get()));
+        QVERIFY(!s.column()->laterSection()->isVisibleTo(s.view.get()));
+        QVERIFY(!s.view->header()->doneText()->isVisibleTo(s.view.get()));
+        QCOMPARE(s.view->header()->minutesText()->text(), QStringLiteral("0 min today"));
+        QVERIFY(!s.view->header()->dotUsesAccent());
+        QCOMPARE(s.view->header()->greeting()->text().endsWith(QStringLiteral(", ada")), true);
+    }
+
+    void breakpoint_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("860 is wide") << 860 << true;
+        QTest::newRow("859 is narrow") << 859 << false;
+    }
+    void breakpoint()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        Screen s({}, width);
+        QCOMPARE(s.view->isWideLayout(), wide);
+        QWidget* upNext = s.view->card(TodayCardKind::upNext);
+        const int columnY = s.column()->mapTo(s.view.get(), QPoint()).y();
+        const int upNextY = upNext->mapTo(s.view.get(), QPoint()).y();
+        if (wide) {
+            QVERIFY(upNext->mapTo(s.view.get(), QPoint()).x() > s.column()->mapTo(s.view.get(), QPoint()).x());
+        } else {
+            QVERIFY(upNextY < columnY); // up next leads the rail, so it stands above the column
+            const int weekY = s.view->card(TodayCardKind::thisWeek)->mapTo(s.view.get(), QPoint()).y();
+            QVERIFY(weekY > columnY);
+        }
+    }
+
+    void arrange_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "hide:thisWeek", "up:habits", "add:thisWeek"
+        QTest::addColumn<QStringList>("showing");
+        QTest::addColumn<QStringList>("adding");
+        QTest::newRow("never arranged")
+            << QStringList {} << QStringList { "Up next", "This week", "Exam countdown", "Habits", "Note to self" }
+            << QStringList { "Coming up", "Recent notebook", "Subjects", "Brain dump", "Weekly review" };
+        QTest::newRow("hide then add returns to its place")
+            << QStringList { "hide:thisWeek", "add:thisWeek" }
+            << QStringList { "Up next", "This week", "Exam countdown", "Habits", "Note to self" }
+            << QStringList { "Coming up", "Recent notebook", "Subjects", "Brain dump", "Weekly review" };
+        QTest::newRow("hide, move another, add goes last")
+            << QStringList { "hide:thisWeek", "up:habits", "add:thisWeek" }
+            << QStringList { "Up next", "Habits", "Exam countdown", "Note to self", "This week" }
+            << QStringList { "Coming up", "Recent notebook", "Subjects", "Brain dump", "Weekly review" };
+        QTest::newRow("hidden listed in declaration order")
+            << QStringList { "hide:noteToSelf", "hide:upNext" }
+            << QStringList { "This week", "Exam countdown", "Habits" }
+            << QStringList { "Up next", "Coming up", "Note to self", "Recent notebook", "Subjects", "Brain dump",
+                   "Weekly review" };
+        QTest::newRow("add a new card, move it down")
+            << QStringList { "add:subjects", "up:subjects", "down:subjects" }
+            << QStringList { "Up next", "This week", "Exam countdown", "Habits", "Note to self", "Subjects" }
+            << QStringList { "Coming up", "Recent notebook", "Brain dump", "Weekly review" };
+    }
+    void arrange()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, showing);
+        QFETCH(QStringList, adding);
+        Screen s;
+        s.view->toggleArrangePopover();
+        ArrangeTodayPopover* popover = s.view->arrangePopover();
+        QVERIFY(popover->isVisible());
+        // Each change goes to the account service through the preferences exchange.
+        int preferencePushes = 0;
+        const auto push = s.workspace().onPreferencesChanged;
+        s.workspace().onPreferencesChanged = [&] {
+            ++preferencePushes;
+            if (push)
+                push();
+        };
+        for (const QString& step : steps) {
+            const QStringList parts = step.split(QLatin1Char(':'));
+            const TodayCardKind card = *todaycard::fromRawValue(parts[1]);
+            const auto action = parts[0] == u"hide" ? ArrangeTodayPopover::Action::hide
+                : parts[0] == u"add"                ? ArrangeTodayPopover::Action::add
+                : parts[0] == u"up"                 ? ArrangeTodayPopover::Action::moveUp
+                                                    : ArrangeTodayPopover::Action::moveDown;
+            KavoriButton* button = popover->button(card, action);
+            QVERIFY2(button && button->isEnabled(), qPrintable(step));
+            button->click();
+        }
+        QVERIFY(popover->isVisible()); // nothing in the panel closes it
+        QCOMPARE(preferencePushes, steps.size());
+        QCOMPARE(popover->showingTitles(), showing);
+        QCOMPARE(popover->addTitles(), adding);
+        QCOMPARE(popover->showsAddSection(), !adding.isEmpty());
+        QStringList rail;
+        for (const TodayCardKind kind : s.view->railOrder())
+            rail << todaycard::title(kind);
+        QCOMPARE(rail, showing);
+        s.view->toggleArrangePopover();
+        QVERIFY(!popover->isVisible());
+    }
+
+    void arrangeButtonsDisabledAtTheEnds()
+    {
+        WorkspaceSnapshot data;
+        data.todayCardOrder = std::vector<QString> { QStringLiteral("habits"), QStringLiteral("thisWeek") };
+        Screen s(data);
+        s.view->toggleArrangePopover();
+        ArrangeTodayPopover* popover = s.view->arrangePopover();
+        using A = ArrangeTodayPopover::Action;
+        QVERIFY(!popover->button(TodayCardKind::habits, A::moveUp)->isEnabled());
+        QVERIFY(popover->button(TodayCardKind::habits, A::moveDown)->isEnabled());
+        QVERIFY(!popover->button(TodayCardKind::thisWeek, A::moveDown)->isEnabled());
+        QVERIFY(popover->button(TodayCardKind::habits, A::hide)->isEnabled());
+        popover->button(TodayCardKind::habits, A::hide)->click();
+        for (const A action : { A::moveUp, A::moveDown, A::hide })
+            QVERIFY(!popover->button(TodayCardKind::thisWeek, action)->isEnabled());
+    }
+
+    // A text being typed keeps its text and cursor while the workspace changes underneath.
+    void typedTextSurvivesRefresh()
+    {
+        WorkspaceSnapshot data;
+        data.tasks = { task(QStringLiteral("Existing")) };
+        Screen s(data);
+        QLineEdit* field = s.column()->quickField();
+        QTest::keyClicks(field, QStringLiteral("half typed"));
+        field->setCursorPosition(4);
+        s.workspace().toggleTaskWithUndo(s.workspace().data().tasks.front().id);
+        QCOMPARE(field->text(), QStringLiteral("half typed"));
+        QCOMPARE(field->cursorPosition(), 4);
+    }
+
+    static WorkspaceSnapshot everyCard()
+    {
+        WorkspaceSnapshot data;
+        data.todayCardOrder = std::vector<QString> {};
+        for (const TodayCardKind card : todaycard::allCases)
+            data.todayCardOrder->push_back(todaycard::rawValue(card));
+        return data;
+    }
+
+    void emptyCards_data()
+    {
+        QTest::addColumn<TodayCardKind>("kind");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("up next") << TodayCardKind::upNext
+                                 << QStringList { "Up next", "Clear desk",
+                                        "Start an open focus round whenever you’re ready." };
+        QTest::newRow("this week") << TodayCardKind::thisWeek << QStringList { "This week", "0 / 300 min" };
+        QTest::newRow("coming up") << TodayCardKind::comingUp
+                                   << QStringList { "Coming up", "No upcoming tasks scheduled after today." };
+        QTest::newRow("habits") << TodayCardKind::habits
+                                << QStringList { "Habits", "Add daily habits in Tasks → Habits to check them off here." };
+        QTest::newRow("countdown") << TodayCardKind::countdown
+                                   << QStringList { "Exam countdown", "No upcoming exams scheduled." };
+        QTest::newRow("notebook") << TodayCardKind::notebook
+                                  << QStringList { "Recent notebook", "Create a notebook in Notes to jump back in here." };
+        QTest::newRow("subjects") << TodayCardKind::subjects
+                                  << QStringList { "Subjects", "Tag a task with #Subject to see your active subjects here." };
+        QTest::newRow("brain dump") << TodayCardKind::brainDump << QStringList { "Brain dump" };
+        QTest::newRow("weekly review") << TodayCardKind::weeklyReview
+                                       << QStringList { "Weekly review", "0m", "Focus", "0", "Rounds", "0", "Done",
+                                              "0/7", "Days" };
+    }
+    void emptyCards()
+    {
+        QFETCH(TodayCardKind, kind);
+        QFETCH(QStringList, shown);
+        Screen s(everyCard());
+        QCOMPARE(s.labels(kind), shown);
+    }
+
+    // Up next names the active task with its estimate and starts a round on it; Focus opens.
+    void upNextStartsTheActiveTask()
+    {
+        WorkspaceSnapshot data = everyCard();
+        FocusTask t = task(QStringLiteral("Essay plan"));
+        t.project = QStringLiteral("History");
+        t.estimatedMinutes = 40;
+        data.tasks = { t };
+        Screen s(data);
+        s.workspace().setActiveTaskID(t.id);
+        QCOMPARE(s.labels(TodayCardKind::upNext), QStringList({ "Up next", "Essay plan", "40 min", "· History" }));
+        auto* start = s.view->card(TodayCardKind::upNext)->findChild<KavoriButton*>(QStringLiteral("upNextStart"));
+        QCOMPARE(start->text(), QStringLiteral("Start focus · 40 min"));
+        start->click();
+        QVERIFY(s.workspace().running());
+        QCOMPARE(s.workspace().activeTaskID(), std::optional<QUuid>(t.id));
+        QCOMPARE(s.openedFocus, 1);
+        QCOMPARE(s.workspace().durationSeconds(), qint64(25 * 60)); // the estimate does not set the round
+    }
+
+    // Coming up: the next three later tasks; ticking one brings the fourth in and the toast up.
+    void comingUpTicks()
+    {
+        WorkspaceSnapshot data = everyCard();
+        Screen probe;
+        const QDate today = QDate::fromString(probe.workspace().todayKey(), Qt::ISODate);
+        for (int day = 5; day >= 1; --day) {
+            FocusTask t = task(QStringLiteral("In %1").arg(day), false, today.addDays(day).toString(Qt::ISODate));
+            if (day == 2)
+                t.project = QStringLiteral("Maths");
+            data.tasks.push_back(t);
+        }
+        Screen s(data);
+        QWidget* card = s.view->card(TodayCardKind::comingUp);
+        QVERIFY(s.labels(TodayCardKind::comingUp).contains(QStringLiteral("Next 3")));
+        QVERIFY(s.labels(TodayCardKind::comingUp).contains(today.addDays(2).toString(Qt::ISODate) + " · Maths"));
+        QVERIFY(s.labels(TodayCardKind::comingUp).contains(today.addDays(1).toString(Qt::ISODate)));
+        card->findChild<KavoriCheckCircle*>()->click();
+        QVERIFY(s.view->undoToast()->isVisible());
+        QCOMPARE(s.view->undoToast()->title(), QStringLiteral("In 1"));
+        const QStringList after = s.labels(TodayCardKind::comingUp);
+        QVERIFY(after.contains(QStringLiteral("In 4")));
+        QVERIFY(!after.contains(QStringLiteral("In 1")));
+    }
+
+    void countdownAndSubjects()
+    {
+        WorkspaceSnapshot data = everyCard();
+        Screen probe;
+        const QDate today = QDate::fromString(probe.workspace().todayKey(), Qt::ISODate);
+        Exam past { QUuid::createUuid(), QStringLiteral("Old quiz"), QStringLiteral("Art"),
+            today.addDays(-1).toString(Qt::ISODate) };
+        Exam soon { QUuid::createUuid(), QStringLiteral("Cell test"), QStringLiteral(" Biology "),
+            today.addDays(3).toString(Qt::ISODate) };
+        data.exams = { past, soon };
+        FocusTask t = task(QStringLiteral("Read"));
+        t.project = QStringLiteral("Biology");
+        data.tasks = { t };
+        Screen s(data);
+        QCOMPARE(s.labels(TodayCardKind::countdown), QStringList({ "Cell test", " Biology ", "In 3d" }));
+        QCOMPARE(s.labels(TodayCardKind::subjects), QStringList({ "Subjects", "Biology", "Exam 3d", "1 open", "Art", "0 open" }));
+    }
+
+    void habitsTick()
+    {
+        WorkspaceSnapshot data = everyCard();
+        for (int i = 1; i <= 6; ++i)
+            data.habits.push_back({ QUuid::createUuid(), QStringLiteral("Habit %1").arg(i), {}, 0 });
+        Screen s(data);
+        QWidget* card = s.view->card(TodayCardKind::habits);
+        QCOMPARE(card->findChildren<KavoriCheckCircle*>().size(), 4);
+        card->findChildren<KavoriCheckCircle*>().first()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(s.workspace().data().habits[0].isDone(s.workspace().todayKey()));
+        QVERIFY(s.view->card(TodayCardKind::habits)->findChildren<KavoriCheckCircle*>().first()->isDone());
+    }
+
+    void notebookOpensFirstPage()
+    {
+        WorkspaceSnapshot data = everyCard();
+        data.notebooks.resize(2);
+        data.notebooks[0].id = QStringLiteral("nb-old");
+        data.notebooks[0].title = QStringLiteral("Old");
+        data.notebooks[0].updatedAt = Instant { 10 };
+        data.notebooks[1].id = QStringLiteral("nb-new");
+        data.notebooks[1].title = QStringLiteral("New");
+        data.notebooks[1].updatedAt = Instant { 20 };
+        data.notebooks[1].pages.resize(1);
+        Screen s(data);
+        QCOMPARE(s.labels(TodayCardKind::notebook), QStringList({ "Recent notebook", "New", "1 page" }));
+        s.view->card(TodayCardKind::notebook)->findChild<KavoriButton*>(QStringLiteral("openNotebook"))->click();
+        QCOMPARE(s.openedNotebooks, QStringList({ "nb-new@0" }));
+    }
+
+    // Parking trims, lists the three newest, counts all; promote makes a task, dismiss drops it.
+    void brainDump()
+    {
+        Screen s(everyCard());
+        auto* card = qobject_cast<BrainDumpCard*>(s.view->card(TodayCardKind::brainDump));
+        QVERIFY(card);
+        QTest::keyClicks(card->field(), QStringLiteral("   "));
+        QVERIFY(!card->parkButton()->isVisibleTo(s.view.get()));
+        QTest::keyClick(card->field(), Qt::Key_Return);
+        QCOMPARE(card->field()->text(), QStringLiteral("   "));
+        card->field()->clear();
+        for (const char* thought : { "one", "two", "three", "four", "  five  " }) {
+            QTest::keyClicks(card->field(), QString::fromLatin1(thought));
+            QTest::keyClick(card->field(), Qt::Key_Return);
+        }
+        QCOMPARE(card->field()->text(), QString());
+        QCOMPARE(s.workspace().data().parkingLot.front().text, QStringLiteral("five"));
+        QStringList shown = s.labels(TodayCardKind::brainDump);
+        QCOMPARE(shown, QStringList({ "Brain dump", "5 parked", "five", "four", "three" }));
+        const auto tasksBefore = s.workspace().data().tasks.size();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        card->findChild<KavoriButton*>(QStringLiteral("promote"))->click();
+        QCOMPARE(s.workspace().data().tasks.size(), tasksBefore + 1);
+        QCOMPARE(s.workspace().data().tasks.front().title, QStringLiteral("five"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        card->findChild<KavoriButton*>(QStringLiteral("dismiss"))->click();
+        QCOMPARE(s.labels(TodayCardKind::brainDump), QStringList({ "Brain dump", "3 parked", "three", "two", "one" }));
+        QCOMPARE(s.workspace().data().tasks.size(), tasksBefore + 1);
+    }
+
+    // Typing in the note and leaving Today before the delayed save stores the note at once;
+    // leaving without a change writes nothing.
+    void noteFlushedWhenTodayGoes()
+    {
+        WorkspaceSnapshot data;
+        data.noteToSelf = QStringLiteral("Bring <b>calculator</b>");
+        Screen s(data);
+        auto* card = qobject_cast<NoteToSelfCard*>(s.view->card(TodayCardKind::noteToSelf));
+        QVERIFY(card);
+        QCOMPARE(card->editor()->toPlainText(), QStringLiteral("Bring <b>calculator</b>"));
+        QVERIFY(card->clearButton()->isVisibleTo(s.view.get()));
+        card->editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(card->editor(), QStringLiteral(" and ruler"));
+        QVERIFY(s.view->noteDraft().hasPendingSave());
+        QCOMPARE(s.workspace().data().noteToSelf, std::optional<QString>(QStringLiteral("Bring <b>calculator</b>")));
+        s.view.reset();
+        QCOMPARE(s.workspace().data().noteToSelf,
+            std::optional<QString>(QStringLiteral("Bring <b>calculator</b> and ruler")));
+
+        s.view = std::make_unique<TodayView>(s.app->workspace(), s.app->session(), [] {}, [](const QString&, int) {});
+        QSignalSpy changes(&s.workspace(), &Workspace::dataChanged);
+        s.view.reset();
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // "Clear" empties the editor and drops the stored note at once.
+    void noteClear()
+    {
+        WorkspaceSnapshot data;
+        data.noteToSelf = QStringLiteral("old");
+        Screen s(data);
+        auto* card = qobject_cast<NoteToSelfCard*>(s.view->card(TodayCardKind::noteToSelf));
+        card->clearButton()->click();
+        QCOMPARE(card->editor()->toPlainText(), QString());
+        QVERIFY(!s.workspace().data().noteToSelf);
+        QVERIFY(!card->clearButton()->isVisibleTo(s.view.get()));
+    }
+
+    // Through the real window: quick add, tick, undo, rearrange; a restart shows the same rail.
+    void flowThroughTheWindowAndRestart()
+    {
+        ShellFixture fixture;
+        const QString path = fixture.dir.filePath(QStringLiteral("workspace.json"));
+        std::vector<TodayCardKind> arranged;
+        {
+            auto app = fixture.make(std::make_unique<Workspace>(path), testUser());
+            AppWindow& window = app->window();
+            window.resize(1280, 900);
+            window.show();
+            auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+            QVERIFY(main);
+            auto* today = qobject_cast<TodayView*>(main->detailScreen());
+            QVERIFY(today);
+            QLineEdit* field = today->taskColumn()->quickField();
+            QTest::keyClicks(field, QStringLiteral("Revise cells tomorrow 30m #Biology"));
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClicks(field, QStringLiteral("Read notes"));
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(titles(today->taskColumn()->laterList()), QStringList({ "Revise cells" }));
+            QCOMPARE(titles(today->taskColumn()->openList()), QStringList({ "Read notes" }));
+            TodayTaskList* open = today->taskColumn()->openList();
+            const QRect row = open->visualRect(open->taskModel()->index(0));
+            QTest::mouseClick(open->viewport(), Qt::LeftButton, {}, TodayTaskList::checkRect(row).center().toPoint());
+            QVERIFY(today->undoToast()->isVisible());
+            QTest::mouseClick(today->undoToast()->undoButton(), Qt::LeftButton);
+            QCOMPARE(titles(today->taskColumn()->openList()), QStringList({ "Read notes" }));
+            QTest::mouseClick(today->header()->arrangeButton(), Qt::LeftButton);
+            QVERIFY(today->showsArrangePopover());
+            today->arrangePopover()->button(TodayCardKind::countdown, ArrangeTodayPopover::Action::moveUp)->click();
+            today->arrangePopover()->button(TodayCardKind::brainDump, ArrangeTodayPopover::Action::add)->click();
+            arranged = today->railOrder();
+            QCOMPARE(arranged.size(), size_t(6));
+            QCOMPARE(arranged[1], TodayCardKind::countdown);
+            QCOMPARE(arranged.back(), TodayCardKind::brainDump);
+            window.close();
+        }
+        auto app = fixture.make(std::make_unique<Workspace>(path), testUser());
+        app->window().resize(1280, 900);
+        app->window().show();
+        auto* main = qobject_cast<MainWindowView*>(app->window().contentWidget());
+        auto* today = qobject_cast<TodayView*>(main->detailScreen());
+        QVERIFY(today);
+        QVERIFY(today->railOrder() == arranged);
+        QCOMPARE(titles(today->taskColumn()->openList()), QStringList({ "Read notes" }));
+    }
+};
+
+QTEST_MAIN(TestTodayView)
+#include "TestTodayView.moc"

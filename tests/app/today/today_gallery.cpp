@@ -1,0 +1,72 @@
+// Not a test: renders the Today screen in the main window (light and dark, wide and narrow, an
+// empty workspace and the sample one, the arrange panel open) to PNG files for looking at them.
+// Usage: today_gallery [folder] (default /tmp/today-shots).
+#include "AppWindow.h"
+#include "ArrangeTodayPopover.h"
+#include "MainWindowView.h"
+#include "ShellFixture.h"
+#include "TodayHeader.h"
+#include "TodayView.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/today-shots");
+    QDir().mkpath(folder);
+
+    for (const bool sample : { false, true }) {
+        for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
+            for (const int width : { 1320, 1000 }) {
+                ShellFixture fixture;
+                auto app = fixture.make(WorkspaceSnapshot {}, testUser());
+                if (sample)
+                    app->session().enterSamplePreview();
+                WorkspaceSnapshot data = app->workspace().data();
+                data.themeMode = themeMode::rawValue(mode);
+                if (sample) {
+                    data.todayCardOrder = std::vector<QString> { "upNext", "thisWeek", "comingUp", "countdown",
+                        "habits", "noteToSelf", "notebook", "subjects", "brainDump", "weeklyReview" };
+                    data.noteToSelf = QStringLiteral("Ask about the lab write-up <b>not bold</b>");
+                }
+                app->workspace().setData(data);
+                if (sample && !app->workspace().data().tasks.empty())
+                    app->workspace().toggleTaskWithUndo(app->workspace().data().tasks.front().id);
+                AppWindow& window = app->window();
+                window.resize(width, sample ? 1500 : 820);
+                window.setAttribute(Qt::WA_DontShowOnScreen);
+                window.show();
+                QTest::qWait(500);
+                const QString name = QStringLiteral("%1/today-%2-%3-%4.png")
+                                         .arg(folder, sample ? u"sample" : u"empty",
+                                             mode == ThemeMode::light ? u"light" : u"dark",
+                                             width > 1100 ? u"wide" : u"narrow");
+                window.grab().save(name);
+                auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+                auto* today = main ? qobject_cast<TodayView*>(main->detailScreen()) : nullptr;
+                if (today && width > 1100 && !sample) {
+                    today->toggleArrangePopover();
+                    QTest::qWait(200);
+                    today->arrangePopover()->grab().save(
+                        QStringLiteral("%1/arrange-%2.png").arg(folder, mode == ThemeMode::light ? u"light" : u"dark"));
+                    today->toggleArrangePopover();
+                }
+                window.hide();
+            }
+        }
+    }
+    Appearance::setShared(nullptr);
+    return 0;
+}

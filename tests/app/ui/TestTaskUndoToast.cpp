@@ -1,0 +1,148 @@
+#include "FakeClock.h"
+#include "ui/KavoriButton.h"
+#include "ui/TaskUndoToast.h"
+#include "workspace/Workspace.h"
+
+#include <QTest>
+
+using namespace kavori;
+using namespace std::chrono_literals;
+
+class TestTaskUndoToast : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        test::FakeClock clock;
+        std::unique_ptr<Workspace> workspace;
+        QWidget host;
+        std::unique_ptr<TaskUndoToast> toast;
+        QUuid first;
+        QUuid second;
+
+        Fixture()
+        {
+            WorkspaceSnapshot data;
+            for (const char* title : { "Revise cells", "Essay draft" }) {
+                FocusTask t;
+                t.id = QUuid::createUuid();
+                t.title = QString::fromLatin1(title);
+                t.project = QStringLiteral("Inbox");
+                t.priority = QStringLiteral("Normal");
+                data.tasks.push_back(t);
+            }
+            first = data.tasks[0].id;
+            second = data.tasks[1].id;
+            workspace = std::make_unique<Workspace>(data, clock);
+            host.resize(800, 600);
+            toast = std::make_unique<TaskUndoToast>(*workspace, &host);
+            host.show();
+        }
+        bool completed(const QUuid& id) const
+        {
+            for (const FocusTask& t : workspace->data().tasks) {
+                if (t.id == id)
+                    return t.completed;
+            }
+            return false;
+        }
+        bool shown() const { return toast->isVisible(); }
+    };
+
+private Q_SLOTS:
+    // Left alone, the toast leaves 5 seconds later and the task stays completed.
+    void dismissesAfterFiveSeconds()
+    {
+        Fixture f;
+        QVERIFY(!f.shown());
+        f.workspace->toggleTaskWithUndo(f.first);
+        QVERIFY(f.shown());
+        QCOMPARE(f.toast->title(), QStringLiteral("Revise cells"));
+        // It slides in and comes to rest 20 points above the bottom edge, centred.
+        QTRY_COMPARE(f.toast->y() + f.toast->height(), f.host.height() - 20);
+        QVERIFY(qAbs(f.toast->x() + f.toast->width() / 2 - f.host.width() / 2) <= 1);
+        f.clock.advance(4999ms);
+        QVERIFY(f.shown());
+        f.clock.advance(1ms);
+        QVERIFY(!f.shown());
+        QVERIFY(!f.workspace->lastCompletedTaskForUndo());
+        QVERIFY(f.completed(f.first));
+    }
+
+    // A second completion restarts the wait; the first one's timer does nothing.
+    void secondCompletionRestarts()
+    {
+        Fixture f;
+        f.workspace->toggleTaskWithUndo(f.first);
+        f.clock.advance(3s);
+        f.workspace->toggleTaskWithUndo(f.second);
+        QCOMPARE(f.toast->title(), QStringLiteral("Essay draft"));
+        f.clock.advance(2s);
+        QVERIFY(f.shown());
+        f.clock.advance(2999ms);
+        QVERIFY(f.shown());
+        f.clock.advance(1ms);
+        QVERIFY(!f.shown());
+    }
+
+    void actions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("stillCompleted");
+        QTest::newRow("undo re-opens") << QStringLiteral("undo") << false;
+        QTest::newRow("close keeps it done") << QStringLiteral("close") << true;
+        QTest::newRow("re-opening through the circle") << QStringLiteral("circle") << false;
+    }
+    void actions()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, stillCompleted);
+        Fixture f;
+        f.workspace->toggleTaskWithUndo(f.first);
+        f.clock.advance(1s);
+        if (action == u"undo")
+            f.toast->undoButton()->click();
+        else if (action == u"close")
+            f.toast->closeButton()->click();
+        else
+            f.workspace->toggleTaskWithUndo(f.first);
+        QVERIFY(!f.shown());
+        QVERIFY(!f.workspace->lastCompletedTaskForUndo());
+        QCOMPARE(f.completed(f.first), stillCompleted);
+        QVERIFY(!f.toast->hasPendingDismissal());
+        f.clock.advance(10s);
+        QCOMPARE(f.completed(f.first), stillCompleted);
+    }
+
+    // Undo after the task was deleted: the toast leaves and nothing else changes.
+    void undoAfterDelete()
+    {
+        Fixture f;
+        f.workspace->toggleTaskWithUndo(f.first);
+        f.workspace->deleteTask(f.first);
+        const auto before = f.workspace->data().tasks;
+        f.toast->undoButton()->click();
+        QVERIFY(!f.shown());
+        QVERIFY(f.workspace->data().tasks == before);
+    }
+
+    // A slot still filled when a screen is built shows again for another full 5 seconds.
+    void filledSlotGetsFullTimeOnANewScreen()
+    {
+        Fixture f;
+        f.workspace->toggleTaskWithUndo(f.first);
+        f.clock.advance(4s);
+        f.toast.reset(); // the screen goes
+        QVERIFY(f.workspace->lastCompletedTaskForUndo());
+        f.clock.advance(10s);
+        QVERIFY(f.workspace->lastCompletedTaskForUndo());
+        f.toast = std::make_unique<TaskUndoToast>(*f.workspace, &f.host);
+        QVERIFY(f.shown());
+        f.clock.advance(4999ms);
+        QVERIFY(f.shown());
+        f.clock.advance(1ms);
+        QVERIFY(!f.workspace->lastCompletedTaskForUndo());
+    }
+};
+
+QTEST_MAIN(TestTaskUndoToast)
+#include "TestTaskUndoToast.moc"
