@@ -1,5 +1,6 @@
 #include "LocalService.h"
 
+#include "AssistRoutes.h"
 #include "CertificateAuthority.h"
 #include "Http.h"
 #include "Passwords.h"
@@ -51,6 +52,7 @@ bool LocalService::start(QString* error)
         installNotesRoutes(*m_server, *m_context);
         installHubRoutes(*m_server, *m_context);
         installInsightsRoutes(*m_server, *m_context);
+        installAssistRoutes(*m_server, *m_context, { m_options.aiEndpoint, m_options.aiModel });
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

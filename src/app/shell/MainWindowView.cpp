@@ -223,6 +223,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     connect(&navigation, &AppNavigation::showDeskDisplayChanged, this, &MainWindowView::syncOverlays);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 
+    startTaskReminders();
     showSelectedScreen();
     syncOverlays();
 }
@@ -231,6 +232,8 @@ MainWindowView::~MainWindowView() = default;
 
 QWidget* MainWindowView::buildScreen(Destination dest)
 {
+    if (dest == Destination::tasks)
+        return buildTasksScreen();
     if (dest == Destination::focus)
         return new FocusView(
             m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });
