@@ -28,6 +28,7 @@ AddField::AddField(const QString& placeholder, QWidget* parent)
     line->addWidget(m_field);
     m_field->installEventFilter(this);
     setFocusProxy(m_field);
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 }
 
 QColor AddField::ruleColor() const
@@ -46,6 +47,12 @@ bool AddField::eventFilter(QObject* watched, QEvent* event)
 void AddField::paintEvent(QPaintEvent*)
 {
     const ColorScheme s = Appearance::shared().scheme();
+    // The field's text and placeholder follow the appearance this frame is drawn in.
+    QPalette palette = m_field->palette();
+    palette.setColor(QPalette::Text, kavoriInk(s));
+    palette.setColor(QPalette::PlaceholderText, withOpacity(kavoriInkSoft(s), 0.8));
+    if (palette != m_field->palette())
+        m_field->setPalette(palette);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF glyph(10, m_field->geometry().center().y() - 9.5, 19, 19);

@@ -16,6 +16,7 @@ DuePill::DuePill(const QString& title, QWidget* parent)
     setText(title);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void DuePill::setActive(bool active)

@@ -4,11 +4,16 @@
 
 namespace kavori {
 
-void TaskListModel::setTasks(std::vector<FocusTask> tasks)
+TaskListModel::Row TaskListModel::Row::of(const FocusTask& task)
+{
+    return { task.id, task.title, task.project, task.completed, task.estimatedMinutes };
+}
+
+void TaskListModel::setTasks(std::vector<Row> tasks)
 {
     const bool sameRows = tasks.size() == m_tasks.size()
         && std::equal(tasks.begin(), tasks.end(), m_tasks.begin(),
-            [](const FocusTask& a, const FocusTask& b) { return a.id == b.id; });
+            [](const Row& a, const Row& b) { return a.id == b.id; });
     if (sameRows) {
         // Only the rows whose task changed repaint.
         for (size_t i = 0; i < tasks.size(); ++i) {
@@ -24,7 +29,7 @@ void TaskListModel::setTasks(std::vector<FocusTask> tasks)
     endResetModel();
 }
 
-const FocusTask* TaskListModel::taskAt(int row) const
+const TaskListModel::Row* TaskListModel::taskAt(int row) const
 {
     return row >= 0 && row < int(m_tasks.size()) ? &m_tasks[size_t(row)] : nullptr;
 }
@@ -59,7 +64,7 @@ int TaskListModel::rowCount(const QModelIndex& parent) const
 
 QVariant TaskListModel::data(const QModelIndex& index, int role) const
 {
-    const FocusTask* t = taskAt(index.row());
+    const Row* t = taskAt(index.row());
     if (!t)
         return {};
     switch (role) {

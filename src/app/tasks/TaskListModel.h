@@ -9,19 +9,30 @@
 
 namespace kavori {
 
-// The rows of a Tasks list tab: a copy of the tab's tasks, refreshed from the workspace after
-// every change, and the selected task's id for the highlight.
+// The rows of a Tasks list tab: what a row shows of each of the tab's tasks, refreshed from the
+// workspace after every change, and the selected task's id for the highlight.
 class TaskListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { idRole = Qt::UserRole + 1, completedRole, selectedRole, projectRole, estimateRole };
 
+    // What a row shows; the rest of the task (steps, notes) is not copied.
+    struct Row {
+        QUuid id;
+        QString title;
+        QString project;
+        bool completed = false;
+        std::optional<qint64> estimatedMinutes;
+        bool operator==(const Row&) const = default;
+        static Row of(const FocusTask& task);
+    };
+
     using QAbstractListModel::QAbstractListModel;
 
     // Same rows in the same order only repaint; anything else resets the list.
-    void setTasks(std::vector<FocusTask> tasks);
-    const std::vector<FocusTask>& tasks() const { return m_tasks; }
-    const FocusTask* taskAt(int row) const;
+    void setTasks(std::vector<Row> rows);
+    const std::vector<Row>& tasks() const { return m_tasks; }
+    const Row* taskAt(int row) const;
     std::optional<int> rowOf(const QUuid& id) const;
 
     void setSelectedID(const std::optional<QUuid>& id);
@@ -31,7 +42,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::vector<FocusTask> m_tasks;
+    std::vector<Row> m_tasks;
     std::optional<QUuid> m_selected;
 };
 

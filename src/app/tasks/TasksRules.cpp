@@ -67,28 +67,28 @@ bool isListFilter(TasksFilter filter)
     return filter == TasksFilter::today || filter == TasksFilter::later || filter == TasksFilter::completed;
 }
 
+bool listsTask(TasksFilter filter, const FocusTask& t, const QString& todayKey)
+{
+    const bool later = t.dueDate && *t.dueDate > todayKey;
+    switch (filter) {
+    case TasksFilter::today:
+        return !t.completed && !later;
+    case TasksFilter::later:
+        return !t.completed && later;
+    case TasksFilter::completed:
+        return t.completed;
+    default:
+        return false;
+    }
+}
+
 std::vector<FocusTask> filteredTasks(const Workspace& workspace, TasksFilter filter)
 {
-    const std::vector<FocusTask>& all = workspace.data().tasks;
     std::vector<FocusTask> out;
-    if (!isListFilter(filter))
-        return out;
     const QString today = workspace.todayKey();
-    for (const FocusTask& t : all) {
-        const bool later = t.dueDate && *t.dueDate > today;
-        switch (filter) {
-        case TasksFilter::today:
-            if (!t.completed && !later)
-                out.push_back(t);
-            break;
-        case TasksFilter::later:
-            if (!t.completed && later)
-                out.push_back(t);
-            break;
-        default:
-            if (t.completed)
-                out.push_back(t);
-        }
+    for (const FocusTask& t : workspace.data().tasks) {
+        if (listsTask(filter, t, today))
+            out.push_back(t);
     }
     return out;
 }

@@ -31,6 +31,8 @@ bool isListFilter(TasksFilter filter);
 // The tasks a list tab shows, in stored order: open ones due today or earlier (or undated), open
 // ones due later, or every completed task; nothing on a tool tab.
 std::vector<FocusTask> filteredTasks(const Workspace& workspace, TasksFilter filter);
+// Whether a list tab shows the task, today's day key given.
+bool listsTask(TasksFilter filter, const FocusTask& task, const QString& todayKey);
 // Distinct non-empty subjects of all tasks and exams, exact text, sorted by character code.
 QStringList subjects(const WorkspaceSnapshot& data);
 // The first task with the id, among all tasks; none when there is no such task.

@@ -169,10 +169,6 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_inspectorScroll->setWidgetResizable(true);
     m_inspectorScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_inspectorScroll->setFixedWidth(312);
-    m_inspector = new TaskInspectorView(workspace, session.api(), m_hooks.accent, m_hooks.reminders);
-    // As wide as the column: long words wrap or elide instead of widening the panel.
-    m_inspector->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_inspectorScroll->setWidget(m_inspector);
     inspectorRow->addWidget(m_inspectorScroll);
     row->addWidget(m_inspectorColumn);
     m_inspectorColumn->hide();
@@ -186,12 +182,6 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
         [this](const QUuid& id) { m_workspace.toggleTaskWithUndo(id); });
     connect(m_delegate, &TaskRowDelegate::selectRequested, this, [this](const QUuid& id) { setSelectedTask(id); });
     connect(m_delegate, &TaskRowDelegate::startRequested, this, &TasksView::startFocus);
-    connect(m_inspector, &TaskInspectorView::closeRequested, this, [this] { setSelectedTask(std::nullopt); });
-    connect(m_inspector, &TaskInspectorView::focusRequested, this, &TasksView::startFocus);
-    connect(m_inspector, &TaskInspectorView::openNotebookPageRequested, this, [this](const QString& id, int page) {
-        if (m_hooks.onOpenNotebookPage)
-            m_hooks.onOpenNotebookPage(id, page);
-    });
     connect(m_subjects, &SubjectsSection::addExamRequested, this, &TasksView::showExamSheet);
     connect(m_subjects, &SubjectsSection::focusRequested, this, &TasksView::startFocus);
     auto* deleteShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
@@ -224,6 +214,24 @@ QWidget* TasksView::placeholderPage(const QString& title)
     column->addWidget(label);
     column->addStretch(2);
     return page;
+}
+
+TaskInspectorView* TasksView::ensureInspector()
+{
+    // Built when first needed: most visits to the screen never open it.
+    if (m_inspector)
+        return m_inspector;
+    m_inspector = new TaskInspectorView(m_workspace, m_session.api(), m_hooks.accent, m_hooks.reminders);
+    // As wide as the column: long words wrap or elide instead of widening the panel.
+    m_inspector->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_inspectorScroll->setWidget(m_inspector);
+    connect(m_inspector, &TaskInspectorView::closeRequested, this, [this] { setSelectedTask(std::nullopt); });
+    connect(m_inspector, &TaskInspectorView::focusRequested, this, &TasksView::startFocus);
+    connect(m_inspector, &TaskInspectorView::openNotebookPageRequested, this, [this](const QString& id, int page) {
+        if (m_hooks.onOpenNotebookPage)
+            m_hooks.onOpenNotebookPage(id, page);
+    });
+    return m_inspector;
 }
 
 void TasksView::setFilter(TasksFilter filter)
@@ -286,7 +294,13 @@ void TasksView::refresh()
     }
     const bool listTab = tasksRules::isListFilter(m_filter);
     if (listTab) {
-        m_model->setTasks(filteredTasks());
+        std::vector<TaskListModel::Row> rows;
+        const QString today = m_workspace.todayKey();
+        for (const FocusTask& t : m_workspace.data().tasks) {
+            if (tasksRules::listsTask(m_filter, t, today))
+                rows.push_back(TaskListModel::Row::of(t));
+        }
+        m_model->setTasks(std::move(rows));
         m_empty->setVisible(m_model->rowCount() == 0);
         m_list->setVisible(m_model->rowCount() > 0);
     }
@@ -300,7 +314,7 @@ void TasksView::refresh()
     // selection itself survives tab changes and the task leaving the list.
     const std::optional<FocusTask> selected = listTab ? selectedTask() : std::nullopt;
     if (selected)
-        m_inspector->setTask(*selected);
+        ensureInspector()->setTask(*selected);
     m_inspectorColumn->setVisible(selected.has_value());
 }
 
@@ -332,8 +346,8 @@ bool TasksView::pressReturn()
     if (r.select)
         setSelectedTask(r.select);
     // A new title-focus request: the inspector takes it once it shows.
-    QTimer::singleShot(0, m_inspector, [this] {
-        if (inspectorShown())
+    QTimer::singleShot(0, this, [this] {
+        if (inspectorShown() && m_inspector)
             m_inspector->focusTitle();
     });
     return true;

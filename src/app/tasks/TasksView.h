@@ -88,6 +88,7 @@ public:
     TaskListModel* listModel() const { return m_model; }
     TaskRowDelegate* rowDelegate() const { return m_delegate; }
     TokenLabel* emptyLabel() const { return m_empty; }
+    // The task inspector, once a task has been selected on a list tab (else null).
     TaskInspectorView* inspector() const { return m_inspector; }
     HabitsSection* habits() const { return m_habits; }
     SubjectsSection* subjectsSection() const { return m_subjects; }
@@ -105,6 +106,7 @@ protected:
 
 private:
     void refresh();
+    TaskInspectorView* ensureInspector();
     void startFocus(const QUuid& id);
     QWidget* makeSheet(const QString& title, std::function<void()> onClose);
     QWidget* placeholderPage(const QString& title);
@@ -137,7 +139,7 @@ private:
     QWidget* m_brainDumpPage;
     QWidget* m_inspectorColumn;
     QScrollArea* m_inspectorScroll;
-    TaskInspectorView* m_inspector;
+    TaskInspectorView* m_inspector = nullptr;
     QMessageBox* m_confirm = nullptr;
     QWidget* m_importSheet = nullptr;
     QWidget* m_examSheet = nullptr;

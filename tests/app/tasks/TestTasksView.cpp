@@ -49,7 +49,7 @@ struct Screen {
     QStringList rows() const
     {
         QStringList titles;
-        for (const FocusTask& t : view->listModel()->tasks())
+        for (const TaskListModel::Row& t : view->listModel()->tasks())
             titles << t.title;
         return titles;
     }
