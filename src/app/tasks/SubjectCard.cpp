@@ -26,6 +26,7 @@ SubjectCard::SubjectCard(
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     auto* title = new TokenLabel(subject, 16, QFont::Medium, kavoriInk, header);
+    title->setElided(true);
     headerRow->addWidget(title, 1);
     m_openCount = new TokenLabel(tr("%1 open").arg(open.size()), 12, QFont::Medium, kavoriInkSoft, header);
     headerRow->addWidget(m_openCount);
@@ -46,7 +47,9 @@ SubjectCard::SubjectCard(
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(10, 6, 10, 6);
             line->setSpacing(8);
-            line->addWidget(new TokenLabel(exam.title, 12.5, QFont::Medium, kavoriInk, row), 1);
+            auto* examTitle = new TokenLabel(exam.title, 12.5, QFont::Medium, kavoriInk, row);
+            examTitle->setElided(true);
+            line->addWidget(examTitle, 1);
             const std::optional<qint64> days = exam.daysRemaining(now);
             auto* countdown = new TokenLabel(tasksRules::countdownLabel(days, exam.dateKey), 12, QFont::Medium,
                 tasksRules::countdownInAccent(days)
@@ -80,7 +83,7 @@ SubjectCard::SubjectCard(
         auto* line = new QHBoxLayout;
         line->setSpacing(8);
         auto* t = new TokenLabel(open[i].title, 14, QFont::Normal, kavoriInk, tasks);
-        t->setMinimumWidth(40);
+        t->setElided(true);
         line->addWidget(t, 1);
         auto* focus = KavoriButton::secondary(tr("Focus"), true, tasks);
         line->addWidget(focus);

@@ -22,6 +22,7 @@ constexpr qint64 longestWaitMs = 60'000;
 TaskReminderScheduler::TaskReminderScheduler(Workspace& workspace, TaskNotifier& notifier, QObject* parent)
     : QObject(parent)
     , m_workspace(workspace)
+    , m_clock(workspace.clock())
     , m_notifier(notifier)
 {
     connect(&workspace, &Workspace::dataChanged, this, &TaskReminderScheduler::dropGoneTasks);
@@ -30,13 +31,13 @@ TaskReminderScheduler::TaskReminderScheduler(Workspace& workspace, TaskNotifier&
 TaskReminderScheduler::~TaskReminderScheduler()
 {
     for (Clock::TimerId id : std::as_const(m_timers))
-        m_workspace.clock().cancel(id);
+        m_clock.cancel(id);
 }
 
 void TaskReminderScheduler::schedule(const QUuid& taskID, Instant at, const QString& body)
 {
     withdraw(taskID);
-    if (at <= m_workspace.clock().now())
+    if (at <= m_clock.now())
         return;
     m_pending.insert(taskID, { at, body });
     arm(taskID);
@@ -46,7 +47,7 @@ void TaskReminderScheduler::withdraw(const QUuid& taskID)
 {
     m_pending.remove(taskID);
     if (const auto it = m_timers.find(taskID); it != m_timers.end()) {
-        m_workspace.clock().cancel(*it);
+        m_clock.cancel(*it);
         m_timers.erase(it);
     }
 }
@@ -61,10 +62,10 @@ void TaskReminderScheduler::rebuild()
 
 void TaskReminderScheduler::arm(const QUuid& taskID)
 {
-    const double seconds = m_pending.value(taskID).at.seconds - m_workspace.clock().now().seconds;
+    const double seconds = m_pending.value(taskID).at.seconds - m_clock.now().seconds;
     const qint64 waitMs = std::clamp<qint64>(qint64(std::ceil(seconds * 1000)), 0, longestWaitMs);
     m_timers.insert(taskID,
-        m_workspace.clock().schedule(std::chrono::milliseconds(waitMs), this, [this, taskID] { check(taskID); }));
+        m_clock.schedule(std::chrono::milliseconds(waitMs), this, [this, taskID] { check(taskID); }));
 }
 
 void TaskReminderScheduler::check(const QUuid& taskID)
@@ -73,7 +74,7 @@ void TaskReminderScheduler::check(const QUuid& taskID)
     const auto it = m_pending.find(taskID);
     if (it == m_pending.end())
         return;
-    if (m_workspace.clock().now() < it->at) {
+    if (m_clock.now() < it->at) {
         arm(taskID);
         return;
     }

@@ -40,6 +40,9 @@ private:
     void dropGoneTasks();
 
     Workspace& m_workspace;
+    // Held apart from the workspace: the scheduler may outlive the workspace's own members when
+    // it is the workspace's child.
+    Clock& m_clock;
     TaskNotifier& m_notifier;
     QHash<QUuid, Pending> m_pending;
     QHash<QUuid, Clock::TimerId> m_timers;

@@ -18,6 +18,7 @@
 #include "ui/SyncConflictBanner.h"
 #include "workspace/Workspace.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -123,6 +124,7 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_list->setItemDelegate(m_delegate);
     m_list->setUniformItemSizes(true);
     m_list->setMouseTracking(true);
+    m_list->viewport()->setAttribute(Qt::WA_Hover, true);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -479,8 +481,19 @@ void TasksView::showEvent(QShowEvent* event)
     if (m_appeared)
         return;
     m_appeared = true;
-    if (m_hooks.pendingNewTaskFocus && m_hooks.pendingNewTaskFocus())
+    if (m_hooks.pendingNewTaskFocus && m_hooks.pendingNewTaskFocus()) {
         serveNewTaskRequest();
+        return;
+    }
+    // The keyboard starts in the content: the list's keys, or quick add when there is no row.
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget()))
+            return;
+        if (tasksRules::isListFilter(m_filter) && m_model->rowCount() > 0)
+            m_list->setFocus(Qt::OtherFocusReason);
+        else if (tasksRules::isListFilter(m_filter))
+            m_quickAdd->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TasksView::paintEvent(QPaintEvent*)

@@ -3,6 +3,8 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 
+#include <QPainter>
+
 namespace kavori {
 
 TokenLabel::TokenLabel(const QString& text, qreal size, QFont::Weight weight, ColorFn color, QWidget* parent)
@@ -25,13 +27,35 @@ QColor TokenLabel::currentColor() const
     return m_color(Appearance::shared().scheme());
 }
 
+void TokenLabel::setElided(bool elided)
+{
+    m_elided = elided;
+    updateGeometry();
+    update();
+}
+
+QSize TokenLabel::minimumSizeHint() const
+{
+    if (!m_elided)
+        return QLabel::minimumSizeHint();
+    return { fontMetrics().horizontalAdvance(QStringLiteral("…")) * 3, QLabel::minimumSizeHint().height() };
+}
+
 void TokenLabel::paintEvent(QPaintEvent* event)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, currentColor());
     if (p != palette())
         setPalette(p);
-    QLabel::paintEvent(event);
+    if (!m_elided) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(currentColor());
+    const QRect r = contentsRect();
+    painter.drawText(r, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+        fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
 }
 
 } // namespace kavori

@@ -18,12 +18,17 @@ public:
 
     void setColor(ColorFn color);
     QColor currentColor() const;
+    // One line cut with "…" when it does not fit, instead of clipped.
+    void setElided(bool elided);
+
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ColorFn m_color;
+    bool m_elided = false;
 };
 
 } // namespace kavori

@@ -1,5 +1,6 @@
 // The Tasks screen: tabs, the list with quick add and its keys, the selection rules, the delete
 // confirmation, the new-task request, and the habits and subjects tabs.
+#include "AddField.h"
 #include "HabitRow.h"
 #include "HabitsSection.h"
 #include "SubjectCard.h"
@@ -10,6 +11,7 @@
 #include "TasksFixture.h"
 #include "TasksView.h"
 #include "TokenLabel.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/PillSegments.h"
@@ -234,8 +236,15 @@ private Q_SLOTS:
         s.view->setFilter(TasksFilter::habits);
         HabitsSection* habits = s.view->habits();
         QVERIFY(habits->rows().empty());
+        auto* add = qobject_cast<AddField*>(habits->addField()->parentWidget());
+        s.view->tabs()->setFocus();
+        QCOMPARE(add->ruleColor(), kavoriOutline(Appearance::shared().scheme()));
+        habits->addField()->setFocus();
         QTest::keyClicks(habits->addField(), QStringLiteral("  Stretch  "));
         QTest::keyClick(habits->addField(), Qt::Key_Return);
+        // Adding leaves the focus where it was: the rule keeps its focused colour.
+        QVERIFY(habits->addField()->hasFocus());
+        QCOMPARE(add->ruleColor(), withOpacity(kavoriInk(Appearance::shared().scheme()), 0.25));
         QTest::keyClicks(habits->addField(), QStringLiteral("Read"));
         QTest::keyClick(habits->addField(), Qt::Key_Return);
         QTest::keyClicks(habits->addField(), QStringLiteral("  "));
