@@ -36,7 +36,7 @@ QFont DuePill::labelFont() const
 QSize DuePill::sizeHint() const
 {
     const QFontMetricsF fm(KavoriFont::ui(11.5, QFont::DemiBold));
-    return { int(std::ceil(fm.horizontalAdvance(text()))) + 18, int(std::ceil(fm.height())) + 10 };
+    return { int(std::ceil(fm.horizontalAdvance(text()))) + 16, int(std::ceil(fm.height())) + 10 };
 }
 
 void DuePill::paintEvent(QPaintEvent*)

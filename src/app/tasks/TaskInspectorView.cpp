@@ -84,7 +84,8 @@ TaskInspectorView::TaskInspectorView(
     , m_reminders(reminders)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
+    // The scroll bar beside the panel stands in for part of the right margin.
+    column->setContentsMargins(20, 20, 12, 20);
     column->setSpacing(18);
 
     // 1. Header.
@@ -644,8 +645,17 @@ qint64 TaskInspectorView::steppedEstimate(qint64 minutes, int direction)
 
 void TaskInspectorView::paintEvent(QPaintEvent*)
 {
+    const ColorScheme scheme = Appearance::shared().scheme();
+    // The fields' text and placeholders follow the appearance the panel is drawn in.
+    for (QWidget* field : std::initializer_list<QWidget*> { m_title, m_notes, m_subject, m_newStep }) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Text, kavoriInk(scheme));
+        palette.setColor(QPalette::PlaceholderText, withOpacity(kavoriInkSoft(scheme), 0.8));
+        if (palette != field->palette())
+            field->setPalette(palette);
+    }
     QPainter p(this);
-    p.fillRect(rect(), kavoriSidebar(Appearance::shared().scheme()));
+    p.fillRect(rect(), kavoriSidebar(scheme));
 }
 
 } // namespace kavori
