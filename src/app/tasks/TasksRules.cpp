@@ -227,7 +227,10 @@ QString formattedReminder(const std::optional<Instant>& at, Instant now, const Q
     if (!at)
         return tr("No reminder");
     const QDateTime local = at->toDateTime().toLocalTime();
-    const QString time = locale.toString(local.time(), QLocale::ShortFormat);
+    // The locale's short time without seconds (the C locale's short form carries them).
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss")).remove(QStringLiteral(".ss"));
+    const QString time = locale.toString(local.time(), format);
     const QDate today = daykey::localDate(now);
     if (local.date() == today)
         return tr("Today, %1").arg(time);

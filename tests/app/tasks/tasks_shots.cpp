@@ -7,6 +7,7 @@
 #include "TaskInspectorView.h"
 #include "TasksView.h"
 #include "ui/Appearance.h"
+#include "workspace/Workspace.h"
 #include "ui/KavoriFont.h"
 
 #include <QApplication>
@@ -70,6 +71,17 @@ int main(int argc, char** argv)
         }
         tasks->inspector()->handleSuggestStepsTap();
         shoot(window, folder + QStringLiteral("/tasks-inspector-consent-%1.png").arg(scheme));
+        // Steps (one done), a reminder and a page link.
+        const QUuid id = tasks->inspector()->task().id;
+        app->workspace().addSubtask(id, QStringLiteral("Re-read SN1 & SN2 notes"));
+        app->workspace().addSubtask(id, QStringLiteral("Draw both mechanisms"));
+        app->workspace().toggleSubtask(id, tasks->inspector()->task().subtasks->front().id);
+        tasks->inspector()->setReminder(app->workspace().clock().now().addingSeconds(1800));
+        const Notebook& nb = app->workspace().data().notebooks.front();
+        tasks->inspector()->setPageLink(TaskPageLink { nb.id, nb.pages.front().id, 0 });
+        if (auto* area = qobject_cast<QScrollArea*>(tasks->inspector()->parentWidget()->parentWidget()))
+            area->ensureVisible(0, 420, 0, 200);
+        shoot(window, folder + QStringLiteral("/tasks-inspector-filled-%1.png").arg(scheme));
         window.hide();
     }
     Appearance::setShared(nullptr);
