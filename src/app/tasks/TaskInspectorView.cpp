@@ -2,6 +2,7 @@
 
 #include "DuePill.h"
 #include "FieldWell.h"
+#include "SymbolGlyph.h"
 #include "TaskReminderScheduler.h"
 #include "TokenLabel.h"
 #include "cloud/CloudAPI.h"
@@ -215,6 +216,8 @@ TaskInspectorView::TaskInspectorView(
     cardColumn->setContentsMargins(10, 10, 10, 10);
     cardColumn->setSpacing(8);
     auto* cardRow = row(8);
+    cardRow->addWidget(new SymbolGlyph(QStringLiteral("book.closed"), 13,
+        [this](ColorScheme) { return accentColor(); }, card));
     auto* lines = new QVBoxLayout;
     lines->setSpacing(1);
     m_linkNotebook = new TokenLabel(QString(), 12.5, QFont::DemiBold, ink, card);
