@@ -1,5 +1,6 @@
 #include "LocalService.h"
 
+#include "AssistRoutes.h"
 #include "CertificateAuthority.h"
 #include "Http.h"
 #include "Passwords.h"
@@ -54,6 +55,7 @@ bool LocalService::start(QString* error)
         installWebPageRoutes(*m_server, *m_context);
         installStreakRoutes(*m_server, *m_context);
         installAdminRoutes(*m_server, *m_context);
+        installAssistRoutes(*m_server, *m_context, { m_options.aiEndpoint, m_options.aiModel });
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

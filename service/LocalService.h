@@ -27,6 +27,9 @@ public:
         quint16 port = 0; // 0: any free port
         QString releasesDir;
         Clock* clock = nullptr; // the system clock when none
+        // The OpenAI-compatible chat-completions endpoint of the AI routes; none: they answer 503.
+        QUrl aiEndpoint;
+        QString aiModel;
     };
 
     explicit LocalService(Options options, QObject* parent = nullptr);

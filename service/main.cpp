@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QUrl>
 #include <cstdio>
 #include <termios.h>
 #include <unistd.h>
@@ -58,7 +59,13 @@ int main(int argc, char* argv[])
         QStringLiteral("name"), QStringLiteral("Display name for --add-user."), QStringLiteral("NAME"));
     const QCommandLineOption adminOption(
         QStringLiteral("admin"), QStringLiteral("Make the --add-user account an administrator."));
-    parser.addOptions({ portOption, dataOption, releasesOption, addUserOption, nameOption, adminOption });
+    const QCommandLineOption aiEndpointOption(QStringLiteral("ai-endpoint"),
+        QStringLiteral("OpenAI-compatible chat-completions URL for AI help (e.g. a local model server)."),
+        QStringLiteral("URL"));
+    const QCommandLineOption aiModelOption(
+        QStringLiteral("ai-model"), QStringLiteral("Model name to ask the AI endpoint for."), QStringLiteral("NAME"));
+    parser.addOptions({ portOption, dataOption, releasesOption, addUserOption, nameOption, adminOption,
+        aiEndpointOption, aiModelOption });
     parser.process(app);
 
     QTextStream out(stdout);
@@ -75,7 +82,18 @@ int main(int argc, char* argv[])
                       .filePath(QStringLiteral("kavori-service"));
     }
 
-    kavori::service::LocalService service({ dataDir, quint16(port), parser.value(releasesOption) });
+    QUrl aiEndpoint;
+    if (parser.isSet(aiEndpointOption)) {
+        aiEndpoint = QUrl(parser.value(aiEndpointOption), QUrl::StrictMode);
+        if (!aiEndpoint.isValid() || aiEndpoint.host().isEmpty()
+            || (aiEndpoint.scheme() != u"http" && aiEndpoint.scheme() != u"https")) {
+            err << "The AI endpoint must be an http or https URL." << Qt::endl;
+            return 2;
+        }
+    }
+
+    kavori::service::LocalService service(
+        { dataDir, quint16(port), parser.value(releasesOption), nullptr, aiEndpoint, parser.value(aiModelOption) });
 
     if (parser.isSet(addUserOption)) {
         const QString password = readPassword(QStringLiteral("Password for %1: ").arg(parser.value(addUserOption)));
@@ -98,6 +116,10 @@ int main(int argc, char* argv[])
     out << "Kavori account service at " << service.baseUrl().toString() << Qt::endl
         << "  data:        " << service.options().dataDir << Qt::endl
         << "  CA to trust: " << service.caCertificatePath() << Qt::endl
-        << "  mailbox:     " << service.mailboxPath() << " (sign-in codes are printed here too)" << Qt::endl;
+        << "  mailbox:     " << service.mailboxPath() << " (sign-in codes are printed here too)" << Qt::endl
+        << "  AI help:     "
+        << (aiEndpoint.isEmpty() ? QStringLiteral("off (--ai-endpoint URL turns it on)")
+                                 : aiEndpoint.toString(QUrl::RemoveUserInfo))
+        << Qt::endl;
     return app.exec();
 }

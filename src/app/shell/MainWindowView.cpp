@@ -229,6 +229,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     connect(&navigation, &AppNavigation::showDeskDisplayChanged, this, &MainWindowView::syncOverlays);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 
+    startTaskReminders();
     showSelectedScreen();
     syncOverlays();
 }
@@ -239,6 +240,8 @@ QWidget* MainWindowView::buildScreen(Destination dest)
 {
     if (dest == Destination::today)
         return new TodayView(m_workspace, m_session, [this] { m_navigation.setSelectedTab(Destination::focus); }, [](const QString& id, int page) { NotificationCenter::defaultCenter().post(notificationName::openNotebookPage, { { QStringLiteral("noteId"), id }, { QStringLiteral("page"), page } }); });
+    if (dest == Destination::tasks)
+        return buildTasksScreen();
     if (dest == Destination::focus)
         return new FocusView(
             m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });

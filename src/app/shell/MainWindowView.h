@@ -72,6 +72,9 @@ private:
     void confirmUpdateDuringFocus();
     void openNotebook(const QString& id, int page);
     void runningChanged();
+    // The Tasks screen and the task reminders that outlive it (MainWindowTasks.cpp).
+    QWidget* buildTasksScreen();
+    void startTaskReminders();
 
     Workspace& m_workspace;
     AccountSession& m_session;

@@ -205,6 +205,23 @@ public:
     // The four admin reads in turn, each failure keeping that read's defaults; fails with the
     // first failure only when all four fail.
     QCoro::Task<CloudResult<AdminSnapshot>> fetchAdminSnapshot(std::stop_token stop = {});
+    // --- study help and AI -----------------------------------------------------------------
+
+    // Breaks a task title into step titles, in the service's order (CloudAPIAssist.cpp).
+    QCoro::Task<CloudResult<std::vector<QString>>> suggestTaskSteps(QString title, std::stop_token stop = {});
+    // Answers a question about one page's text; an answer of no usable shape reads
+    // "No study answer returned.".
+    QCoro::Task<CloudResult<QString>> studyHelp(QString question, QString pageText, std::stop_token stop = {});
+    // Turns a PNG image (standard base64, a data-URL header is removed) into LaTeX, possibly empty.
+    QCoro::Task<CloudResult<QString>> convertMathToLatex(QString pngBase64, std::stop_token stop = {});
+    // The same call with a text sent as the image unchanged.
+    QCoro::Task<CloudResult<QString>> convertMathExpressionToLatex(QString expression, std::stop_token stop = {});
+    // How the replies and bodies of those calls are read and written.
+    static std::vector<QString> readSuggestedSteps(const QJsonValue& reply);
+    static QJsonObject studyHelpBody(const QString& question, const QString& pageText);
+    static QString readStudyAnswer(const QJsonValue& reply);
+    static QString mathImageText(const QString& pngBase64);
+    static QString readLatex(const QJsonValue& reply);
 
 private:
     const QSslConfiguration& tlsConfiguration();

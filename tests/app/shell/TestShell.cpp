@@ -16,6 +16,7 @@
 #include "SidebarNavRow.h"
 #include "SidebarNotebookRow.h"
 #include "SidebarView.h"
+#include "TasksView.h"
 #include "SignInView.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
@@ -266,8 +267,9 @@ private Q_SLOTS:
         sidebar->newTaskRow()->click();
         QCOMPARE(app->navigation().selectedTab(), Destination::tasks);
         QVERIFY(app->navigation().newTaskFocusToken() != token);
-        QVERIFY(view.pendingNewTaskFocus());
-        QCOMPARE(qobject_cast<PlaceholderScreen*>(view.detailScreen())->title(), QStringLiteral("Tasks"));
+        // The Tasks screen takes the request at once: Today tab, quick-add field focused.
+        QVERIFY(!view.pendingNewTaskFocus());
+        QCOMPARE(qobject_cast<TasksView*>(view.detailScreen())->filter(), TasksFilter::today);
 
         sidebar->notebookRows()[1]->click();
         QCOMPARE(app->navigation().selectedTab(), Destination::notes);

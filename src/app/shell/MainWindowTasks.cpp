@@ -1,0 +1,54 @@
+// The main window's Tasks destination and the task reminders behind it.
+#include "MainWindowView.h"
+
+#include "AppNavigation.h"
+#include "FreedesktopTaskNotifier.h"
+#include "NotificationCenter.h"
+#include "TaskReminderScheduler.h"
+#include "TasksView.h"
+#include "account/AccountSession.h"
+#include "workspace/Workspace.h"
+
+namespace kavori {
+
+namespace {
+
+// The reminders live with the workspace, so they keep arriving whatever screen is shown (and
+// while the window sits in the tray); one scheduler per workspace.
+TaskReminderScheduler* reminderScheduler(Workspace& workspace)
+{
+    if (auto* existing = workspace.findChild<TaskReminderScheduler*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    auto* notifier = new FreedesktopTaskNotifier(&workspace);
+    return new TaskReminderScheduler(workspace, *notifier, &workspace);
+}
+
+} // namespace
+
+void MainWindowView::startTaskReminders()
+{
+    TaskReminderScheduler* reminders = reminderScheduler(m_workspace);
+    // Deferred: the start-up path waits for nothing, and the heavy parts of the file come later.
+    QMetaObject::invokeMethod(reminders, [reminders] { reminders->rebuild(); }, Qt::QueuedConnection);
+}
+
+QWidget* MainWindowView::buildTasksScreen()
+{
+    TasksViewHooks hooks;
+    hooks.accent = accent::resolve(m_workspace.data().accentName);
+    hooks.pendingNewTaskFocus = [this] { return m_pendingNewTaskFocus; };
+    hooks.clearPendingNewTaskFocus = [this] { m_pendingNewTaskFocus = false; };
+    hooks.onOpenFocus = [this] { m_navigation.setSelectedTab(Destination::focus); };
+    hooks.onOpenNotebookPage = [](const QString& noteId, int page) {
+        NotificationCenter::defaultCenter().post(
+            notificationName::openNotebookPage, { { QStringLiteral("noteId"), noteId }, { QStringLiteral("page"), page } });
+    };
+    hooks.reminders = reminderScheduler(m_workspace);
+    auto* screen = new TasksView(m_workspace, m_session, std::move(hooks));
+    // A new request while the screen is shown; the one raised before it showed is served on
+    // its first appearance.
+    connect(&m_navigation, &AppNavigation::newTaskFocusTokenChanged, screen, &TasksView::serveNewTaskRequest);
+    return screen;
+}
+
+} // namespace kavori

@@ -1,0 +1,67 @@
+#include "HabitRow.h"
+
+#include "TokenLabel.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriCheckCircle.h"
+#include "ui/Painting.h"
+#include "ui/PlainText.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace kavori {
+
+HabitRow::HabitRow(const Habit& habit, bool done, std::function<QColor()> accent, QWidget* parent)
+    : QWidget(parent)
+    , m_check(new KavoriCheckCircle(done, accent(), this))
+    , m_title(new TokenLabel(habit.title, 14.5, QFont::Normal, done ? kavoriInkSoft : kavoriInk, this))
+    , m_count(new TokenLabel(tr("%1 days").arg(habit.completedDays.size()), 12, QFont::Normal, kavoriInkSoft, this))
+    , m_delete(KavoriButton::icon(QStringLiteral("trash"), 24, 11, this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 9, 10, 9);
+    row->setSpacing(12);
+    m_title->setWordWrap(true);
+    row->addWidget(m_check);
+    row->addWidget(m_title, 1);
+    row->addWidget(m_count);
+    row->addWidget(m_delete);
+    plainText::setToolTip(m_delete, tr("Delete habit"));
+    m_delete->setAccessibleName(tr("Delete habit"));
+    // Hidden but keeping its place, so the count does not jump when it shows.
+    QSizePolicy keep = m_delete->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_delete->setSizePolicy(keep);
+    m_delete->hide();
+    connect(m_check, &QAbstractButton::clicked, this, &HabitRow::toggleRequested);
+    connect(m_delete, &QAbstractButton::clicked, this, &HabitRow::deleteRequested);
+}
+
+void HabitRow::setHovered(bool hovered)
+{
+    m_hovered = hovered;
+    m_delete->setVisible(hovered);
+    update();
+}
+
+void HabitRow::enterEvent(QEnterEvent* event)
+{
+    setHovered(true);
+    QWidget::enterEvent(event);
+}
+
+void HabitRow::leaveEvent(QEvent* event)
+{
+    setHovered(false);
+    QWidget::leaveEvent(event);
+}
+
+void HabitRow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    painting::paintRowHighlight(p, rect(), 8, false, m_hovered ? 1 : 0, Appearance::shared().scheme());
+}
+
+} // namespace kavori

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tasks/Habit.h"
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+namespace kavori {
+
+class KavoriButton;
+class KavoriCheckCircle;
+class TokenLabel;
+
+// One habit: check circle for today, title (soft ink once done), the count of days it was ever
+// done, and a trash button while the pointer is over the row.
+class HabitRow : public QWidget {
+    Q_OBJECT
+public:
+    HabitRow(const Habit& habit, bool done, std::function<QColor()> accent, QWidget* parent = nullptr);
+
+    KavoriCheckCircle* checkCircle() const { return m_check; }
+    TokenLabel* titleLabel() const { return m_title; }
+    TokenLabel* countLabel() const { return m_count; }
+    KavoriButton* deleteButton() const { return m_delete; }
+    bool isHovered() const { return m_hovered; }
+
+Q_SIGNALS:
+    void toggleRequested();
+    void deleteRequested();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setHovered(bool hovered);
+
+    KavoriCheckCircle* m_check;
+    TokenLabel* m_title;
+    TokenLabel* m_count;
+    KavoriButton* m_delete;
+    bool m_hovered = false;
+};
+
+} // namespace kavori

@@ -1,0 +1,75 @@
+#include "HabitsSection.h"
+
+#include "AddField.h"
+#include "HabitRow.h"
+#include "TokenLabel.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriInsetDivider.h"
+#include "workspace/Workspace.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+HabitsSection::HabitsSection(Workspace& workspace, KavoriAccent accent, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_accent(accent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* header = new TokenLabel(tr("Daily habits"), 13, QFont::DemiBold, kavoriInkSoft, this);
+    header->setContentsMargins(10, 0, 10, 8);
+    column->addWidget(header);
+    auto* add = new AddField(tr("Add a daily habit…"), this);
+    m_field = add->field();
+    column->addWidget(add);
+    m_rowsLayout = new QVBoxLayout;
+    m_rowsLayout->setSpacing(0);
+    column->addLayout(m_rowsLayout);
+    column->addStretch(1);
+    connect(m_field, &QLineEdit::returnPressed, this, [this] {
+        // The workspace trims and refuses a blank title; the field empties either way.
+        const QString title = m_field->text();
+        m_field->clear();
+        m_workspace.addHabit(title);
+    });
+}
+
+void HabitsSection::refresh()
+{
+    for (QWidget* w : m_rowWidgets) {
+        w->hide();
+        w->deleteLater();
+    }
+    m_rowWidgets.clear();
+    m_rows.clear();
+    m_dividers = 0;
+    const QString today = m_workspace.todayKey();
+    const std::vector<Habit>& habits = m_workspace.data().habits;
+    const auto accent = [a = m_accent] { return accent::color(a, Appearance::shared().scheme()); };
+    for (const Habit& habit : habits) {
+        auto* row = new HabitRow(habit, habit.isDone(today), accent, this);
+        const QUuid id = habit.id;
+        // Queued: the change rebuilds the rows, the clicked one among them.
+        connect(row, &HabitRow::toggleRequested, this, [this, id] {
+            QMetaObject::invokeMethod(this, [this, id] { m_workspace.toggleHabitToday(id); }, Qt::QueuedConnection);
+        });
+        connect(row, &HabitRow::deleteRequested, this, [this, id] {
+            QMetaObject::invokeMethod(this, [this, id] { m_workspace.deleteHabit(id); }, Qt::QueuedConnection);
+        });
+        m_rowsLayout->addWidget(row);
+        m_rows.push_back(row);
+        m_rowWidgets.push_back(row);
+        if (habit.id != habits.back().id) {
+            auto* divider = new KavoriInsetDivider(41, this);
+            m_rowsLayout->addWidget(divider);
+            m_rowWidgets.push_back(divider);
+            ++m_dividers;
+        }
+    }
+}
+
+} // namespace kavori

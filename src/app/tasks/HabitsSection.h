@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/KavoriAccent.h"
+
+#include <QWidget>
+#include <vector>
+
+class QLineEdit;
+class QVBoxLayout;
+
+namespace kavori {
+
+class HabitRow;
+class Workspace;
+
+// The Habits tab: "Daily habits", an add field (Return adds the habit at the bottom and empties
+// the field), and one row per habit in stored order with dividers between rows.
+class HabitsSection : public QWidget {
+    Q_OBJECT
+public:
+    HabitsSection(Workspace& workspace, KavoriAccent accent, QWidget* parent = nullptr);
+
+    // Rebuilds the rows from the workspace.
+    void refresh();
+
+    QLineEdit* addField() const { return m_field; }
+    const std::vector<HabitRow*>& rows() const { return m_rows; }
+    int dividerCount() const { return m_dividers; }
+
+private:
+    Workspace& m_workspace;
+    KavoriAccent m_accent;
+    QLineEdit* m_field;
+    QVBoxLayout* m_rowsLayout;
+    std::vector<HabitRow*> m_rows;
+    std::vector<QWidget*> m_rowWidgets;
+    int m_dividers = 0;
+};
+
+} // namespace kavori

@@ -1,0 +1,107 @@
+#include "SubjectCard.h"
+
+#include "FieldWell.h"
+#include "TasksRules.h"
+#include "TokenLabel.h"
+#include "ui/Appearance.h"
+#include "ui/HoverLift.h"
+#include "ui/KavoriButton.h"
+#include "ui/PlainText.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+SubjectCard::SubjectCard(
+    const QString& subject, const WorkspaceSnapshot& data, Instant now, KavoriAccent accent, QWidget* parent)
+    : KavoriCard(parent)
+    , m_subject(subject)
+{
+    HoverLift::attach(this);
+    const std::vector<FocusTask> open = tasksRules::openTasksOfSubject(data, subject);
+    const std::vector<Exam> exams = tasksRules::examsOfSubject(data, subject);
+
+    auto* header = new QWidget(this);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    auto* title = new TokenLabel(subject, 16, QFont::Medium, kavoriInk, header);
+    title->setElided(true);
+    headerRow->addWidget(title, 1);
+    m_openCount = new TokenLabel(tr("%1 open").arg(open.size()), 12, QFont::Medium, kavoriInkSoft, header);
+    headerRow->addWidget(m_openCount);
+    m_addExam = KavoriButton::icon(QStringLiteral("plus"), 24, 11, header);
+    plainText::setToolTip(m_addExam, tr("Add exam for %1").arg(subject));
+    m_addExam->setAccessibleName(tr("Add exam for %1").arg(subject));
+    headerRow->addWidget(m_addExam);
+    contentLayout()->addWidget(header);
+    connect(m_addExam, &QAbstractButton::clicked, this, [this] { Q_EMIT addExamRequested(m_subject); });
+
+    if (!exams.empty()) {
+        auto* list = new QWidget(this);
+        auto* column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(6);
+        for (const Exam& exam : exams) {
+            auto* row = new FieldWell(FieldWell::Fill::containerHigh, 8, list);
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(10, 6, 10, 6);
+            line->setSpacing(8);
+            auto* examTitle = new TokenLabel(exam.title, 12.5, QFont::Medium, kavoriInk, row);
+            examTitle->setElided(true);
+            line->addWidget(examTitle, 1);
+            const std::optional<qint64> days = exam.daysRemaining(now);
+            auto* countdown = new TokenLabel(tasksRules::countdownLabel(days, exam.dateKey), 12, QFont::Medium,
+                tasksRules::countdownInAccent(days)
+                    ? TokenLabel::ColorFn([accent](ColorScheme s) { return accent::color(accent, s); })
+                    : TokenLabel::ColorFn(kavoriInkSoft),
+                row);
+            line->addWidget(countdown);
+            auto* remove = KavoriButton::icon(QStringLiteral("trash"), 22, 10.5, row);
+            plainText::setToolTip(remove, tr("Delete exam"));
+            remove->setAccessibleName(tr("Delete exam"));
+            line->addWidget(remove);
+            const QUuid id = exam.id;
+            connect(remove, &QAbstractButton::clicked, this, [this, id] { Q_EMIT deleteExamRequested(id); });
+            m_countdowns.push_back(countdown);
+            m_examDeletes.push_back(remove);
+            column->addWidget(row);
+        }
+        contentLayout()->addWidget(list);
+    }
+
+    if (open.empty()) {
+        m_allCaughtUp = true;
+        addWidget(new TokenLabel(tr("All caught up."), 14, QFont::Normal, kavoriInkSoft, this));
+        return;
+    }
+    auto* tasks = new QWidget(this);
+    auto* column = new QVBoxLayout(tasks);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    for (size_t i = 0; i < std::min<size_t>(4, open.size()); ++i) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        auto* t = new TokenLabel(open[i].title, 14, QFont::Normal, kavoriInk, tasks);
+        t->setElided(true);
+        line->addWidget(t, 1);
+        auto* focus = KavoriButton::secondary(tr("Focus"), true, tasks);
+        line->addWidget(focus);
+        const QUuid id = open[i].id;
+        connect(focus, &QAbstractButton::clicked, this, [this, id] { Q_EMIT focusRequested(id); });
+        m_taskTitles.push_back(t);
+        m_focusButtons.push_back(focus);
+        column->addLayout(line);
+    }
+    contentLayout()->addWidget(tasks);
+}
+
+QStringList SubjectCard::taskTitles() const
+{
+    QStringList titles;
+    for (TokenLabel* t : m_taskTitles)
+        titles << t->text();
+    return titles;
+}
+
+} // namespace kavori

@@ -1,0 +1,94 @@
+#include "SubjectsSection.h"
+
+#include "SubjectCard.h"
+#include "TasksRules.h"
+#include "TokenLabel.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriCard.h"
+#include "workspace/Workspace.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+SubjectsSection::SubjectsSection(Workspace& workspace, KavoriAccent accent, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_accent(accent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    auto* header = new QHBoxLayout;
+    header->addWidget(new TokenLabel(tr("Subjects & exams"), 13, QFont::DemiBold, kavoriInkSoft, this));
+    header->addStretch(1);
+    m_addExam = KavoriButton::secondary(tr("Add exam…"), true, this);
+    m_addExam->setSymbol(QStringLiteral("plus"), 11);
+    header->addWidget(m_addExam);
+    column->addLayout(header);
+    m_empty = new KavoriCard(this);
+    auto* hint = new TokenLabel(
+        tr("Tasks with a #Subject or upcoming exams appear here."), 14, QFont::Normal, kavoriInkSoft, m_empty);
+    hint->setWordWrap(true);
+    m_empty->addWidget(hint);
+    column->addWidget(m_empty);
+    m_grid = new QGridLayout;
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(16);
+    column->addLayout(m_grid);
+    column->addStretch(1);
+    connect(m_addExam, &QAbstractButton::clicked, this, [this] { Q_EMIT addExamRequested(QString()); });
+}
+
+int SubjectsSection::columnsFor(int width)
+{
+    return std::max(1, (width + 16) / (260 + 16));
+}
+
+bool SubjectsSection::showsEmptyCard() const
+{
+    return !m_empty->isHidden();
+}
+
+void SubjectsSection::refresh()
+{
+    for (SubjectCard* card : m_cards) {
+        card->hide();
+        card->deleteLater();
+    }
+    m_cards.clear();
+    const QStringList subjects = tasksRules::subjects(m_workspace.data());
+    m_empty->setVisible(subjects.isEmpty());
+    const Instant now = m_workspace.clock().now();
+    for (const QString& subject : subjects) {
+        auto* card = new SubjectCard(subject, m_workspace.data(), now, m_accent, this);
+        connect(card, &SubjectCard::addExamRequested, this, &SubjectsSection::addExamRequested);
+        connect(card, &SubjectCard::focusRequested, this, &SubjectsSection::focusRequested);
+        connect(card, &SubjectCard::deleteExamRequested, this, [this](const QUuid& id) {
+            QMetaObject::invokeMethod(this, [this, id] { m_workspace.deleteExam(id); }, Qt::QueuedConnection);
+        });
+        m_cards.push_back(card);
+    }
+    placeCards();
+}
+
+void SubjectsSection::placeCards()
+{
+    m_columns = columnsFor(width());
+    for (size_t i = 0; i < m_cards.size(); ++i)
+        m_grid->addWidget(m_cards[i], int(i) / m_columns, int(i) % m_columns, Qt::AlignTop);
+    for (int c = 0; c < 8; ++c)
+        m_grid->setColumnStretch(c, c < m_columns ? 1 : 0);
+}
+
+void SubjectsSection::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (columnsFor(width()) != m_columns)
+        placeCards();
+}
+
+} // namespace kavori

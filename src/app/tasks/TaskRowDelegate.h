@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QStyledItemDelegate>
+#include <QUuid>
+#include <functional>
+
+namespace kavori {
+
+class TaskListModel;
+
+// Paints a task row like the shared task row — check circle, title (struck through and soft when
+// done), subject chip, estimate, and a start button while the pointer is over an open task — with
+// a hairline under every row but the last. Clicks on the circle, the start button or elsewhere on
+// the row are reported as requests.
+class TaskRowDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    TaskRowDelegate(const TaskListModel& model, std::function<QColor()> accent, QObject* parent = nullptr);
+
+    static constexpr int rowHeight = 44;
+
+    // Where the parts of a row lie in a row rectangle.
+    static QRectF checkRect(const QRect& row);
+    static QRectF startRect(const QRect& row);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(
+        QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
+
+Q_SIGNALS:
+    void toggleRequested(const QUuid& id);
+    void selectRequested(const QUuid& id);
+    void startRequested(const QUuid& id);
+
+private:
+    const TaskListModel& m_model;
+    std::function<QColor()> m_accent;
+};
+
+} // namespace kavori

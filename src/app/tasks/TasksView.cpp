@@ -1,0 +1,505 @@
+#include "TasksView.h"
+
+#include "AddField.h"
+#include "FieldWell.h"
+#include "HabitsSection.h"
+#include "SubjectsSection.h"
+#include "TaskInspectorView.h"
+#include "TaskListModel.h"
+#include "TaskRowDelegate.h"
+#include "TokenLabel.h"
+#include "account/AccountSession.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/PillSegments.h"
+#include "ui/PlainText.h"
+#include "ui/SyncConflictBanner.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+// A full-size layer that dims the screen behind a sheet.
+class SheetLayer final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, Appearance::shared().scheme() == ColorScheme::dark ? 143 : 71));
+    }
+};
+
+} // namespace
+
+TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_session(session)
+    , m_hooks(std::move(hooks))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    // Main column, at most 1040 wide, centred.
+    auto* main = new QWidget(this);
+    auto* mainRow = new QHBoxLayout(main);
+    mainRow->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget(main);
+    content->setMaximumWidth(1040 + 72);
+    mainRow->addWidget(content, 1);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(36, 28, 36, 36);
+    column->setSpacing(22);
+
+    ConflictActions actions;
+    actions.resolveKeepMine = [this](const QUuid& id) { m_workspace.resolveConflictKeepMine(id); };
+    actions.syncAll = [this]() { return m_session.syncAll(); };
+    actions.resolveKeepTheirs = [this](const QUuid& id) { return m_session.resolveConflictKeepTheirs(id); };
+    m_banner = new SyncConflictBanner(std::move(actions), m_hooks.accent, content);
+    m_banner->setConflicts(workspace.conflicts());
+    column->addWidget(m_banner);
+
+    // Tab row: the pill bar in a sideways-scrolling strip, then "Import…".
+    auto* tabRow = new QHBoxLayout;
+    tabRow->setSpacing(12);
+    m_tabs = new PillSegments;
+    QStringList titles;
+    for (TasksFilter f : tasksRules::allFilters())
+        titles << tasksRules::filterTitle(f);
+    m_tabs->setOptions(titles, 2);
+    m_tabs->setSelectedIndex(0);
+    auto* strip = new QScrollArea(content);
+    strip->setWidget(m_tabs);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setWidgetResizable(false);
+    strip->setFixedHeight(m_tabs->sizeHint().height());
+    strip->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    strip->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
+    strip->setMaximumWidth(m_tabs->sizeHint().width());
+    tabRow->addWidget(strip, 1);
+    m_import = KavoriButton::secondary(tr("Import…"), true, content);
+    m_import->setSymbol(QStringLiteral("tray"), 11);
+    tabRow->addWidget(m_import);
+    tabRow->addStretch(0);
+    column->addLayout(tabRow);
+
+    // Tab content.
+    m_pages = new QStackedWidget(content);
+    m_listPage = new QWidget(m_pages);
+    auto* list = new QVBoxLayout(m_listPage);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    auto* quickAdd = new AddField(
+        tr("New task, try %1").arg(QStringLiteral("\"tomorrow 30m #Chemistry !high\"")), m_listPage);
+    m_quickAdd = quickAdd->field();
+    list->addWidget(quickAdd);
+    m_model = new TaskListModel(this);
+    m_list = new QListView(m_listPage);
+    m_list->setModel(m_model);
+    m_delegate = new TaskRowDelegate(*m_model, [this] { return accentColor(); }, m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setUniformItemSizes(true);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAttribute(Qt::WA_Hover, true);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: none; }"));
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->installEventFilter(this);
+    m_list->setAccessibleName(tr("Tasks"));
+    list->addWidget(m_list, 1);
+    m_empty = new TokenLabel(tr("Nothing here right now."), 14, QFont::Normal, kavoriInkSoft, m_listPage);
+    m_empty->setContentsMargins(10, 16, 10, 16);
+    list->addWidget(m_empty);
+    list->addStretch(0);
+    m_pages->addWidget(m_listPage);
+    m_calendarPage = placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
+    m_reviewPage = placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
+    m_brainDumpPage = placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
+    m_habits = new HabitsSection(workspace, m_hooks.accent, m_pages);
+    auto* subjectsScroll = new QScrollArea(m_pages);
+    subjectsScroll->setFrameShape(QFrame::NoFrame);
+    subjectsScroll->setWidgetResizable(true);
+    subjectsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    subjectsScroll->viewport()->setAutoFillBackground(false);
+    subjectsScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    subjectsScroll->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_subjects = new SubjectsSection(workspace, m_hooks.accent);
+    subjectsScroll->setWidget(m_subjects);
+    for (QWidget* page : { m_calendarPage, m_reviewPage, static_cast<QWidget*>(m_habits),
+             static_cast<QWidget*>(subjectsScroll), m_brainDumpPage })
+        m_pages->addWidget(page);
+    column->addWidget(m_pages, 1);
+    row->addWidget(main, 1);
+
+    // Inspector column: a 1-point rule and the 312-wide panel.
+    m_inspectorColumn = new QWidget(this);
+    auto* inspectorRow = new QHBoxLayout(m_inspectorColumn);
+    inspectorRow->setContentsMargins(0, 0, 0, 0);
+    inspectorRow->setSpacing(0);
+    auto* rule = new FieldWell(FieldWell::Fill::containerHigh, 0, m_inspectorColumn);
+    rule->setOutline(kavoriOutline);
+    rule->setFixedWidth(1);
+    inspectorRow->addWidget(rule);
+    m_inspectorScroll = new QScrollArea(m_inspectorColumn);
+    m_inspectorScroll->setFrameShape(QFrame::NoFrame);
+    m_inspectorScroll->setWidgetResizable(true);
+    m_inspectorScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_inspectorScroll->setFixedWidth(312);
+    inspectorRow->addWidget(m_inspectorScroll);
+    row->addWidget(m_inspectorColumn);
+    m_inspectorColumn->hide();
+
+    // Reactions.
+    connect(m_tabs, &PillSegments::activated, this,
+        [this](int i) { setFilter(tasksRules::allFilters().at(size_t(std::clamp(i, 0, 7)))); });
+    connect(m_import, &QAbstractButton::clicked, this, &TasksView::showImportSheet);
+    connect(m_quickAdd, &QLineEdit::returnPressed, this, &TasksView::submitQuickAdd);
+    connect(m_delegate, &TaskRowDelegate::toggleRequested, this,
+        [this](const QUuid& id) { m_workspace.toggleTaskWithUndo(id); });
+    connect(m_delegate, &TaskRowDelegate::selectRequested, this, [this](const QUuid& id) { setSelectedTask(id); });
+    connect(m_delegate, &TaskRowDelegate::startRequested, this, &TasksView::startFocus);
+    connect(m_subjects, &SubjectsSection::addExamRequested, this, &TasksView::showExamSheet);
+    connect(m_subjects, &SubjectsSection::focusRequested, this, &TasksView::startFocus);
+    auto* deleteShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
+    deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(deleteShortcut, &QShortcut::activated, this, &TasksView::requestDeleteSelected);
+    connect(&workspace, &Workspace::dataChanged, this, &TasksView::refresh);
+    connect(&workspace, &Workspace::conflictsChanged, this,
+        [this] { m_banner->setConflicts(m_workspace.conflicts()); });
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    if (m_hooks.attachUndoToast)
+        m_hooks.attachUndoToast(this);
+    refresh();
+}
+
+TasksView::~TasksView() = default;
+
+QColor TasksView::accentColor() const
+{
+    return accent::color(m_hooks.accent, Appearance::shared().scheme());
+}
+
+QWidget* TasksView::placeholderPage(const QString& title)
+{
+    auto* page = new QWidget(m_pages);
+    page->setObjectName(QStringLiteral("placeholder"));
+    auto* column = new QVBoxLayout(page);
+    column->addStretch(1);
+    auto* label = new TokenLabel(title, 20, QFont::DemiBold, kavoriInkSoft, page);
+    label->setAlignment(Qt::AlignCenter);
+    column->addWidget(label);
+    column->addStretch(2);
+    return page;
+}
+
+TaskInspectorView* TasksView::ensureInspector()
+{
+    // Built when first needed: most visits to the screen never open it.
+    if (m_inspector)
+        return m_inspector;
+    m_inspector = new TaskInspectorView(m_workspace, m_session.api(), m_hooks.accent, m_hooks.reminders);
+    // As wide as the column: long words wrap or elide instead of widening the panel.
+    m_inspector->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_inspectorScroll->setWidget(m_inspector);
+    connect(m_inspector, &TaskInspectorView::closeRequested, this, [this] { setSelectedTask(std::nullopt); });
+    connect(m_inspector, &TaskInspectorView::focusRequested, this, &TasksView::startFocus);
+    connect(m_inspector, &TaskInspectorView::openNotebookPageRequested, this, [this](const QString& id, int page) {
+        if (m_hooks.onOpenNotebookPage)
+            m_hooks.onOpenNotebookPage(id, page);
+    });
+    return m_inspector;
+}
+
+void TasksView::setFilter(TasksFilter filter)
+{
+    m_filter = filter;
+    const auto& all = tasksRules::allFilters();
+    m_tabs->setSelectedIndex(int(std::find(all.begin(), all.end(), filter) - all.begin()));
+    refresh();
+}
+
+QWidget* TasksView::currentTabPage() const
+{
+    return m_pages->currentWidget();
+}
+
+std::optional<FocusTask> TasksView::selectedTask() const
+{
+    return tasksRules::taskWithID(m_workspace.data(), m_selectedID);
+}
+
+std::vector<FocusTask> TasksView::filteredTasks() const
+{
+    return tasksRules::filteredTasks(m_workspace, m_filter);
+}
+
+bool TasksView::inspectorShown() const
+{
+    return !m_inspectorColumn->isHidden();
+}
+
+void TasksView::setSelectedTask(std::optional<QUuid> id)
+{
+    m_selectedID = id;
+    refresh();
+}
+
+void TasksView::refresh()
+{
+    switch (m_filter) {
+    case TasksFilter::today:
+    case TasksFilter::later:
+    case TasksFilter::completed:
+        m_pages->setCurrentWidget(m_listPage);
+        break;
+    case TasksFilter::calendar:
+        m_pages->setCurrentWidget(m_calendarPage);
+        break;
+    case TasksFilter::weeklyReview:
+        m_pages->setCurrentWidget(m_reviewPage);
+        break;
+    case TasksFilter::habits:
+        m_pages->setCurrentWidget(m_habits);
+        break;
+    case TasksFilter::subjects:
+        m_pages->setCurrentWidget(m_subjects->parentWidget()->parentWidget());
+        break;
+    case TasksFilter::brainDump:
+        m_pages->setCurrentWidget(m_brainDumpPage);
+        break;
+    }
+    const bool listTab = tasksRules::isListFilter(m_filter);
+    if (listTab) {
+        std::vector<TaskListModel::Row> rows;
+        const QString today = m_workspace.todayKey();
+        for (const FocusTask& t : m_workspace.data().tasks) {
+            if (tasksRules::listsTask(m_filter, t, today))
+                rows.push_back(TaskListModel::Row::of(t));
+        }
+        m_model->setTasks(std::move(rows));
+        m_empty->setVisible(m_model->rowCount() == 0);
+        m_list->setVisible(m_model->rowCount() > 0);
+    }
+    m_model->setSelectedID(m_selectedID);
+    if (m_filter == TasksFilter::habits)
+        m_habits->refresh();
+    if (m_filter == TasksFilter::subjects)
+        m_subjects->refresh();
+
+    // The inspector shows while the selected task exists and a list tab is chosen; the
+    // selection itself survives tab changes and the task leaving the list.
+    const std::optional<FocusTask> selected = listTab ? selectedTask() : std::nullopt;
+    if (selected)
+        ensureInspector()->setTask(*selected);
+    m_inspectorColumn->setVisible(selected.has_value());
+}
+
+void TasksView::submitQuickAdd()
+{
+    const std::optional<FocusTask> task = m_workspace.addTask(m_quickAdd->text());
+    if (!task)
+        return;
+    setSelectedTask(task->id);
+    m_quickAdd->clear();
+}
+
+bool TasksView::moveSelection(int delta)
+{
+    const tasksRules::ListKeyResult r = tasksRules::moveSelection(filteredTasks(), m_selectedID, delta);
+    if (r.select) {
+        setSelectedTask(r.select);
+        if (const std::optional<int> row = m_model->rowOf(*r.select))
+            m_list->scrollTo(m_model->index(*row));
+    }
+    return r.handled;
+}
+
+bool TasksView::pressReturn()
+{
+    const tasksRules::ListKeyResult r = tasksRules::returnKey(filteredTasks(), m_selectedID);
+    if (!r.handled)
+        return false;
+    if (r.select)
+        setSelectedTask(r.select);
+    // A new title-focus request: the inspector takes it once it shows.
+    QTimer::singleShot(0, this, [this] {
+        if (inspectorShown() && m_inspector)
+            m_inspector->focusTitle();
+    });
+    return true;
+}
+
+void TasksView::requestDeleteSelected()
+{
+    const std::optional<FocusTask> task = selectedTask();
+    if (!task || !tasksRules::isListFilter(m_filter) || m_confirm)
+        return;
+    m_pendingDelete = task;
+    m_confirm = new QMessageBox(this);
+    m_confirm->setWindowTitle(tr("Delete task?"));
+    m_confirm->setText(tr("Delete task?"));
+    QPushButton* destroy = m_confirm->addButton(tasksRules::deleteButtonText(*task), QMessageBox::DestructiveRole);
+    destroy->setObjectName(QStringLiteral("confirmDelete"));
+    m_confirm->addButton(QMessageBox::Cancel);
+    m_confirm->setDefaultButton(QMessageBox::Cancel);
+    plainText::makePlain(*m_confirm);
+    m_confirm->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_confirm, &QMessageBox::finished, this, [this, destroy] {
+        const bool confirmed = m_confirm && m_confirm->clickedButton() == destroy;
+        m_confirm = nullptr;
+        const std::optional<FocusTask> pending = std::exchange(m_pendingDelete, std::nullopt);
+        if (!confirmed || !pending)
+            return;
+        // The inspector closes before the task goes.
+        if (m_selectedID == pending->id)
+            setSelectedTask(std::nullopt);
+        m_workspace.deleteTask(pending->id);
+    });
+    m_confirm->open();
+}
+
+void TasksView::startFocus(const QUuid& id)
+{
+    m_workspace.start(id);
+    if (m_hooks.onOpenFocus)
+        m_hooks.onOpenFocus();
+}
+
+void TasksView::serveNewTaskRequest()
+{
+    setFilter(TasksFilter::today);
+    if (m_hooks.clearPendingNewTaskFocus)
+        m_hooks.clearPendingNewTaskFocus();
+    // In a step of its own, after the tab has switched.
+    QTimer::singleShot(0, m_quickAdd, [this] { m_quickAdd->setFocus(Qt::OtherFocusReason); });
+}
+
+QWidget* TasksView::makeSheet(const QString& title, std::function<void()> onClose)
+{
+    auto* layer = new SheetLayer(this);
+    layer->setGeometry(rect());
+    auto* outer = new QVBoxLayout(layer);
+    auto* panel = new FieldWell(FieldWell::Fill::surface, 16, layer);
+    panel->setOutline(kavoriOutline);
+    panel->setFixedSize(520, 360);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(24, 20, 24, 20);
+    auto* label = new TokenLabel(title, 20, QFont::DemiBold, kavoriInk, panel);
+    column->addWidget(label);
+    column->addStretch(1);
+    auto* close = KavoriButton::secondary(tr("Close"), true, panel);
+    close->setObjectName(QStringLiteral("sheetClose"));
+    column->addWidget(close, 0, Qt::AlignRight);
+    outer->addWidget(panel, 0, Qt::AlignCenter);
+    connect(close, &QAbstractButton::clicked, this, std::move(onClose));
+    layer->show();
+    layer->raise();
+    close->setFocus();
+    return layer;
+}
+
+void TasksView::showImportSheet()
+{
+    if (m_importSheet)
+        return;
+    m_importSheet = makeSheet(tr("Import tasks"), [this] {
+        m_importSheet->deleteLater();
+        m_importSheet = nullptr;
+    });
+}
+
+void TasksView::showExamSheet(const QString& initialSubject)
+{
+    m_examInitialSubject = initialSubject;
+    if (m_examSheet)
+        return;
+    m_examSheet = makeSheet(tr("Add exam"), [this] {
+        m_examSheet->deleteLater();
+        m_examSheet = nullptr;
+    });
+}
+
+bool TasksView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Up:
+            return moveSelection(-1);
+        case Qt::Key_Down:
+            return moveSelection(1);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return pressReturn();
+        default:
+            return false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TasksView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (QWidget* sheet : { m_importSheet, m_examSheet }) {
+        if (sheet)
+            sheet->setGeometry(rect());
+    }
+}
+
+void TasksView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    if (m_hooks.pendingNewTaskFocus && m_hooks.pendingNewTaskFocus()) {
+        serveNewTaskRequest();
+        return;
+    }
+    // The keyboard starts in the content: the list's keys, or quick add when there is no row.
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget()))
+            return;
+        if (tasksRules::isListFilter(m_filter) && m_model->rowCount() > 0)
+            m_list->setFocus(Qt::OtherFocusReason);
+        else if (tasksRules::isListFilter(m_filter))
+            m_quickAdd->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TasksView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+}
+
+} // namespace kavori

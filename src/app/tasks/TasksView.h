@@ -1,0 +1,148 @@
+#pragma once
+
+#include "TasksRules.h"
+#include "ui/KavoriAccent.h"
+
+#include <QUuid>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QListView;
+class QMessageBox;
+class QScrollArea;
+class QStackedWidget;
+
+namespace kavori {
+
+class AccountSession;
+class HabitsSection;
+class KavoriButton;
+class PillSegments;
+class SubjectsSection;
+class SyncConflictBanner;
+class TaskInspectorView;
+class TaskListModel;
+class TaskReminderScheduler;
+class TaskRowDelegate;
+class TokenLabel;
+class Workspace;
+
+// What the main window hands the Tasks screen besides the workspace and the session.
+struct TasksViewHooks {
+    KavoriAccent accent = KavoriAccent::pomodoro;
+    // A new-task request not yet served: read when the screen first shows, then cleared.
+    std::function<bool()> pendingNewTaskFocus;
+    std::function<void()> clearPendingNewTaskFocus;
+    // Shows the Focus destination (after the screen has started the round).
+    std::function<void()> onOpenFocus;
+    // Opens a notebook at a zero-based page in the Notes screen.
+    std::function<void(const QString& noteId, int page)> onOpenNotebookPage;
+    // Keeps the reminders' notifications; none: reminders are stored only.
+    TaskReminderScheduler* reminders = nullptr;
+    // Lays the task undo toast over the screen, where the application has one.
+    std::function<void(QWidget* screen)> attachUndoToast;
+};
+
+// The Tasks destination: eight tabs (Today, Later and Done lists; Calendar, Review, Habits,
+// Subjects, Brain dump), the conflict banner, a keyboard-driven list with quick add, and the
+// task inspector beside the list while a task is selected. Built afresh each time the
+// destination is selected; every derived list is recomputed from the workspace on each change.
+class TasksView : public QWidget {
+    Q_OBJECT
+public:
+    TasksView(Workspace& workspace, AccountSession& session, TasksViewHooks hooks, QWidget* parent = nullptr);
+    ~TasksView() override;
+
+    TasksFilter filter() const { return m_filter; }
+    void setFilter(TasksFilter filter);
+    const std::optional<QUuid>& selectedTaskID() const { return m_selectedID; }
+    void setSelectedTask(std::optional<QUuid> id);
+    std::optional<FocusTask> selectedTask() const;
+    std::vector<FocusTask> filteredTasks() const;
+    bool inspectorShown() const;
+
+    // The quick-add field was submitted.
+    void submitQuickAdd();
+    // The list's keys; each returns whether it used the key.
+    bool moveSelection(int delta);
+    bool pressReturn();
+    // Ctrl+Delete: asks to delete the selected task.
+    void requestDeleteSelected();
+    const std::optional<FocusTask>& taskPendingDelete() const { return m_pendingDelete; }
+    // The application asked for the new-task field (a new focus token).
+    void serveNewTaskRequest();
+
+    bool showsImportSheet() const { return m_importSheet != nullptr; }
+    bool showsExamSheet() const { return m_examSheet != nullptr; }
+    const QString& examInitialSubject() const { return m_examInitialSubject; }
+    void showExamSheet(const QString& initialSubject);
+    void showImportSheet();
+
+    // --- parts, for tests and screenshots -------------------------------------------------------
+    PillSegments* tabs() const { return m_tabs; }
+    KavoriButton* importButton() const { return m_import; }
+    QLineEdit* quickAddField() const { return m_quickAdd; }
+    QListView* listView() const { return m_list; }
+    TaskListModel* listModel() const { return m_model; }
+    TaskRowDelegate* rowDelegate() const { return m_delegate; }
+    TokenLabel* emptyLabel() const { return m_empty; }
+    // The task inspector, once a task has been selected on a list tab (else null).
+    TaskInspectorView* inspector() const { return m_inspector; }
+    HabitsSection* habits() const { return m_habits; }
+    SubjectsSection* subjectsSection() const { return m_subjects; }
+    SyncConflictBanner* conflictBanner() const { return m_banner; }
+    QMessageBox* deleteConfirmation() const { return m_confirm; }
+    QWidget* currentTabPage() const;
+    QWidget* examSheet() const { return m_examSheet; }
+    QWidget* importSheet() const { return m_importSheet; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+    TaskInspectorView* ensureInspector();
+    void startFocus(const QUuid& id);
+    QWidget* makeSheet(const QString& title, std::function<void()> onClose);
+    QWidget* placeholderPage(const QString& title);
+    QColor accentColor() const;
+
+    Workspace& m_workspace;
+    AccountSession& m_session;
+    TasksViewHooks m_hooks;
+
+    TasksFilter m_filter = TasksFilter::today;
+    std::optional<QUuid> m_selectedID;
+    std::optional<FocusTask> m_pendingDelete;
+    QString m_examInitialSubject;
+    bool m_appeared = false;
+
+    SyncConflictBanner* m_banner;
+    PillSegments* m_tabs;
+    KavoriButton* m_import;
+    QStackedWidget* m_pages;
+    QWidget* m_listPage;
+    QLineEdit* m_quickAdd;
+    QListView* m_list;
+    TaskListModel* m_model;
+    TaskRowDelegate* m_delegate;
+    TokenLabel* m_empty;
+    HabitsSection* m_habits;
+    SubjectsSection* m_subjects;
+    QWidget* m_calendarPage;
+    QWidget* m_reviewPage;
+    QWidget* m_brainDumpPage;
+    QWidget* m_inspectorColumn;
+    QScrollArea* m_inspectorScroll;
+    TaskInspectorView* m_inspector = nullptr;
+    QMessageBox* m_confirm = nullptr;
+    QWidget* m_importSheet = nullptr;
+    QWidget* m_examSheet = nullptr;
+};
+
+} // namespace kavori

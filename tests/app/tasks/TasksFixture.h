@@ -1,0 +1,87 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "TaskNotifier.h"
+#include "TaskReminderScheduler.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "kit/DayKey.h"
+#include "workspace/Workspace.h"
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <memory>
+#include <vector>
+
+namespace kavori::test {
+
+// Records the reminders the desktop was asked to show.
+struct RecordingTaskNotifier final : TaskNotifier {
+    struct Shown {
+        QString identifier;
+        QString title;
+        QString body;
+    };
+    std::vector<Shown> shown;
+    void show(const QString& identifier, const QString& title, const QString& body) override
+    {
+        shown.push_back({ identifier, title, body });
+    }
+};
+
+// A local instant from a local date and time.
+inline Instant localInstant(int y, int m, int d, int h = 12, int min = 0, int s = 0)
+{
+    return Instant::fromDateTime(QDateTime(QDate(y, m, d), QTime(h, min, s)));
+}
+
+inline FocusTask makeTask(const QString& title, std::optional<QString> due = std::nullopt, bool done = false,
+    const QString& project = QStringLiteral("Inbox"))
+{
+    FocusTask t;
+    t.id = QUuid::createUuid();
+    t.title = title;
+    t.project = project;
+    t.priority = QStringLiteral("Normal");
+    t.dueDate = std::move(due);
+    t.completed = done;
+    return t;
+}
+
+// A workspace on a fake clock (10:00 local on 12 March 2025), a client that reaches nothing,
+// the session, and reminders that go to a recorder.
+struct TasksFixture {
+    FakeClock clock { localInstant(2025, 3, 12, 10) };
+    std::unique_ptr<Workspace> workspace;
+    QNetworkAccessManager network;
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<AccountSession> session;
+    RecordingTaskNotifier notifier;
+    std::unique_ptr<TaskReminderScheduler> reminders;
+
+    explicit TasksFixture(WorkspaceSnapshot snapshot = {}, CloudAPI* sharedApi = nullptr)
+    {
+        workspace = std::make_unique<Workspace>(std::move(snapshot), clock);
+        if (!sharedApi) {
+            api = std::make_unique<CloudAPI>(
+                QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>());
+            sharedApi = api.get();
+        }
+        session = std::make_unique<AccountSession>(*sharedApi, *workspace);
+        reminders = std::make_unique<TaskReminderScheduler>(*workspace, notifier);
+    }
+
+    QString today() const { return workspace->todayKey(); }
+    QString dayFromToday(int n) const { return *daykey::addingDays(today(), n); }
+    const FocusTask* task(const QUuid& id) const
+    {
+        for (const FocusTask& t : workspace->data().tasks) {
+            if (t.id == id)
+                return &t;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace kavori::test

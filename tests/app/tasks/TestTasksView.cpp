@@ -1,0 +1,324 @@
+// The Tasks screen: tabs, the list with quick add and its keys, the selection rules, the delete
+// confirmation, the new-task request, and the habits and subjects tabs.
+#include "AddField.h"
+#include "HabitRow.h"
+#include "HabitsSection.h"
+#include "SubjectCard.h"
+#include "SubjectsSection.h"
+#include "TaskInspectorView.h"
+#include "TaskListModel.h"
+#include "TaskRowDelegate.h"
+#include "TasksFixture.h"
+#include "TasksView.h"
+#include "TokenLabel.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriCheckCircle.h"
+#include "ui/PillSegments.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+struct Screen {
+    TasksFixture f;
+    bool pending = false;
+    int openedFocus = 0;
+    std::unique_ptr<TasksView> view;
+
+    explicit Screen(std::vector<FocusTask> tasks = {}, bool pendingRequest = false)
+        : pending(pendingRequest)
+    {
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = std::move(tasks); });
+        TasksViewHooks hooks;
+        hooks.accent = KavoriAccent::ocean;
+        hooks.pendingNewTaskFocus = [this] { return pending; };
+        hooks.clearPendingNewTaskFocus = [this] { pending = false; };
+        hooks.onOpenFocus = [this] { ++openedFocus; };
+        hooks.reminders = f.reminders.get();
+        view = std::make_unique<TasksView>(*f.workspace, *f.session, std::move(hooks));
+        view->resize(1100, 760);
+        view->show();
+        QTest::qWaitForWindowExposed(view.get());
+    }
+    QStringList rows() const
+    {
+        QStringList titles;
+        for (const TaskListModel::Row& t : view->listModel()->tasks())
+            titles << t.title;
+        return titles;
+    }
+    QRect rowRect(int row) const { return view->listView()->visualRect(view->listModel()->index(row)); }
+};
+
+std::vector<FocusTask> threeTasks()
+{
+    return { makeTask(QStringLiteral("One")), makeTask(QStringLiteral("Two")), makeTask(QStringLiteral("Three")) };
+}
+
+} // namespace
+
+class TestTasksView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensOnTodayWithNothingSelected()
+    {
+        Screen s(threeTasks());
+        QCOMPARE(s.view->filter(), TasksFilter::today);
+        QCOMPARE(s.view->tabs()->options().size(), 8);
+        QCOMPARE(s.view->tabs()->selectedIndex(), 0);
+        QVERIFY(!s.view->inspectorShown());
+        QCOMPARE(s.rows(), (QStringList { "One", "Two", "Three" }));
+        QVERIFY(s.view->emptyLabel()->isHidden());
+    }
+
+    void selectionSurvivesTabsAndLeavingTheList()
+    {
+        Screen s(threeTasks());
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(1).center());
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("Two"));
+        QVERIFY(s.view->inspectorShown());
+        s.view->setFilter(TasksFilter::calendar);
+        QVERIFY(!s.view->inspectorShown());
+        s.view->setFilter(TasksFilter::later);
+        QVERIFY(s.view->inspectorShown()); // not in the Later list, still inspected
+        s.view->setFilter(TasksFilter::today);
+        // Completing it through its circle removes the row; the inspector stays on it.
+        const QPoint circle = TaskRowDelegate::checkRect(s.rowRect(1)).center().toPoint();
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, circle);
+        QCOMPARE(s.rows(), (QStringList { "One", "Three" }));
+        QVERIFY(s.view->inspectorShown());
+        QVERIFY(s.f.workspace->lastCompletedTaskForUndo()); // the undo toast's slot is filled
+        s.view->setFilter(TasksFilter::completed);
+        QCOMPARE(s.rows(), QStringList { "Two" });
+        QVERIFY(s.view->listModel()->data(s.view->listModel()->index(0), TaskListModel::selectedRole).toBool());
+        // Removed by another path: the inspector closes.
+        s.f.workspace->deleteTask(*s.view->selectedTaskID());
+        QVERIFY(!s.view->inspectorShown());
+        QVERIFY(s.view->emptyLabel()->isVisible());
+    }
+
+    void quickAdd()
+    {
+        Screen s(threeTasks());
+        QLineEdit* field = s.view->quickAddField();
+        QTest::keyClicks(field, QStringLiteral("   "));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->text(), QStringLiteral("   ")); // nothing added, text kept
+        QCOMPARE(s.f.workspace->data().tasks.size(), size_t(3));
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("Lab report tomorrow 30m #Chemistry !high"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->text(), QString());
+        const std::optional<FocusTask> added = s.view->selectedTask();
+        QVERIFY(added);
+        QCOMPARE(added->title, QStringLiteral("Lab report"));
+        QCOMPARE(added->project, QStringLiteral("Chemistry"));
+        QVERIFY(!s.rows().contains(QStringLiteral("Lab report"))); // listed under Later only
+        QVERIFY(s.view->inspectorShown());
+        QCOMPARE(s.view->inspector()->titleField()->text(), QStringLiteral("Lab report"));
+    }
+
+    void keyboardSelection()
+    {
+        Screen s(threeTasks());
+        QListView* list = s.view->listView();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("Three"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("Three"));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("One"));
+        s.view->setSelectedTask(std::nullopt);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("One"));
+        QTRY_VERIFY(s.view->inspector()->titleField()->hasFocus());
+    }
+
+    void keysOnAnEmptyListGoOn()
+    {
+        Screen s;
+        QVERIFY(!s.view->moveSelection(1));
+        QVERIFY(!s.view->pressReturn());
+        QVERIFY(!s.view->emptyLabel()->isHidden());
+        QCOMPARE(s.view->emptyLabel()->text(), QStringLiteral("Nothing here right now."));
+    }
+
+    void ctrlDeleteAsksOnlyWithASelection()
+    {
+        Screen s(threeTasks());
+        s.view->listView()->setFocus();
+        QTest::keyClick(s.view->listView(), Qt::Key_Delete, Qt::ControlModifier);
+        QVERIFY(!s.view->deleteConfirmation());
+        s.view->setSelectedTask(s.f.workspace->data().tasks[1].id);
+        s.view->listView()->setFocus();
+        QTest::keyClick(s.view->listView(), Qt::Key_Delete, Qt::ControlModifier);
+        QMessageBox* box = s.view->deleteConfirmation();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Delete task?"));
+        auto* destroy = box->findChild<QPushButton*>(QStringLiteral("confirmDelete"));
+        QCOMPARE(destroy->text(), QStringLiteral("Delete \"Two\""));
+        // Dismissed: nothing deleted, and the same task can be asked about again.
+        box->reject();
+        QTRY_VERIFY(!s.view->deleteConfirmation());
+        QVERIFY(!s.view->taskPendingDelete());
+        QCOMPARE(s.f.workspace->data().tasks.size(), size_t(3));
+        s.view->requestDeleteSelected();
+        s.view->deleteConfirmation()->findChild<QPushButton*>(QStringLiteral("confirmDelete"))->click();
+        QTRY_COMPARE(s.rows(), (QStringList { "One", "Three" }));
+        QVERIFY(!s.view->selectedTaskID());
+        QVERIFY(!s.view->inspectorShown());
+    }
+
+    void deletingAnotherTaskKeepsTheSelection()
+    {
+        Screen s(threeTasks());
+        const QUuid first = s.f.workspace->data().tasks[0].id;
+        s.view->setSelectedTask(s.f.workspace->data().tasks[2].id);
+        s.f.workspace->deleteTask(first);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("Three"));
+        QVERIFY(s.view->inspectorShown());
+    }
+
+    void newTaskRequestFocusesQuickAdd()
+    {
+        Screen pendingAtStart({}, true);
+        QVERIFY(!pendingAtStart.pending);
+        QTRY_VERIFY(pendingAtStart.view->quickAddField()->hasFocus());
+
+        Screen s;
+        s.view->setFilter(TasksFilter::habits);
+        s.view->serveNewTaskRequest();
+        QCOMPARE(s.view->filter(), TasksFilter::today);
+        QTRY_VERIFY(s.view->quickAddField()->hasFocus());
+    }
+
+    void startFromARowOpensFocus()
+    {
+        Screen s(threeTasks());
+        const QRect row = s.rowRect(0);
+        QTest::mouseMove(s.view->listView()->viewport(), row.center());
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {},
+            TaskRowDelegate::startRect(row).center().toPoint());
+        QCOMPARE(s.openedFocus, 1);
+        QCOMPARE(s.f.workspace->activeTaskID(), std::optional(s.f.workspace->data().tasks[0].id));
+        QVERIFY(s.f.workspace->running());
+    }
+
+    void sheetsShowTheirTitleAndClose()
+    {
+        Screen s;
+        s.view->importButton()->click();
+        QVERIFY(s.view->showsImportSheet());
+        s.view->importSheet()->findChild<KavoriButton*>(QStringLiteral("sheetClose"))->click();
+        QVERIFY(!s.view->showsImportSheet());
+        s.view->setFilter(TasksFilter::subjects);
+        s.view->subjectsSection()->addExamButton()->click();
+        QVERIFY(s.view->showsExamSheet());
+        QCOMPARE(s.view->examInitialSubject(), QString());
+    }
+
+    void habits()
+    {
+        Screen s;
+        s.view->setFilter(TasksFilter::habits);
+        HabitsSection* habits = s.view->habits();
+        QVERIFY(habits->rows().empty());
+        auto* add = qobject_cast<AddField*>(habits->addField()->parentWidget());
+        s.view->tabs()->setFocus();
+        QCOMPARE(add->ruleColor(), kavoriOutline(Appearance::shared().scheme()));
+        habits->addField()->setFocus();
+        QTest::keyClicks(habits->addField(), QStringLiteral("  Stretch  "));
+        QTest::keyClick(habits->addField(), Qt::Key_Return);
+        // Adding leaves the focus where it was: the rule keeps its focused colour.
+        QVERIFY(habits->addField()->hasFocus());
+        QCOMPARE(add->ruleColor(), withOpacity(kavoriInk(Appearance::shared().scheme()), 0.25));
+        QTest::keyClicks(habits->addField(), QStringLiteral("Read"));
+        QTest::keyClick(habits->addField(), Qt::Key_Return);
+        QTest::keyClicks(habits->addField(), QStringLiteral("  "));
+        QTest::keyClick(habits->addField(), Qt::Key_Return);
+        QCOMPARE(habits->addField()->text(), QString());
+        QCOMPARE(habits->rows().size(), size_t(2));
+        QCOMPARE(habits->rows()[0]->titleLabel()->text(), QStringLiteral("Stretch"));
+        QCOMPARE(habits->rows()[1]->titleLabel()->text(), QStringLiteral("Read"));
+        QCOMPARE(habits->dividerCount(), 1);
+        QCOMPARE(habits->rows()[0]->countLabel()->text(), QStringLiteral("0 days"));
+        habits->rows()[0]->checkCircle()->click();
+        QTRY_COMPARE(habits->rows()[0]->countLabel()->text(), QStringLiteral("1 days"));
+        QVERIFY(habits->rows()[0]->checkCircle()->isDone());
+        habits->rows()[1]->deleteButton()->click();
+        QTRY_COMPARE(habits->rows().size(), size_t(1));
+        QCOMPARE(habits->dividerCount(), 0);
+    }
+
+    void subjects()
+    {
+        std::vector<FocusTask> tasks;
+        for (int i = 0; i < 6; ++i)
+            tasks.push_back(makeTask(QStringLiteral("Chem %1").arg(i), std::nullopt, false, QStringLiteral("chemistry")));
+        tasks.push_back(makeTask(QStringLiteral("Done"), std::nullopt, true, QStringLiteral("History")));
+        Screen s(tasks);
+        s.f.workspace->addExam(QStringLiteral("Final"), QStringLiteral("Chemistry"), s.f.dayFromToday(2));
+        s.view->setFilter(TasksFilter::subjects);
+        SubjectsSection* section = s.view->subjectsSection();
+        QVERIFY(!section->showsEmptyCard());
+        QCOMPARE(section->cards().size(), size_t(3));
+        SubjectCard* upper = section->cards()[0];
+        QCOMPARE(upper->subject(), QStringLiteral("Chemistry"));
+        QCOMPARE(upper->openCountLabel()->text(), QStringLiteral("0 open"));
+        QVERIFY(upper->showsAllCaughtUp());
+        QCOMPARE(upper->countdownLabels()[0]->text(), QStringLiteral("2d"));
+        SubjectCard* lower = section->cards()[2];
+        QCOMPARE(lower->subject(), QStringLiteral("chemistry"));
+        QCOMPARE(lower->openCountLabel()->text(), QStringLiteral("6 open"));
+        QCOMPARE(lower->taskTitles().size(), 4);
+        QCOMPARE(lower->countdownLabels().size(), size_t(1)); // the same exam, ignoring case
+        QCOMPARE(section->cards()[1]->subject(), QStringLiteral("History"));
+
+        lower->addExamButton()->click();
+        QCOMPARE(s.view->examInitialSubject(), QStringLiteral("chemistry"));
+        QVERIFY(s.view->showsExamSheet());
+        lower->focusButtons()[0]->click();
+        QCOMPARE(s.openedFocus, 1);
+        upper->examDeleteButtons()[0]->click();
+        QTRY_VERIFY(s.f.workspace->data().exams.empty());
+    }
+
+    void subjectsGridColumns_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("narrow") << 535 << 1;
+        QTest::newRow("two fit") << 536 << 2;
+        QTest::newRow("wide") << 1040 << 3;
+    }
+    void subjectsGridColumns()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QCOMPARE(SubjectsSection::columnsFor(width), columns);
+    }
+
+    void emptySubjectsShowTheHint()
+    {
+        Screen s;
+        s.view->setFilter(TasksFilter::subjects);
+        QVERIFY(s.view->subjectsSection()->showsEmptyCard());
+        QVERIFY(s.view->subjectsSection()->cards().empty());
+    }
+};
+
+QTEST_MAIN(TestTasksView)
+#include "TestTasksView.moc"

@@ -1,0 +1,89 @@
+// Not a test: renders the Tasks screen of the sample workspace (each tab, the inspector open,
+// the delete confirmation) in light and dark to PNG files for looking at them.
+// Usage: tasks_shots [folder] (default /tmp/tasks-shots).
+#include "AppWindow.h"
+#include "MainWindowView.h"
+#include "ShellFixture.h"
+#include "TaskInspectorView.h"
+#include "TasksView.h"
+#include "ui/Appearance.h"
+#include "workspace/Workspace.h"
+#include "ui/KavoriFont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollArea>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+void shoot(QWidget& widget, const QString& path)
+{
+    QTest::qWait(450); // let springs and fades settle
+    widget.grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/tasks-shots");
+    QDir().mkpath(folder);
+
+    for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
+        const QString scheme = mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark");
+        ShellFixture fixture;
+        auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+        app->session().enterSamplePreview();
+        WorkspaceSnapshot data = app->workspace().data();
+        data.themeMode = themeMode::rawValue(mode);
+        data.accentName = QStringLiteral("ocean");
+        app->workspace().setData(data);
+        AppWindow& window = app->window();
+        window.resize(1280, 800);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        app->navigation().setSelectedTab(Destination::tasks);
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        auto* tasks = main ? qobject_cast<TasksView*>(main->detailScreen()) : nullptr;
+        if (!tasks)
+            return 1;
+        for (TasksFilter f : tasksRules::allFilters()) {
+            tasks->setFilter(f);
+            shoot(window, folder + QStringLiteral("/tasks-%1-%2.png").arg(tasksRules::filterTitle(f).toLower().replace(u' ', u'-'), scheme));
+        }
+        tasks->setFilter(TasksFilter::today);
+        tasks->moveSelection(1);
+        shoot(window, folder + QStringLiteral("/tasks-inspector-%1.png").arg(scheme));
+        // The inspector's lower half.
+        if (auto* scroll = tasks->inspector()->parentWidget()->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(scroll)) {
+                area->ensureVisible(0, tasks->inspector()->height());
+                shoot(window, folder + QStringLiteral("/tasks-inspector-lower-%1.png").arg(scheme));
+            }
+        }
+        tasks->inspector()->handleSuggestStepsTap();
+        shoot(window, folder + QStringLiteral("/tasks-inspector-consent-%1.png").arg(scheme));
+        // Steps (one done), a reminder and a page link.
+        const QUuid id = tasks->inspector()->task().id;
+        app->workspace().addSubtask(id, QStringLiteral("Re-read SN1 & SN2 notes"));
+        app->workspace().addSubtask(id, QStringLiteral("Draw both mechanisms"));
+        app->workspace().toggleSubtask(id, tasks->inspector()->task().subtasks->front().id);
+        tasks->inspector()->setReminder(app->workspace().clock().now().addingSeconds(1800));
+        const Notebook& nb = app->workspace().data().notebooks.front();
+        tasks->inspector()->setPageLink(TaskPageLink { nb.id, nb.pages.front().id, 0 });
+        if (auto* area = qobject_cast<QScrollArea*>(tasks->inspector()->parentWidget()->parentWidget()))
+            area->ensureVisible(0, 420, 0, 200);
+        shoot(window, folder + QStringLiteral("/tasks-inspector-filled-%1.png").arg(scheme));
+        window.hide();
+    }
+    Appearance::setShared(nullptr);
+    return 0;
+}

@@ -1,0 +1,224 @@
+// The AI routes as the client sees them, forwarding to a fake model endpoint on loopback.
+#include "AssistRoutes.h"
+#include "FakeModelEndpoint.h"
+#include "LocalService.h"
+#include "ServiceTestClient.h"
+#include "TempDir.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QJsonArray>
+#include <QSslCertificate>
+#include <QTest>
+#include <memory>
+
+using kavori::CloudAPI;
+using kavori::service::LocalService;
+using kavori::test::FakeModelEndpoint;
+using kavori::test::ServiceTestClient;
+
+namespace {
+
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+// Runs a call of the client to its end.
+template <class T> T run(QCoro::Task<T>&& task)
+{
+    return *QCoro::waitFor(optionally(std::move(task)));
+}
+
+const QString password = QStringLiteral("correct horse");
+
+// A signed-in client of a service.
+struct SignedInApi {
+    QNetworkAccessManager network;
+    std::unique_ptr<CloudAPI> api;
+
+    bool signIn(LocalService& service, const QString& email)
+    {
+        QString error;
+        if (!service.addPasswordUser(email, password, QStringLiteral("User"), false, &error))
+            return false;
+        QFile ca(service.caCertificatePath());
+        if (!ca.open(QIODevice::ReadOnly))
+            return false;
+        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<kavori::InMemorySessionVault>(),
+            kavori::CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
+                QStringLiteral("0.1.0") });
+        return run(api->signInWithPassword(email, password, QString())).ok();
+    }
+};
+
+QString failureMessage(const kavori::CloudError& error)
+{
+    const kavori::CloudFailure* failure = kavori::cloudFailure(error);
+    return failure ? failure->message : kavori::errorDescription(error);
+}
+
+} // namespace
+
+class TestServiceAssist : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kavori::test::TempDir> m_dir;
+    std::unique_ptr<FakeModelEndpoint> m_model;
+    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<LocalService> m_unconfigured;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        kavori::test::useIsolatedStandardPaths();
+        m_dir = std::make_unique<kavori::test::TempDir>();
+        m_model = std::make_unique<FakeModelEndpoint>();
+        QVERIFY(m_model->listening());
+        m_service = std::make_unique<LocalService>(LocalService::Options {
+            m_dir->filePath(QStringLiteral("on")), 0, {}, nullptr, m_model->url(), QStringLiteral("tiny") });
+        m_unconfigured = std::make_unique<LocalService>(
+            LocalService::Options { m_dir->filePath(QStringLiteral("off")), 0, {}, nullptr });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_unconfigured->start(&error), qPrintable(error));
+    }
+
+    void routesWantASession_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("steps") << "/api/ai/breakdown-task";
+        QTest::newRow("study") << "/api/notes/study";
+        QTest::newRow("maths") << "/api/ai/ink-math";
+    }
+    void routesWantASession()
+    {
+        QFETCH(QString, path);
+        ServiceTestClient anonymous(*m_service);
+        QCOMPARE(anonymous.send("POST", path, "{}", "application/json").status, 401);
+        QVERIFY(m_model->requests().empty());
+    }
+
+    void withoutAnEndpointEveryCallFailsClearly()
+    {
+        SignedInApi client;
+        QVERIFY(client.signIn(*m_unconfigured, QStringLiteral("off@example.com")));
+        const QString message = QStringLiteral("AI help is not set up on this Kavori service.");
+        const auto steps = run(client.api->suggestTaskSteps(QStringLiteral("Essay")));
+        QVERIFY(!steps.ok());
+        QCOMPARE(failureMessage(steps.error()), message);
+        const auto answer = run(client.api->studyHelp(QStringLiteral("Why?"), QStringLiteral("page")));
+        QVERIFY(!answer.ok());
+        QCOMPARE(failureMessage(answer.error()), message);
+        const auto latex = run(client.api->convertMathToLatex(QStringLiteral("iVBORw0KGgo=")));
+        QVERIFY(!latex.ok());
+        QCOMPARE(failureMessage(latex.error()), message);
+    }
+
+    void stepsComeBackAsAList()
+    {
+        SignedInApi client;
+        QVERIFY(client.signIn(*m_service, QStringLiteral("steps@example.com")));
+        m_model->answerWith(QStringLiteral("Sure!\n```json\n[\"Outline\", \" Draft \", \"\"]\n```"));
+        const auto steps = run(client.api->suggestTaskSteps(QStringLiteral("Write the essay")));
+        QVERIFY(steps.ok());
+        QCOMPARE(QStringList(steps->begin(), steps->end()), (QStringList { "Outline", "Draft" }));
+        QCOMPARE(m_model->lastUserText(), QStringLiteral("Write the essay"));
+        QCOMPARE(m_model->requests().back()["model"].toString(), QStringLiteral("tiny"));
+    }
+
+    void studyHelpAnswersFromThePage()
+    {
+        SignedInApi client;
+        QVERIFY(client.signIn(*m_service, QStringLiteral("study@example.com")));
+        m_model->answerWith(QStringLiteral("  Mitochondria make energy.  "));
+        const auto answer = run(
+            client.api->studyHelp(QStringLiteral(" What do mitochondria do? "), QStringLiteral("Cells have parts.")));
+        QVERIFY(answer.ok());
+        QCOMPARE(*answer, QStringLiteral("Mitochondria make energy."));
+        QVERIFY(m_model->lastUserText().contains(QStringLiteral("Cells have parts.")));
+        QVERIFY(m_model->lastUserText().contains(QStringLiteral("What do mitochondria do?")));
+    }
+
+    void mathsImageBecomesLatex()
+    {
+        SignedInApi client;
+        QVERIFY(client.signIn(*m_service, QStringLiteral("maths@example.com")));
+        m_model->answerWith(QStringLiteral("$$x^2 + 1$$"));
+        const QString png = QString::fromLatin1(QByteArray("\x89PNG\r\n\x1a\n-pixels").toBase64());
+        const auto latex = run(client.api->convertMathToLatex(QStringLiteral("data:image/png;base64,") + png));
+        QVERIFY(latex.ok());
+        QCOMPARE(*latex, QStringLiteral("x^2 + 1"));
+        const QJsonArray parts
+            = m_model->requests().back()["messages"].toArray().last().toObject()["content"].toArray();
+        QCOMPARE(parts.last().toObject()["image_url"].toObject()["url"].toString(),
+            QStringLiteral("data:image/png;base64,") + png);
+    }
+
+    void refusalsReachTheCaller_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("modelStatus");
+        QTest::addColumn<int>("status");
+        QTest::newRow("blank title") << "/api/ai/breakdown-task" << QByteArray(R"({"title":"  "})") << 200 << 400;
+        QTest::newRow("no question") << "/api/notes/study" << QByteArray(R"({"pages":[]})") << 200 << 400;
+        QTest::newRow("not an image") << "/api/ai/ink-math" << QByteArray(R"({"image":"aGVsbG8="})") << 200 << 400;
+        QTest::newRow("model fails") << "/api/ai/breakdown-task" << QByteArray(R"({"title":"Essay"})") << 500 << 502;
+    }
+    void refusalsReachTheCaller()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, modelStatus);
+        QFETCH(int, status);
+        ServiceTestClient client(*m_service);
+        QString error;
+        static int n = 0;
+        const QString email = QStringLiteral("refuse%1@example.com").arg(++n);
+        QVERIFY(m_service->addPasswordUser(email, password, QStringLiteral("User"), false, &error));
+        QCOMPARE(client.signInWithPassword(email, password).status, 200);
+        m_model->refuseWith(modelStatus);
+        const auto reply = client.send("POST", path, body, "application/json");
+        m_model->answerWith(QString());
+        QCOMPARE(reply.status, status);
+        QVERIFY(!reply.json["error"].toString().isEmpty());
+    }
+
+    void modelTextIsRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("bare list") << R"(["A","B"])" << QStringList { "A", "B" };
+        QTest::newRow("objects") << R"([{"title":"A"},{"title":" "}])" << QStringList { "A" };
+        QTest::newRow("numbered lines") << "1. Read\n2) Note\n\n- Sum up" << QStringList { "Read", "Note", "Sum up" };
+    }
+    void modelTextIsRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, steps);
+        const auto read = kavori::service::assist::stepsFromModelText(text);
+        QCOMPARE(QStringList(read.begin(), read.end()), steps);
+    }
+
+    void latexLosesFencesAndDelimiters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("latex");
+        QTest::newRow("fence") << "```latex\n\\frac{1}{2}\n```" << "\\frac{1}{2}";
+        QTest::newRow("display") << "\\[ a+b \\]" << "a+b";
+        QTest::newRow("inline") << "$y$" << "y";
+        QTest::newRow("plain") << " x " << "x";
+    }
+    void latexLosesFencesAndDelimiters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, latex);
+        QCOMPARE(kavori::service::assist::latexFromModelText(text), latex);
+    }
+};
+
+QTEST_MAIN(TestServiceAssist)
+#include "TestServiceAssist.moc"

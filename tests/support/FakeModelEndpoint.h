@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHttpServer>
+#include <QHttpServerResponder>
+#include <QJsonObject>
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+namespace kavori::test {
+
+// A stand-in for an OpenAI-compatible chat-completions server on loopback (plain HTTP): it
+// records each request body and answers with the content it is given, or with a refusal. While
+// held, answers wait until release().
+class FakeModelEndpoint {
+public:
+    FakeModelEndpoint();
+    ~FakeModelEndpoint();
+
+    bool listening() const { return m_port != 0; }
+    QUrl url() const;
+
+    // The next answers: the message content, or an HTTP status outside 2xx to refuse with.
+    void answerWith(const QString& content) { m_content = content; m_status = 200; }
+    void refuseWith(int status) { m_status = status; }
+    void hold(bool held) { m_held = held; }
+    // Sends the answers that waited.
+    void release();
+
+    const std::vector<QJsonObject>& requests() const { return m_requests; }
+    // The text of the last request's last user message (its text part for an image request).
+    QString lastUserText() const;
+
+private:
+    void answer(QHttpServerResponder&& responder);
+
+    QHttpServer m_server;
+    quint16 m_port = 0;
+    QString m_content;
+    int m_status = 200;
+    bool m_held = false;
+    std::vector<QJsonObject> m_requests;
+    std::vector<std::unique_ptr<QHttpServerResponder>> m_waiting;
+};
+
+} // namespace kavori::test
