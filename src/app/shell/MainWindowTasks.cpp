@@ -7,6 +7,7 @@
 #include "TaskReminderScheduler.h"
 #include "TasksView.h"
 #include "account/AccountSession.h"
+#include "ui/TaskUndoToast.h"
 #include "workspace/Workspace.h"
 
 namespace kavori {
@@ -44,6 +45,8 @@ QWidget* MainWindowView::buildTasksScreen()
             notificationName::openNotebookPage, { { QStringLiteral("noteId"), noteId }, { QStringLiteral("page"), page } });
     };
     hooks.reminders = reminderScheduler(m_workspace);
+    // The same undo toast as on Today: a completed or deleted task can be brought back for 5 s.
+    hooks.attachUndoToast = [this](QWidget* screen) { new TaskUndoToast(m_workspace, screen); };
     auto* screen = new TasksView(m_workspace, m_session, std::move(hooks));
     // A new request while the screen is shown; the one raised before it showed is served on
     // its first appearance.
