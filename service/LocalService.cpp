@@ -51,6 +51,7 @@ bool LocalService::start(QString* error)
         installNotesRoutes(*m_server, *m_context);
         installHubRoutes(*m_server, *m_context);
         installInsightsRoutes(*m_server, *m_context);
+        installSettingsRoutes(*m_server, *m_context);
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

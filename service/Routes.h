@@ -18,5 +18,7 @@ void closeRuntimeStreams(QHttpServer& server); // RuntimeRoutes.cpp
 void installNotesRoutes(QHttpServer& server, ServiceContext& ctx); // NotesRoutes.cpp
 void installHubRoutes(QHttpServer& server, ServiceContext& ctx); // HubRoutes.cpp
 void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx); // InsightsRoutes.cpp
+// Two-step sign-in settings, account deletion, storage usage and the status page.
+void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx); // SettingsRoutes.cpp
 
 } // namespace kavori::service

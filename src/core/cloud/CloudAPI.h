@@ -2,10 +2,13 @@
 
 #include "AccountDevice.h"
 #include "AccountNotification.h"
+#include "AccountStorageUsage.h"
 #include "CloudError.h"
 #include "CloudUser.h"
 #include "SavedSession.h"
 #include "SessionVault.h"
+#include "SystemStatusSnapshot.h"
+#include "TOTPStatusInfo.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -191,6 +194,20 @@ public:
     QCoro::Task<CloudResult<void>> markAllNotificationsRead(std::stop_token stop = {});
     // The account's data export, byte for byte.
     QCoro::Task<CloudResult<QByteArray>> exportAccountJSON(std::stop_token stop = {});
+
+    // --- settings: two-step sign-in, account deletion, storage, service status -------------
+
+    QCoro::Task<CloudResult<TOTPStatusInfo>> fetchTOTPStatus(std::stop_token stop = {});
+    QCoro::Task<CloudResult<TOTPStatusInfo>> startTOTPSetup(std::stop_token stop = {});
+    // The code is trimmed and sent as it is; the service does the checking.
+    QCoro::Task<CloudResult<TOTPStatusInfo>> verifyTOTPSetup(QString code, std::stop_token stop = {});
+    QCoro::Task<CloudResult<void>> disableTOTP(QString code, std::stop_token stop = {});
+    QCoro::Task<CloudResult<QStringList>> regenerateBackupCodes(QString code, std::stop_token stop = {});
+    // "DELETE" in any letter case stands for "delete my account"; on success the saved session
+    // is cleared, and a failure to clear it is the call's failure.
+    QCoro::Task<CloudResult<void>> deleteAccount(QString confirmation, std::stop_token stop = {});
+    QCoro::Task<CloudResult<AccountStorageUsage>> fetchStorageUsage(std::stop_token stop = {});
+    QCoro::Task<CloudResult<SystemStatusSnapshot>> fetchSystemStatus(std::stop_token stop = {});
 
 private:
     const QSslConfiguration& tlsConfiguration();
