@@ -327,12 +327,12 @@ void SettingsState::answerRevokeAll(bool confirmed)
 
 void SettingsState::logOut()
 {
-    closePanel();
+    closePanelLater();
     AccountSession* session = &m_session;
     launch([session]() -> QCoro::Task<> { co_await session->signOut(); });
 }
 
-void SettingsState::closePanel()
+void SettingsState::closePanelLater()
 {
     // Queued: the panel may be deleted by its host, never from inside one of its own handlers.
     if (std::function<void()> close = onClose)
@@ -768,7 +768,7 @@ void SettingsState::confirmDeleteAccount()
         if (self) {
             self->showDeleteAccountSheet = false;
             self->notify();
-            self->closePanel();
+            self->closePanelLater();
         }
         // The sign-out runs whether or not the panel is still there.
         co_await session->signOut();

@@ -80,6 +80,8 @@ public:
     std::optional<QString> deviceStatusMessage;
     void setDraftName(const QString& name);
     bool nameChanged() const;
+    // Asks the host to close the panel, after the current event (never inside a panel handler).
+    void closePanelLater();
     // From the Save button or Return; ignored while the session is busy.
     void saveProfileName();
     void copyEmail();
@@ -193,8 +195,6 @@ private:
     // Runs a two-step flow: busy, messages cleared, the call, results, busy cleared last.
     bool beginTOTPFlow();
     void wipeSecrets();
-    // Asks the host to close the panel, after the current event.
-    void closePanel();
     quint64 m_nameSaveGeneration = 0;
 
     Workspace& m_workspace;

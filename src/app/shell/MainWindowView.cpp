@@ -6,6 +6,7 @@
 #include "CommandPaletteView.h"
 #include "NotificationCenter.h"
 #include "PlaceholderScreen.h"
+#include "SettingsPanel.h"
 #include "SidebarView.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
@@ -112,6 +113,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     , m_updater(updater)
     , m_navigation(navigation)
 {
+    SettingsPanel::restoreReminders(m_workspace);
     m_mainRow = new QWidget(this);
     auto* row = new QHBoxLayout(m_mainRow);
     row->setContentsMargins(0, 0, 0, 0);
@@ -334,7 +336,10 @@ void MainWindowView::syncOverlays()
         connect(closeButton, &QAbstractButton::clicked, this, close);
         top->addWidget(closeButton);
         column->addLayout(top);
-        column->addWidget(new PlaceholderScreen(title, panel), 1);
+        if (m_showSettingsModal)
+            column->addWidget(SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel), 1);
+        else
+            column->addWidget(new PlaceholderScreen(title, panel), 1);
         m_settingsLayer = layer;
         m_settingsPanel = panel;
         layer->show();
