@@ -29,9 +29,7 @@ QLabel* label(const QString& text, qreal size, QFont::Weight weight)
 
 void tint(QWidget* w, const QColor& color)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
+    w->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(color.name()));
 }
 
 } // namespace

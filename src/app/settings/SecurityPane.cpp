@@ -6,12 +6,14 @@
 #include "SettingsSwitch.h"
 #include "DeviceOwnerAuthenticator.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -232,13 +234,15 @@ void SecurityPane::build(QVBoxLayout* column)
     // Danger zone.
     QVBoxLayout* danger = group(column);
     danger->addWidget(sectionHeading(QStringLiteral("Danger zone")));
-    auto* remove = KavoriButton::quiet(QStringLiteral("Delete account…"), 12.5);
+    // Drawn in the fixed danger red, whatever accent the user chose.
+    auto* remove = new QPushButton(QStringLiteral("Delete account…"));
     const QColor red = dangerRed(s);
-    remove->setStyleSheet(QString());
-    QPalette palette = remove->palette();
-    palette.setColor(QPalette::ButtonText, red);
-    remove->setPalette(palette);
-    remove->setAccent(KavoriAccent::pomodoro);
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setFont(KavoriFont::ui(12.5, QFont::DemiBold));
+    remove->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 14px; "
+                                         "padding: 5px 12px; min-height: 18px; }")
+                              .arg(red.name(), withOpacity(red, 0.12).name(QColor::HexArgb),
+                                  withOpacity(red, 0.45).name(QColor::HexArgb)));
     connect(remove, &QAbstractButton::clicked, this, [this] { state().openDeleteAccountSheet(); });
     danger->addWidget(settingsRow(QStringLiteral("Delete account"),
         QStringLiteral("Permanently remove your Kavori account, tasks, focus history, and notebooks"), remove));

@@ -51,6 +51,11 @@ SettingsPane::SettingsPane(SettingsState& state, KavoriAccent accent, QWidget* p
     connect(&Appearance::shared(), &Appearance::changed, this, &SettingsPane::scheduleRebuild);
 }
 
+void SettingsPane::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), kavoriPaper(scheme()));
+}
+
 ColorScheme SettingsPane::scheme() const
 {
     return Appearance::shared().scheme();
@@ -102,9 +107,7 @@ QLabel* SettingsPane::text(const QString& value, qreal size, QFont::Weight weigh
     auto* label = new QLabel(value);
     label->setTextFormat(Qt::PlainText);
     label->setFont(KavoriFont::ui(size, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(color.name(QColor::HexArgb)));
     return label;
 }
 

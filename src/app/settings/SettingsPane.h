@@ -54,6 +54,7 @@ protected:
     QWidget* card(QLayout* content, qreal radius, int padding) const;
 
     void scheduleRebuild();
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     SettingsState& m_state;

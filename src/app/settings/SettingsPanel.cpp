@@ -99,6 +99,7 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
         row->setContentsMargins(18, 0, 18, 0);
         auto* title = new QLabel(QStringLiteral("Settings"));
         title->setFont(KavoriFont::ui(14, QFont::DemiBold));
+        m_title = title;
         row->addWidget(title);
         row->addStretch(1);
         if (m_state->onClose) {
@@ -180,8 +181,10 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     connect(&session, &AccountSession::notificationsChanged, this, [this] { rebuildRail(); });
     connect(&Appearance::shared(), &Appearance::changed, this, [this] {
         rebuildRail();
+        recolor();
         update();
     });
+    recolor();
     rebuildRail();
     showPane();
 }
@@ -207,6 +210,19 @@ void SettingsPanel::restoreReminders(const Workspace& workspace)
 {
     eveningNote::restore(FreedesktopDailyReminder::shared(), workspace.data().eveningNoteEnabled,
         workspace.data().eveningNoteHour);
+}
+
+void SettingsPanel::recolor()
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    if (m_title)
+        m_title->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(kavoriInk(scheme).name()));
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
+                                           "padding: 4px 6px; color: %3; }")
+                                .arg(kavoriContainerHigh(scheme).name(), withOpacity(kavoriOutline(scheme), 0.65).name(QColor::HexArgb),
+                                    kavoriInk(scheme).name()));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(kavoriPaper(scheme).name()));
 }
 
 QList<QWidget*> SettingsPanel::railRows() const

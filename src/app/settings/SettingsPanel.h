@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -46,11 +47,13 @@ private:
     void rebuildRail();
     void showPane();
     void presentRequests();
+    void recolor();
 
     std::unique_ptr<SettingsState> m_state;
     KavoriAccent m_accent;
     bool m_showHeader;
     QLineEdit* m_search = nullptr;
+    QLabel* m_title = nullptr;
     QWidget* m_rail = nullptr;
     QVBoxLayout* m_railRows = nullptr;
     QScrollArea* m_scroll = nullptr;
