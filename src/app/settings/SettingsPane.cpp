@@ -92,10 +92,7 @@ void SettingsPane::rebuildNow()
     }
     m_content = content;
     layout()->addWidget(content);
-    for (auto it = m_fields.begin(); it != m_fields.end(); ++it) {
-        if (*it && !content->isAncestorOf(*it))
-            (*it)->setParent(nullptr), (*it)->hide();
-    }
+    // A field the new content does not use goes with the old content (and its text with it).
     if (ownFocus && focused && focused->isVisibleTo(this)) {
         focused->setFocus(Qt::OtherFocusReason);
         focused->setCursorPosition(cursor);

@@ -297,38 +297,46 @@ void SettingsPanel::presentRequests()
     if (m_asking)
         return;
     SettingsState& st = *m_state;
-    if (st.confirmRevokeAll) {
+    // Each question runs modally; the host may close the panel meanwhile (a deletion signs out),
+    // so nothing of the panel is touched once it is gone.
+    QPointer<SettingsPanel> self(this);
+    auto ask = [&](const QString& title, const QString& text, const QString& cancelText, const QString& actText) {
         m_asking = true;
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Sign out on all devices?"),
-            QStringLiteral("This ends every active session, including this computer."), QMessageBox::NoButton, this);
-        QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-        QPushButton* all = box.addButton(QStringLiteral("Log out all"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(cancel);
-        plainText::makePlain(box);
-        box.exec();
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, this);
+        QPushButton* cancel = box->addButton(cancelText, QMessageBox::RejectRole);
+        QPushButton* act = box->addButton(actText, QMessageBox::DestructiveRole);
+        box->setDefaultButton(cancel);
+        plainText::makePlain(*box);
+        box->exec();
+        if (!self)
+            return std::optional<bool>();
         m_asking = false;
-        st.answerRevokeAll(box.clickedButton() == all);
+        const bool acted = box && box->clickedButton() == act;
+        delete box;
+        return std::optional<bool>(acted);
+    };
+    if (st.confirmRevokeAll) {
+        if (const std::optional<bool> answer = ask(QStringLiteral("Sign out on all devices?"),
+                QStringLiteral("This ends every active session, including this computer."), QStringLiteral("Cancel"),
+                QStringLiteral("Log out all")))
+            st.answerRevokeAll(*answer);
         return;
     }
     if (st.confirmUpdateDuringFocus) {
-        m_asking = true;
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Focus round in progress"),
-            QStringLiteral("A focus round is active. Restarting Kavori to install the update will stop your current timer."),
-            QMessageBox::NoButton, this);
-        QPushButton* keep = box.addButton(QStringLiteral("Keep focusing"), QMessageBox::RejectRole);
-        QPushButton* restart = box.addButton(QStringLiteral("Restart to update"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(keep);
-        plainText::makePlain(box);
-        box.exec();
-        m_asking = false;
-        st.answerRestartDuringFocus(box.clickedButton() == restart);
+        if (const std::optional<bool> answer = ask(QStringLiteral("Focus round in progress"),
+                QStringLiteral("A focus round is active. Restarting Kavori to install the update will stop your current timer."),
+                QStringLiteral("Keep focusing"), QStringLiteral("Restart to update")))
+            st.answerRestartDuringFocus(*answer);
         return;
     }
     if (st.showDeleteAccountSheet) {
         m_asking = true;
-        DeleteAccountSheet sheet(st, this);
-        sheet.exec();
+        QPointer<DeleteAccountSheet> sheet = new DeleteAccountSheet(st, this);
+        sheet->exec();
+        if (!self)
+            return;
         m_asking = false;
+        delete sheet;
         st.closeDeleteAccountSheet();
     }
 }

@@ -236,6 +236,8 @@ QWidget* MainWindowView::buildScreen(Destination dest)
     if (dest == Destination::focus)
         return new FocusView(
             m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });
+    if (dest == Destination::settings)
+        return SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, {}, nullptr);
     return new PlaceholderScreen(destination::title(dest));
 }
 
