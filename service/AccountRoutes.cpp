@@ -31,6 +31,7 @@ QJsonObject profileJson(const Account& a)
     if (a.country)
         profile.insert(QStringLiteral("country"), *a.country);
     profile.insert(QStringLiteral("twoFactorEnabled"), !a.totpSecret.isEmpty());
+    profile.insert(QStringLiteral("totpEnabled"), !a.totpSecret.isEmpty());
     profile.insert(QStringLiteral("discordLinked"), !a.discordId.isEmpty());
     return profile;
 }

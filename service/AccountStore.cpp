@@ -1,5 +1,6 @@
 #include "AccountStore.h"
 
+#include "BackupCodes.h"
 #include "Database.h"
 #include "Http.h"
 #include "Passwords.h"
@@ -154,7 +155,7 @@ bool AccountStore::acceptAuthenticatorCode(const Account& account, const QString
     const std::optional<qint64> step
         = totp::matchingStep(account.totpSecret, code, qint64(m_clock.now().unixSeconds()));
     if (!step)
-        return false;
+        return backupcodes::consume(m_db, account.id, code);
     QSqlQuery q;
     // The update succeeds only for a step later than the last one used.
     return m_db.run(q, QStringLiteral("UPDATE users SET totp_last_step = ? WHERE id = ? AND totp_last_step < ?"),

@@ -21,5 +21,7 @@ void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx); // Insight
 void installWebPageRoutes(QHttpServer& server, ServiceContext& ctx); // WebPageRoutes.cpp
 void installStreakRoutes(QHttpServer& server, ServiceContext& ctx); // StreakRoutes.cpp
 void installAdminRoutes(QHttpServer& server, ServiceContext& ctx); // AdminRoutes.cpp
+// Two-step sign-in settings, account deletion, storage usage and the status page.
+void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx); // SettingsRoutes.cpp
 
 } // namespace kavori::service

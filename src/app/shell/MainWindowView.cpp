@@ -7,6 +7,7 @@
 #include "NotificationCenter.h"
 #include "PlaceholderScreen.h"
 #include "SignedInDevicesSheet.h"
+#include "SettingsPanel.h"
 #include "SidebarView.h"
 #include "admin/AdminView.h"
 #include "TopHeaderView.h"
@@ -117,6 +118,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     , m_updater(updater)
     , m_navigation(navigation)
 {
+    SettingsPanel::restoreReminders(m_workspace);
     m_mainRow = new QWidget(this);
     auto* row = new QHBoxLayout(m_mainRow);
     row->setContentsMargins(0, 0, 0, 0);
@@ -249,6 +251,8 @@ QWidget* MainWindowView::buildScreen(Destination dest)
         return new ProgressView(m_workspace, &m_session);
     if (dest == Destination::admin)
         return new AdminView(m_session, accent::resolve(m_workspace.data().accentName));
+    if (dest == Destination::settings)
+        return SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, {}, nullptr);
     return new PlaceholderScreen(destination::title(dest));
 }
 
@@ -399,6 +403,10 @@ void MainWindowView::syncOverlays()
         } else {
             column->addWidget(new PlaceholderScreen(title, panel), 1);
         }
+        if (m_showSettingsModal)
+            column->addWidget(SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel), 1);
+        else
+            column->addWidget(new PlaceholderScreen(title, panel), 1);
         m_settingsLayer = layer;
         m_settingsPanel = panel;
         layer->show();

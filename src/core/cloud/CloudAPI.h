@@ -3,11 +3,13 @@
 #include "AccountDevice.h"
 #include "AccountNotification.h"
 #include "AdminSnapshot.h"
+#include "AccountStorageUsage.h"
 #include "CloudError.h"
 #include "CloudUser.h"
 #include "SavedSession.h"
 #include "SessionVault.h"
 #include "SystemStatusSnapshot.h"
+#include "TOTPStatusInfo.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -199,9 +201,8 @@ public:
     // Spends one of the user's streak freezes; any reply with a 2xx status is success and is
     // not read. Nothing is queued for a retry.
     QCoro::Task<CloudResult<void>> useStreakFreeze(std::stop_token stop = {});
-    // --- service status and administrator reads (CloudAPIStatus.cpp, CloudAPIAdmin.cpp) ---------
+    // --- administrator reads (CloudAPIAdmin.cpp) -------------------------------------------
 
-    QCoro::Task<CloudResult<SystemStatusSnapshot>> fetchSystemStatus(std::stop_token stop = {});
     // The four admin reads in turn, each failure keeping that read's defaults; fails with the
     // first failure only when all four fail.
     QCoro::Task<CloudResult<AdminSnapshot>> fetchAdminSnapshot(std::stop_token stop = {});
@@ -222,6 +223,19 @@ public:
     static QString readStudyAnswer(const QJsonValue& reply);
     static QString mathImageText(const QString& pngBase64);
     static QString readLatex(const QJsonValue& reply);
+    // --- settings: two-step sign-in, account deletion, storage, service status -------------
+
+    QCoro::Task<CloudResult<TOTPStatusInfo>> fetchTOTPStatus(std::stop_token stop = {});
+    QCoro::Task<CloudResult<TOTPStatusInfo>> startTOTPSetup(std::stop_token stop = {});
+    // The code is trimmed and sent as it is; the service does the checking.
+    QCoro::Task<CloudResult<TOTPStatusInfo>> verifyTOTPSetup(QString code, std::stop_token stop = {});
+    QCoro::Task<CloudResult<void>> disableTOTP(QString code, std::stop_token stop = {});
+    QCoro::Task<CloudResult<QStringList>> regenerateBackupCodes(QString code, std::stop_token stop = {});
+    // "DELETE" in any letter case stands for "delete my account"; on success the saved session
+    // is cleared, and a failure to clear it is the call's failure.
+    QCoro::Task<CloudResult<void>> deleteAccount(QString confirmation, std::stop_token stop = {});
+    QCoro::Task<CloudResult<AccountStorageUsage>> fetchStorageUsage(std::stop_token stop = {});
+    QCoro::Task<CloudResult<SystemStatusSnapshot>> fetchSystemStatus(std::stop_token stop = {});
 
 private:
     const QSslConfiguration& tlsConfiguration();

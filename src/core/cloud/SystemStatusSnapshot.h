@@ -6,7 +6,7 @@
 
 namespace kavori {
 
-// One checked service in the status report.
+// One monitored part of the service.
 struct ServiceStatusItem {
     QString id;
     QString name;
@@ -14,7 +14,7 @@ struct ServiceStatusItem {
     bool operator==(const ServiceStatusItem&) const = default;
 };
 
-// One open incident in the status report.
+// One open incident.
 struct StatusIncidentItem {
     QString id;
     QString title;
@@ -23,15 +23,15 @@ struct StatusIncidentItem {
     bool operator==(const StatusIncidentItem&) const = default;
 };
 
-// The account service's status report ("/api/status").
+// The service's status page: the overall word, its parts and its open incidents, in its order.
 struct SystemStatusSnapshot {
     QString overall = QStringLiteral("operational");
     std::vector<ServiceStatusItem> services;
     std::vector<StatusIncidentItem> incidents;
     bool operator==(const SystemStatusSnapshot&) const = default;
 
-    // Reads the reply; anything but an object gives "operational" with no services or incidents.
-    static SystemStatusSnapshot fromJson(const QJsonValue& reply);
+    // Reads the status page; anything but an object gives "operational" with no parts or incidents.
+    static SystemStatusSnapshot fromJson(const QJsonValue& answer);
 };
 
 } // namespace kavori

@@ -75,6 +75,10 @@ public:
     bool failed() const { return m_failed; }
     const QString& error() const { return m_error; }
     void fail(const QString& what);
+    // Instants as ISO 8601 text (UTC, whole seconds) instead of seconds since 2001: for files
+    // meant for people, such as the account data export.
+    void setDatesAsText(bool asText) { m_datesAsText = asText; }
+    bool datesAsText() const { return m_datesAsText; }
 
     void beginObject() { m_out.append('{'), m_first = true; }
     void endObject() { m_out.append('}'), m_first = false; }
@@ -98,6 +102,7 @@ private:
     QByteArray& m_out;
     bool m_first = true;
     bool m_failed = false;
+    bool m_datesAsText = false;
     QString m_error;
 };
 
@@ -118,7 +123,15 @@ inline void writeJson(Writer& w, int v) { w.writeInt(v); }
 inline void writeJson(Writer& w, double v) { w.writeDouble(v); }
 inline void writeJson(Writer& w, const QString& v) { w.writeString(QStringView(v)); }
 void writeJson(Writer& w, const QUuid& v);
-inline void writeJson(Writer& w, Instant v) { w.writeDouble(v.seconds); }
+inline void writeJson(Writer& w, Instant v)
+{
+    if (w.datesAsText()) {
+        const QString text = v.toDateTime().toString(Qt::ISODate);
+        w.writeString(QStringView(text));
+    } else {
+        w.writeDouble(v.seconds);
+    }
+}
 inline void writeJson(Writer& w, const QJsonValue& v) { w.writeValue(v); }
 
 // --- records --------------------------------------------------------------------------------

@@ -71,12 +71,6 @@ private Q_SLOTS:
         QFile ca(m_service->caCertificatePath());
         QVERIFY(ca.open(QIODevice::ReadOnly));
         m_authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
-        // The service status document comes with the settings work; until then this stands in
-        // (registered after the service's own routes, so a real one wins).
-        m_service->httpServer().route(QStringLiteral("/api/status"), [] {
-            return QHttpServerResponse(QJsonObject { { "overall", "operational" },
-                { "services", QJsonArray { QJsonObject { { "id", "api" }, { "name", "API" }, { "status", "operational" } } } } });
-        });
     }
 
     void adminSeesRealFigures()

@@ -1,0 +1,298 @@
+// Settings endpoints: two-step sign-in set-up, enabling, disabling and backup codes; account
+// deletion; storage usage; the service's status page.
+#include "BackupCodes.h"
+#include "Http.h"
+#include "Routes.h"
+#include "ServiceContext.h"
+#include "SignedInRoute.h"
+#include "Totp.h"
+
+#include <QHttpServer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+
+namespace kavori::service {
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+using Method = QHttpServerRequest::Method;
+
+constexpr qint64 freeQuotaBytes = 5368709120LL;
+constexpr qint64 plusQuotaBytes = 53687091200LL;
+// A set-up that is not confirmed within this time has to be started again.
+constexpr qint64 setupLifetimeMs = 15 * 60 * 1000;
+
+bool ensureTables(ServiceContext& ctx)
+{
+    QSqlQuery q;
+    return backupcodes::ensureTable(ctx.db())
+        && ctx.db().run(q,
+            QStringLiteral("CREATE TABLE IF NOT EXISTS totp_setups (user_id TEXT PRIMARY KEY REFERENCES users(id) ON "
+                           "DELETE CASCADE, secret TEXT NOT NULL, expires_ms INTEGER NOT NULL)"));
+}
+
+QString otpauthUrl(const QString& email, const QString& secret)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("otpauth"));
+    url.setHost(QStringLiteral("totp"));
+    url.setPath(QStringLiteral("/Kavori:") + email);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("secret"), secret);
+    query.addQueryItem(QStringLiteral("issuer"), QStringLiteral("Kavori"));
+    query.addQueryItem(QStringLiteral("algorithm"), QStringLiteral("SHA1"));
+    query.addQueryItem(QStringLiteral("digits"), QStringLiteral("6"));
+    query.addQueryItem(QStringLiteral("period"), QStringLiteral("30"));
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+// The code a request carries under "code", else "token".
+QString codeOf(const QJsonObject& body)
+{
+    const QJsonValue code = body.value(QStringLiteral("code"));
+    const QJsonValue token = body.value(QStringLiteral("token"));
+    return (code.isString() ? code : token).toString().trimmed();
+}
+
+std::optional<QString> pendingSecret(ServiceContext& ctx, const QString& userId)
+{
+    QSqlQuery q;
+    if (!ctx.db().run(q, QStringLiteral("SELECT secret FROM totp_setups WHERE user_id = ? AND expires_ms > ?"),
+            { userId, ctx.now().toMSecsSinceEpoch() })
+        || !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+QHttpServerResponse wrongCode()
+{
+    return http::error(Status::BadRequest, QStringLiteral("That authenticator code didn’t match. Try the current code."),
+        QStringLiteral("Invalid_2FA_code"));
+}
+
+// Every table with a user_id or owner_id column: rows of the account go with it, including
+// tables that other endpoint groups made after this one.
+QStringList accountColumns(ServiceContext& ctx, const QString& table)
+{
+    QStringList columns;
+    QSqlQuery q;
+    ctx.db().run(q, QStringLiteral("SELECT name FROM pragma_table_info(?)"), { table });
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (name == QLatin1String("user_id") || name == QLatin1String("owner_id"))
+            columns.append(name);
+    }
+    return columns;
+}
+
+bool deleteAccountRows(ServiceContext& ctx, const QString& userId, const QString& email)
+{
+    QStringList tables;
+    {
+        QSqlQuery q;
+        if (!ctx.db().run(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")))
+            return false;
+        while (q.next())
+            tables.append(q.value(0).toString());
+    }
+    if (!ctx.db().begin())
+        return false;
+    bool ok = true;
+    QSqlQuery q;
+    for (const QString& table : tables) {
+        if (table == QLatin1String("users"))
+            continue;
+        for (const QString& column : accountColumns(ctx, table)) {
+            // Table and column names come from the database's own catalogue, never from a request.
+            ok = ok
+                && ctx.db().run(q,
+                    QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(table, column), { userId });
+        }
+    }
+    ok = ok && ctx.db().run(q, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });
+    ok = ok && ctx.db().run(q, QStringLiteral("DELETE FROM users WHERE id = ?"), { userId });
+    if (!ok || !ctx.db().commit()) {
+        ctx.db().rollback();
+        return false;
+    }
+    return true;
+}
+
+QString titleOf(const QString& doc)
+{
+    const QJsonObject o = QJsonDocument::fromJson(doc.toUtf8()).object();
+    const QJsonValue title = o.value(QStringLiteral("title"));
+    return title.isString() ? title.toString() : QString();
+}
+
+} // namespace
+
+void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    ensureTables(ctx);
+
+    routeSignedIn(server, ctx, QStringLiteral("/api/account/totp"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            if (body.value(QStringLiteral("action")).toString() != QLatin1String("setup"))
+                return http::error(Status::BadRequest, QStringLiteral("Unknown two-step action."));
+            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
+            if (!account)
+                return ctx.unauthorised();
+            if (!account->totpSecret.isEmpty())
+                return http::error(Status::Conflict, QStringLiteral("Two-step sign-in is already on."));
+            const QString secret = totp::newSecret();
+            QSqlQuery q;
+            if (!ctx.db().run(q,
+                    QStringLiteral("INSERT OR REPLACE INTO totp_setups (user_id, secret, expires_ms) VALUES (?, ?, ?)"),
+                    { caller.userId, secret, ctx.now().toMSecsSinceEpoch() + setupLifetimeMs }))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t start two-step sign-in right now."));
+            QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("enabled"), false },
+                { QStringLiteral("secret"), secret },
+                { QStringLiteral("otpauthUrl"), otpauthUrl(account->email, secret) } });
+            response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+            return response;
+        });
+
+    routeSignedIn(server, ctx, QStringLiteral("/api/account/totp"), Method::Put,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            const std::optional<QString> secret = pendingSecret(ctx, caller.userId);
+            if (!secret)
+                return http::error(Status::BadRequest, QStringLiteral("Start two-step set-up again."));
+            if (!totp::verify(*secret, codeOf(body), qint64(ctx.now().toSecsSinceEpoch())))
+                return wrongCode();
+            if (!ctx.accounts().setTotpSecret(caller.userId, *secret))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t turn on two-step sign-in right now."));
+            QSqlQuery q;
+            ctx.db().run(q, QStringLiteral("DELETE FROM totp_setups WHERE user_id = ?"), { caller.userId });
+            // The confirming code is spent, so it cannot also open a sign-in.
+            if (const std::optional<Account> account = ctx.accounts().byId(caller.userId))
+                ctx.accounts().acceptAuthenticatorCode(*account, codeOf(body));
+            const QStringList codes = backupcodes::issue(ctx.db(), caller.userId);
+            QHttpServerResponse response = http::reply(QJsonObject {
+                { QStringLiteral("enabled"), true }, { QStringLiteral("backupCodes"), QJsonArray::fromStringList(codes) } });
+            response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+            return response;
+        });
+
+    routeSignedIn(server, ctx, QStringLiteral("/api/account/totp"), Method::Delete,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
+            if (!account)
+                return ctx.unauthorised();
+            if (account->totpSecret.isEmpty())
+                return http::error(Status::BadRequest, QStringLiteral("Two-step sign-in is already off."));
+            if (!ctx.accounts().acceptAuthenticatorCode(*account, codeOf(body)))
+                return wrongCode();
+            if (!ctx.accounts().setTotpSecret(caller.userId, QString()))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t turn off two-step sign-in right now."));
+            backupcodes::removeAll(ctx.db(), caller.userId);
+            return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("enabled"), false } });
+        });
+
+    routeSignedIn(server, ctx, QStringLiteral("/api/account/totp/backup-codes"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
+            if (!account)
+                return ctx.unauthorised();
+            if (account->totpSecret.isEmpty())
+                return http::error(Status::BadRequest, QStringLiteral("Turn on two-step sign-in first."));
+            const QString code = codeOf(body);
+            if (code.isEmpty())
+                return http::error(Status::BadRequest, QStringLiteral("Enter the code from your authenticator app."),
+                    QStringLiteral("2fa_required"));
+            if (!ctx.accounts().acceptAuthenticatorCode(*account, code))
+                return wrongCode();
+            const QStringList codes = backupcodes::issue(ctx.db(), caller.userId);
+            if (codes.isEmpty())
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t make new backup codes right now."));
+            QHttpServerResponse response
+                = http::reply(QJsonObject { { QStringLiteral("backupCodes"), QJsonArray::fromStringList(codes) } });
+            response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+            return response;
+        });
+
+    routeSignedIn(server, ctx, QStringLiteral("/api/account"), Method::Delete,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            const QString confirmation = body.value(QStringLiteral("confirmation")).toString().trimmed();
+            if (confirmation.compare(QLatin1String("delete my account"), Qt::CaseInsensitive) != 0)
+                return http::error(Status::BadRequest, QStringLiteral("Type “delete my account” to confirm."));
+            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
+            if (!account)
+                return ctx.unauthorised();
+            if (!deleteAccountRows(ctx, account->id, account->email))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t delete your account right now."));
+            QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+            ServiceContext::clearSessionCookie(response);
+            return response;
+        });
+
+    routeSignedIn(server, ctx, QStringLiteral("/api/storage"), Method::Get, [&ctx](const Caller& caller) {
+        const std::optional<Account> account = ctx.accounts().byId(caller.userId);
+        if (!account)
+            return ctx.unauthorised();
+        struct Row {
+            QString id;
+            QString title;
+            qint64 bytes;
+        };
+        std::vector<Row> rows;
+        qint64 notebooks = 0;
+        QSqlQuery q;
+        ctx.db().run(q, QStringLiteral("SELECT note_id, doc FROM notes WHERE user_id = ?"), { caller.userId });
+        while (q.next()) {
+            const QString doc = q.value(1).toString();
+            const qint64 bytes = doc.toUtf8().size();
+            notebooks += bytes;
+            rows.push_back({ q.value(0).toString(), titleOf(doc), bytes });
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.bytes > b.bytes; });
+        QJsonArray largest;
+        for (size_t i = 0; i < rows.size() && i < 8; ++i)
+            largest.append(QJsonObject { { QStringLiteral("noteId"), rows[i].id },
+                { QStringLiteral("title"), rows[i].title }, { QStringLiteral("bytes"), double(rows[i].bytes) } });
+        // The service stores no files besides notebooks.
+        QJsonObject reply { { QStringLiteral("usedBytes"), double(notebooks) },
+            { QStringLiteral("notebooksBytes"), double(notebooks) }, { QStringLiteral("otherBytes"), 0 },
+            { QStringLiteral("largest"), largest } };
+        if (account->isAdmin) {
+            reply.insert(QStringLiteral("unlimited"), true);
+            reply.insert(QStringLiteral("quotaBytes"), QJsonValue::Null);
+        } else {
+            reply.insert(QStringLiteral("unlimited"), false);
+            reply.insert(QStringLiteral("quotaBytes"), double(account->tier >= 1 ? plusQuotaBytes : freeQuotaBytes));
+        }
+        return http::reply(reply);
+    });
+
+    // Public, like a status page: it names no account.
+    server.route(QStringLiteral("/api/status"), Method::Get, [&ctx]() {
+        const bool database = ctx.db().scalar(QStringLiteral("SELECT 1")).toInt() == 1;
+        const QString dbState = database ? QStringLiteral("operational") : QStringLiteral("major_outage");
+        const QJsonArray services { QJsonObject { { QStringLiteral("id"), QStringLiteral("api") },
+                                        { QStringLiteral("name"), QStringLiteral("Account API") },
+                                        { QStringLiteral("state"), QStringLiteral("operational") } },
+            QJsonObject { { QStringLiteral("id"), QStringLiteral("database") },
+                { QStringLiteral("name"), QStringLiteral("Database") }, { QStringLiteral("state"), dbState } },
+            QJsonObject { { QStringLiteral("id"), QStringLiteral("sync") },
+                { QStringLiteral("name"), QStringLiteral("Sync & live timer") },
+                { QStringLiteral("state"), dbState } } };
+        return http::reply(QJsonObject { { QStringLiteral("overall"), database ? QStringLiteral("operational")
+                                                                              : QStringLiteral("degraded") },
+            { QStringLiteral("services"), services }, { QStringLiteral("open"), QJsonArray() },
+            { QStringLiteral("checkedAt"), ctx.nowText() } });
+    });
+}
+
+} // namespace kavori::service

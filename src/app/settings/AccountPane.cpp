@@ -1,0 +1,201 @@
+#include "AccountPane.h"
+
+#include "SettingsRules.h"
+#include "SettingsState.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriIcons.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+// The account's initial in an accent circle (the picture itself is the shell's avatar).
+class Initial final : public QWidget {
+public:
+    Initial(QString letter, QColor fill, QColor ink)
+        : m_letter(std::move(letter))
+        , m_fill(fill)
+        , m_ink(ink)
+    {
+        setFixedSize(36, 36);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_fill);
+        p.drawEllipse(rect());
+        p.setPen(m_ink);
+        QFont f = font();
+        f.setPixelSize(15);
+        f.setWeight(QFont::DemiBold);
+        p.setFont(f);
+        p.drawText(rect(), Qt::AlignCenter, m_letter);
+    }
+
+private:
+    QString m_letter;
+    QColor m_fill;
+    QColor m_ink;
+};
+
+} // namespace
+
+void AccountPane::build(QVBoxLayout* column)
+{
+    SettingsState& st = state();
+    AccountSession& session = st.session();
+    const ColorScheme s = scheme();
+    const std::optional<CloudUser>& user = session.user();
+    const QColor accentColor = accent::color(accent(), s);
+
+    QVBoxLayout* profile = group(column);
+    profile->addWidget(sectionHeading(QStringLiteral("Profile")));
+    profile->addWidget(settingsRow(QStringLiteral("Profile photo"), QStringLiteral("Synced from your Kavori account"),
+        new Initial(settingsRules::avatarInitial(user ? user->name : std::nullopt), withOpacity(accentColor, 0.18),
+            accentColor)));
+    profile->addWidget(rowDivider());
+
+    QLineEdit* name = persistentField(QStringLiteral("name"));
+    name->setPlaceholderText(QStringLiteral("Your name"));
+    name->setAccessibleName(QStringLiteral("Display name"));
+    styleField(name, 13, false, 190);
+    if (name->text() != st.draftName)
+        name->setText(st.draftName);
+    name->disconnect(this);
+    connect(name, &QLineEdit::textEdited, this, [this](const QString& t) { state().setDraftName(t); });
+    connect(name, &QLineEdit::returnPressed, this, [this] { state().saveProfileName(); });
+    auto* nameControls = new QHBoxLayout;
+    nameControls->setSpacing(8);
+    nameControls->addWidget(name);
+    if (st.nameChanged()) {
+        auto* save = KavoriButton::primary(session.isBusy() ? QStringLiteral("Saving…") : QStringLiteral("Save"),
+            accent(), true);
+        save->setEnabled(!session.isBusy());
+        connect(save, &QAbstractButton::clicked, this, [this] { state().saveProfileName(); });
+        nameControls->addWidget(save);
+    }
+    profile->addWidget(settingsRow(QStringLiteral("Display name"), QString(), nameControls));
+    if (st.nameSaveStatus) {
+        QLabel* status = text(*st.nameSaveStatus, 11.5, QFont::Normal, kavoriInkSoft(s));
+        status->setWordWrap(true);
+        status->setContentsMargins(0, 0, 0, 8);
+        profile->addWidget(status);
+    }
+    profile->addWidget(rowDivider());
+
+    const QString email = user ? user->email.value_or(QString()) : QString();
+    auto* emailControls = new QHBoxLayout;
+    emailControls->setSpacing(8);
+    QLabel* emailText = text(email.isEmpty() ? QStringLiteral("—") : email, 13, QFont::Normal, kavoriInkSoft(s));
+    emailText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    emailControls->addWidget(emailText);
+    if (!email.isEmpty()) {
+        auto* copy = KavoriButton::icon(st.copiedEmail ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"), 24, 11.5);
+        copy->setToolTip(QStringLiteral("Copy email"));
+        copy->setAccessibleName(QStringLiteral("Copy email"));
+        connect(copy, &QAbstractButton::clicked, this, [this] { state().copyEmail(); });
+        emailControls->addWidget(copy);
+    }
+    profile->addWidget(settingsRow(QStringLiteral("Email"), QString(), emailControls));
+    profile->addWidget(rowDivider());
+
+    const bool free = session.planLabel() == QLatin1String("Free");
+    auto* planControls = new QHBoxLayout;
+    planControls->setSpacing(10);
+    planControls->addWidget(capsule(session.planLabel(), 12, free ? kavoriInkSoft(s) : accentColor,
+        free ? kavoriContainerHigh(s) : withOpacity(accentColor, 0.14), 10, 4));
+    auto* manage = KavoriButton::secondary(QStringLiteral("Manage"), true);
+    const QUrl premium = session.api().origin().resolved(QUrl(QStringLiteral("/premium")));
+    connect(manage, &QAbstractButton::clicked, this, [premium] {
+        if (premium.isValid())
+            QDesktopServices::openUrl(premium);
+    });
+    planControls->addWidget(manage);
+    profile->addWidget(settingsRow(QStringLiteral("Plan"),
+        free ? QStringLiteral("Unlimited tasks, timer, and 3 notebooks")
+             : QStringLiteral("Unlimited notebooks, calendar sync, and extras"),
+        planControls));
+
+    // Devices.
+    QVBoxLayout* devices = group(column, 10);
+    auto* header = new QHBoxLayout;
+    header->addWidget(text(QStringLiteral("Where you’re logged in"), 13.5, QFont::DemiBold, kavoriInk(s)));
+    header->addStretch(1);
+    const std::vector<AccountDevice>& list = session.devices();
+    if (std::any_of(list.begin(), list.end(), [](const AccountDevice& d) { return !d.current; })) {
+        auto* all = KavoriButton::secondary(QStringLiteral("Log out of all devices"), true);
+        connect(all, &QAbstractButton::clicked, this, [this] { state().askRevokeAll(); });
+        header->addWidget(all);
+    }
+    devices->addLayout(header);
+    if (st.loadingDevices && list.empty()) {
+        devices->addWidget(text(QStringLiteral("Loading signed-in devices…"), 12.5, QFont::Normal, kavoriInkSoft(s)));
+    } else if (list.empty()) {
+        devices->addWidget(text(QStringLiteral("No active device sessions returned."), 12.5, QFont::Normal, kavoriInkSoft(s)));
+    } else {
+        auto* table = new QVBoxLayout;
+        table->setSpacing(0);
+        auto* head = new QHBoxLayout;
+        head->setContentsMargins(0, 6, 0, 6);
+        const QColor headInk = withOpacity(kavoriInkSoft(s), 0.8);
+        head->addWidget(text(QStringLiteral("Device"), 11.5, QFont::Medium, headInk), 1);
+        QLabel* last = text(QStringLiteral("Last active"), 11.5, QFont::Medium, headInk);
+        last->setFixedWidth(120);
+        head->addWidget(last);
+        head->addSpacing(64);
+        table->addLayout(head);
+        table->addWidget(rowDivider());
+        for (const AccountDevice& d : list) {
+            auto* row = new QHBoxLayout;
+            row->setContentsMargins(0, 9, 0, 9);
+            row->setSpacing(10);
+            auto* nameCell = new QHBoxLayout;
+            nameCell->setSpacing(7);
+            nameCell->addWidget(text(d.label, 12.5, d.current ? QFont::Medium : QFont::Normal, kavoriInk(s)));
+            if (d.current)
+                nameCell->addWidget(capsule(QStringLiteral("Current"), 10.5, accentColor, withOpacity(accentColor, 0.14), 7, 2));
+            nameCell->addStretch(1);
+            row->addLayout(nameCell, 1);
+            QLabel* seen = text(settingsRules::formatDeviceDate(d.lastSeenAt), 12, QFont::Normal, kavoriInkSoft(s));
+            seen->setFixedWidth(120);
+            row->addWidget(seen);
+            if (d.current) {
+                row->addSpacing(64);
+            } else {
+                auto* revoke = KavoriButton::quiet(st.revokingDeviceID == d.id ? QStringLiteral("…") : QStringLiteral("Revoke"), 12);
+                revoke->setFixedWidth(64);
+                revoke->setEnabled(!st.revokingDeviceID);
+                const QString id = d.id;
+                connect(revoke, &QAbstractButton::clicked, this, [this, id] { state().revokeDevice(id); });
+                row->addWidget(revoke);
+            }
+            table->addLayout(row);
+            if (d.id != list.back().id)
+                table->addWidget(rowDivider());
+        }
+        devices->addLayout(table);
+    }
+    if (st.deviceStatusMessage)
+        devices->addWidget(text(*st.deviceStatusMessage, 11.5, QFont::Normal, kavoriInkSoft(s)));
+
+    QVBoxLayout* out = group(column);
+    out->addWidget(rowDivider());
+    auto* logOut = KavoriButton::secondary(QStringLiteral("Log out"), true);
+    connect(logOut, &QAbstractButton::clicked, this, [this] { state().logOut(); });
+    out->addWidget(settingsRow(QStringLiteral("Sign out"), QStringLiteral("Clear your saved session on this computer"), logOut));
+}
+
+} // namespace kavori

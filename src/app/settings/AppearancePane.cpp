@@ -1,0 +1,115 @@
+#include "AppearancePane.h"
+
+#include "SettingsState.h"
+#include "ui/Appearance.h"
+#include "ui/PillSegments.h"
+#include "workspace/Workspace.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+QString accentTooltip(KavoriAccent a)
+{
+    switch (a) {
+    case KavoriAccent::pomodoro: return QStringLiteral("Tomato");
+    case KavoriAccent::matcha: return QStringLiteral("Matcha");
+    case KavoriAccent::ocean: return QStringLiteral("Ocean");
+    case KavoriAccent::lavender: return QStringLiteral("Lavender");
+    case KavoriAccent::sunset: return QStringLiteral("Sunset");
+    case KavoriAccent::plum: return QStringLiteral("Plum");
+    case KavoriAccent::forest: return QStringLiteral("Forest");
+    case KavoriAccent::sand: return QStringLiteral("Sand");
+    case KavoriAccent::rose: return QStringLiteral("Rose");
+    }
+    return {};
+}
+
+// A 20-point accent circle, ringed in ink when it is the stored accent.
+class Swatch final : public QAbstractButton {
+public:
+    Swatch(KavoriAccent accent, bool selected)
+        : m_accent(accent)
+        , m_selected(selected)
+    {
+        setFixedSize(28, 28);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(accentTooltip(accent));
+        setAccessibleName(accentTooltip(accent));
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ColorScheme scheme = Appearance::shared().scheme();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF dot = QRectF(4, 4, 20, 20);
+        p.setPen(Qt::NoPen);
+        p.setBrush(accent::color(m_accent, scheme));
+        p.drawEllipse(dot);
+        if (m_selected || hasFocus()) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(m_selected ? kavoriInk(scheme) : kavoriInkSoft(scheme), 1.8));
+            p.drawEllipse(dot.adjusted(-3, -3, 3, 3));
+        }
+    }
+
+private:
+    KavoriAccent m_accent;
+    bool m_selected;
+};
+
+} // namespace
+
+void AppearancePane::build(QVBoxLayout* column)
+{
+    Workspace& ws = state().workspace();
+    QVBoxLayout* g = group(column);
+    g->addWidget(sectionHeading(QStringLiteral("Appearance")));
+
+    auto* theme = new PillSegments;
+    QStringList labels;
+    for (ThemeMode mode : themeMode::allCases())
+        labels.append(themeMode::displayName(mode));
+    theme->setOptions(labels);
+    theme->setSelectedIndex(int(ws.selectedThemeMode()));
+    connect(theme, &PillSegments::activated, this,
+        [this](int index) { state().setThemeMode(themeMode::allCases().at(index)); });
+    g->addWidget(settingsRow(QStringLiteral("Theme"),
+        QStringLiteral("Follow your desktop automatically or stay in Warm Light / Dark"), theme));
+    g->addWidget(rowDivider());
+
+    auto* swatches = new QHBoxLayout;
+    swatches->setSpacing(3);
+    for (KavoriAccent a : accent::allCases()) {
+        const QString raw = accent::rawValue(a);
+        auto* swatch = new Swatch(a, ws.data().accentName == raw);
+        connect(swatch, &QAbstractButton::clicked, this, [this, raw] { state().setAccentName(raw); });
+        swatches->addWidget(swatch);
+    }
+    g->addWidget(settingsRow(QStringLiteral("Accent color"),
+        QStringLiteral("Used across the timer ring, buttons, and active highlights"), swatches));
+    g->addWidget(rowDivider());
+
+    auto* language = new QComboBox;
+    language->setAccessibleName(QStringLiteral("Language"));
+    language->setFixedWidth(190);
+    for (AppLanguage l : appLanguage::allCases())
+        language->addItem(appLanguage::displayName(l));
+    language->setCurrentIndex(int(ws.selectedLanguage()));
+    connect(language, &QComboBox::activated, this,
+        [this](int index) { state().setLanguage(appLanguage::allCases().at(index)); });
+    g->addWidget(settingsRow(QStringLiteral("Language"),
+        QStringLiteral("Choose the language for Help guides and labels"), language));
+}
+
+} // namespace kavori

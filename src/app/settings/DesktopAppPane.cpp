@@ -1,0 +1,72 @@
+#include "DesktopAppPane.h"
+
+#include "SettingsRules.h"
+#include "SettingsState.h"
+#include "ui/KavoriButton.h"
+#include "updater/Updater.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+void DesktopAppPane::build(QVBoxLayout* column)
+{
+    SettingsState& st = state();
+    const ColorScheme s = scheme();
+    Updater* updater = st.services().updater;
+
+    QVBoxLayout* app = group(column);
+    app->addWidget(sectionHeading(QStringLiteral("Kavori for Linux")));
+    const QString version = QCoreApplication::applicationVersion().isEmpty()
+        ? (updater ? updater->currentVersion() : QString())
+        : QCoreApplication::applicationVersion();
+    app->addWidget(settingsRow(QStringLiteral("Version"), QStringLiteral("Direct download build"),
+        text(settingsRules::appVersionLabel(version, QString()), 13, QFont::Normal, kavoriInkSoft(s))));
+    app->addWidget(rowDivider());
+    const UpdateState update = updater ? updater->state() : UpdateState::idle();
+    KavoriButton* updateButton;
+    if (update.isReadyToRestart()) {
+        updateButton = KavoriButton::primary(QStringLiteral("Restart to update"), accent(), true);
+        connect(updateButton, &QAbstractButton::clicked, this, [this] { state().restartToUpdate(); });
+    } else {
+        updateButton = KavoriButton::secondary(update.isBusy() ? QStringLiteral("Checking…") : QStringLiteral("Check for Updates"), true);
+        updateButton->setEnabled(updater && !update.isBusy());
+        connect(updateButton, &QAbstractButton::clicked, this, [this] { state().checkForUpdates(); });
+    }
+    app->addWidget(settingsRow(QStringLiteral("Software updates"),
+        settingsRules::updateStatusSubtitle(update, st.serviceHost()), updateButton));
+    app->addWidget(rowDivider());
+    auto* help = KavoriButton::secondary(QStringLiteral("Open Help…"), true);
+    connect(help, &QAbstractButton::clicked, this, [this] {
+        state().showHelp = true;
+        Q_EMIT state().changed();
+    });
+    app->addWidget(settingsRow(QStringLiteral("Help & guides"), QStringLiteral("Tips on focus, sync, notes, and shortcuts"), help));
+
+    QVBoxLayout* keys = group(column);
+    keys->addWidget(sectionHeading(QStringLiteral("Keyboard shortcuts")));
+    const std::pair<const char*, const char*> shortcuts[] = {
+        { "Search everything", "Ctrl+K" },
+        { "New task", "Ctrl+N" },
+        { "Start or pause focus", "Shift+Ctrl+P" },
+        { "Desk display", "Ctrl+D" },
+        { "Settings", "Ctrl+," },
+        { "Switch views", "Ctrl+1 – Ctrl+5" },
+    };
+    bool first = true;
+    for (const auto& [title, key] : shortcuts) {
+        if (!first)
+            keys->addWidget(rowDivider());
+        first = false;
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 9, 0, 9);
+        row->addWidget(text(QString::fromUtf8(title), 13, QFont::Normal, kavoriInk(s)), 1);
+        row->addWidget(capsule(QString::fromUtf8(key), 11.5, kavoriInkSoft(s), kavoriContainerHigh(s), 8, 3));
+        keys->addLayout(row);
+    }
+}
+
+} // namespace kavori

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace kavori {
+
+class DailyReminderScheduler;
+
+// The daily evening-note reminder kept in step with the two workspace preferences.
+namespace eveningNote {
+
+inline const QString identifier = QStringLiteral("kavori.evening.note.reminder");
+inline const QString title = QStringLiteral("Evening note");
+inline const QString body = QStringLiteral("Take a minute to wrap up today and leave a note for tomorrow.");
+
+// Removes the pending reminder and, when enabled, schedules one daily at the hour limited to
+// 17…23, minute 0.
+void sync(DailyReminderScheduler& scheduler, bool enabled, int hour);
+// Sets the reminder up from the stored preferences (at start: reminders live in the process).
+void restore(DailyReminderScheduler& scheduler, std::optional<bool> enabled, std::optional<qint64> hour);
+
+} // namespace eveningNote
+} // namespace kavori

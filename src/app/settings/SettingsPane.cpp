@@ -1,0 +1,207 @@
+#include "SettingsPane.h"
+
+#include "SettingsState.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriPanel.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+// A plain rectangle of one colour, drawn at paint time.
+class Rule final : public QWidget {
+public:
+    Rule(std::function<QColor()> color, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , m_color(std::move(color))
+    {
+        setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), m_color());
+    }
+
+private:
+    std::function<QColor()> m_color;
+};
+
+} // namespace
+
+SettingsPane::SettingsPane(SettingsState& state, KavoriAccent accent, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_accent(accent)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(26, 26, 26, 26);
+    outer->setSpacing(0);
+    connect(&state, &SettingsState::changed, this, &SettingsPane::scheduleRebuild);
+    connect(&Appearance::shared(), &Appearance::changed, this, &SettingsPane::scheduleRebuild);
+}
+
+void SettingsPane::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), kavoriPaper(scheme()));
+}
+
+ColorScheme SettingsPane::scheme() const
+{
+    return Appearance::shared().scheme();
+}
+
+void SettingsPane::scheduleRebuild()
+{
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QTimer::singleShot(0, this, [this] { rebuildNow(); });
+}
+
+void SettingsPane::rebuildNow()
+{
+    m_rebuildPending = false;
+    // Keep the focused field and its cursor across the rebuild.
+    QLineEdit* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    bool ownFocus = false;
+    for (const QPointer<QLineEdit>& field : std::as_const(m_fields))
+        ownFocus = ownFocus || (field && field == focused);
+    const int cursor = ownFocus ? focused->cursorPosition() : 0;
+
+    auto* content = new QWidget(this);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(22);
+    build(column);
+    column->addStretch(1);
+    if (m_content) {
+        // Fields are reparented into the new content by build(); the old rest goes.
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_content = content;
+    layout()->addWidget(content);
+    // A field the new content does not use goes with the old content (and its text with it).
+    if (ownFocus && focused && focused->isVisibleTo(this)) {
+        focused->setFocus(Qt::OtherFocusReason);
+        focused->setCursorPosition(cursor);
+    }
+}
+
+QLabel* SettingsPane::text(const QString& value, qreal size, QFont::Weight weight, const QColor& color) const
+{
+    auto* label = new QLabel(value);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(KavoriFont::ui(size, weight));
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(color.name(QColor::HexArgb)));
+    return label;
+}
+
+QLabel* SettingsPane::sectionHeading(const QString& title) const
+{
+    QLabel* label = text(title, 13.5, QFont::DemiBold, kavoriInk(scheme()));
+    label->setContentsMargins(0, 0, 0, 8);
+    return label;
+}
+
+QWidget* SettingsPane::rowDivider() const
+{
+    return new Rule([] { return withOpacity(kavoriOutline(Appearance::shared().scheme()), 0.6); });
+}
+
+QWidget* SettingsPane::settingsRow(const QString& title, const QString& subtitle, QWidget* control) const
+{
+    auto* box = new QHBoxLayout;
+    box->setContentsMargins(0, 0, 0, 0);
+    if (control)
+        box->addWidget(control);
+    return settingsRow(title, subtitle, box);
+}
+
+QWidget* SettingsPane::settingsRow(const QString& title, const QString& subtitle, QBoxLayout* control) const
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setSpacing(16);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(text(title, 13, QFont::Normal, kavoriInk(scheme())));
+    if (!subtitle.isEmpty()) {
+        QLabel* sub = text(subtitle, 11.5, QFont::Normal, kavoriInkSoft(scheme()));
+        sub->setWordWrap(true);
+        texts->addWidget(sub);
+    }
+    layout->addLayout(texts, 1);
+    layout->addSpacing(12);
+    layout->addLayout(control);
+    return row;
+}
+
+QVBoxLayout* SettingsPane::group(QVBoxLayout* column, int spacing) const
+{
+    auto* g = new QVBoxLayout;
+    g->setSpacing(spacing);
+    g->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(g);
+    return g;
+}
+
+QLabel* SettingsPane::capsule(
+    const QString& value, qreal size, const QColor& textColor, const QColor& fill, int padH, int padV) const
+{
+    QLabel* label = text(value, size, QFont::DemiBold, textColor);
+    label->setContentsMargins(padH, padV, padH, padV);
+    label->setAutoFillBackground(false);
+    label->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; color: %3; }")
+                             .arg(fill.name(QColor::HexArgb))
+                             .arg(int((label->sizeHint().height()) / 2))
+                             .arg(textColor.name(QColor::HexArgb)));
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return label;
+}
+
+QLineEdit* SettingsPane::persistentField(const QString& key)
+{
+    QPointer<QLineEdit>& field = m_fields[key];
+    if (!field)
+        field = new QLineEdit;
+    return field;
+}
+
+void SettingsPane::styleField(QLineEdit* field, qreal fontSize, bool monospaced, int width) const
+{
+    QFont font = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : KavoriFont::ui(fontSize, QFont::Normal);
+    font.setPixelSize(qRound(fontSize));
+    if (monospaced)
+        font.setWeight(QFont::Medium);
+    field->setFont(font);
+    if (width > 0)
+        field->setFixedWidth(width);
+    const ColorScheme s = scheme();
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
+                                        "padding: 6px 10px; color: %3; selection-background-color: %4; }")
+                             .arg(kavoriContainerHigh(s).name(), kavoriOutline(s).name(), kavoriInk(s).name(),
+                                 withOpacity(accent::color(m_accent, s), 0.35).name(QColor::HexArgb)));
+}
+
+QWidget* SettingsPane::card(QLayout* content, qreal radius, int padding) const
+{
+    auto* panel = new KavoriPanel(radius);
+    content->setContentsMargins(padding, padding, padding, padding);
+    panel->setLayout(content);
+    return panel;
+}
+
+} // namespace kavori

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/Colors.h"
+#include "ui/KavoriAccent.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace kavori {
+
+class KavoriButton;
+class SettingsState;
+
+// One pane of the settings panel. A pane draws itself from the shared state: it rebuilds its
+// content after every change of the state or the appearance (one rebuild per event-loop turn,
+// so a button is never deleted inside its own click), keeping its text fields across rebuilds
+// with their focus and cursor. The row builders every pane uses live here.
+class SettingsPane : public QWidget {
+    Q_OBJECT
+public:
+    SettingsPane(SettingsState& state, KavoriAccent accent, QWidget* parent = nullptr);
+
+    // Builds the content now (the panel calls it once when the pane is shown).
+    void rebuildNow();
+
+protected:
+    // Fills the pane's column; called for every rebuild.
+    virtual void build(QVBoxLayout* column) = 0;
+
+    SettingsState& state() const { return m_state; }
+    KavoriAccent accent() const { return m_accent; }
+    ColorScheme scheme() const;
+
+    // --- row builders ---
+    QLabel* text(const QString& value, qreal size, QFont::Weight weight, const QColor& color) const;
+    QLabel* sectionHeading(const QString& title) const;
+    QWidget* rowDivider() const;
+    QWidget* settingsRow(const QString& title, const QString& subtitle, QWidget* control) const;
+    QWidget* settingsRow(const QString& title, const QString& subtitle, QBoxLayout* control) const;
+    // A vertical group with no spacing.
+    QVBoxLayout* group(QVBoxLayout* column, int spacing = 0) const;
+    // A capsule label (badges).
+    QLabel* capsule(const QString& value, qreal size, const QColor& textColor, const QColor& fill, int padH, int padV) const;
+    // A field kept across rebuilds; created on first use.
+    QLineEdit* persistentField(const QString& key);
+    void styleField(QLineEdit* field, qreal fontSize, bool monospaced, int width) const;
+    // A card: surface fill, outline, corner radius.
+    QWidget* card(QLayout* content, qreal radius, int padding) const;
+
+    void scheduleRebuild();
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SettingsState& m_state;
+    KavoriAccent m_accent;
+    QPointer<QWidget> m_content;
+    QHash<QString, QPointer<QLineEdit>> m_fields;
+    bool m_rebuildPending = false;
+};
+
+} // namespace kavori

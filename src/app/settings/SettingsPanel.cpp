@@ -1,0 +1,364 @@
+#include "SettingsPanel.h"
+
+#include "AccountPane.h"
+#include "SettingsPane.h"
+#include "AppearancePane.h"
+#include "DeleteAccountSheet.h"
+#include "DesktopAppPane.h"
+#include "EveningNoteReminder.h"
+#include "FreedesktopDailyReminder.h"
+#include "LinuxDeviceOwnerAuthenticator.h"
+#include "SoundPlayer.h"
+#include "FocusSoundPane.h"
+#include "NotificationsPane.h"
+#include "SecurityPane.h"
+#include "SettingsRailRow.h"
+#include "StatusPane.h"
+#include "StoragePane.h"
+#include "SyncDataPane.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/PlainText.h"
+#include "workspace/Workspace.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+class Hairline final : public QWidget {
+public:
+    Hairline(Qt::Orientation orientation, qreal opacity)
+        : m_opacity(opacity)
+    {
+        if (orientation == Qt::Horizontal)
+            setFixedHeight(1);
+        else
+            setFixedWidth(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), withOpacity(kavoriOutline(Appearance::shared().scheme()), m_opacity));
+    }
+
+private:
+    qreal m_opacity;
+};
+
+// A region filled with one colour token, read at paint time.
+class Filled final : public QWidget {
+public:
+    explicit Filled(QColor (*token)(ColorScheme))
+        : m_token(token)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_token(Appearance::shared().scheme())); }
+
+private:
+    QColor (*m_token)(ColorScheme);
+};
+
+} // namespace
+
+SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, KavoriAccent accent,
+    SettingsServices services, bool showHeader, std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent)
+    , m_state(std::make_unique<SettingsState>(workspace, session, std::move(services)))
+    , m_accent(accent)
+    , m_showHeader(showHeader)
+{
+    m_state->onClose = std::move(onClose);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    if (m_showHeader) {
+        auto* header = new Filled(&kavoriSurface);
+        header->setFixedHeight(46);
+        auto* row = new QHBoxLayout(header);
+        row->setContentsMargins(18, 0, 18, 0);
+        auto* title = new QLabel(QStringLiteral("Settings"));
+        title->setFont(KavoriFont::ui(14, QFont::DemiBold));
+        m_title = title;
+        row->addWidget(title);
+        row->addStretch(1);
+        if (m_state->onClose) {
+            auto* close = KavoriButton::icon(QStringLiteral("xmark"), 28, 12);
+            close->setToolTip(QStringLiteral("Close Settings (Esc)"));
+            close->setAccessibleName(QStringLiteral("Close Settings"));
+            close->setFocusPolicy(Qt::NoFocus);
+            connect(close, &QAbstractButton::clicked, this, [this] { m_state->closePanelLater(); });
+            row->addWidget(close);
+        }
+        outer->addWidget(header);
+        outer->addWidget(new Hairline(Qt::Horizontal, 0.75));
+    }
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    outer->addLayout(body, 1);
+
+    m_rail = new Filled(&kavoriSidebar);
+    m_rail->setFixedWidth(204);
+    auto* rail = new QVBoxLayout(m_rail);
+    rail->setContentsMargins(0, 0, 0, 0);
+    rail->setSpacing(0);
+    auto* searchRow = new QWidget;
+    auto* searchLayout = new QHBoxLayout(searchRow);
+    searchLayout->setContentsMargins(12, 14, 12, 12);
+    m_search = new QLineEdit;
+    m_search->setPlaceholderText(QStringLiteral("Search"));
+    m_search->setAccessibleName(QStringLiteral("Search settings"));
+    m_search->setClearButtonEnabled(true);
+    m_search->addAction(icons::icon(QStringLiteral("magnifyingglass"), kavoriInkSoft(Appearance::shared().scheme())),
+        QLineEdit::LeadingPosition);
+    m_search->setFont(KavoriFont::ui(12.5, QFont::Normal));
+    searchLayout->addWidget(m_search);
+    rail->addWidget(searchRow);
+    auto* rows = new QWidget;
+    m_railRows = new QVBoxLayout(rows);
+    m_railRows->setContentsMargins(10, 0, 10, 0);
+    m_railRows->setSpacing(2);
+    rail->addWidget(rows);
+    rail->addStretch(1);
+    const QString host = session.api().origin().host();
+    auto* home = KavoriButton::quiet(host, 12);
+    home->setSymbol(QStringLiteral("arrow.up.right"), 10.5);
+    home->setAccessibleName(QStringLiteral("Open %1").arg(host));
+    const QUrl homeUrl = QUrl(QStringLiteral("https://%1/home").arg(host));
+    connect(home, &QAbstractButton::clicked, this, [homeUrl] {
+        if (homeUrl.isValid())
+            QDesktopServices::openUrl(homeUrl);
+    });
+    auto* homeRow = new QHBoxLayout;
+    homeRow->setContentsMargins(14, 12, 14, 12);
+    homeRow->addWidget(home);
+    homeRow->addStretch(1);
+    rail->addLayout(homeRow);
+    body->addWidget(m_rail);
+    body->addWidget(new Hairline(Qt::Vertical, 0.75));
+
+    m_scroll = new QScrollArea;
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setBackgroundRole(QPalette::Base);
+    body->addWidget(m_scroll, 1);
+
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& q) { m_state->setSearchQuery(q); });
+    connect(m_state.get(), &SettingsState::changed, this, [this] {
+        if (!m_railPending) {
+            m_railPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_railPending = false;
+                rebuildRail();
+            });
+        }
+        if (m_state->selectedTab != m_shownTab || !m_pane)
+            QTimer::singleShot(0, this, [this] { showPane(); });
+        QTimer::singleShot(0, this, [this] { presentRequests(); });
+    });
+    connect(&session, &AccountSession::notificationsChanged, this, [this] { rebuildRail(); });
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] {
+        rebuildRail();
+        recolor();
+        update();
+    });
+    recolor();
+    rebuildRail();
+    showPane();
+}
+
+SettingsPanel::~SettingsPanel() = default;
+
+SettingsPanel* SettingsPanel::forMainWindow(
+    Workspace& workspace, AccountSession& session, Updater& updater, std::function<void()> onClose, QWidget* parent)
+{
+    SettingsServices services;
+    services.updater = &updater;
+    services.reminders = &FreedesktopDailyReminder::shared();
+    services.sounds = &SoundPlayer::shared();
+    services.appLockAvailable = []() -> QCoro::Task<bool> {
+        LinuxDeviceOwnerAuthenticator authenticator;
+        co_return co_await authenticator.isAvailable();
+    };
+    const KavoriAccent accentChoice = accent::resolve(workspace.data().accentName);
+    return new SettingsPanel(workspace, session, accentChoice, std::move(services), false, std::move(onClose), parent);
+}
+
+void SettingsPanel::restoreReminders(const Workspace& workspace)
+{
+    eveningNote::restore(FreedesktopDailyReminder::shared(), workspace.data().eveningNoteEnabled,
+        workspace.data().eveningNoteHour);
+}
+
+void SettingsPanel::recolor()
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    if (m_title)
+        m_title->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(kavoriInk(scheme).name()));
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
+                                           "padding: 4px 6px; color: %3; }")
+                                .arg(kavoriContainerHigh(scheme).name(), withOpacity(kavoriOutline(scheme), 0.65).name(QColor::HexArgb),
+                                    kavoriInk(scheme).name()));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(kavoriPaper(scheme).name()));
+}
+
+QList<QWidget*> SettingsPanel::railRows() const
+{
+    QList<QWidget*> out;
+    for (int i = 0; i < m_railRows->count(); ++i) {
+        if (auto* row = qobject_cast<SettingsRailRow*>(m_railRows->itemAt(i)->widget()))
+            out.append(row);
+    }
+    return out;
+}
+
+void SettingsPanel::rebuildRail()
+{
+    while (QLayoutItem* item = m_railRows->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const QColor accentColor = accent::color(m_accent, Appearance::shared().scheme());
+    const auto& groups = settingsTab::railGroups();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        for (SettingsTab tab : groups[g]) {
+            if (!settingsTab::matchesSearch(tab, m_state->searchQuery))
+                continue;
+            const int badge = tab == SettingsTab::notifications ? m_state->unreadNotificationCount() : 0;
+            auto* row = new SettingsRailRow(settingsTab::symbol(tab), settingsTab::title(tab), badge,
+                tab == m_state->selectedTab, accentColor);
+            connect(row, &QAbstractButton::clicked, this, [this, tab] { m_state->selectTab(tab); });
+            m_railRows->addWidget(row);
+        }
+        if (g + 1 < groups.size()) {
+            auto* divider = new QWidget;
+            auto* l = new QVBoxLayout(divider);
+            l->setContentsMargins(6, 8, 6, 8);
+            l->addWidget(new Hairline(Qt::Horizontal, 0.6));
+            m_railRows->addWidget(divider);
+        }
+    }
+}
+
+void SettingsPanel::showPane()
+{
+    if (m_pane && m_shownTab == m_state->selectedTab)
+        return;
+    m_shownTab = m_state->selectedTab;
+    SettingsState& st = *m_state;
+    SettingsPane* pane = nullptr;
+    switch (m_shownTab) {
+    case SettingsTab::account: pane = new AccountPane(st, m_accent); break;
+    case SettingsTab::security: pane = new SecurityPane(st, m_accent); break;
+    case SettingsTab::notifications: pane = new NotificationsPane(st, m_accent); break;
+    case SettingsTab::appearance: pane = new AppearancePane(st, m_accent); break;
+    case SettingsTab::focusSound: pane = new FocusSoundPane(st, m_accent); break;
+    case SettingsTab::syncData: pane = new SyncDataPane(st, m_accent); break;
+    case SettingsTab::storage: pane = new StoragePane(st, m_accent); break;
+    case SettingsTab::status: pane = new StatusPane(st, m_accent); break;
+    case SettingsTab::desktopApp: pane = new DesktopAppPane(st, m_accent); break;
+    }
+    pane->rebuildNow();
+    if (QWidget* old = m_scroll->takeWidget())
+        old->deleteLater();
+    m_scroll->setWidget(pane);
+    m_pane = pane;
+    st.paneAppeared(m_shownTab);
+}
+
+void SettingsPanel::presentRequests()
+{
+    if (m_asking)
+        return;
+    SettingsState& st = *m_state;
+    // Each question runs modally; the host may close the panel meanwhile (a deletion signs out),
+    // so nothing of the panel is touched once it is gone.
+    QPointer<SettingsPanel> self(this);
+    auto ask = [&](const QString& title, const QString& text, const QString& cancelText, const QString& actText) {
+        m_asking = true;
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, this);
+        QPushButton* cancel = box->addButton(cancelText, QMessageBox::RejectRole);
+        QPushButton* act = box->addButton(actText, QMessageBox::DestructiveRole);
+        box->setDefaultButton(cancel);
+        plainText::makePlain(*box);
+        box->exec();
+        if (!self)
+            return std::optional<bool>();
+        m_asking = false;
+        const bool acted = box && box->clickedButton() == act;
+        delete box;
+        return std::optional<bool>(acted);
+    };
+    if (st.confirmRevokeAll) {
+        if (const std::optional<bool> answer = ask(QStringLiteral("Sign out on all devices?"),
+                QStringLiteral("This ends every active session, including this computer."), QStringLiteral("Cancel"),
+                QStringLiteral("Log out all")))
+            st.answerRevokeAll(*answer);
+        return;
+    }
+    if (st.confirmUpdateDuringFocus) {
+        if (const std::optional<bool> answer = ask(QStringLiteral("Focus round in progress"),
+                QStringLiteral("A focus round is active. Restarting Kavori to install the update will stop your current timer."),
+                QStringLiteral("Keep focusing"), QStringLiteral("Restart to update")))
+            st.answerRestartDuringFocus(*answer);
+        return;
+    }
+    if (st.showDeleteAccountSheet) {
+        m_asking = true;
+        QPointer<DeleteAccountSheet> sheet = new DeleteAccountSheet(st, this);
+        sheet->exec();
+        if (!self)
+            return;
+        m_asking = false;
+        delete sheet;
+        st.closeDeleteAccountSheet();
+    }
+}
+
+void SettingsPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_state->appear();
+}
+
+void SettingsPanel::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+}
+
+void SettingsPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_showHeader && m_state->onClose) {
+        m_state->closePanelLater();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace kavori

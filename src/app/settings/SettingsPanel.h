@@ -1,0 +1,66 @@
+#pragma once
+
+#include "SettingsPane.h"
+#include "SettingsState.h"
+#include "ui/KavoriAccent.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace kavori {
+
+
+// The settings panel: a rail with search, the nine tabs in three groups and the web home link
+// on the left, the selected tab's pane in a scrolling area on the right, and the confirmations
+// the panes ask for. With a close action it draws its header with a close button (Escape).
+class SettingsPanel : public QWidget {
+    Q_OBJECT
+public:
+    SettingsPanel(Workspace& workspace, AccountSession& session, KavoriAccent accent, SettingsServices services,
+        bool showHeader, std::function<void()> onClose, QWidget* parent = nullptr);
+    ~SettingsPanel() override;
+
+    // The panel of the main window, with this computer's sound player, notifications, app-lock
+    // check and updater.
+    static SettingsPanel* forMainWindow(Workspace& workspace, AccountSession& session, Updater& updater,
+        std::function<void()> onClose, QWidget* parent);
+    // Sets the evening reminder up again at start (reminders live in the running application).
+    static void restoreReminders(const Workspace& workspace);
+
+    SettingsState& state() const { return *m_state; }
+    SettingsPane* pane() const { return m_pane; }
+    QLineEdit* searchField() const { return m_search; }
+    // The rail's rows in order (for tests and keyboard travel).
+    QList<QWidget*> railRows() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void rebuildRail();
+    void showPane();
+    void presentRequests();
+    void recolor();
+
+    std::unique_ptr<SettingsState> m_state;
+    KavoriAccent m_accent;
+    bool m_showHeader;
+    QLineEdit* m_search = nullptr;
+    QLabel* m_title = nullptr;
+    QWidget* m_rail = nullptr;
+    QVBoxLayout* m_railRows = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QPointer<SettingsPane> m_pane;
+    SettingsTab m_shownTab = SettingsTab::account;
+    bool m_asking = false;
+    bool m_railPending = false;
+};
+
+} // namespace kavori

@@ -1,0 +1,251 @@
+#include "SettingsRules.h"
+
+#include "kit/Text.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace kavori::settingsRules {
+
+namespace {
+
+bool uses12HourClock(const QLocale& locale)
+{
+    return locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
+QString timeFormat(const QLocale& locale)
+{
+    return uses12HourClock(locale) ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm");
+}
+
+std::optional<QDateTime> parseInternetDate(const QString& text)
+{
+    // Qt's ISO reader takes both forms; anything else is refused, dates without a zone too.
+    if (text.size() < 20)
+        return std::nullopt;
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid() || parsed.timeSpec() == Qt::LocalTime)
+        return std::nullopt;
+    return parsed;
+}
+
+} // namespace
+
+bool nameChanged(const QString& draft, const std::optional<QString>& accountName)
+{
+    const QString d = text::trimmed(draft);
+    return !d.isEmpty() && d != text::trimmed(accountName.value_or(QString()));
+}
+
+QString avatarInitial(const std::optional<QString>& name)
+{
+    const QString trimmed = text::trimmed(name.value_or(QString()));
+    if (trimmed.isEmpty())
+        return QStringLiteral("K");
+    return text::prefixCharacters(trimmed, 1).toUpper();
+}
+
+QString formatDeviceDate(const std::optional<QString>& lastSeenAt, const QLocale& locale, const QTimeZone& zone)
+{
+    if (!lastSeenAt || lastSeenAt->isEmpty())
+        return QStringLiteral("Active");
+    const std::optional<QDateTime> at = parseInternetDate(*lastSeenAt);
+    if (!at)
+        return *lastSeenAt;
+    const bool monthFirst = locale.dateFormat(QLocale::ShortFormat).indexOf(QLatin1Char('M'))
+        < locale.dateFormat(QLocale::ShortFormat).indexOf(QLatin1Char('d'));
+    const QString date = monthFirst ? QStringLiteral("MMM d, ") : QStringLiteral("d MMM, ");
+    return locale.toString(at->toTimeZone(zone), date + timeFormat(locale));
+}
+
+QString syncBadgeLabel(const SyncState& state, bool streamConnected)
+{
+    if (state.isSynced())
+        return streamConnected ? QStringLiteral("Live") : QStringLiteral("Synced");
+    if (state.isOffline())
+        return QStringLiteral("Offline");
+    if (state.isSyncing())
+        return QStringLiteral("Syncing…");
+    return QStringLiteral("Signed out");
+}
+
+SyncDot syncBadgeDot(const SyncState& state)
+{
+    if (state.isSynced())
+        return SyncDot::green;
+    if (state.isSyncing())
+        return SyncDot::accent;
+    return SyncDot::inkSoft;
+}
+
+QString syncStatusDetail(const SyncState& state, bool streamConnected, const QLocale& locale, const QTimeZone& zone)
+{
+    if (const Instant* at = state.syncedAt()) {
+        const QDateTime when = at->toDateTime().toTimeZone(zone);
+        const QString time = locale.toString(when, timeFormat(locale));
+        return (streamConnected ? QStringLiteral("Live stream connected · last updated ")
+                                : QStringLiteral("Synced · last updated "))
+            + time;
+    }
+    if (const QString* message = state.offlineMessage())
+        return *message;
+    if (state.isSyncing())
+        return QStringLiteral("Syncing with Kavori Cloud…");
+    return QStringLiteral("Signed out");
+}
+
+QString exportFileName(const QString& dayKey)
+{
+    return QStringLiteral("kavori-export-") + dayKey + QStringLiteral(".json");
+}
+
+QString byteText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(std::max<qint64>(bytes, 0), 1, QLocale::DataSizeSIFormat);
+}
+
+QString storageQuotaLabel(const AccountStorageUsage& usage, const QString& planLabel)
+{
+    const qint64 limit = usage.limitBytes.value_or(AccountStorageUsage::defaultLimitBytes);
+    const double gib = double(limit) / 1073741824.0;
+    if (std::fabs(gib - 50) < 1)
+        return QStringLiteral("50 GB Plus");
+    if (std::fabs(gib - 5) < 0.5)
+        return QStringLiteral("5 GB Free");
+    return byteText(limit) + QLatin1Char(' ') + planLabel;
+}
+
+int storagePercent(const AccountStorageUsage& usage)
+{
+    if (!usage.limitBytes || *usage.limitBytes < 1)
+        return 0;
+    const double f = double(usage.usedBytes) / double(*usage.limitBytes);
+    if (f < 0)
+        return 0;
+    return int(std::round(std::min(f, 1.0) * 100));
+}
+
+StorageBar storageBar(const AccountStorageUsage& usage)
+{
+    if (!usage.limitBytes || *usage.limitBytes < 1)
+        return {};
+    const double f = double(usage.usedBytes) / double(*usage.limitBytes);
+    if (f < 0)
+        return {};
+    if (f < 0.9)
+        return { f, false };
+    return { std::min(f, 1.0), true };
+}
+
+double storageFillWidth(double fraction, double width)
+{
+    if (fraction <= 0)
+        return 0;
+    return std::max(fraction * width, 6.0);
+}
+
+AccountStorageUsage placeholderUsage()
+{
+    AccountStorageUsage usage;
+    usage.limitBytes = AccountStorageUsage::defaultLimitBytes;
+    return usage;
+}
+
+StatusLevel statusLevel(const QString& word)
+{
+    const QString w = word.toLower();
+    if (w == QLatin1String("operational") || w == QLatin1String("ok") || w == QLatin1String("healthy"))
+        return StatusLevel::green;
+    if (w == QLatin1String("degraded") || w == QLatin1String("minor") || w == QLatin1String("partial"))
+        return StatusLevel::amber;
+    return StatusLevel::red;
+}
+
+QString overallStatusTitle(const QString& word)
+{
+    switch (statusLevel(word)) {
+    case StatusLevel::green: return QStringLiteral("All systems operational");
+    case StatusLevel::amber: return QStringLiteral("Partial service degradation");
+    case StatusLevel::red: break;
+    }
+    return QStringLiteral("Service disruption");
+}
+
+QColor statusColor(StatusLevel level, ColorScheme scheme)
+{
+    const bool dark = scheme == ColorScheme::dark;
+    switch (level) {
+    case StatusLevel::green: return dark ? QColor(159, 202, 165) : QColor(66, 102, 73);
+    case StatusLevel::amber: return QColor(217, 130, 43);
+    case StatusLevel::red: break;
+    }
+    return dark ? QColor(230, 106, 80) : QColor(184, 59, 44);
+}
+
+QString capitalizedWords(const QString& word)
+{
+    QString out = word.toLower();
+    bool atStart = true;
+    for (QChar& c : out) {
+        if (atStart)
+            c = c.toUpper();
+        atStart = c == QLatin1Char(' ');
+    }
+    return out;
+}
+
+QString appVersionLabel(const QString& version, const QString& build)
+{
+    if (build.isEmpty() || build == QLatin1String("1"))
+        return version;
+    return version + QStringLiteral(" (") + build + QLatin1Char(')');
+}
+
+QString updateStatusSubtitle(const UpdateState& state, const QString& serviceHost)
+{
+    switch (state.kind) {
+    case UpdateState::Kind::idle: return QStringLiteral("Checks ") + serviceHost + QStringLiteral(" automatically in the background");
+    case UpdateState::Kind::checking: return QStringLiteral("Checking for updates…");
+    case UpdateState::Kind::upToDate: return QStringLiteral("You’re on the latest version (v") + state.version + QLatin1Char(')');
+    case UpdateState::Kind::downloading: return QStringLiteral("Downloading v") + state.version + QStringLiteral("…");
+    case UpdateState::Kind::readyToRestart:
+        return QLatin1Char('v') + state.version + QStringLiteral(" is downloaded and ready to install");
+    case UpdateState::Kind::failed: return state.message;
+    }
+    return {};
+}
+
+bool deletionPhraseMatches(const QString& typed)
+{
+    return text::trimmed(typed).toLower() == deletionPhrase;
+}
+
+QString filteredCode(const QString& typed)
+{
+    QString out;
+    for (const QChar c : typed) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out.append(c);
+        if (out.size() == 6)
+            break;
+    }
+    return out;
+}
+
+bool isCompleteCode(const QString& code)
+{
+    return text::trimmed(code).size() == 6;
+}
+
+int shownReminderHour(const std::optional<qint64>& stored)
+{
+    return stored ? clampedReminderHour(*stored) : reminderDefaultHour;
+}
+
+int clampedReminderHour(qint64 hour)
+{
+    return int(std::clamp<qint64>(hour, reminderEarliestHour, reminderLatestHour));
+}
+
+} // namespace kavori::settingsRules

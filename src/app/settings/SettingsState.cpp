@@ -1,0 +1,836 @@
+#include "SettingsState.h"
+
+#include "DailyReminderScheduler.h"
+#include "EveningNoteReminder.h"
+#include "RoundAlerts.h"
+#include "SettingsRules.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "KavoriAlertTone.h"
+#include "kit/Async.h"
+#include "kit/Json.h"
+#include "kit/Text.h"
+#include "updater/Updater.h"
+#include "workspace/Workspace.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace kavori {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs a coroutine to its end without anyone waiting for it.
+void launch(std::function<QCoro::Task<>()> work)
+{
+    TaskHandle::start([work = std::move(work)](std::stop_token) -> QCoro::Task<> { co_await work(); });
+}
+
+QString failureText(const CloudError& error)
+{
+    return errorDescription(error);
+}
+
+// Overwrites a secret's characters before the text is released.
+void wipe(QString& secret)
+{
+    secret.fill(QLatin1Char('\0'));
+    secret.clear();
+}
+
+void wipe(std::optional<TOTPStatusInfo>& info)
+{
+    if (!info)
+        return;
+    if (info->secret)
+        wipe(*info->secret);
+    if (info->otpauthURL)
+        wipe(*info->otpauthURL);
+    for (QString& code : info->backupCodes)
+        wipe(code);
+    info.reset();
+}
+
+// Writes bytes to path through a temporary file renamed over it; the error text on failure.
+std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+SettingsState::SettingsState(Workspace& workspace, AccountSession& session, SettingsServices services, QObject* parent)
+    : QObject(parent)
+    , m_workspace(workspace)
+    , m_session(session)
+    , m_services(std::move(services))
+{
+}
+
+SettingsState::~SettingsState()
+{
+    wipeSecrets();
+}
+
+void SettingsState::wipeSecrets()
+{
+    wipe(totpSetupInfo);
+    wipe(totpStatus);
+    for (QString& code : backupCodes)
+        wipe(code);
+    backupCodes.clear();
+    wipe(totpVerifyCode);
+    wipe(totpDisableCode);
+    wipe(totpBackupCode);
+}
+
+// --- frame --------------------------------------------------------------------------------------
+
+void SettingsState::selectTab(SettingsTab tab)
+{
+    if (selectedTab == tab)
+        return;
+    selectedTab = tab;
+    notify();
+}
+
+void SettingsState::setSearchQuery(const QString& query)
+{
+    if (searchQuery == query)
+        return;
+    searchQuery = query;
+    selectedTab = settingsTab::selectionAfterSearch(selectedTab, searchQuery);
+    notify();
+}
+
+int SettingsState::unreadNotificationCount() const
+{
+    int count = 0;
+    for (const AccountNotification& n : m_session.notifications())
+        count += n.unread ? 1 : 0;
+    return count;
+}
+
+void SettingsState::appear()
+{
+    const std::optional<CloudUser>& user = m_session.user();
+    draftName = user && user->name ? *user->name : QString();
+    notify();
+    QPointer<SettingsState> self(this);
+    AccountSession* session = &m_session;
+    launch([self, session]() -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        self->loadingDevices = true;
+        self->notify();
+        co_await session->loadDevices();
+        if (!self)
+            co_return;
+        self->loadingDevices = false;
+        self->notify();
+        if (session->notifications().empty())
+            co_await session->loadNotifications();
+    });
+}
+
+void SettingsState::paneAppeared(SettingsTab tab)
+{
+    QPointer<SettingsState> self(this);
+    switch (tab) {
+    case SettingsTab::security:
+        if (!appLockAvailable && m_services.appLockAvailable) {
+            auto check = m_services.appLockAvailable;
+            launch([self, check]() -> QCoro::Task<> {
+                const bool available = co_await check();
+                if (self) {
+                    self->appLockAvailable = available;
+                    self->notify();
+                }
+            });
+        }
+        if (!totpStatus)
+            launch([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->loadTOTPStatus();
+            });
+        break;
+    case SettingsTab::storage:
+        if (!storageUsage)
+            launch([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->loadStorageUsage();
+            });
+        break;
+    case SettingsTab::status:
+        if (!systemStatus)
+            launch([self]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->loadSystemStatus();
+            });
+        break;
+    case SettingsTab::notifications: {
+        AccountSession* session = &m_session;
+        launch([self, session]() -> QCoro::Task<> {
+            if (!self)
+                co_return;
+            self->loadingNotifications = true;
+            self->notify();
+            co_await session->loadNotifications();
+            if (self) {
+                self->loadingNotifications = false;
+                self->notify();
+            }
+        });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SettingsState::markFor(bool SettingsState::*mark, std::chrono::milliseconds delay)
+{
+    this->*mark = true;
+    notify();
+    // Every mark has its own timer, and no later action cancels one.
+    m_workspace.clock().schedule(delay, this, [this, mark] {
+        this->*mark = false;
+        notify();
+    });
+}
+
+void SettingsState::copy(const QString& text)
+{
+    if (m_services.copyText)
+        m_services.copyText(text);
+    else if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+// --- account ------------------------------------------------------------------------------------
+
+void SettingsState::setDraftName(const QString& name)
+{
+    if (draftName == name)
+        return;
+    draftName = name;
+    notify();
+}
+
+bool SettingsState::nameChanged() const
+{
+    const std::optional<CloudUser>& user = m_session.user();
+    return settingsRules::nameChanged(draftName, user ? user->name : std::nullopt);
+}
+
+void SettingsState::saveProfileName()
+{
+    const QString name = text::trimmed(draftName);
+    // Return behaves like the Save button: nothing while an account call runs.
+    if (name.isEmpty() || m_session.isBusy())
+        return;
+    nameSaveStatus.reset();
+    notify();
+    QPointer<SettingsState> self(this);
+    AccountSession* session = &m_session;
+    launch([self, session, name]() -> QCoro::Task<> {
+        const bool saved = co_await session->updateProfile(name);
+        if (!self)
+            co_return;
+        if (!saved) {
+            self->nameSaveStatus = session->authError().value_or(QStringLiteral("Couldn’t update name."));
+            self->notify();
+            co_return;
+        }
+        self->nameSaveStatus = QStringLiteral("Saved.");
+        const quint64 generation = ++self->m_nameSaveGeneration;
+        self->notify();
+        SettingsState* state = self;
+        // Clears only its own "Saved.": a later save's status stays.
+        state->m_workspace.clock().schedule(2000ms, state, [state, generation] {
+            if (state->m_nameSaveGeneration == generation && state->nameSaveStatus == QStringLiteral("Saved.")) {
+                state->nameSaveStatus.reset();
+                state->notify();
+            }
+        });
+    });
+}
+
+void SettingsState::copyEmail()
+{
+    const std::optional<CloudUser>& user = m_session.user();
+    const QString email = user ? user->email.value_or(QString()) : QString();
+    if (email.isEmpty())
+        return;
+    copy(email);
+    markFor(&SettingsState::copiedEmail, 1500ms);
+}
+
+void SettingsState::revokeDevice(const QString& id)
+{
+    if (revokingDeviceID)
+        return;
+    revokingDeviceID = id;
+    notify();
+    QPointer<SettingsState> self(this);
+    AccountSession* session = &m_session;
+    launch([self, session, id]() -> QCoro::Task<> {
+        const bool revoked = co_await session->revokeDevice(id);
+        if (!self)
+            co_return;
+        self->revokingDeviceID.reset();
+        if (!revoked)
+            self->deviceStatusMessage = session->authError().value_or(QStringLiteral("Couldn’t revoke device."));
+        self->notify();
+    });
+}
+
+void SettingsState::askRevokeAll()
+{
+    confirmRevokeAll = true;
+    notify();
+}
+
+void SettingsState::answerRevokeAll(bool confirmed)
+{
+    confirmRevokeAll = false;
+    notify();
+    if (!confirmed)
+        return;
+    QPointer<SettingsState> self(this);
+    AccountSession* session = &m_session;
+    launch([self, session]() -> QCoro::Task<> {
+        const bool done = co_await session->revokeAllSessions();
+        if (!done && self) {
+            self->deviceStatusMessage = session->authError().value_or(QStringLiteral("Couldn’t update devices."));
+            self->notify();
+        }
+    });
+}
+
+void SettingsState::logOut()
+{
+    closePanelLater();
+    AccountSession* session = &m_session;
+    launch([session]() -> QCoro::Task<> { co_await session->signOut(); });
+}
+
+void SettingsState::closePanelLater()
+{
+    // Queued: the panel may be deleted by its host, never from inside one of its own handlers.
+    if (std::function<void()> close = onClose)
+        QTimer::singleShot(0, &m_session, std::move(close));
+}
+
+// --- notifications --------------------------------------------------------------------------------
+
+void SettingsState::setEveningNoteEnabled(bool enabled)
+{
+    const int shown = settingsRules::shownReminderHour(m_workspace.data().eveningNoteHour);
+    m_workspace.editData([&](WorkspaceSnapshot& s) {
+        s.eveningNoteEnabled = enabled;
+        if (!s.eveningNoteHour)
+            s.eveningNoteHour = shown;
+    });
+    m_workspace.persist();
+    if (m_services.reminders)
+        eveningNote::sync(*m_services.reminders, enabled, shown);
+    notify();
+}
+
+void SettingsState::setEveningNoteHour(int hour)
+{
+    const int clamped = settingsRules::clampedReminderHour(hour);
+    m_workspace.editData([&](WorkspaceSnapshot& s) { s.eveningNoteHour = clamped; });
+    m_workspace.persist();
+    if (m_services.reminders)
+        eveningNote::sync(*m_services.reminders, true, clamped);
+    notify();
+}
+
+void SettingsState::markAllNotificationsRead()
+{
+    AccountSession* session = &m_session;
+    launch([session]() -> QCoro::Task<> { (void)co_await session->markAllNotificationsRead(); });
+}
+
+// --- appearance and focus ---------------------------------------------------------------------------
+
+void SettingsState::setThemeMode(ThemeMode mode)
+{
+    m_workspace.setSelectedThemeMode(mode);
+    notify();
+}
+
+void SettingsState::setAccentName(const QString& name)
+{
+    m_workspace.editData([&](WorkspaceSnapshot& s) { s.accentName = name; });
+    m_workspace.persist();
+    notify();
+}
+
+void SettingsState::setLanguage(AppLanguage language)
+{
+    m_workspace.setSelectedLanguage(language);
+    notify();
+}
+
+void SettingsState::setFocusMinutes(qint64 minutes)
+{
+    m_workspace.setFocusPreset(minutes);
+    notify();
+}
+
+void SettingsState::setBreakMinutes(qint64 minutes)
+{
+    m_workspace.setBreakMinutes(minutes);
+    notify();
+}
+
+void SettingsState::setWeeklyGoalMinutes(qint64 minutes)
+{
+    m_workspace.editData([&](WorkspaceSnapshot& s) { s.weeklyGoalMinutes = minutes; });
+    m_workspace.persist();
+    // Pushed as a preference, so the next pull does not bring the old goal back.
+    if (m_workspace.onPreferencesChanged)
+        m_workspace.onPreferencesChanged();
+    notify();
+}
+
+void SettingsState::setDndDuringFocus(bool on)
+{
+    m_workspace.editData([&](WorkspaceSnapshot& s) { s.dndDuringFocus = on; });
+    m_workspace.persist();
+    notify();
+}
+
+void SettingsState::setAlertSound(const QString& rawTone)
+{
+    m_workspace.editData([&](WorkspaceSnapshot& s) { s.alertSound = rawTone; });
+    m_workspace.persist();
+    previewAlertSound();
+    notify();
+}
+
+void SettingsState::previewAlertSound()
+{
+    // Only the nine tone names reach the player; "none" and anything else play nothing.
+    const QString stored = m_workspace.data().alertSound;
+    if (m_services.sounds && alertTone::soundResource(stored))
+        m_services.sounds->playAlert(stored);
+}
+
+// --- sync and data --------------------------------------------------------------------------------
+
+QString SettingsState::suggestedExportName() const
+{
+    return settingsRules::exportFileName(m_workspace.todayKey());
+}
+
+void SettingsState::exportAccountJSON(const QString& path)
+{
+    if (isExportingJSON || path.isEmpty())
+        return;
+    isExportingJSON = true;
+    exportStatus.reset();
+    notify();
+    QPointer<SettingsState> self(this);
+    AccountSession* session = &m_session;
+    Workspace* workspace = &m_workspace;
+    launch([self, session, workspace, path]() -> QCoro::Task<> {
+        std::optional<QString> failure;
+        bool written = false;
+        if (!session->isSampleMode()) {
+            CloudResult<QByteArray> bytes = co_await session->api().exportAccountJSON();
+            if (bytes) {
+                failure = writeAtomically(path, *bytes);
+                written = true;
+            }
+        }
+        if (!written) {
+            // The local snapshot instead: pretty-printed, keys sorted, dates as ISO 8601 text.
+            QByteArray compact;
+            json::Writer writer(compact);
+            writer.setDatesAsText(true);
+            json::writeJson(writer, workspace->data());
+            if (writer.failed())
+                failure = writer.error();
+            else
+                failure = writeAtomically(path, QJsonDocument::fromJson(compact).toJson(QJsonDocument::Indented));
+        }
+        if (!self)
+            co_return;
+        self->exportStatus = failure ? QStringLiteral("Export failed: ") + *failure
+                                     : QStringLiteral("Exported to ") + QFileInfo(path).fileName() + QLatin1Char('.');
+        self->isExportingJSON = false;
+        self->notify();
+    });
+}
+
+// --- storage --------------------------------------------------------------------------------------
+
+QCoro::Task<> SettingsState::loadStorageUsage()
+{
+    QPointer<SettingsState> self(this);
+    loadingStorage = true;
+    storageError.reset();
+    notify();
+    CloudResult<AccountStorageUsage> usage = co_await m_session.api().fetchStorageUsage();
+    if (!self)
+        co_return;
+    if (usage)
+        storageUsage = *usage;
+    else
+        storageError = QStringLiteral("Couldn’t load storage usage: ") + failureText(usage.error());
+    loadingStorage = false;
+    notify();
+}
+
+// --- security -------------------------------------------------------------------------------------
+
+void SettingsState::setAppLockEnabled(bool on)
+{
+    // The lock can only be switched on where the computer can check its owner.
+    if (on && appLockAvailable == false)
+        return;
+    m_workspace.editData([&](WorkspaceSnapshot& s) { s.touchIDLockEnabled = on; });
+    m_workspace.persist();
+    notify();
+}
+
+void SettingsState::setAIHelpEnabled(bool on)
+{
+    m_workspace.editData([&](WorkspaceSnapshot& s) { s.aiHelpEnabled = on; });
+    m_workspace.persist();
+    notify();
+}
+
+QCoro::Task<> SettingsState::loadTOTPStatus()
+{
+    QPointer<SettingsState> self(this);
+    loadingTOTP = true;
+    totpError.reset();
+    notify();
+    CloudResult<TOTPStatusInfo> status = co_await m_session.api().fetchTOTPStatus();
+    if (!self)
+        co_return;
+    if (status) {
+        totpStatus = *status;
+        if (!status->backupCodes.isEmpty())
+            backupCodes = status->backupCodes;
+    } else {
+        totpError = QStringLiteral("Couldn’t check two-step sign-in status: ") + failureText(status.error());
+    }
+    loadingTOTP = false;
+    notify();
+}
+
+void SettingsState::setTotpVerifyCode(const QString& typed)
+{
+    totpVerifyCode = settingsRules::filteredCode(typed);
+    notify();
+}
+
+void SettingsState::setTotpDisableCode(const QString& typed)
+{
+    totpDisableCode = settingsRules::filteredCode(typed);
+    notify();
+}
+
+void SettingsState::setTotpBackupCode(const QString& typed)
+{
+    totpBackupCode = settingsRules::filteredCode(typed);
+    notify();
+}
+
+bool SettingsState::beginTOTPFlow()
+{
+    if (totpBusy)
+        return false;
+    totpBusy = true;
+    totpError.reset();
+    totpMessage.reset();
+    notify();
+    return true;
+}
+
+void SettingsState::startTOTPSetupFlow()
+{
+    if (!beginTOTPFlow())
+        return;
+    QPointer<SettingsState> self(this);
+    CloudAPI* api = &m_session.api();
+    launch([self, api]() -> QCoro::Task<> {
+        CloudResult<TOTPStatusInfo> setup = co_await api->startTOTPSetup();
+        if (!self)
+            co_return;
+        if (setup) {
+            wipe(self->totpSetupInfo);
+            self->totpSetupInfo = *setup;
+            wipe(self->totpVerifyCode);
+        } else {
+            self->totpError = QStringLiteral("Couldn’t start TOTP setup: ") + failureText(setup.error());
+        }
+        self->totpBusy = false;
+        self->notify();
+    });
+}
+
+void SettingsState::verifyTOTPSetupFlow()
+{
+    const QString code = text::trimmed(totpVerifyCode);
+    if (!settingsRules::isCompleteCode(code) || !beginTOTPFlow())
+        return;
+    QPointer<SettingsState> self(this);
+    CloudAPI* api = &m_session.api();
+    launch([self, api, code]() -> QCoro::Task<> {
+        CloudResult<TOTPStatusInfo> verified = co_await api->verifyTOTPSetup(code);
+        if (!self)
+            co_return;
+        if (verified) {
+            self->totpStatus = *verified;
+            wipe(self->totpSetupInfo);
+            wipe(self->totpVerifyCode);
+            self->backupCodes = verified->backupCodes;
+            self->totpMessage = QStringLiteral("Two-step sign-in is now enabled.");
+        } else {
+            self->totpError = QStringLiteral("Verification failed: ") + failureText(verified.error());
+        }
+        self->totpBusy = false;
+        self->notify();
+    });
+}
+
+void SettingsState::regenerateBackupCodesFlow()
+{
+    const QString code = text::trimmed(totpBackupCode);
+    if (!settingsRules::isCompleteCode(code) || !beginTOTPFlow())
+        return;
+    QPointer<SettingsState> self(this);
+    CloudAPI* api = &m_session.api();
+    launch([self, api, code]() -> QCoro::Task<> {
+        CloudResult<QStringList> codes = co_await api->regenerateBackupCodes(code);
+        if (!self)
+            co_return;
+        if (codes) {
+            self->backupCodes = *codes;
+            self->showRegenerateBackup = false;
+            wipe(self->totpBackupCode);
+            self->totpMessage = codes->isEmpty()
+                ? QStringLiteral("No backup codes returned.")
+                : QStringLiteral("Generated %1 new backup codes.").arg(codes->size());
+        } else {
+            self->totpError = QStringLiteral("Couldn’t regenerate backup codes: ") + failureText(codes.error());
+        }
+        self->totpBusy = false;
+        self->notify();
+    });
+}
+
+void SettingsState::disableTOTPFlow()
+{
+    const QString code = text::trimmed(totpDisableCode);
+    if (!settingsRules::isCompleteCode(code) || !beginTOTPFlow())
+        return;
+    QPointer<SettingsState> self(this);
+    CloudAPI* api = &m_session.api();
+    launch([self, api, code]() -> QCoro::Task<> {
+        CloudResult<void> done = co_await api->disableTOTP(code);
+        if (!self)
+            co_return;
+        if (done) {
+            self->totpStatus = TOTPStatusInfo {};
+            self->showDisableTOTP = false;
+            wipe(self->totpDisableCode);
+            for (QString& c : self->backupCodes)
+                wipe(c);
+            self->backupCodes.clear();
+            self->totpMessage = QStringLiteral("Two-step sign-in disabled.");
+        } else {
+            self->totpError = QStringLiteral("Couldn’t disable two-step sign-in: ") + failureText(done.error());
+        }
+        self->totpBusy = false;
+        self->notify();
+    });
+}
+
+void SettingsState::cancelTOTPSetup()
+{
+    wipe(totpSetupInfo);
+    wipe(totpVerifyCode);
+    totpError.reset();
+    notify();
+}
+
+void SettingsState::toggleRegenerateBackup()
+{
+    showRegenerateBackup = !showRegenerateBackup;
+    wipe(totpBackupCode);
+    totpError.reset();
+    notify();
+}
+
+void SettingsState::toggleDisableTOTP()
+{
+    showDisableTOTP = !showDisableTOTP;
+    wipe(totpDisableCode);
+    totpError.reset();
+    notify();
+}
+
+void SettingsState::copySecret()
+{
+    if (!totpSetupInfo || !totpSetupInfo->secret)
+        return;
+    copy(*totpSetupInfo->secret);
+    markFor(&SettingsState::copiedSecret, 1500ms);
+}
+
+void SettingsState::copyOTPAuth()
+{
+    if (!totpSetupInfo || !totpSetupInfo->otpauthURL)
+        return;
+    copy(*totpSetupInfo->otpauthURL);
+    markFor(&SettingsState::copiedOTPAuth, 1500ms);
+}
+
+void SettingsState::copyBackupCodes()
+{
+    if (backupCodes.isEmpty())
+        return;
+    copy(backupCodes.join(QLatin1Char('\n')));
+    markFor(&SettingsState::copiedBackupCodes, 1500ms);
+}
+
+void SettingsState::openDeleteAccountSheet()
+{
+    deleteConfirmText.clear();
+    deleteAccountError.reset();
+    showDeleteAccountSheet = true;
+    notify();
+}
+
+void SettingsState::closeDeleteAccountSheet()
+{
+    if (deletingAccount)
+        return;
+    showDeleteAccountSheet = false;
+    notify();
+}
+
+void SettingsState::setDeleteConfirmText(const QString& text)
+{
+    deleteConfirmText = text;
+    notify();
+}
+
+bool SettingsState::canConfirmDeletion() const
+{
+    return !deletingAccount && settingsRules::deletionPhraseMatches(deleteConfirmText);
+}
+
+void SettingsState::confirmDeleteAccount()
+{
+    if (!canConfirmDeletion())
+        return;
+    deletingAccount = true;
+    deleteAccountError.reset();
+    notify();
+    QPointer<SettingsState> self(this);
+    AccountSession* session = &m_session;
+    launch([self, session]() -> QCoro::Task<> {
+        CloudResult<void> deleted = co_await session->api().deleteAccount(settingsRules::deletionPhrase);
+        if (!deleted) {
+            if (self) {
+                self->deleteAccountError = QStringLiteral("Couldn’t delete account: ") + failureText(deleted.error());
+                self->deletingAccount = false;
+                self->notify();
+            }
+            co_return;
+        }
+        if (self) {
+            self->showDeleteAccountSheet = false;
+            self->notify();
+            self->closePanelLater();
+        }
+        // The sign-out runs whether or not the panel is still there.
+        co_await session->signOut();
+        if (self) {
+            self->deletingAccount = false;
+            self->notify();
+        }
+    });
+}
+
+// --- status ---------------------------------------------------------------------------------------
+
+QCoro::Task<> SettingsState::loadSystemStatus()
+{
+    QPointer<SettingsState> self(this);
+    loadingStatus = true;
+    statusError.reset();
+    notify();
+    CloudResult<SystemStatusSnapshot> status = co_await m_session.api().fetchSystemStatus();
+    if (!self)
+        co_return;
+    if (status)
+        systemStatus = *status;
+    else
+        statusError = QStringLiteral("Couldn’t load system status: ") + failureText(status.error());
+    loadingStatus = false;
+    notify();
+}
+
+// --- desktop app ----------------------------------------------------------------------------------
+
+void SettingsState::checkForUpdates()
+{
+    if (Updater* updater = m_services.updater)
+        launch([updater]() -> QCoro::Task<> { co_await updater->checkForUpdates(true); });
+}
+
+void SettingsState::restartToUpdate()
+{
+    if (m_workspace.running() || m_workspace.midSession()) {
+        confirmUpdateDuringFocus = true;
+        notify();
+        return;
+    }
+    answerRestartDuringFocus(true);
+}
+
+void SettingsState::answerRestartDuringFocus(bool restart)
+{
+    confirmUpdateDuringFocus = false;
+    notify();
+    if (!restart || !m_services.updater || !m_services.updater->installAndRelaunch())
+        return;
+    if (m_services.terminate)
+        m_services.terminate();
+    else
+        QCoreApplication::quit();
+}
+
+QString SettingsState::serviceHost() const
+{
+    return m_session.api().origin().host();
+}
+
+} // namespace kavori

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "SettingsTab.h"
+#include "cloud/AccountStorageUsage.h"
+#include "cloud/SystemStatusSnapshot.h"
+#include "cloud/TOTPStatusInfo.h"
+#include "workspace/AppLanguage.h"
+#include "workspace/ThemeMode.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+namespace kavori {
+
+class AccountSession;
+class AlertSounds;
+class DailyReminderScheduler;
+class Updater;
+class Workspace;
+
+// What the settings panel is handed besides the workspace and the session; tests replace each.
+struct SettingsServices {
+    Updater* updater = nullptr;
+    DailyReminderScheduler* reminders = nullptr;
+    AlertSounds* sounds = nullptr;
+    // Puts text on the clipboard; the application clipboard when empty.
+    std::function<void(const QString&)> copyText;
+    // Whether the computer can check its owner (the app lock can be switched on); treated as
+    // available when empty.
+    std::function<QCoro::Task<bool>()> appLockAvailable;
+    // Ends the application after an update was installed; quits the application when empty.
+    std::function<void()> terminate;
+};
+
+// The settings panel's one state object, shared by all nine panes: the transient view state
+// (busy flags, messages, typed codes, fetched reports) and every action the panes run. Nothing
+// here is saved; durable changes go through the workspace, the session or the service.
+//
+// Two-step secrets (the set-up key, its otpauth link, backup codes and typed codes) live only
+// in this object and are wiped when it is destroyed, i.e. when the panel closes.
+//
+// Main thread only. Every change emits changed(); a running flow whose panel has gone drops its
+// results (and with them any secret), except the sign-out after a deletion, which always runs.
+class SettingsState : public QObject {
+    Q_OBJECT
+public:
+    SettingsState(Workspace& workspace, AccountSession& session, SettingsServices services = {},
+        QObject* parent = nullptr);
+    ~SettingsState() override;
+
+    Workspace& workspace() const { return m_workspace; }
+    AccountSession& session() const { return m_session; }
+    const SettingsServices& services() const { return m_services; }
+
+    // The host's close action (none: the panel shows no close button).
+    std::function<void()> onClose;
+
+    // --- frame --------------------------------------------------------------------------------
+    SettingsTab selectedTab = SettingsTab::account;
+    QString searchQuery;
+    void selectTab(SettingsTab tab);
+    void setSearchQuery(const QString& query);
+    int unreadNotificationCount() const;
+    // Each time the panel comes on screen: the draft name from the account, then the devices
+    // and (when none are held) the notifications.
+    void appear();
+    // The load a pane starts when it comes on screen.
+    void paneAppeared(SettingsTab tab);
+
+    // --- account -------------------------------------------------------------------------------
+    QString draftName;
+    std::optional<QString> nameSaveStatus;
+    bool copiedEmail = false;
+    bool loadingDevices = false;
+    std::optional<QString> revokingDeviceID;
+    bool confirmRevokeAll = false;
+    std::optional<QString> deviceStatusMessage;
+    void setDraftName(const QString& name);
+    bool nameChanged() const;
+    // Asks the host to close the panel, after the current event (never inside a panel handler).
+    void closePanelLater();
+    // From the Save button or Return; ignored while the session is busy.
+    void saveProfileName();
+    void copyEmail();
+    void revokeDevice(const QString& id);
+    void askRevokeAll();
+    // The confirmation's answer.
+    void answerRevokeAll(bool confirmed);
+    void logOut();
+
+    // --- notifications -------------------------------------------------------------------------
+    bool loadingNotifications = false;
+    void setEveningNoteEnabled(bool enabled);
+    void setEveningNoteHour(int hour);
+    void markAllNotificationsRead();
+
+    // --- appearance and focus ------------------------------------------------------------------
+    void setThemeMode(ThemeMode mode);
+    void setAccentName(const QString& name);
+    void setLanguage(AppLanguage language);
+    void setFocusMinutes(qint64 minutes);
+    void setBreakMinutes(qint64 minutes);
+    void setWeeklyGoalMinutes(qint64 minutes);
+    void setDndDuringFocus(bool on);
+    void setAlertSound(const QString& rawTone);
+    void previewAlertSound();
+
+    // --- sync and data -------------------------------------------------------------------------
+    bool isExportingJSON = false;
+    std::optional<QString> exportStatus;
+    // Writes the account export to path (chosen by the user), or the local snapshot when the
+    // service cannot give it.
+    void exportAccountJSON(const QString& path);
+    QString suggestedExportName() const;
+
+    // --- storage -------------------------------------------------------------------------------
+    std::optional<AccountStorageUsage> storageUsage;
+    bool loadingStorage = false;
+    std::optional<QString> storageError;
+    QCoro::Task<> loadStorageUsage();
+
+    // --- security ------------------------------------------------------------------------------
+    std::optional<bool> appLockAvailable; // none until checked
+    void setAppLockEnabled(bool on);
+    void setAIHelpEnabled(bool on);
+
+    std::optional<TOTPStatusInfo> totpStatus;
+    bool loadingTOTP = false;
+    bool totpBusy = false;
+    std::optional<QString> totpError;
+    std::optional<QString> totpMessage;
+    std::optional<TOTPStatusInfo> totpSetupInfo;
+    QString totpVerifyCode;
+    bool showDisableTOTP = false;
+    QString totpDisableCode;
+    bool showRegenerateBackup = false;
+    QString totpBackupCode;
+    QStringList backupCodes;
+    bool copiedSecret = false;
+    bool copiedOTPAuth = false;
+    bool copiedBackupCodes = false;
+    bool twoStepEnabled() const { return totpStatus && totpStatus->enabled; }
+    QCoro::Task<> loadTOTPStatus();
+    // Code fields keep ASCII digits only, at most six.
+    void setTotpVerifyCode(const QString& typed);
+    void setTotpDisableCode(const QString& typed);
+    void setTotpBackupCode(const QString& typed);
+    // No flow starts while another runs.
+    void startTOTPSetupFlow();
+    void verifyTOTPSetupFlow();
+    void regenerateBackupCodesFlow();
+    void disableTOTPFlow();
+    void cancelTOTPSetup();
+    void toggleRegenerateBackup();
+    void toggleDisableTOTP();
+    void copySecret();
+    void copyOTPAuth();
+    void copyBackupCodes();
+
+    bool showDeleteAccountSheet = false;
+    QString deleteConfirmText;
+    bool deletingAccount = false;
+    std::optional<QString> deleteAccountError;
+    void openDeleteAccountSheet();
+    void closeDeleteAccountSheet();
+    void setDeleteConfirmText(const QString& text);
+    bool canConfirmDeletion() const;
+    void confirmDeleteAccount();
+
+    // --- status --------------------------------------------------------------------------------
+    std::optional<SystemStatusSnapshot> systemStatus;
+    bool loadingStatus = false;
+    std::optional<QString> statusError;
+    QCoro::Task<> loadSystemStatus();
+
+    // --- desktop app ---------------------------------------------------------------------------
+    bool showHelp = false;
+    bool confirmUpdateDuringFocus = false;
+    void checkForUpdates();
+    // "Restart to update": asks first while a focus round is running or paused.
+    void restartToUpdate();
+    void answerRestartDuringFocus(bool restart);
+    QString serviceHost() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void notify() { Q_EMIT changed(); }
+    void markFor(bool SettingsState::*mark, std::chrono::milliseconds delay);
+    void copy(const QString& text);
+    // Runs a two-step flow: busy, messages cleared, the call, results, busy cleared last.
+    bool beginTOTPFlow();
+    void wipeSecrets();
+    quint64 m_nameSaveGeneration = 0;
+
+    Workspace& m_workspace;
+    AccountSession& m_session;
+    SettingsServices m_services;
+};
+
+} // namespace kavori

@@ -1,0 +1,403 @@
+// The settings state driving the real account session against the in-process local service:
+// two-step sign-in from set-up to sign-in with a code and with a backup code, new codes and
+// switching it off; the name save; the data export; account deletion; storage and status.
+#include "FakeClock.h"
+#include "LocalService.h"
+#include "ServiceContext.h"
+#include "SettingsState.h"
+#include "TempDir.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "workspace/Workspace.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageAuthenticationCode>
+#include <QSqlQuery>
+#include <QTest>
+#include <QtEndian>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+template <class T> T run(QCoro::Task<T>&& task)
+{
+    return *QCoro::waitFor(optionally(std::move(task)));
+}
+void runVoid(QCoro::Task<>&& task)
+{
+    QCoro::waitFor(std::move(task));
+}
+
+// RFC 4226/6238 computed here, apart from the service's own code.
+QString hotp(const QByteArray& key, quint64 counter, int digits, QCryptographicHash::Algorithm algorithm)
+{
+    QByteArray message(8, '\0');
+    qToBigEndian(counter, message.data());
+    const QByteArray mac = QMessageAuthenticationCode::hash(message, key, algorithm);
+    const int offset = mac.at(mac.size() - 1) & 0x0f;
+    const quint32 binary = (quint32(uchar(mac[offset]) & 0x7f) << 24) | (quint32(uchar(mac[offset + 1])) << 16)
+        | (quint32(uchar(mac[offset + 2])) << 8) | quint32(uchar(mac[offset + 3]));
+    quint32 modulo = 1;
+    for (int i = 0; i < digits; ++i)
+        modulo *= 10;
+    return QStringLiteral("%1").arg(binary % modulo, digits, 10, QLatin1Char('0'));
+}
+
+QByteArray base32Decode(const QString& text)
+{
+    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ234567");
+    QByteArray out;
+    quint32 buffer = 0;
+    int bits = 0;
+    for (const QChar c : text) {
+        const int v = alphabet.indexOf(c.toUpper());
+        if (v < 0)
+            continue;
+        buffer = (buffer << 5) | quint32(v);
+        bits += 5;
+        if (bits >= 8) {
+            out.append(char((buffer >> (bits - 8)) & 0xff));
+            bits -= 8;
+        }
+    }
+    return out;
+}
+
+QString totpCode(const QString& base32Secret, qint64 unixSeconds)
+{
+    return hotp(base32Decode(base32Secret), quint64(unixSeconds / 30), 6, QCryptographicHash::Sha1);
+}
+
+// Every message the program logs while a test runs.
+QStringList g_logged;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_logged.append(message);
+}
+
+struct Fixture {
+    TempDir dir;
+    FakeClock clock { Instant::fromDateTime(QDateTime::currentDateTimeUtc()) };
+    std::unique_ptr<service::LocalService> service;
+    QNetworkAccessManager network;
+    std::shared_ptr<InMemorySessionVault> vault = std::make_shared<InMemorySessionVault>();
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<AccountSession> session;
+    std::unique_ptr<SettingsState> state;
+    QString copied;
+    const QString email = QStringLiteral("ada@example.com");
+    const QString password = QStringLiteral("correct horse battery");
+
+    bool start()
+    {
+        useIsolatedStandardPaths();
+        service = std::make_unique<service::LocalService>(
+            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, &clock });
+        QString error;
+        if (!service->start(&error) || !service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error)) {
+            qWarning() << error;
+            return false;
+        }
+        QFile ca(service->caCertificatePath());
+        if (!ca.open(QIODevice::ReadOnly))
+            return false;
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, vault,
+            CloudEnvironment { &clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
+                QStringLiteral("1.0.0") });
+        ws = std::make_unique<Workspace>(dir.filePath(QStringLiteral("workspace.json")), clock);
+        session = std::make_unique<AccountSession>(*api, *ws);
+        newPanel();
+        return true;
+    }
+
+    void newPanel()
+    {
+        SettingsServices services;
+        services.copyText = [this](const QString& text) { copied = text; };
+        state = std::make_unique<SettingsState>(*ws, *session, services);
+    }
+
+    bool signIn(const QString& totp = {}) { return run(session->signInWithPassword(email, password, totp)); }
+    qint64 unixNow() const { return qint64(clock.now().unixSeconds()); }
+    // Moves to the next 30-second step: each authenticator code is accepted once.
+    void nextStep() { clock.advance(std::chrono::seconds(30)); }
+    int rowsOf(const QString& table, const QString& userId)
+    {
+        QSqlQuery q(service->context().db().connection());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE user_id = ?").arg(table));
+        q.addBindValue(userId);
+        return q.exec() && q.next() ? q.value(0).toInt() : -1;
+    }
+};
+
+} // namespace
+
+class TestSettingsEndToEnd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // RFC 6238 appendix B (SHA-1, the 20-byte ASCII key, eight digits): the generator the
+    // later tests use is right before it checks the service.
+    void rfc6238TestVectors_data()
+    {
+        QTest::addColumn<qint64>("time");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("59") << 59LL << "94287082";
+        QTest::newRow("1111111109") << 1111111109LL << "07081804";
+        QTest::newRow("1111111111") << 1111111111LL << "14050471";
+        QTest::newRow("1234567890") << 1234567890LL << "89005924";
+        QTest::newRow("2000000000") << 2000000000LL << "69279037";
+        QTest::newRow("20000000000") << 20000000000LL << "65353130";
+    }
+    void rfc6238TestVectors()
+    {
+        QFETCH(qint64, time);
+        QTEST(hotp("12345678901234567890", quint64(time / 30), 8, QCryptographicHash::Sha1), "code");
+    }
+
+    void twoStepFromSetUpToSignInAndOff()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        g_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+
+        SettingsState& s = *f.state;
+        runVoid(s.loadTOTPStatus());
+        QVERIFY(s.totpStatus);
+        QVERIFY(!s.twoStepEnabled());
+
+        s.startTOTPSetupFlow();
+        QVERIFY(s.totpBusy);
+        s.startTOTPSetupFlow(); // a second start while one runs does nothing
+        QTRY_VERIFY(!s.totpBusy);
+        QVERIFY2(!s.totpError, qPrintable(s.totpError.value_or(QString())));
+        QVERIFY(s.totpSetupInfo && s.totpSetupInfo->secret);
+        const QString secret = *s.totpSetupInfo->secret;
+        QVERIFY(s.totpSetupInfo->otpauthURL->startsWith(QStringLiteral("otpauth://totp/")));
+        QVERIFY(s.totpSetupInfo->otpauthURL->contains(secret));
+        s.copySecret();
+        QCOMPARE(f.copied, secret);
+        QVERIFY(s.copiedSecret);
+        f.clock.advance(std::chrono::milliseconds(1500));
+        QVERIFY(!s.copiedSecret);
+
+        // A wrong code is refused and keeps the set-up open.
+        s.setTotpVerifyCode(QStringLiteral("000000") == totpCode(secret, f.unixNow()) ? "111111" : "000000");
+        s.verifyTOTPSetupFlow();
+        QTRY_VERIFY(!s.totpBusy);
+        QVERIFY(s.totpError->startsWith(QStringLiteral("Verification failed: ")));
+        QVERIFY(s.totpSetupInfo);
+
+        s.setTotpVerifyCode(totpCode(secret, f.unixNow()));
+        s.verifyTOTPSetupFlow();
+        QTRY_VERIFY(!s.totpBusy);
+        QVERIFY2(!s.totpError, qPrintable(s.totpError.value_or(QString())));
+        QVERIFY(s.twoStepEnabled());
+        QVERIFY(!s.totpSetupInfo);
+        QCOMPARE(s.totpMessage, std::optional<QString>(QStringLiteral("Two-step sign-in is now enabled.")));
+        QCOMPARE(s.backupCodes.size(), 10);
+        const QStringList codes = s.backupCodes;
+
+        // Signing in now takes a second step: none, a code, a backup code (once only).
+        runVoid(f.session->signOut());
+        QVERIFY(!f.signIn());
+        f.nextStep();
+        QVERIFY(f.signIn(totpCode(secret, f.unixNow())));
+        runVoid(f.session->signOut());
+        QVERIFY(f.signIn(codes.at(3)));
+        runVoid(f.session->signOut());
+        QVERIFY(!f.signIn(codes.at(3)));
+        QVERIFY(f.signIn(codes.at(4).toLower()));
+
+        // New codes replace the old ones.
+        f.newPanel();
+        SettingsState& p = *f.state;
+        runVoid(p.loadTOTPStatus());
+        QVERIFY(p.twoStepEnabled());
+        QVERIFY(p.backupCodes.isEmpty()); // the service never sends stored codes again
+        p.toggleRegenerateBackup();
+        f.nextStep();
+        p.setTotpBackupCode(totpCode(secret, f.unixNow()));
+        p.regenerateBackupCodesFlow();
+        QTRY_VERIFY(!p.totpBusy);
+        QVERIFY2(!p.totpError, qPrintable(p.totpError.value_or(QString())));
+        QCOMPARE(p.totpMessage, std::optional<QString>(QStringLiteral("Generated 10 new backup codes.")));
+        QVERIFY(!p.showRegenerateBackup);
+        p.copyBackupCodes();
+        QCOMPARE(f.copied, p.backupCodes.join(QLatin1Char('\n')));
+        runVoid(f.session->signOut());
+        QVERIFY(!f.signIn(codes.at(5)));
+        QVERIFY(f.signIn(p.backupCodes.first()));
+
+        // Switching off with a current code.
+        f.newPanel();
+        SettingsState& q = *f.state;
+        runVoid(q.loadTOTPStatus());
+        q.toggleDisableTOTP();
+        f.nextStep();
+        q.setTotpDisableCode(totpCode(secret, f.unixNow()));
+        q.disableTOTPFlow();
+        QTRY_VERIFY(!q.totpBusy);
+        QVERIFY2(!q.totpError, qPrintable(q.totpError.value_or(QString())));
+        QVERIFY(!q.twoStepEnabled());
+        QCOMPARE(q.totpMessage, std::optional<QString>(QStringLiteral("Two-step sign-in disabled.")));
+        runVoid(f.session->signOut());
+        QVERIFY(f.signIn());
+
+        // The secret and the codes were never logged nor written by the application.
+        f.state.reset();
+        f.ws->persist();
+        QFile file(f.dir.filePath(QStringLiteral("workspace.json")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray onDisk = file.readAll();
+        QVERIFY(!onDisk.contains(secret.toUtf8()));
+        QVERIFY(!(*f.vault->read()).value_or(QByteArray()).contains(secret.toUtf8()));
+        for (const QString& line : std::as_const(g_logged)) {
+            QVERIFY(!line.contains(secret));
+            for (const QString& code : codes)
+                QVERIFY(!line.contains(code));
+        }
+    }
+
+    void nameSaveIgnoresReturnWhileBusyAndKeepsLaterFailures()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        SettingsState& s = *f.state;
+        s.appear();
+        QCOMPARE(s.draftName, QStringLiteral("Ada"));
+
+        s.setDraftName(QStringLiteral("  Ada Lovelace "));
+        QVERIFY(s.nameChanged());
+        s.saveProfileName();
+        QVERIFY(f.session->isBusy());
+        s.setDraftName(QStringLiteral("Someone else"));
+        s.saveProfileName(); // Return while busy: ignored
+        QTRY_COMPARE(s.nameSaveStatus, std::optional<QString>(QStringLiteral("Saved.")));
+        QCOMPARE(f.session->user()->name, std::optional<QString>(QStringLiteral("Ada Lovelace")));
+
+        // A failure within two seconds of a success stays after the success's reset.
+        s.setDraftName(QString(150, QLatin1Char('x')));
+        s.saveProfileName();
+        QTRY_VERIFY(s.nameSaveStatus && *s.nameSaveStatus != QStringLiteral("Saved."));
+        const QString failure = *s.nameSaveStatus;
+        f.clock.advance(std::chrono::seconds(2));
+        QCOMPARE(s.nameSaveStatus, std::optional<QString>(failure));
+
+        // A success's own status is cleared after two seconds.
+        s.setDraftName(QStringLiteral("Ada"));
+        s.saveProfileName();
+        QTRY_COMPARE(s.nameSaveStatus, std::optional<QString>(QStringLiteral("Saved.")));
+        f.clock.advance(std::chrono::seconds(2));
+        QVERIFY(!s.nameSaveStatus);
+
+        // Blank drafts send nothing and leave the status.
+        s.nameSaveStatus = QStringLiteral("earlier");
+        s.setDraftName(QStringLiteral("   "));
+        s.saveProfileName();
+        QCOMPARE(s.nameSaveStatus, std::optional<QString>(QStringLiteral("earlier")));
+    }
+
+    void exportWritesTheServiceBytesOrTheLocalSnapshot()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        SettingsState& s = *f.state;
+        QCOMPARE(s.suggestedExportName(), QStringLiteral("kavori-export-") + f.ws->todayKey() + QStringLiteral(".json"));
+
+        const QString path = f.dir.filePath(s.suggestedExportName());
+        s.exportAccountJSON(path);
+        QVERIFY(s.isExportingJSON);
+        QTRY_VERIFY(!s.isExportingJSON);
+        QCOMPARE(s.exportStatus, std::optional<QString>(QStringLiteral("Exported to ") + s.suggestedExportName() + "."));
+        const CloudResult<QByteArray> direct = run(f.api->exportAccountJSON());
+        QVERIFY(direct);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), *direct);
+        written.close();
+
+        // Signed out, the service refuses: the local snapshot is written instead.
+        runVoid(f.session->signOut());
+        s.exportAccountJSON(path);
+        QTRY_VERIFY(!s.isExportingJSON);
+        QCOMPARE(s.exportStatus, std::optional<QString>(QStringLiteral("Exported to ") + s.suggestedExportName() + "."));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray local = written.readAll();
+        QVERIFY(local.contains("\n    \"accentName\": \"pomodoro\""));
+        QVERIFY(local.indexOf("\"accentName\"") < local.indexOf("\"focusMinutes\""));
+        QCOMPARE(QJsonDocument::fromJson(local).object().value("focusMinutes").toInt(), 25);
+
+        // A folder that cannot be written.
+        s.exportAccountJSON(f.dir.filePath(QStringLiteral("missing/folder/x.json")));
+        QTRY_VERIFY(!s.isExportingJSON);
+        QVERIFY(s.exportStatus->startsWith(QStringLiteral("Export failed: ")));
+    }
+
+    void deletionRemovesTheAccountAndSignsOut()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        const QString userId = *f.service->userId(f.email);
+        QVERIFY(f.rowsOf(QStringLiteral("sessions"), userId) > 0);
+        int closed = 0;
+        SettingsState& s = *f.state;
+        s.onClose = [&] { ++closed; };
+        s.openDeleteAccountSheet();
+        s.setDeleteConfirmText(QStringLiteral("delete my account."));
+        s.confirmDeleteAccount();
+        QVERIFY(!s.deletingAccount);
+        s.setDeleteConfirmText(QStringLiteral("  Delete My Account "));
+        s.confirmDeleteAccount();
+        QVERIFY(s.deletingAccount);
+        QTRY_VERIFY(!s.deletingAccount);
+        QVERIFY(!s.showDeleteAccountSheet);
+        QTRY_COMPARE(closed, 1);
+        QVERIFY(!f.session->user());
+        QVERIFY(!f.service->userId(f.email));
+        for (const QString& table : { "sessions", "notifications", "tasks", "focus_sessions", "totp_backup_codes" })
+            QCOMPARE(f.rowsOf(table, userId), 0);
+        QVERIFY(!f.signIn());
+    }
+
+    void storageAndStatusLoadOnceAndRefresh()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        SettingsState& s = *f.state;
+        runVoid(s.loadStorageUsage());
+        QVERIFY2(s.storageUsage, qPrintable(s.storageError.value_or(QString())));
+        QCOMPARE(s.storageUsage->limitBytes, std::optional<qint64>(5368709120LL));
+        runVoid(s.loadSystemStatus());
+        QVERIFY(s.systemStatus);
+        QCOMPARE(s.systemStatus->overall, QStringLiteral("operational"));
+        QCOMPARE(s.systemStatus->services.size(), size_t(3));
+
+        // A failing refresh keeps the held figures and records the message.
+        runVoid(f.session->signOut());
+        runVoid(s.loadStorageUsage());
+        QVERIFY(s.storageUsage);
+        QVERIFY(s.storageError->startsWith(QStringLiteral("Couldn’t load storage usage: ")));
+    }
+};
+
+QTEST_MAIN(TestSettingsEndToEnd)
+#include "TestSettingsEndToEnd.moc"

@@ -1,0 +1,244 @@
+// The settings state's local preferences: the evening reminder, the weekly goal, focus and
+// break lengths, the tone preview, the switches, search selection and the daily reminder timer.
+#include "EveningNoteReminder.h"
+#include "FakeClock.h"
+#include "FakeReminderScheduler.h"
+#include "FreedesktopDailyReminder.h"
+#include "RoundAlerts.h"
+#include "SettingsState.h"
+#include "TempDir.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "workspace/Workspace.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+class RecordingSounds final : public AlertSounds {
+public:
+    QStringList played;
+    void playAlert(const QString& name) override { played.append(name); }
+};
+
+struct Fixture {
+    TempDir dir;
+    FakeClock clock;
+    std::unique_ptr<Workspace> ws;
+    // Never reached: these tests make no service call.
+    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<InMemorySessionVault>(),
+        CloudEnvironment { &clock } };
+    std::unique_ptr<AccountSession> session;
+    FakeReminderScheduler reminders;
+    RecordingSounds sounds;
+    std::unique_ptr<SettingsState> state;
+
+    Fixture()
+    {
+        useIsolatedStandardPaths();
+        ws = std::make_unique<Workspace>(dir.filePath(QStringLiteral("workspace.json")), clock);
+        session = std::make_unique<AccountSession>(api, *ws);
+        state = std::make_unique<SettingsState>(*ws, *session, SettingsServices { nullptr, &reminders, &sounds });
+    }
+
+    QJsonObject fileOnDisk() const
+    {
+        QFile f(dir.filePath(QStringLiteral("workspace.json")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+};
+
+} // namespace
+
+class TestSettingsState : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eveningReminderSwitchAndHour()
+    {
+        Fixture f;
+        f.state->setEveningNoteEnabled(true);
+        QCOMPARE(f.ws->data().eveningNoteHour, std::optional<qint64>(20));
+        QCOMPARE(f.fileOnDisk().value("eveningNoteEnabled").toBool(), true);
+        QCOMPARE(f.reminders.pending.size(), 1);
+        const auto reminder = f.reminders.pending.value(eveningNote::identifier);
+        QCOMPARE(reminder.hour, 20);
+        QCOMPARE(reminder.minute, 0);
+        QCOMPARE(reminder.title, QStringLiteral("Evening note"));
+        QCOMPARE(reminder.body, QStringLiteral("Take a minute to wrap up today and leave a note for tomorrow."));
+
+        f.state->setEveningNoteHour(22);
+        QCOMPARE(f.reminders.pending.size(), 1);
+        QCOMPARE(f.reminders.pending.value(eveningNote::identifier).hour, 22);
+        f.state->setEveningNoteHour(25);
+        QCOMPARE(f.ws->data().eveningNoteHour, std::optional<qint64>(23));
+
+        f.state->setEveningNoteEnabled(false);
+        QVERIFY(f.reminders.pending.isEmpty());
+        QCOMPARE(f.ws->data().eveningNoteHour, std::optional<qint64>(23));
+    }
+
+    void storedEarlyHourSchedulesTheShownHour()
+    {
+        Fixture f;
+        f.ws->editData([](WorkspaceSnapshot& s) { s.eveningNoteHour = 5; });
+        f.state->setEveningNoteEnabled(true);
+        QCOMPARE(f.reminders.pending.value(eveningNote::identifier).hour, 17);
+        QCOMPARE(f.ws->data().eveningNoteHour, std::optional<qint64>(5));
+        f.state->setEveningNoteHour(18);
+        QCOMPARE(f.ws->data().eveningNoteHour, std::optional<qint64>(18));
+    }
+
+    // A new weekly goal is saved first and then pushed as a preference, so the next pull cannot
+    // bring the old goal back.
+    void weeklyGoalPersistsThenPushes()
+    {
+        Fixture f;
+        std::optional<qint64> goalOnDiskAtPush;
+        int pushes = 0;
+        f.ws->onPreferencesChanged = [&] {
+            ++pushes;
+            goalOnDiskAtPush = qint64(f.fileOnDisk().value("weeklyGoalMinutes").toDouble());
+        };
+        f.state->setWeeklyGoalMinutes(600);
+        QCOMPARE(pushes, 1);
+        QCOMPARE(goalOnDiskAtPush, std::optional<qint64>(600));
+    }
+
+    void focusLengthWaitsForAnIdleTimer()
+    {
+        Fixture f;
+        f.ws->start();
+        QVERIFY(f.ws->running());
+        f.state->setFocusMinutes(45);
+        QCOMPARE(f.ws->data().focusMinutes, 25);
+        f.state->setBreakMinutes(10);
+        QCOMPARE(f.ws->data().breakMinutes, 10);
+        f.ws->reset();
+        f.state->setFocusMinutes(45);
+        QCOMPARE(f.ws->data().focusMinutes, 45);
+    }
+
+    void tonePreviewPlaysOnlyTheNineTones_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("played");
+        QTest::newRow("birds") << "kavori_birds" << QStringList { "kavori_birds" };
+        QTest::newRow("silent") << "none" << QStringList();
+        QTest::newRow("path-like text") << "../../etc/passwd" << QStringList();
+        QTest::newRow("letter case differs") << "Kavori_Bell" << QStringList();
+    }
+    void tonePreviewPlaysOnlyTheNineTones()
+    {
+        Fixture f;
+        QFETCH(QString, stored);
+        f.ws->editData([&](WorkspaceSnapshot& s) { s.alertSound = stored; });
+        f.state->previewAlertSound();
+        QTEST(f.sounds.played, "played");
+    }
+
+    void choosingAToneStoresAndPlaysIt()
+    {
+        Fixture f;
+        f.state->setAlertSound(QStringLiteral("kavori_harp"));
+        QCOMPARE(f.fileOnDisk().value("alertSound").toString(), QStringLiteral("kavori_harp"));
+        QCOMPARE(f.sounds.played, QStringList { "kavori_harp" });
+        f.state->setAlertSound(QStringLiteral("none"));
+        QCOMPARE(f.ws->data().alertSound, QStringLiteral("none"));
+        QCOMPARE(f.sounds.played.size(), 1);
+    }
+
+    void switchesWriteExplicitValues()
+    {
+        Fixture f;
+        QVERIFY(!f.ws->data().aiHelpEnabled);
+        f.state->setAIHelpEnabled(true);
+        f.state->setAIHelpEnabled(false);
+        QCOMPARE(f.ws->data().aiHelpEnabled, std::optional<bool>(false));
+        QCOMPARE(f.fileOnDisk().value("aiHelpEnabled").toBool(true), false);
+
+        f.state->appLockAvailable = false;
+        f.state->setAppLockEnabled(true);
+        QVERIFY(!f.ws->data().touchIDLockEnabled.value_or(false));
+        f.state->appLockAvailable = true;
+        f.state->setAppLockEnabled(true);
+        QCOMPARE(f.ws->data().touchIDLockEnabled, std::optional<bool>(true));
+    }
+
+    void accentThemeAndLanguage()
+    {
+        Fixture f;
+        f.state->setAccentName(QStringLiteral("ocean"));
+        f.state->setThemeMode(ThemeMode::dark);
+        f.state->setLanguage(AppLanguage::ptBR);
+        const QJsonObject disk = f.fileOnDisk();
+        QCOMPARE(disk.value("accentName").toString(), QStringLiteral("ocean"));
+        QCOMPARE(disk.value("themeMode").toString(), QStringLiteral("dark"));
+        QCOMPARE(disk.value("language").toString(), QStringLiteral("pt-BR"));
+    }
+
+    void searchMovesTheSelectionAndClearingKeepsIt()
+    {
+        Fixture f;
+        f.state->setSearchQuery(QStringLiteral("2fa"));
+        QCOMPARE(f.state->selectedTab, SettingsTab::security);
+        f.state->setSearchQuery(QString());
+        QCOMPARE(f.state->selectedTab, SettingsTab::security);
+    }
+
+    void codeFieldsKeepSixAsciiDigits()
+    {
+        Fixture f;
+        f.state->setTotpVerifyCode(QStringLiteral("12 34-56 78"));
+        QCOMPARE(f.state->totpVerifyCode, QStringLiteral("123456"));
+        f.state->setTotpDisableCode(QStringLiteral("abc"));
+        QCOMPARE(f.state->totpDisableCode, QString());
+    }
+
+    void deletionSheetOpensEmpty()
+    {
+        Fixture f;
+        f.state->openDeleteAccountSheet();
+        f.state->setDeleteConfirmText(QStringLiteral("delete my account"));
+        f.state->deleteAccountError = QStringLiteral("Couldn’t delete account: no");
+        f.state->closeDeleteAccountSheet();
+        f.state->openDeleteAccountSheet();
+        QVERIFY(f.state->showDeleteAccountSheet);
+        QVERIFY(f.state->deleteConfirmText.isEmpty());
+        QVERIFY(!f.state->deleteAccountError);
+        QVERIFY(!f.state->canConfirmDeletion());
+    }
+
+    void dailyReminderFiresEveryDayAtItsHour()
+    {
+        FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2025, 1, 1), QTime(19, 30))));
+        QStringList posted;
+        FreedesktopDailyReminder reminder(clock, [&](const QString& title, const QString& body) {
+            posted.append(title + QLatin1Char('|') + body);
+        });
+        eveningNote::sync(reminder, true, 20);
+        clock.advance(std::chrono::minutes(29));
+        QVERIFY(posted.isEmpty());
+        clock.advance(std::chrono::minutes(1));
+        QCOMPARE(posted.size(), 1);
+        QVERIFY(posted.first().startsWith(QStringLiteral("Evening note|")));
+        clock.advance(std::chrono::hours(24));
+        QCOMPARE(posted.size(), 2);
+        eveningNote::sync(reminder, false, 20);
+        QVERIFY(!reminder.isPending(eveningNote::identifier));
+        clock.advance(std::chrono::hours(24));
+        QCOMPARE(posted.size(), 2);
+    }
+};
+
+QTEST_MAIN(TestSettingsState)
+#include "TestSettingsState.moc"

@@ -1,0 +1,78 @@
+// Not a test: renders every settings pane (light and dark) against the in-process local service
+// to PNG files for looking at them. Usage: settings_shots [folder] (default /tmp/settings-shots).
+#include "LocalService.h"
+#include "SettingsPanel.h"
+#include "TempDir.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace kavori;
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/settings-shots");
+    QDir().mkpath(folder);
+    test::useIsolatedStandardPaths();
+    test::TempDir dir;
+    service::LocalService service({ dir.filePath(QStringLiteral("service")) });
+    QString error;
+    if (!service.start(&error)
+        || !service.addPasswordUser(QStringLiteral("ada@example.com"), QStringLiteral("correct horse battery"),
+            QStringLiteral("Ada Lovelace"), false, &error)) {
+        qWarning() << error;
+        return 1;
+    }
+    QFile ca(service.caCertificatePath());
+    ca.open(QIODevice::ReadOnly);
+    QNetworkAccessManager network;
+    CloudAPI api(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+        CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.4.0") });
+    Workspace workspace(dir.filePath(QStringLiteral("workspace.json")));
+    workspace.editData([](WorkspaceSnapshot& s) {
+        s.eveningNoteEnabled = true;
+        s.eveningNoteHour = 21;
+    });
+    AccountSession session(api, workspace);
+    QCoro::waitFor(session.signInWithPassword(QStringLiteral("ada@example.com"), QStringLiteral("correct horse battery"), QString()));
+
+    for (ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
+        appearance.setThemeMode(mode);
+        SettingsPanel panel(workspace, session, KavoriAccent::ocean, SettingsServices {}, true, [] { });
+        panel.resize(780, 560);
+        panel.setAttribute(Qt::WA_DontShowOnScreen);
+        panel.show();
+        QTest::qWait(600);
+        const QString suffix = mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark");
+        for (SettingsTab tab : settingsTab::allCases()) {
+            panel.state().selectTab(tab);
+            QTest::qWait(500);
+            if (tab == SettingsTab::security && mode == ThemeMode::light) {
+                panel.state().startTOTPSetupFlow();
+                QTest::qWait(500);
+                panel.state().setTotpVerifyCode(QStringLiteral("12345"));
+                QTest::qWait(100);
+            }
+            panel.grab().save(folder + QStringLiteral("/%1-%2.png").arg(settingsTab::rawValue(tab), suffix));
+        }
+        panel.state().selectTab(SettingsTab::account);
+        panel.searchField()->setText(QStringLiteral("2fa"));
+        QTest::qWait(300);
+        panel.grab().save(folder + QStringLiteral("/search-2fa-%1.png").arg(suffix));
+    }
+    return 0;
+}
