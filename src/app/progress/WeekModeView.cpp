@@ -6,7 +6,7 @@
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
 #include "RecentSessionsCard.h"
-#include "SubjectsCard.h"
+#include "FocusBySubjectCard.h"
 #include "WeekDeltaPill.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
@@ -145,7 +145,7 @@ WeekModeView::WeekModeView(const Workspace& workspace, QWidget* parent)
 
     // Subjects and recent sessions, then the heatmap.
     m_cardsRow = new QBoxLayout(QBoxLayout::TopToBottom);
-    m_subjects = new SubjectsCard(this);
+    m_subjects = new FocusBySubjectCard(this);
     m_recent = new RecentSessionsCard(this);
     m_cardsRow->addWidget(m_subjects, 1, Qt::AlignTop);
     m_cardsRow->addWidget(m_recent, 0, Qt::AlignTop);

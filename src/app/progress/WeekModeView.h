@@ -15,7 +15,7 @@ class DayDetailPanel;
 class HeatmapCard;
 class KavoriButton;
 class RecentSessionsCard;
-class SubjectsCard;
+class FocusBySubjectCard;
 class WeekDeltaPill;
 class Workspace;
 
@@ -52,7 +52,7 @@ public:
     WeekDeltaPill* deltaPill() const { return m_delta; }
     DayBarsChart* bars() const { return m_bars; }
     DayDetailPanel* detail() const { return m_detail; }
-    SubjectsCard* subjectsCard() const { return m_subjects; }
+    FocusBySubjectCard* subjectsCard() const { return m_subjects; }
     RecentSessionsCard* recentCard() const { return m_recent; }
     HeatmapCard* heatmapCard() const { return m_heatmap; }
     // Whether the subjects and recent sessions cards stand side by side.
@@ -83,7 +83,7 @@ private:
     DayDetailPanel* m_detail;
     QLabel* m_hint;
     QBoxLayout* m_cardsRow;
-    SubjectsCard* m_subjects;
+    FocusBySubjectCard* m_subjects;
     RecentSessionsCard* m_recent;
     HeatmapCard* m_heatmap;
 };

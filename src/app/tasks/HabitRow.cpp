@@ -1,6 +1,6 @@
 #include "HabitRow.h"
 
-#include "TokenLabel.h"
+#include "ui/TokenLabel.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"

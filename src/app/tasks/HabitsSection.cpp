@@ -2,7 +2,7 @@
 
 #include "AddField.h"
 #include "HabitRow.h"
-#include "TokenLabel.h"
+#include "ui/TokenLabel.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriInsetDivider.h"
 #include "workspace/Workspace.h"

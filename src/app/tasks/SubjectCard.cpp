@@ -2,7 +2,7 @@
 
 #include "FieldWell.h"
 #include "TasksRules.h"
-#include "TokenLabel.h"
+#include "ui/TokenLabel.h"
 #include "ui/Appearance.h"
 #include "ui/HoverLift.h"
 #include "ui/KavoriButton.h"

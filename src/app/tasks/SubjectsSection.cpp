@@ -2,7 +2,7 @@
 
 #include "SubjectCard.h"
 #include "TasksRules.h"
-#include "TokenLabel.h"
+#include "ui/TokenLabel.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "workspace/Workspace.h"

@@ -4,7 +4,7 @@
 #include "FieldWell.h"
 #include "SymbolGlyph.h"
 #include "TaskReminderScheduler.h"
-#include "TokenLabel.h"
+#include "ui/TokenLabel.h"
 #include "cloud/CloudAPI.h"
 #include "kit/Text.h"
 #include "ui/Appearance.h"

@@ -7,7 +7,7 @@
 #include "TaskInspectorView.h"
 #include "TaskListModel.h"
 #include "TaskRowDelegate.h"
-#include "TokenLabel.h"
+#include "ui/TokenLabel.h"
 #include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"

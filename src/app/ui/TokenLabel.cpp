@@ -1,6 +1,7 @@
 #include "TokenLabel.h"
 
 #include "Appearance.h"
+#include "KavoriFont.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -15,6 +16,25 @@ TokenLabel::TokenLabel(const QString& text, const QFont& font, ColorFn color, QW
     setFont(font);
     setText(text);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+}
+
+TokenLabel::TokenLabel(const QString& text, qreal size, QFont::Weight weight, ColorFn color, QWidget* parent)
+    : TokenLabel(text, KavoriFont::ui(size, weight), std::move(color), parent)
+{
+}
+
+void TokenLabel::setElided(bool elided)
+{
+    m_elided = elided;
+    updateGeometry();
+    update();
+}
+
+QSize TokenLabel::minimumSizeHint() const
+{
+    if (!m_elided)
+        return QLabel::minimumSizeHint();
+    return { fontMetrics().horizontalAdvance(QStringLiteral("…")) * 3, QLabel::minimumSizeHint().height() };
 }
 
 void TokenLabel::setColor(ColorFn color)
@@ -38,7 +58,15 @@ void TokenLabel::paintEvent(QPaintEvent* event)
         // Changing the palette here asks for one more paint, which then finds it already set.
         setPalette(p);
     }
-    QLabel::paintEvent(event);
+    if (!m_elided) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(color);
+    const QRect r = contentsRect();
+    painter.drawText(r, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+        fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
 }
 
 KavoriSpinner::KavoriSpinner(int side, QWidget* parent)

@@ -15,14 +15,21 @@ public:
     using ColorFn = std::function<QColor(ColorScheme)>;
 
     TokenLabel(const QString& text, const QFont& font, ColorFn color, QWidget* parent = nullptr);
+    // In the bundled typeface at this size and weight.
+    TokenLabel(const QString& text, qreal size, QFont::Weight weight, ColorFn color, QWidget* parent = nullptr);
     void setColor(ColorFn color);
     QColor currentColor() const;
+    // One line cut with "…" when it does not fit, instead of clipped.
+    void setElided(bool elided);
+
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ColorFn m_color;
+    bool m_elided = false;
 };
 
 // A small indeterminate spinner: a quarter arc turning while it is shown.

@@ -4,7 +4,7 @@
 #include "TaskInspectorView.h"
 #include "TasksFixture.h"
 #include "TasksRules.h"
-#include "TokenLabel.h"
+#include "ui/TokenLabel.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/PillSegments.h"

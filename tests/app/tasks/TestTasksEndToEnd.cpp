@@ -5,7 +5,7 @@
 #include "TaskInspectorView.h"
 #include "TasksFixture.h"
 #include "TempDir.h"
-#include "TokenLabel.h"
+#include "ui/TokenLabel.h"
 #include "ui/KavoriButton.h"
 
 #include <QCoroTask>

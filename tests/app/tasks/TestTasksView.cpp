@@ -10,7 +10,7 @@
 #include "TaskRowDelegate.h"
 #include "TasksFixture.h"
 #include "TasksView.h"
-#include "TokenLabel.h"
+#include "ui/TokenLabel.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <vector>
 
 using namespace kavori;
 
@@ -28,16 +30,20 @@ Q_DECLARE_METATYPE(kavori::popupPlacement::Side)
 namespace {
 
 // Mean lightness of what a widget draws, 0 black … 1 white.
-qreal meanLightness(QWidget* widget)
+// The lightness most of the widget is drawn in: the median pixel, so glyphs and a highlighted
+// row (whose share depends on the fonts installed) do not move it the way they move a mean.
+qreal backgroundLightness(QWidget* widget)
 {
     const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (image.isNull() || image.width() == 0)
         return -1;
-    qreal sum = 0;
+    std::vector<qreal> values;
+    values.reserve(size_t(image.width()) * size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            sum += QColor(image.pixel(x, y)).lightnessF();
-    return sum / (image.width() * image.height());
+            values.push_back(QColor(image.pixel(x, y)).lightnessF());
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 QWidget* topLevelOfClass(const char* className)
@@ -204,7 +210,7 @@ private Q_SLOTS:
         }
         QVERIFY(drawn);
         QVERIFY(QTest::qWaitForWindowExposed(drawn->window()));
-        const qreal lightness = meanLightness(drawn);
+        const qreal lightness = backgroundLightness(drawn);
         if (scheme == ColorScheme::dark) {
             QVERIFY2(lightness >= 0 && lightness < 0.3, qPrintable(QString::number(lightness)));
             if (text.isValid())

@@ -1,4 +1,4 @@
-#include "SubjectsCard.h"
+#include "FocusBySubjectCard.h"
 
 #include "ProgressPaint.h"
 #include "ui/KavoriFont.h"
@@ -74,7 +74,7 @@ private:
 
 } // namespace
 
-SubjectsCard::SubjectsCard(QWidget* parent)
+FocusBySubjectCard::FocusBySubjectCard(QWidget* parent)
     : KavoriCard(parent)
 {
     setObjectName(QStringLiteral("subjectsCard"));
@@ -108,7 +108,7 @@ SubjectsCard::SubjectsCard(QWidget* parent)
     contentLayout()->addWidget(m_empty);
 }
 
-void SubjectsCard::setSubjects(const std::vector<SubjectMinutes>& subjects, KavoriAccent accent)
+void FocusBySubjectCard::setSubjects(const std::vector<SubjectMinutes>& subjects, KavoriAccent accent)
 {
     const ColorScheme s = progressui::scheme();
     m_rows = progress::subjectRows(subjects);

@@ -10,10 +10,10 @@ namespace kavori {
 
 // "Focus by subject": the first six subjects of the last 30 days with their minutes, share and
 // a bar against the largest, or a hint when there is nothing yet.
-class SubjectsCard : public KavoriCard {
+class FocusBySubjectCard : public KavoriCard {
     Q_OBJECT
 public:
-    explicit SubjectsCard(QWidget* parent = nullptr);
+    explicit FocusBySubjectCard(QWidget* parent = nullptr);
 
     void setSubjects(const std::vector<SubjectMinutes>& subjects, KavoriAccent accent);
     const std::vector<progress::SubjectRow>& rows() const { return m_rows; }
