@@ -265,8 +265,20 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         co_return;
     QMap<QString, QString> folderByNote;
     if (libraryReply && libraryReply->isObject()) {
-        const CloudLibrary library = parseCloudLibrary(libraryReply->toObject());
+        CloudLibrary library = parseCloudLibrary(libraryReply->toObject());
         folderByNote = library.folderByNote;
+        // Folders removed here whose removal has not reached the register stay removed; folders the
+        // register holds as removed (by another device) go here too.
+        QSet<QString> removed;
+        for (const QString& id : m_workspace.data().removedFolderIDs.value_or(std::vector<QString> {}))
+            removed.insert(id);
+        std::erase_if(library.folders, [&](const NoteFolder& f) { return removed.contains(f.id); });
+        const QJsonObject fields = libraryFields(libraryReply->toObject());
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            if (it.key().startsWith("folder/"_L1) && it.value().isObject()
+                && it.value().toObject().contains("value"_L1) && it.value().toObject().value("value"_L1).isNull())
+                removed.insert(it.key().mid(7));
+        }
         QSet<QString> ids;
         QHash<QString, QString> idByName;
         for (const NoteFolder& folder : library.folders) {
@@ -281,6 +293,10 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         for (const NoteFolder& folder : m_workspace.data().folders) {
             if (ids.contains(folder.id))
                 continue;
+            if (removed.contains(folder.id)) {
+                remap.insert(folder.id, folder.parentID.value_or(QString()));
+                continue;
+            }
             if (const auto named = idByName.constFind(folder.name.toLower()); named != idByName.constEnd()) {
                 remap.insert(folder.id, *named);
                 continue;
@@ -290,14 +306,17 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         m_workspace.editData([&](WorkspaceSnapshot& data) {
             data.folders = library.folders;
             data.folders.insert(data.folders.end(), localOnly.begin(), localOnly.end());
-            for (NoteFolder& folder : data.folders) {
-                if (folder.parentID && remap.contains(*folder.parentID))
-                    folder.parentID = remap.value(*folder.parentID);
-            }
-            for (Notebook& notebook : data.notebooks) {
-                if (notebook.folderID && remap.contains(*notebook.folderID))
-                    notebook.folderID = remap.value(*notebook.folderID);
-            }
+            // A removed folder hands its contents to its parent (none at the top).
+            const auto moved = [&](std::optional<QString>& id) {
+                if (!id || !remap.contains(*id))
+                    return;
+                const QString to = remap.value(*id);
+                id = to.isEmpty() ? std::nullopt : std::optional<QString>(to);
+            };
+            for (NoteFolder& folder : data.folders)
+                moved(folder.parentID);
+            for (Notebook& notebook : data.notebooks)
+                moved(notebook.folderID);
         });
         if (!localOnly.empty()) {
             co_await m_library.pushLibraryChanges(stop);
@@ -364,10 +383,21 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     });
     m_workspace.persist();
 
+    QStringList firstUploads;
     for (const Notebook& notebook : kept) {
-        if (notebook.isCloudSynced || notebook.ownerId)
+        if (!notebook.isCloudSynced && !notebook.ownerId)
+            firstUploads << notebook.id;
+    }
+    for (const QString& id : std::as_const(firstUploads)) {
+        // The workspace's copy as it is when its turn comes: one edited while earlier uploads were
+        // on their way has its newer copy sent already, and an older one must not follow it.
+        if (m_inFlight.contains(id))
             continue;
-        co_await uploadNotebook(notebook, stop);
+        const std::vector<Notebook>& now = m_workspace.data().notebooks;
+        const auto it = std::find_if(now.begin(), now.end(), [&](const Notebook& n) { return n.id == id; });
+        if (it == now.end() || it->isCloudSynced || it->ownerId)
+            continue;
+        co_await uploadNotebook(*it, stop);
         if (!ticket.valid())
             co_return;
     }
