@@ -1,5 +1,6 @@
 // The sync pass and its triggers, the offline write replay, and the task and statistics pulls.
 #include "AccountSession.h"
+#include "TimerExchange.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
 #include "cloud/RecordConversion.h"
@@ -63,6 +64,8 @@ QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
     co_await pullPreferences(stop);
     if (!m_streamConnected)
         co_await pullRuntime(stop);
+    else if (m_timer->localStateUnsent())
+        co_await m_timer->pushRuntime(stop); // the stream brings nothing until the state changes again
     if (isCurrent(generation))
         setSyncState(SyncState::synced(now()));
 }
@@ -591,6 +594,8 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
 
     std::optional<QString> firstPageVersion;
     std::vector<FocusTask> gathered;
+    // Service ids by the client id of the create that made them.
+    QHash<QUuid, QString> madeBy;
     // The whole list was read; otherwise tasks not read keep their local copies.
     bool complete = true;
     for (int page = 1;; ++page) {
@@ -609,8 +614,17 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
         if (page == 1 && object.value(QStringLiteral("version")).isString())
             firstPageVersion = object.value(QStringLiteral("version")).toString();
         const QJsonArray tasks = list.toArray();
-        for (FocusTask& task : parseCloudList<FocusTask>(tasks, parseCloudTask).items)
-            gathered.push_back(std::move(task));
+        for (const QJsonValue& entry : tasks) {
+            if (!entry.isObject())
+                continue;
+            CloudResult<FocusTask> read = parseCloudTask(entry.toObject());
+            if (!read)
+                continue;
+            const QString client = entry.toObject().value(QStringLiteral("clientTaskId")).toString();
+            if (!client.isEmpty() && read.value().remoteID)
+                madeBy.insert(QUuid::fromString(client), *read.value().remoteID);
+            gathered.push_back(std::move(read).value());
+        }
 
         bool more = false;
         const QJsonValue pagination = object.value(QStringLiteral("pagination"));
@@ -627,6 +641,27 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
     }
 
     // The merge runs without a wait, on the workspace as it is once the last page is in.
+    // A task made here whose create reached the service but got no answer is the service's task
+    // of that create: it takes its service id instead of coming back a second time.
+    {
+        QHash<QUuid, QString> learned;
+        for (const PendingWrite& w : m_workspace.data().pending) {
+            if (w.kind == PendingWriteKind::createTask && w.taskID && madeBy.contains(w.id))
+                learned.insert(*w.taskID, madeBy.value(w.id));
+        }
+        if (!learned.isEmpty()) {
+            m_workspace.editData([&](WorkspaceSnapshot& snapshot) {
+                for (FocusTask& t : snapshot.tasks) {
+                    if (!t.remoteID && learned.contains(t.id))
+                        t.remoteID = learned.value(t.id);
+                }
+                for (PendingWrite& w : snapshot.pending) {
+                    if (w.taskID && learned.contains(*w.taskID) && !w.remoteTaskID && w.kind != PendingWriteKind::createTask)
+                        w.remoteTaskID = learned.value(*w.taskID);
+                }
+            });
+        }
+    }
     const WorkspaceSnapshot& d = m_workspace.data();
     QSet<QUuid> pendingLocal;
     QSet<QString> pendingRemote;

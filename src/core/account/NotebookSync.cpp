@@ -279,6 +279,39 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
                 && it.value().toObject().contains("value"_L1) && it.value().toObject().value("value"_L1).isNull())
                 removed.insert(it.key().mid(7));
         }
+        // Top-level folders of one name made on two devices before either pulled are one folder:
+        // the one with the lower id stays, the other hands its notebooks and subfolders over and is
+        // removed from the register.
+        QHash<QString, QString> duplicates;
+        {
+            QHash<QString, QString> firstByName;
+            for (const NoteFolder& folder : library.folders) {
+                if (folder.parentID)
+                    continue;
+                const QString name = folder.name.toLower();
+                const auto found = firstByName.constFind(name);
+                if (found == firstByName.constEnd())
+                    firstByName.insert(name, folder.id);
+                else if (folder.id < *found) {
+                    duplicates.insert(*found, folder.id);
+                    firstByName.insert(name, folder.id);
+                } else
+                    duplicates.insert(folder.id, *found);
+            }
+            for (auto it = duplicates.begin(); it != duplicates.end(); ++it) {
+                while (duplicates.contains(it.value()) && duplicates.value(it.value()) != it.key())
+                    it.value() = duplicates.value(it.value());
+            }
+            std::erase_if(library.folders, [&](const NoteFolder& f) { return duplicates.contains(f.id); });
+            for (auto it = folderByNote.begin(); it != folderByNote.end(); ++it) {
+                if (duplicates.contains(it.value()))
+                    it.value() = duplicates.value(it.value());
+            }
+            for (NoteFolder& folder : library.folders) {
+                if (folder.parentID && duplicates.contains(*folder.parentID))
+                    folder.parentID = duplicates.value(*folder.parentID);
+            }
+        }
         QSet<QString> ids;
         QHash<QString, QString> idByName;
         for (const NoteFolder& folder : library.folders) {
@@ -293,6 +326,10 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         for (const NoteFolder& folder : m_workspace.data().folders) {
             if (ids.contains(folder.id))
                 continue;
+            if (duplicates.contains(folder.id)) {
+                remap.insert(folder.id, duplicates.value(folder.id));
+                continue;
+            }
             if (removed.contains(folder.id)) {
                 remap.insert(folder.id, folder.parentID.value_or(QString()));
                 continue;
@@ -317,8 +354,16 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
                 moved(folder.parentID);
             for (Notebook& notebook : data.notebooks)
                 moved(notebook.folderID);
+            if (!duplicates.isEmpty()) {
+                std::vector<QString> removedHere = data.removedFolderIDs.value_or(std::vector<QString> {});
+                for (auto it = duplicates.cbegin(); it != duplicates.cend(); ++it) {
+                    if (std::find(removedHere.begin(), removedHere.end(), it.key()) == removedHere.end())
+                        removedHere.push_back(it.key());
+                }
+                data.removedFolderIDs = std::move(removedHere);
+            }
         });
-        if (!localOnly.empty()) {
+        if (!localOnly.empty() || !duplicates.isEmpty()) {
             co_await m_library.pushLibraryChanges(stop);
             if (!ticket.valid())
                 co_return;

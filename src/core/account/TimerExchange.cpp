@@ -76,8 +76,9 @@ QCoro::Task<void> TimerExchange::pushRuntime(std::stop_token stop)
     if (sent && sent->isObject()) {
         learnServiceTime(sent->toObject());
         const QJsonValue stamped = sent->toObject().value(QStringLiteral("sync")).toObject().value(QStringLiteral("updatedAtMs"));
+        // The service's own stamp replaces the estimate.
         if (push == m_pushes && stamped.isDouble())
-            m_localUpdatedAtMs = std::max(m_localUpdatedAtMs, stamped.toDouble());
+            m_localUpdatedAtMs = stamped.toDouble();
     }
     if (push == m_pushes)
         m_localUnsent = !sent;
@@ -222,8 +223,14 @@ QCoro::Task<bool> TimerExchange::readStreamOnce(std::stop_token stop)
         lines.feed(r->readAll(), [&](QByteArrayView line) {
             if (stop.stop_requested() || alive.expired())
                 return;
-            if (std::optional<RemoteTimer> timer = parseSSEDataLine(line, m_workspace.data().deviceID, m_clock.now()))
-                (void)applyIfCurrent(*timer);
+            if (std::optional<RemoteTimer> timer = parseSSEDataLine(line, m_workspace.data().deviceID, m_clock.now())) {
+                // The service holds an older state than this device's: send this device's again.
+                if (!applyIfCurrent(*timer))
+                    TaskHandle::start([this, alive](std::stop_token s) -> QCoro::Task<> {
+                        if (!alive.expired())
+                            co_await pushRuntime(s);
+                    });
+            }
         });
     };
     const QMetaObject::Connection onHead = connect(r, &QNetworkReply::metaDataChanged, r, checkStatus);

@@ -307,7 +307,7 @@ public:
         for (const Habit& habit : d.habits)
             h.habits << habit.title + u'|' + QString::number(habit.completedDays.size());
         for (const Exam& e : d.exams)
-            h.exams << e.title + u'|' + e.subject + u'|' + e.dateKey;
+            h.exams << e.subject + u'|' + e.dateKey; // the service keeps no separate title
         h.tasks.sort();
         h.records.sort();
         h.notebooks.sort();
