@@ -19,6 +19,9 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -27,6 +30,22 @@
 #include <vector>
 
 namespace kavori::test {
+
+// Runs events until cond holds or ms pass. Unlike QTest::qWaitFor it never sleeps between
+// events, so many short requests to the in-process service do not each wait out a poll.
+inline bool waitUntil(const std::function<bool()>& cond, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    QTimer wake;
+    wake.start(20); // something to wake for while nothing else happens
+    while (!cond()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
 
 // Faults between one device and the service, chosen by a seeded generator: refused connections,
 // 500s, connections reset before the answer, answers lost after the service applied the write,
@@ -120,10 +139,10 @@ public:
     bool sync()
     {
         const auto idle = [&] { return !session->isSyncInFlight(); };
-        if (!QTest::qWaitFor(idle, 30000))
+        if (!waitUntil(idle, 30000))
             return false;
         run(session->syncAll());
-        return QTest::qWaitFor(idle, 30000);
+        return waitUntil(idle, 30000);
     }
 
     std::optional<FocusTask> taskTitled(const QString& title) const
@@ -244,7 +263,7 @@ public:
     bool settle(std::chrono::milliseconds by = std::chrono::milliseconds(400))
     {
         clock.advance(by);
-        return QTest::qWaitFor(
+        return waitUntil(
             [&] {
                 return std::none_of(
                     devices.begin(), devices.end(), [](const auto& d) { return d->session->isSyncInFlight(); });
@@ -345,5 +364,140 @@ public:
         return {};
     }
 };
+
+} // namespace kavori::test
+
+namespace kavori::test {
+
+// What a soak did, for its closing line.
+struct SoakFigures {
+    int operations = 0;
+    int faultsInjected = 0;
+    int answersLostAfterApplied = 0;
+    int writesQueued = 0;
+    int writeRequests = 0; // task and focus-session writes sent, first tries and replays
+    int rounds = 0;
+    double seconds = 0;
+    QString problem; // empty when the fleet converged with nothing lost or doubled
+
+    int writesReplayed() const { return std::max(0, writeRequests - writesQueued); }
+    QString describe() const
+    {
+        return QStringLiteral("%1 operations, %2 faults injected (%3 answers lost after the service applied the "
+                              "write), %4 writes queued, %5 write requests (%6 replays), %7 rounds, %8 s")
+            .arg(operations)
+            .arg(faultsInjected)
+            .arg(answersLostAfterApplied)
+            .arg(writesQueued)
+            .arg(writeRequests)
+            .arg(writesReplayed())
+            .arg(rounds)
+            .arg(seconds, 0, 'f', 1);
+    }
+};
+
+// Random operations spread over the fleet's devices with a share of their requests faulted, then
+// faults off, everything synced, and the checks: all hold the same, every task made and not
+// deleted is there exactly once (under its latest title or another device's), every deleted one is
+// gone, and every finished round is one record.
+inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double faultShare)
+{
+    SoakFigures figures;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QRandomGenerator random(seed);
+    fleet.setFaultShare(faultShare);
+    for (auto& d : fleet.devices) {
+        d->hook = [&figures](const QByteArray& method, const QString& path) {
+            if (method != "GET"
+                && (path.startsWith(QLatin1String("/api/tasks")) || path.startsWith(QLatin1String("/api/focus-sessions"))))
+                ++figures.writeRequests;
+        };
+    }
+    int nextTask = 0;
+    int nextOther = 0;
+    QSet<int> deleted;
+    const auto number = [](const QString& title) { return title.section(u' ', 0, 0).mid(1).toInt(); };
+
+    for (int op = 0; op < operations; ++op) {
+        SyncDevice& d = *fleet.devices[random.bounded(quint32(fleet.devices.size()))];
+        const std::vector<FocusTask> tasks = d.ws->data().tasks;
+        const int roll = int(random.bounded(100));
+        const FocusTask* pick = tasks.empty() ? nullptr : &tasks[random.bounded(quint32(tasks.size()))];
+        if (roll < 25 || !pick) {
+            d.ws->addTask(QStringLiteral("T%1 v0").arg(nextTask++));
+            ++figures.writesQueued;
+        } else if (roll < 50) {
+            const int version = pick->title.section(u' ', 1, 1).mid(1).toInt() + 1;
+            d.ws->updateTask(pick->id, TaskEdit { .title = QStringLiteral("T%1 v%2").arg(number(pick->title)).arg(version) });
+            ++figures.writesQueued;
+        } else if (roll < 60) {
+            d.ws->toggleTask(pick->id);
+            ++figures.writesQueued;
+        } else if (roll < 68) {
+            deleted.insert(number(pick->title));
+            d.ws->deleteTask(pick->id);
+            ++figures.writesQueued;
+        } else if (roll < 75) {
+            if (!d.ws->midSession())
+                d.ws->start();
+            d.ws->finishCurrentRound(fleet.clock.now());
+            if (d.ws->completedDraft()) {
+                d.ws->saveCompletedDraft(false);
+                ++figures.rounds;
+                ++figures.writesQueued;
+            }
+        } else if (roll < 80) {
+            d.ws->addHabit(QStringLiteral("H%1").arg(nextOther++));
+        } else if (roll < 85) {
+            d.ws->addExam(QStringLiteral("E%1").arg(nextOther), QStringLiteral("S%1").arg(nextOther), QStringLiteral("2025-06-01"));
+            ++nextOther;
+        } else if (roll < 90) {
+            d.ws->createFolder(QStringLiteral("F%1").arg(nextOther++));
+        } else if (roll < 93) {
+            d.ws->createNotebook(QStringLiteral("N%1").arg(nextOther++), QStringLiteral("sage"), QStringLiteral("blank"));
+        } else {
+            fleet.settle();
+        }
+        if (op % 25 == 24)
+            fleet.settle();
+    }
+    figures.operations = operations;
+    for (const auto& d : fleet.devices) {
+        figures.faultsInjected += d->injector.injected;
+        figures.answersLostAfterApplied += d->injector.lostAfterApplied;
+    }
+    if (!fleet.bringToRest()) {
+        figures.problem = QStringLiteral("the fleet did not come to rest");
+        return figures;
+    }
+    figures.seconds = double(elapsed.elapsed()) / 1000.0;
+    figures.problem = fleet.divergence();
+    if (!figures.problem.isEmpty())
+        return figures;
+    for (size_t i = 0; i < fleet.devices.size() && figures.problem.isEmpty(); ++i) {
+        const Workspace& ws = *fleet.devices[i]->ws;
+        QHash<int, int> seen;
+        for (const FocusTask& t : ws.data().tasks)
+            ++seen[number(t.title)];
+        for (int k = 0; k < nextTask; ++k) {
+            const int expected = deleted.contains(k) ? 0 : 1;
+            if (seen.value(k) != expected) {
+                figures.problem = QStringLiteral("device %1 holds task T%2 %3 times, expected %4")
+                                      .arg(i)
+                                      .arg(k)
+                                      .arg(seen.value(k))
+                                      .arg(expected);
+                break;
+            }
+        }
+        if (figures.problem.isEmpty() && int(ws.data().records.size()) != figures.rounds)
+            figures.problem = QStringLiteral("device %1 holds %2 records for %3 rounds")
+                                  .arg(i)
+                                  .arg(ws.data().records.size())
+                                  .arg(figures.rounds);
+    }
+    return figures;
+}
 
 } // namespace kavori::test
