@@ -181,6 +181,39 @@ struct Holdings {
     QString timer; // the shared timer's status
 
     bool operator==(const Holdings&) const = default;
+
+    // What differs from the other side, field by field: entries only here and only there.
+    QString differenceFrom(const Holdings& other) const
+    {
+        QStringList lines;
+        const auto compare = [&](const char* name, const QStringList& mine, const QStringList& theirs) {
+            QStringList onlyMine;
+            QStringList onlyTheirs;
+            for (const QString& e : mine) {
+                if (!theirs.contains(e))
+                    onlyMine << e;
+            }
+            for (const QString& e : theirs) {
+                if (!mine.contains(e))
+                    onlyTheirs << e;
+            }
+            if (mine.size() != theirs.size() || !onlyMine.isEmpty() || !onlyTheirs.isEmpty())
+                lines << QStringLiteral("%1: %2 here, %3 there; only here: %4; only there: %5")
+                             .arg(QLatin1String(name))
+                             .arg(mine.size())
+                             .arg(theirs.size())
+                             .arg(onlyMine.mid(0, 8).join(u", "), onlyTheirs.mid(0, 8).join(u", "));
+        };
+        compare("tasks", tasks, other.tasks);
+        compare("records", records, other.records);
+        compare("notebooks", notebooks, other.notebooks);
+        compare("folders", folders, other.folders);
+        compare("habits", habits, other.habits);
+        compare("exams", exams, other.exams);
+        if (timer != other.timer)
+            lines << QStringLiteral("timer: %1 here, %2 there").arg(timer, other.timer);
+        return lines.join(u'\n');
+    }
     QString describe() const
     {
         return QStringLiteral("tasks %1\nrecords %2 (%3 min)\nnotebooks %4\nfolders %5\nhabits %6\nexams %7\ntimer %8")
@@ -353,9 +386,7 @@ public:
         for (size_t i = 0; i < devices.size(); ++i) {
             const Holdings mine = holdingsOf(*devices[i]->ws);
             if (!(mine == service))
-                return QStringLiteral("device %1 differs from the service\n--- device:\n%2\n--- service:\n%3")
-                    .arg(i)
-                    .arg(mine.describe(), service.describe());
+                return QStringLiteral("device %1 differs from the service\n%2").arg(i).arg(mine.differenceFrom(service));
             if (!devices[i]->ws->data().pending.empty())
                 return QStringLiteral("device %1 still has %2 writes queued").arg(i).arg(devices[i]->ws->data().pending.size());
             if (!devices[i]->session->syncState().isSynced())

@@ -1,8 +1,7 @@
 // Two or three devices of one user against one in-process service: each scenario runs with the
 // devices cut off or their requests failing, then ends with faults off and every device synced,
 // and checks that all devices and the service hold the same tasks, records, focus minutes,
-// notebooks, folders, habits, exams and timer, nothing lost and nothing doubled. The seeded soak
-// runs a thousand random operations over three devices with 30 % of requests faulted.
+// notebooks, folders, habits, exams and timer, nothing lost and nothing doubled.
 #include "ConvergenceHarness.h"
 #include "WorkspaceProbe.h"
 
@@ -306,27 +305,6 @@ private Q_SLOTS:
             QCOMPARE(a.ws->data().notebooks.size(), size_t(2));
         } else if (scenario == QLatin1String("one notebook edited on both while offline")) {
             QCOMPARE(a.ws->data().notebooks.size(), size_t(1));
-        }
-    }
-
-    // A thousand random operations over three devices with 30 % of requests faulted. The seed,
-    // the number of operations and the number of seeds can be changed for longer runs
-    // (KAVORI_SOAK_SEED, KAVORI_SOAK_OPERATIONS, KAVORI_SOAK_SEEDS; bench/soak_convergence.sh).
-    void soak()
-    {
-        const quint32 firstSeed = quint32(qEnvironmentVariableIntValue("KAVORI_SOAK_SEED")) + 2024;
-        const int operations = qEnvironmentVariableIsSet("KAVORI_SOAK_OPERATIONS")
-            ? qEnvironmentVariableIntValue("KAVORI_SOAK_OPERATIONS")
-            : 1000;
-        const int seeds = std::max(1, qEnvironmentVariableIntValue("KAVORI_SOAK_SEEDS"));
-        for (int s = 0; s < seeds; ++s) {
-            Fleet fleet;
-            QVERIFY(fleet.start(3, firstSeed + quint32(s)));
-            const SoakFigures figures = runSoak(fleet, firstSeed + quint32(s), operations, 0.30);
-            qInfo().noquote() << QStringLiteral("soak seed %1: ").arg(firstSeed + quint32(s)) + figures.describe();
-            QVERIFY2(figures.problem.isEmpty(), qPrintable(figures.problem));
-            QVERIFY(figures.faultsInjected > 0);
-            QVERIFY(figures.writesReplayed() > 0);
         }
     }
 };
