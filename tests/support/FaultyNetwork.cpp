@@ -24,7 +24,12 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         if (m_inner) {
             m_inner->setParent(this);
-            connect(m_inner, &QNetworkReply::finished, this, [this] { end(); });
+            connect(m_inner, &QNetworkReply::finished, this, [this] {
+                if (m_fault == FaultyNetwork::Fault::delayed)
+                    QTimer::singleShot(20, this, [this] { forward(); });
+                else
+                    end();
+            });
         } else if (fault == FaultyNetwork::Fault::timeout) {
             QTimer::singleShot(30, this, [this] { end(); });
         } else {
@@ -54,6 +59,29 @@ protected:
     }
 
 private:
+    // The inner reply's answer, passed on as it came.
+    void forward()
+    {
+        if (isFinished())
+            return;
+        if (!m_aborted && m_inner) {
+            m_body = m_inner->readAll();
+            for (const auto& [name, value] : m_inner->rawHeaderPairs())
+                setRawHeader(name, value);
+            setAttribute(QNetworkRequest::HttpStatusCodeAttribute,
+                m_inner->attribute(QNetworkRequest::HttpStatusCodeAttribute));
+            setError(m_inner->error(), m_inner->errorString());
+            Q_EMIT metaDataChanged();
+            Q_EMIT readyRead();
+            if (error() != NoError)
+                Q_EMIT errorOccurred(error());
+            setFinished(true);
+            Q_EMIT finished();
+            return;
+        }
+        end();
+    }
+
     void end()
     {
         if (isFinished())
@@ -146,8 +174,9 @@ QNetworkReply* FaultyNetwork::createRequest(Operation op, const QNetworkRequest&
         return QNetworkAccessManager::createRequest(op, request, outgoingData);
     }
     ++faulted;
-    QNetworkReply* inner
-        = fault == Fault::lostReply ? QNetworkAccessManager::createRequest(op, request, outgoingData) : nullptr;
+    QNetworkReply* inner = fault == Fault::lostReply || fault == Fault::delayed
+        ? QNetworkAccessManager::createRequest(op, request, outgoingData)
+        : nullptr;
     return new FaultReply(fault, op, request, inner, this);
 }
 

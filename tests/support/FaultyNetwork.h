@@ -23,6 +23,8 @@ public:
         lostReply,
         // No connection at all.
         refused,
+        // The service answers normally, but the answer arrives late.
+        delayed,
     };
     // Decides the fault of each request from its method and path (with query).
     using Policy = std::function<Fault(const QByteArray& method, const QString& path)>;

@@ -275,11 +275,44 @@ QCoro::Task<> AccountSession::signOut()
         d.pending.clear();
         d.notebooks.clear();
         d.folders.clear();
+        d.removedFolderIDs.reset();
         d.stats.reset();
     });
     persistQuietly();
     // Also drops what work started during the service sign-out would bring.
     ++m_generation;
+}
+
+void AccountSession::adoptAccount(const QString& userID)
+{
+    const std::optional<QString>& owner = m_workspace.data().accountID;
+    if (owner == userID)
+        return;
+    if (owner) {
+        // What sign-out leaves on this computer belongs to the account that signed out: none of it
+        // (habits, exams, parking lot, flashcards, trashed notebooks, anything still queued) is
+        // sent into another account. The preferences and the device identifier stay.
+        m_workspace.setConflicts({});
+        m_workspace.editData([](WorkspaceSnapshot& d) {
+            d.conflicts.reset();
+            d.tasks.clear();
+            d.records.clear();
+            d.pending.clear();
+            d.notebooks.clear();
+            d.trashedNotebooks.clear();
+            d.folders.clear();
+            d.removedFolderIDs.reset();
+            d.stats.reset();
+            d.habits.clear();
+            d.exams.clear();
+            d.parkingLot.clear();
+            d.flashcards.clear();
+            d.lastTaskVersion.reset();
+            d.streakFreezes.reset();
+        });
+    }
+    m_workspace.editData([&](WorkspaceSnapshot& d) { d.accountID = userID; });
+    persistQuietly();
 }
 
 // --- boot ----------------------------------------------------------------------------------------
@@ -291,10 +324,13 @@ QCoro::Task<> AccountSession::boot()
     const quint64 generation = m_generation;
     const quint64 signIns = m_signIns;
     CloudResult<std::optional<CloudUser>> session = co_await m_api.fetchSessionUser();
-    // The answer tells how the session stood when asked. A sign-in that finished meanwhile or is
-    // still under way, or a sign-out, decides instead: a late "no session" would otherwise sign
-    // the new session out and clear the workspace.
-    if (m_generation != generation || m_signIns != signIns || m_isBusy || m_isSampleMode)
+    // The answer tells how the session stood when asked. A sign-in that finished meanwhile, or a
+    // sign-out, decides instead: a late "no session" would otherwise sign the new session out and
+    // clear the workspace. Other account operations that keep the session busy change nothing.
+    if (m_generation != generation || m_signIns != signIns || m_isSampleMode)
+        co_return;
+    // A sign-in still under way finishes on its own; only a confirmed session may come up beside it.
+    if (m_signInFlowsUnderWay > 0 && !(session && session->has_value()))
         co_return;
     if (session && session->has_value()) {
         const CloudUser user = **session;
@@ -328,6 +364,7 @@ QCoro::Task<> AccountSession::boot()
 QCoro::Task<> AccountSession::completeSignIn(CloudUser user)
 {
     ++m_signIns;
+    adoptAccount(user.id);
     setUser(user);
     (void)co_await m_api.reportCurrentDevice(
         m_api.deviceLabel(), m_api.appVersion(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));

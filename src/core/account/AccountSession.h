@@ -108,6 +108,8 @@ public:
     QCoro::Task<> syncAll(std::stop_token stop = {});
     QCoro::Task<> syncOnForeground();
     void scheduleDebouncedSync();
+    // Brings the service's library register in line with the local folders and placements.
+    QCoro::Task<> pushLibraryChanges();
 
     // --- sign-in ---------------------------------------------------------------------------
 
@@ -163,6 +165,9 @@ private:
     void installWorkspaceCallbacks();
     void startBackgroundLoops();
     QCoro::Task<> completeSignIn(CloudUser user);
+    // Marks the workspace as this account's; another account's data left on this computer is
+    // cleared first.
+    void adoptAccount(const QString& userID);
     // Reports a failed account call through authError; sign-in calls also set lastAuthFailure.
     void reportFailure(const CloudError& error, bool signIn);
     void beginSignInFlow();
@@ -177,6 +182,8 @@ private:
     QCoro::Task<> settleDroppedCreates(std::stop_token stop);
     QCoro::Task<CloudResult<void>> pullTasksIfChanged(std::stop_token stop);
     QCoro::Task<> pullStats(std::stop_token stop);
+    // The answer to a saved focus round gives the round's local record its service id.
+    void adoptSavedSession(const PendingWrite& save, const QJsonObject& reply);
     QCoro::Task<> runSyncLoop(std::stop_token stop);
     QCoro::Task<> runDebouncedSync(std::stop_token stop);
 
@@ -189,7 +196,6 @@ private:
     QCoro::Task<> pullRuntime(std::stop_token stop);
     QCoro::Task<> runRuntimeStream(std::stop_token stop);
     QCoro::Task<> pushRuntime();
-    QCoro::Task<> pushLibraryChanges();
     QCoro::Task<> uploadNotebook(Notebook notebook);
     QCoro::Task<> trashCloudNotebook(QString id, qint64 baseRevision);
     QCoro::Task<> restoreCloudNotebook(QString id);
@@ -207,6 +213,8 @@ private:
     std::optional<CloudUser> m_user;
     // Counts completed sign-ins, so an answer asked for before one can tell it is stale.
     quint64 m_signIns = 0;
+    // Sign-in requests sent and not yet answered.
+    int m_signInFlowsUnderWay = 0;
     SyncState m_syncState;
     std::optional<QString> m_authError;
     std::optional<CloudFailure> m_lastAuthFailure;

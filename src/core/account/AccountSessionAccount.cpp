@@ -34,6 +34,7 @@ void AccountSession::reportFailure(const CloudError& error, bool signIn)
 template <class T> QCoro::Task<bool> AccountSession::runSignInFlow(QCoro::Task<CloudResult<T>> call)
 {
     CloudResult<T> result = co_await std::move(call);
+    --m_signInFlowsUnderWay;
     if (!result) {
         reportFailure(result.error(), true);
         setIsBusy(false);
@@ -51,6 +52,7 @@ void AccountSession::beginSignInFlow()
     setAuthError(std::nullopt);
     setLastAuthFailure(std::nullopt);
     setIsBusy(true);
+    ++m_signInFlowsUnderWay;
 }
 
 QCoro::Task<bool> AccountSession::sendCode(QString email)

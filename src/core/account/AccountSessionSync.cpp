@@ -1,5 +1,6 @@
 // The sync pass and its triggers, the offline write replay, and the task and statistics pulls.
 #include "AccountSession.h"
+#include "TimerExchange.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
 #include "cloud/RecordConversion.h"
@@ -63,6 +64,8 @@ QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
     co_await pullPreferences(stop);
     if (!m_streamConnected)
         co_await pullRuntime(stop);
+    else if (m_timer->localStateUnsent())
+        co_await m_timer->pushRuntime(stop); // the stream brings nothing until the state changes again
     if (isCurrent(generation))
         setSyncState(SyncState::synced(now()));
 }
@@ -259,6 +262,63 @@ std::optional<BuiltRequest> buildRequest(const PendingWrite& w, const std::vecto
 
 enum class WriteFate { done, kept };
 
+// The service ids and local ids of the tasks whose delete is queued.
+struct QueuedDeletes {
+    QSet<QString> remote;
+    QSet<QUuid> local;
+
+    explicit QueuedDeletes(const std::vector<PendingWrite>& queue)
+    {
+        for (const PendingWrite& w : queue) {
+            if (w.kind != PendingWriteKind::deleteTask)
+                continue;
+            if (w.remoteTaskID) {
+                remote.insert(*w.remoteTaskID);
+                local.insert(stableCloudUUID(*w.remoteTaskID));
+            }
+            if (w.taskID)
+                local.insert(*w.taskID);
+        }
+    }
+    bool covers(const PendingWrite& w) const
+    {
+        return (w.remoteTaskID && remote.contains(*w.remoteTaskID)) || (w.taskID && local.contains(*w.taskID));
+    }
+};
+
+// A retried update that the service already applied: its reply was lost, so the retry still
+// carries the version from before it, and the service refuses it with its current copy, which
+// holds exactly what the update sets.
+bool alreadyApplied(const QJsonObject& sent, const std::optional<QJsonObject>& refusal)
+{
+    if (!refusal)
+        return false;
+    const QJsonValue task = refusal->value(QStringLiteral("task"));
+    if (!task.isObject())
+        return false;
+    const QJsonObject held = task.toObject();
+    bool any = false;
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
+        if (it.key() == QLatin1String("expectedUpdatedAt"))
+            continue;
+        any = true;
+        const QJsonValue mine = it.value();
+        const QJsonValue theirs = held.value(it.key());
+        if (mine == theirs)
+            continue;
+        if (it.key() == QLatin1String("note") && mine.toString().isEmpty() && theirs.isUndefined())
+            continue;
+        if (it.key() == QLatin1String("scheduledAt") && mine.isString() && theirs.isString()) {
+            const std::optional<Instant> a = parseCloudDate(mine.toString());
+            const std::optional<Instant> b = parseCloudDate(theirs.toString());
+            if (a && b && a->seconds == b->seconds)
+                continue;
+        }
+        return false;
+    }
+    return any && held.value(QStringLiteral("updatedAt")).isString();
+}
+
 } // namespace
 
 QCoro::Task<> AccountSession::settleDroppedCreates(std::stop_token stop)
@@ -327,13 +387,21 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
             fate[i] = WriteFate::kept;
             continue;
         }
+        if (working[i].kind == PendingWriteKind::updateTask && QueuedDeletes(working).covers(working[i]))
+            continue; // the task is being deleted: its edit has nothing left to say
         const std::optional<BuiltRequest> request = buildRequest(working[i], m_workspace.data().tasks);
         if (!request)
             continue; // cannot ever be sent: dropped
-        const CloudResult<QJsonValue> reply = co_await m_api.json(request->path, request->method, request->body, stop);
+        CloudResult<QJsonValue> reply = co_await m_api.json(request->path, request->method, request->body, stop);
         if (!isCurrent(generation))
             co_return; // signed out: the queue was cleared with the account data
         const PendingWrite& w = working[i];
+        if (!reply && w.kind == PendingWriteKind::updateTask && request->body) {
+            // Counted as done: the next write of the task goes against the service's version.
+            const CloudFailure* failure = reply.failure();
+            if (failure && failure->status == 409 && alreadyApplied(*request->body, failure->details))
+                reply = QJsonValue(*failure->details);
+        }
 
         if (w.kind == PendingWriteKind::createTask)
             m_createsInDoubt.remove(w.id);
@@ -426,6 +494,7 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
             break;
         case PendingWriteKind::saveSession:
             m_workspace.setLastReceipt(QStringLiteral("Session saved to your account"));
+            adoptSavedSession(w, object);
             break;
         }
     }
@@ -525,6 +594,8 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
 
     std::optional<QString> firstPageVersion;
     std::vector<FocusTask> gathered;
+    // Service ids by the client id of the create that made them.
+    QHash<QUuid, QString> madeBy;
     // The whole list was read; otherwise tasks not read keep their local copies.
     bool complete = true;
     for (int page = 1;; ++page) {
@@ -543,8 +614,17 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
         if (page == 1 && object.value(QStringLiteral("version")).isString())
             firstPageVersion = object.value(QStringLiteral("version")).toString();
         const QJsonArray tasks = list.toArray();
-        for (FocusTask& task : parseCloudList<FocusTask>(tasks, parseCloudTask).items)
-            gathered.push_back(std::move(task));
+        for (const QJsonValue& entry : tasks) {
+            if (!entry.isObject())
+                continue;
+            CloudResult<FocusTask> read = parseCloudTask(entry.toObject());
+            if (!read)
+                continue;
+            const QString client = entry.toObject().value(QStringLiteral("clientTaskId")).toString();
+            if (!client.isEmpty() && read.value().remoteID)
+                madeBy.insert(QUuid::fromString(client), *read.value().remoteID);
+            gathered.push_back(std::move(read).value());
+        }
 
         bool more = false;
         const QJsonValue pagination = object.value(QStringLiteral("pagination"));
@@ -561,6 +641,27 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
     }
 
     // The merge runs without a wait, on the workspace as it is once the last page is in.
+    // A task made here whose create reached the service but got no answer is the service's task
+    // of that create: it takes its service id instead of coming back a second time.
+    {
+        QHash<QUuid, QString> learned;
+        for (const PendingWrite& w : m_workspace.data().pending) {
+            if (w.kind == PendingWriteKind::createTask && w.taskID && madeBy.contains(w.id))
+                learned.insert(*w.taskID, madeBy.value(w.id));
+        }
+        if (!learned.isEmpty()) {
+            m_workspace.editData([&](WorkspaceSnapshot& snapshot) {
+                for (FocusTask& t : snapshot.tasks) {
+                    if (!t.remoteID && learned.contains(t.id))
+                        t.remoteID = learned.value(t.id);
+                }
+                for (PendingWrite& w : snapshot.pending) {
+                    if (w.taskID && learned.contains(*w.taskID) && !w.remoteTaskID && w.kind != PendingWriteKind::createTask)
+                        w.remoteTaskID = learned.value(*w.taskID);
+                }
+            });
+        }
+    }
     const WorkspaceSnapshot& d = m_workspace.data();
     QSet<QUuid> pendingLocal;
     QSet<QString> pendingRemote;
@@ -575,6 +676,9 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
         if (d.tasks[i].remoteID && !localByRemote.contains(*d.tasks[i].remoteID))
             localByRemote.insert(*d.tasks[i].remoteID, i);
     }
+    const QueuedDeletes deleting(d.pending);
+    // Local ids that a pulled copy replaces with the id derived from the service's.
+    QHash<QUuid, QUuid> renamed;
     std::vector<FocusTask> merged;
     merged.reserve(d.tasks.size() + gathered.size());
     for (const FocusTask& task : d.tasks) {
@@ -585,6 +689,9 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
     for (FocusTask& pulled : gathered) {
         const QString remote = pulled.remoteID.value_or(QString());
         seen.insert(remote);
+        // Deleted here, the delete still on its way: the task stays gone.
+        if (deleting.remote.contains(remote) || deleting.local.contains(pulled.id))
+            continue;
         const auto local = localByRemote.constFind(remote);
         if (local != localByRemote.constEnd()) {
             const FocusTask& mine = d.tasks[*local];
@@ -594,6 +701,8 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
             }
             // The service does not carry reminders: the local one stays with the task.
             pulled.reminderAt = mine.reminderAt;
+            if (mine.id != pulled.id)
+                renamed.insert(mine.id, pulled.id);
         }
         merged.push_back(std::move(pulled));
     }
@@ -609,11 +718,82 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
         if (complete && version)
             snapshot.lastTaskVersion = version;
     });
+    // The selection, and with it the task of a round under way, follows the task to its new id.
+    if (const std::optional<QUuid>& active = m_workspace.activeTaskID(); active && renamed.contains(*active))
+        m_workspace.setActiveTaskID(renamed.value(*active));
     persistQuietly();
     co_return {};
 }
 
 // --- statistics pull -----------------------------------------------------------------------------
+
+namespace {
+
+// What identifies a focus session of the service as a round recorded on this device.
+struct SessionTrace {
+    QString clientID;
+    std::optional<Instant> startedAt;
+    std::optional<Instant> endedAt;
+    std::optional<QString> taskID;
+    qint64 minutes = 0;
+
+    static SessionTrace of(const QJsonObject& o)
+    {
+        SessionTrace t;
+        t.clientID = o.value(QStringLiteral("clientSessionId")).toString();
+        t.startedAt = parseCloudDate(o.value(QStringLiteral("startedAt")).toString());
+        t.endedAt = parseCloudDate(o.value(QStringLiteral("endedAt")).toString());
+        const QString task = o.value(QStringLiteral("taskId")).toString();
+        if (!task.isEmpty())
+            t.taskID = task;
+        t.minutes = qint64(o.value(QStringLiteral("durationMinutes")).toDouble());
+        return t;
+    }
+
+    static bool near(const std::optional<Instant>& a, Instant b) { return a && std::abs(a->seconds - b.seconds) < 1.0; }
+
+    // The same round: the save this device sent for it (the record's id is the save's client
+    // id), else the same end, task and length, the length read from the queued save's start
+    // when it is still queued.
+    bool isRoundOf(const FocusRecord& r, const std::vector<PendingWrite>& queue) const
+    {
+        if (!clientID.isEmpty() && QUuid::fromString(clientID) == r.id)
+            return true;
+        if (!near(endedAt, r.endedAt) || taskID != r.taskID)
+            return false;
+        if (minutes == std::max<qint64>(1, qint64(std::llround(double(r.seconds) / 60.0))))
+            return true;
+        return std::any_of(queue.begin(), queue.end(), [&](const PendingWrite& w) {
+            return w.kind == PendingWriteKind::saveSession && w.sessionStartedAt && w.sessionEndedAt
+                && near(startedAt, *w.sessionStartedAt) && near(endedAt, *w.sessionEndedAt);
+        });
+    }
+};
+
+} // namespace
+
+void AccountSession::adoptSavedSession(const PendingWrite& save, const QJsonObject& reply)
+{
+    const QJsonObject session = reply.value(QStringLiteral("session")).isObject()
+        ? reply.value(QStringLiteral("session")).toObject()
+        : reply;
+    const QString id = session.value(QStringLiteral("_id")).toString();
+    if (!isObjectID(id))
+        return;
+    const std::vector<FocusRecord>& records = m_workspace.data().records;
+    if (std::any_of(records.begin(), records.end(), [&](const FocusRecord& r) { return r.remoteID == id; }))
+        return;
+    auto it = std::find_if(records.begin(), records.end(), [&](const FocusRecord& r) { return r.id == save.id; });
+    if (it == records.end() && save.sessionEndedAt) {
+        it = std::find_if(records.begin(), records.end(), [&](const FocusRecord& r) {
+            return !r.remoteID && SessionTrace::near(r.endedAt, *save.sessionEndedAt) && r.taskID == save.remoteTaskID;
+        });
+    }
+    if (it == records.end() || it->remoteID)
+        return;
+    const size_t at = size_t(it - records.begin());
+    m_workspace.editData([&](WorkspaceSnapshot& d) { d.records[at].remoteID = id; });
+}
 
 QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
 {
@@ -650,16 +830,34 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
     const QJsonValue list
         = sessions && sessions->isObject() ? sessions->toObject().value(QStringLiteral("sessions")) : QJsonValue();
     if (list.isArray()) {
-        const std::vector<FocusRecord> pulled = parseCloudList<FocusRecord>(list.toArray(), parseCloudRecord).items;
+        std::vector<FocusRecord> pulled;
+        std::vector<SessionTrace> traces;
+        for (const QJsonValue& entry : list.toArray()) {
+            if (!entry.isObject())
+                continue;
+            CloudResult<FocusRecord> read = parseCloudRecord(entry.toObject());
+            if (!read)
+                continue;
+            traces.push_back(SessionTrace::of(entry.toObject()));
+            pulled.push_back(std::move(read).value());
+        }
         QSet<QString> ids;
         for (const FocusRecord& r : pulled) {
             if (r.remoteID)
                 ids.insert(*r.remoteID);
         }
+        const std::vector<PendingWrite>& queue = m_workspace.data().pending;
         std::vector<FocusRecord> records;
         for (const FocusRecord& r : m_workspace.data().records) {
-            if (!r.remoteID || !ids.contains(*r.remoteID))
-                records.push_back(r);
+            if (r.remoteID && ids.contains(*r.remoteID))
+                continue;
+            // A round saved here whose save got no answer comes back as the service's copy: one
+            // round, one record.
+            if (!r.remoteID && std::any_of(traces.begin(), traces.end(), [&](const SessionTrace& t) {
+                    return t.isRoundOf(r, queue);
+                }))
+                continue;
+            records.push_back(r);
         }
         records.insert(records.end(), pulled.begin(), pulled.end());
         std::stable_sort(records.begin(), records.end(),

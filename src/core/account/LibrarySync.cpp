@@ -98,20 +98,44 @@ QCoro::Task<void> LibrarySync::pushLibraryChanges(std::stop_token stop)
             co_return;
     }
 
+    // Only folders this device removed are deleted: one the register holds that this device never
+    // had was made elsewhere since the last pull, and the next pull brings it.
+    QSet<QString> removed;
+    for (const QString& id : m_workspace.data().removedFolderIDs.value_or(std::vector<QString> {}))
+        removed.insert(libraryFolderPath(id).mid(7));
+    QSet<QString> settled; // removals the register holds (or never had)
     const QJsonObject last = fields;
+    for (const QString& id : std::as_const(removed)) {
+        const QJsonValue entry = last.value(u"folder/"_s + id);
+        if (!entry.isObject() || (entry.toObject().contains("value"_L1) && entry.toObject().value("value"_L1).isNull()))
+            settled.insert(id);
+    }
     for (auto it = last.begin(); it != last.end(); ++it) {
         if (!it.key().startsWith("folder/"_L1) || !it.value().isObject())
             continue;
         const QJsonObject entry = it.value().toObject();
         if (entry.value("value"_L1).isNull() && entry.contains("value"_L1))
             continue;
-        if (pushedFolders.contains(it.key().mid(7)))
+        const QString id = it.key().mid(7);
+        if (pushedFolders.contains(id) || !removed.contains(id))
             continue;
         QJsonObject change = libraryChange(it.key(), QJsonValue::Null, last);
-        (void)co_await api.json(u"/api/notes/library"_s, "PATCH", change, stop);
+        const CloudResult<QJsonValue> deleted = co_await api.json(u"/api/notes/library"_s, "PATCH", change, stop);
         if (!ticket.valid())
             co_return;
+        if (deleted)
+            settled.insert(id);
     }
+    if (settled.isEmpty() || !read)
+        co_return;
+    m_workspace.editData([&](WorkspaceSnapshot& d) {
+        if (!d.removedFolderIDs)
+            return;
+        std::erase_if(*d.removedFolderIDs, [&](const QString& id) { return settled.contains(libraryFolderPath(id).mid(7)); });
+        if (d.removedFolderIDs->empty())
+            d.removedFolderIDs.reset();
+    });
+    m_workspace.persist();
 }
 
 } // namespace kavori

@@ -265,8 +265,53 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         co_return;
     QMap<QString, QString> folderByNote;
     if (libraryReply && libraryReply->isObject()) {
-        const CloudLibrary library = parseCloudLibrary(libraryReply->toObject());
+        CloudLibrary library = parseCloudLibrary(libraryReply->toObject());
         folderByNote = library.folderByNote;
+        // Folders removed here whose removal has not reached the register stay removed; folders the
+        // register holds as removed (by another device) go here too.
+        QSet<QString> removed;
+        for (const QString& id : m_workspace.data().removedFolderIDs.value_or(std::vector<QString> {}))
+            removed.insert(id);
+        std::erase_if(library.folders, [&](const NoteFolder& f) { return removed.contains(f.id); });
+        const QJsonObject fields = libraryFields(libraryReply->toObject());
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            if (it.key().startsWith("folder/"_L1) && it.value().isObject()
+                && it.value().toObject().contains("value"_L1) && it.value().toObject().value("value"_L1).isNull())
+                removed.insert(it.key().mid(7));
+        }
+        // Top-level folders of one name made on two devices before either pulled are one folder:
+        // the one with the lower id stays, the other hands its notebooks and subfolders over and is
+        // removed from the register.
+        QHash<QString, QString> duplicates;
+        {
+            QHash<QString, QString> firstByName;
+            for (const NoteFolder& folder : library.folders) {
+                if (folder.parentID)
+                    continue;
+                const QString name = folder.name.toLower();
+                const auto found = firstByName.constFind(name);
+                if (found == firstByName.constEnd())
+                    firstByName.insert(name, folder.id);
+                else if (folder.id < *found) {
+                    duplicates.insert(*found, folder.id);
+                    firstByName.insert(name, folder.id);
+                } else
+                    duplicates.insert(folder.id, *found);
+            }
+            for (auto it = duplicates.begin(); it != duplicates.end(); ++it) {
+                while (duplicates.contains(it.value()) && duplicates.value(it.value()) != it.key())
+                    it.value() = duplicates.value(it.value());
+            }
+            std::erase_if(library.folders, [&](const NoteFolder& f) { return duplicates.contains(f.id); });
+            for (auto it = folderByNote.begin(); it != folderByNote.end(); ++it) {
+                if (duplicates.contains(it.value()))
+                    it.value() = duplicates.value(it.value());
+            }
+            for (NoteFolder& folder : library.folders) {
+                if (folder.parentID && duplicates.contains(*folder.parentID))
+                    folder.parentID = duplicates.value(*folder.parentID);
+            }
+        }
         QSet<QString> ids;
         QHash<QString, QString> idByName;
         for (const NoteFolder& folder : library.folders) {
@@ -281,6 +326,14 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         for (const NoteFolder& folder : m_workspace.data().folders) {
             if (ids.contains(folder.id))
                 continue;
+            if (duplicates.contains(folder.id)) {
+                remap.insert(folder.id, duplicates.value(folder.id));
+                continue;
+            }
+            if (removed.contains(folder.id)) {
+                remap.insert(folder.id, folder.parentID.value_or(QString()));
+                continue;
+            }
             if (const auto named = idByName.constFind(folder.name.toLower()); named != idByName.constEnd()) {
                 remap.insert(folder.id, *named);
                 continue;
@@ -290,16 +343,27 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         m_workspace.editData([&](WorkspaceSnapshot& data) {
             data.folders = library.folders;
             data.folders.insert(data.folders.end(), localOnly.begin(), localOnly.end());
-            for (NoteFolder& folder : data.folders) {
-                if (folder.parentID && remap.contains(*folder.parentID))
-                    folder.parentID = remap.value(*folder.parentID);
-            }
-            for (Notebook& notebook : data.notebooks) {
-                if (notebook.folderID && remap.contains(*notebook.folderID))
-                    notebook.folderID = remap.value(*notebook.folderID);
+            // A removed folder hands its contents to its parent (none at the top).
+            const auto moved = [&](std::optional<QString>& id) {
+                if (!id || !remap.contains(*id))
+                    return;
+                const QString to = remap.value(*id);
+                id = to.isEmpty() ? std::nullopt : std::optional<QString>(to);
+            };
+            for (NoteFolder& folder : data.folders)
+                moved(folder.parentID);
+            for (Notebook& notebook : data.notebooks)
+                moved(notebook.folderID);
+            if (!duplicates.isEmpty()) {
+                std::vector<QString> removedHere = data.removedFolderIDs.value_or(std::vector<QString> {});
+                for (auto it = duplicates.cbegin(); it != duplicates.cend(); ++it) {
+                    if (std::find(removedHere.begin(), removedHere.end(), it.key()) == removedHere.end())
+                        removedHere.push_back(it.key());
+                }
+                data.removedFolderIDs = std::move(removedHere);
             }
         });
-        if (!localOnly.empty()) {
+        if (!localOnly.empty() || !duplicates.isEmpty()) {
             co_await m_library.pushLibraryChanges(stop);
             if (!ticket.valid())
                 co_return;
@@ -364,10 +428,21 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     });
     m_workspace.persist();
 
+    QStringList firstUploads;
     for (const Notebook& notebook : kept) {
-        if (notebook.isCloudSynced || notebook.ownerId)
+        if (!notebook.isCloudSynced && !notebook.ownerId)
+            firstUploads << notebook.id;
+    }
+    for (const QString& id : std::as_const(firstUploads)) {
+        // The workspace's copy as it is when its turn comes: one edited while earlier uploads were
+        // on their way has its newer copy sent already, and an older one must not follow it.
+        if (m_inFlight.contains(id))
             continue;
-        co_await uploadNotebook(notebook, stop);
+        const std::vector<Notebook>& now = m_workspace.data().notebooks;
+        const auto it = std::find_if(now.begin(), now.end(), [&](const Notebook& n) { return n.id == id; });
+        if (it == now.end() || it->isCloudSynced || it->ownerId)
+            continue;
+        co_await uploadNotebook(*it, stop);
         if (!ticket.valid())
             co_return;
     }

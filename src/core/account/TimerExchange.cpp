@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <algorithm>
+#include <cmath>
 
 namespace kavori {
 
@@ -62,8 +63,44 @@ QCoro::Task<void> TimerExchange::pushRuntime(std::stop_token stop)
     state.deviceID = m_workspace.data().deviceID;
     state.now = m_clock.now();
     state.origin = m_workspace.remoteOrigin();
-    // The reply carries nothing this device needs; a lost push is repaired by the next change.
-    (void)co_await m_api.json(QStringLiteral("/api/focus-runtime"), "PUT", runtimeBody(state), stop);
+    // Stamped on the service's clock, which stamps the states of every device.
+    m_localUpdatedAtMs = std::max(m_localUpdatedAtMs, state.now.unixMs() + m_serviceOffsetMs);
+    const quint64 push = ++m_pushes;
+    std::weak_ptr<void> alive = m_alive;
+    // A lost push is repaired by the next change, or by the next pull that finds an older state
+    // at the service.
+    const CloudResult<QJsonValue> sent
+        = co_await m_api.json(QStringLiteral("/api/focus-runtime"), "PUT", runtimeBody(state), stop);
+    if (alive.expired())
+        co_return;
+    if (sent && sent->isObject()) {
+        learnServiceTime(sent->toObject());
+        const QJsonValue stamped = sent->toObject().value(QStringLiteral("sync")).toObject().value(QStringLiteral("updatedAtMs"));
+        // The service's own stamp replaces the estimate.
+        if (push == m_pushes && stamped.isDouble())
+            m_localUpdatedAtMs = stamped.toDouble();
+    }
+    if (push == m_pushes)
+        m_localUnsent = !sent;
+}
+
+void TimerExchange::learnServiceTime(const QJsonObject& reply)
+{
+    const QJsonValue serverMs = reply.value(QStringLiteral("serverTimeMs"));
+    if (serverMs.isDouble() && std::isfinite(serverMs.toDouble()))
+        m_serviceOffsetMs = serverMs.toDouble() - m_clock.now().unixMs();
+}
+
+bool TimerExchange::applyIfCurrent(const RemoteTimer& timer)
+{
+    // A state older than this device's own last change (a push that failed, a late event) would
+    // stop or restart a round for nothing.
+    if (timer.updatedAtMs < m_localUpdatedAtMs)
+        return false;
+    m_localUpdatedAtMs = timer.updatedAtMs;
+    m_localUnsent = false;
+    m_workspace.applyRemoteTimer(timer);
+    return true;
 }
 
 QCoro::Task<CloudResult<void>> TimerExchange::pullRuntime(std::stop_token stop)
@@ -74,9 +111,13 @@ QCoro::Task<CloudResult<void>> TimerExchange::pullRuntime(std::stop_token stop)
         co_return reply.error();
     if (!ticket.valid() || !reply->isObject())
         co_return {};
+    learnServiceTime(reply->toObject());
     if (std::optional<RemoteTimer> timer
-        = parseRemoteTimer(reply->toObject(), m_workspace.data().deviceID, m_clock.now()))
-        m_workspace.applyRemoteTimer(*timer);
+        = parseRemoteTimer(reply->toObject(), m_workspace.data().deviceID, m_clock.now())) {
+        // The service holds an older state than this device: this device's state goes out again.
+        if (!applyIfCurrent(*timer))
+            co_await pushRuntime(stop);
+    }
     co_return {};
 }
 
@@ -182,8 +223,14 @@ QCoro::Task<bool> TimerExchange::readStreamOnce(std::stop_token stop)
         lines.feed(r->readAll(), [&](QByteArrayView line) {
             if (stop.stop_requested() || alive.expired())
                 return;
-            if (std::optional<RemoteTimer> timer = parseSSEDataLine(line, m_workspace.data().deviceID, m_clock.now()))
-                m_workspace.applyRemoteTimer(*timer);
+            if (std::optional<RemoteTimer> timer = parseSSEDataLine(line, m_workspace.data().deviceID, m_clock.now())) {
+                // The service holds an older state than this device's: send this device's again.
+                if (!applyIfCurrent(*timer))
+                    TaskHandle::start([this, alive](std::stop_token s) -> QCoro::Task<> {
+                        if (!alive.expired())
+                            co_await pushRuntime(s);
+                    });
+            }
         });
     };
     const QMetaObject::Connection onHead = connect(r, &QNetworkReply::metaDataChanged, r, checkStatus);

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -48,6 +49,12 @@ public:
     // Sign-out clears the flag itself (the stream task may still be winding down).
     void setStreamConnected(bool connected);
 
+    // Applies a pulled or streamed state unless it is older than this device's own last timer
+    // state; false when it was left aside.
+    bool applyIfCurrent(const RemoteTimer& timer);
+    // The last push of this device's state failed.
+    bool localStateUnsent() const { return m_localUnsent; }
+
     // One stream line → the timer it carries; none for anything but a "data:" line holding a JSON
     // object from another device.
     static std::optional<RemoteTimer> parseSSEDataLine(QByteArrayView line, const QString& deviceID, Instant now);
@@ -73,12 +80,21 @@ Q_SIGNALS:
 private:
     // One connection: false when it never connected (status outside 2xx or no reply).
     QCoro::Task<bool> readStreamOnce(std::stop_token stop);
+    // The service's clock against this device's, from a reply that carries "serverTimeMs".
+    void learnServiceTime(const QJsonObject& reply);
 
     CloudAPI& m_api;
     Workspace& m_workspace;
     Clock& m_clock;
     SessionLink m_link;
     bool m_streamConnected = false;
+    // When this device's timer last changed (its own push or an applied state), in ms since 1970
+    // on the service's clock.
+    double m_localUpdatedAtMs = 0;
+    // The service's clock minus this device's, in ms; 0 until a reply tells.
+    double m_serviceOffsetMs = 0;
+    bool m_localUnsent = false;
+    quint64 m_pushes = 0;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

@@ -282,6 +282,8 @@ QCoro::Task<CloudResult<QJsonValue>> CloudAPI::json(
     failure.authenticatorRequired = failure.code == QStringLiteral("TOTP_REQUIRED");
     failure.linkSuggested = failure.code == QStringLiteral("LINK_SUGGESTED");
     failure.maskedEmail = reply::text(object, "maskedEmail");
+    if (!object.isEmpty())
+        failure.details = object;
     co_return failure;
 }
 

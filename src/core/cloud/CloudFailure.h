@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -18,8 +19,17 @@ struct CloudFailure {
     std::optional<QString> maskedEmail;
     // The service's machine-readable error code, as sent.
     std::optional<QString> code;
+    // The refusal's whole JSON object, for callers that read more than the message (the
+    // service's current copy that comes with a conflict).
+    std::optional<QJsonObject> details;
 
-    bool operator==(const CloudFailure&) const = default;
+    // The same refusal: the reply's other content does not count.
+    bool operator==(const CloudFailure& other) const
+    {
+        return status == other.status && message == other.message
+            && authenticatorRequired == other.authenticatorRequired && linkSuggested == other.linkSuggested
+            && maskedEmail == other.maskedEmail && code == other.code;
+    }
 };
 
 } // namespace kavori

@@ -438,6 +438,12 @@ void Workspace::deleteFolder(const QString& id)
     editData([&](WorkspaceSnapshot& d) {
         std::erase_if(d.folders, [&](const NoteFolder& f) { return f.id == id; });
         if (found) {
+            // Kept until the library register has dropped it too: a push deletes only folders
+            // this device removed, never ones it has not seen yet.
+            std::vector<QString> removed = d.removedFolderIDs.value_or(std::vector<QString> {});
+            if (std::find(removed.begin(), removed.end(), id) == removed.end())
+                removed.push_back(id);
+            d.removedFolderIDs = std::move(removed);
             for (NoteFolder& f : d.folders) {
                 if (f.parentID == id)
                     f.parentID = parent;

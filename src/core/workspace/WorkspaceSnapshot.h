@@ -54,6 +54,10 @@ struct WorkspaceSnapshot {
     std::optional<qint64> eveningNoteHour;
     std::optional<bool> dndDuringFocus;
     std::optional<qint64> streakFreezes;
+    // The account whose data this workspace holds, and the folders removed here whose removal
+    // the service's library register has not taken yet.
+    std::optional<QString> accountID;
+    std::optional<std::vector<QString>> removedFolderIDs;
 
     bool operator==(const WorkspaceSnapshot&) const = default;
 
@@ -92,6 +96,8 @@ struct WorkspaceSnapshot {
         io("eveningNoteHour", s.eveningNoteHour);
         io("dndDuringFocus", s.dndDuringFocus);
         io("streakFreezes", s.streakFreezes);
+        io("accountID", s.accountID);
+        io("removedFolderIDs", s.removedFolderIDs);
         // The heavy lists go last in the file: a quick start reads everything before them and
         // leaves them for later (Workspace::Loading).
         io("records", s.records);

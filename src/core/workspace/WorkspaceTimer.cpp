@@ -183,7 +183,8 @@ void Workspace::saveCompletedDraft(bool startBreak)
         d.records.insert(d.records.begin(), record);
         if (!fromDiscord) {
             PendingWrite w;
-            w.id = newUuid();
+            // The save's client id is the record's id, so the service's copy is known as this record.
+            w.id = record.id;
             w.kind = PendingWriteKind::saveSession;
             w.remoteTaskID = draft.taskID;
             w.sessionStartedAt = draft.startedAt;

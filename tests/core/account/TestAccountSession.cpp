@@ -201,6 +201,36 @@ private Q_SLOTS:
         QVERIFY(h.session->syncLoopTask().isRunning());
     }
 
+    // Only a sign-in supersedes boot's answer: another account operation that is busy when the
+    // answer arrives (a profile save) leaves boot to bring the session up with its loops.
+    void bootAnswerStandsWhileAnotherOperationIsBusy()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.start(true));
+        const QString sessionPath = QStringLiteral("/api/auth/session");
+        const QString accountPath = QStringLiteral("/api/account");
+        h.server.holdNext(sessionPath);
+        const TaskHandle boot = detach([&] { return h.session->boot(); });
+        QVERIFY(h.waitFor([&] { return h.server.seenFor(sessionPath).size() == 1; }));
+        h.server.holdNext(accountPath);
+        const TaskHandle save = detach([&]() -> QCoro::Task<> { (void)co_await h.session->updateProfile(QStringLiteral("Ada L")); });
+        QVERIFY(h.waitFor([&] { return h.server.seenFor(accountPath).size() == 1; }));
+        QVERIFY(h.session->isBusy());
+        QVERIFY(h.server.answerHeld(sessionPath,
+            { 200, R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})",
+                { { "Content-Type", "application/json" } } }));
+        QVERIFY(h.waitFor([&] { return !boot.isRunning(); }));
+        QVERIFY(h.server.answerHeld(accountPath,
+            { 200, R"({"user":{"name":"Ada L"}})", { { "Content-Type", "application/json" } } }));
+        QVERIFY(h.waitFor([&] { return !save.isRunning(); }));
+
+        QVERIFY(h.session->syncLoopTask().isRunning());
+        QVERIFY(h.session->runtimeStreamTask().isRunning());
+        QVERIFY(h.session->syncState().isSynced());
+        QVERIFY(!h.server.seenFor(QStringLiteral("/api/tasks/version")).isEmpty());
+    }
+
     // --- sign-in ---------------------------------------------------------------------------
 
     void sendCodeTrimsTheAddress()

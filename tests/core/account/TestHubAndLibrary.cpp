@@ -99,10 +99,8 @@ private Q_SLOTS:
 
         // A folder deleted here is deleted there, against its own version; a notebook moved out
         // of every folder is sent as null.
-        a.ws().editData([](WorkspaceSnapshot& d) {
-            d.folders.pop_back();
-            d.notebooks.front().folderID.reset();
-        });
+        a.ws().deleteFolder(QStringLiteral("f-old"));
+        a.ws().editData([](WorkspaceSnapshot& d) { d.notebooks.front().folderID.reset(); });
         test::await(a.library->pushLibraryChanges());
         const auto later = a.net().matching("PATCH", QStringLiteral("/api/notes/library"));
         QCOMPARE(later.size(), 2);

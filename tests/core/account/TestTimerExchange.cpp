@@ -5,6 +5,7 @@
 #include "account/TimerExchange.h"
 #include "kit/Async.h"
 
+#include <QDateTime>
 #include <QHttpServer>
 
 using namespace kavori;
@@ -150,6 +151,29 @@ private Q_SLOTS:
         b.device->ws->setRemainingSeconds(77);
         QVERIFY(test::await(b.timer->pullRuntime()).ok());
         QCOMPARE(b.device->ws->remainingSeconds(), 77);
+    }
+
+    // A state older than this device's last timer change is left aside, on the stream as on the
+    // pull (both go through the same rule); a newer one is applied.
+    void olderStatesNeverReplaceTheLocalOne()
+    {
+        Peer a = peer(QStringLiteral("stale@example.com"));
+        QVERIFY(a.device);
+        a.device->ws->start();
+        test::await(a.timer->pushRuntime());
+        QVERIFY(!a.timer->localStateUnsent());
+        const double pushedAt = double(QDateTime::currentMSecsSinceEpoch());
+
+        RemoteTimer idle;
+        idle.status = QStringLiteral("idle");
+        idle.updatedAtMs = pushedAt - 60'000;
+        QVERIFY(!a.timer->applyIfCurrent(idle));
+        QVERIFY(a.device->ws->running());
+
+        idle.updatedAtMs = pushedAt + 60'000;
+        QVERIFY(a.timer->applyIfCurrent(idle));
+        QVERIFY(!a.device->ws->running());
+        QVERIFY(!a.device->ws->midSession());
     }
 
     void streamMirrorsOtherDeviceAndSkipsOwnEcho()

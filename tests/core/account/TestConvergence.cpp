@@ -1,0 +1,313 @@
+// Two or three devices of one user against one in-process service: each scenario runs with the
+// devices cut off or their requests failing, then ends with faults off and every device synced,
+// and checks that all devices and the service hold the same tasks, records, focus minutes,
+// notebooks, folders, habits, exams and timer, nothing lost and nothing doubled.
+#include "ConvergenceHarness.h"
+#include "WorkspaceProbe.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+using namespace kavori;
+using namespace kavori::test;
+using Fault = FaultyNetwork::Fault;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Cuts the device off (every request refused) or brings it back to its fault injector.
+void setOffline(SyncDevice& d, bool offline)
+{
+    if (offline) {
+        d.network.policy = [](const QByteArray&, const QString& path) {
+            return path.startsWith(QLatin1String("/api/focus-runtime/stream")) ? Fault::none : Fault::refused;
+        };
+    } else {
+        d.network.policy = [&d](const QByteArray& method, const QString& path) {
+            if (d.hook)
+                d.hook(method, path);
+            return d.injector.next(method, path);
+        };
+    }
+}
+
+// Every request of the given method and path prefix has its answer lost after the service did
+// the work, the first time it is sent.
+void loseFirstAnswers(SyncDevice& d, QByteArray method, QString prefix)
+{
+    auto lost = std::make_shared<QSet<QString>>();
+    d.network.policy = [method, prefix, lost](const QByteArray& m, const QString& path) {
+        if (m == method && path.startsWith(prefix) && !lost->contains(path)) {
+            lost->insert(path);
+            return Fault::lostReply;
+        }
+        return Fault::none;
+    };
+}
+
+void finishRound(Fleet& fleet, SyncDevice& d, std::chrono::minutes length)
+{
+    d.ws->start();
+    fleet.clock.advance(length);
+    d.ws->finishCurrentRound(fleet.clock.now());
+    d.ws->saveCompletedDraft(false);
+}
+
+QStringList titles(const Workspace& ws)
+{
+    QStringList list;
+    for (const FocusTask& t : ws.data().tasks)
+        list << t.title;
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class TestConvergence : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { WorkspaceProbe::pinTimeZoneToUtc(); }
+
+    void scenarios_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("devices");
+        const char* rows[][2] = {
+            { "offline edits on both sides", "2" },
+            { "delete against edit", "2" },
+            { "folder made on both", "3" },
+            { "round started on both", "2" },
+            { "one notebook edited on both while offline", "2" },
+            { "habits and exams made on both while offline", "2" },
+            { "round saved, answer lost", "2" },
+            { "task made here, selected, first pull", "2" },
+            { "folder made elsewhere between pulls", "2" },
+            { "task deleted while its delete waits", "2" },
+            { "stale shared timer after a failed push", "2" },
+            { "notebook edited while the pull uploads", "2" },
+            { "retried edit already applied", "2" },
+            { "lost replies to creates", "3" },
+            { "lost replies to updates", "3" },
+            { "lost replies to deletes", "3" },
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QByteArray(row[1]).toInt();
+    }
+
+    void scenarios()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(int, devices);
+        Fleet fleet;
+        QVERIFY(fleet.start(devices, 11));
+        SyncDevice& a = fleet[0];
+        SyncDevice& b = fleet[1];
+        // What must survive, checked beside the agreement of all holdings.
+        QStringList expectedTitles;
+        int expectedRecords = -1;
+
+        if (scenario == QLatin1String("offline edits on both sides")) {
+            a.ws->addTask(QStringLiteral("Shared"));
+            QVERIFY(a.sync());
+            QVERIFY(b.sync());
+            setOffline(a, true);
+            setOffline(b, true);
+            a.ws->addTask(QStringLiteral("From A"));
+            b.ws->addTask(QStringLiteral("From B"));
+            a.ws->updateTask(a.taskTitled(QStringLiteral("Shared"))->id, TaskEdit { .project = QStringLiteral("Maths") });
+            b.ws->toggleTask(b.taskTitled(QStringLiteral("From B"))->id);
+            QVERIFY(fleet.settle());
+            expectedTitles = { QStringLiteral("From A"), QStringLiteral("From B"), QStringLiteral("Shared") };
+        } else if (scenario == QLatin1String("delete against edit")) {
+            a.ws->addTask(QStringLiteral("Contested"));
+            a.ws->addTask(QStringLiteral("Bystander"));
+            QVERIFY(a.sync());
+            QVERIFY(b.sync());
+            setOffline(a, true);
+            setOffline(b, true);
+            a.ws->deleteTask(a.taskTitled(QStringLiteral("Contested"))->id);
+            b.ws->updateTask(
+                b.taskTitled(QStringLiteral("Contested"))->id, TaskEdit { .title = QStringLiteral("Contested, edited") });
+            QVERIFY(fleet.settle());
+        } else if (scenario == QLatin1String("folder made on both")) {
+            QVERIFY(a.ws->createFolder(QStringLiteral("Physics")));
+            QVERIFY(b.ws->createFolder(QStringLiteral("Chemistry")));
+            QVERIFY(fleet[2].ws->createFolder(QStringLiteral("Physics")));
+            QVERIFY(fleet.settle());
+        } else if (scenario == QLatin1String("round started on both")) {
+            a.ws->start();
+            b.ws->start();
+            fleet.clock.advance(25min);
+            a.ws->finishCurrentRound(fleet.clock.now());
+            a.ws->saveCompletedDraft(false);
+            b.ws->finishCurrentRound(fleet.clock.now());
+            b.ws->saveCompletedDraft(false);
+            expectedRecords = 2;
+        } else if (scenario == QLatin1String("one notebook edited on both while offline")) {
+            const Notebook n
+                = a.ws->createNotebook(QStringLiteral("Physics"), QStringLiteral("sage"), QStringLiteral("blank"));
+            a.ws->addPage(n.id, QStringLiteral("blank"));
+            QTest::qWait(200);
+            QVERIFY(a.sync());
+            QVERIFY(b.sync());
+            const QString id = a.ws->data().notebooks.front().id;
+            run(b.session->pushLibraryChanges());
+            setOffline(a, true);
+            setOffline(b, true);
+            a.ws->deletePage(id, 1);
+            b.ws->movePage(id, 1, 0);
+            QVERIFY(fleet.settle());
+        } else if (scenario == QLatin1String("habits and exams made on both while offline")) {
+            setOffline(a, true);
+            setOffline(b, true);
+            a.ws->addHabit(QStringLiteral("Stretch"));
+            b.ws->addHabit(QStringLiteral("Read"));
+            a.ws->addExam(QStringLiteral("Finals"), QStringLiteral("Maths"), QStringLiteral("2025-06-01"));
+            b.ws->addExam(QStringLiteral("Oral"), QStringLiteral("French"), QStringLiteral("2025-06-03"));
+            QVERIFY(fleet.settle());
+        } else if (scenario == QLatin1String("round saved, answer lost")) {
+            loseFirstAnswers(a, "POST", QStringLiteral("/api/focus-sessions"));
+            finishRound(fleet, a, 25min);
+            QVERIFY(a.sync());
+            expectedRecords = 1;
+        } else if (scenario == QLatin1String("task made here, selected, first pull")) {
+            const std::optional<FocusTask> t = a.ws->addTask(QStringLiteral("Essay"));
+            a.ws->setActiveTaskID(t->id);
+            a.ws->start();
+            QVERIFY(a.sync());
+            QCOMPARE(a.ws->activeTaskID(), std::optional<QUuid>(a.taskTitled(QStringLiteral("Essay"))->id));
+            fleet.clock.advance(25min);
+            a.ws->finishCurrentRound(fleet.clock.now());
+            a.ws->saveCompletedDraft(false);
+            QCOMPARE(a.ws->data().records.front().task, QStringLiteral("Essay"));
+            expectedTitles = { QStringLiteral("Essay") };
+            expectedRecords = 1;
+        } else if (scenario == QLatin1String("folder made elsewhere between pulls")) {
+            QVERIFY(b.ws->createFolder(QStringLiteral("Physics")));
+            run(b.session->pushLibraryChanges());
+            QVERIFY(a.ws->createFolder(QStringLiteral("Chemistry")));
+            run(a.session->pushLibraryChanges());
+        } else if (scenario == QLatin1String("task deleted while its delete waits")) {
+            a.ws->addTask(QStringLiteral("Doomed"));
+            QVERIFY(a.sync());
+            b.ws->addTask(QStringLiteral("Kept"));
+            QVERIFY(b.sync());
+            setOffline(a, true);
+            a.ws->deleteTask(a.taskTitled(QStringLiteral("Doomed"))->id);
+            QVERIFY(a.sync());
+            QVERIFY(!a.taskTitled(QStringLiteral("Doomed")));
+            expectedTitles = { QStringLiteral("Kept") };
+        } else if (scenario == QLatin1String("stale shared timer after a failed push")) {
+            b.ws->start();
+            b.ws->reset();
+            QTest::qWait(200);
+            fleet.clock.advance(1min);
+            setOffline(a, true);
+            a.ws->start();
+            QTest::qWait(100);
+            setOffline(a, false);
+            QVERIFY(a.sync());
+            QVERIFY(a.ws->running());
+            QCOMPARE(fleet.serviceHoldings().timer, QStringLiteral("running"));
+        } else if (scenario == QLatin1String("notebook edited while the pull uploads")) {
+            setOffline(a, true);
+            const Notebook second
+                = a.ws->createNotebook(QStringLiteral("History"), QStringLiteral("sage"), QStringLiteral("blank"));
+            a.ws->addPage(second.id, QStringLiteral("blank"));
+            a.ws->createNotebook(QStringLiteral("Biology"), QStringLiteral("sage"), QStringLiteral("blank"));
+            QTest::qWait(100);
+            setOffline(a, false);
+            bool edited = false;
+            a.hook = [&](const QByteArray& method, const QString& path) {
+                if (!edited && method == "PUT" && path == QLatin1String("/api/notes")) {
+                    edited = true;
+                    QTimer::singleShot(0, [&a, &fleet, id = second.id] {
+                        fleet.clock.advance(1s);
+                        a.ws->deletePage(id, 1);
+                    });
+                }
+            };
+            QVERIFY(a.sync());
+        } else if (scenario == QLatin1String("retried edit already applied")) {
+            a.ws->addTask(QStringLiteral("Draft"));
+            QVERIFY(a.sync());
+            loseFirstAnswers(a, "PATCH", QStringLiteral("/api/tasks/"));
+            a.ws->updateTask(a.taskTitled(QStringLiteral("Draft"))->id, TaskEdit { .title = QStringLiteral("Draft 1") });
+            QVERIFY(a.sync());
+            a.ws->updateTask(a.taskTitled(QStringLiteral("Draft 1"))->id, TaskEdit { .title = QStringLiteral("Draft 2") });
+            QVERIFY(a.sync());
+            QVERIFY(a.ws->conflicts().empty());
+            expectedTitles = { QStringLiteral("Draft 2") };
+        } else if (scenario == QLatin1String("lost replies to creates")) {
+            for (size_t i = 0; i < fleet.devices.size(); ++i) {
+                loseFirstAnswers(fleet[i], "POST", QStringLiteral("/api/tasks"));
+                fleet[i].ws->addTask(QStringLiteral("Made on %1").arg(i));
+                expectedTitles << QStringLiteral("Made on %1").arg(i);
+            }
+            QVERIFY(fleet.settle());
+        } else if (scenario == QLatin1String("lost replies to updates")) {
+            a.ws->addTask(QStringLiteral("Shared"));
+            QVERIFY(a.sync());
+            for (size_t i = 0; i < fleet.devices.size(); ++i) {
+                QVERIFY(fleet[i].sync());
+                loseFirstAnswers(fleet[i], "PATCH", QStringLiteral("/api/tasks/"));
+            }
+            a.ws->updateTask(a.taskTitled(QStringLiteral("Shared"))->id, TaskEdit { .title = QStringLiteral("Shared v2") });
+            QVERIFY(fleet.settle());
+            expectedTitles = { QStringLiteral("Shared v2") };
+        } else if (scenario == QLatin1String("lost replies to deletes")) {
+            a.ws->addTask(QStringLiteral("One"));
+            a.ws->addTask(QStringLiteral("Two"));
+            QVERIFY(a.sync());
+            for (size_t i = 0; i < fleet.devices.size(); ++i) {
+                QVERIFY(fleet[i].sync());
+                loseFirstAnswers(fleet[i], "DELETE", QStringLiteral("/api/tasks/"));
+            }
+            b.ws->deleteTask(b.taskTitled(QStringLiteral("One"))->id);
+            QVERIFY(fleet.settle());
+            expectedTitles = { QStringLiteral("Two") };
+        } else {
+            QFAIL("unknown scenario");
+        }
+
+        for (auto& d : fleet.devices)
+            setOffline(*d, false);
+        QVERIFY(fleet.bringToRest());
+        const QString divergence = fleet.divergence();
+        QVERIFY2(divergence.isEmpty(), qPrintable(divergence));
+        if (!expectedTitles.isEmpty()) {
+            expectedTitles.sort();
+            QCOMPARE(titles(*a.ws), expectedTitles);
+        }
+        if (expectedRecords >= 0)
+            QCOMPARE(int(a.ws->data().records.size()), expectedRecords);
+        if (scenario == QLatin1String("folder made on both")) {
+            QStringList names;
+            for (const NoteFolder& f : a.ws->data().folders)
+                names << f.name;
+            names.sort();
+            QCOMPARE(names, QStringList({ QStringLiteral("Chemistry"), QStringLiteral("Physics") }));
+        } else if (scenario == QLatin1String("folder made elsewhere between pulls")) {
+            QCOMPARE(a.ws->data().folders.size(), size_t(2));
+        } else if (scenario == QLatin1String("habits and exams made on both while offline")) {
+            QCOMPARE(a.ws->data().habits.size(), size_t(2));
+            QCOMPARE(a.ws->data().exams.size(), size_t(2));
+        } else if (scenario == QLatin1String("stale shared timer after a failed push")) {
+            QVERIFY(a.ws->running());
+            QVERIFY(b.ws->running());
+        } else if (scenario == QLatin1String("notebook edited while the pull uploads")) {
+            for (const Notebook& n : a.ws->data().notebooks) {
+                if (n.title == QLatin1String("History"))
+                    QCOMPARE(n.pages.size(), size_t(1));
+            }
+            QCOMPARE(a.ws->data().notebooks.size(), size_t(2));
+        } else if (scenario == QLatin1String("one notebook edited on both while offline")) {
+            QCOMPARE(a.ws->data().notebooks.size(), size_t(1));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConvergence)
+#include "TestConvergence.moc"
