@@ -705,7 +705,12 @@ QString TextDocument::string(quint32 index) const
 {
     const Node& n = m_nodes[index];
     const char* p = n.number.text;
-    return n.nonAscii ? QString::fromUtf8(p, n.count) : QString::fromLatin1(p, n.count);
+    if (!n.nonAscii)
+        return QString::fromLatin1(p, n.count);
+    // fromUtf8 drops a leading byte order mark, which inside a string is the text's own character.
+    if (n.count >= 3 && std::memcmp(p, "\xef\xbb\xbf", 3) == 0)
+        return QChar(0xFEFF) + QString::fromUtf8(p + 3, n.count - 3);
+    return QString::fromUtf8(p, n.count);
 }
 
 QJsonValue TextDocument::toJsonValue(quint32 index) const

@@ -175,6 +175,19 @@ private Q_SLOTS:
         QCOMPARE(*json::encode(*viaQt), *bytes);
     }
 
+    // A text that starts with U+FEFF keeps it: only a byte order mark before the document is not
+    // part of it.
+    void textStartingWithAByteOrderMarkKeepsIt()
+    {
+        Outer o;
+        o.items = { { QString(QChar(0xFEFF)) + QStringLiteral("title"), std::nullopt },
+            { QString(QChar(0xFEFF)), 1 }, { QStringLiteral("é") + QChar(0xFEFF), 2 } };
+        const std::optional<QByteArray> bytes = json::encode(o);
+        QVERIFY(bytes);
+        QCOMPARE(json::decodeText<Outer>(*bytes), std::optional(o));
+        QCOMPARE(json::decodeText<Outer>("\xef\xbb\xbf" + *bytes), std::optional(o));
+    }
+
     void splitArrays_data();
     void splitArrays();
     void findMember_data();
