@@ -7,6 +7,7 @@ packages=(
   qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev libqt6opengl6-dev
   qcoro-qt6-dev libbenchmark-dev libsimdjson-dev libarchive-dev
   xvfb xauth fonts-inter dbus libpam0g-dev
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
