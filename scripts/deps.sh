@@ -8,6 +8,7 @@ packages=(
   qcoro-qt6-dev libbenchmark-dev libsimdjson-dev libarchive-dev
   xvfb xauth fonts-inter dbus libpam0g-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "Totp.h"
 #include "kit/Clock.h"
 
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -169,6 +170,7 @@ void AccountStore::purgeExpired()
     QSqlQuery q;
     m_db.run(q, QStringLiteral("DELETE FROM sessions WHERE expires_ms <= ?"), { now });
     m_db.run(q, QStringLiteral("DELETE FROM email_codes WHERE expires_ms <= ?"), { now });
+    m_db.run(q, QStringLiteral("DELETE FROM email_code_failures WHERE failed_ms <= ?"), { now - 3600 * 1000 });
     m_db.run(q, QStringLiteral("DELETE FROM discord_attempts WHERE expires_ms <= ?"), { now });
 }
 
@@ -228,7 +230,7 @@ QString AccountStore::issueCode(const QString& email)
     if (!m_db.run(q,
             QStringLiteral("INSERT OR REPLACE INTO email_codes (email, code_hash, expires_ms, attempts, sent_ms) "
                            "VALUES (?, ?, ?, 0, ?)"),
-            { email, http::digest((email + QLatin1Char(':') + code).toUtf8()), now + codeLifetimeSeconds * 1000, now }))
+            { email, codeDigest(email, code), now + codeLifetimeSeconds * 1000, now }))
         return {};
     return code;
 }
@@ -250,14 +252,41 @@ AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QStr
     }
     if (attempts >= codeAttempts)
         return CodeCheck::TooManyAttempts;
-    const QString given = http::digest((email + QLatin1Char(':') + code.trimmed()).toUtf8());
+    const qint64 hourAgo = nowMs() - 3600 * 1000;
+    if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM email_code_failures WHERE email = ? AND failed_ms > ?"),
+               { email, hourAgo })
+            .toLongLong()
+        >= wrongCodesPerHour)
+        return CodeCheck::TooManyAttempts;
+    const QString given = codeDigest(email, code.trimmed());
     if (http::sameSecret(given.toLatin1(), stored.toLatin1())) {
         if (consume)
             m_db.run(change, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });
         return CodeCheck::Accepted;
     }
     countCodeFailure(email);
+    // Counted apart from the code, so a resend does not start the count again.
+    m_db.run(change, QStringLiteral("INSERT INTO email_code_failures (email, failed_ms) VALUES (?, ?)"), { email, nowMs() });
     return CodeCheck::Invalid;
+}
+
+QByteArray AccountStore::codeKey()
+{
+    if (!m_codeKey.isEmpty())
+        return m_codeKey;
+    // Made once per service and kept with its data; the database itself is the owner's alone.
+    QSqlQuery q;
+    m_db.run(q, QStringLiteral("INSERT OR IGNORE INTO meta (key, value) VALUES ('code_key', ?)"),
+        { QString::fromLatin1(http::randomToken(32)) });
+    m_codeKey = m_db.scalar(QStringLiteral("SELECT value FROM meta WHERE key = 'code_key'")).toString().toLatin1();
+    return m_codeKey;
+}
+
+QString AccountStore::codeDigest(const QString& email, const QString& code)
+{
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash((email + QLatin1Char(':') + code).toUtf8(), codeKey(), QCryptographicHash::Sha256)
+            .toHex());
 }
 
 void AccountStore::countCodeFailure(const QString& email)

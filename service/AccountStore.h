@@ -35,8 +35,8 @@ struct Caller {
     bool isAdmin = false;
 };
 
-// Accounts, their signed-in sessions and e-mail codes. Session tokens and codes are stored only
-// as SHA-256 digests, so the database never holds a usable secret.
+// Accounts, their signed-in sessions and e-mail codes. Session tokens are stored only as SHA-256
+// digests and codes as HMACs under the service's secret, so the database never holds a usable secret.
 class AccountStore {
 public:
     AccountStore(Database& db, Clock& clock);
@@ -70,7 +70,9 @@ public:
     enum class CodeCheck { Accepted, Invalid, Expired, TooManyAttempts };
     // A fresh six-digit code for the address, replacing an earlier one; empty when it cannot be stored.
     QString issueCode(const QString& email);
-    // A code is used once (consume) ; five wrong tries end it. A wrong code counts as a try.
+    // A code is used once (consume) ; five wrong tries end it. A wrong code counts as a try, and
+    // also against the address: after ten wrong codes within an hour, across resends, every code
+    // for it is refused until the hour has passed.
     CodeCheck checkCode(const QString& email, const QString& code, bool consume);
     // Counts a failed step that came with a right code (a wrong authenticator code) against it.
     void countCodeFailure(const QString& email);
@@ -80,13 +82,19 @@ public:
     static constexpr qint64 sessionLifetimeSeconds = 30LL * 24 * 3600;
     static constexpr qint64 codeLifetimeSeconds = 10 * 60;
     static constexpr int codeAttempts = 5;
+    static constexpr int wrongCodesPerHour = 10;
 
 private:
     qint64 nowMs() const;
+    // The code's stored form: an HMAC under the service's own secret, so the six digits cannot
+    // be found from the database by trying all million of them.
+    QString codeDigest(const QString& email, const QString& code);
+    QByteArray codeKey();
     QString nowText() const;
 
     Database& m_db;
     Clock& m_clock;
+    QByteArray m_codeKey;
 };
 
 } // namespace kavori::service

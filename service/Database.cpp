@@ -2,6 +2,7 @@
 
 #include <QAtomicInteger>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
 
@@ -30,6 +31,8 @@ const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS email_codes ("
     " email TEXT PRIMARY KEY, code_hash TEXT NOT NULL, expires_ms INTEGER NOT NULL,"
     " attempts INTEGER NOT NULL DEFAULT 0, sent_ms INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS email_code_failures (email TEXT NOT NULL, failed_ms INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS email_code_failures_by_email ON email_code_failures(email, failed_ms)",
     "CREATE TABLE IF NOT EXISTS discord_attempts ("
     " id TEXT PRIMARY KEY, challenge TEXT NOT NULL, completion_hash TEXT, discord_id TEXT, discord_name TEXT,"
     " discord_email TEXT, expires_ms INTEGER NOT NULL, failures INTEGER NOT NULL DEFAULT 0)",
@@ -68,6 +71,16 @@ bool Database::open(const QString& path, QString* error)
 {
     static QAtomicInteger<int> counter;
     m_name = QStringLiteral("kavori-service-%1").arg(counter.fetchAndAddRelaxed(1));
+    // The file holds authenticator secrets: created owner-only before SQLite opens it, so no
+    // byte of it is ever readable by others; SQLite gives its journal files the same mode.
+    if (!path.startsWith(QLatin1Char(':')) && !QFileInfo::exists(path)) {
+        QFile create(path);
+        if (!create.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+            if (error)
+                *error = QStringLiteral("Couldn’t create the database %1: %2").arg(path, create.errorString());
+            return false;
+        }
+    }
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(path);
     if (!m_db.open()) {
@@ -85,7 +98,7 @@ bool Database::open(const QString& path, QString* error)
             return false;
         }
     }
-    // The file holds authenticator secrets: the owner's alone, with its journal files.
+    // A database made by an older version may still be readable by others: narrowed here.
     for (const char* suffix : { "", "-wal", "-shm" }) {
         if (QFile::exists(path + QLatin1String(suffix)))
             QFile::setPermissions(path + QLatin1String(suffix), QFile::ReadOwner | QFile::WriteOwner);

@@ -252,7 +252,9 @@ void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
                 QStringLiteral("UPDATE discord_attempts SET completion_hash = ?, discord_id = ?, discord_name = ?, "
                                "discord_email = ? "
                                "WHERE id = ? AND completion_hash IS NULL"),
-                { http::digest(completion.toLatin1()), QStringLiteral("discord:") + username.toLower(), username, email,
+                // The login is keyed by the address just confirmed by its code: the name is free text
+                // anyone may type, so it is only the name shown on a new account.
+                { http::digest(completion.toLatin1()), QStringLiteral("discord:") + email, username, email,
                     attempt->id })
             || q.numRowsAffected() != 1)
             return expiredPage();

@@ -65,9 +65,13 @@ QByteArray setCookie(QByteArrayView name, QByteArrayView value, qint64 maxAgeSec
 
 namespace {
 
+// Qt 6.4's server has read the whole body before a route runs, so this is as early as a body
+// can be refused: by its announced length first, then by what arrived.
 std::optional<QHttpServerResponse> checkSize(const QHttpServerRequest& request)
 {
-    if (request.body().size() > maxBodyBytes)
+    bool announced = false;
+    const qint64 length = header(request, "content-length").trimmed().toLongLong(&announced);
+    if ((announced && length > maxBodyBytes) || request.body().size() > maxBodyBytes)
         return error(Status::BadRequest, QStringLiteral("The request is too large."));
     return std::nullopt;
 }

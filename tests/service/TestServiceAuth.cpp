@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLoggingCategory>
+#include <QMessageAuthenticationCode>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkRequest>
@@ -529,6 +530,101 @@ private slots:
             c.json("POST", QStringLiteral("/api/discord/start"), { { "mode", "signin" }, { "challenge", "short" } })
                 .status,
             400);
+    }
+
+    // The Discord name on the local page is free text: typing someone else's name signs in to
+    // the account of the address just confirmed, never to theirs.
+    void discordNameNeverSignsInToAnotherAccount()
+    {
+        auto ada = client();
+        QCOMPARE(exchange(ada, authorizeDiscord(ada, verifierA, QStringLiteral("ada_l"), QStringLiteral("ada@example.com")),
+                     verifierA)
+                     .status,
+            200);
+
+        auto mallory = client();
+        const QUrl callback
+            = authorizeDiscord(mallory, verifierB, QStringLiteral("ada_l"), QStringLiteral("mallory@example.com"));
+        QVERIFY(callback.isValid());
+        const auto reply = exchange(mallory, callback, verifierB);
+        QCOMPARE(reply.status, 200);
+        const QJsonObject user
+            = mallory.get(QStringLiteral("/api/auth/session")).json.value(QStringLiteral("user")).toObject();
+        QCOMPARE(user.value(QStringLiteral("email")).toString(), QStringLiteral("mallory@example.com"));
+        QVERIFY(user.value(QStringLiteral("id")).toString() != *m_service->userId(QStringLiteral("ada@example.com")));
+
+        // Ada's own next Discord sign-in still finds her account without asking to link.
+        auto again = client();
+        const auto back = exchange(
+            again, authorizeDiscord(again, verifierA, QStringLiteral("ada_l"), QStringLiteral("ada@example.com")), verifierA);
+        QCOMPARE(back.status, 200);
+        QCOMPARE(again.get(QStringLiteral("/api/auth/session"))
+                     .json.value(QStringLiteral("user"))
+                     .toObject()
+                     .value(QStringLiteral("id"))
+                     .toString(),
+            *m_service->userId(QStringLiteral("ada@example.com")));
+    }
+
+    // Wrong codes count against the address across resends: ten in an hour, and even the right
+    // code is refused until the hour has passed.
+    void wrongCodesAreCountedAcrossResends()
+    {
+        const QString email = QStringLiteral("pw@example.com");
+        addUser(email, QStringLiteral("correct horse"));
+        auto c = client();
+        auto send = [&] {
+            m_clock->advance(31s);
+            return c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status;
+        };
+        for (int round = 0; round < 5; ++round) {
+            QCOMPARE(send(), 200);
+            const QString code = m_service->lastEmailCode(email);
+            const QString wrong = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+            for (int i = 0; i < 2; ++i)
+                QCOMPARE(callbackErrorOf(c.signInWithCode(email, wrong)), QStringLiteral("Invalid_OTP"));
+        }
+        QCOMPARE(send(), 200);
+        const auto refused = c.signInWithCode(email, m_service->lastEmailCode(email));
+        QCOMPARE(refused.status, 401);
+        QCOMPARE(callbackErrorOf(refused), QStringLiteral("rate_limited"));
+        QVERIFY(sessionCookieOf(refused).isEmpty());
+
+        m_clock->advance(61min);
+        QCOMPARE(send(), 200);
+        QCOMPARE(c.signInWithCode(email, m_service->lastEmailCode(email)).status, 200);
+    }
+
+    // A stored code is an HMAC under the service's own secret: the database alone does not let
+    // anyone try the million codes against it.
+    void codesAreStoredAsKeyedDigests()
+    {
+        auto c = client();
+        const QString email = QStringLiteral("code@example.com");
+        QCOMPARE(
+            c.json("POST", QStringLiteral("/api/auth/signup"), { { "name", "C" }, { "email", email } }).status, 200);
+        const QString code = m_service->lastEmailCode(email);
+        QSqlDatabase db = m_service->context().db().connection();
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT code_hash FROM email_codes")));
+        QVERIFY(q.next());
+        const QByteArray stored = q.value(0).toString().toLatin1();
+        QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'code_key'")));
+        QVERIFY(q.next());
+        const QByteArray key = q.value(0).toString().toLatin1();
+        QVERIFY(key.size() >= 32);
+        const QByteArray text = (email + QLatin1Char(':') + code).toUtf8();
+        QVERIFY(stored != QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
+        QCOMPARE(stored, QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256).toHex());
+    }
+
+    void oversizedBodyIsRefused()
+    {
+        auto c = client();
+        const QByteArray body = "{\"name\":\"" + QByteArray(1024 * 1024, 'a') + "\"}";
+        const auto reply = c.send("POST", QStringLiteral("/api/auth/signup"), body, "application/json");
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(reply.json.value(QStringLiteral("error")).toString(), QStringLiteral("The request is too large."));
     }
 
     void discordLoginOfAnExistingAddressAsksToLinkThenForTheAuthenticator()

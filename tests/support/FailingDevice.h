@@ -10,6 +10,8 @@ class FailingDevice final : public QIODevice {
 public:
     explicit FailingDevice(qint64 failAfter, QObject* parent = nullptr);
     QByteArray written() const { return m_data; }
+    // The reason a failed write gives, as a system error text would.
+    void setFailureText(const QString& text) { m_failureText = text; }
     bool isSequential() const override { return true; }
 
 protected:
@@ -19,6 +21,7 @@ protected:
 private:
     qint64 m_failAfter;
     QByteArray m_data;
+    QString m_failureText = QStringLiteral("No space left on device");
 };
 
 } // namespace kavori::test

@@ -24,6 +24,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/Painting.h"
+#include "ui/SaveFailureBanner.h"
 #include "ui/PlainText.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
@@ -138,6 +139,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     holder->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_header);
     column->addWidget(headerDivider);
+    column->addWidget(new SaveFailureBanner(workspace, detailColumn)); // hidden while saves succeed
     column->addWidget(m_detailHolder, 1);
     row->addWidget(m_sidebar);
     row->addWidget(m_sidebarDivider);

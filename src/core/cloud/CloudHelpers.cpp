@@ -31,9 +31,19 @@ QUuid stableCloudUUID(const QString& id)
 
 QString cloudDate(Instant instant)
 {
-    // Milliseconds toward negative infinity, so the text never claims a later moment.
-    const double ms = std::floor(instant.unixMs());
+    if (!std::isfinite(instant.seconds))
+        return {};
+    // The last whole millisecond not after the instant, so the text never claims a later
+    // moment. Judged by the instant each millisecond reads back as (parseCloudDate), not by
+    // the product's rounding, so every text that reads back writes out again unchanged.
+    double ms = std::round(instant.unixMs());
     if (!std::isfinite(ms) || std::fabs(ms) > 8.64e15)
+        return {};
+    while (Instant::fromUnixMs(ms) > instant)
+        ms -= 1;
+    while (Instant::fromUnixMs(ms + 1) <= instant)
+        ms += 1;
+    if (std::fabs(ms) > 8.64e15)
         return {};
     return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
@@ -50,19 +60,28 @@ std::optional<Instant> parseCloudDate(QStringView text)
     const int hour = m.capturedView(4).toInt(), minute = m.capturedView(5).toInt(), second = m.capturedView(6).toInt();
     if (!date.isValid() || hour > 23 || minute > 59 || second > 60)
         return std::nullopt;
-    double seconds = double(QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch()) + hour * 3600.0 + minute * 60.0
-        + std::min(second, 59);
-    if (m.capturedLength(7) > 0)
-        seconds += m.capturedView(7).toString().prepend(QLatin1Char('0')).toDouble();
+    // Whole milliseconds are counted exactly and converted once, so a millisecond text always
+    // gives the same instant as Instant::fromUnixMs of its count.
+    qint64 ms = (QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch() + hour * 3600 + minute * 60
+                    + std::min(second, 59))
+        * 1000;
+    double belowMs = 0;
+    if (m.capturedLength(7) > 0) {
+        const QStringView digits = m.capturedView(7).mid(1);
+        const QString whole = digits.left(3).toString().leftJustified(3, QLatin1Char('0'));
+        ms += whole.toLongLong();
+        if (digits.size() > 3)
+            belowMs = (QStringLiteral("0.") + digits.mid(3).toString()).toDouble();
+    }
     const QStringView zone = m.capturedView(8);
     if (zone.size() == 6) {
         const int offsetHours = zone.mid(1, 2).toInt(), offsetMinutes = zone.mid(4, 2).toInt();
         if (offsetHours > 23 || offsetMinutes > 59)
             return std::nullopt;
-        const double offset = offsetHours * 3600.0 + offsetMinutes * 60.0;
-        seconds += zone[0] == QLatin1Char('+') ? -offset : offset;
+        const qint64 offset = (offsetHours * 3600 + offsetMinutes * 60) * 1000;
+        ms += zone[0] == QLatin1Char('+') ? -offset : offset;
     }
-    return Instant::fromUnixSeconds(seconds);
+    return Instant::fromUnixMs(double(ms) + belowMs);
 }
 
 bool isObjectID(QStringView text)

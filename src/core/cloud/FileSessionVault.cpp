@@ -1,9 +1,10 @@
 #include "FileSessionVault.h"
 
+#include "kit/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -12,7 +13,6 @@ namespace kavori {
 namespace {
 
 constexpr QFile::Permissions ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr QFile::Permissions ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 
 VaultError vaultError(const QString& what, const QString& path, const QString& reason)
 {
@@ -84,24 +84,10 @@ CloudResult<void> FileSessionVault::write(const std::optional<QByteArray>& bytes
             return made;
     }
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return vaultError(QStringLiteral("Couldn’t write"), m_path, file.errorString());
-    // The temporary file holds the session's cookies: owner-only before the first byte.
-    if (!file.setPermissions(ownerOnlyFile)) {
-        file.cancelWriting();
-        return vaultError(QStringLiteral("Couldn’t protect"), m_path, file.errorString());
-    }
-    if (file.write(*bytes) != bytes->size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return vaultError(QStringLiteral("Couldn’t write"), m_path, reason);
-    }
-    // commit() flushes to disk before it renames over the old file.
-    if (!file.commit())
-        return vaultError(QStringLiteral("Couldn’t write"), m_path, file.errorString());
-    if (!QFile::setPermissions(m_path, ownerOnlyFile))
-        return vaultError(QStringLiteral("Couldn’t protect"), m_path, QStringLiteral("permission denied"));
+    // The file holds the session's cookies: owner-only from before its first byte, and checked
+    // on disk to the last byte before it replaces the old one.
+    if (const std::optional<QString> failure = AtomicFile::write(m_path, { *bytes }, AtomicFile::Access::ownerOnly))
+        return vaultError(QStringLiteral("Couldn’t write"), m_path, *failure);
     return {};
 }
 

@@ -104,9 +104,19 @@ void Writer::writeDouble(double v)
         m_out.append('0');
         return;
     }
+    // Both zeros compare equal and read back as one: one text for both keeps saves canonical.
+    if (v == 0) {
+        m_out.append('0');
+        return;
+    }
     char buf[32];
     // Shortest text that reads back as the same double.
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    // A whole number beyond the 64-bit range in plain digits is an integer no strict reader takes:
+    // such a value is written with an exponent, which every reader takes as a double.
+    constexpr double twoTo63 = 9223372036854775808.0;
+    if (std::fabs(v) >= twoTo63 && std::find_if(buf, r.ptr, [](char c) { return c == '.' || c == 'e'; }) == r.ptr)
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     appendBytes(m_out, buf, r.ptr - buf);
 }
 
@@ -590,6 +600,9 @@ std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<Q
             if (!scan.skipValue())
                 return std::nullopt;
         } else {
+            // A repeated key: the text is read whole, so that every value in it is checked.
+            if (split.arrays[size_t(wanted - keys.begin())].whole)
+                return std::nullopt;
             // An array of objects, one comma between two of them.
             if (!scan.take('['))
                 return std::nullopt;
@@ -692,7 +705,12 @@ QString TextDocument::string(quint32 index) const
 {
     const Node& n = m_nodes[index];
     const char* p = n.number.text;
-    return n.nonAscii ? QString::fromUtf8(p, n.count) : QString::fromLatin1(p, n.count);
+    if (!n.nonAscii)
+        return QString::fromLatin1(p, n.count);
+    // fromUtf8 drops a leading byte order mark, which inside a string is the text's own character.
+    if (n.count >= 3 && std::memcmp(p, "\xef\xbb\xbf", 3) == 0)
+        return QChar(0xFEFF) + QString::fromUtf8(p + 3, n.count - 3);
+    return QString::fromUtf8(p, n.count);
 }
 
 QJsonValue TextDocument::toJsonValue(quint32 index) const

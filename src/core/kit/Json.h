@@ -625,7 +625,8 @@ struct SplitText {
 // Splits an object's text whose arrays under `keys` hold objects only. Only strings, nesting and
 // the separators around the lifted arrays are checked here: the caller must parse the head and
 // every element strictly (a text that is not JSON fails there). None when the text is not shaped
-// so, or when a key is written with escapes.
+// so, when a key is written with escapes, or when one of the keys comes twice (only the last
+// array would be parsed, and an earlier one must not go unchecked).
 std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<QLatin1StringView>& keys);
 
 // Where, in the beginning of an object's text, the first top-level member named by one of keys

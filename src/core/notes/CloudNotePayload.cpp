@@ -49,6 +49,9 @@ private:
     QSet<QString> m_used;
 };
 
+// The latest due time a card is sent with, in milliseconds since 1970.
+constexpr qint64 maxCardDueMs = 8'640'000'000'000;
+
 double clamped01(double v)
 {
     return numbers::clamped(v, 0.0, 1.0);
@@ -233,7 +236,7 @@ std::optional<QJsonObject> writeCard(const Flashcard& card, qint64 n, Identifier
     object.insert("backText"_L1, text::prefixCharacters(back, 2'000));
     object.insert("interval"_L1, numbers::clamped(card.intervalDays, qint64(0), qint64(36'500)));
     const qint64 due = numbers::roundHalfAwaySaturating(card.dueDate.unixMs());
-    object.insert("due"_L1, numbers::clamped(due, qint64(0), qint64(8'640'000'000'000'000)));
+    object.insert("due"_L1, numbers::clamped(due, qint64(0), maxCardDueMs));
     return object;
 }
 
@@ -284,7 +287,7 @@ std::optional<InkStroke> readStroke(const QJsonObject& object)
         const std::optional<double> x = numberAt(p, "x"_L1);
         const std::optional<double> y = numberAt(p, "y"_L1);
         if (x && y)
-            points.push_back({*x, *y, numberAt(p, "pressure"_L1).value_or(0.5)});
+            points.push_back({clamped01(*x), clamped01(*y), clamped01(numberAt(p, "pressure"_L1).value_or(0.5))});
     }
     if (points.empty())
         return std::nullopt;
@@ -302,9 +305,10 @@ std::optional<TextBox> readTextBox(const QJsonObject& object)
         return std::nullopt;
     TextBox box;
     box.id = textAt(object, "id"_L1).value_or(newUuidText());
-    box.x = numberAt(object, "x"_L1).value_or(0.08);
-    box.y = numberAt(object, "y"_L1).value_or(0.52);
-    box.width = numberAt(object, "w"_L1).value_or(numberAt(object, "width"_L1).value_or(0.8));
+    // Another device or a collaborator wrote these: held to the page as the writer holds them.
+    box.x = clamped01(numberAt(object, "x"_L1).value_or(0.08));
+    box.y = clamped01(numberAt(object, "y"_L1).value_or(0.52));
+    box.width = numbers::clamped(numberAt(object, "w"_L1).value_or(numberAt(object, "width"_L1).value_or(0.8)), 0.02, 1.0);
     box.text = *text;
     for (const QJsonObject& mark : objectsAt(object, "marks"_L1).value_or(std::vector<QJsonObject>())) {
         const QString style = textAt(mark, "style"_L1).value_or(QString());
@@ -336,10 +340,10 @@ std::optional<NoteTable> readTable(const QJsonObject& object)
         table.cells.push_back(std::move(texts));
     }
     table.id = textAt(object, "id"_L1).value_or(newUuidText());
-    table.x = numberAt(object, "x"_L1).value_or(0.08);
-    table.y = numberAt(object, "y"_L1).value_or(0.62);
-    table.width = numberAt(object, "w"_L1).value_or(0.84);
-    table.height = numberAt(object, "h"_L1).value_or(0.22);
+    table.x = clamped01(numberAt(object, "x"_L1).value_or(0.08));
+    table.y = clamped01(numberAt(object, "y"_L1).value_or(0.62));
+    table.width = numbers::clamped(numberAt(object, "w"_L1).value_or(0.84), 0.05, 1.0);
+    table.height = numbers::clamped(numberAt(object, "h"_L1).value_or(0.22), 0.02, 1.0);
     return table;
 }
 
@@ -399,7 +403,10 @@ NotePage readPage(const QJsonObject& object, qint64 position)
     if (!tables.empty())
         page.tables = std::move(tables);
     page.live = readLive(object);
+    // Held to the range the upload sends, like the rest of the page's geometry.
     page.aspect = numberAt(object, "aspect"_L1);
+    if (page.aspect)
+        page.aspect = numbers::clamped(*page.aspect, 0.2, 5.0);
     page.format = textAt(object, "format"_L1);
     page.extent = numberAt(object, "extent"_L1);
     return page;

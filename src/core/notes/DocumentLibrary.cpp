@@ -1,5 +1,6 @@
 #include "DocumentLibrary.h"
 
+#include "kit/AtomicFile.h"
 #include "kit/Clock.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -153,7 +153,7 @@ std::optional<Document> DocumentLibrary::importFile(const QString& path, Documen
         QDir(folder).removeRecursively(); // a folder that stays is only wasted space
         return fail(e);
     };
-    if (!QDir().mkpath(folder))
+    if (!AtomicFile::makeOwnerOnlyFolder(folder))
         return discard(DocumentError::unreadableFile());
     const QString copy = QDir(folder).filePath(name);
     if (!QFile::copy(path, copy))
@@ -239,15 +239,16 @@ std::optional<DocumentError> DocumentLibrary::commit(const std::vector<Document>
 {
     if (!m_isReadable)
         return DocumentError::storageUnavailable();
-    if (!QDir().mkpath(m_directory))
+    if (!AtomicFile::makeOwnerOnlyFolder(m_directory))
         return DocumentError::system(tr("The folder “%1” couldn’t be created.").arg(QDir::toNativeSeparators(m_directory)));
     QString encodeError;
     const std::optional<QByteArray> bytes = json::encode(documents, &encodeError);
     if (!bytes)
         return DocumentError::system(encodeError);
-    QSaveFile file(manifestPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
-        return DocumentError::system(file.errorString());
+    // Checked on disk to the last byte before it replaces the old index: a cut-off index would
+    // leave the library empty and read-only at the next start.
+    if (const std::optional<QString> failure = AtomicFile::write(manifestPath(), { *bytes }))
+        return DocumentError::system(*failure);
     setDocuments(documents);
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "Updater.h"
 
 #include "cloud/CloudAPI.h"
+#include "kit/AtomicFile.h"
 #include "kit/Clock.h"
 #include "kit/Json.h"
 #include "kit/Uuid.h"
@@ -22,7 +23,6 @@
 #include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QThread>
 #include <memory>
 
@@ -372,10 +372,13 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
 
     // The download lands beside its final place, so moving it there is a rename, never a copy
     // out of a memory-backed temporary folder.
-    if (!QDir().mkpath(m_pendingUpdateRoot))
+    // Owner-only, like every folder of the app's data it may be the first to create.
+    if (!AtomicFile::makeOwnerOnlyFolder(m_pendingUpdateRoot))
         co_return UpdateFailure::platform(QStringLiteral("cannot create ") + m_pendingUpdateRoot);
-    // Removed with this object on every path; a renamed file is no longer under this name.
-    QTemporaryFile download(QDir(m_pendingUpdateRoot).filePath(QStringLiteral("kavori-update-XXXXXX.download")));
+    const QString imagePath = QDir(m_pendingUpdateRoot).filePath(imageFileName(version));
+    // Written beside its final name and renamed there only once it is whole on disk; removed
+    // with this object on every other path.
+    AtomicFile download(imagePath);
     if (!download.open())
         co_return UpdateFailure::platform(download.errorString());
 
@@ -389,7 +392,7 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
         if (!writeError.isEmpty())
             return;
         const QByteArray chunk = reply->readAll();
-        if (!chunk.isEmpty() && download.write(chunk) != chunk.size()) {
+        if (!chunk.isEmpty() && !download.write(chunk)) {
             writeError = download.errorString();
             reply->abort();
         }
@@ -401,14 +404,10 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
         co_return UpdateFailure::platform(writeError);
     if (std::optional<UpdateFailure> failure = replyFailure(reply.get()))
         co_return *failure;
-    if (!download.flush())
-        co_return UpdateFailure::platform(download.errorString());
-    download.close();
-
-    const QString imagePath = QDir(m_pendingUpdateRoot).filePath(imageFileName(version));
     removeAny(imagePath);
-    if (!QFile::rename(download.fileName(), imagePath))
-        co_return UpdateFailure::platform(QStringLiteral("cannot move the download to ") + imagePath);
+    if (!download.commit())
+        co_return UpdateFailure::platform(QStringLiteral("cannot move the download to ") + imagePath + QStringLiteral(": ")
+            + download.errorString());
     const auto removeImage = qScopeGuard([&] { QFile::remove(imagePath); });
 
     QString hashError;

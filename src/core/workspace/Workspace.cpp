@@ -2,6 +2,7 @@
 
 #include "workspace/SampleWorkspace.h"
 
+#include "kit/AtomicFile.h"
 #include "kit/DayKey.h"
 #include "kit/Json.h"
 #include "kit/Numbers.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 #include <limits>
@@ -60,7 +60,7 @@ struct FiniteRepair {
 
 // Writes the snapshot's fields like json::ObjectWriter, except that lists and notebooks are not
 // copied into the output: each is left as a splice of its own encoding, taken from the previous
-// save when it has not changed since.
+// save when it has not changed since (an equal value encodes to the same bytes).
 class SnapshotWriter {
 public:
     static constexpr bool reading = false;
@@ -84,7 +84,7 @@ public:
         m_w.key(QLatin1StringView(key));
         Workspace::EncodedList& cached = m_lists[key];
         if (cached.type == &typeid(list) && *static_cast<const std::vector<T>*>(cached.value.get()) == list) {
-            m_splices.push_back({ m_out.size(), cached.json, cached.source });
+            m_splices.push_back({ m_out.size(), cached.json });
             return;
         }
         std::optional<QByteArray> bytes = encodePiece(list, std::move(cached.json));
@@ -92,7 +92,7 @@ public:
             cached = {};
             return;
         }
-        m_splices.push_back({ m_out.size(), *bytes, nullptr });
+        m_splices.push_back({ m_out.size(), *bytes });
         cached = { std::make_shared<const std::vector<T>>(list), &typeid(list), std::move(*bytes) };
     }
 
@@ -110,7 +110,7 @@ public:
             m_w.element();
             auto cached = m_previous.find(notebook.id);
             if (cached != m_previous.end() && cached->notebook == notebook) {
-                m_splices.push_back({ m_out.size(), cached->json, cached->source });
+                m_splices.push_back({ m_out.size(), cached->json });
                 m_next.insert(notebook.id, std::move(*cached));
                 m_previous.erase(cached);
                 continue;
@@ -123,7 +123,7 @@ public:
             std::optional<QByteArray> bytes = encodePiece(notebook, std::move(previous));
             if (!bytes)
                 continue;
-            m_splices.push_back({ m_out.size(), *bytes, nullptr });
+            m_splices.push_back({ m_out.size(), *bytes });
             m_next.insert(notebook.id, { notebook, std::move(*bytes) });
         }
         m_w.endArray();
@@ -136,7 +136,7 @@ private:
     {
         const qsizetype expected = previous.size() + previous.size() / 8;
         QByteArray bytes = std::move(previous);
-        bytes.resize(0); // keeps the room unless shared or borrowed from the file's text
+        bytes.resize(0); // keeps the room unless shared
         bytes.reserve(expected);
         json::Writer w(bytes);
         json::writeJson(w, value);
@@ -195,6 +195,9 @@ Workspace::Workspace(std::optional<QString> storageURL, Loading loading, Clock& 
     , m_clock(clock)
     , m_storageURL(std::move(storageURL))
 {
+    // A save killed part-way leaves its temporary file behind; the file itself is whole.
+    if (m_storageURL)
+        AtomicFile::removeStaleTemporaries(*m_storageURL);
     loadFromStorage(loading);
     initialiseRuntimeFromData();
 }
@@ -227,8 +230,9 @@ std::optional<QString> Workspace::defaultStorageURL()
     if (base.isEmpty())
         return std::nullopt;
     const QString folder = QDir(base).filePath(QStringLiteral("KavoriMac"));
-    // A failure shows later as a failed read (default snapshot) and failed writes.
-    QDir().mkpath(folder);
+    // Owner-only: it holds the user's whole workspace. A failure shows later as a failed read
+    // (default snapshot) and failed saves.
+    AtomicFile::makeOwnerOnlyFolder(folder);
     return QDir(folder).filePath(QStringLiteral("workspace.json"));
 }
 
@@ -321,7 +325,7 @@ std::optional<WorkspaceSnapshot> Workspace::readLeadingMembers(QFile& file)
 bool Workspace::readHeavyParts(const std::shared_ptr<const QByteArray>& text,
     const std::vector<json::SplitText::Array>& arrays, WorkspaceSnapshot& into, QString* error)
 {
-    // A slice shares the text's bytes; `source` keeps them alive as long as the slice is used.
+    // A slice shares the text's bytes, which live as long as this call.
     auto slice = [&](const json::SplitText::Piece& piece) {
         return QByteArray::fromRawData(text->constData() + piece.start, piece.size);
     };
@@ -329,8 +333,10 @@ bool Workspace::readHeavyParts(const std::shared_ptr<const QByteArray>& text,
     auto readablePastEnd = [&](const json::SplitText::Piece& piece) {
         return piece.start + piece.size + json::TextDocument::padding() <= text->capacity();
     };
+    // The pieces' text is not kept as their encoding for the next save: a file written by hand or
+    // by an older version may differ from what this version writes (nulls, unknown keys, letter
+    // case, keys it adds), and every save writes exactly the snapshot's own encoding.
     json::TextDocument doc; // one for every piece: its buffers are allocated once
-    QHash<QString, EncodedNotebook> encoded;
     const std::vector<QLatin1StringView> keys = heavyKeys();
     for (size_t k : { size_t(0), size_t(1) }) {
         std::vector<Notebook> notebooks;
@@ -346,7 +352,6 @@ bool Workspace::readHeavyParts(const std::shared_ptr<const QByteArray>& text,
                     *error = QStringLiteral("%1[%2]: %3").arg(keys[k]).arg(i).arg(failure);
                 return false;
             }
-            encoded.insert(notebook->id, { *notebook, piece, text });
             notebooks.push_back(std::move(*notebook));
         }
         (k == 0 ? into.notebooks : into.trashedNotebooks) = std::move(notebooks);
@@ -362,10 +367,7 @@ bool Workspace::readHeavyParts(const std::shared_ptr<const QByteArray>& text,
             return false;
         }
         into.records = std::move(*records);
-        m_encodedLists[std::string_view("records")]
-            = { std::make_shared<const std::vector<FocusRecord>>(into.records), &typeid(into.records), piece, text };
     }
-    m_encodedNotebooks = std::move(encoded);
     return true;
 }
 
@@ -374,11 +376,12 @@ void Workspace::finishLoading()
     if (!m_headOnly)
         return;
     // Cleared first: whatever the reading triggers finds the workspace loaded. The whole file is
-    // read as at a whole start; a damaged one gives the default snapshot and is set aside.
+    // read as at a whole start; a damaged one gives the default snapshot and is set aside. Only
+    // the snapshot is read: the timer, the selection and the conflicts shown stay as they are, so
+    // a round started before the reading goes on where it was.
     m_headOnly = false;
     m_data = WorkspaceSnapshot {};
     loadFromStorage(Loading::whole);
-    initialiseRuntimeFromData();
     Q_EMIT dataChanged();
 }
 
@@ -423,9 +426,17 @@ void Workspace::persist()
         }
         if (!bytes) {
             qCWarning(lcWorkspace) << "workspace not saved:" << error;
+            setSaveError(error);
         } else if (!m_damagedFilePending || setDamagedFileAside()) {
-            writeFile(*bytes);
+            if (writeFile(*bytes, &error))
+                setSaveError(std::nullopt);
+            else
+                setSaveError(error);
+        } else {
+            setSaveError(tr("the damaged workspace file couldn’t be moved aside"));
         }
+    } else if (m_storageURL && m_writeBlocked && !m_savingSuspended) {
+        setSaveError(tr("the damaged workspace file couldn’t be moved aside"));
     }
     if (!m_data.pending.empty() && onPendingChanged)
         onPendingChanged();
@@ -479,41 +490,35 @@ bool Workspace::setDamagedFileAside()
     return false;
 }
 
-bool Workspace::writeFile(const EncodedSnapshot& encoded)
+bool Workspace::writeFile(const EncodedSnapshot& encoded, QString* error)
 {
-    QSaveFile file(*m_storageURL);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcWorkspace) << "cannot save the workspace:" << file.errorString();
+    AtomicFile file(*m_storageURL, AtomicFile::Access::ownerOnly);
+    auto failed = [&] {
+        *error = file.errorString();
+        qCWarning(lcWorkspace) << "cannot save the workspace:" << *error;
         return false;
-    }
-    QIODevice* out = m_writeDevice ? m_writeDevice(file) : &file;
+    };
+    if (!file.open())
+        return failed();
+    QIODevice* out = m_writeDevice ? m_writeDevice(*file.device()) : file.device();
     // The notebooks go straight from their own encodings to the file, between the other pieces.
-    auto put = [out](QByteArrayView piece) { return out->write(piece.data(), piece.size()) == piece.size(); };
-    bool written = out != nullptr;
+    auto put = [&](QByteArrayView piece) { return file.write(out, piece); };
+    bool written = true;
     qsizetype at = 0;
     for (const Splice& splice : encoded.splices) {
         written = written && put(QByteArrayView(encoded.text).sliced(at, splice.offset - at)) && put(splice.bytes);
         at = splice.offset;
     }
     written = written && put(QByteArrayView(encoded.text).sliced(at));
-    if (!written) {
-        qCWarning(lcWorkspace) << "cannot save the workspace:" << (out ? out->errorString() : QString());
-        file.cancelWriting();
-        return false;
-    }
-    // Flush here and check: QSaveFile::commit() does not notice a failed flush of its buffer (a disk
-    // that fills up) and would rename the cut-off file over the good one.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        qCWarning(lcWorkspace) << "cannot save the workspace:" << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    // commit() syncs to disk and renames over the old file.
-    if (!file.commit()) {
-        qCWarning(lcWorkspace) << "cannot save the workspace:" << file.errorString();
-        return false;
-    }
+    // Each write went to the disk's cache whole; commit syncs it, renames and syncs the folder.
+    if (!written || !file.commit())
+        return failed();
     return true;
+}
+
+void Workspace::setSaveError(std::optional<QString> error)
+{
+    assignIfChanged(this, m_saveError, std::move(error), &Workspace::saveErrorChanged);
 }
 
 void Workspace::setConflicts(std::vector<TaskConflict> conflicts)

@@ -36,7 +36,6 @@
 
 class QFile;
 class QIODevice;
-class QSaveFile;
 
 namespace kavori {
 
@@ -93,9 +92,11 @@ public:
     }
 
     // Writes the snapshot atomically to the workspace file, then calls onPendingChanged when the
-    // write queue is not empty. Never fails visibly: a failed encode or write leaves the previous
-    // file as it was and the next persist() tries again with the whole snapshot.
+    // write queue is not empty. A failed encode or write leaves the previous file as it was, sets
+    // saveError, and the next persist() tries again with the whole snapshot.
     void persist();
+    // Why the last save failed, for the window to show; none once a save succeeds.
+    const std::optional<QString>& saveError() const { return m_saveError; }
 
     // --- tracked runtime fields ----------------------------------------------------------------
 
@@ -167,29 +168,24 @@ public:
     void setSavingSuspended(bool suspended) { m_savingSuspended = suspended; }
     bool isSavingSuspended() const { return m_savingSuspended; }
 
-    using WriteDevice = std::function<QIODevice*(QSaveFile& file)>;
+    using WriteDevice = std::function<QIODevice*(QIODevice& file)>;
     void setWriteDeviceForTesting(WriteDevice device) { m_writeDevice = std::move(device); }
 
-    // A notebook as last encoded for the file (see persist). Read from the file, `json` is a
-    // slice of the file's text, which `source` keeps alive; copying each out would cost as much
-    // again in memory traffic at start and on the first save.
+    // A notebook as last encoded by a save (see persist): exactly its own encoding.
     struct EncodedNotebook {
         Notebook notebook;
         QByteArray json;
-        std::shared_ptr<const QByteArray> source;
     };
     struct EncodedList {
         std::shared_ptr<const void> value;
         const std::type_info* type = nullptr;
         QByteArray json;
-        std::shared_ptr<const QByteArray> source;
     };
 
-    // An encoding written at an offset of the rest of the file's text; it keeps its source alive.
+    // An encoding written at an offset of the rest of the file's text.
     struct Splice {
         qsizetype offset = 0;
         QByteArray bytes;
-        std::shared_ptr<const QByteArray> source;
     };
 
     // Operations
@@ -381,6 +377,7 @@ Q_SIGNALS:
     void completedDraftChanged();
     void remoteOriginChanged();
     void lastReceiptChanged();
+    void saveErrorChanged();
 
 private:
     // Replaces every number that JSON cannot carry, so one bad value never blocks later saves.
@@ -389,8 +386,7 @@ private:
     // The members before the heavy lists, read from the file's first bytes only; none when the
     // file does not start that way (written in an older order, damaged, or a long head).
     static std::optional<WorkspaceSnapshot> readLeadingMembers(QFile& file);
-    // Decodes the heavy parts into the snapshot and keeps each notebook's and the records' exact
-    // text as their last encoding, so the first save does not encode them again.
+    // Decodes the heavy parts into the snapshot, each part parsed strictly on its own.
     // The arrays are the file text's notebooks, trashed notebooks and focus records.
     bool readHeavyParts(const std::shared_ptr<const QByteArray>& text,
         const std::vector<json::SplitText::Array>& arrays, WorkspaceSnapshot& into, QString* error);
@@ -403,7 +399,8 @@ private:
         QByteArray text;
         std::vector<Splice> splices;
     };
-    bool writeFile(const EncodedSnapshot& encoded);
+    bool writeFile(const EncodedSnapshot& encoded, QString* error);
+    void setSaveError(std::optional<QString> error);
     // The snapshot as the file's JSON; no value when it holds a number JSON cannot carry.
     std::optional<EncodedSnapshot> encodeSnapshot(QString* error);
 
@@ -434,14 +431,15 @@ private:
     // Setting the damaged file aside failed: never write over it in this run.
     bool m_writeBlocked = false;
     bool m_savingSuspended = false;
+    std::optional<QString> m_saveError;
     WriteDevice m_writeDevice;
 
     // Only the file's head is in: finishLoading() still has to read the whole file.
     bool m_headOnly = false;
 
-    // Each notebook as last encoded or as read from the file, by id: ink makes notebooks most of
-    // the file, and a save re-encodes only the notebooks that changed since. The bytes decode to
-    // exactly the notebook stored with them.
+    // Each notebook as last encoded by a save, by id: ink makes notebooks most of the file, and a
+    // save re-encodes only the notebooks that changed since. The bytes are what encoding the
+    // notebook stored with them gives, never text read from the file.
     QHash<QString, EncodedNotebook> m_encodedNotebooks;
     // Likewise each list of the snapshot by key, with a copy of the list it was made from.
     std::map<std::string_view, EncodedList> m_encodedLists;

@@ -38,12 +38,11 @@ double textBoxY(qint64 n)
     return std::min(0.86, 0.24 + 0.11 * double(n % 6));
 }
 
-// A coordinate limited to the page; anything that is not a finite number starts at the edge.
+// A coordinate limited to the page; a value that is not a number starts at the edge, and an
+// infinity goes to the bound on its side like any other value past it.
 double pageCoordinate(double v)
 {
-    if (!std::isfinite(v))
-        return 0.02;
-    return numbers::clamped(v, 0.02, 0.92);
+    return numbers::clamped(v, 0.02, 0.92); // NaN gives the lower bound
 }
 
 NotePage newPage(const QString& title, const QString& templateName)

@@ -79,6 +79,50 @@ private Q_SLOTS:
         QCOMPARE(parseCloudDate(cloudDate(at))->unixMs(), 1714552200250.0);
     }
 
+    // cloudDate(parseCloudDate(t)) gives t back for every millisecond text the service may send.
+    void everyMillisecondTextReadsBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("last millisecond before 1970") << "1969-12-31T23:59:59.999Z";
+        QTest::newRow("first millisecond after 1970") << "1970-01-01T00:00:00.001Z";
+        QTest::newRow("last millisecond before 2001") << "2000-12-31T23:59:59.999Z";
+        QTest::newRow("2001") << "2001-01-01T00:00:00.000Z";
+        QTest::newRow("just after 2001") << "2001-01-01T00:00:00.001Z";
+        QTest::newRow("1900") << "1900-03-01T12:00:00.123Z";
+        QTest::newRow("year 1") << "0001-01-01T00:00:00.000Z";
+        QTest::newRow("year 9999") << "9999-12-31T23:59:59.999Z";
+        QTest::newRow("recent") << "2024-05-01T08:30:00.250Z";
+    }
+
+    void everyMillisecondTextReadsBackUnchanged()
+    {
+        QFETCH(QString, text);
+        const std::optional<Instant> parsed = parseCloudDate(text);
+        QVERIFY(parsed);
+        QCOMPARE(cloudDate(*parsed), text);
+    }
+
+    void millisecondsReadBackAcrossTheRange()
+    {
+        // Every millisecond of a stretch around 1970 and 2001, and a sweep of years 1 to 9999.
+        const qint64 first = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        const qint64 last = QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch();
+        std::vector<qint64> samples;
+        for (qint64 around : { qint64(0), qint64(978307200000) })
+            for (qint64 d = -20'000; d <= 20'000; ++d)
+                samples.push_back(around + d);
+        for (qint64 ms = first; ms < last; ms += 7'777'777'777)
+            samples.push_back(ms);
+        samples.push_back(last);
+        for (qint64 ms : samples) {
+            const QString text = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+            const std::optional<Instant> parsed = parseCloudDate(text);
+            if (!parsed || cloudDate(*parsed) != text)
+                QFAIL(qPrintable(text));
+            QCOMPARE(cloudDate(Instant::fromUnixMs(double(ms))), text);
+        }
+    }
+
     void objectIds_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,6 +1,7 @@
 // The saved session on disk and in memory: file permissions, the document's form, and how a
 // vault failure blocks every request until the session is cleared.
 #include "FakeClock.h"
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/DeviceInfo.h"
@@ -8,6 +9,7 @@
 #include "cloud/InMemorySessionVault.h"
 #include "kit/Json.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,6 +115,33 @@ private Q_SLOTS:
         const CloudResult<void> written = vault.write(QByteArray("x"));
         QVERIFY(!written);
         QVERIFY(std::holds_alternative<VaultError>(written.error()));
+    }
+
+    // A disk that fills up mid-write is reported, and the saved session stays whole.
+    void fullDiskKeepsTheSavedSession_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("nothing fits") << qint64(0);
+        QTest::newRow("part fits") << qint64(500);
+    }
+
+    void fullDiskKeepsTheSavedSession()
+    {
+        QFETCH(qint64, limit);
+        test::TempDir dir;
+        FileSessionVault vault(dir.filePath(QStringLiteral("Kavori/session.vault")));
+        QVERIFY(vault.write(QByteArray("{\"old\":true}")));
+        CloudResult<void> written;
+        {
+            test::FileSizeLimit full(limit);
+            QVERIFY(full.isActive());
+            written = vault.write(QByteArray(4000, 'x'));
+        }
+        QVERIFY(!written);
+        QVERIFY(std::holds_alternative<VaultError>(written.error()));
+        QCOMPARE(**vault.read(), QByteArray("{\"old\":true}"));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("Kavori"))).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("session.vault") });
     }
 
     void defaultLocation() { QVERIFY(FileSessionVault().path().endsWith(QStringLiteral("/Kavori/session.vault"))); }

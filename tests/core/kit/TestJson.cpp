@@ -135,6 +135,59 @@ private Q_SLOTS:
     }
 
     // Declared here, defined below: moc stops at the raw strings of their case table.
+    // Every double the writer emits reads back as the same double, through both readers, and
+    // writes out again as the same text.
+    void doublesReadBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("2^64") << 18446744073709551616.0;
+        QTest::newRow("-2^64") << -18446744073709551616.0;
+        QTest::newRow("2^63") << 9223372036854775808.0;
+        QTest::newRow("just below -2^63") << -9223372036854777856.0;
+        QTest::newRow("1e19") << 1e19;
+        QTest::newRow("1e300") << 1e300;
+        QTest::newRow("largest") << std::numeric_limits<double>::max();
+        QTest::newRow("lowest") << std::numeric_limits<double>::lowest();
+        QTest::newRow("smallest normal") << std::numeric_limits<double>::min();
+        QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("negative zero") << -0.0;
+        QTest::newRow("2^53 + 2") << 9007199254740994.0;
+        QTest::newRow("a third") << 1.0 / 3;
+    }
+
+    void doublesReadBack()
+    {
+        QFETCH(double, value);
+        Outer o;
+        o.ratio = value;
+        o.at = Instant { value };
+        const std::optional<QByteArray> bytes = json::encode(o);
+        QVERIFY(bytes);
+        QString error;
+        const std::optional<Outer> viaText = json::decodeText<Outer>(*bytes, &error);
+        QVERIFY2(viaText, qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(*bytes)));
+        const std::optional<Outer> viaQt = json::decode<Outer>(*bytes, &error);
+        QVERIFY2(viaQt, qPrintable(error));
+        QVERIFY(viaText->ratio == value); // exactly, not within a tolerance
+        QVERIFY(viaQt->ratio == value);
+        QVERIFY(viaText->at.seconds == value);
+        QCOMPARE(*json::encode(*viaText), *bytes);
+        QCOMPARE(*json::encode(*viaQt), *bytes);
+    }
+
+    // A text that starts with U+FEFF keeps it: only a byte order mark before the document is not
+    // part of it.
+    void textStartingWithAByteOrderMarkKeepsIt()
+    {
+        Outer o;
+        o.items = { { QString(QChar(0xFEFF)) + QStringLiteral("title"), std::nullopt },
+            { QString(QChar(0xFEFF)), 1 }, { QStringLiteral("é") + QChar(0xFEFF), 2 } };
+        const std::optional<QByteArray> bytes = json::encode(o);
+        QVERIFY(bytes);
+        QCOMPARE(json::decodeText<Outer>(*bytes), std::optional(o));
+        QCOMPARE(json::decodeText<Outer>("\xef\xbb\xbf" + *bytes), std::optional(o));
+    }
+
     void splitArrays_data();
     void splitArrays();
     void findMember_data();
@@ -163,9 +216,12 @@ void TestJson::splitArrays_data()
                                      << QByteArray("{\"books\":[]}") << QStringList { "{}" } << QString();
     QTest::newRow("absent keys") << QByteArray(R"({"a":[{"b":1}]})") << true << QByteArray(R"({"a":[{"b":1}]})")
                                  << QStringList() << QString();
-    QTest::newRow("the last of two keys") << QByteArray(R"({"books":[{"a":1}],"books":[{"b":2}]})") << true
-                                          << QByteArray(R"({"books":[],"books":[]})")
-                                          << QStringList { R"({"b":2})" } << QString();
+    // A key that comes twice is read whole, so that its earlier value is checked as JSON too.
+    QTest::newRow("a key twice") << QByteArray(R"({"books":[{"a":1}],"books":[{"b":2}]})") << false
+                                 << QByteArray() << QStringList() << QString();
+    QTest::newRow("a key twice, the earlier value not JSON")
+        << QByteArray(R"({"log":[{"a":tru}],"books":[],"log":[{"b":2}]})") << false << QByteArray() << QStringList()
+        << QString();
     QTest::newRow("key text with escapes") << QByteArray(R"({"bo\u006fks":[{}]})") << false << QByteArray()
                                            << QStringList() << QString();
     QTest::newRow("an element that is not an object")

@@ -502,6 +502,71 @@ private Q_SLOTS:
         QCOMPARE(second.value(u"interval"_s).toInteger(), 36'500);
     }
 
+    void cardDueIsCappedAtTheLatestDate_data()
+    {
+        QTest::addColumn<double>("dueMs");
+        QTest::addColumn<qint64>("sent");
+        QTest::newRow("at the cap") << 8'640'000'000'000.0 << qint64(8'640'000'000'000);
+        QTest::newRow("just past it") << 8'640'000'000'001.0 << qint64(8'640'000'000'000);
+        QTest::newRow("far past it") << 1e18 << qint64(8'640'000'000'000);
+        QTest::newRow("within") << 1714552200250.0 << qint64(1714552200250);
+    }
+
+    void cardDueIsCappedAtTheLatestDate()
+    {
+        QFETCH(double, dueMs);
+        QFETCH(qint64, sent);
+        Flashcard c = card(u"nb1"_s);
+        c.dueDate = Instant::fromUnixMs(dueMs);
+        const QJsonArray written
+            = document(buildCloudNotePayload(notebook({page(u"p"_s)}), {c}, m_clock)).value(u"cards"_s).toArray();
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.at(0).toObject().value(u"due"_s).toInteger(), sent);
+    }
+
+    // Another device or a collaborator of a shared notebook may send any number: what is read is
+    // held to the page as the upload holds it, and is always a value the workspace file keeps.
+    void incomingGeometryIsHeldToThePage_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("2^64") << 18446744073709551616.0;
+        QTest::newRow("-2^64") << -18446744073709551616.0;
+        QTest::newRow("1e300") << 1e300;
+        QTest::newRow("negative") << -3.0;
+        QTest::newRow("inside") << 0.5;
+        QTest::newRow("tiny") << 1e-300;
+    }
+
+    void incomingGeometryIsHeldToThePage()
+    {
+        QFETCH(double, value);
+        const QJsonObject pageObject{{u"id"_s, u"p"_s}, {u"aspect"_s, value}, {u"extent"_s, value},
+            {u"strokes"_s, QJsonArray{QJsonObject{{u"id"_s, u"s"_s}, {u"width"_s, value},
+                               {u"points"_s, QJsonArray{QJsonObject{{u"x"_s, value}, {u"y"_s, value}, {u"pressure"_s, value}}}}}}},
+            {u"texts"_s, QJsonArray{QJsonObject{{u"id"_s, u"t"_s}, {u"text"_s, u"hi"_s}, {u"x"_s, value}, {u"y"_s, value}, {u"w"_s, value}}}},
+            {u"tables"_s, QJsonArray{QJsonObject{{u"id"_s, u"tb"_s}, {u"x"_s, value}, {u"y"_s, value}, {u"w"_s, value},
+                              {u"h"_s, value}, {u"cells"_s, QJsonArray{QJsonArray{u"a"_s}}}}}}};
+        const QJsonObject envelope{{u"noteId"_s, u"n"_s}, {u"document"_s, QJsonObject{{u"pages"_s, QJsonArray{pageObject}}}}};
+        const std::optional<Notebook> nb = parseCloudNotebook(envelope, m_clock);
+        QVERIFY(nb);
+        const NotePage& p = nb->pages.at(0);
+        const auto within = [](double v, double lo, double hi) { return std::clamp(v, lo, hi); };
+        QCOMPARE(p.strokes.at(0).width, within(value, 0.001, 0.05));
+        QCOMPARE(p.strokes.at(0).points.at(0).x, within(value, 0, 1));
+        QCOMPARE(p.strokes.at(0).points.at(0).y, within(value, 0, 1));
+        QCOMPARE(p.strokes.at(0).points.at(0).pressure, within(value, 0, 1));
+        QCOMPARE(p.textBoxes.at(0).x, within(value, 0, 1));
+        QCOMPARE(p.textBoxes.at(0).y, within(value, 0, 1));
+        QCOMPARE(p.textBoxes.at(0).width, within(value, 0.02, 1));
+        QCOMPARE(p.tables->at(0).x, within(value, 0, 1));
+        QCOMPARE(p.tables->at(0).width, within(value, 0.05, 1));
+        QCOMPARE(p.tables->at(0).height, within(value, 0.02, 1));
+        QCOMPARE(p.aspect, std::optional(within(value, 0.2, 5)));
+        QCOMPARE(p.extent, std::optional(value)); // not geometry of the page: kept as sent
+        // Kept in the workspace file, it reads back as the same notebook.
+        QCOMPARE(json::decodeText<Notebook>(*json::encode(*nb)), nb);
+    }
+
     void onlyTheFirstThousandCardsAreConsidered()
     {
         std::vector<Flashcard> all;
@@ -548,7 +613,7 @@ private Q_SLOTS:
         QCOMPARE(p1.title, std::optional<QString>(u"Alkenes"_s));
         QCOMPARE(p1.paper, u"slate"_s);
         QCOMPARE(p1.typedText, std::optional<QString>(u"typed on the page"_s));
-        QCOMPARE(p1.aspect, std::optional<double>(9)); // readers do not range-check
+        QCOMPARE(p1.aspect, std::optional<double>(5)); // held to the range the upload sends
         QCOMPARE(p1.extent, std::optional<double>(0.5));
         QCOMPARE(p1.format, std::optional<QString>(u"Weird"_s));
         QCOMPARE(p1.backgroundImageBase64, std::optional<QString>(u"not base64 at all"_s));
@@ -559,7 +624,7 @@ private Q_SLOTS:
         QCOMPARE(s1.color, u"red"_s);
         QCOMPARE(s1.width, 0.05);
         QCOMPARE(s1.nib, std::optional<QString>(u"italic"_s));
-        QCOMPARE(s1.points, (std::vector<InkPoint>{{0.1, 0.2, 0.5}, {2, -1, 0.9}}));
+        QCOMPARE(s1.points, (std::vector<InkPoint>{{0.1, 0.2, 0.5}, {1, 0, 0.9}})); // held to the page
         const InkStroke& s3 = p1.strokes[1];
         QVERIFY(uuidShape.match(s3.id).hasMatch());
         QCOMPARE(s3.tool, u"pen"_s);

@@ -3,6 +3,7 @@
 #include "kit/Uuid.h"
 
 #include "FakeClock.h"
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 #include <QBuffer>
@@ -509,6 +510,52 @@ private Q_SLOTS:
         QVERIFY(!lib.importFile(dir.write(u"other.txt"_s, "x"), &error));
         QCOMPARE(error, DocumentError::unreadableFile());
         QCOMPARE(documentFolders(library(dir)), folders);
+    }
+
+    // A disk that fills up while the index is written (a file-size limit stands for it) is
+    // reported, and the index on disk stays whole: the next start finds the library as it was.
+    void fullDiskKeepsTheIndexWhole_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("nothing fits") << qint64(0);
+        QTest::newRow("a few bytes fit") << qint64(40);
+    }
+
+    void fullDiskKeepsTheIndexWhole()
+    {
+        QFETCH(qint64, limit);
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const std::optional<Document> doc = lib.importFile(dir.write(u"book.pdf"_s, generatedPdf(5)));
+        QVERIFY(doc);
+        const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
+        const QByteArray before = test::TempDir::read(manifestPath);
+        QVERIFY(before.size() > limit);
+        {
+            test::FileSizeLimit full(limit);
+            QVERIFY(full.isActive());
+            lib.rememberPage(doc->id, 3);
+        }
+        QVERIFY(lib.lastError());
+        QCOMPARE(lib.documents(), std::vector<Document>{*doc});
+        QCOMPARE(test::TempDir::read(manifestPath), before);
+        QCOMPARE(QDir(library(dir)).entryList(QDir::Files | QDir::Hidden), QStringList{u"manifest.json"_s});
+        DocumentLibrary reopened(library(dir), m_clock);
+        QVERIFY(reopened.isReadable());
+        QCOMPARE(reopened.documents(), std::vector<Document>{*doc});
+    }
+
+    // The library holds the user's own files: the folders made for it are the owner's alone.
+    void libraryFoldersAreOwnerOnly()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const std::optional<Document> doc = lib.importFile(dir.write(u"book.pdf"_s, generatedPdf(1)));
+        QVERIFY(doc);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(library(dir)).permissions() & others, QFile::Permissions());
+        QCOMPARE(QFileInfo(QFileInfo(lib.fileURL(*doc)).path()).permissions() & others, QFile::Permissions());
     }
 
     void removeDeletesTheEntryAndItsFolder()

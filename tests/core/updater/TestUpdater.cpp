@@ -165,7 +165,7 @@ private Q_SLOTS:
         m_truncate = false;
         m_feedBody
             = QStringLiteral("{\"version\":\"%1\",\"url\":\"https://example.invalid/x\"}").arg(kRunning).toUtf8();
-        QDir(root()).removeRecursively();
+        QDir(m_dir->filePath(QStringLiteral("data/Kavori"))).removeRecursively();
         for (const QString& name : QDir(m_tmp).entryList({ QStringLiteral("kavori-update-*") }, QDir::AllEntries))
             QDir(QDir(m_tmp).filePath(name)).removeRecursively(), QFile::remove(QDir(m_tmp).filePath(name));
     }
@@ -466,6 +466,11 @@ private Q_SLOTS:
                 UpdateState::checking(), UpdateState::downloading(QStringLiteral("2.0.0")) }));
 
         const QString staged = root() + QStringLiteral("/2.0.0/Kavori.app");
+        // The app's data folder is the session vault's home: made owner-only by whoever makes it.
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("data/Kavori"))).permissions() & others, QFile::Permissions());
+        QCOMPARE(QFileInfo(root()).permissions() & others, QFile::Permissions());
         QCOMPARE(updater.state(),
             UpdateState::readyToRestart(QStringLiteral("2.0.0"),
                 { QStringLiteral("Faster sync"), QStringLiteral("A calmer timer") }, QUrl::fromLocalFile(staged)));

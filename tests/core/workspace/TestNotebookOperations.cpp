@@ -255,10 +255,11 @@ private Q_SLOTS:
             << "move"
             << "box"
             << "" << std::numeric_limits<double>::quiet_NaN() << 0.5 << "box:hello@0.02,0.5";
-        QTest::newRow("move: infinity starts at the edge")
+        QTest::newRow("move: infinity goes to the bound on its side")
             << "move"
             << "box"
-            << "" << 0.5 << std::numeric_limits<double>::infinity() << "box:hello@0.5,0.02";
+            << "" << -std::numeric_limits<double>::infinity() << std::numeric_limits<double>::infinity()
+            << "box:hello@0.02,0.92";
         QTest::newRow("move unknown box") << "move"
                                           << "zzz"
                                           << "" << 0.5 << 0.5 << "";

@@ -54,6 +54,11 @@ int persistLoop(const QString& path)
     for (;;) {
         ws.setData(generation(++n));
         ws.persist();
+        if (ws.saveError())
+            return 1;
+        // Once persist has returned, the save must survive whatever happens next.
+        std::printf("saved %lld\n", n);
+        std::fflush(stdout);
     }
 }
 
@@ -85,12 +90,20 @@ private Q_SLOTS:
             QVERIFY(child.waitForFinished(10000));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
+            // The last save the child saw return.
+            qint64 returned = 0;
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                if (line.startsWith("saved "))
+                    returned = line.mid(6).toLongLong();
+            }
             if (!QFileInfo::exists(path)) {
                 QCOMPARE(last, 0); // killed before its first save ever finished
+                QCOMPARE(returned, 0);
                 continue;
             }
+            // Read by the app's own strict reader, as the next start would.
             QString error;
-            const std::optional<WorkspaceSnapshot> s = json::decode<WorkspaceSnapshot>(TempDir::read(path), &error);
+            const std::optional<WorkspaceSnapshot> s = json::decodeText<WorkspaceSnapshot>(TempDir::read(path), &error);
             QVERIFY2(s, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(error)));
             bool ok = false;
             const qint64 n = s->noteToSelf.value_or(QString()).toLongLong(&ok);
@@ -102,9 +115,19 @@ private Q_SLOTS:
                                .arg(last)
                                .arg(QString::fromLatin1(child.readAll()))));
             QCOMPARE(*s, generation(n));
+            QVERIFY2(n >= returned, qPrintable(QStringLiteral("round %1: save %2 returned, file holds %3")
+                                                   .arg(round)
+                                                   .arg(returned)
+                                                   .arg(n)));
             if (n > last)
                 ++killsAfterProgress;
             last = n;
+        }
+        // The next start reads the last file whole and clears what killed saves left behind.
+        {
+            Workspace next(path);
+            QCOMPARE(next.data(), generation(last));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("workspace.json") });
         }
         // The kills landed while the child was saving, not only before its first save.
         QVERIFY2(killsAfterProgress > kills / 4, qPrintable(QString::number(killsAfterProgress)));

@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -569,44 +568,77 @@ private Q_SLOTS:
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(expected));
     }
 
-    // The first save after loading writes unchanged notebooks as the text they were read from
-    // (that is what makes it as quick as later saves); a changed notebook is encoded anew.
-    void unchangedNotebooksKeepTheirTextOnTheFirstSave()
+    // Every save writes exactly the snapshot's own encoding, whatever the file it read looked
+    // like: a hand-written or older file loses its layout, nulls, unknown keys and letter case at
+    // the first save, and gains the keys that are always written.
+    void firstSaveWritesTheCanonicalEncoding_data()
     {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("notebook indented") << QStringLiteral("indent");
+        QTest::newRow("unknown keys") << QStringLiteral("unknown");
+        QTest::newRow("null optional values") << QStringLiteral("nulls");
+        QTest::newRow("lower-case UUIDs") << QStringLiteral("lowercase");
+        QTest::newRow("always-written keys missing") << QStringLiteral("missing");
+        QTest::newRow("empty page list") << QStringLiteral("no pages");
+    }
+
+    void firstSaveWritesTheCanonicalEncoding()
+    {
+        QFETCH(QString, change);
         FakeClock clock;
         TempDir dir;
-        WorkspaceSnapshot s = fullSnapshot();
-        Notebook second = s.notebooks[0];
-        second.id = QStringLiteral("nb-2");
-        s.notebooks.push_back(second);
-        // The second notebook stored indented and with its keys in another order.
-        const QByteArray compact = *json::encode(s.notebooks[1]);
-        const QByteArray indented
-            = QJsonDocument(QJsonDocument::fromJson(compact).object()).toJson(QJsonDocument::Indented).trimmed();
-        QVERIFY(indented != compact);
-        QByteArray text = encoded(s);
-        QVERIFY(text.contains(compact));
-        text.replace(compact, indented);
+        const WorkspaceSnapshot s = fullSnapshot();
+        QJsonObject file = QJsonDocument::fromJson(encoded(s)).object();
+        QJsonArray notebooks = file.value(QStringLiteral("notebooks")).toArray();
+        QJsonObject notebook = notebooks.at(0).toObject();
+        QJsonArray records = file.value(QStringLiteral("records")).toArray();
+        QJsonObject record = records.at(0).toObject();
+        QByteArray text;
+        if (change == QLatin1String("indent")) {
+            text = encoded(s);
+            const QByteArray compact = *json::encode(s.notebooks[0]);
+            QVERIFY(text.contains(compact));
+            text.replace(compact, QJsonDocument(notebook).toJson(QJsonDocument::Indented).trimmed());
+        } else {
+            if (change == QLatin1String("unknown")) {
+                notebook.insert(QStringLiteral("comesFromANewerVersion"), QJsonObject { { QStringLiteral("a"), 1 } });
+                record.insert(QStringLiteral("extra"), true);
+            } else if (change == QLatin1String("nulls")) {
+                notebook.insert(QStringLiteral("sourceName"), QJsonValue::Null);
+                record.insert(QStringLiteral("remoteID"), QJsonValue::Null);
+            } else if (change == QLatin1String("lowercase")) {
+                record.insert(QStringLiteral("id"), record.value(QStringLiteral("id")).toString().toLower());
+            } else if (change == QLatin1String("missing")) {
+                notebook.remove(QStringLiteral("revision"));
+                notebook.remove(QStringLiteral("isCloudSynced"));
+            } else if (change == QLatin1String("no pages")) {
+                notebook.insert(QStringLiteral("pages"), QJsonArray());
+            }
+            notebooks.replace(0, notebook);
+            records.replace(0, record);
+            file.insert(QStringLiteral("notebooks"), notebooks);
+            file.insert(QStringLiteral("records"), records);
+            text = QJsonDocument(file).toJson(QJsonDocument::Compact);
+        }
         const QString path = dir.write(QStringLiteral("workspace.json"), text);
 
         Workspace ws(path, clock);
-        QCOMPARE(ws.data(), s);
+        QCOMPARE(ws.data().tasks, s.tasks); // read as a valid workspace
+        ws.persist();
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+        // A later save with an unrelated change is canonical too.
         ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed = !d.tasks[0].completed; });
         ws.persist();
-        QByteArray saved = TempDir::read(path);
-        QVERIFY(saved.contains(indented));
-        QCOMPARE(json::decode<WorkspaceSnapshot>(saved), std::optional(ws.data()));
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
 
-        ws.editData([](WorkspaceSnapshot& d) { d.notebooks[1].title = QStringLiteral("Renamed"); });
-        ws.persist();
-        saved = TempDir::read(path);
-        QVERIFY(!saved.contains(indented));
-        QCOMPARE(saved, encoded(ws.data()));
+        // What was saved reads back as the same workspace: a default page keeps its id.
+        Workspace again(path, clock);
+        QCOMPARE(again.data(), ws.data());
     }
 
-    // Unchanged notebooks are written from the text they were read from. Here nothing but the
-    // first of two copies of one notebook still uses that text when the save starts: the save
-    // must keep it alive while writing (a sanitizer build catches a slip as a use after free).
+    // Unchanged notebooks are written from their last encoding. Here the same notebook comes
+    // twice under one id: the save must neither lose nor mix up their encodings (a sanitizer
+    // build catches a slip as a use after free).
     void firstSaveKeepsTheFileTextItWritesFrom()
     {
         FakeClock clock;
@@ -901,7 +933,7 @@ private Q_SLOTS:
         const qint64 size = encoded(ws.data()).size();
         const qint64 limit = failAfter == -1 ? size - 1 : failAfter == -2 ? size / 2 : failAfter;
         std::unique_ptr<test::FailingDevice> device;
-        ws.setWriteDeviceForTesting([&](QSaveFile&) {
+        ws.setWriteDeviceForTesting([&](QIODevice&) {
             device = std::make_unique<test::FailingDevice>(limit);
             device->open(QIODevice::WriteOnly);
             return device.get();
@@ -942,8 +974,178 @@ private Q_SLOTS:
 
         QCOMPARE(TempDir::read(path), before);
         QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
+        QVERIFY(ws.saveError());
         ws.persist();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+        QCOMPARE(ws.saveError(), std::nullopt);
+    }
+
+    // A round started before the heavy parts are read goes on where it was: the reading changes
+    // the snapshot only, not the timer, the selection or the conflicts shown.
+    void finishLoadingKeepsTheRuntime()
+    {
+        FakeClock clock;
+        TempDir dir;
+        WorkspaceSnapshot s = fullSnapshot();
+        s.tasks[0].dueDate.reset();
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        Workspace ws(path, Workspace::Loading::heavyPartsLater, clock);
+        QVERIFY(!ws.isLoaded());
+        ws.selectTask(s.tasks[1].id);
+        ws.start();
+        QVERIFY(ws.running());
+        ws.setRemainingSeconds(ws.durationSeconds() - 7);
+        ws.setDurationSeconds(ws.durationSeconds());
+        const std::vector<TaskConflict> conflicts { { newUuid(), s.tasks[0].id, QString(), s.tasks[0].title,
+            PendingWrite { newUuid(), PendingWriteKind::updateTask }, Instant { 1 } } };
+        ws.setConflicts(conflicts);
+        const qint64 remaining = ws.remainingSeconds();
+        const qint64 duration = ws.durationSeconds();
+        const std::optional<Instant> startedAt = ws.currentRoundStartedAt();
+
+        ws.finishLoading();
+        QVERIFY(ws.isLoaded());
+        QCOMPARE(ws.data().notebooks, s.notebooks);
+        QVERIFY(ws.running());
+        QCOMPARE(ws.remainingSeconds(), remaining);
+        QCOMPARE(ws.durationSeconds(), duration);
+        QCOMPARE(ws.currentRoundStartedAt(), startedAt);
+        QCOMPARE(ws.activeTaskID(), std::optional(s.tasks[1].id));
+        QCOMPARE(ws.conflicts(), conflicts);
+    }
+
+    // A key that comes twice is only read once, but every byte of the file must be JSON: an
+    // earlier value that is not makes the whole file damaged.
+    void repeatedKeyWithADamagedEarlierValue_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("notebooks") << QByteArray("notebooks");
+        QTest::newRow("trashed notebooks") << QByteArray("trashedNotebooks");
+        QTest::newRow("records") << QByteArray("records");
+        QTest::newRow("tasks") << QByteArray("tasks");
+    }
+
+    void repeatedKeyWithADamagedEarlierValue()
+    {
+        QFETCH(QByteArray, key);
+        FakeClock clock;
+        TempDir dir;
+        QByteArray text = encoded(fullSnapshot());
+        QVERIFY(text.startsWith("{\"tasks\":"));
+        text.insert(1, "\"" + key + "\":[{\"id\":tru,\"x\":[}]}],");
+        const QString path = dir.write(QStringLiteral("workspace.json"), text);
+        for (Workspace::Loading loading : { Workspace::Loading::whole, Workspace::Loading::heavyPartsLater }) {
+            Workspace ws(path, loading, clock);
+            ws.finishLoading();
+            QVERIFY(ws.data().tasks.empty());
+            QVERIFY(ws.data().notebooks.empty());
+            QVERIFY(ws.data().records.empty());
+        }
+        // The file is still there, as it was, for the first save to set aside.
+        QCOMPARE(TempDir::read(path), text);
+    }
+
+    // Whatever double the snapshot holds, the saved file reads back at the next start.
+    void extremeNumbersReadBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("2^64") << 18446744073709551616.0;
+        QTest::newRow("-2^64") << -18446744073709551616.0;
+        QTest::newRow("2^63") << 9223372036854775808.0;
+        QTest::newRow("-2^63 - 2048") << -9223372036854777856.0;
+        QTest::newRow("1e300") << 1e300;
+        QTest::newRow("largest") << std::numeric_limits<double>::max();
+        QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("negative zero") << -0.0;
+    }
+
+    void extremeNumbersReadBack()
+    {
+        QFETCH(double, value);
+        FakeClock clock;
+        TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        WorkspaceSnapshot s = fullSnapshot();
+        s.notebooks[0].pages[0].strokes[0].points[0].x = value;
+        s.notebooks[0].updatedAt = Instant { value };
+        s.records[0].endedAt = Instant { value };
+        {
+            Workspace ws(path, clock);
+            ws.setData(s);
+            ws.persist();
+            QVERIFY(!ws.saveError());
+        }
+        for (Workspace::Loading loading : { Workspace::Loading::whole, Workspace::Loading::heavyPartsLater }) {
+            Workspace ws(path, loading, clock);
+            ws.finishLoading();
+            QCOMPARE(ws.data(), s);
+            ws.persist();
+            QCOMPARE(TempDir::read(path), encoded(s));
+        }
+        QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") }); // nothing set aside
+    }
+
+    // A save killed part-way leaves a temporary file; the next start removes it and nothing else.
+    void staleTemporariesAreRemovedAtStart()
+    {
+        FakeClock clock;
+        TempDir dir;
+        const WorkspaceSnapshot s = fullSnapshot();
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        const QString stale = dir.write(QStringLiteral("workspace.json.saving-k3x9a"), "{\"tasks\":[");
+        const QString damaged = dir.write(QStringLiteral("workspace.json.damaged-20250101-101010"), "{");
+        const QString other = dir.write(QStringLiteral("notes.json.saving-1"), "x");
+        Workspace ws(path, clock);
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(QFileInfo::exists(damaged));
+        QVERIFY(QFileInfo::exists(other));
+        QCOMPARE(ws.data(), s);
+    }
+
+    // A failed save is never silent: its reason stays up until a save succeeds.
+    void failedSaveIsReportedUntilASaveSucceeds()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        Workspace ws(path, clock);
+        QSignalSpy changed(&ws, &Workspace::saveErrorChanged);
+        ws.persist();
+        QCOMPARE(ws.saveError(), std::nullopt);
+        QCOMPARE(changed.count(), 0);
+
+        std::unique_ptr<test::FailingDevice> device;
+        ws.setWriteDeviceForTesting([&](QIODevice&) {
+            device = std::make_unique<test::FailingDevice>(10);
+            device->open(QIODevice::WriteOnly);
+            return device.get();
+        });
+        ws.setData(fullSnapshot());
+        ws.persist();
+        QVERIFY(ws.saveError());
+        QVERIFY(!ws.saveError()->isEmpty());
+        QCOMPARE(changed.count(), 1);
+        ws.persist(); // the same failure again notifies nobody
+        QCOMPARE(changed.count(), 1);
+
+        ws.setWriteDeviceForTesting({});
+        ws.persist();
+        QCOMPARE(ws.saveError(), std::nullopt);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+    }
+
+    // The workspace holds the user's private notes: the file and a folder made for it are the
+    // owner's alone.
+    void workspaceFileIsOwnerOnly()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        Workspace ws(path, clock);
+        ws.persist();
+        QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+            QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void noLocationNeverWrites()
@@ -974,6 +1176,10 @@ private Q_SLOTS:
         QVERIFY(url);
         QCOMPARE(*url, m_home.filePath(QStringLiteral("data/KavoriMac/workspace.json")));
         QVERIFY(QFileInfo(m_home.filePath(QStringLiteral("data/KavoriMac"))).isDir());
+        QCOMPARE(QFileInfo(m_home.filePath(QStringLiteral("data/KavoriMac"))).permissions()
+                & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                    | QFile::ExeOther),
+            QFile::Permissions());
         QVERIFY(!QFileInfo::exists(*url));
         // Asking again with the folder in place is fine.
         QCOMPARE(Workspace::defaultStorageURL(), url);

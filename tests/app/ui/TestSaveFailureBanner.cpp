@@ -1,0 +1,90 @@
+#include "FailingDevice.h"
+#include "FakeClock.h"
+#include "TempDir.h"
+#include "ui/Appearance.h"
+#include "ui/SaveFailureBanner.h"
+#include "ui/SaveFailureText.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+using namespace kavori;
+using kavori::test::FakeClock;
+using kavori::test::TempDir;
+
+class TestSaveFailureBanner : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Appearance::setShared(&m_appearance);
+    }
+
+    void message_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("system reason") << "No space left on device"
+                                       << "Kavori couldn’t save your changes: No space left on device. They stay open "
+                                          "here; the next change tries again.";
+        QTest::newRow("its own full stop and spaces")
+            << "  File too large. \n"
+            << "Kavori couldn’t save your changes: File too large. They stay open here; the next change tries again.";
+        QTest::newRow("no reason") << ""
+                                   << "Kavori couldn’t save your changes: unknown error. They stay open here; the "
+                                      "next change tries again.";
+    }
+
+    void message()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        QCOMPARE(saveFailure::message(reason), shown);
+    }
+
+    // Shown from a failed save until a save succeeds; the reason is plain text, never markup.
+    void showsWhileSavesFail()
+    {
+        TempDir dir;
+        FakeClock clock;
+        Workspace ws(dir.filePath(QStringLiteral("workspace.json")), clock);
+        QWidget window;
+        auto* banner = new SaveFailureBanner(ws, &window);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        QVERIFY(!banner->isVisible());
+        ws.persist();
+        QVERIFY(!banner->isVisible());
+
+        std::unique_ptr<test::FailingDevice> device;
+        ws.setWriteDeviceForTesting([&](QIODevice&) {
+            device = std::make_unique<test::FailingDevice>(4);
+            device->open(QIODevice::WriteOnly);
+            device->setFailureText(QStringLiteral("<b>No space</b> left on device"));
+            return device.get();
+        });
+        ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("kept"); });
+        ws.persist();
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(),
+            QStringLiteral("Kavori couldn’t save your changes: <b>No space</b> left on device. They stay open here; "
+                           "the next change tries again."));
+        const auto labels = banner->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0]->textFormat(), Qt::PlainText);
+        QCOMPARE(ws.data().noteToSelf, std::optional(QStringLiteral("kept"))); // the work stays open
+
+        ws.setWriteDeviceForTesting({});
+        ws.persist();
+        QVERIFY(!banner->isVisible());
+    }
+
+private:
+    Appearance m_appearance;
+};
+
+QTEST_MAIN(TestSaveFailureBanner)
+#include "TestSaveFailureBanner.moc"
