@@ -7,6 +7,7 @@
 #include "ShellFixture.h"
 #include "SidebarView.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
+    // The application palette and style sheet, as the app installs them.
+    ApplicationTheme theme(appearance);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/shell-shots");
     QDir().mkpath(folder);
 
