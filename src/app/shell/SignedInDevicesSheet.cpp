@@ -9,6 +9,7 @@
 #include "ui/KavoriInsetDivider.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
+#include "ui/PlatformTexts.h"
 #include "ui/TokenLabel.h"
 #include "ui/TokenSymbol.h"
 
@@ -213,7 +214,7 @@ void SignedInDevicesSheet::askToSignOutEverywhere()
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(tr("Sign out on all devices?"));
     box->setText(tr("Sign out on all devices?"));
-    box->setInformativeText(tr("This ends every active session, including this computer."));
+    box->setInformativeText(PlatformTexts::revokeAllSessionsMessage());
     plainText::makePlain(*box);
     QPushButton* confirm = box->addButton(tr("Sign out everywhere"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
@@ -300,7 +301,7 @@ QWidget* SignedInDevicesSheet::makeRow(const AccountDevice& device)
     label->setObjectName(QStringLiteral("deviceLabel"));
     first->addWidget(label);
     if (current) {
-        auto* badge = new CapsuleBadge(tr("This computer"), KavoriFont::ui(11, QFont::DemiBold),
+        auto* badge = new CapsuleBadge(PlatformTexts::thisDeviceBadge(), KavoriFont::ui(11, QFont::DemiBold),
             [accent](ColorScheme s) { return accent::color(accent, s); }, QMarginsF(8, 2, 8, 2), row);
         badge->setObjectName(QStringLiteral("thisDeviceBadge"));
         badge->setFillOpacity(0.12);
