@@ -94,27 +94,27 @@ void MonthModeView::refresh(KavoriAccent accent, bool isWide)
     const ColorScheme s = progressui::scheme();
     const WorkspaceSnapshot& data = m_workspace.data();
     const Instant now = m_workspace.clock().now();
-    const std::vector<MonthDayMinutes> days = monthDaysMinutes(data, m_monthOffset, now);
-    const progress::MonthFigures f = progress::monthFigures(days, m_monthOffset, now);
+    const std::vector<MonthDayMinutes> days = monthDaysMinutes(data, m_cursor.offset, now);
+    const progress::MonthFigures f = progress::monthFigures(days, m_cursor.offset, now);
     const qint64 goal = progress::dailyGoal(data.weeklyGoalMinutes);
 
-    m_title->setText(progress::monthTitle(m_monthOffset, now));
-    m_next->setEnabled(m_monthOffset < 0);
-    m_thisMonth->setVisible(m_monthOffset < 0);
+    m_title->setText(progress::monthTitle(m_cursor.offset, now));
+    m_next->setEnabled(m_cursor.offset < 0);
+    m_thisMonth->setVisible(m_cursor.offset < 0);
     m_goal->setText(progress::dailyGoalText(goal));
     progressui::setColor(m_title, kavoriInk(s));
     for (QLabel* l : { m_cardTitle, m_goal, m_hint, m_summaryTitle })
         progressui::setColor(l, kavoriInkSoft(s));
 
     const auto selected = std::find_if(
-        days.begin(), days.end(), [this](const MonthDayMinutes& d) { return m_selectedDayKey == d.dateKey; });
+        days.begin(), days.end(), [this](const MonthDayMinutes& d) { return m_cursor.selectedDay == d.dateKey; });
     const bool showDetail = selected != days.end();
     if (showDetail)
         m_detail->showDay(selected->dateKey, selected->minutes, selected->isToday, accent);
     m_divider->setVisible(showDetail);
     m_detail->setVisible(showDetail);
     m_hint->setVisible(!showDetail);
-    m_rings->setMonth(days, f.leadingBlanks, progress::rotatedWeekdaySymbols(QLocale()), goal, m_selectedDayKey, accent);
+    m_rings->setMonth(days, f.leadingBlanks, progress::rotatedWeekdaySymbols(QLocale()), goal, m_cursor.selectedDay, accent);
 
     const std::vector<progress::SummaryTile> tiles
         = progress::monthSummaryTiles(f, qint64(days.size()), progress::freezeBalance(data));
@@ -139,39 +139,31 @@ void MonthModeView::refreshAgain()
 
 void MonthModeView::showPreviousMonth()
 {
-    --m_monthOffset;
-    m_selectedDayKey.reset();
+    m_cursor.previous();
     refreshAgain();
 }
 
 void MonthModeView::showNextMonth()
 {
-    if (m_monthOffset >= 0)
-        return;
-    ++m_monthOffset;
-    m_selectedDayKey.reset();
-    refreshAgain();
+    if (m_cursor.next())
+        refreshAgain();
 }
 
 void MonthModeView::showThisMonth()
 {
-    m_monthOffset = 0;
-    m_selectedDayKey.reset();
+    m_cursor.current();
     refreshAgain();
 }
 
 void MonthModeView::toggleDay(const QString& dayKey)
 {
-    if (m_selectedDayKey == dayKey)
-        m_selectedDayKey.reset();
-    else
-        m_selectedDayKey = dayKey;
+    m_cursor.toggleDay(dayKey);
     refreshAgain();
 }
 
 void MonthModeView::closeDay()
 {
-    m_selectedDayKey.reset();
+    m_cursor.selectedDay.reset();
     refreshAgain();
     m_rings->setFocus(Qt::OtherFocusReason);
 }

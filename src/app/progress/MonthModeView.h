@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PeriodCursor.h"
 #include "ui/KavoriAccent.h"
 
 #include <QWidget>
@@ -26,8 +27,8 @@ public:
 
     void refresh(KavoriAccent accent, bool isWide);
 
-    qint64 monthOffset() const { return m_monthOffset; }
-    const std::optional<QString>& selectedDayKey() const { return m_selectedDayKey; }
+    qint64 monthOffset() const { return m_cursor.offset; }
+    const std::optional<QString>& selectedDayKey() const { return m_cursor.selectedDay; }
     void showPreviousMonth();
     void showNextMonth();
     void showThisMonth();
@@ -50,8 +51,7 @@ private:
     void refreshAgain();
 
     const Workspace& m_workspace;
-    qint64 m_monthOffset = 0;
-    std::optional<QString> m_selectedDayKey;
+    PeriodCursor m_cursor;
     KavoriAccent m_accent = KavoriAccent::pomodoro;
     bool m_isWide = false;
     int m_summaryColumns = 0;

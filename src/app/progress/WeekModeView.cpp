@@ -168,14 +168,14 @@ void WeekModeView::refresh(KavoriAccent accent, bool isWide, int heatmapWeekCoun
     const WorkspaceSnapshot& data = m_workspace.data();
     const Instant now = m_workspace.clock().now();
 
-    const std::vector<WeekDayMinutes> days = weekDaysMinutes(data, m_weekOffset, now);
-    const std::vector<WeekDayMinutes> previous = weekDaysMinutes(data, m_weekOffset - 1, now);
+    const std::vector<WeekDayMinutes> days = weekDaysMinutes(data, m_cursor.offset, now);
+    const std::vector<WeekDayMinutes> previous = weekDaysMinutes(data, m_cursor.offset - 1, now);
     const progress::WeekFigures f = progress::weekFigures(days, previous, data.weeklyGoalMinutes);
 
-    m_title->setText(progress::weekTitle(m_weekOffset));
+    m_title->setText(progress::weekTitle(m_cursor.offset));
     m_range->setText(progress::weekRangeLabel(days));
-    m_next->setEnabled(m_weekOffset < 0);
-    m_thisWeek->setVisible(m_weekOffset < 0);
+    m_next->setEnabled(m_cursor.offset < 0);
+    m_thisWeek->setVisible(m_cursor.offset < 0);
     m_total->setText(QString::number(f.total));
     m_goal->setText(QStringLiteral("/ ") + QString::number(f.goal) + QStringLiteral(" min"));
     m_caption->setText(progress::weekCaption(f));
@@ -187,14 +187,14 @@ void WeekModeView::refresh(KavoriAccent accent, bool isWide, int heatmapWeekCoun
     static_cast<GoalBar*>(m_goalBar)->set(f.goalFraction, accent);
 
     const auto selected = std::find_if(
-        days.begin(), days.end(), [this](const WeekDayMinutes& d) { return m_selectedDayKey == d.dateKey; });
+        days.begin(), days.end(), [this](const WeekDayMinutes& d) { return m_cursor.selectedDay == d.dateKey; });
     const bool showDetail = selected != days.end();
     if (showDetail)
         m_detail->showDay(selected->dateKey, selected->minutes, selected->isToday, accent);
     m_divider->setVisible(showDetail);
     m_detail->setVisible(showDetail);
     m_hint->setVisible(!showDetail);
-    m_bars->setDays(days, f.barScale, m_selectedDayKey, accent);
+    m_bars->setDays(days, f.barScale, m_cursor.selectedDay, accent);
 
     m_cardsRow->setDirection(isWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_cardsRow->setSpacing(isWide ? 20 : 24);
@@ -216,39 +216,31 @@ void WeekModeView::refreshAgain()
 
 void WeekModeView::showPreviousWeek()
 {
-    --m_weekOffset;
-    m_selectedDayKey.reset();
+    m_cursor.previous();
     refreshAgain();
 }
 
 void WeekModeView::showNextWeek()
 {
-    if (m_weekOffset >= 0)
-        return;
-    ++m_weekOffset;
-    m_selectedDayKey.reset();
-    refreshAgain();
+    if (m_cursor.next())
+        refreshAgain();
 }
 
 void WeekModeView::showThisWeek()
 {
-    m_weekOffset = 0;
-    m_selectedDayKey.reset();
+    m_cursor.current();
     refreshAgain();
 }
 
 void WeekModeView::toggleDay(const QString& dayKey)
 {
-    if (m_selectedDayKey == dayKey)
-        m_selectedDayKey.reset();
-    else
-        m_selectedDayKey = dayKey;
+    m_cursor.toggleDay(dayKey);
     refreshAgain();
 }
 
 void WeekModeView::closeDay()
 {
-    m_selectedDayKey.reset();
+    m_cursor.selectedDay.reset();
     refreshAgain();
     m_bars->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PeriodCursor.h"
 #include "ui/KavoriAccent.h"
 
 #include <QWidget>
@@ -31,8 +32,8 @@ public:
     // Recomputes every figure from the workspace.
     void refresh(KavoriAccent accent, bool isWide, int heatmapWeekCount);
 
-    qint64 weekOffset() const { return m_weekOffset; }
-    const std::optional<QString>& selectedDayKey() const { return m_selectedDayKey; }
+    qint64 weekOffset() const { return m_cursor.offset; }
+    const std::optional<QString>& selectedDayKey() const { return m_cursor.selectedDay; }
     void showPreviousWeek();
     void showNextWeek();
     void showThisWeek();
@@ -62,8 +63,7 @@ private:
     void refreshAgain();
 
     const Workspace& m_workspace;
-    qint64 m_weekOffset = 0;
-    std::optional<QString> m_selectedDayKey;
+    PeriodCursor m_cursor;
     KavoriAccent m_accent = KavoriAccent::pomodoro;
     bool m_isWide = false;
     int m_heatmapWeekCount = 16;
