@@ -7,6 +7,11 @@
 #include "TaskReminderScheduler.h"
 #include "TasksView.h"
 #include "account/AccountSession.h"
+#include "BrainDumpView.h"
+#include "DialogCsvFilePicker.h"
+#include "ExamEditorSheet.h"
+#include "TaskImportSheet.h"
+#include "WeeklyReviewView.h"
 #include "ui/TaskUndoToast.h"
 #include "workspace/Workspace.h"
 
@@ -47,6 +52,20 @@ QWidget* MainWindowView::buildTasksScreen()
     hooks.reminders = reminderScheduler(m_workspace);
     // The same undo toast as on Today: a completed or deleted task can be brought back for 5 s.
     hooks.attachUndoToast = [this](QWidget* screen) { new TaskUndoToast(m_workspace, screen); };
+    const KavoriAccent accent = hooks.accent;
+    hooks.buildReviewPage = [this, accent] {
+        return new WeeklyReviewView(m_workspace, accent, [this] { m_navigation.setSelectedTab(Destination::focus); });
+    };
+    hooks.buildBrainDumpPage = [this, accent] { return new BrainDumpView(m_workspace, accent); };
+    hooks.buildImportSheet = [this, accent](std::function<void()> onClose) {
+        // The desktop's file dialog holds no state of its own: one serves every sheet.
+        static DialogCsvFilePicker picker;
+        return new TaskImportSheet(m_workspace, accent, picker, std::move(onClose));
+    };
+    hooks.buildExamSheet = [this, accent](const QString& subject, const QStringList& subjects,
+                               std::function<void()> onClose) {
+        return new ExamEditorSheet(m_workspace, accent, subject, subjects, std::move(onClose));
+    };
     auto* screen = new TasksView(m_workspace, m_session, std::move(hooks));
     // A new request while the screen is shown; the one raised before it showed is served on
     // its first appearance.

@@ -139,8 +139,10 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     list->addStretch(0);
     m_pages->addWidget(m_listPage);
     m_calendarPage = placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
-    m_reviewPage = placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
-    m_brainDumpPage = placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
+    m_reviewPage = m_hooks.buildReviewPage ? m_hooks.buildReviewPage()
+                                           : placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
+    m_brainDumpPage = m_hooks.buildBrainDumpPage ? m_hooks.buildBrainDumpPage()
+                                                 : placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
     m_habits = new HabitsSection(workspace, m_hooks.accent, m_pages);
     auto* subjectsScroll = new QScrollArea(m_pages);
     subjectsScroll->setFrameShape(QFrame::NoFrame);
@@ -238,10 +240,23 @@ TaskInspectorView* TasksView::ensureInspector()
 
 void TasksView::setFilter(TasksFilter filter)
 {
+    if (filter == TasksFilter::brainDump && m_filter != TasksFilter::brainDump)
+        renewBrainDumpPage();
     m_filter = filter;
     const auto& all = tasksRules::allFilters();
     m_tabs->setSelectedIndex(int(std::find(all.begin(), all.end(), filter) - all.begin()));
     refresh();
+}
+
+void TasksView::renewBrainDumpPage()
+{
+    if (!m_hooks.buildBrainDumpPage)
+        return;
+    QWidget* fresh = m_hooks.buildBrainDumpPage();
+    m_pages->insertWidget(m_pages->indexOf(m_brainDumpPage), fresh);
+    m_pages->removeWidget(m_brainDumpPage);
+    m_brainDumpPage->deleteLater();
+    m_brainDumpPage = fresh;
 }
 
 QWidget* TasksView::currentTabPage() const
@@ -424,14 +439,28 @@ QWidget* TasksView::makeSheet(const QString& title, std::function<void()> onClos
     return layer;
 }
 
+QWidget* TasksView::presentSheet(QWidget* sheet)
+{
+    auto* layer = new SheetLayer(this);
+    layer->setGeometry(rect());
+    auto* outer = new QVBoxLayout(layer);
+    outer->addWidget(sheet, 0, Qt::AlignCenter);
+    layer->show();
+    layer->raise();
+    sheet->setFocus(Qt::OtherFocusReason);
+    return layer;
+}
+
 void TasksView::showImportSheet()
 {
     if (m_importSheet)
         return;
-    m_importSheet = makeSheet(tr("Import tasks"), [this] {
+    auto close = [this] {
         m_importSheet->deleteLater();
         m_importSheet = nullptr;
-    });
+    };
+    m_importSheet = m_hooks.buildImportSheet ? presentSheet(m_hooks.buildImportSheet(close))
+                                             : makeSheet(tr("Import tasks"), close);
 }
 
 void TasksView::showExamSheet(const QString& initialSubject)
@@ -439,10 +468,13 @@ void TasksView::showExamSheet(const QString& initialSubject)
     m_examInitialSubject = initialSubject;
     if (m_examSheet)
         return;
-    m_examSheet = makeSheet(tr("Add exam"), [this] {
+    auto close = [this] {
         m_examSheet->deleteLater();
         m_examSheet = nullptr;
-    });
+    };
+    m_examSheet = m_hooks.buildExamSheet
+        ? presentSheet(m_hooks.buildExamSheet(initialSubject, tasksRules::subjects(m_workspace.data()), close))
+        : makeSheet(tr("Add exam"), close);
 }
 
 bool TasksView::eventFilter(QObject* watched, QEvent* event)

@@ -43,6 +43,13 @@ struct TasksViewHooks {
     TaskReminderScheduler* reminders = nullptr;
     // Lays the task undo toast over the screen, where the application has one.
     std::function<void(QWidget* screen)> attachUndoToast;
+    // The planning tools: the Review and Brain dump tabs and the import and exam sheets. Unset,
+    // a tab or sheet stays a titled placeholder. A sheet calls onClose to be dismissed.
+    std::function<QWidget*()> buildReviewPage;
+    std::function<QWidget*()> buildBrainDumpPage;
+    std::function<QWidget*(std::function<void()> onClose)> buildImportSheet;
+    std::function<QWidget*(const QString& initialSubject, const QStringList& subjects, std::function<void()> onClose)>
+        buildExamSheet;
 };
 
 // The Tasks destination: eight tabs (Today, Later and Done lists; Calendar, Review, Habits,
@@ -110,6 +117,10 @@ private:
     void startFocus(const QUuid& id);
     QWidget* makeSheet(const QString& title, std::function<void()> onClose);
     QWidget* placeholderPage(const QString& title);
+    // A built sheet over the dimmed screen.
+    QWidget* presentSheet(QWidget* sheet);
+    // Brain dump starts empty on every visit to its tab.
+    void renewBrainDumpPage();
     QColor accentColor() const;
 
     Workspace& m_workspace;

@@ -1,0 +1,164 @@
+#include "BrainDumpView.h"
+
+#include "BrainDumpItemModel.h"
+#include "BrainDumpRowDelegate.h"
+#include "BrainDumpRules.h"
+#include "ToolWell.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriCard.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriInsetDivider.h"
+#include "ui/TokenLabel.h"
+#include "workspace/Workspace.h"
+
+#include <QKeyEvent>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+BrainDumpView::BrainDumpView(Workspace& workspace, KavoriAccent accent, DayCalendar calendar, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_calendar(std::move(calendar))
+{
+    setObjectName(QStringLiteral("brainDump"));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* card = new KavoriCard(this);
+    page->addWidget(card, 1);
+
+    card->addWidget(new TokenLabel(tr("Brain dump"), KavoriFont::titleMedium(), kavoriInk, card));
+    auto* hint = new TokenLabel(
+        tr("Type everything on your mind — one thought per line — then sort into Today or Later."),
+        KavoriFont::bodyMedium(), kavoriInkSoft, card);
+    hint->setWordWrap(true);
+    card->addWidget(hint);
+
+    auto* well = new ToolWell(12, card);
+    auto* wellLayout = new QVBoxLayout(well);
+    wellLayout->setContentsMargins(10, 10, 10, 10);
+    m_editor = new QPlainTextEdit(well);
+    m_editor->setObjectName(QStringLiteral("brainDumpEditor"));
+    m_editor->setFrameShape(QFrame::NoFrame);
+    m_editor->setFont(KavoriFont::bodyMedium());
+    m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    m_editor->viewport()->setAutoFillBackground(false);
+    m_editor->setTabChangesFocus(true);
+    m_editor->setAccessibleName(tr("Brain dump"));
+    wellLayout->addWidget(m_editor);
+    well->setMinimumHeight(110);
+    well->setMaximumHeight(180);
+    card->addWidget(well);
+
+    m_prepare = KavoriButton::primary(tr("Prepare to sort"), accent, false, std::nullopt, card);
+    m_prepare->setEnabled(false);
+    card->contentLayout()->addWidget(m_prepare, 0, Qt::AlignLeading);
+
+    m_rule = new KavoriInsetDivider(0, card);
+    card->addWidget(m_rule);
+    m_model = new BrainDumpItemModel(this);
+    m_list = new QListView(card);
+    m_list->setObjectName(QStringLiteral("brainDumpItems"));
+    m_list->setModel(m_model);
+    m_delegate = new BrainDumpRowDelegate(m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setUniformItemSizes(true);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAttribute(Qt::WA_Hover, true);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: none; }"));
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setAccessibleName(tr("Thoughts to sort"));
+    m_list->installEventFilter(this);
+    card->contentLayout()->addWidget(m_list, 1);
+    page->addStretch(0);
+
+    connect(m_editor, &QPlainTextEdit::textChanged, this,
+        [this] { m_prepare->setEnabled(brainDump::canPrepare(m_editor->toPlainText())); });
+    connect(m_prepare, &QAbstractButton::clicked, this, &BrainDumpView::prepare);
+    connect(m_delegate, &BrainDumpRowDelegate::todayRequested, this, &BrainDumpView::sendToToday);
+    connect(m_delegate, &BrainDumpRowDelegate::laterRequested, this, &BrainDumpView::sendToLater);
+    connect(m_delegate, &BrainDumpRowDelegate::removeRequested, this, &BrainDumpView::remove);
+    connect(&Appearance::shared(), &Appearance::changed, m_list->viewport(), qOverload<>(&QWidget::update));
+    updateList();
+}
+
+void BrainDumpView::prepare()
+{
+    const QString text = m_editor->toPlainText();
+    if (!brainDump::canPrepare(text))
+        return;
+    m_model->append(brainDump::splitThoughts(text));
+    m_editor->clear();
+    updateList();
+}
+
+void BrainDumpView::sendToToday(int row)
+{
+    send(row, false);
+}
+
+void BrainDumpView::sendToLater(int row)
+{
+    send(row, true);
+}
+
+void BrainDumpView::send(int row, bool later)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const auto to = later ? brainDump::SendTo::later : brainDump::SendTo::today;
+    // A line of quick-add words alone ("#Math 30m") makes no task; it stays so the thought is kept.
+    if (!brainDump::send(m_workspace, m_model->items().at(row), to, m_workspace.clock().now(), m_calendar))
+        return;
+    remove(row);
+}
+
+void BrainDumpView::remove(int row)
+{
+    m_model->removeAt(row);
+    updateList();
+}
+
+void BrainDumpView::updateList()
+{
+    const int rows = m_model->rowCount();
+    m_rule->setVisible(rows > 0);
+    m_list->setVisible(rows > 0);
+    // As tall as its rows up to the space the page offers; then it scrolls.
+    m_list->setMinimumHeight(std::min(rows, 4) * BrainDumpRowDelegate::rowHeight);
+    m_list->setMaximumHeight(rows * BrainDumpRowDelegate::rowHeight + 2);
+    if (rows > 0 && !m_list->currentIndex().isValid())
+        m_list->setCurrentIndex(m_model->index(0));
+}
+
+bool BrainDumpView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int row = m_list->currentIndex().row();
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (row < 0)
+            return false;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            sendToToday(row);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::ShiftModifier) {
+            sendToLater(row);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) && mods == Qt::NoModifier) {
+            remove(row);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kavori

@@ -1,0 +1,128 @@
+#include "TaskImportRules.h"
+
+#include "tasks/TaskImporter.h"
+#include "workspace/WorkspaceSnapshot.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace kavori::taskImport {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TaskImportSheet", text);
+}
+
+std::optional<QString> decodeAs(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    // Stateless: a sequence cut off at the end of the file is an error, not a wait for more.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+QStringList modeLabels()
+{
+    return { tr("Paste list"), tr("CSV / Todoist") };
+}
+
+QStringList openTaskTitles(const WorkspaceSnapshot& data)
+{
+    QStringList titles;
+    for (const FocusTask& t : data.tasks) {
+        if (!t.completed)
+            titles << t.title;
+    }
+    return titles;
+}
+
+std::vector<ImportedTaskDraft> drafts(Mode mode, const QString& pastedText, const QString& csvText,
+    const QStringList& openTitles, Instant now, const DayCalendar& calendar)
+{
+    if (mode == Mode::csv)
+        return TaskImporter::parseTodoistCSV(csvText, QStringLiteral("Inbox"), openTitles, now, calendar);
+    return TaskImporter::parsePlainList(pastedText, openTitles, now, calendar);
+}
+
+qsizetype newCount(const std::vector<ImportedTaskDraft>& drafts)
+{
+    return std::count_if(drafts.begin(), drafts.end(), [](const ImportedTaskDraft& d) { return !d.isDuplicate; });
+}
+
+QString summaryText(const std::vector<ImportedTaskDraft>& drafts)
+{
+    const qsizetype fresh = newCount(drafts);
+    const qsizetype duplicates = qsizetype(drafts.size()) - fresh;
+    QString text = tr("%1 new").arg(fresh);
+    if (duplicates >= 1)
+        text += QStringLiteral(" \u00B7 ") + tr("%1 duplicate skipped").arg(duplicates);
+    return text;
+}
+
+QString importButtonTitle(qsizetype count)
+{
+    return count == 1 ? tr("Import %1 task").arg(count) : tr("Import %1 tasks").arg(count);
+}
+
+QStringList detailTexts(const ImportedTaskDraft& draft)
+{
+    QStringList parts { draft.project };
+    if (draft.dueDate)
+        parts << QStringLiteral("\u00B7 ") + *draft.dueDate;
+    if (draft.estimatedMinutes)
+        parts << QStringLiteral("\u00B7 ") + QString::number(*draft.estimatedMinutes) + QStringLiteral("m");
+    if (!draft.subtasks.empty())
+        parts << QStringLiteral("\u00B7 ") + tr("%1 steps").arg(draft.subtasks.size());
+    return parts;
+}
+
+Badge badge(const ImportedTaskDraft& draft)
+{
+    if (draft.isDuplicate)
+        return Badge::duplicate;
+    return draft.priority == QLatin1String("High") ? Badge::high : Badge::none;
+}
+
+std::optional<QString> decodeCsv(const QByteArray& bytes)
+{
+    if (std::optional<QString> utf8 = decodeAs(QStringConverter::Utf8, bytes))
+        return utf8;
+    // A UTF-16 reading of arbitrary bytes nearly always "succeeds" and gives a garbled preview,
+    // so it is tried only when the file says it is UTF-16.
+    if (bytes.startsWith("\xFF\xFE"))
+        return decodeAs(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return decodeAs(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
+    return std::nullopt;
+}
+
+FileText readCsvFile(const QString& path)
+{
+    FileText result;
+    result.fileName = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = tr("Couldn’t read %1.").arg(result.fileName);
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = tr("Couldn’t read %1.").arg(result.fileName);
+        return result;
+    }
+    result.text = decodeCsv(bytes);
+    if (!result.text)
+        result.error = tr("Couldn’t decode that CSV as text.");
+    return result;
+}
+
+} // namespace kavori::taskImport

@@ -1,0 +1,217 @@
+#include "TaskImportSheet.h"
+
+#include "CsvFilePicker.h"
+#include "ImportPreviewDelegate.h"
+#include "ImportPreviewModel.h"
+#include "ToolWell.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/PillSegments.h"
+#include "ui/TokenLabel.h"
+#include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvFilePicker& picker,
+    std::function<void()> onClose, DayCalendar calendar, QWidget* parent)
+    : PlanningSheet(tr("Import tasks"), taskImport::importButtonTitle(0), accent, 520, std::move(onClose), parent)
+    , m_workspace(workspace)
+    , m_picker(picker)
+    , m_calendar(std::move(calendar))
+{
+    setObjectName(QStringLiteral("taskImportSheet"));
+    closeButton()->setToolTip(tr("Close"));
+    const auto accentColor = [accent](ColorScheme scheme) { return accent::color(accent, scheme); };
+
+    m_modes = new PillSegments(this);
+    m_modes->setOptions(taskImport::modeLabels());
+    m_modes->setSelectedIndex(0);
+    body()->addWidget(m_modes, 0, Qt::AlignLeading);
+
+    // Source: the paste editor or the file row, one at a time.
+    m_source = new QStackedWidget(this);
+    auto* pastePage = new QWidget(m_source);
+    auto* pasteColumn = new QVBoxLayout(pastePage);
+    pasteColumn->setContentsMargins(0, 0, 0, 0);
+    pasteColumn->setSpacing(6);
+    auto* hint = new TokenLabel(
+        tr("Paste one task per line. Supports \"tomorrow\", \"30m\", \"#Subject\", and \"!high\"."),
+        KavoriFont::caption(), kavoriInkSoft, pastePage);
+    hint->setWordWrap(true);
+    pasteColumn->addWidget(hint);
+    auto* well = new ToolWell(10, pastePage);
+    auto* wellLayout = new QVBoxLayout(well);
+    wellLayout->setContentsMargins(10, 10, 10, 10);
+    m_paste = new QPlainTextEdit(well);
+    m_paste->setObjectName(QStringLiteral("importPaste"));
+    m_paste->setFrameShape(QFrame::NoFrame);
+    m_paste->setFont(KavoriFont::bodyMedium());
+    m_paste->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    m_paste->viewport()->setAutoFillBackground(false);
+    m_paste->setTabChangesFocus(true);
+    m_paste->setAccessibleName(tr("Tasks to import"));
+    wellLayout->addWidget(m_paste);
+    well->setFixedHeight(120);
+    pasteColumn->addWidget(well);
+    m_source->addWidget(pastePage);
+
+    auto* csvPage = new QWidget(m_source);
+    auto* csvRow = new QHBoxLayout(csvPage);
+    csvRow->setContentsMargins(0, 0, 0, 0);
+    csvRow->setSpacing(12);
+    m_choose = KavoriButton::secondary(tr("Choose CSV file…"), false, csvPage);
+    csvRow->addWidget(m_choose);
+    m_fileName = new TokenLabel(tr("Supports Todoist exports or generic CSVs"), KavoriFont::bodyMedium(),
+        kavoriInkSoft, csvPage);
+    m_fileName->setElided(true);
+    csvRow->addWidget(m_fileName, 1);
+    m_source->addWidget(csvPage);
+    body()->addWidget(m_source);
+
+    m_error = new TokenLabel(QString(), KavoriFont::caption(), accentColor, this);
+    m_error->setWordWrap(true);
+    m_error->hide();
+    body()->addWidget(m_error);
+
+    // Preview.
+    m_preview = new QWidget(this);
+    auto* previewColumn = new QVBoxLayout(m_preview);
+    previewColumn->setContentsMargins(0, 0, 0, 0);
+    previewColumn->setSpacing(6);
+    m_summary = new TokenLabel(QString(), KavoriFont::caption(), kavoriInkSoft, m_preview);
+    previewColumn->addWidget(m_summary);
+    m_model = new ImportPreviewModel(this);
+    m_list = new QListView(m_preview);
+    m_list->setObjectName(QStringLiteral("importPreview"));
+    m_list->setModel(m_model);
+    m_delegate = new ImportPreviewDelegate(
+        *m_model, [accent] { return accent::color(accent, Appearance::shared().scheme()); }, m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setUniformItemSizes(true);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: none; }"));
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setAccessibleName(tr("Import preview"));
+    previewColumn->addWidget(m_list);
+    m_preview->hide();
+    body()->addWidget(m_preview);
+
+    connect(m_modes, &PillSegments::activated, this,
+        [this](int i) { setMode(i == 1 ? taskImport::Mode::csv : taskImport::Mode::paste); });
+    connect(m_paste, &QPlainTextEdit::textChanged, this, &TaskImportSheet::schedulePreview);
+    connect(m_choose, &QAbstractButton::clicked, this, &TaskImportSheet::chooseCsvFile);
+    connect(&Appearance::shared(), &Appearance::changed, m_list->viewport(), qOverload<>(&QWidget::update));
+    showPreview();
+}
+
+TaskImportSheet::~TaskImportSheet()
+{
+    if (m_pendingParse)
+        m_workspace.clock().cancel(*m_pendingParse);
+}
+
+const std::vector<ImportedTaskDraft>& TaskImportSheet::drafts() const
+{
+    return m_model->drafts();
+}
+
+void TaskImportSheet::setMode(taskImport::Mode mode)
+{
+    m_mode = mode;
+    m_modes->setSelectedIndex(mode == taskImport::Mode::csv ? 1 : 0);
+    m_source->setCurrentIndex(mode == taskImport::Mode::csv ? 1 : 0);
+    m_error->setVisible(mode == taskImport::Mode::csv && m_fileError);
+    updatePreview();
+    if (mode == taskImport::Mode::paste)
+        m_paste->setFocus(Qt::OtherFocusReason);
+}
+
+void TaskImportSheet::chooseCsvFile()
+{
+    QPointer<TaskImportSheet> self(this);
+    m_picker.pick(this, [self](const QString& path) {
+        if (self)
+            self->loadCsvFile(path);
+    });
+}
+
+void TaskImportSheet::loadCsvFile(const QString& path)
+{
+    const taskImport::FileText file = taskImport::readCsvFile(path);
+    if (file.error) {
+        m_fileError = file.error;
+    } else {
+        m_fileError.reset();
+        m_csvFileName = file.fileName;
+        m_csvText = *file.text;
+    }
+    m_error->setText(m_fileError.value_or(QString()));
+    m_error->setVisible(m_mode == taskImport::Mode::csv && m_fileError);
+    m_fileName->setText(m_csvFileName.value_or(tr("Supports Todoist exports or generic CSVs")));
+    updatePreview();
+}
+
+void TaskImportSheet::schedulePreview()
+{
+    Clock& clock = m_workspace.clock();
+    if (m_pendingParse)
+        clock.cancel(*m_pendingParse);
+    m_pendingParse = clock.schedule(parseDelay, this, [this] {
+        m_pendingParse.reset();
+        showPreview();
+    });
+}
+
+void TaskImportSheet::updatePreview()
+{
+    if (m_pendingParse) {
+        m_workspace.clock().cancel(*m_pendingParse);
+        m_pendingParse.reset();
+    }
+    showPreview();
+}
+
+void TaskImportSheet::showPreview()
+{
+    // Open titles are read afresh: the workspace may have changed since the last parse.
+    const QString pasted = m_mode == taskImport::Mode::paste ? m_paste->toPlainText() : QString();
+    m_model->setDrafts(taskImport::drafts(m_mode, pasted, m_csvText,
+        taskImport::openTaskTitles(m_workspace.data()), m_workspace.clock().now(), m_calendar));
+    const std::vector<ImportedTaskDraft>& drafts = m_model->drafts();
+    const qsizetype fresh = taskImport::newCount(drafts);
+    m_summary->setText(taskImport::summaryText(drafts));
+    m_preview->setVisible(!drafts.empty());
+    m_list->setFixedHeight(int(std::min<size_t>(drafts.size() * ImportPreviewDelegate::rowHeight, 190)));
+    primaryButton()->setText(taskImport::importButtonTitle(fresh));
+    primaryButton()->setEnabled(fresh > 0);
+    primaryButton()->updateGeometry();
+}
+
+void TaskImportSheet::settle()
+{
+    // Return right after typing imports what was typed, not the preview of a moment ago.
+    if (m_pendingParse)
+        updatePreview();
+}
+
+void TaskImportSheet::accept()
+{
+    settle();
+    if (taskImport::newCount(m_model->drafts()) == 0)
+        return;
+    m_workspace.importTasks(m_model->drafts());
+    close();
+}
+
+} // namespace kavori

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/Colors.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// Painted stand-ins for the design system's controls inside list rows, where a widget per row
+// would not scale: they look like the compact secondary button and the icon button.
+namespace kavori::toolPaint {
+
+QFont compactButtonFont();
+// The width of a compact secondary button with this title (its height is compactButtonHeight).
+qreal compactButtonWidth(const QString& title);
+constexpr qreal compactButtonHeight = 28;
+
+void paintCompactButton(QPainter& p, const QRectF& rect, const QString& title, ColorScheme scheme, bool hovered);
+void paintIconButton(QPainter& p, const QRectF& rect, const QString& symbol, ColorScheme scheme, bool hovered);
+// Text cut with "…" to one line of the rect, aligned leading and centred vertically.
+void drawElided(QPainter& p, const QRectF& rect, const QString& text);
+
+} // namespace kavori::toolPaint
