@@ -3,6 +3,7 @@
 #include "BrainDumpItemModel.h"
 #include "BrainDumpRowDelegate.h"
 #include "BrainDumpRules.h"
+#include "ToolPaint.h"
 #include "ToolWell.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -35,7 +36,7 @@ BrainDumpView::BrainDumpView(Workspace& workspace, KavoriAccent accent, DayCalen
         tr("Type everything on your mind — one thought per line — then sort into Today or Later."),
         KavoriFont::bodyMedium(), kavoriInkSoft, card);
     hint->setWordWrap(true);
-    card->addWidget(hint);
+    card->contentLayout()->addWidget(hint);
 
     auto* well = new ToolWell(12, card);
     auto* wellLayout = new QVBoxLayout(well);
@@ -48,17 +49,18 @@ BrainDumpView::BrainDumpView(Workspace& workspace, KavoriAccent accent, DayCalen
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setTabChangesFocus(true);
     m_editor->setAccessibleName(tr("Brain dump"));
+    toolPaint::followInk(m_editor);
     wellLayout->addWidget(m_editor);
     well->setMinimumHeight(110);
     well->setMaximumHeight(180);
-    card->addWidget(well);
+    card->contentLayout()->addWidget(well);
 
     m_prepare = KavoriButton::primary(tr("Prepare to sort"), accent, false, std::nullopt, card);
     m_prepare->setEnabled(false);
     card->contentLayout()->addWidget(m_prepare, 0, Qt::AlignLeading);
 
     m_rule = new KavoriInsetDivider(0, card);
-    card->addWidget(m_rule);
+    card->contentLayout()->addWidget(m_rule);
     m_model = new BrainDumpItemModel(this);
     m_list = new QListView(card);
     m_list->setObjectName(QStringLiteral("brainDumpItems"));

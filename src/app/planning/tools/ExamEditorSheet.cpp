@@ -1,6 +1,7 @@
 #include "ExamEditorSheet.h"
 
 #include "ExamEditorRules.h"
+#include "ToolPaint.h"
 #include "ToolWell.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -35,6 +36,7 @@ QLineEdit* wellField(const QString& placeholder, QVBoxLayout* into, QWidget* par
     field->setFrame(false);
     field->setFont(KavoriFont::ui(14.5, QFont::Normal));
     field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    toolPaint::followInk(field);
     layout->addWidget(field);
     into->addWidget(well);
     return field;
@@ -71,8 +73,10 @@ ExamEditorSheet::ExamEditorSheet(Workspace& workspace, KavoriAccent accent, cons
         m_suggestionRow->setWidgetResizable(true);
         m_suggestionRow->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         m_suggestionRow->viewport()->setAutoFillBackground(false);
+        m_suggestionRow->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
         auto* strip = new QWidget;
-        strip->setAutoFillBackground(false);
+        strip->setObjectName(QStringLiteral("suggestions"));
+        strip->setStyleSheet(QStringLiteral("QWidget#suggestions { background: transparent; }"));
         auto* row = new QHBoxLayout(strip);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
@@ -97,6 +101,8 @@ ExamEditorSheet::ExamEditorSheet(Workspace& workspace, KavoriAccent accent, cons
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     m_date->setAccessibleName(tr("Exam date"));
+    m_date->setFont(KavoriFont::ui(13, QFont::Normal));
+    m_date->setMinimumHeight(30);
     dateRow->addWidget(m_date);
     body()->addLayout(dateRow);
 

@@ -3,6 +3,7 @@
 #include "CsvFilePicker.h"
 #include "ImportPreviewDelegate.h"
 #include "ImportPreviewModel.h"
+#include "ToolPaint.h"
 #include "ToolWell.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -15,7 +16,6 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -37,8 +37,8 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
     body()->addWidget(m_modes, 0, Qt::AlignLeading);
 
     // Source: the paste editor or the file row, one at a time.
-    m_source = new QStackedWidget(this);
-    auto* pastePage = new QWidget(m_source);
+    m_pastePage = new QWidget(this);
+    QWidget* pastePage = m_pastePage;
     auto* pasteColumn = new QVBoxLayout(pastePage);
     pasteColumn->setContentsMargins(0, 0, 0, 0);
     pasteColumn->setSpacing(6);
@@ -58,12 +58,14 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
     m_paste->viewport()->setAutoFillBackground(false);
     m_paste->setTabChangesFocus(true);
     m_paste->setAccessibleName(tr("Tasks to import"));
+    toolPaint::followInk(m_paste);
     wellLayout->addWidget(m_paste);
     well->setFixedHeight(120);
     pasteColumn->addWidget(well);
-    m_source->addWidget(pastePage);
+    body()->addWidget(pastePage);
 
-    auto* csvPage = new QWidget(m_source);
+    m_csvPage = new QWidget(this);
+    QWidget* csvPage = m_csvPage;
     auto* csvRow = new QHBoxLayout(csvPage);
     csvRow->setContentsMargins(0, 0, 0, 0);
     csvRow->setSpacing(12);
@@ -73,8 +75,8 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
         kavoriInkSoft, csvPage);
     m_fileName->setElided(true);
     csvRow->addWidget(m_fileName, 1);
-    m_source->addWidget(csvPage);
-    body()->addWidget(m_source);
+    csvPage->hide();
+    body()->addWidget(csvPage);
 
     m_error = new TokenLabel(QString(), KavoriFont::caption(), accentColor, this);
     m_error->setWordWrap(true);
@@ -130,7 +132,9 @@ void TaskImportSheet::setMode(taskImport::Mode mode)
 {
     m_mode = mode;
     m_modes->setSelectedIndex(mode == taskImport::Mode::csv ? 1 : 0);
-    m_source->setCurrentIndex(mode == taskImport::Mode::csv ? 1 : 0);
+    // Only the current source takes room in the sheet.
+    m_pastePage->setVisible(mode == taskImport::Mode::paste);
+    m_csvPage->setVisible(mode == taskImport::Mode::csv);
     m_error->setVisible(mode == taskImport::Mode::csv && m_fileError);
     updatePreview();
     if (mode == taskImport::Mode::paste)

@@ -8,7 +8,6 @@
 
 class QListView;
 class QPlainTextEdit;
-class QStackedWidget;
 
 namespace kavori {
 
@@ -75,7 +74,8 @@ private:
     std::optional<Clock::TimerId> m_pendingParse;
 
     PillSegments* m_modes;
-    QStackedWidget* m_source;
+    QWidget* m_pastePage;
+    QWidget* m_csvPage;
     QPlainTextEdit* m_paste;
     KavoriButton* m_choose;
     TokenLabel* m_fileName;

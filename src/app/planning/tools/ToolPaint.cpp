@@ -1,11 +1,13 @@
 #include "ToolPaint.h"
 
+#include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QWidget>
 #include <cmath>
 
 namespace kavori::toolPaint {
@@ -57,6 +59,19 @@ void drawElided(QPainter& p, const QRectF& rect, const QString& text)
 {
     const QString shown = QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, rect.width());
     p.drawText(rect, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+void followInk(QWidget* editor)
+{
+    auto apply = [editor] {
+        const ColorScheme scheme = Appearance::shared().scheme();
+        QPalette palette = editor->palette();
+        palette.setColor(QPalette::Text, kavoriInk(scheme));
+        palette.setColor(QPalette::PlaceholderText, withOpacity(kavoriInkSoft(scheme), 0.75));
+        editor->setPalette(palette);
+    };
+    apply();
+    QObject::connect(&Appearance::shared(), &Appearance::changed, editor, apply);
 }
 
 } // namespace kavori::toolPaint

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 
 // Painted stand-ins for the design system's controls inside list rows, where a widget per row
 // would not scale: they look like the compact secondary button and the icon button.
@@ -21,5 +22,8 @@ void paintCompactButton(QPainter& p, const QRectF& rect, const QString& title, C
 void paintIconButton(QPainter& p, const QRectF& rect, const QString& symbol, ColorScheme scheme, bool hovered);
 // Text cut with "…" to one line of the rect, aligned leading and centred vertically.
 void drawElided(QPainter& p, const QRectF& rect, const QString& text);
+
+// An editor's text and placeholder colours follow the appearance from now on.
+void followInk(QWidget* editor);
 
 } // namespace kavori::toolPaint

@@ -72,9 +72,9 @@ WeeklyReviewView::WeeklyReviewView(
     }
     figures->addStretch(1);
     review->contentLayout()->addLayout(figures);
-    review->addWidget(new KavoriInsetDivider(0, review));
+    review->contentLayout()->addWidget(new KavoriInsetDivider(0, review));
     m_bars = new ReviewDayBars([this] { return accentColor(); }, review);
-    review->addWidget(m_bars);
+    review->contentLayout()->addWidget(m_bars);
     page->addWidget(review);
 
     // Overdue card.
@@ -87,7 +87,7 @@ WeeklyReviewView::WeeklyReviewView(
     overdueHeader->addWidget(m_move);
     overdue->contentLayout()->addLayout(overdueHeader);
     m_overdueRule = new KavoriInsetDivider(0, overdue);
-    overdue->addWidget(m_overdueRule);
+    overdue->contentLayout()->addWidget(m_overdueRule);
     m_model = new OverdueTaskModel(this);
     m_list = new QListView(overdue);
     m_list->setObjectName(QStringLiteral("overdueTasks"));

@@ -1,0 +1,123 @@
+// Not a test: renders the planning tools as the Tasks screen shows them — the Review and Brain
+// dump tabs, the import sheet in both modes and the exam sheet — in light and dark to PNG files.
+// Usage: planning_tools_shots [folder] (default /tmp/planning-tools-shots).
+#include "AppWindow.h"
+#include "BrainDumpView.h"
+#include "MainWindowView.h"
+#include "ShellFixture.h"
+#include "TaskImportSheet.h"
+#include "TasksView.h"
+#include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+void shoot(QWidget& widget, const QString& path)
+{
+    QTest::qWait(450); // let springs and fades settle
+    widget.grab().save(path);
+}
+
+template <class T>
+T* find(QWidget* root)
+{
+    return root ? root->findChild<T*>() : nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+    ApplicationTheme theme(appearance);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/planning-tools-shots");
+    QDir().mkpath(folder);
+    const QString csv = QStringLiteral(KAVORI_TEST_DATA_DIR "/tasks/todoist-export.csv");
+
+    for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
+        const QString scheme = mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark");
+        ShellFixture fixture;
+        auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+        app->session().enterSamplePreview();
+        WorkspaceSnapshot data = app->workspace().data();
+        data.themeMode = themeMode::rawValue(mode);
+        data.accentName = QStringLiteral("ocean");
+        app->workspace().setData(data);
+        AppWindow& window = app->window();
+        window.resize(1280, 800);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        app->navigation().setSelectedTab(Destination::tasks);
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        auto* tasks = main ? qobject_cast<TasksView*>(main->detailScreen()) : nullptr;
+        if (!tasks)
+            return 1;
+
+        tasks->setFilter(TasksFilter::weeklyReview);
+        shoot(window, folder + QStringLiteral("/review-%1.png").arg(scheme));
+        // Two tasks left behind last week.
+        for (const char* title : { "Finish the titration write-up 40m #Chemistry yesterday", "Email the tutor" }) {
+            if (auto task = app->workspace().addTask(QString::fromUtf8(title)))
+                app->workspace().setTaskSchedule(task->id, std::nullopt);
+        }
+        {
+            WorkspaceSnapshot late = app->workspace().data();
+            late.tasks[0].dueDate = QStringLiteral("2024-01-08");
+            late.tasks[1].dueDate = QStringLiteral("2024-01-09");
+            app->workspace().setData(late);
+        }
+        shoot(window, folder + QStringLiteral("/review-overdue-%1.png").arg(scheme));
+
+        tasks->setFilter(TasksFilter::brainDump);
+        auto* dump = qobject_cast<BrainDumpView*>(tasks->currentTabPage());
+        if (!dump)
+            return 2;
+        dump->editor()->setPlainText(QStringLiteral("Email Dr. Novak about the lab slot\nRevise #Biology 40m !high\n"
+                                                    "eggs, flour, sugar\n  call the bank  "));
+        shoot(window, folder + QStringLiteral("/brain-dump-typed-%1.png").arg(scheme));
+        dump->prepare();
+        dump->editor()->setPlainText(QStringLiteral("Book the library room"));
+        shoot(window, folder + QStringLiteral("/brain-dump-sorting-%1.png").arg(scheme));
+
+        tasks->setFilter(TasksFilter::today);
+        tasks->showImportSheet();
+        auto* import = find<TaskImportSheet>(tasks->importSheet());
+        if (!import)
+            return 3;
+        const QString existing = app->workspace().data().tasks.front().title;
+        import->pasteEditor()->setPlainText(existing + QStringLiteral("\nRead chapter 5 tomorrow 30m #History\n"
+                                                                      "Lab write-up !high\nflashcards\nFlashcards"));
+        import->updatePreview();
+        shoot(window, folder + QStringLiteral("/import-paste-%1.png").arg(scheme));
+        import->setMode(taskImport::Mode::csv);
+        import->loadCsvFile(csv);
+        shoot(window, folder + QStringLiteral("/import-csv-%1.png").arg(scheme));
+        import->loadCsvFile(folder + QStringLiteral("/missing.csv"));
+        shoot(window, folder + QStringLiteral("/import-csv-error-%1.png").arg(scheme));
+        import->cancelButton()->click();
+        QTest::qWait(50);
+
+        tasks->showExamSheet(QStringLiteral("Chemistry"));
+        if (auto* title = tasks->examSheet() ? tasks->examSheet()->findChild<QLineEdit*>(QStringLiteral("examTitle")) : nullptr)
+            QTest::keyClicks(title, QStringLiteral("Organic Chemistry Midterm"));
+        shoot(window, folder + QStringLiteral("/exam-%1.png").arg(scheme));
+        window.hide();
+    }
+    Appearance::setShared(nullptr);
+    return 0;
+}
