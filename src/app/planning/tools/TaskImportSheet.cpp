@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -111,7 +112,13 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
 
     connect(m_modes, &PillSegments::activated, this,
         [this](int i) { setMode(i == 1 ? taskImport::Mode::csv : taskImport::Mode::paste); });
-    connect(m_paste, &QPlainTextEdit::textChanged, this, &TaskImportSheet::schedulePreview);
+    // A keystroke waits for the pause in typing; a paste (or a cut) is shown at once.
+    connect(m_paste->document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (added + removed > 1)
+            updatePreview();
+        else
+            schedulePreview();
+    });
     connect(m_choose, &QAbstractButton::clicked, this, &TaskImportSheet::chooseCsvFile);
     connect(&Appearance::shared(), &Appearance::changed, m_list->viewport(), qOverload<>(&QWidget::update));
     showPreview();

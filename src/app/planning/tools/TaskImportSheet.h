@@ -19,9 +19,9 @@ class TokenLabel;
 class Workspace;
 
 // The "Import tasks" sheet: a pasted list or a picked CSV file, previewed as the importer reads
-// it with duplicates marked, and imported as new tasks. The preview follows the text after a
-// short pause in typing, so a large paste never stalls each keystroke. Nothing reaches the
-// workspace until the import button.
+// it with duplicates marked, and imported as new tasks. A paste is previewed at once; typed
+// characters after a short pause, so typing into a large paste never re-reads it per keystroke.
+// Nothing reaches the workspace until the import button.
 class TaskImportSheet : public PlanningSheet {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
         DayCalendar calendar = DayCalendar(), QWidget* parent = nullptr);
     ~TaskImportSheet() override;
 
-    // The pause after the last change before the preview follows it.
+    // The pause after the last typed character before the preview follows it.
     static constexpr std::chrono::milliseconds parseDelay { 120 };
 
     taskImport::Mode mode() const { return m_mode; }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTest>
 
 Q_DECLARE_METATYPE(kavori::ImportedTaskDraft)
@@ -68,7 +69,6 @@ class TestTaskImport : public QObject {
         void paste(const QString& text)
         {
             sheet->pasteEditor()->setPlainText(text);
-            f.clock.advance(TaskImportSheet::parseDelay);
         }
         KavoriButton* importButton() const { return sheet->primaryButton(); }
     };
@@ -160,7 +160,7 @@ private Q_SLOTS:
             QCOMPARE(*decoded, text);
     }
 
-    void pastePreviewFollowsAfterAPause()
+    void pasteAtOnceTypingAfterAPause()
     {
         WorkspaceSnapshot data;
         data.tasks = { makeTask("Buy milk"), makeTask("Old", std::nullopt, true) };
@@ -168,9 +168,16 @@ private Q_SLOTS:
         QCOMPARE(s.importButton()->text(), QStringLiteral("Import 0 tasks"));
         QVERIFY(!s.importButton()->isEnabled());
 
-        s.sheet->pasteEditor()->setPlainText(QStringLiteral("buy   MILK\nRead 30m #Biology !high\nold\nread 30m"));
-        QVERIFY(s.sheet->drafts().empty()); // not yet: typing goes on
-        s.f.clock.advance(TaskImportSheet::parseDelay);
+        s.sheet->pasteEditor()->setPlainText(QStringLiteral("buy   MILK\nRead 30m #Biology !high\nold"));
+        QCOMPARE(s.sheet->drafts().size(), size_t(3)); // a paste shows at once
+        s.sheet->pasteEditor()->setFocus();
+        s.sheet->pasteEditor()->moveCursor(QTextCursor::End);
+        QTest::keyClick(s.sheet->pasteEditor(), Qt::Key_Return);
+        QTest::keyClicks(s.sheet->pasteEditor(), QStringLiteral("read 30m"));
+        QCOMPARE(s.sheet->drafts().size(), size_t(3)); // typing goes on: not yet
+        s.f.clock.advance(TaskImportSheet::parseDelay - std::chrono::milliseconds(1));
+        QCOMPARE(s.sheet->drafts().size(), size_t(3));
+        s.f.clock.advance(std::chrono::milliseconds(1));
         QCOMPARE(s.sheet->drafts().size(), size_t(4));
         QVERIFY(s.sheet->drafts()[0].isDuplicate); // an open task
         QVERIFY(!s.sheet->drafts()[2].isDuplicate); // a completed one does not count
@@ -190,7 +197,10 @@ private Q_SLOTS:
     void returnImportsWhatWasJustTyped()
     {
         Sheet s;
-        s.sheet->pasteEditor()->setPlainText(QStringLiteral("one\ntwo"));
+        QTest::keyClicks(s.sheet->pasteEditor(), QStringLiteral("one"));
+        QTest::keyClick(s.sheet->pasteEditor(), Qt::Key_Return);
+        QTest::keyClicks(s.sheet->pasteEditor(), QStringLiteral("two"));
+        QVERIFY(s.sheet->drafts().empty());
         // Before the pause ends: the import reads the text as it stands.
         s.sheet->setFocus();
         QTest::keyClick(s.sheet.get(), Qt::Key_Return);
