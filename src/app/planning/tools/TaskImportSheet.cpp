@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -207,6 +208,15 @@ void TaskImportSheet::showPreview()
     primaryButton()->setText(taskImport::importButtonTitle(fresh));
     primaryButton()->setEnabled(fresh > 0);
     primaryButton()->updateGeometry();
+}
+
+void TaskImportSheet::showEvent(QShowEvent* event)
+{
+    PlanningSheet::showEvent(event);
+    if (std::exchange(m_focusedOnce, true))
+        return;
+    // Once on screen, the caret waits in the paste field.
+    QTimer::singleShot(0, m_paste, [this] { m_paste->setFocus(Qt::OtherFocusReason); });
 }
 
 void TaskImportSheet::settle()

@@ -59,6 +59,7 @@ public:
 protected:
     void accept() override;
     void settle() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void schedulePreview();
@@ -72,6 +73,7 @@ private:
     std::optional<QString> m_csvFileName;
     std::optional<QString> m_fileError;
     std::optional<Clock::TimerId> m_pendingParse;
+    bool m_focusedOnce = false;
 
     PillSegments* m_modes;
     QWidget* m_pastePage;
