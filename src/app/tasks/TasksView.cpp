@@ -139,10 +139,8 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     list->addStretch(0);
     m_pages->addWidget(m_listPage);
     m_calendarPage = placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
-    m_reviewPage = m_hooks.buildReviewPage ? m_hooks.buildReviewPage()
-                                           : placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
-    m_brainDumpPage = m_hooks.buildBrainDumpPage ? m_hooks.buildBrainDumpPage()
-                                                 : placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
+    m_reviewPage = placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
+    m_brainDumpPage = placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
     m_habits = new HabitsSection(workspace, m_hooks.accent, m_pages);
     auto* subjectsScroll = new QScrollArea(m_pages);
     subjectsScroll->setFrameShape(QFrame::NoFrame);
@@ -197,6 +195,10 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     if (m_hooks.attachUndoToast)
         m_hooks.attachUndoToast(this);
+    // The planning tools take the places of their placeholders where the application has them.
+    if (m_hooks.buildReviewPage)
+        m_reviewPage = replacePage(m_reviewPage, m_hooks.buildReviewPage());
+    renewBrainDumpPage();
     refresh();
 }
 
@@ -248,15 +250,18 @@ void TasksView::setFilter(TasksFilter filter)
     refresh();
 }
 
+QWidget* TasksView::replacePage(QWidget* page, QWidget* fresh)
+{
+    m_pages->insertWidget(m_pages->indexOf(page), fresh);
+    m_pages->removeWidget(page);
+    page->deleteLater();
+    return fresh;
+}
+
 void TasksView::renewBrainDumpPage()
 {
-    if (!m_hooks.buildBrainDumpPage)
-        return;
-    QWidget* fresh = m_hooks.buildBrainDumpPage();
-    m_pages->insertWidget(m_pages->indexOf(m_brainDumpPage), fresh);
-    m_pages->removeWidget(m_brainDumpPage);
-    m_brainDumpPage->deleteLater();
-    m_brainDumpPage = fresh;
+    if (m_hooks.buildBrainDumpPage)
+        m_brainDumpPage = replacePage(m_brainDumpPage, m_hooks.buildBrainDumpPage());
 }
 
 QWidget* TasksView::currentTabPage() const

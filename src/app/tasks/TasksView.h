@@ -119,6 +119,8 @@ private:
     QWidget* placeholderPage(const QString& title);
     // A built sheet over the dimmed screen.
     QWidget* presentSheet(QWidget* sheet);
+    // Puts fresh where page stood in the tab pages and lets page go; returns fresh.
+    QWidget* replacePage(QWidget* page, QWidget* fresh);
     // Brain dump starts empty on every visit to its tab.
     void renewBrainDumpPage();
     QColor accentColor() const;

@@ -1,6 +1,7 @@
 #include "ReviewDayBars.h"
 
 #include "WeeklyReviewRules.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
@@ -32,7 +33,25 @@ void ReviewDayBars::setDays(std::vector<WeeklyReviewDay> days)
 {
     if (days == m_days)
         return;
+    // The same days with new minutes animate; another week (or the first) lands at once.
+    bool sameDays = days.size() == m_days.size();
+    for (size_t i = 0; sameDays && i < days.size(); ++i)
+        sameDays = days[i].dayKey == m_days[i].dayKey;
     m_days = std::move(days);
+    while (m_heights.size() < m_days.size()) {
+        auto* value = new AnimatedValue(weeklyReview::minimumBarHeight, this);
+        connect(value, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+        m_heights.push_back(value);
+    }
+    const double scale = weeklyReview::barScale(m_days);
+    const bool reduce = Appearance::shared().reduceMotion();
+    for (size_t i = 0; i < m_days.size(); ++i) {
+        const double target = weeklyReview::barHeight(m_days[i].minutes, scale);
+        if (sameDays)
+            m_heights[i]->animateTo(target, KavoriMotion::quick(), reduce);
+        else
+            m_heights[i]->setImmediately(target);
+    }
     update();
 }
 
@@ -47,7 +66,11 @@ QRectF ReviewDayBars::barRect(size_t i) const
 {
     if (i >= m_days.size())
         return {};
-    const double h = weeklyReview::barHeight(m_days[i].minutes, weeklyReview::barScale(m_days));
+    return barRectAt(i, weeklyReview::barHeight(m_days[i].minutes, weeklyReview::barScale(m_days)));
+}
+
+QRectF ReviewDayBars::barRectAt(size_t i, qreal h) const
+{
     const QRectF col = column(i);
     const qreal bottom = height() - labelHeight - spacing;
     return QRectF(col.left(), bottom - h, col.width(), h);
@@ -62,7 +85,7 @@ void ReviewDayBars::paintEvent(QPaintEvent*)
     for (size_t i = 0; i < m_days.size(); ++i) {
         const WeeklyReviewDay& day = m_days[i];
         const QRectF col = column(i);
-        const QRectF bar = barRect(i);
+        const QRectF bar = barRectAt(i, m_heights[i]->value());
         p.setFont(KavoriFont::ui(11, QFont::Normal));
         p.setPen(kavoriInkSoft(scheme));
         const QRectF minutes(col.left(), std::max(topPadding, bar.top() - spacing - minutesHeight), col.width(),
