@@ -1,0 +1,285 @@
+#include "PdfDocumentView.h"
+
+#include "ReaderState.h"
+#include "ui/Appearance.h"
+#include "ui/Colors.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfDocument>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace kavori {
+namespace {
+
+constexpr int kPageSpacing = 12;
+constexpr int kMargin = 12;
+
+} // namespace
+
+PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, KavoriAccent accent, QWidget* parent)
+    : QPdfView(parent)
+    , m_document(new QPdfDocument(this))
+    , m_accent(accent)
+    , m_finder(m_document)
+{
+    setPageMode(PageMode::MultiPage);
+    setZoomMode(ZoomMode::FitToWidth);
+    setPageSpacing(kPageSpacing);
+    setDocumentMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
+    setFrameShape(QFrame::NoFrame);
+    applyColors();
+    connect(&Appearance::shared(), &Appearance::changed, this, &PdfDocumentView::applyColors);
+
+    m_document->load(filePath);
+    if (!hasDocument())
+        return; // an empty page area; finds report nothing and page requests only take their token
+    for (int page = 0; page < m_document->pageCount(); ++page)
+        m_pointSizes.append(m_document->pagePointSize(page));
+    setDocument(m_document);
+    m_currentPage = PdfViewCoordinator::openingPage(initialPage, m_document->pageCount());
+    m_anchorPage = m_currentPage;
+    reportLater(m_currentPage);
+}
+
+bool PdfDocumentView::hasDocument() const
+{
+    return m_document->status() == QPdfDocument::Status::Ready && m_document->pageCount() > 0;
+}
+
+int PdfDocumentView::pageCount() const
+{
+    return hasDocument() ? m_document->pageCount() : 0;
+}
+
+void PdfDocumentView::applyColors()
+{
+    const QColor paper = kavoriPaper(Appearance::shared().scheme());
+    QPalette p = palette();
+    p.setColor(QPalette::Dark, paper);
+    p.setColor(QPalette::Window, paper);
+    p.setColor(QPalette::Base, paper);
+    setPalette(p);
+    viewport()->update();
+}
+
+void PdfDocumentView::apply(const ReaderState& state)
+{
+    applyColors();
+    if (const auto page = m_coordinator.takePageJump(state.pageJumpTarget, state.pageJumpToken, pageCount()))
+        goToPage(*page);
+
+    const auto step = m_coordinator.syncSearch(state.searchQuery, state.searchMatchIndex, state.searchStepToken,
+        hasDocument(), [this](const QString& text) {
+            m_matches = m_finder.find(text);
+            m_bounds.clear();
+            return qint64(m_matches.size());
+        });
+    if (step.foundCount) {
+        if (*step.foundCount == 0) {
+            m_matches.clear();
+            m_bounds.clear();
+            m_selected = -1;
+            viewport()->update();
+        }
+        const qint64 count = *step.foundCount;
+        QTimer::singleShot(0, this, [this, count] { Q_EMIT searchUpdated(count, 0); });
+    }
+    if (step.select)
+        selectMatch(int(*step.select));
+}
+
+const QList<QRectF>& PdfDocumentView::layout() const
+{
+    const int width = viewport()->width();
+    if (width == m_layoutWidth && m_layout.size() == m_pointSizes.size())
+        return m_layout;
+    m_layoutWidth = width;
+    m_layout.clear();
+    // The same layout as the view draws: each page at the screen's resolution, scaled to the
+    // width inside the margins, stacked with the spacing between pages and centred.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal resolution = (screen ? screen->logicalDotsPerInch() : 72.0) / 72.0;
+    const QMargins margins = documentMargins();
+    QList<QSize> sizes;
+    int totalWidth = 0;
+    for (const QSizeF& points : m_pointSizes) {
+        QSize size = (points * resolution).toSize();
+        if (size.width() > 0)
+            size *= qreal(width - margins.left() - margins.right()) / qreal(size.width());
+        totalWidth = std::max(totalWidth, size.width());
+        sizes.append(size);
+    }
+    totalWidth += margins.left() + margins.right();
+    int y = margins.top();
+    for (const QSize& size : sizes) {
+        const int x = (std::max(totalWidth, width) - size.width()) / 2;
+        m_layout.append(QRectF(x, y, size.width(), size.height()));
+        y += size.height() + pageSpacing();
+    }
+    return m_layout;
+}
+
+QRectF PdfDocumentView::pageRect(int page) const
+{
+    const QList<QRectF>& pages = layout();
+    if (page < 0 || page >= pages.size())
+        return {};
+    return pages[page].translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+}
+
+void PdfDocumentView::scrollTo(int value)
+{
+    ++m_quietScroll;
+    verticalScrollBar()->setValue(value);
+    --m_quietScroll;
+}
+
+void PdfDocumentView::goToPage(int page)
+{
+    const QList<QRectF>& pages = layout();
+    if (page < 0 || page >= pages.size())
+        return;
+    scrollTo(int(pages[page].top()) - documentMargins().top());
+    m_anchorPage = page;
+    m_anchorFraction = 0;
+    setCurrentPage(page);
+}
+
+int PdfDocumentView::pageAtScrollPosition() const
+{
+    const QList<QRectF>& pages = layout();
+    if (pages.isEmpty())
+        return 0;
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() >= bar->maximum())
+        return int(pages.size()) - 1;
+    const qreal top = bar->value() + documentMargins().top();
+    const auto after = std::upper_bound(pages.begin(), pages.end(), top,
+        [](qreal y, const QRectF& rect) { return y < rect.top(); });
+    return std::max(0, int(after - pages.begin()) - 1);
+}
+
+void PdfDocumentView::setCurrentPage(int page)
+{
+    if (page == m_currentPage)
+        return;
+    m_currentPage = page;
+    reportLater(page);
+}
+
+void PdfDocumentView::reportLater(qint64 page)
+{
+    // Never inside the update that caused it: the reader's state must not change while it draws.
+    QTimer::singleShot(0, this, [this, page] {
+        if (page == m_currentPage)
+            Q_EMIT pageChanged(page, pageCount());
+    });
+}
+
+void PdfDocumentView::rememberAnchor()
+{
+    const QList<QRectF>& pages = layout();
+    m_anchorPage = pageAtScrollPosition();
+    if (m_anchorPage < pages.size() && pages[m_anchorPage].height() > 0) {
+        const qreal top = verticalScrollBar()->value() + documentMargins().top();
+        m_anchorFraction = (top - pages[m_anchorPage].top()) / pages[m_anchorPage].height();
+    }
+}
+
+void PdfDocumentView::scrollContentsBy(int dx, int dy)
+{
+    QPdfView::scrollContentsBy(dx, dy);
+    if (m_quietScroll > 0 || !hasDocument())
+        return;
+    rememberAnchor();
+    setCurrentPage(pageAtScrollPosition());
+}
+
+void PdfDocumentView::resizeEvent(QResizeEvent* event)
+{
+    ++m_quietScroll;
+    QPdfView::resizeEvent(event);
+    --m_quietScroll;
+    if (!hasDocument())
+        return;
+    // Keep the same place in view when the width, and with it every page's height, changes.
+    const QList<QRectF>& pages = layout();
+    if (m_anchorPage < pages.size()) {
+        const QRectF& page = pages[m_anchorPage];
+        scrollTo(int(page.top() + m_anchorFraction * page.height()) - documentMargins().top());
+    }
+}
+
+void PdfDocumentView::selectMatch(int index)
+{
+    if (index < 0 || index >= m_matches.size())
+        return;
+    m_selected = index;
+    const PdfMatch& match = m_matches[index];
+    const QList<QRectF>& pages = layout();
+    if (match.page < pages.size() && match.page < m_pointSizes.size()) {
+        const QRectF page = pages[match.page];
+        const qreal scale = page.width() / std::max<qreal>(m_pointSizes[match.page].width(), 1);
+        QRectF area;
+        for (const QPolygonF& polygon : matchBounds(index))
+            area |= polygon.boundingRect();
+        const qreal top = page.top() + area.top() * scale;
+        const qreal bottom = page.top() + area.bottom() * scale;
+        const int scroll = verticalScrollBar()->value();
+        const int height = viewport()->height();
+        if (area.isNull() || top < scroll || bottom > scroll + height) {
+            // Bring the match to the upper third, where the eye looks first.
+            verticalScrollBar()->setValue(int(top - height / 3.0));
+        }
+    }
+    viewport()->update();
+}
+
+const QList<QPolygonF>& PdfDocumentView::matchBounds(int index) const
+{
+    auto found = m_bounds.find(index);
+    if (found == m_bounds.end())
+        found = m_bounds.insert(index, m_finder.bounds(m_matches[index]));
+    return *found;
+}
+
+void PdfDocumentView::paintEvent(QPaintEvent* event)
+{
+    QPdfView::paintEvent(event);
+    if (m_matches.isEmpty())
+        return;
+    const QList<QRectF>& pages = layout();
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const QColor accentColor = accent::color(m_accent, scheme);
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const QRectF visible = QRectF(viewport()->rect()).translated(-offset);
+    // Matches are in page order: draw only those of the pages in view.
+    auto first = std::lower_bound(m_matches.begin(), m_matches.end(), 0, [&](const PdfMatch& m, int) {
+        return m.page < pages.size() && pages[m.page].bottom() < visible.top();
+    });
+    for (auto it = first; it != m_matches.end(); ++it) {
+        if (it->page >= pages.size() || pages[it->page].top() > visible.bottom())
+            break;
+        const int index = int(it - m_matches.begin());
+        const QRectF page = pages[it->page];
+        const qreal scale = page.width() / std::max<qreal>(m_pointSizes[it->page].width(), 1);
+        const bool selected = index == m_selected;
+        for (const QPolygonF& polygon : matchBounds(index)) {
+            QRectF box = polygon.boundingRect();
+            box = QRectF(page.topLeft() + offset + box.topLeft() * scale, box.size() * scale).adjusted(-1.5, -1, 1.5, 1);
+            painter.setPen(selected ? QPen(accentColor, 1.5) : Qt::NoPen);
+            painter.setBrush(withOpacity(accentColor, selected ? 0.42 : 0.2));
+            painter.drawRoundedRect(box, 2, 2);
+        }
+    }
+}
+
+} // namespace kavori
