@@ -59,8 +59,10 @@ DocumentReaderView::DocumentReaderView(const Document& document, DocumentLibrary
             commitPageJump();
         });
         connect(m_popover, &PageJumpPopover::closed, this, [this] {
-            // A click outside closes the popup; the flag follows.
+            // A click outside closes the popup; the flag follows. The keys go back to the pages.
             m_state.showingJumpPopover = false;
+            activateWindow();
+            m_pdf->setFocus(Qt::PopupFocusReason);
         });
         setFocusProxy(m_pdf);
     } else {

@@ -47,6 +47,13 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     reportLater(m_currentPage);
 }
 
+PdfDocumentView::~PdfDocumentView()
+{
+    // The document tells the view when it closes; let it go while the view is still whole.
+    setDocument(nullptr);
+    delete m_document;
+}
+
 bool PdfDocumentView::hasDocument() const
 {
     return m_document->status() == QPdfDocument::Status::Ready && m_document->pageCount() > 0;
@@ -234,8 +241,11 @@ void PdfDocumentView::selectMatch(int index)
         const int scroll = verticalScrollBar()->value();
         const int height = viewport()->height();
         if (area.isNull() || top < scroll || bottom > scroll + height) {
-            // Bring the match to the upper third, where the eye looks first.
-            verticalScrollBar()->setValue(int(top - height / 3.0));
+            // Bring the match to the upper third, where the eye looks first; its page is then the
+            // page in view, even when the top of the view still shows the end of the one before.
+            scrollTo(int(top - height / 3.0));
+            rememberAnchor();
+            setCurrentPage(match.page);
         }
     }
     viewport()->update();

@@ -23,6 +23,7 @@ class PdfDocumentView : public QPdfView {
     Q_OBJECT
 public:
     PdfDocumentView(const QString& filePath, qint64 initialPage, KavoriAccent accent, QWidget* parent = nullptr);
+    ~PdfDocumentView() override;
 
     // Acts on what is new in the reader's state: a page request, a changed find text, a step.
     void apply(const ReaderState& state);
