@@ -67,9 +67,10 @@ void FindCapsule::applyColors()
     m_glass->setPixmap(icons::icon(QStringLiteral("magnifyingglass"), kavoriInkSoft(scheme))
                            .pixmap(QSize(14, 14), devicePixelRatioF()));
     m_clear->setIcon(icons::icon(QStringLiteral("xmark.circle.fill"), kavoriInkSoft(scheme)));
+    // A style sheet, because the application's sheet gives every field its own fill.
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; color: %1; }")
+                               .arg(kavoriInk(scheme).name()));
     QPalette p = m_field->palette();
-    p.setColor(QPalette::Base, Qt::transparent);
-    p.setColor(QPalette::Text, kavoriInk(scheme));
     p.setColor(QPalette::PlaceholderText, kavoriInkSoft(scheme));
     m_field->setPalette(p);
     update();

@@ -70,10 +70,10 @@ FlashcardsView::FlashcardsView(const Notebook& notebook, Workspace& workspace, K
     m_back = KavoriButton::secondary(tr("← Back to notebook"));
     m_toggle = KavoriButton::secondary(tr("+ New card"));
     auto* title = new TokenLabel(m_notebook.title + tr(" · Flashcards"), KavoriFont::titleMedium(), kavoriInk);
-    title->setElided(true);
-    title->setAlignment(Qt::AlignCenter);
     header->addWidget(m_back);
-    header->addWidget(title, 1);
+    header->addStretch(1);
+    header->addWidget(title);
+    header->addStretch(1);
     header->addWidget(m_toggle);
     column->addLayout(header);
 
@@ -139,6 +139,8 @@ QWidget* FlashcardsView::buildReview()
     m_card = new KavoriCard;
     m_card->setMinimumHeight(170);
     m_card->contentLayout()->setSpacing(18);
+    // The texts wrap across the card's whole width.
+    m_card->contentLayout()->setAlignment(Qt::AlignTop);
     m_card->setCursor(Qt::PointingHandCursor);
     m_card->installEventFilter(this);
     m_side = new TokenLabel(QString(), KavoriFont::caption(), [this](ColorScheme s) { return accent::color(m_accent, s); });

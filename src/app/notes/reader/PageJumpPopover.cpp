@@ -29,7 +29,6 @@ PageJumpPopover::PageJumpPopover(KavoriAccent accent, QWidget* parent)
     m_field->setFrame(false);
     m_field->setFont(KavoriFont::bodyMedium());
     m_field->setFixedWidth(90);
-    m_field->setTextMargins(10, 7, 10, 7);
     row->addWidget(m_field);
     row->addWidget(m_go);
     column->addLayout(row);
@@ -55,9 +54,10 @@ void PageJumpPopover::open(QWidget* anchor, const QString& text, const QString& 
 void PageJumpPopover::applyColors()
 {
     const ColorScheme scheme = Appearance::shared().scheme();
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: none; border-radius: 8px; "
+                                          "padding: 7px 10px; }")
+                               .arg(kavoriContainerHigh(scheme).name(), kavoriInk(scheme).name()));
     QPalette p = m_field->palette();
-    p.setColor(QPalette::Base, kavoriContainerHigh(scheme));
-    p.setColor(QPalette::Text, kavoriInk(scheme));
     p.setColor(QPalette::PlaceholderText, kavoriInkSoft(scheme));
     m_field->setPalette(p);
     update();

@@ -234,8 +234,8 @@ void PdfDocumentView::selectMatch(int index)
         const QRectF page = pages[match.page];
         const qreal scale = page.width() / std::max<qreal>(m_pointSizes[match.page].width(), 1);
         QRectF area;
-        for (const QPolygonF& polygon : matchBounds(index))
-            area |= polygon.boundingRect();
+        for (const QRectF& line : matchLines(index))
+            area |= line;
         const qreal top = page.top() + area.top() * scale;
         const qreal bottom = page.top() + area.bottom() * scale;
         const int scroll = verticalScrollBar()->value();
@@ -257,6 +257,24 @@ const QList<QPolygonF>& PdfDocumentView::matchBounds(int index) const
     if (found == m_bounds.end())
         found = m_bounds.insert(index, m_finder.bounds(m_matches[index]));
     return *found;
+}
+
+QList<QRectF> PdfDocumentView::matchLines(int index) const
+{
+    // The engine gives a box per glyph run; one box per line reads as one highlighted word.
+    QList<QRectF> lines;
+    for (const QPolygonF& polygon : matchBounds(index)) {
+        const QRectF box = polygon.boundingRect();
+        auto same = std::find_if(lines.begin(), lines.end(), [&](const QRectF& line) {
+            const qreal overlap = std::min(line.bottom(), box.bottom()) - std::max(line.top(), box.top());
+            return overlap > 0.5 * std::min(line.height(), box.height());
+        });
+        if (same != lines.end())
+            *same |= box;
+        else
+            lines.append(box);
+    }
+    return lines;
 }
 
 void PdfDocumentView::paintEvent(QPaintEvent* event)
@@ -282,12 +300,12 @@ void PdfDocumentView::paintEvent(QPaintEvent* event)
         const QRectF page = pages[it->page];
         const qreal scale = page.width() / std::max<qreal>(m_pointSizes[it->page].width(), 1);
         const bool selected = index == m_selected;
-        for (const QPolygonF& polygon : matchBounds(index)) {
-            QRectF box = polygon.boundingRect();
-            box = QRectF(page.topLeft() + offset + box.topLeft() * scale, box.size() * scale).adjusted(-1.5, -1, 1.5, 1);
+        for (const QRectF& line : matchLines(index)) {
+            const QRectF box = QRectF(page.topLeft() + offset + line.topLeft() * scale, line.size() * scale)
+                                   .adjusted(-2, -1.5, 2, 1.5);
             painter.setPen(selected ? QPen(accentColor, 1.5) : Qt::NoPen);
-            painter.setBrush(withOpacity(accentColor, selected ? 0.42 : 0.2));
-            painter.drawRoundedRect(box, 2, 2);
+            painter.setBrush(withOpacity(accentColor, selected ? 0.35 : 0.18));
+            painter.drawRoundedRect(box, 3, 3);
         }
     }
 }

@@ -60,6 +60,8 @@ private:
     // Page rectangles in document coordinates for the current viewport width.
     const QList<QRectF>& layout() const;
     const QList<QPolygonF>& matchBounds(int index) const;
+    // The match's outline as one rectangle per line, in page points.
+    QList<QRectF> matchLines(int index) const;
 
     QPdfDocument* m_document;
     KavoriAccent m_accent;

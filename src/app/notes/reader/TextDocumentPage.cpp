@@ -157,6 +157,7 @@ void TextDocumentPage::rebuild()
     m_more->stop();
     QTextDocument* doc = m_page->document();
     doc->clear();
+    m_page->placeColumn();
     m_appended = 0;
     const ColorScheme scheme = Appearance::shared().scheme();
     QTextCursor cursor(doc);

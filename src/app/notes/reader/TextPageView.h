@@ -14,6 +14,8 @@ public:
 
     // The card in viewport coordinates.
     QRectF cardRect() const;
+    // Sets the text's margins to the centred column; again after the text is cleared.
+    void placeColumn();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,7 +23,6 @@ protected:
 
 private:
     void applyColors();
-    void placeColumn();
 };
 
 } // namespace kavori
