@@ -27,6 +27,7 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     , m_document(new QPdfDocument(this))
     , m_accent(accent)
     , m_finder(m_document)
+    , m_pages(96 * 1024 * 1024)
 {
     setPageMode(PageMode::MultiPage);
     setZoomMode(ZoomMode::FitToWidth);
@@ -45,6 +46,15 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     m_currentPage = PdfViewCoordinator::openingPage(initialPage, m_document->pageCount());
     m_anchorPage = m_currentPage;
     reportLater(m_currentPage);
+    // Read the pages' text in small steps while the reader is idle, so the first find only scans.
+    auto* reader = new QTimer(this);
+    reader->setInterval(0);
+    connect(reader, &QTimer::timeout, this, [this, reader, next = 0]() mutable {
+        next = m_finder.readAhead(next, 4);
+        if (next >= pageCount())
+            reader->deleteLater();
+    });
+    reader->start();
 }
 
 PdfDocumentView::~PdfDocumentView()
@@ -277,12 +287,60 @@ QList<QRectF> PdfDocumentView::matchLines(int index) const
     return lines;
 }
 
-void PdfDocumentView::paintEvent(QPaintEvent* event)
+QImage PdfDocumentView::pageImage(int page, QSize size)
 {
-    QPdfView::paintEvent(event);
-    if (m_matches.isEmpty())
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size * ratio;
+    if (const QImage* cached = m_pages.object(page); cached && cached->size() == pixels)
+        return *cached;
+    QImage image = m_document->render(page, pixels);
+    image.setDevicePixelRatio(ratio);
+    m_pages.insert(page, new QImage(image), qsizetype(image.sizeInBytes()));
+    return image;
+}
+
+void PdfDocumentView::prefetchNeighbours()
+{
+    if (m_prefetchQueued)
+        return;
+    m_prefetchQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_prefetchQueued = false;
+        const QList<QRectF>& pages = layout();
+        for (const int page : { m_currentPage + 1, m_currentPage + 2, m_currentPage - 1 }) {
+            if (page >= 0 && page < pages.size())
+                pageImage(page, pages[page].size().toSize());
+        }
+    });
+}
+
+void PdfDocumentView::paintEvent(QPaintEvent*)
+{
+    // The pages are drawn here rather than by the view's own renderer thread, whose pages arrive
+    // a frame or more after a scroll and show blank until then.
+    {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), kavoriPaper(Appearance::shared().scheme()));
+    }
+    if (!hasDocument())
         return;
     const QList<QRectF>& pages = layout();
+    {
+        QPainter painter(viewport());
+        const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        const QRectF visible = QRectF(viewport()->rect()).translated(scroll);
+        const auto first = std::lower_bound(pages.begin(), pages.end(), visible.top(),
+            [](const QRectF& rect, qreal y) { return rect.bottom() < y; });
+        for (auto it = first; it != pages.end() && it->top() <= visible.bottom(); ++it) {
+            const int page = int(it - pages.begin());
+            // A PDF page without a fill of its own is white paper, as in every viewer.
+            painter.fillRect(it->translated(-scroll), Qt::white);
+            painter.drawImage(it->topLeft() - scroll, pageImage(page, it->size().toSize()));
+        }
+    }
+    prefetchNeighbours();
+    if (m_matches.isEmpty())
+        return;
     const ColorScheme scheme = Appearance::shared().scheme();
     const QColor accentColor = accent::color(m_accent, scheme);
     QPainter painter(viewport());

@@ -4,7 +4,9 @@
 #include "PdfViewCoordinator.h"
 #include "ui/KavoriAccent.h"
 
+#include <QCache>
 #include <QHash>
+#include <QImage>
 #include <QPdfView>
 
 #include <optional>
@@ -62,6 +64,10 @@ private:
     const QList<QPolygonF>& matchBounds(int index) const;
     // The match's outline as one rectangle per line, in page points.
     QList<QRectF> matchLines(int index) const;
+    // The page drawn at size, from the cache or rendered now.
+    QImage pageImage(int page, QSize size);
+    // Renders the pages next to the one in view while the application is idle.
+    void prefetchNeighbours();
 
     QPdfDocument* m_document;
     KavoriAccent m_accent;
@@ -78,6 +84,10 @@ private:
     mutable QList<QRectF> m_layout;
     mutable int m_layoutWidth = -1;
     mutable QHash<int, QList<QPolygonF>> m_bounds;
+    // Pages already drawn, so a page scrolled into view is never shown blank while the view's
+    // own renderer is still at work. Cost in bytes.
+    QCache<int, QImage> m_pages;
+    bool m_prefetchQueued = false;
 };
 
 } // namespace kavori

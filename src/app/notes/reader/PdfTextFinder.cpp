@@ -3,6 +3,8 @@
 #include <QPdfDocument>
 #include <QPdfSelection>
 
+#include <algorithm>
+
 namespace kavori {
 
 PdfTextFinder::PdfTextFinder(QPdfDocument* document)
@@ -22,6 +24,15 @@ const QString& PdfTextFinder::pageText(int page)
         m_read[page] = true;
     }
     return m_pageTexts[page];
+}
+
+int PdfTextFinder::readAhead(int from, int count)
+{
+    const int pages = m_document ? m_document->pageCount() : 0;
+    const int end = std::min(from + count, pages);
+    for (int page = from; page < end; ++page)
+        pageText(page);
+    return end;
 }
 
 QList<PdfMatch> PdfTextFinder::find(const QString& text)

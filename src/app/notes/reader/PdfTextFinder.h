@@ -24,6 +24,8 @@ public:
     explicit PdfTextFinder(QPdfDocument* document);
 
     QList<PdfMatch> find(const QString& text);
+    // Reads the text of up to count pages from page `from` on; returns the page to go on from.
+    int readAhead(int from, int count);
     // The outline of a match on its page, in page points.
     QList<QPolygonF> bounds(const PdfMatch& match) const;
 
