@@ -5,6 +5,7 @@
 #include "ui/Colors.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfDocument>
@@ -216,6 +217,17 @@ void PdfDocumentView::scrollContentsBy(int dx, int dy)
         return;
     rememberAnchor();
     setCurrentPage(pageAtScrollPosition());
+}
+
+void PdfDocumentView::keyPressEvent(QKeyEvent* event)
+{
+    // Home and End go to the first and last page, as in every reader; the rest scrolls.
+    if (hasDocument() && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        goToPage(event->key() == Qt::Key_Home ? 0 : pageCount() - 1);
+        event->accept();
+        return;
+    }
+    QPdfView::keyPressEvent(event);
 }
 
 void PdfDocumentView::resizeEvent(QResizeEvent* event)

@@ -166,6 +166,21 @@ private Q_SLOTS:
         QTRY_COMPARE(reader->pdfView()->currentPageIndex(), 3);
         QVERIFY(reader->pdfView()->pageRect(3).top() <= 12);
         QVERIFY(reader->pdfView()->pageRect(3).bottom() > 100);
+
+        // A narrower window keeps the same page in view.
+        reader->resize(700, 760);
+        QTRY_COMPARE(reader->pdfView()->viewport()->width() < 700, true);
+        QVERIFY(reader->pdfView()->pageRect(3).top() <= 12);
+        QVERIFY(reader->pdfView()->pageRect(3).bottom() > 100);
+        QCOMPARE(reader->state().currentPage, qint64(3));
+
+        // The keyboard reads on: the pages take the keys, and End goes to the last page.
+        reader->pdfView()->setFocus();
+        const int before = reader->pdfView()->verticalScrollBar()->value();
+        QTest::keyClick(reader->pdfView(), Qt::Key_PageDown);
+        QVERIFY(reader->pdfView()->verticalScrollBar()->value() > before);
+        QTest::keyClick(reader->pdfView(), Qt::Key_End, Qt::ControlModifier);
+        QTRY_COMPARE(reader->state().currentPage, qint64(11));
     }
 
     void aPdfThatDoesNotOpenShowsNothingAndIgnoresRequests()
