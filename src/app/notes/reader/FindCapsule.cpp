@@ -28,6 +28,7 @@ FindCapsule::FindCapsule(const QString& placeholder, QWidget* parent)
     m_field->setFrame(false);
     m_field->setFont(KavoriFont::bodyMedium());
     m_field->setPlaceholderText(placeholder);
+    m_field->setAccessibleName(placeholder);
     m_field->setClearButtonEnabled(false);
     m_clear->setAutoRaise(true);
     m_clear->setFocusPolicy(Qt::NoFocus);

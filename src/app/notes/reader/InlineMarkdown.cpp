@@ -2,7 +2,9 @@
 
 #include <QUrl>
 
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace kavori::inlineMarkdown {
 namespace {
@@ -81,24 +83,40 @@ std::optional<std::pair<qsizetype, qsizetype>> codeSpan(QStringView s, qsizetype
     return std::nullopt;
 }
 
-std::optional<qsizetype> findCloser(QStringView s, qsizetype from, QChar c, qsizetype n);
+// Nesting deeper than this is shown as typed: the scans stay bounded on hostile input.
+constexpr int kMaxDepth = 24;
+
+// Closers already looked for, by the absolute place of the scan's start, the marker and its
+// width, so a paragraph full of unmatched markers is scanned a bounded number of times.
+struct CloserMemo {
+    std::map<std::tuple<const QChar*, char16_t, qsizetype>, const QChar*> found;
+};
+
+std::optional<qsizetype> findCloser(QStringView s, qsizetype from, QChar c, qsizetype n, CloserMemo& memo, int depth);
 
 // Where a delimiter run at i that opens ends with its closer, to step over nested emphasis.
-std::optional<qsizetype> skipNested(QStringView s, qsizetype i)
+std::optional<qsizetype> skipNested(QStringView s, qsizetype i, CloserMemo& memo, int depth)
 {
     const qsizetype m = runLength(s, i, s[i]);
-    if (!canOpen(s, i, m))
+    if (depth > kMaxDepth || !canOpen(s, i, m))
         return std::nullopt;
-    if (const auto closer = findCloser(s, i + m, s[i], m))
+    if (const auto closer = findCloser(s, i + m, s[i], m, memo, depth + 1))
         return *closer + m;
     return std::nullopt;
 }
 
 // The start of the first run of c that closes an opener of n characters, scanning from `from`.
-std::optional<qsizetype> findCloser(QStringView s, qsizetype from, QChar c, qsizetype n)
+std::optional<qsizetype> findCloser(QStringView s, qsizetype from, QChar c, qsizetype n, CloserMemo& memo, int depth)
 {
+    const auto key = std::make_tuple(s.data() + from, c.unicode(), n);
+    if (const auto known = memo.found.find(key); known != memo.found.end()) {
+        if (!known->second)
+            return std::nullopt;
+        return qsizetype(known->second - s.data());
+    }
+    std::optional<qsizetype> result;
     qsizetype j = from;
-    while (j < s.size()) {
+    while (j < s.size() && !result) {
         const QChar ch = s[j];
         if (ch == u'\\' && j + 1 < s.size() && isAsciiPunctuation(s[j + 1])) {
             j += 2;
@@ -109,10 +127,12 @@ std::optional<qsizetype> findCloser(QStringView s, qsizetype from, QChar c, qsiz
                 j += runLength(s, j, u'`');
         } else if (ch == c) {
             const qsizetype m = runLength(s, j, c);
-            if (m >= n && canClose(s, j, m) && j > from)
-                return j;
+            if (m >= n && canClose(s, j, m) && j > from) {
+                result = j;
+                break;
+            }
             if (m != n) {
-                if (const auto skipped = skipNested(s, j)) {
+                if (const auto skipped = skipNested(s, j, memo, depth)) {
                     j = *skipped;
                     continue;
                 }
@@ -122,7 +142,8 @@ std::optional<qsizetype> findCloser(QStringView s, qsizetype from, QChar c, qsiz
             ++j;
         }
     }
-    return std::nullopt;
+    memo.found.emplace(key, result ? s.data() + *result : nullptr);
+    return result;
 }
 
 struct LinkParts {
@@ -233,6 +254,7 @@ std::optional<QString> autolink(QStringView inner)
 class Parser {
 public:
     QList<MarkdownRun> runs;
+    CloserMemo memo;
 
     void append(const QString& text, const Style& style, bool code = false)
     {
@@ -250,8 +272,12 @@ public:
         runs.append(run);
     }
 
-    void parse(QStringView s, const Style& style)
+    void parse(QStringView s, const Style& style, int depth = 0)
     {
+        if (depth > kMaxDepth) {
+            append(s.toString(), style);
+            return;
+        }
         QString plain;
         auto flush = [&] {
             append(plain, style);
@@ -295,7 +321,7 @@ public:
                     Style linked = style;
                     linked.inLink = true;
                     linked.link = isSafeLinkTarget(link->target) ? link->target : QString();
-                    parse(s.mid(i + 1, link->textEnd - i - 1), linked);
+                    parse(s.mid(i + 1, link->textEnd - i - 1), linked, depth + 1);
                     i = link->end;
                 } else {
                     plain += ch;
@@ -307,7 +333,7 @@ public:
                 if (canOpen(s, i, n)) {
                     // Try the widest emphasis first: *** is strong and emphasis, ** strong, * emphasis.
                     for (qsizetype width = std::min<qsizetype>(n, 3); width >= 1 && !matched; --width) {
-                        const auto closer = findCloser(s, i + n, ch, width);
+                        const auto closer = findCloser(s, i + n, ch, width, memo, depth);
                         if (!closer)
                             continue;
                         flush();
@@ -316,7 +342,7 @@ public:
                         Style inner = style;
                         inner.emphasis = inner.emphasis || width != 2;
                         inner.strong = inner.strong || width >= 2;
-                        parse(s.mid(i + n, *closer - i - n), inner);
+                        parse(s.mid(i + n, *closer - i - n), inner, depth + 1);
                         i = *closer + width;
                         matched = true;
                     }
@@ -338,6 +364,10 @@ public:
 
 QList<MarkdownRun> parse(const QString& source)
 {
+    // Finding closers can cost time in proportion to the square of a paragraph's length; one far
+    // longer than any written paragraph is shown as typed rather than stall the reader.
+    if (source.size() > maxStyledLength)
+        return { MarkdownRun { source } };
     Parser parser;
     parser.parse(source, Style {});
     return parser.runs;

@@ -24,6 +24,9 @@ struct MarkdownRun {
 // breaks are kept. Unclosed markers are shown as typed.
 namespace inlineMarkdown {
 
+// Paragraphs longer than this are shown as typed, without inline styles.
+constexpr qsizetype maxStyledLength = 20'000;
+
 QList<MarkdownRun> parse(const QString& source);
 // http, https and mailto targets, the scheme compared without case; anything else (file:,
 // kavori:, javascript:, a relative path) is not opened.

@@ -88,7 +88,6 @@ void PdfDocumentView::applyColors()
 
 void PdfDocumentView::apply(const ReaderState& state)
 {
-    applyColors();
     if (const auto page = m_coordinator.takePageJump(state.pageJumpTarget, state.pageJumpToken, pageCount()))
         goToPage(*page);
 

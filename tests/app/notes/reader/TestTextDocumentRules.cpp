@@ -143,6 +143,10 @@ private Q_SLOTS:
         QTest::newRow("HTML stays text") << "<b>bold</b> &amp; <script>x</script>" << QList<MarkdownRun> {
             plain("<b>bold</b> &amp; <script>x</script>") };
         QTest::newRow("block syntax as typed") << "- item\n> quote\n```" << QList<MarkdownRun> { plain("- item\n> quote\n```") };
+        const QString unmatched = QStringLiteral("*a **b ").repeated(2800);
+        QTest::newRow("thousands of unmatched markers") << unmatched << QList<MarkdownRun> { plain(unmatched) };
+        const QString huge = QStringLiteral("**bold** ").repeated(3000);
+        QTest::newRow("over-long paragraph as typed") << huge << QList<MarkdownRun> { plain(huge) };
         QTest::newRow("line breaks kept") << "one\ntwo  \n  three" << QList<MarkdownRun> { plain("one\ntwo  \n  three") };
     }
     void inlineMarkdown()
