@@ -127,9 +127,16 @@ private Q_SLOTS:
         QVERIFY(link->startsWith(m_service->baseUrl().toString(QUrl::StripTrailingSlash) + QStringLiteral("/invite/")));
         // Nothing is shared before the link is accepted.
         QVERIFY(run(m_ben->fetchSharedNotebooks())->empty());
-        const CloudResult<QJsonValue> accepted = run(m_ben->json(QStringLiteral("/api/notes/share"), "POST",
-            QJsonObject { { "action", "accept" }, { "token", link->section(u'/', -1) } }));
+        const CloudResult<SharedNotebookSummary> accepted = run(m_ben->acceptShareLink(*link));
         QVERIFY2(accepted, why(accepted).constData());
+        QCOMPARE(accepted->id, n.id);
+        QCOMPARE(accepted->ownerId, m_annId);
+        // A link that was never made is refused with the service's words.
+        const CloudResult<SharedNotebookSummary> unknown
+            = run(m_ben->acceptShareLink(link->section(u'/', 0, -2) + QStringLiteral("/AAAAAAAAAAAAAAAAAAAAAAAA")));
+        QVERIFY(!unknown);
+        QCOMPARE(unknown.failure()->status, 404);
+        QCOMPARE(unknown.failure()->message, QStringLiteral("That share link doesn’t work any more."));
 
         const CloudResult<std::vector<SharedNotebookSummary>> shared = run(m_ben->fetchSharedNotebooks());
         QVERIFY2(shared, why(shared).constData());

@@ -264,6 +264,11 @@ public:
     static QString readShareLink(const QJsonValue& reply, const QUrl& origin, const QString& noteID);
     static std::vector<DocumentReadingPlace> readReadingPlaces(const QJsonValue& reply);
     static QJsonObject readingPlaceBody(const QString& noteID, qint64 page, qint64 atMs);
+    // Adds the notebook of a share link (or its bare token) to the user's shared notebooks, in the
+    // link's role; the notebook as the service then lists it.
+    QCoro::Task<CloudResult<SharedNotebookSummary>> acceptShareLink(QString link, std::stop_token stop = {});
+    // The token of a share link ".../invite/<token>" or a bare token; none for anything else.
+    static std::optional<QString> shareLinkToken(const QString& link);
 
 private:
     const QSslConfiguration& tlsConfiguration();

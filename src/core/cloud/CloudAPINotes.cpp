@@ -7,6 +7,7 @@
 #include "kit/Text.h"
 #include "notes/NoteNormalization.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -32,6 +33,12 @@ QJsonArray firstListOfObjects(const QJsonValue& reply, std::initializer_list<con
             return *list;
     }
     return {};
+}
+
+// Built outside the coroutine: GCC 12 rejects this initializer list inside a co_await's arguments.
+QJsonObject acceptBody(const QString& token)
+{
+    return QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") }, { QStringLiteral("token"), token } };
 }
 
 } // namespace
@@ -201,6 +208,34 @@ QCoro::Task<CloudResult<void>> CloudAPI::saveReadingPlace(
     if (!answer)
         co_return answer.error();
     co_return CloudResult<void>();
+}
+
+std::optional<QString> CloudAPI::shareLinkToken(const QString& link)
+{
+    QString token = text::trimmed(link);
+    const qsizetype invite = token.lastIndexOf(QStringLiteral("/invite/"));
+    if (invite >= 0)
+        token = QUrl::fromPercentEncoding(token.mid(invite + 8).section(u'?', 0, 0).section(u'#', 0, 0).toUtf8());
+    // Tokens are base64url text; anything else is not a link of this service.
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_-]{16,200}$"));
+    if (!form.match(token).hasMatch())
+        return std::nullopt;
+    return token;
+}
+
+QCoro::Task<CloudResult<SharedNotebookSummary>> CloudAPI::acceptShareLink(QString link, std::stop_token stop)
+{
+    const std::optional<QString> token = shareLinkToken(link);
+    if (!token)
+        co_return CloudFailure { 0, QStringLiteral("That isn’t a Kavori share link.") };
+    CloudResult<QJsonValue> answer
+        = co_await json(QStringLiteral("/api/notes/share"), "POST", acceptBody(*token), stop);
+    if (!answer)
+        co_return answer.error();
+    const QJsonObject note = reply::object(asObject(*answer), "note").value_or(QJsonObject());
+    if (std::optional<SharedNotebookSummary> summary = SharedNotebookSummary::fromJson(note))
+        co_return std::move(*summary);
+    co_return CloudFailure { 0, QStringLiteral("Kavori didn’t say which notebook was shared.") };
 }
 
 } // namespace kavori

@@ -407,6 +407,52 @@ private Q_SLOTS:
         QCOMPARE(describe(CloudAPI::readReadingPlaces(parse(reply))), places);
     }
 
+    void shareLinkTokens_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("token");
+        const QString t = QStringLiteral("AbC_12-xyzxyzxyzxyz");
+        QTest::newRow("link") << "https://localhost:8443/invite/" + t << t;
+        QTest::newRow("link with spaces and a query") << "  https://h.example/invite/" + t + "?x=1#f \n" << t;
+        QTest::newRow("encoded link") << "https://h.example/invite/AbC%5F12-xyzxyzxyzxyz" << t;
+        QTest::newRow("bare token") << t << t;
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("too short") << "https://h.example/invite/abc"
+                                   << "";
+        QTest::newRow("path after the token") << "https://h.example/invite/" + t + "/../x"
+                                              << "";
+        QTest::newRow("other characters") << "https://h.example/invite/abc%2Fdefghijklmnopq"
+                                          << "";
+        QTest::newRow("another kind of link") << "https://h.example/notes?id=" + t << "";
+    }
+    void shareLinkTokens()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, token);
+        QCOMPARE(CloudAPI::shareLinkToken(link).value_or(QString()), token);
+    }
+
+    void acceptingALinkSendsOnlyItsToken()
+    {
+        m_server.onJson(QStringLiteral("/api/notes/share"), 200,
+            R"({"note":{"noteId":"bio","title":"Biology","ownerId":"o1","updatedAt":"t"}})");
+        const CloudResult<SharedNotebookSummary> accepted
+            = run(m_api->acceptShareLink(QStringLiteral("https://k.example/invite/tokentokentokentoken")));
+        QVERIFY(accepted);
+        QCOMPARE(describe({ *accepted }), QStringList { "bio|Biology|o1|Collaborator|terracotta|t" });
+        const auto seen = m_server.seenFor(QStringLiteral("/api/notes/share"));
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(parseObject(seen.first().body),
+            (QJsonObject { { "action", "accept" }, { "token", "tokentokentokentoken" } }));
+
+        // A text that is no link is refused before anything is sent.
+        const CloudResult<SharedNotebookSummary> refused = run(m_api->acceptShareLink(QStringLiteral("hello")));
+        QVERIFY(!refused);
+        QCOMPARE(refused.failure()->message, QStringLiteral("That isn’t a Kavori share link."));
+        QCOMPARE(m_server.seenFor(QStringLiteral("/api/notes/share")).size(), 1);
+    }
+
     void recordsHaveAJsonForm()
     {
         const SharedNotebookSummary withTime { QStringLiteral("a"), QStringLiteral("T"), QStringLiteral("o"),
