@@ -109,6 +109,20 @@ QJsonObject wire(const StoredNote& n, bool withDocument)
     return o;
 }
 
+// A notebook as the shared list names it: the owner's display name and the cover for the shelf
+// card, and nothing else of the owner.
+QJsonObject sharedListing(const StoredNote& note, const QString& role, const QString& ownerName)
+{
+    QJsonObject o = wire(note, false);
+    o.insert(QStringLiteral("role"), role);
+    if (!ownerName.trimmed().isEmpty())
+        o.insert(QStringLiteral("ownerName"), ownerName.trimmed());
+    o.insert(QStringLiteral("document"),
+        QJsonObject { { QStringLiteral("title"), note.document.value(QStringLiteral("title")) },
+            { QStringLiteral("coverColor"), note.document.value(QStringLiteral("coverColor")) } });
+    return o;
+}
+
 // The role the caller has on another account's notebook: "write", "read" or none.
 std::optional<QString> shareRole(
     ServiceContext& ctx, const QString& ownerId, const QString& noteId, const QString& userId)
@@ -290,16 +304,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                                "LEFT JOIN users u ON u.id = s.owner_id WHERE s.user_id = ? AND n.trashed = 0"),
                 { caller.userId });
             while (q.next()) {
-                const StoredNote note = readNote(q);
-                QJsonObject o = wire(note, false);
-                o.insert(QStringLiteral("role"), q.value(6).toString());
-                // The owner's display name and the cover, for the shelf card; nothing else of the owner.
-                if (const QString name = q.value(7).toString().trimmed(); !name.isEmpty())
-                    o.insert(QStringLiteral("ownerName"), name);
-                o.insert(QStringLiteral("document"),
-                    QJsonObject { { QStringLiteral("title"), note.document.value(QStringLiteral("title")) },
-                        { QStringLiteral("coverColor"), note.document.value(QStringLiteral("coverColor")) } });
-                shared.append(o);
+                shared.append(sharedListing(readNote(q), q.value(6).toString(), q.value(7).toString()));
             }
             return http::reply(QJsonObject { { QStringLiteral("notes"), shared } });
         });
@@ -348,7 +353,9 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 const std::optional<StoredNote> note = noteOf(ctx, owner, noteId);
                 if (!note)
                     return noSuchNotebook();
-                return http::reply(QJsonObject { { QStringLiteral("note"), wire(*note, false) } });
+                const QString ownerName
+                    = ctx.db().scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString();
+                return http::reply(QJsonObject { { QStringLiteral("note"), sharedListing(*note, role, ownerName) } });
             }
             return http::error(Status::BadRequest, QStringLiteral("“action” must be “link” or “accept”."));
         });

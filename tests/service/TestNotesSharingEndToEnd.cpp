@@ -131,6 +131,8 @@ private Q_SLOTS:
         QVERIFY2(accepted, why(accepted).constData());
         QCOMPARE(accepted->id, n.id);
         QCOMPARE(accepted->ownerId, m_annId);
+        QCOMPARE(accepted->ownerName, QStringLiteral("Ann"));
+        QCOMPARE(accepted->cover, QStringLiteral("olive"));
         // A link that was never made is refused with the service's words.
         const CloudResult<SharedNotebookSummary> unknown
             = run(m_ben->acceptShareLink(link->section(u'/', 0, -2) + QStringLiteral("/AAAAAAAAAAAAAAAAAAAAAAAA")));
