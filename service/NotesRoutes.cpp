@@ -2,6 +2,7 @@
 // 409 and the current revision), notebooks shared with other accounts, the trash, and the library
 // register of folders and placements, each path versioned on its own.
 #include "Http.h"
+#include "PageHistory.h"
 #include "Routes.h"
 #include "ServiceContext.h"
 #include "SignedInRoute.h"
@@ -108,6 +109,20 @@ QJsonObject wire(const StoredNote& n, bool withDocument)
     return o;
 }
 
+// A notebook as the shared list names it: the owner's display name and the cover for the shelf
+// card, and nothing else of the owner.
+QJsonObject sharedListing(const StoredNote& note, const QString& role, const QString& ownerName)
+{
+    QJsonObject o = wire(note, false);
+    o.insert(QStringLiteral("role"), role);
+    if (!ownerName.trimmed().isEmpty())
+        o.insert(QStringLiteral("ownerName"), ownerName.trimmed());
+    o.insert(QStringLiteral("document"),
+        QJsonObject { { QStringLiteral("title"), note.document.value(QStringLiteral("title")) },
+            { QStringLiteral("coverColor"), note.document.value(QStringLiteral("coverColor")) } });
+    return o;
+}
+
 // The role the caller has on another account's notebook: "write", "read" or none.
 std::optional<QString> shareRole(
     ServiceContext& ctx, const QString& ownerId, const QString& noteId, const QString& userId)
@@ -120,8 +135,8 @@ std::optional<QString> shareRole(
     return role.toString();
 }
 
-// Saves the document of ownerId's notebook against a base revision.
-QHttpServerResponse save(ServiceContext& ctx, const QString& ownerId, const QJsonObject& body)
+// Saves the document of ownerId's notebook against a base revision; savedBy is the caller.
+QHttpServerResponse save(ServiceContext& ctx, const QString& ownerId, const QJsonObject& body, const QString& savedBy)
 {
     QString problem;
     const std::optional<QString> noteId = http::text(body, QStringLiteral("noteId"), problem, 64);
@@ -159,7 +174,9 @@ QHttpServerResponse save(ServiceContext& ctx, const QString& ownerId, const QJso
             { ownerId, *noteId, text, now, nowMs });
     if (!saved)
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the notebook right now."));
-    return http::reply(QJsonObject { { QStringLiteral("note"), wire(*noteOf(ctx, ownerId, *noteId), false) } });
+    const StoredNote stored = *noteOf(ctx, ownerId, *noteId);
+    keepPageVersions(ctx, ownerId, *noteId, stored.revision, stored.document, savedBy);
+    return http::reply(QJsonObject { { QStringLiteral("note"), wire(stored, false) } });
 }
 
 QJsonObject register_(ServiceContext& ctx, const QString& userId)
@@ -214,7 +231,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             QJsonObject body;
             if (auto refused = readNotebookBody(request, body))
                 return std::move(*refused);
-            return save(ctx, caller.userId, body);
+            return save(ctx, caller.userId, body, caller.userId);
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/shared"), Method::Put,
@@ -224,11 +241,13 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 return std::move(*refused);
             const QString owner = body.value(QStringLiteral("ownerId")).toString();
             const QString noteId = body.value(QStringLiteral("noteId")).toString();
-            if (owner != caller.userId && shareRole(ctx, owner, noteId, caller.userId) != QStringLiteral("write"))
+            const std::optional<QString> role
+                = owner == caller.userId ? QStringLiteral("write") : shareRole(ctx, owner, noteId, caller.userId);
+            if (!role || !noteOf(ctx, owner, noteId))
                 return noSuchNotebook();
-            if (!noteOf(ctx, owner, noteId))
-                return noSuchNotebook();
-            return save(ctx, owner, body);
+            if (role != QStringLiteral("write"))
+                return http::error(Status::Forbidden, QStringLiteral("This notebook was shared with you to read only."));
+            return save(ctx, owner, body, caller.userId);
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Get,
@@ -280,14 +299,12 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             QJsonArray shared;
             QSqlQuery q;
             ctx.db().run(q,
-                QStringLiteral("SELECT n.user_id, n.note_id, n.doc, n.revision, n.updated_at, n.trashed, s.role FROM "
-                               "note_shares s JOIN notes n ON n.user_id = s.owner_id AND n.note_id = s.note_id "
-                               "WHERE s.user_id = ? AND n.trashed = 0"),
+                QStringLiteral("SELECT n.user_id, n.note_id, n.doc, n.revision, n.updated_at, n.trashed, s.role, u.name "
+                               "FROM note_shares s JOIN notes n ON n.user_id = s.owner_id AND n.note_id = s.note_id "
+                               "LEFT JOIN users u ON u.id = s.owner_id WHERE s.user_id = ? AND n.trashed = 0"),
                 { caller.userId });
             while (q.next()) {
-                QJsonObject o = wire(readNote(q), false);
-                o.insert(QStringLiteral("role"), q.value(6).toString());
-                shared.append(o);
+                shared.append(sharedListing(readNote(q), q.value(6).toString(), q.value(7).toString()));
             }
             return http::reply(QJsonObject { { QStringLiteral("notes"), shared } });
         });
@@ -312,7 +329,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                     return http::error(
                         Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
                 return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
-                    { QStringLiteral("url"), ctx.origin() + QStringLiteral("/share/") + QString::fromLatin1(token) } });
+                    { QStringLiteral("url"), ctx.origin() + QStringLiteral("/invite/") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token))) } });
             }
             if (action == u"accept") {
                 const QByteArray token = body.value(QStringLiteral("token")).toString().toLatin1();
@@ -336,7 +353,9 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 const std::optional<StoredNote> note = noteOf(ctx, owner, noteId);
                 if (!note)
                     return noSuchNotebook();
-                return http::reply(QJsonObject { { QStringLiteral("note"), wire(*note, false) } });
+                const QString ownerName
+                    = ctx.db().scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString();
+                return http::reply(QJsonObject { { QStringLiteral("note"), sharedListing(*note, role, ownerName) } });
             }
             return http::error(Status::BadRequest, QStringLiteral("“action” must be “link” or “accept”."));
         });
