@@ -40,6 +40,15 @@ QString abbreviatedDateFormat(const QLocale& locale)
     return format.trimmed();
 }
 
+// The locale's short time, hours and minutes only (some locales add seconds to it).
+QString shortTimeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    format.remove(seconds);
+    return format;
+}
+
 } // namespace
 
 QString formatted(const QString& text, const QLocale& locale, const QTimeZone& zone)
@@ -49,7 +58,7 @@ QString formatted(const QString& text, const QLocale& locale, const QTimeZone& z
         return text;
     const QDateTime local = instant->toTimeZone(zone);
     return locale.toString(local.date(), abbreviatedDateFormat(locale)) + QStringLiteral(", ")
-        + locale.toString(local.time(), locale.timeFormat(QLocale::ShortFormat));
+        + locale.toString(local.time(), shortTimeFormat(locale));
 }
 
 } // namespace kavori::historyTimestamp

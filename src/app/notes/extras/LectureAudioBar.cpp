@@ -104,21 +104,25 @@ LectureAudioBar::LectureAudioBar(AudioEngine& engine, Clock& clock, QString page
 
     m_timer = new TimerPill(this);
     m_timer->setObjectName(QStringLiteral("lectureTimer"));
+    m_timer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(m_timer, 0, Qt::AlignVCenter);
 
     m_error = new TokenLabel(QString(), 11.5, QFont::Normal,
         [this](ColorScheme scheme) { return accent::color(m_accent, scheme); }, this);
     m_error->setElided(true);
-    m_error->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    row->addWidget(m_error, 1, Qt::AlignVCenter);
+    m_error->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    row->addWidget(m_error, 0, Qt::AlignVCenter);
+    row->addStretch(1);
 
     m_record = KavoriButton::primary(QString(), accent, true, std::nullopt, this);
     m_record->setObjectName(QStringLiteral("lectureRecordButton"));
+    m_record->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_record, &QAbstractButton::clicked, this, &LectureAudioBar::pressRecord);
     row->addWidget(m_record, 0, Qt::AlignVCenter);
 
     m_playback = KavoriButton::secondary(QString(), true, this);
     m_playback->setObjectName(QStringLiteral("lecturePlaybackButton"));
+    m_playback->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_playback, &QAbstractButton::clicked, m_controller, &LectureAudioController::togglePlayback);
     row->addWidget(m_playback, 0, Qt::AlignVCenter);
 

@@ -6,6 +6,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -47,6 +48,16 @@ QStringList twoLines(const QString& text, int width)
     return lines;
 }
 
+// The width rows are laid out in: the item's own, else the list's, before the first layout.
+int rowWidth(const QStyleOptionViewItem& option)
+{
+    if (option.rect.width() > 0)
+        return option.rect.width();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget); view && view->viewport()->width() > 0)
+        return view->viewport()->width();
+    return 380;
+}
+
 } // namespace
 
 PageHistoryDelegate::PageHistoryDelegate(KavoriAccent accent, QObject* parent)
@@ -65,12 +76,13 @@ QRect PageHistoryDelegate::summaryRect(int width, const QString& summary) const
 
 QSize PageHistoryDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QRect summary = summaryRect(option.rect.width(), index.data(PageHistoryModel::summaryRole).toString());
+    const int width = rowWidth(option);
+    const QRect summary = summaryRect(width, index.data(PageHistoryModel::summaryRole).toString());
     int text = summary.height();
     if (!index.data(PageHistoryModel::timestampRole).toString().isEmpty())
         text += lineGap + QFontMetrics(KavoriFont::caption()).height();
     const int height = 2 * padding + std::max(badge, text);
-    return { option.rect.width(), height + rowGap };
+    return { width, height + rowGap };
 }
 
 void PageHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

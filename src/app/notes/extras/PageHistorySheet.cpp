@@ -192,4 +192,9 @@ void PageHistorySheet::rebuild()
     Q_EMIT stateChanged();
 }
 
+void PageHistorySheet::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+}
+
 } // namespace kavori

@@ -23,6 +23,8 @@ constexpr int pageSide = 44;
 constexpr int barGap = 18;
 constexpr int barBottom = 22;
 constexpr int closeInset = 20;
+// The canvas reaches this far past the page area on every side, so the page's shadow is not cut.
+constexpr int shadowRoom = 12;
 
 // Paints the leaving page at the overlay's fading opacity.
 class FadeLayer final : public QWidget {
@@ -68,6 +70,7 @@ PresentPageOverlay::PresentPageOverlay(Notebook notebook, int pageIndex, std::fu
     setObjectName(QStringLiteral("presentPageOverlay"));
     setFocusPolicy(Qt::StrongFocus);
     m_canvas = new InkCanvas(pageAt(m_notebook, shownIndex()), {}, this);
+    m_canvas->setMargin(shadowRoom);
     m_fadeOpacity = new AnimatedValue(0, this);
     m_fade = new FadeLayer(m_leaving, *m_fadeOpacity, this);
     m_fade->hide();
@@ -214,8 +217,9 @@ void PresentPageOverlay::layoutParts()
     const int barTop = height() - barBottom - bar.height();
     m_bar->setGeometry((width() - bar.width()) / 2, barTop, bar.width(), bar.height());
     const QRect pageArea(pageSide, pageTop, std::max(0, width() - 2 * pageSide), std::max(0, barTop - barGap - pageTop));
-    m_canvas->setGeometry(pageArea);
-    m_fade->setGeometry(pageArea);
+    const QRect canvasArea = pageArea.adjusted(-shadowRoom, -shadowRoom, shadowRoom, shadowRoom);
+    m_canvas->setGeometry(canvasArea);
+    m_fade->setGeometry(canvasArea);
     m_closePanel->move(width() - closeInset - m_closePanel->width(), closeInset);
     m_closePanel->raise();
     m_bar->raise();

@@ -15,6 +15,7 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -262,6 +263,11 @@ void ShareNotebookSheet::rebuild()
     m_content->setCurrentIndex(int(content()));
     adjustSize();
     Q_EMIT stateChanged();
+}
+
+void ShareNotebookSheet::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
 }
 
 } // namespace kavori

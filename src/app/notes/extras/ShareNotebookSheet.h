@@ -57,6 +57,7 @@ Q_SIGNALS:
     void stateChanged();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "ContainerWell.h"
 #include "HairlineRule.h"
+#include "SettingsSwitch.h"
 #include "MathPictures.h"
 #include "SheetParts.h"
 #include "account/AccountSession.h"
@@ -17,13 +18,13 @@
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 namespace kavori {
@@ -131,10 +132,15 @@ StudyHelpSheet::StudyHelpSheet(Workspace& workspace, AccountSession& session, Ka
         KavoriFont::bodyMedium(), kavoriInkSoft, this);
     explanation->setWordWrap(true);
     m_optInCard->addWidget(explanation);
-    m_optIn = new QCheckBox(tr("Allow Study help & Maths to LaTeX"), this);
-    m_optIn->setFont(KavoriFont::ui(13.5, QFont::Medium));
+    // The same switch as the setting of this preference in the settings panel.
+    auto* optInRow = new QHBoxLayout;
+    auto* optInLabel = new TokenLabel(tr("Allow Study help & Maths to LaTeX"), 13.5, QFont::Medium, kavoriInk, this);
+    optInRow->addWidget(optInLabel, 1);
+    m_optIn = new SettingsSwitch(accent, this);
+    m_optIn->setAccessibleName(optInLabel->text());
     connect(m_optIn, &QAbstractButton::toggled, this, &StudyHelpSheet::setToolsAllowed);
-    m_optInCard->addWidget(m_optIn);
+    optInRow->addWidget(m_optIn);
+    m_optInCard->contentLayout()->addLayout(optInRow);
     column->addWidget(m_optInCard);
 
     // The tools.
@@ -474,6 +480,11 @@ void StudyHelpSheet::rebuild()
     placeSpinner(m_askSpinner, m_ask, m_isBusy, tr("Ask"));
     m_answerBlock->setVisible(m_studyAnswer.has_value());
     m_answer->setText(m_studyAnswer.value_or(QString()));
+    if (m_studyAnswer) {
+        // As tall as the answer, up to 220 points; a longer one scrolls.
+        const int textWidth = sheetWidth - 44 - 2 - m_answerScroll->verticalScrollBar()->sizeHint().width() - 26;
+        m_answerScroll->setFixedHeight(std::min(220, m_answer->heightForWidth(textWidth) + 26));
+    }
     m_copyAnswer->setText(m_copiedOutput ? tr("Copied") : tr("Copy"));
     m_copyAnswer->setSymbol(m_copiedOutput ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"), 12);
 
@@ -492,6 +503,11 @@ void StudyHelpSheet::rebuild()
     m_copyLatex->setSymbol(m_copiedOutput ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"), 12);
     adjustSize();
     Q_EMIT stateChanged();
+}
+
+void StudyHelpSheet::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
 }
 
 } // namespace kavori

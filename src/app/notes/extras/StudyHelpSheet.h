@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -22,6 +21,7 @@ class KavoriButton;
 class KavoriCard;
 class KavoriSpinner;
 class PillSegments;
+class SettingsSwitch;
 class TokenLabel;
 class Workspace;
 
@@ -68,7 +68,7 @@ public:
 
     // Parts, for tests and screenshots.
     KavoriButton* closeButton() const { return m_close; }
-    QCheckBox* optInSwitch() const { return m_optIn; }
+    SettingsSwitch* optInSwitch() const { return m_optIn; }
     KavoriCard* optInCard() const { return m_optInCard; }
     PillSegments* tabSwitch() const { return m_tabs; }
     QList<KavoriButton*> suggestionButtons() const { return m_suggestions; }
@@ -86,6 +86,9 @@ public:
     KavoriButton* addLatexButton() const { return m_addLatex; }
     QLabel* latexLabel() const { return m_latex; }
     TokenLabel* errorLine() const { return m_error; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 Q_SIGNALS:
     void stateChanged();
@@ -114,7 +117,7 @@ private:
 
     KavoriButton* m_close;
     KavoriCard* m_optInCard;
-    QCheckBox* m_optIn;
+    SettingsSwitch* m_optIn;
     QWidget* m_tools;
     PillSegments* m_tabs;
     QStackedWidget* m_pages;

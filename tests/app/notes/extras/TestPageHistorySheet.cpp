@@ -96,6 +96,7 @@ private Q_SLOTS:
         QCOMPARE(a, b);
         QVERIFY2(a.contains(QStringLiteral("Mar 5, 2025")), qPrintable(a));
         QVERIFY2(a.contains(QStringLiteral("3:04")), qPrintable(a));
+        QVERIFY2(!a.contains(QStringLiteral(":09")), qPrintable(a)); // hours and minutes only
         QVERIFY(!a.contains(QStringLiteral("Wednesday")));
     }
 

@@ -4,6 +4,7 @@
 #include "ExtrasServiceFixture.h"
 #include "FakeModelEndpoint.h"
 #include "MathPictures.h"
+#include "SettingsSwitch.h"
 #include "StudyHelpSheet.h"
 #include "TempDir.h"
 #include "ui/KavoriButton.h"
@@ -12,7 +13,6 @@
 #include "ui/TokenLabel.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
