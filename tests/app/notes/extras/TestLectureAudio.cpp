@@ -5,10 +5,13 @@
 #include "LectureAudioBarRules.h"
 #include "LectureAudioController.h"
 #include "LectureRecordings.h"
+#include "QtAudioEngine.h"
 #include "TempDir.h"
 #include "ui/KavoriButton.h"
 
 #include <QDir>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -443,6 +446,34 @@ private Q_SLOTS:
         QCOMPARE(events,
             (std::vector<QString> { QStringLiteral("saved lecture-p1-%1.m4a").arg(startSeconds), QStringLiteral("closed") }));
         QCOMPARE(engine.recorderStops, 1);
+    }
+
+    void theRealEngineWithoutAMicrophone()
+    {
+        if (!QMediaDevices::audioInputs().isEmpty())
+            QSKIP("this computer has a microphone");
+        kavori::test::TempDir dir;
+        FakeClock clock;
+        QtAudioEngine engine;
+        LectureAudioController controller(engine, clock, dir.path());
+        std::vector<QString> saved;
+        controller.startRecording(QStringLiteral("p1"), [&](const QString& n) { saved.push_back(n); });
+        QVERIFY(!controller.isRecording());
+        QVERIFY(controller.errorMessage() == QStringLiteral("Could not start microphone recording.")
+            || controller.errorMessage()->startsWith(QStringLiteral("Recording failed: ")));
+        QVERIFY(saved.empty());
+        // Nothing else breaks: a missing file still reads as missing.
+        controller.syncPageRecording(QStringLiteral("none.m4a"));
+        controller.togglePlayback();
+        QCOMPARE(controller.errorMessage(), std::optional(QStringLiteral("Audio file not found on this computer.")));
+    }
+
+    void theRealEngineRefusesAnUnreadableFile()
+    {
+        QtAudioEngine engine;
+        const AudioMade<AudioPlayer> player = engine.makePlayer(QStringLiteral("/nonexistent/lecture.m4a"));
+        QVERIFY(!player.made);
+        QVERIFY(!player.error.isEmpty());
     }
 
     void removingTheBarSavesTheRecording()
