@@ -127,6 +127,8 @@ PageHistorySheet::PageHistorySheet(AccountSession& session, QString noteID, QStr
         m_list->viewport()->update();
     });
     setFixedWidth(sheetWidth);
+    // Focus lands in the sheet when it opens, so Escape and Tab work at once.
+    setFocusProxy(m_close);
     rebuild();
 }
 

@@ -231,6 +231,13 @@ void PresentPageOverlay::resizeEvent(QResizeEvent* event)
     layoutParts();
 }
 
+void PresentPageOverlay::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The arrow keys and Escape reach the overlay at once, not the screen under it.
+    setFocus(Qt::OtherFocusReason);
+}
+
 void PresentPageOverlay::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), kavoriStage(Appearance::shared().scheme()));

@@ -178,6 +178,8 @@ ShareNotebookSheet::ShareNotebookSheet(AccountSession& session, QString noteID, 
     sheetParts::onEscape(this, [this] { m_close->click(); });
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     setFixedWidth(sheetWidth);
+    // Focus lands in the sheet when it opens, so Escape and Tab work at once.
+    setFocusProxy(m_close);
     rebuild();
 }
 

@@ -469,6 +469,8 @@ void StudyHelpSheet::rebuild()
         m_optIn->setChecked(allowed);
     }
     m_tools->setVisible(allowed);
+    // Focus lands in the sheet's content when it opens: the question, or the opt-in switch.
+    setFocusProxy(allowed ? static_cast<QWidget*>(m_questionField) : static_cast<QWidget*>(m_optIn));
     m_tabs->setSelectedIndex(m_tab == Tab::study ? 0 : 1);
     m_pages->setCurrentIndex(m_tab == Tab::study ? 0 : 1);
     m_error->setText(m_errorMessage.value_or(QString()));

@@ -50,7 +50,6 @@ struct Stage {
         overlay->resize(900, 700);
         overlay->show();
         QApplication::setActiveWindow(overlay.get());
-        overlay->setFocus();
     }
     void key(Qt::Key k) { QTest::keyClick(overlay.get(), k); }
 };

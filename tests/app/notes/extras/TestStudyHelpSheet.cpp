@@ -166,9 +166,13 @@ private Q_SLOTS:
         Sheet sheet(s);
         m_model->hold(true);
         m_model->answerWith(QStringLiteral("First"));
-        sheet.view->questionField()->setText(QStringLiteral("  Why?  "));
+        // Typed from the keyboard: focus lands in the question when the sheet takes it.
+        QVERIFY(QTest::qWaitForWindowActive(sheet.view.get()));
+        sheet.view->setFocus();
+        QCOMPARE(QApplication::focusWidget(), sheet.view->questionField());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("  Why?  "));
         const size_t before = m_model->requests().size();
-        QTest::keyClick(sheet.view->questionField(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(sheet.view->isBusy());
         QTRY_COMPARE_WITH_TIMEOUT(m_model->requests().size(), before + 1, 10000);
         sheet.view->questionField()->setText(QStringLiteral("Another"));
