@@ -23,5 +23,7 @@ void installStreakRoutes(QHttpServer& server, ServiceContext& ctx); // StreakRou
 void installAdminRoutes(QHttpServer& server, ServiceContext& ctx); // AdminRoutes.cpp
 // Two-step sign-in settings, account deletion, storage usage and the status page.
 void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx); // SettingsRoutes.cpp
+// The user's calendar of focus blocks.
+void installCalendarRoutes(QHttpServer& server, ServiceContext& ctx); // CalendarRoutes.cpp
 
 } // namespace kavori::service
