@@ -2,6 +2,7 @@
 #include "MainWindowView.h"
 
 #include "AppNavigation.h"
+#include "CalendarWeekView.h"
 #include "FreedesktopTaskNotifier.h"
 #include "NotificationCenter.h"
 #include "TaskReminderScheduler.h"
@@ -47,6 +48,12 @@ QWidget* MainWindowView::buildTasksScreen()
     hooks.reminders = reminderScheduler(m_workspace);
     // The same undo toast as on Today: a completed or deleted task can be brought back for 5 s.
     hooks.attachUndoToast = [this](QWidget* screen) { new TaskUndoToast(m_workspace, screen); };
+    hooks.buildCalendarPage = [this, accent = hooks.accent](QWidget* parent) -> QWidget* {
+        CalendarWeekView::Options options;
+        options.accent = accent;
+        options.onOpenFocus = [this] { m_navigation.setSelectedTab(Destination::focus); };
+        return new CalendarWeekView(m_workspace, &m_session, std::move(options), parent);
+    };
     auto* screen = new TasksView(m_workspace, m_session, std::move(hooks));
     // A new request while the screen is shown; the one raised before it showed is served on
     // its first appearance.

@@ -43,6 +43,8 @@ struct TasksViewHooks {
     TaskReminderScheduler* reminders = nullptr;
     // Lays the task undo toast over the screen, where the application has one.
     std::function<void(QWidget* screen)> attachUndoToast;
+    // Builds the Calendar tab's page (the day timeline); none: a titled empty page.
+    std::function<QWidget*(QWidget* parent)> buildCalendarPage;
 };
 
 // The Tasks destination: eight tabs (Today, Later and Done lists; Calendar, Review, Habits,
