@@ -1,6 +1,7 @@
 #include "CalendarDay.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -181,9 +182,18 @@ double currentTimeOffset(int minute, const TimelineGrid& grid)
     return double(minute - grid.firstMinute()) / 60.0 * grid.hourHeight - 7;
 }
 
+QString shortTimeFormat(const QLocale& locale)
+{
+    // Some locales (the C locale among them) write seconds even in their short style; a time of
+    // day on the timeline never shows them.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]?s+")));
+    return format;
+}
+
 QString timeOfDay(Instant instant, const DayCalendar& calendar, const QLocale& locale)
 {
-    return locale.toString(calendar.dateTime(instant).time(), QLocale::ShortFormat);
+    return locale.toString(calendar.dateTime(instant).time(), shortTimeFormat(locale));
 }
 
 QString hourLabel(int hour)

@@ -105,6 +105,8 @@ double currentTimeOffset(int minute, const TimelineGrid& grid = {});
 
 // --- texts ------------------------------------------------------------------------------------
 
+// The locale's short time format without seconds.
+QString shortTimeFormat(const QLocale& locale);
 // A time of day in the locale's short style, in the calendar's zone.
 QString timeOfDay(Instant instant, const DayCalendar& calendar, const QLocale& locale);
 // "08:00"

@@ -64,6 +64,7 @@ CalendarWeekView::CalendarWeekView(Workspace& workspace, AccountSession* session
     auto* content = new QWidget(scroll);
     content->setAutoFillBackground(false);
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turns it on
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 8, 16);
     column->setSpacing(18);
@@ -103,7 +104,7 @@ CalendarWeekView::CalendarWeekView(Workspace& workspace, AccountSession* session
     header->addWidget(m_scheduleTask, 0, Qt::AlignVCenter);
     gridCard->contentLayout()->addLayout(header);
     m_grid = new DayTimelineGrid(accentFn, gridCard);
-    gridCard->addWidget(m_grid);
+    gridCard->contentLayout()->addWidget(m_grid);
     timeline->addWidget(gridCard);
 
     m_unscheduledCard = new KavoriCard(m_timelineSection);
@@ -115,7 +116,7 @@ CalendarWeekView::CalendarWeekView(Workspace& workspace, AccountSession* session
         DayTaskRowDelegate::Look::unscheduled, *m_unscheduledModel, accentFn, m_unscheduledList);
     m_unscheduledList->setItemDelegate(m_unscheduledDelegate);
     m_unscheduledList->setAccessibleName(tr("Unscheduled tasks"));
-    m_unscheduledCard->addWidget(m_unscheduledList);
+    m_unscheduledCard->contentLayout()->addWidget(m_unscheduledList);
     timeline->addWidget(m_unscheduledCard);
     column->addWidget(m_timelineSection);
 
@@ -130,7 +131,7 @@ CalendarWeekView::CalendarWeekView(Workspace& workspace, AccountSession* session
     m_weekDelegate = new DayTaskRowDelegate(DayTaskRowDelegate::Look::week, *m_weekModel, accentFn, m_weekList);
     m_weekList->setItemDelegate(m_weekDelegate);
     m_weekList->setAccessibleName(tr("Tasks of the day"));
-    m_weekCard->addWidget(m_weekList);
+    m_weekCard->contentLayout()->addWidget(m_weekList);
     column->addWidget(m_weekCard);
     column->addStretch(1);
 
@@ -166,7 +167,16 @@ CalendarWeekView::CalendarWeekView(Workspace& workspace, AccountSession* session
     refresh();
 }
 
-CalendarWeekView::~CalendarWeekView() = default;
+CalendarWeekView::~CalendarWeekView()
+{
+    // The sheet lies over the window, not inside this view.
+    delete m_sheet.data();
+}
+
+ScheduleSlotSheet* CalendarWeekView::sheet() const
+{
+    return m_sheet.data();
+}
 
 QColor CalendarWeekView::accentColor() const
 {
@@ -297,7 +307,8 @@ void CalendarWeekView::presentSheet()
         }
         m_grid->setFocus(Qt::OtherFocusReason);
     };
-    m_sheet = new ScheduleSlotSheet(m_target->date, std::move(context), this);
+    // Laid over the whole window, as a sheet is.
+    m_sheet = new ScheduleSlotSheet(m_target->date, std::move(context), window());
 }
 
 void CalendarWeekView::startFocus(const QUuid& id)
@@ -305,13 +316,6 @@ void CalendarWeekView::startFocus(const QUuid& id)
     calendarActions::startFocus(m_workspace, id);
     if (m_options.onOpenFocus)
         m_options.onOpenFocus();
-}
-
-void CalendarWeekView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (m_sheet)
-        m_sheet->setGeometry(rect());
 }
 
 void CalendarWeekView::showEvent(QShowEvent* event)

@@ -74,10 +74,9 @@ public:
     TokenLabel* weekEmptyText() const { return m_weekEmpty; }
     QListView* weekList() const { return m_weekList; }
     DayTaskListModel* weekModel() const { return m_weekModel; }
-    ScheduleSlotSheet* sheet() const { return m_sheet; }
+    ScheduleSlotSheet* sheet() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -117,7 +116,7 @@ private:
     DayTaskListModel* m_weekModel;
     DayTaskRowDelegate* m_weekDelegate;
     QTimer* m_minuteTimer;
-    ScheduleSlotSheet* m_sheet = nullptr;
+    QPointer<ScheduleSlotSheet> m_sheet;
 };
 
 } // namespace kavori

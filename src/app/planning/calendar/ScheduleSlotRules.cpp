@@ -1,5 +1,7 @@
 #include "ScheduleSlotRules.h"
 
+#include "CalendarDay.h"
+
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
@@ -100,7 +102,7 @@ QString dateLine(Instant target, const DayCalendar& calendar, const QLocale& loc
 {
     const QDateTime dt = calendar.dateTime(target);
     return locale.toString(dt.date(), QStringLiteral("dddd, MMM d")) + QStringLiteral(", ")
-        + locale.toString(dt.time(), QLocale::ShortFormat);
+        + calendarDay::timeOfDay(target, calendar, locale);
 }
 
 QString emptyListText()

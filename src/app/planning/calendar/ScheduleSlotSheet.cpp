@@ -39,7 +39,10 @@ ScheduleSlotSheet::ScheduleSlotSheet(Instant slotDate, Context context, QWidget*
     , m_context(std::move(context))
 {
     setAttribute(Qt::WA_NoMousePropagation);
-    setGeometry(parent ? parent->rect() : QRect());
+    if (parent) {
+        setGeometry(parent->rect());
+        parent->installEventFilter(this);
+    }
     auto* outer = new QVBoxLayout(this);
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("scheduleSlotSheet"));
@@ -244,6 +247,11 @@ void ScheduleSlotSheet::dismiss()
 
 bool ScheduleSlotSheet::eventFilter(QObject* watched, QEvent* event)
 {
+    // The sheet keeps covering the window it is laid over.
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        return false;
+    }
     // Up and Down move the choice in the list, Space picks the current row.
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

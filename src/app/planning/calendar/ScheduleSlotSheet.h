@@ -40,7 +40,7 @@ public:
         std::function<void()> onClose;
     };
 
-    // Covers its parent; the panel stands in the middle.
+    // Covers its parent (the window) and follows its size; the panel stands in the middle.
     ScheduleSlotSheet(Instant slotDate, Context context, QWidget* parent);
     ~ScheduleSlotSheet() override;
 

@@ -23,7 +23,8 @@ QRectF hourRow(int hour, double width, const calendarDay::TimelineGrid& grid)
 QRectF hourLabel(int hour, const calendarDay::TimelineGrid& grid)
 {
     const QRectF row = hourRow(hour, labelWidth, grid);
-    return { 0, row.top() - 6 - 7, labelWidth, 14 };
+    // Moved up so the text sits on the row's top line.
+    return { 0, row.top() - 6, labelWidth, 12 };
 }
 
 QRectF freeSlot(int hour, double width, const calendarDay::TimelineGrid& grid)

@@ -318,6 +318,9 @@ private Q_SLOTS:
         chem.estimatedMinutes.reset();
         QCOMPARE(weekRowDetail(chem, calendar, english), half + QStringLiteral(" \u00b7 30m"));
         QVERIFY(!weekRowDetail(test::makeTask(QStringLiteral("c")), calendar, english));
+        // A locale whose short style has seconds still writes hours and minutes only.
+        QCOMPARE(timeOfDay(at(day, QTime(14, 20, 31)), calendar, QLocale::c()), QStringLiteral("14:20"));
+        QCOMPARE(timeOfDay(at(day, QTime(9, 5)), calendar, QLocale(QLocale::German)), QStringLiteral("09:05"));
     }
 };
 
