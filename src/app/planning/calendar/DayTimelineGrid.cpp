@@ -4,13 +4,13 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -25,6 +25,37 @@ QFont focusFont()
 {
     const ButtonMetrics m = secondaryMetrics(true);
     return KavoriFont::ui(m.fontSize, m.weight);
+}
+
+// A day can hold dozens of blocks: their two small symbols are drawn as strokes rather than
+// parsed from the symbol set's SVG on every paint.
+void paintCheckmark(QPainter& p, const QRectF& circle, const QColor& color)
+{
+    const QRectF r = circle.adjusted(5, 5.5, -5, -5.5);
+    const QPointF points[] = { { r.left(), r.center().y() }, { r.left() + r.width() * 0.38, r.bottom() },
+        { r.right(), r.top() } };
+    p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(points, 3);
+}
+
+void paintCross(QPainter& p, const QPointF& centre, const QColor& color)
+{
+    constexpr double half = 3.25;
+    p.setPen(QPen(color, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + QPointF(-half, -half), centre + QPointF(half, half));
+    p.drawLine(centre + QPointF(-half, half), centre + QPointF(half, -half));
+}
+
+// A rounded outline of the given width inside rect, as one filled shape.
+QPainterPath ring(const QRectF& rect, double radius, double width)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addRoundedRect(rect, radius, radius);
+    const double inner = std::max(0.0, radius - width);
+    path.addRoundedRect(rect.adjusted(width, width, -width, -width), inner, inner);
+    return path;
 }
 
 QString removeHelp()
@@ -50,9 +81,45 @@ double DayTimelineGrid::focusTextWidth()
     return QFontMetricsF(focusFont()).horizontalAdvance(tr("Focus"));
 }
 
+void DayTimelineGrid::prepareTexts(double width)
+{
+    if (m_textsWidth == width && m_texts.size() == m_day.blocks.size())
+        return;
+    m_textsWidth = width;
+    m_texts.clear();
+    const QFont title = KavoriFont::ui(13, QFont::DemiBold);
+    QFont titleDone = title;
+    titleDone.setStrikeOut(true);
+    const QFont detail = KavoriFont::ui(11, QFont::Normal);
+    const QFontMetricsF titleMetrics(title);
+    const QFontMetricsF detailMetrics(detail);
+    const double focusWidth = focusTextWidth();
+    for (size_t i = 0; i < m_day.blocks.size(); ++i) {
+        const auto& b = m_day.blocks[i];
+        const QRectF r = timelineLayout::block(b, width, m_grid);
+        const double textWidth = timelineLayout::blockText(r, !b.task.completed, focusWidth).width();
+        PreparedText t;
+        // Titles are the user's text: plain, never markup.
+        t.title.setTextFormat(Qt::PlainText);
+        t.title.setText(titleMetrics.elidedText(b.task.title, Qt::ElideRight, textWidth));
+        t.title.prepare(QTransform(), b.task.completed ? titleDone : title);
+        t.detail.setTextFormat(Qt::PlainText);
+        t.detail.setText(detailMetrics.elidedText(
+            i < m_day.blockDetails.size() ? m_day.blockDetails[i] : QString(), Qt::ElideRight, textWidth));
+        t.detail.prepare(QTransform(), detail);
+        t.titleHeight = titleMetrics.height();
+        t.height = titleMetrics.height() + 1 + detailMetrics.height();
+        m_texts.push_back(std::move(t));
+    }
+    m_focusLabel.setTextFormat(Qt::PlainText);
+    m_focusLabel.setText(tr("Focus"));
+    m_focusLabel.prepare(QTransform(), focusFont());
+}
+
 void DayTimelineGrid::setDay(Day day)
 {
     m_day = std::move(day);
+    m_texts.clear();
     setFixedHeight(int(std::ceil(timelineLayout::contentHeight(m_day.blocks, m_grid))));
     if (m_hovered && !isFree(*m_hovered))
         m_hovered.reset();
@@ -201,8 +268,9 @@ void DayTimelineGrid::focusOutEvent(QFocusEvent* event)
     update();
 }
 
-void DayTimelineGrid::paintEvent(QPaintEvent*)
+void DayTimelineGrid::paintEvent(QPaintEvent* event)
 {
+    const QRectF exposed = event->rect();
     const ColorScheme scheme = Appearance::shared().scheme();
     const bool dark = scheme == ColorScheme::dark;
     const QColor accent = m_accent();
@@ -241,64 +309,72 @@ void DayTimelineGrid::paintEvent(QPaintEvent*)
         }
     }
 
-    // Blocks, later ones over earlier ones.
+    // Blocks, later ones over earlier ones. A busy day holds dozens: outlines are filled rings
+    // rather than stroked paths, and the texts are laid out once per day and width.
     const double focusWidth = focusTextWidth();
+    prepareTexts(w);
     const QFont titleBase = KavoriFont::ui(13, QFont::DemiBold);
+    QFont titleDone = titleBase;
+    titleDone.setStrikeOut(true);
     const QFont detailFont = KavoriFont::ui(11, QFont::Normal);
+    const QFont buttonFont = focusFont();
+    const QColor blockFill = withOpacity(accent, dark ? 0.22 : 0.12);
+    const QColor blockEdge = withOpacity(accent, dark ? 0.45 : 0.32);
+    p.setPen(Qt::NoPen);
     for (size_t i = 0; i < m_day.blocks.size(); ++i) {
         const auto& b = m_day.blocks[i];
         const bool open = !b.task.completed;
         const QRectF r = timelineLayout::block(b, w, m_grid);
-        const QPainterPath shape = painting::roundedRect(r, 10);
-        p.fillPath(shape, withOpacity(accent, dark ? 0.22 : 0.12));
-        p.setPen(QPen(withOpacity(accent, dark ? 0.45 : 0.32), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(painting::roundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 9.5));
+        if (!r.intersects(exposed))
+            continue;
+        QPainterPath shape;
+        shape.addRoundedRect(r, 10, 10);
+        p.fillPath(shape, blockFill);
+        p.fillPath(ring(r, 10, 1), blockEdge);
 
         const QRectF text = timelineLayout::blockText(r, open, focusWidth);
-        p.fillPath(painting::roundedRect(QRectF(r.left() + 10, text.top() + 2, 3, text.height() - 4), 2), accent);
+        p.fillRect(QRectF(r.left() + 10, text.top() + 2, 3, text.height() - 4), accent);
 
         const QRectF check = timelineLayout::blockCheck(r).adjusted(0.75, 0.75, -0.75, -0.75);
         if (b.task.completed) {
-            p.setPen(Qt::NoPen);
             p.setBrush(accent);
             p.drawEllipse(check);
-            icons::paint(p, check.adjusted(4.5, 4.5, -4.5, -4.5), QStringLiteral("checkmark"), onAccent(scheme));
+            paintCheckmark(p, check, onAccent(scheme));
+            p.setPen(Qt::NoPen);
         } else {
-            p.setPen(QPen(accent, 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(check);
+            QPainterPath circle;
+            circle.setFillRule(Qt::OddEvenFill);
+            circle.addEllipse(check);
+            circle.addEllipse(check.adjusted(1.5, 1.5, -1.5, -1.5));
+            p.fillPath(circle, accent);
         }
 
-        QFont titleFont = titleBase;
-        titleFont.setStrikeOut(b.task.completed);
-        const QFontMetricsF titleMetrics(titleFont);
-        const QFontMetricsF detailMetrics(detailFont);
-        const double lines = titleMetrics.height() + 1 + detailMetrics.height();
-        const double y = text.top() + std::max(0.0, (text.height() - lines) / 2);
-        p.setFont(titleFont);
-        p.setPen(b.task.completed ? kavoriInkSoft(scheme) : kavoriInk(scheme));
-        p.drawText(QRectF(text.left(), y, text.width(), titleMetrics.height()), Qt::AlignLeft | Qt::TextSingleLine,
-            titleMetrics.elidedText(b.task.title, Qt::ElideRight, text.width()));
-        p.setFont(detailFont);
-        p.setPen(kavoriInkSoft(scheme));
-        const QString detail = i < m_day.blockDetails.size() ? m_day.blockDetails[i] : QString();
-        p.drawText(QRectF(text.left(), y + titleMetrics.height() + 1, text.width(), detailMetrics.height()),
-            Qt::AlignLeft | Qt::TextSingleLine, detailMetrics.elidedText(detail, Qt::ElideRight, text.width()));
+        if (i < m_texts.size()) {
+            const PreparedText& t = m_texts[i];
+            const double y = text.top() + std::max(0.0, (text.height() - t.height) / 2);
+            p.setFont(b.task.completed ? titleDone : titleBase);
+            p.setPen(b.task.completed ? kavoriInkSoft(scheme) : kavoriInk(scheme));
+            p.drawStaticText(QPointF(text.left(), y), t.title);
+            p.setFont(detailFont);
+            p.setPen(kavoriInkSoft(scheme));
+            p.drawStaticText(QPointF(text.left(), y + t.titleHeight + 1), t.detail);
+            p.setPen(Qt::NoPen);
+        }
 
         if (open) {
             const QRectF focus = timelineLayout::blockFocus(r, focusWidth);
-            p.fillPath(painting::capsule(focus), kavoriContainerHigh(scheme));
-            p.setPen(QPen(kavoriOutline(scheme), 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(painting::capsule(focus.adjusted(0.5, 0.5, -0.5, -0.5)));
-            p.setFont(focusFont());
+            QPainterPath capsule;
+            capsule.addRoundedRect(focus, focus.height() / 2, focus.height() / 2);
+            p.fillPath(capsule, kavoriContainerHigh(scheme));
+            p.fillPath(ring(focus, focus.height() / 2, 1), kavoriOutline(scheme));
+            p.setFont(buttonFont);
             p.setPen(kavoriInk(scheme));
-            p.drawText(focus, Qt::AlignCenter, tr("Focus"));
+            p.drawStaticText(QPointF(focus.center().x() - m_focusLabel.size().width() / 2,
+                                 focus.center().y() - m_focusLabel.size().height() / 2),
+                m_focusLabel);
         }
-        const QRectF remove = timelineLayout::blockRemove(r);
-        icons::paint(p, QRectF(remove.center().x() - 5, remove.center().y() - 5, 10, 10), QStringLiteral("xmark"),
-            kavoriInkSoft(scheme));
+        paintCross(p, timelineLayout::blockRemove(r).center(), kavoriInkSoft(scheme));
+        p.setPen(Qt::NoPen);
     }
 
     // The current-time line.

@@ -3,6 +3,7 @@
 #include "CalendarDay.h"
 
 #include <QColor>
+#include <QStaticText>
 #include <QUuid>
 #include <QWidget>
 
@@ -62,12 +63,24 @@ private:
     std::optional<int> freeHourAt(const QPointF& pos) const;
     void setHovered(std::optional<int> hour);
     void moveCursor(int step);
+    // Lays the block texts out for the width, once per day and width.
+    void prepareTexts(double width);
+
+    struct PreparedText {
+        QStaticText title;
+        QStaticText detail;
+        double titleHeight = 0;
+        double height = 0;
+    };
 
     std::function<QColor()> m_accent;
     calendarDay::TimelineGrid m_grid;
     Day m_day;
     std::optional<int> m_hovered;
     std::optional<int> m_cursor;
+    std::vector<PreparedText> m_texts;
+    double m_textsWidth = -1;
+    QStaticText m_focusLabel;
 };
 
 } // namespace kavori
