@@ -58,6 +58,7 @@ bool LocalService::start(QString* error)
         installAssistRoutes(*m_server, *m_context, { m_options.aiEndpoint, m_options.aiModel });
         installSettingsRoutes(*m_server, *m_context);
         installNotesShareRoutes(*m_server, *m_context);
+        installCalendarRoutes(*m_server, *m_context);
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

@@ -25,5 +25,7 @@ void installAdminRoutes(QHttpServer& server, ServiceContext& ctx); // AdminRoute
 void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx); // SettingsRoutes.cpp
 // Page history, reading places, revoking share links and the web page a share link opens.
 void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx); // NotesShareRoutes.cpp
+// The user's calendar of focus blocks.
+void installCalendarRoutes(QHttpServer& server, ServiceContext& ctx); // CalendarRoutes.cpp
 
 } // namespace kavori::service

@@ -2,6 +2,7 @@
 #include "MainWindowView.h"
 
 #include "AppNavigation.h"
+#include "CalendarWeekView.h"
 #include "FreedesktopTaskNotifier.h"
 #include "NotificationCenter.h"
 #include "TaskReminderScheduler.h"
@@ -65,6 +66,12 @@ QWidget* MainWindowView::buildTasksScreen()
     hooks.buildExamSheet = [this, accent](const QString& subject, const QStringList& subjects,
                                std::function<void()> onClose) {
         return new ExamEditorSheet(m_workspace, accent, subject, subjects, std::move(onClose));
+    };
+    hooks.buildCalendarPage = [this, accent](QWidget* parent) -> QWidget* {
+        CalendarWeekView::Options options;
+        options.accent = accent;
+        options.onOpenFocus = [this] { m_navigation.setSelectedTab(Destination::focus); };
+        return new CalendarWeekView(m_workspace, &m_session, std::move(options), parent);
     };
     auto* screen = new TasksView(m_workspace, m_session, std::move(hooks));
     // A new request while the screen is shown; the one raised before it showed is served on

@@ -138,7 +138,8 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     list->addWidget(m_empty);
     list->addStretch(0);
     m_pages->addWidget(m_listPage);
-    m_calendarPage = placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
+    m_calendarPage = m_hooks.buildCalendarPage ? m_hooks.buildCalendarPage(m_pages)
+                                               : placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
     m_reviewPage = placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
     m_brainDumpPage = placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
     m_habits = new HabitsSection(workspace, m_hooks.accent, m_pages);

@@ -50,6 +50,8 @@ struct TasksViewHooks {
     std::function<QWidget*(std::function<void()> onClose)> buildImportSheet;
     std::function<QWidget*(const QString& initialSubject, const QStringList& subjects, std::function<void()> onClose)>
         buildExamSheet;
+    // Builds the Calendar tab's page (the day timeline); none: a titled empty page.
+    std::function<QWidget*(QWidget* parent)> buildCalendarPage;
 };
 
 // The Tasks destination: eight tabs (Today, Later and Done lists; Calendar, Review, Habits,

@@ -204,6 +204,14 @@ public:
     // Spends one of the user's streak freezes; any reply with a 2xx status is success and is
     // not read. Nothing is queued for a retry.
     QCoro::Task<CloudResult<void>> useStreakFreeze(std::stop_token stop = {});
+    // Asks the service to put a task (its service id) in the user's calendar from startISO (sent
+    // unchanged) for the duration held within 15…480 minutes; the reply is not read
+    // (CloudAPICalendar.cpp).
+    static constexpr qint64 minCalendarMinutes = 15;
+    static constexpr qint64 maxCalendarMinutes = 480;
+    static QJsonObject calendarTaskBody(const QString& taskID, const QString& startISO, qint64 durationMinutes);
+    QCoro::Task<CloudResult<void>> scheduleCalendarTask(
+        QString taskID, QString startISO, qint64 durationMinutes, std::stop_token stop = {});
     // --- administrator reads (CloudAPIAdmin.cpp) -------------------------------------------
 
     // The four admin reads in turn, each failure keeping that read's defaults; fails with the

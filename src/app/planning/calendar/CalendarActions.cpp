@@ -1,0 +1,14 @@
+#include "CalendarActions.h"
+
+#include "workspace/Workspace.h"
+
+namespace kavori::calendarActions {
+
+void startFocus(Workspace& workspace, const QUuid& taskID)
+{
+    if (workspace.completedDraft())
+        workspace.saveCompletedDraft(false);
+    workspace.start(taskID);
+}
+
+} // namespace kavori::calendarActions

@@ -1,0 +1,152 @@
+// The whole path of a scheduled block: a task the service knows is placed into a free hour from
+// the timeline, the calendar request reaches the in-process local service without the sheet
+// waiting for it, and the block is then removed from the timeline. A task the service does not
+// know yet, or a failing service, leaves the local schedule standing.
+#include "CalendarFixture.h"
+#include "DayTimelineGrid.h"
+#include "LocalService.h"
+#include "ScheduleSlotSheet.h"
+#include "TempDir.h"
+#include "TimelineLayout.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/CloudHelpers.h"
+#include "cloud/InMemorySessionVault.h"
+#include "ui/KavoriButton.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QSslCertificate>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+template <class T> T run(QCoro::Task<T>&& task)
+{
+    return *QCoro::waitFor(optionally(std::move(task)));
+}
+
+} // namespace
+
+class TestCalendarFlow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TempDir> m_dir;
+    std::unique_ptr<service::LocalService> m_service;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<CloudAPI> m_api;
+
+    QJsonArray blocks() const
+    {
+        const CloudResult<QJsonValue> reply = run(m_api->json(QStringLiteral("/api/calendar/blocks"), "GET"));
+        return reply ? reply.value().toObject().value(QStringLiteral("blocks")).toArray() : QJsonArray();
+    }
+
+    QString serviceTask(const QString& title)
+    {
+        const QJsonObject body { { "title", title }, { "project", "Inbox" }, { "priority", "medium" } };
+        const CloudResult<QJsonValue> reply = run(m_api->json(QStringLiteral("/api/tasks"), "POST", body));
+        return reply ? reply.value().toObject().value("task").toObject().value("_id").toString() : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        WorkspaceProbe::pinTimeZoneToUtc();
+        useIsolatedStandardPaths();
+        QLoggingCategory::setFilterRules(QStringLiteral("kavori.service.*.info=false"));
+        m_dir = std::make_unique<TempDir>();
+        m_service = std::make_unique<service::LocalService>(
+            service::LocalService::Options { m_dir->filePath(QStringLiteral("service")), 0, {}, nullptr });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+        const QString email = QStringLiteral("planner@example.com");
+        const QString password = QStringLiteral("correct horse");
+        QVERIFY(m_service->addPasswordUser(email, password, QStringLiteral("Planner"), false, &error));
+        QFile ca(m_service->caCertificatePath());
+        QVERIFY(ca.open(QIODevice::ReadOnly));
+        m_api = std::make_unique<CloudAPI>(m_service->baseUrl(), &m_network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
+        QVERIFY(run(m_api->signInWithPassword(email, password, QString())).ok());
+    }
+
+    void scheduleIntoAFreeSlotReachesTheServiceThenRemove()
+    {
+        const QString remote = serviceTask(QStringLiteral("Essay plan"));
+        QVERIFY(!remote.isEmpty());
+        FocusTask essay = makeTask(QStringLiteral("Essay plan"), QStringLiteral("2026-12-14"), remote);
+        essay.estimatedMinutes = 45;
+        CalendarFixture f({ essay });
+        AccountSession session(*m_api, f.probe.ws());
+        // No sync pass is started here: this is about the calendar call alone.
+        f.probe.ws().onPendingChanged = nullptr;
+        // The fixture's view has no session: this one is built like the Tasks screen builds it.
+        CalendarWeekView::Options options;
+        options.calendar = DayCalendar(QTimeZone::utc());
+        options.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        CalendarWeekView view(f.probe.ws(), &session, std::move(options));
+        view.resize(760, 1100);
+        view.show();
+        DayTimelineGrid* grid = view.grid();
+        QVERIFY(grid->day().freeHours[7]); // 15:00
+
+        QTest::mouseClick(grid, Qt::LeftButton, {}, timelineLayout::freeSlot(15, grid->width()).center().toPoint());
+        ScheduleSlotSheet* sheet = view.sheet();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->state().selectedTaskID, essay.id);
+        QCOMPARE(sheet->state().durationMinutes, 45);
+        sheet->scheduleButton()->click();
+        // The sheet closed at once; the local start stands before any reply.
+        QVERIFY(!view.sheet());
+        const Instant start = CalendarFixture::friday(QTime(15, 0));
+        QCOMPARE(f.task(essay.id)->scheduledAt, start);
+        QCOMPARE(f.task(essay.id)->dueDate, QStringLiteral("2026-12-11"));
+        QCOMPARE(grid->day().blocks.size(), size_t(1));
+        QVERIFY(!grid->day().freeHours[7]);
+
+        QTRY_COMPARE(blocks().size(), 1);
+        const QJsonObject block = blocks().first().toObject();
+        QCOMPARE(block.value("taskId").toString(), remote);
+        QCOMPARE(block.value("startsAt").toString(), cloudDate(start));
+        QCOMPARE(block.value("durationMinutes").toInt(), 45);
+
+        // Remove from the timeline: the hour is free again and the task waits among the unscheduled.
+        const QRectF r = timelineLayout::block(grid->day().blocks.front(), grid->width());
+        QTest::mouseClick(grid, Qt::LeftButton, {}, timelineLayout::blockRemove(r).center().toPoint());
+        QVERIFY(!f.task(essay.id)->scheduledAt);
+        QVERIFY(grid->day().freeHours[7]);
+        QCOMPARE(grid->day().blocks.size(), size_t(0));
+    }
+
+    // No service id yet: no calendar request; a refused request changes nothing locally.
+    void localScheduleStandsWithoutTheService()
+    {
+        const int before = blocks().size();
+        const FocusTask fresh = makeTask(QStringLiteral("Not synced yet"));
+        FocusTask gone = makeTask(QStringLiteral("Deleted at the service"), std::nullopt, QStringLiteral("64b0000000000000000000ff"));
+        CalendarFixture f({ fresh, gone });
+        AccountSession session(*m_api, f.probe.ws());
+        f.probe.ws().onPendingChanged = nullptr;
+        scheduleSlot::SheetState state;
+        state.selectedTaskID = fresh.id;
+        QVERIFY(scheduleSlot::confirm(f.probe.ws(), state, CalendarFixture::friday(QTime(16, 0)), &session));
+        state.selectedTaskID = gone.id;
+        const auto refused = scheduleSlot::confirm(f.probe.ws(), state, CalendarFixture::friday(QTime(17, 0)), &session);
+        QVERIFY(refused && refused->calendar);
+        QTest::qWait(300); // the refused request comes and goes
+        QCOMPARE(blocks().size(), before);
+        QCOMPARE(f.task(fresh.id)->scheduledAt, CalendarFixture::friday(QTime(16, 0)));
+        QCOMPARE(f.task(gone.id)->scheduledAt, CalendarFixture::friday(QTime(17, 0)));
+    }
+};
+
+QTEST_MAIN(TestCalendarFlow)
+#include "TestCalendarFlow.moc"
