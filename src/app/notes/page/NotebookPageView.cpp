@@ -149,6 +149,8 @@ NotebookPageView::NotebookPageView(
     m_canvas = new InkCanvas(NotePage::defaultPage(), callbacks);
     m_canvas->setMargin(canvasPadding);
     m_scroll->setWidget(m_canvas);
+    // The scroll area fills its widget with the window colour; the page view's paper shows instead.
+    m_canvas->setAutoFillBackground(false);
     row->addWidget(m_scroll, 1);
 
     m_splitRule = new QWidget(area);

@@ -63,6 +63,7 @@ SplitSecondaryPane::SplitSecondaryPane(QWidget* parent)
     m_canvas->setMargin(24);
     m_canvas->setMaxPageWidth(560);
     m_scroll->setWidget(m_canvas);
+    m_canvas->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
@@ -94,6 +95,7 @@ void SplitSecondaryPane::setTableCallbacks(std::function<void(const QString&, qi
     canvas->setMargin(24);
     canvas->setMaxPageWidth(560);
     m_scroll->setWidget(canvas);
+    canvas->setAutoFillBackground(false);
     m_canvas = canvas;
 }
 
