@@ -120,14 +120,6 @@ void KavoriButton::setAccent(KavoriAccent accent)
     update();
 }
 
-void KavoriButton::setSymbolAccent(std::optional<KavoriAccent> accent)
-{
-    if (m_symbolAccent == accent)
-        return;
-    m_symbolAccent = accent;
-    update();
-}
-
 void KavoriButton::setSymbol(const QString& symbol, qreal symbolSize)
 {
     m_symbol = symbol;
@@ -223,8 +215,6 @@ void KavoriButton::paintEvent(QPaintEvent*)
         label = QColor::fromRgbF(soft.redF() + (ink.redF() - soft.redF()) * float(hover),
             soft.greenF() + (ink.greenF() - soft.greenF()) * float(hover),
             soft.blueF() + (ink.blueF() - soft.blueF()) * float(hover));
-        if (m_symbolAccent)
-            label = accent::color(*m_symbolAccent, scheme);
         break;
     }
     }

@@ -52,8 +52,6 @@ public:
     void setAccent(KavoriAccent accent);
     // A symbol drawn before the text (or alone when there is no text).
     void setSymbol(const QString& symbol, qreal symbolSize);
-    // Quiet and icon looks: the label in this accent instead of the soft ink (none: the ink).
-    void setSymbolAccent(std::optional<KavoriAccent> accent);
     // Extra opacity for fading the whole button in and out.
     void setFadeOpacity(qreal opacity);
 
@@ -77,7 +75,6 @@ private:
     ButtonMetrics m_metrics;
     KavoriAccent m_accent = KavoriAccent::pomodoro;
     QString m_symbol;
-    std::optional<KavoriAccent> m_symbolAccent;
     qreal m_symbolSize = 13;
     qreal m_fadeOpacity = 1;
     bool m_hovered = false;

@@ -2,6 +2,7 @@
 
 #include "page/InkCanvas.h"
 #include "page/PageIcons.h"
+#include "page/PageTurnOverlay.h"
 #include "page/SplitFocusStrip.h"
 #include "page/SplitSecondaryPane.h"
 #include "page/TextBoxEditorSheet.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -152,6 +154,7 @@ NotebookPageView::NotebookPageView(
     // The scroll area fills its widget with the window colour; the page view's paper shows instead.
     m_canvas->setAutoFillBackground(false);
     row->addWidget(m_scroll, 1);
+    m_turn = new PageTurnOverlay(m_scroll->viewport());
 
     m_splitRule = new QWidget(area);
     m_splitRule->setFixedWidth(1);
@@ -309,8 +312,20 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
     m_livingMenu->addAction(tr("Focus session"), this, [this] { addLivingPage(QStringLiteral("session")); });
     m_livingButton = menuButton(tr("Add living page"), m_livingMenu, toolbar);
     row->addWidget(m_livingButton);
-    add(QStringLiteral("mic"), tr("Record lecture audio"), [this] { setShowingAudioBar(!m_showingAudioBar); });
-    add(QStringLiteral("rectangle.split.2x1"), tr("Side-by-side split"), [this] { toggleSplit(); });
+    // The two toggles show their symbol in the accent while on.
+    auto toggle = [&](const QString& symbol, const QString& help, auto&& action) {
+        auto* button = new QToolButton(toolbar);
+        button->setAutoRaise(true);
+        button->setFixedSize(28, 28);
+        button->setIconSize(QSize(15, 15));
+        button->setFocusPolicy(Qt::NoFocus);
+        plainText::setToolTip(button, help);
+        connect(button, &QAbstractButton::clicked, this, action);
+        m_buttons.insert(symbol, button);
+        row->addWidget(button);
+    };
+    toggle(QStringLiteral("mic"), tr("Record lecture audio"), [this] { setShowingAudioBar(!m_showingAudioBar); });
+    toggle(QStringLiteral("rectangle.split.2x1"), tr("Side-by-side split"), [this] { toggleSplit(); });
     row->addSpacing(2 + 1 + 2); // separator, painted
     add(QStringLiteral("wand.and.stars"), tr("Study help & Maths to LaTeX"), [this] { Q_EMIT studyHelpRequested(); });
     add(QStringLiteral("clock.arrow.circlepath"), tr("Version history"), [this] { Q_EMIT historyRequested(); });
@@ -658,7 +673,12 @@ QString NotebookPageView::zoomText() const
     return m_zoomValue->text();
 }
 
-KavoriButton* NotebookPageView::button(const QString& symbol) const
+bool NotebookPageView::isTurningPage() const
+{
+    return m_turn->isPlaying();
+}
+
+QAbstractButton* NotebookPageView::button(const QString& symbol) const
 {
     return m_buttons.value(symbol);
 }
@@ -685,14 +705,15 @@ void NotebookPageView::refresh()
     m_buttons.value(QStringLiteral("plus.magnifyingglass"))->setEnabled(canZoomIn(m_zoom));
     m_zoomValue->setText(zoomLabel(m_zoom));
 
+    const QColor soft = kavoriInkSoft(scheme);
     const bool hasRecording = open && open->pages[size_t(i)].recordingFileName
         && !open->pages[size_t(i)].recordingFileName->isEmpty();
-    KavoriButton* mic = m_buttons.value(QStringLiteral("mic"));
-    mic->setSymbol(m_showingAudioBar || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"), 13);
-    mic->setSymbolAccent(m_showingAudioBar ? std::optional(m_accent) : std::nullopt);
-    m_buttons.value(QStringLiteral("rectangle.split.2x1"))->setSymbolAccent(m_splitMode ? std::optional(m_accent) : std::nullopt);
+    const QColor accent = accent::color(m_accent, scheme);
+    m_buttons.value(QStringLiteral("mic"))->setIcon(icons::icon(
+        m_showingAudioBar || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"), m_showingAudioBar ? accent : soft));
+    m_buttons.value(QStringLiteral("rectangle.split.2x1"))
+        ->setIcon(icons::icon(QStringLiteral("rectangle.split.2x1"), m_splitMode ? accent : soft));
 
-    const QColor soft = kavoriInkSoft(scheme);
     m_pageOptionsButton->setIcon(icons::icon(QStringLiteral("ellipsis.circle"), soft));
     m_livingButton->setIcon(icons::icon(QStringLiteral("sparkles.rectangle.stack"), soft));
     m_moveEarlier->setIcon(icons::icon(QStringLiteral("arrow.left"), kavoriInk(scheme)));
@@ -737,11 +758,20 @@ void NotebookPageView::refresh()
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_canvas->setMinimumWidth(0);
     }
+    // Another page (or notebook) replaces the canvas with a page turn; zooming does not.
+    const QString identity = m_notebookID + u'-' + QString::number(i);
+    const bool turning = open && !m_shownIdentity.isEmpty() && identity != m_shownIdentity && isVisible()
+        && !Appearance::shared().reduceMotion();
+    const QPixmap before = turning ? m_scroll->viewport()->grab() : QPixmap();
     if (open)
         m_canvas->setPage(open->pages[size_t(i)]);
+    if (turning) {
+        m_scroll->verticalScrollBar()->setValue(0);
+        m_turn->play(before, m_scroll->viewport()->grab(), QPoint(0, 0), i >= m_lastAnnouncedIndex);
+    }
+    if (open)
+        m_shownIdentity = identity;
     if (i != m_lastAnnouncedIndex) {
-        if (m_lastAnnouncedIndex >= 0)
-            m_scroll->ensureVisible(0, 0);
         m_lastAnnouncedIndex = i;
         Q_EMIT currentPageChanged(i);
     }

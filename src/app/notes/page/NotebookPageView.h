@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -23,6 +24,7 @@ namespace kavori {
 
 class AccountSession;
 class InkCanvas;
+class PageTurnOverlay;
 class KavoriButton;
 class SplitFocusStrip;
 class SplitSecondaryPane;
@@ -113,10 +115,12 @@ public:
     KavoriButton* placeButton() const { return m_place; }
     QString pageCounterText() const;
     QString zoomText() const;
-    KavoriButton* button(const QString& symbol) const;
+    // The toolbar button showing this symbol ("back" for the back button).
+    QAbstractButton* button(const QString& symbol) const;
     QMenu* pageOptionsMenu() const { return m_pageOptions; }
     QMenu* livingPageMenu() const { return m_livingMenu; }
     bool isRefreshing() const { return m_refresh.isRunning(); }
+    bool isTurningPage() const;
     QScrollArea* scrollArea() const { return m_scroll; }
 
 Q_SIGNALS:
@@ -169,7 +173,7 @@ private:
     QLabel* m_title = nullptr;
     QLabel* m_counter = nullptr;
     QLabel* m_loading = nullptr;
-    QHash<QString, KavoriButton*> m_buttons;
+    QHash<QString, QAbstractButton*> m_buttons;
     QToolButton* m_pageOptionsButton = nullptr;
     QMenu* m_pageOptions = nullptr;
     QAction* m_moveEarlier = nullptr;
@@ -191,6 +195,8 @@ private:
     QWidget* m_splitRule = nullptr;
     SplitSecondaryPane* m_pane = nullptr;
     QPointer<TextBoxEditorSheet> m_editor;
+    PageTurnOverlay* m_turn = nullptr;
+    QString m_shownIdentity;
 };
 
 } // namespace kavori

@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -97,9 +97,8 @@ TextBoxEditorSheet::TextBoxEditorSheet(const TextBox& box, KavoriAccent accent, 
     connect(m_save, &QAbstractButton::clicked, this, [this] { finish(Choice::save); });
     connect(m_delete, &QAbstractButton::clicked, this, [this] { finish(Choice::deleteBox); });
     connect(m_cancel, &QAbstractButton::clicked, this, [this] { finish(Choice::cancel); });
-    // Return writes a line break in the text; Ctrl+Return saves from anywhere in the sheet.
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
-    connect(save, &QShortcut::activated, this, [this] { finish(Choice::save); });
+    // Return writes a line break in the text; Ctrl+Return saves (see eventFilter).
+    m_editor->installEventFilter(this);
     connect(&Appearance::shared(), &Appearance::changed, this, &TextBoxEditorSheet::applyAppearance);
     applyAppearance();
     m_editor->setFocus();
@@ -132,6 +131,18 @@ void TextBoxEditorSheet::appendListLine(const QString& prefix)
     m_editor->setPlainText(notebookPageRules::appendListLine(m_editor->toPlainText(), prefix));
     m_editor->moveCursor(QTextCursor::End);
     m_editor->setFocus();
+}
+
+bool TextBoxEditorSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
+            finish(Choice::save);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TextBoxEditorSheet::finish(Choice choice)

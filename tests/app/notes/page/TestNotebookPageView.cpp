@@ -75,6 +75,12 @@ struct Fixture {
     }
 };
 
+// A page without a table list has no tables.
+size_t tableCount(const NotePage& page)
+{
+    return page.tables ? page.tables->size() : 0;
+}
+
 } // namespace
 
 class TestNotebookPageView : public QObject {
@@ -165,8 +171,8 @@ private Q_SLOTS:
     void zoomButtons()
     {
         Fixture f;
-        KavoriButton* out = f.view->button(QStringLiteral("minus.magnifyingglass"));
-        KavoriButton* in = f.view->button(QStringLiteral("plus.magnifyingglass"));
+        QAbstractButton* out = f.view->button(QStringLiteral("minus.magnifyingglass"));
+        QAbstractButton* in = f.view->button(QStringLiteral("plus.magnifyingglass"));
         out->click();
         QCOMPARE(f.view->zoomText(), QStringLiteral("85%"));
         out->click();
@@ -243,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(!f.view->pageTurnLocked());
 
         tableView->deleteButton()->click();
-        QVERIFY(f.stored().pages[0].tables->empty());
+        QCOMPARE(tableCount(f.stored().pages[0]), size_t(0));
         QCOMPARE(f.uploads.size(), size_t(4));
     }
 
@@ -288,6 +294,45 @@ private Q_SLOTS:
         f.view->textBoxEditor()->saveButton()->click();
         QTRY_VERIFY(!f.view->textBoxEditor());
         QVERIFY(f.stored().pages[0].textBoxes.empty());
+    }
+
+    void textBoxEditorFromTheKeyboard()
+    {
+        Fixture f;
+        f.ws->addTextBox(f.openID, 0, QStringLiteral("draft"));
+        f.show();
+        // Escape cancels: nothing written, nothing uploaded.
+        f.view->canvas()->textBoxViews().front()->editButton()->click();
+        QTest::keyClicks(f.view->textBoxEditor()->editor(), QStringLiteral(" more"));
+        QTest::keyClick(f.view->textBoxEditor()->editor(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.view->textBoxEditor());
+        QCOMPARE(f.stored().pages[0].textBoxes.front().text, QStringLiteral("draft"));
+        QVERIFY(f.uploads.empty());
+        // Return writes a line break in the text; Ctrl+Return saves.
+        f.view->canvas()->textBoxViews().front()->editButton()->click();
+        QVERIFY(QTest::qWaitForWindowActive(f.view->textBoxEditor()));
+        QPlainTextEdit* editor = f.view->textBoxEditor()->editor();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("line two"));
+        QVERIFY(f.view->textBoxEditor());
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!f.view->textBoxEditor());
+        QCOMPARE(f.stored().pages[0].textBoxes.front().text, QStringLiteral("draft\nline two"));
+        QCOMPARE(f.uploads.size(), size_t(1));
+    }
+
+    void pageTurnShowsBothPagesThenTheNewOne()
+    {
+        Fixture f(2);
+        f.show();
+        f.view->button(QStringLiteral("chevron.right"))->click();
+        // The canvas holds the new page at once; the turn only covers it while it runs.
+        QCOMPARE(f.view->canvas()->page().id, f.stored().pages[1].id);
+        QVERIFY(f.view->isTurningPage());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+        // Zooming keeps the page: no turn.
+        f.view->zoomIn();
+        QVERIFY(!f.view->isTurningPage());
     }
 
     void textBoxDeleteAndMoveFromTheCanvas()
@@ -378,8 +423,8 @@ private Q_SLOTS:
         f.ws->addTable(other, 0, 2, 2);
         f.ws->addTable(f.openID, 0, 2, 2);
         f.view->splitPane()->canvas()->tableViews().front()->deleteButton()->click();
-        QVERIFY(f.stored(other).pages[0].tables->empty());
-        QCOMPARE(f.stored().pages[0].tables->size(), size_t(1));
+        QCOMPARE(tableCount(f.stored(other).pages[0]), size_t(0));
+        QCOMPARE(tableCount(f.stored().pages[0]), size_t(1));
         QCOMPARE(f.uploads.size(), size_t(1));
         QCOMPARE(f.uploads[0].id, other);
         // The pane offers no text-box edits.
