@@ -218,9 +218,9 @@ NotebookPageView::NotebookPageView(
     });
 
     connect(&m_workspace, &Workspace::dataChanged, this, &NotebookPageView::refresh);
-    connect(&Appearance::shared(), &Appearance::changed, this, &NotebookPageView::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, &NotebookPageView::applyAppearance);
     setFocusPolicy(Qt::StrongFocus);
-    refresh();
+    applyAppearance();
     startRefresh();
 }
 
@@ -683,6 +683,32 @@ QAbstractButton* NotebookPageView::button(const QString& symbol) const
     return m_buttons.value(symbol);
 }
 
+void NotebookPageView::applyAppearance()
+{
+    // Style sheets and icons are set once per appearance, not on every edit.
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const QColor soft = kavoriInkSoft(scheme);
+    m_pageOptionsButton->setIcon(icons::icon(QStringLiteral("ellipsis.circle"), soft));
+    m_livingButton->setIcon(icons::icon(QStringLiteral("sparkles.rectangle.stack"), soft));
+    m_moveEarlier->setIcon(icons::icon(QStringLiteral("arrow.left"), kavoriInk(scheme)));
+    m_moveLater->setIcon(icons::icon(QStringLiteral("arrow.right"), kavoriInk(scheme)));
+    m_delete->setIcon(icons::icon(QStringLiteral("trash"), kavoriInk(scheme)));
+    QPalette title = m_title->palette();
+    title.setColor(QPalette::WindowText, kavoriInk(scheme));
+    m_title->setPalette(title);
+    QPalette counter = m_counter->palette();
+    counter.setColor(QPalette::WindowText, soft);
+    m_counter->setPalette(counter);
+    m_loading->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 3px 8px; }")
+                                 .arg(kavoriContainerHigh(scheme).name(), soft.name()));
+    QPalette field = m_addField->palette();
+    field.setColor(QPalette::Text, kavoriInk(scheme));
+    field.setColor(QPalette::PlaceholderText, soft);
+    m_addField->setPalette(field);
+
+    refresh();
+}
+
 void NotebookPageView::refresh()
 {
     if (!m_canvas)
@@ -713,24 +739,6 @@ void NotebookPageView::refresh()
         m_showingAudioBar || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"), m_showingAudioBar ? accent : soft));
     m_buttons.value(QStringLiteral("rectangle.split.2x1"))
         ->setIcon(icons::icon(QStringLiteral("rectangle.split.2x1"), m_splitMode ? accent : soft));
-
-    m_pageOptionsButton->setIcon(icons::icon(QStringLiteral("ellipsis.circle"), soft));
-    m_livingButton->setIcon(icons::icon(QStringLiteral("sparkles.rectangle.stack"), soft));
-    m_moveEarlier->setIcon(icons::icon(QStringLiteral("arrow.left"), kavoriInk(scheme)));
-    m_moveLater->setIcon(icons::icon(QStringLiteral("arrow.right"), kavoriInk(scheme)));
-    m_delete->setIcon(icons::icon(QStringLiteral("trash"), kavoriInk(scheme)));
-    QPalette title = m_title->palette();
-    title.setColor(QPalette::WindowText, kavoriInk(scheme));
-    m_title->setPalette(title);
-    QPalette counter = m_counter->palette();
-    counter.setColor(QPalette::WindowText, soft);
-    m_counter->setPalette(counter);
-    m_loading->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 3px 8px; }")
-                                 .arg(kavoriContainerHigh(scheme).name(), soft.name()));
-    QPalette field = m_addField->palette();
-    field.setColor(QPalette::Text, kavoriInk(scheme));
-    field.setColor(QPalette::PlaceholderText, soft);
-    m_addField->setPalette(field);
 
     // Bands.
     m_strip->setVisible(m_splitMode);

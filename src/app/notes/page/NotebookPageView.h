@@ -141,6 +141,7 @@ protected:
 
 private:
     void buildToolbar(QWidget* toolbar);
+    void applyAppearance();
     void refresh();
     void startRefresh();
     void uploadNotebookIfPresent(const QString& notebookID);
