@@ -770,6 +770,8 @@ void NotebookPageView::refresh()
     const QString identity = m_notebookID + u'-' + QString::number(i);
     const bool turning = open && !m_shownIdentity.isEmpty() && identity != m_shownIdentity && isVisible()
         && !Appearance::shared().reduceMotion();
+    // A turn still running is cut short, so the next one starts from the page as it is.
+    m_turn->hide();
     const QPixmap before = turning ? m_scroll->viewport()->grab() : QPixmap();
     if (open)
         m_canvas->setPage(open->pages[size_t(i)]);

@@ -45,6 +45,10 @@ NotePage page(const QString& title, const QString& paper, const QString& templat
 void shoot(QWidget& widget, const QString& path)
 {
     QTest::qWait(150);
+    // After the page turn, not in the middle of it.
+    if (auto* view = qobject_cast<NotebookPageView*>(&widget))
+        for (int i = 0; i < 60 && view->isTurningPage(); ++i)
+            QTest::qWait(50);
     widget.grab().save(path);
     std::printf("%s\n", qPrintable(path));
 }
