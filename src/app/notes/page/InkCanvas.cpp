@@ -2,6 +2,7 @@
 
 #include "page/PageAudioBadge.h"
 #include "page/PageLivingCardView.h"
+#include "page/PageIcons.h"
 #include "page/PagePalette.h"
 #include "page/PageRules.h"
 #include "page/PageTableView.h"
@@ -56,6 +57,7 @@ InkCanvas::InkCanvas(NotePage page, Callbacks callbacks, QWidget* parent)
     : QWidget(parent)
     , m_callbacks(std::move(callbacks))
 {
+    ensurePageIcons();
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -1,5 +1,6 @@
 #include "page/PageAudioBadge.h"
 
+#include "page/PageIcons.h"
 #include "page/PagePalette.h"
 
 #include "ui/KavoriFont.h"
@@ -22,6 +23,7 @@ QFont labelFont()
 PageAudioBadge::PageAudioBadge(QWidget* parent)
     : QWidget(parent)
 {
+    ensurePageIcons();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -1,5 +1,6 @@
 #include "page/PageTableView.h"
 
+#include "page/PageIcons.h"
 #include "page/PagePalette.h"
 #include "page/TableCellView.h"
 
@@ -28,13 +29,15 @@ PageTableView::PageTableView(QWidget* parent)
     , m_hoverFade(new AnimatedValue(0, this))
     , m_delete(KavoriButton::icon(QStringLiteral("trash"), buttonSide, 10.5, this))
 {
+    ensurePageIcons();
     setAttribute(Qt::WA_Hover);
     plainText::setToolTip(m_delete, tr("Delete table"));
     m_delete->resize(m_delete->sizeHint());
     m_delete->hide();
     connect(m_delete, &QAbstractButton::clicked, this, [this] {
-        if (m_actions.onDelete)
-            m_actions.onDelete();
+        // A copy: the host replaces the actions while it handles the call.
+        if (auto remove = m_actions.onDelete)
+            remove();
     });
     connect(m_hoverFade, &AnimatedValue::valueChanged, this, [this] {
         m_delete->setFadeOpacity(m_hoverFade->value());
@@ -119,13 +122,14 @@ void PageTableView::rebuildCells()
         for (size_t c = 0; c < m_table.cells[r].size(); ++c) {
             auto* cell = new TableCellView(m_editable, r == 0, this);
             if (m_editable) {
+                // Copies: the host replaces the actions while it handles the call.
                 cell->onCommit = [this, r, c](const QString& text) {
-                    if (m_actions.onUpdateCell)
-                        m_actions.onUpdateCell(qint64(r), qint64(c), text);
+                    if (auto update = m_actions.onUpdateCell)
+                        update(qint64(r), qint64(c), text);
                 };
                 cell->onEditingChanged = [this](bool editing) {
-                    if (m_actions.onEditingChanged)
-                        m_actions.onEditingChanged(editing);
+                    if (auto report = m_actions.onEditingChanged)
+                        report(editing);
                 };
             }
             cell->show();

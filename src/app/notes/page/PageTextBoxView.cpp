@@ -1,5 +1,6 @@
 #include "page/PageTextBoxView.h"
 
+#include "page/PageIcons.h"
 #include "page/PagePalette.h"
 #include "page/PageRules.h"
 
@@ -49,6 +50,7 @@ PageTextBoxView::PageTextBoxView(QWidget* parent)
     , m_edit(KavoriButton::icon(QStringLiteral("pencil"), 22, 10.5, this))
     , m_delete(KavoriButton::icon(QStringLiteral("trash"), 22, 10.5, this))
 {
+    ensurePageIcons();
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     plainText::setToolTip(m_edit, tr("Edit text…"));
@@ -57,13 +59,14 @@ PageTextBoxView::PageTextBoxView(QWidget* parent)
     m_delete->resize(m_delete->sizeHint());
     m_edit->hide();
     m_delete->hide();
+    // Actions are copied before they run: the host replaces them while it handles the call.
     connect(m_edit, &QAbstractButton::clicked, this, [this] {
-        if (m_actions.onEdit)
-            m_actions.onEdit();
+        if (auto edit = m_actions.onEdit)
+            edit();
     });
     connect(m_delete, &QAbstractButton::clicked, this, [this] {
-        if (m_actions.onDelete)
-            m_actions.onDelete();
+        if (auto remove = m_actions.onDelete)
+            remove();
     });
     connect(m_hoverFade, &AnimatedValue::valueChanged, this, [this] {
         m_edit->setFadeOpacity(m_hoverFade->value());
@@ -289,13 +292,16 @@ void PageTextBoxView::mouseReleaseEvent(QMouseEvent* event)
     move(m_restPos);
     const QPointF to = pageRules::textBoxDragEnd(m_box.x, m_box.y, delta.x(), delta.y(), m_pageSize);
     // Last: the host may replace this view while it handles the move.
-    m_actions.onMove(to.x(), to.y());
+    auto moveTo = m_actions.onMove;
+    moveTo(to.x(), to.y());
 }
 
 void PageTextBoxView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_actions.onEdit)
-        m_actions.onEdit();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (auto edit = m_actions.onEdit)
+        edit();
 }
 
 void PageTextBoxView::fillContextMenu(QMenu& menu)

@@ -29,8 +29,10 @@ TableCellView::TableCellView(bool editable, bool isHeader, QWidget* parent)
         m_field->setPlaceholderText(tr("Header"));
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text != m_value && onCommit)
-            onCommit(text);
+        if (text == m_value)
+            return;
+        if (auto commit = onCommit)
+            commit(text);
     });
 }
 
