@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cloud/CloudError.h"
+#include "notes/Notebook.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kavori {
+
+class AccountSession;
+
+// One notebook another account shared with the user, as the shared shelf lists it.
+struct SharedShelfItem {
+    QString id;
+    QString title;
+    QString ownerId;
+    QString ownerName;
+    QString cover;
+    std::optional<QString> updatedAt;
+
+    bool operator==(const SharedShelfItem&) const = default;
+};
+
+// The last page read of one notebook, as the service keeps it.
+struct ShelfReadingPlace {
+    QString noteId;
+    qint64 page = 0;
+
+    bool operator==(const ShelfReadingPlace&) const = default;
+};
+
+// What the Notes screen asks of the account: opening a notebook (its own or a shared one), the
+// upload after a page edit, and the two shelf lists. The screen holds these calls instead of the
+// session so that tests can answer them.
+struct NotesCloudLink {
+    std::function<QCoro::Task<void>(QString id)> loadNotebook;
+    std::function<QCoro::Task<void>(QString ownerId, QString id)> loadSharedNotebook;
+    // Starts the upload of the whole notebook; nobody waits for it.
+    std::function<void(const Notebook& notebook)> uploadNotebook;
+    std::function<QCoro::Task<CloudResult<std::vector<SharedShelfItem>>>()> fetchSharedNotebooks;
+    std::function<QCoro::Task<CloudResult<std::vector<ShelfReadingPlace>>>()> fetchReadingPlaces;
+
+    // The calls of a signed-in session.
+    static NotesCloudLink forSession(AccountSession& session);
+};
+
+} // namespace kavori

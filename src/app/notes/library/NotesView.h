@@ -1,0 +1,109 @@
+#pragma once
+
+#include "NotesCloudLink.h"
+#include "NotesViewState.h"
+
+#include "ui/KavoriAccent.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QScrollArea;
+class QStackedLayout;
+
+namespace kavori {
+
+class DocumentFilePicker;
+class DocumentLibrary;
+class DocumentsShelf;
+class NewFolderPopover;
+class NewNotebookSheet;
+class NotebooksShelf;
+class SharedShelf;
+class ShelfHeader;
+class TrashPopover;
+class Workspace;
+
+// What the main window hands the Notes screen besides the workspace, library and account.
+struct NotesViewHooks {
+    KavoriAccent accent = KavoriAccent::pomodoro;
+    // The notebook (and page) the main window was asked to open, taken once: the main window
+    // forgets it as it hands it over.
+    std::function<std::optional<std::pair<QString, int>>()> takeRequestedNotebook;
+    // The document import's file dialog; the desktop's own when unset.
+    std::shared_ptr<DocumentFilePicker> picker;
+    // A notebook tile's "Export PDF…".
+    std::function<void(const Notebook&)> exportPDF;
+};
+
+// The Notes destination: the library shelves (notebooks, documents, shared) under their
+// header, the "Opening notebook…" placeholder while a notebook is fetched, and the open
+// notebook or document. The state and its rules live in NotesViewState; this view draws it.
+class NotesView : public QWidget {
+    Q_OBJECT
+public:
+    NotesView(Workspace& workspace, DocumentLibrary& library, NotesCloudLink cloud, NotesViewHooks hooks,
+        QWidget* parent = nullptr);
+    ~NotesView() override;
+
+    NotesViewState& state() { return *m_state; }
+
+    // Opens what the main window was asked to open, if anything.
+    void serveRequestedNotebook();
+    // The in-process page link, as posted by Today and Tasks.
+    void handlePageLink(const QVariantMap& info);
+    // The document import: the file dialog, then the library.
+    void importDocumentWithDialog();
+
+    // Parts, for tests and screenshots.
+    ShelfHeader* header() const { return m_header; }
+    NotebooksShelf* notebooksShelf() const { return m_notebooks; }
+    DocumentsShelf* documentsShelf() const { return m_documents; }
+    SharedShelf* sharedShelf() const { return m_shared; }
+    QScrollArea* libraryScroll() const { return m_libraryScroll; }
+    QWidget* openingPlaceholder() const { return m_opening; }
+    QWidget* currentPage() const;
+    QWidget* routedPage() const { return m_routed; }
+    NewNotebookSheet* newNotebookSheet() const { return m_sheet; }
+    TrashPopover* trashPopover() const { return m_trash; }
+    NewFolderPopover* newFolderPopover() const { return m_newFolder; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void syncRoute();
+    void syncSheet();
+    void syncPopovers();
+    void placeSheet();
+    void showPopover(QWidget* popover, QWidget* anchor);
+
+    std::unique_ptr<NotesViewState> m_state;
+    NotesViewHooks m_hooks;
+    QStackedLayout* m_stack;
+    QScrollArea* m_libraryScroll;
+    ShelfHeader* m_header;
+    NotebooksShelf* m_notebooks;
+    DocumentsShelf* m_documents;
+    SharedShelf* m_shared;
+    QWidget* m_opening;
+    QWidget* m_routed = nullptr;
+    // What the routed page was built for: the route and its notebook or document.
+    std::optional<std::pair<NotesRoute, QString>> m_routedFor;
+    QPointer<QWidget> m_sheetLayer;
+    NewNotebookSheet* m_sheet = nullptr;
+    QPointer<TrashPopover> m_trash;
+    QPointer<NewFolderPopover> m_newFolder;
+    QPointer<QWidget> m_trashAnchor;
+    QPointer<QWidget> m_newFolderAnchor;
+    bool m_servedOnShow = false;
+};
+
+} // namespace kavori
