@@ -57,6 +57,7 @@ bool LocalService::start(QString* error)
         installAdminRoutes(*m_server, *m_context);
         installAssistRoutes(*m_server, *m_context, { m_options.aiEndpoint, m_options.aiModel });
         installSettingsRoutes(*m_server, *m_context);
+        installNotesShareRoutes(*m_server, *m_context);
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

@@ -2,6 +2,7 @@
 // 409 and the current revision), notebooks shared with other accounts, the trash, and the library
 // register of folders and placements, each path versioned on its own.
 #include "Http.h"
+#include "PageHistory.h"
 #include "Routes.h"
 #include "ServiceContext.h"
 #include "SignedInRoute.h"
@@ -120,8 +121,8 @@ std::optional<QString> shareRole(
     return role.toString();
 }
 
-// Saves the document of ownerId's notebook against a base revision.
-QHttpServerResponse save(ServiceContext& ctx, const QString& ownerId, const QJsonObject& body)
+// Saves the document of ownerId's notebook against a base revision; savedBy is the caller.
+QHttpServerResponse save(ServiceContext& ctx, const QString& ownerId, const QJsonObject& body, const QString& savedBy)
 {
     QString problem;
     const std::optional<QString> noteId = http::text(body, QStringLiteral("noteId"), problem, 64);
@@ -159,7 +160,9 @@ QHttpServerResponse save(ServiceContext& ctx, const QString& ownerId, const QJso
             { ownerId, *noteId, text, now, nowMs });
     if (!saved)
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the notebook right now."));
-    return http::reply(QJsonObject { { QStringLiteral("note"), wire(*noteOf(ctx, ownerId, *noteId), false) } });
+    const StoredNote stored = *noteOf(ctx, ownerId, *noteId);
+    keepPageVersions(ctx, ownerId, *noteId, stored.revision, stored.document, savedBy);
+    return http::reply(QJsonObject { { QStringLiteral("note"), wire(stored, false) } });
 }
 
 QJsonObject register_(ServiceContext& ctx, const QString& userId)
@@ -214,7 +217,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             QJsonObject body;
             if (auto refused = readNotebookBody(request, body))
                 return std::move(*refused);
-            return save(ctx, caller.userId, body);
+            return save(ctx, caller.userId, body, caller.userId);
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/shared"), Method::Put,
@@ -224,11 +227,13 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 return std::move(*refused);
             const QString owner = body.value(QStringLiteral("ownerId")).toString();
             const QString noteId = body.value(QStringLiteral("noteId")).toString();
-            if (owner != caller.userId && shareRole(ctx, owner, noteId, caller.userId) != QStringLiteral("write"))
+            const std::optional<QString> role
+                = owner == caller.userId ? QStringLiteral("write") : shareRole(ctx, owner, noteId, caller.userId);
+            if (!role || !noteOf(ctx, owner, noteId))
                 return noSuchNotebook();
-            if (!noteOf(ctx, owner, noteId))
-                return noSuchNotebook();
-            return save(ctx, owner, body);
+            if (role != QStringLiteral("write"))
+                return http::error(Status::Forbidden, QStringLiteral("This notebook was shared with you to read only."));
+            return save(ctx, owner, body, caller.userId);
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Get,
@@ -280,13 +285,20 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             QJsonArray shared;
             QSqlQuery q;
             ctx.db().run(q,
-                QStringLiteral("SELECT n.user_id, n.note_id, n.doc, n.revision, n.updated_at, n.trashed, s.role FROM "
-                               "note_shares s JOIN notes n ON n.user_id = s.owner_id AND n.note_id = s.note_id "
-                               "WHERE s.user_id = ? AND n.trashed = 0"),
+                QStringLiteral("SELECT n.user_id, n.note_id, n.doc, n.revision, n.updated_at, n.trashed, s.role, u.name "
+                               "FROM note_shares s JOIN notes n ON n.user_id = s.owner_id AND n.note_id = s.note_id "
+                               "LEFT JOIN users u ON u.id = s.owner_id WHERE s.user_id = ? AND n.trashed = 0"),
                 { caller.userId });
             while (q.next()) {
-                QJsonObject o = wire(readNote(q), false);
+                const StoredNote note = readNote(q);
+                QJsonObject o = wire(note, false);
                 o.insert(QStringLiteral("role"), q.value(6).toString());
+                // The owner's display name and the cover, for the shelf card; nothing else of the owner.
+                if (const QString name = q.value(7).toString().trimmed(); !name.isEmpty())
+                    o.insert(QStringLiteral("ownerName"), name);
+                o.insert(QStringLiteral("document"),
+                    QJsonObject { { QStringLiteral("title"), note.document.value(QStringLiteral("title")) },
+                        { QStringLiteral("coverColor"), note.document.value(QStringLiteral("coverColor")) } });
                 shared.append(o);
             }
             return http::reply(QJsonObject { { QStringLiteral("notes"), shared } });
@@ -312,7 +324,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                     return http::error(
                         Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
                 return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
-                    { QStringLiteral("url"), ctx.origin() + QStringLiteral("/share/") + QString::fromLatin1(token) } });
+                    { QStringLiteral("url"), ctx.origin() + QStringLiteral("/invite/") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token))) } });
             }
             if (action == u"accept") {
                 const QByteArray token = body.value(QStringLiteral("token")).toString().toLatin1();

@@ -23,5 +23,7 @@ void installStreakRoutes(QHttpServer& server, ServiceContext& ctx); // StreakRou
 void installAdminRoutes(QHttpServer& server, ServiceContext& ctx); // AdminRoutes.cpp
 // Two-step sign-in settings, account deletion, storage usage and the status page.
 void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx); // SettingsRoutes.cpp
+// Page history, reading places, revoking share links and the web page a share link opens.
+void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx); // NotesShareRoutes.cpp
 
 } // namespace kavori::service

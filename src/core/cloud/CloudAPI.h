@@ -6,8 +6,11 @@
 #include "AccountStorageUsage.h"
 #include "CloudError.h"
 #include "CloudUser.h"
+#include "DocumentReadingPlace.h"
+#include "NotePageVersion.h"
 #include "SavedSession.h"
 #include "SessionVault.h"
+#include "SharedNotebookSummary.h"
 #include "SystemStatusSnapshot.h"
 #include "TOTPStatusInfo.h"
 
@@ -236,6 +239,31 @@ public:
     QCoro::Task<CloudResult<void>> deleteAccount(QString confirmation, std::stop_token stop = {});
     QCoro::Task<CloudResult<AccountStorageUsage>> fetchStorageUsage(std::stop_token stop = {});
     QCoro::Task<CloudResult<SystemStatusSnapshot>> fetchSystemStatus(std::stop_token stop = {});
+    // --- notes: page history, shared notebooks, share links, reading places (CloudAPINotes.cpp)
+
+    // The saved versions of one page, in the service's order; a blank page id asks for "p1".
+    QCoro::Task<CloudResult<std::vector<NotePageVersion>>> fetchNoteHistory(
+        QString noteID, QString pageId, std::stop_token stop = {});
+    // The notebooks other accounts share with the user, in the service's order.
+    QCoro::Task<CloudResult<std::vector<SharedNotebookSummary>>> fetchSharedNotebooks(std::stop_token stop = {});
+    // A link to the notebook to show and copy; the role is "write" only when asked for exactly.
+    QCoro::Task<CloudResult<QString>> createShareLink(QString noteID, QString role, std::stop_token stop = {});
+    QCoro::Task<CloudResult<std::vector<DocumentReadingPlace>>> fetchReadingPlaces(std::stop_token stop = {});
+    // Records the page last turned to (held to 0…1999), at atMs or now.
+    QCoro::Task<CloudResult<void>> saveReadingPlace(
+        QString noteID, qint64 page, std::optional<qint64> atMs = {}, std::stop_token stop = {});
+    // How those calls write their requests and read the replies.
+    // A value for a query: everything but A–Z, a–z, 0–9 and "-._~" percent-encoded.
+    static QString encodeQueryValue(const QString& value);
+    static QString noteHistoryPath(const QString& noteID, const QString& pageId);
+    static std::vector<NotePageVersion> readNoteHistory(const QJsonValue& reply);
+    static std::vector<SharedNotebookSummary> readSharedNotebooks(const QJsonValue& reply);
+    static QJsonObject shareLinkBody(const QString& noteID, const QString& role);
+    // The reply's "url", else the origin's invite link for its "token", else the notebook's own
+    // address; the token and the id percent-encoded.
+    static QString readShareLink(const QJsonValue& reply, const QUrl& origin, const QString& noteID);
+    static std::vector<DocumentReadingPlace> readReadingPlaces(const QJsonValue& reply);
+    static QJsonObject readingPlaceBody(const QString& noteID, qint64 page, qint64 atMs);
 
 private:
     const QSslConfiguration& tlsConfiguration();

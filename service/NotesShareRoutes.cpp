@@ -1,0 +1,179 @@
+// The notebook endpoints beside the notebook sync: the saved versions of a page, the reading
+// place of each notebook, revoking share links, and the read-only page a share link opens in a
+// browser. Every read is checked per account: a notebook of another account is reachable only
+// through a share given to the caller, or, for the web page, through a live link.
+#include "Http.h"
+#include "PageHistory.h"
+#include "Routes.h"
+#include "ServiceContext.h"
+#include "SharedNotebookPage.h"
+#include "SignedInRoute.h"
+
+#include <QHttpServer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <QUrlQuery>
+
+namespace kavori::service {
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+using Method = QHttpServerRequest::Method;
+
+// The largest page index kept as a reading place, and how many places one account keeps.
+constexpr qint64 maxPlacePage = 1999;
+constexpr int placesKept = 5000;
+// Reading places also name documents of the library, so any id the client uses is taken.
+constexpr qsizetype maxPlaceIdLength = 200;
+
+QHttpServerResponse noSuchNotebook()
+{
+    return http::error(Status::NotFound, QStringLiteral("That notebook isn’t there any more."));
+}
+
+bool notebookExists(ServiceContext& ctx, const QString& ownerId, const QString& noteId)
+{
+    return ctx.db()
+        .scalar(QStringLiteral("SELECT 1 FROM notes WHERE user_id = ? AND note_id = ? AND trashed = 0"),
+            { ownerId, noteId })
+        .isValid();
+}
+
+// Whether userId may read ownerId's notebook: their own, or shared with them in any role.
+bool mayRead(ServiceContext& ctx, const QString& ownerId, const QString& noteId, const QString& userId)
+{
+    if (!notebookExists(ctx, ownerId, noteId))
+        return false;
+    return ownerId == userId
+        || ctx.db()
+               .scalar(QStringLiteral("SELECT 1 FROM note_shares WHERE owner_id = ? AND note_id = ? AND user_id = ?"),
+                   { ownerId, noteId, userId })
+               .isValid();
+}
+
+QJsonArray placesOf(ServiceContext& ctx, const QString& userId)
+{
+    QJsonArray places;
+    QSqlQuery q;
+    ctx.db().run(q,
+        QStringLiteral(
+            "SELECT note_id, page, at_ms FROM note_reading_places WHERE user_id = ? ORDER BY at_ms, note_id"),
+        { userId });
+    while (q.next())
+        places.append(QJsonObject { { QStringLiteral("noteId"), q.value(0).toString() },
+            { QStringLiteral("page"), q.value(1).toLongLong() }, { QStringLiteral("at"), q.value(2).toLongLong() } });
+    return places;
+}
+
+} // namespace
+
+void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    createPageHistoryTables(ctx);
+    {
+        QSqlQuery q;
+        ctx.db().run(q,
+            QStringLiteral("CREATE TABLE IF NOT EXISTS note_reading_places (user_id TEXT NOT NULL REFERENCES users(id)"
+                           " ON DELETE CASCADE, note_id TEXT NOT NULL, page INTEGER NOT NULL, at_ms INTEGER NOT NULL,"
+                           " PRIMARY KEY (user_id, note_id))"));
+    }
+
+    // ?id=<notebook>&page=<page id>[&owner=<owner id>]: the owner defaults to the caller.
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/history"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const QUrlQuery query = request.query();
+            const QString noteId = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
+            const QString pageId = query.queryItemValue(QStringLiteral("page"), QUrl::FullyDecoded);
+            QString owner = query.queryItemValue(QStringLiteral("owner"), QUrl::FullyDecoded);
+            if (owner.isEmpty())
+                owner = caller.userId;
+            if (noteId.isEmpty() || pageId.isEmpty())
+                return http::error(
+                    Status::BadRequest, QStringLiteral("Name the notebook (“id”) and the page (“page”)."));
+            if (!mayRead(ctx, owner, noteId, caller.userId))
+                return noSuchNotebook();
+            return http::reply(
+                QJsonObject { { QStringLiteral("versions"), pageVersions(ctx, owner, noteId, pageId) } });
+        });
+
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/places"), Method::Get, [&ctx](const Caller& caller) {
+        return http::reply(QJsonObject { { QStringLiteral("places"), placesOf(ctx, caller.userId) } });
+    });
+
+    // A place older than the one kept (by its "at") is ignored, so a slow device never moves the
+    // reader back.
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/places"), Method::Put,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<QString> noteId = http::text(body, QStringLiteral("noteId"), problem, maxPlaceIdLength);
+            const std::optional<qint64> page
+                = http::wholeNumber(body, QStringLiteral("page"), problem, 0, maxPlacePage);
+            const std::optional<qint64> at
+                = http::wholeNumber(body, QStringLiteral("at"), problem, 0, std::numeric_limits<qint64>::max() / 2);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (!noteId || noteId->trimmed().isEmpty() || !page)
+                return http::error(
+                    Status::BadRequest, QStringLiteral("A reading place needs a “noteId” and a “page”."));
+            const qint64 atMs = at.value_or(ctx.now().toMSecsSinceEpoch());
+            QSqlQuery q;
+            if (!ctx.db().run(q,
+                    QStringLiteral("INSERT INTO note_reading_places (user_id, note_id, page, at_ms) VALUES (?, ?, ?, ?)"
+                                   " ON CONFLICT(user_id, note_id) DO UPDATE SET page = excluded.page,"
+                                   " at_ms = excluded.at_ms WHERE excluded.at_ms >= note_reading_places.at_ms"),
+                    { caller.userId, *noteId, *page, atMs }))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t save the reading place right now."));
+            ctx.db().run(q,
+                QStringLiteral("DELETE FROM note_reading_places WHERE user_id = ? AND note_id NOT IN (SELECT note_id"
+                               " FROM note_reading_places WHERE user_id = ? ORDER BY at_ms DESC LIMIT ?)"),
+                { caller.userId, caller.userId, placesKept });
+            return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+        });
+
+    // The owner takes back one link ({"token"}) or every link of a notebook ({"noteId"}).
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/share"), Method::Delete,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            QString problem;
+            const std::optional<QString> token = http::text(body, QStringLiteral("token"), problem, 200);
+            const std::optional<QString> noteId = http::text(body, QStringLiteral("noteId"), problem, 64);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            QSqlQuery q;
+            bool ran = false;
+            if (token && !token->isEmpty())
+                ran = ctx.db().run(q,
+                    QStringLiteral("DELETE FROM note_share_links WHERE token_hash = ? AND owner_id = ?"),
+                    { http::digest(token->toUtf8()), caller.userId });
+            else if (noteId && !noteId->isEmpty())
+                ran = ctx.db().run(q, QStringLiteral("DELETE FROM note_share_links WHERE owner_id = ? AND note_id = ?"),
+                    { caller.userId, *noteId });
+            else
+                return http::error(
+                    Status::BadRequest, QStringLiteral("Name the link (“token”) or the notebook (“noteId”)."));
+            if (!ran)
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t remove the link right now."));
+            if (q.numRowsAffected() <= 0)
+                return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
+            return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+        });
+
+    // What a share link opens in a browser: no sign-in, the notebook's texts only.
+    server.route(QStringLiteral("/invite/<arg>"), Method::Get, [&ctx](const QString& token) {
+        const QByteArray raw = QByteArray::fromPercentEncoding(token.toUtf8());
+        if (raw.isEmpty() || raw.size() > 200)
+            return missingShareReply();
+        QSqlQuery q;
+        if (!ctx.db().run(q,
+                QStringLiteral("SELECT n.doc FROM note_share_links l JOIN notes n ON n.user_id = l.owner_id"
+                               " AND n.note_id = l.note_id WHERE l.token_hash = ? AND n.trashed = 0"),
+                { http::digest(raw) })
+            || !q.next())
+            return missingShareReply();
+        return sharedNotebookReply(QJsonDocument::fromJson(q.value(0).toByteArray()).object());
+    });
+}
+
+} // namespace kavori::service

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHttpServerResponse>
+#include <QJsonObject>
+
+// The read-only web page a notebook's share link opens in a browser.
+namespace kavori::service {
+
+// The notebook's title, and for each page its title and its texts, all as escaped plain text:
+// nothing else of the document or the account reaches the page.
+QByteArray sharedNotebookHtml(const QJsonObject& document);
+
+// The page as a reply, with headers that keep the browser from running or loading anything.
+QHttpServerResponse sharedNotebookReply(const QJsonObject& document);
+// The reply for a link that is unknown, revoked or whose notebook is gone.
+QHttpServerResponse missingShareReply();
+
+} // namespace kavori::service

@@ -1,0 +1,358 @@
+// Page history, reading places, share roles and the share link's web page, as clients and a
+// browser see them: each account reaches another's notebook only through a share or a live link.
+#include "FakeClock.h"
+#include "LocalService.h"
+#include "ServiceTestClient.h"
+#include "TempDir.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+using kavori::service::LocalService;
+using kavori::test::ServiceTestClient;
+
+namespace {
+
+// A notebook save whose pages hold the given typed texts, one page each ("p1", "p2", …).
+QJsonObject save(const QString& id, qint64 base, const QString& title, const QStringList& pageTexts,
+    const QString& cover = QStringLiteral("#3D6B88"))
+{
+    QJsonArray pages;
+    for (qsizetype i = 0; i < pageTexts.size(); ++i)
+        pages.append(QJsonObject {
+            { "id", QStringLiteral("p%1").arg(i + 1) }, { "text", pageTexts[i] }, { "strokes", QJsonArray {} } });
+    return { { "noteId", id }, { "baseRevision", base },
+        { "document", QJsonObject { { "title", title }, { "coverColor", cover }, { "pages", pages } } } };
+}
+
+QStringList summaries(const QJsonArray& versions)
+{
+    QStringList out;
+    for (const QJsonValue& v : versions)
+        out << v.toObject()["summary"].toString();
+    return out;
+}
+
+// The token of a share URL ".../invite/<token>".
+QString tokenOf(const QString& url)
+{
+    return url.section(u'/', -1);
+}
+
+} // namespace
+
+class TestServiceNotesShare : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kavori::test::TempDir> m_dir;
+    kavori::test::FakeClock m_clock;
+    std::unique_ptr<LocalService> m_service;
+    int m_accounts = 0;
+
+    struct Account {
+        std::unique_ptr<ServiceTestClient> client;
+        QString id;
+    };
+
+    Account signedIn(const QString& name = QStringLiteral("User"))
+    {
+        const QString email = QStringLiteral("s%1@example.com").arg(++m_accounts);
+        QString error;
+        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), name, false, &error))
+            return {};
+        auto c = std::make_unique<ServiceTestClient>(*m_service);
+        if (c->signInWithPassword(email, QStringLiteral("correct horse")).status != 200)
+            return {};
+        return { std::move(c), m_service->userId(email).value_or(QString()) };
+    }
+
+    // A link for the owner's notebook in the role, accepted by the guest.
+    QString share(Account& owner, Account& guest, const QString& noteId, const QString& role)
+    {
+        const auto link = owner.client->json("POST", QStringLiteral("/api/notes/share"),
+            { { "noteId", noteId }, { "action", "link" }, { "role", role } });
+        const QString token = link.json["token"].toString();
+        guest.client->json("POST", QStringLiteral("/api/notes/share"), { { "action", "accept" }, { "token", token } });
+        return token;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        kavori::test::useIsolatedStandardPaths();
+        m_dir = std::make_unique<kavori::test::TempDir>();
+        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, &m_clock });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+    }
+
+    void endpointsWantASession_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("history") << QByteArray("GET") << "/api/notes/history?id=a&page=p1";
+        QTest::newRow("places") << QByteArray("GET") << "/api/notes/places";
+        QTest::newRow("save place") << QByteArray("PUT") << "/api/notes/places";
+        QTest::newRow("revoke") << QByteArray("DELETE") << "/api/notes/share";
+    }
+    void endpointsWantASession()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        ServiceTestClient anonymous(*m_service);
+        QCOMPARE(anonymous.send(method, path, "{}", "application/json").status, 401);
+    }
+
+    void historyKeepsChangedPagesNewestFirst()
+    {
+        Account a = signedIn();
+        QVERIFY(a.client);
+        QCOMPARE(a.client->json("PUT", "/api/notes", save("h", 0, "H", { "one", "same" })).status, 200);
+        m_clock.advance(std::chrono::seconds(5));
+        QCOMPARE(a.client->json("PUT", "/api/notes", save("h", 1, "H", { "one two", "same" })).status, 200);
+        m_clock.advance(std::chrono::seconds(5));
+        QCOMPARE(a.client->json("PUT", "/api/notes", save("h", 2, "H", { "one two three", "same" })).status, 200);
+
+        const auto first = a.client->get("/api/notes/history?id=h&page=p1");
+        QCOMPARE(first.status, 200);
+        const QJsonArray versions = first.json["versions"].toArray();
+        QCOMPARE(summaries(versions), (QStringList { "3 words", "2 words", "1 word" }));
+        QCOMPARE(versions[0].toObject()["revision"].toInteger(), 3);
+        QCOMPARE(versions[2].toObject()["revision"].toInteger(), 1);
+        QVERIFY(versions[0].toObject()["savedAt"].toString() > versions[2].toObject()["savedAt"].toString());
+        QCOMPARE(versions[0].toObject()["id"].toString().size(), 24);
+        // A page that none of the saves changed has its first version only.
+        QCOMPARE(a.client->get("/api/notes/history?id=h&page=p2").json["versions"].toArray().size(), 1);
+        QCOMPARE(a.client->get("/api/notes/history?id=h&page=nope").json["versions"].toArray().size(), 0);
+        QCOMPARE(a.client->get("/api/notes/history?id=h").status, 400);
+    }
+
+    void historyKeepsTheLastFiftySaves()
+    {
+        Account a = signedIn();
+        QVERIFY(a.client);
+        for (int i = 0; i < 53; ++i)
+            QCOMPARE(
+                a.client->json("PUT", "/api/notes", save("many", i, "M", { QString(i + 1, u'w').replace(u'w', "w ") }))
+                    .status,
+                200);
+        const QJsonArray versions = a.client->get("/api/notes/history?id=many&page=p1").json["versions"].toArray();
+        QCOMPARE(versions.size(), 50);
+        QCOMPARE(versions.first().toObject()["summary"].toString(), QStringLiteral("53 words"));
+        QCOMPARE(versions.last().toObject()["summary"].toString(), QStringLiteral("4 words"));
+    }
+
+    void pageSummaries_data()
+    {
+        QTest::addColumn<QJsonObject>("page");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("empty") << QJsonObject { { "id", "p1" } } << "Empty page";
+        QTest::newRow("blank text") << QJsonObject { { "id", "p1" }, { "text", " \n " } } << "Empty page";
+        QTest::newRow("ink, boxes, words, picture")
+            << QJsonObject { { "id", "p1" }, { "strokes", QJsonArray { QJsonObject {}, QJsonObject {} } },
+                   { "texts", QJsonArray { QJsonObject { { "text", "box words" } } } }, { "text", "one" },
+                   { "tables", QJsonArray { QJsonObject {} } }, { "image", QJsonObject { { "data", "AAAA" } } } }
+            << QString::fromUtf8("2 strokes · 1 text box · 1 table · 3 words · picture");
+        QTest::newRow("one stroke") << QJsonObject { { "id", "p1" }, { "strokes", QJsonArray { QJsonObject {} } } }
+                                    << "1 stroke";
+    }
+    void pageSummaries()
+    {
+        QFETCH(QJsonObject, page);
+        QFETCH(QString, summary);
+        Account a = signedIn();
+        QVERIFY(a.client);
+        const QJsonObject body { { "noteId", "sum" }, { "baseRevision", 0 },
+            { "document", QJsonObject { { "title", "S" }, { "pages", QJsonArray { page } } } } };
+        QCOMPARE(a.client->json("PUT", "/api/notes", body).status, 200);
+        const QJsonArray versions = a.client->get("/api/notes/history?id=sum&page=p1").json["versions"].toArray();
+        QCOMPARE(versions.size(), 1);
+        QCOMPARE(versions[0].toObject()["summary"].toString(), summary);
+    }
+
+    void historyIsPerAccount()
+    {
+        Account owner = signedIn();
+        Account guest = signedIn(QStringLiteral("Bea"));
+        Account stranger = signedIn();
+        QVERIFY(owner.client && guest.client && stranger.client);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("own", 0, "O", { "a" })).status, 200);
+        // The stranger's own notebook of the same id is another notebook.
+        QCOMPARE(stranger.client->json("PUT", "/api/notes", save("own", 0, "Mine", { "b c" })).status, 200);
+        QCOMPARE(summaries(stranger.client->get("/api/notes/history?id=own&page=p1").json["versions"].toArray()),
+            QStringList { "2 words" });
+        const QString ofOwner = QStringLiteral("/api/notes/history?id=own&page=p1&owner=") + owner.id;
+        QCOMPARE(stranger.client->get(ofOwner).status, 404);
+
+        share(owner, guest, "own", "write");
+        QCOMPARE(guest.client->get(ofOwner).status, 200);
+        QJsonObject body = save("own", 1, "O", { "a b" });
+        body["ownerId"] = owner.id;
+        QCOMPARE(guest.client->json("PUT", "/api/notes/shared", body).status, 200);
+        const QJsonArray versions = owner.client->get("/api/notes/history?id=own&page=p1").json["versions"].toArray();
+        QCOMPARE(summaries(versions), (QStringList { QString::fromUtf8("2 words — saved by Bea"), "1 word" }));
+        QCOMPARE(versions[0].toObject()["by"].toString(), QStringLiteral("Bea"));
+    }
+
+    void readShareRefusesWritesWithAMessage()
+    {
+        Account owner = signedIn(QStringLiteral("Olga"));
+        Account reader = signedIn();
+        QVERIFY(owner.client && reader.client);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("ro", 0, "Read me", { "x" }, "#7B6894")).status, 200);
+        share(owner, reader, "ro", "read");
+
+        const QJsonArray shared = reader.client->get("/api/notes/shared").json["notes"].toArray();
+        QCOMPARE(shared.size(), 1);
+        const QJsonObject item = shared[0].toObject();
+        QCOMPARE(item["noteId"].toString(), QStringLiteral("ro"));
+        QCOMPARE(item["ownerId"].toString(), owner.id);
+        QCOMPARE(item["ownerName"].toString(), QStringLiteral("Olga"));
+        QCOMPARE(item["role"].toString(), QStringLiteral("read"));
+        QCOMPARE(item["document"].toObject()["coverColor"].toString(), QStringLiteral("#7B6894"));
+        QVERIFY(!item.contains("email"));
+
+        const QString sharedPath = QStringLiteral("/api/notes/shared?owner=%1&id=ro").arg(owner.id);
+        QCOMPARE(reader.client->get(sharedPath).json["note"].toObject()["document"].toObject()["title"].toString(),
+            QStringLiteral("Read me"));
+        QJsonObject body = save("ro", 1, "Changed", { "y" });
+        body["ownerId"] = owner.id;
+        const auto refused = reader.client->json("PUT", "/api/notes/shared", body);
+        QCOMPARE(refused.status, 403);
+        QCOMPARE(refused.json["error"].toString(), QStringLiteral("This notebook was shared with you to read only."));
+        QCOMPARE(
+            owner.client->get("/api/notes?id=ro").json["note"].toObject()["document"].toObject()["title"].toString(),
+            QStringLiteral("Read me"));
+        QCOMPARE(owner.client->get("/api/notes/history?id=ro&page=p1").json["versions"].toArray().size(), 1);
+    }
+
+    void readingPlacesRoundTripPerAccount()
+    {
+        Account a = signedIn();
+        Account b = signedIn();
+        QVERIFY(a.client && b.client);
+        QCOMPARE(
+            a.client->json("PUT", "/api/notes/places", { { "noteId", "n1" }, { "page", 4 }, { "at", 1000 } }).status,
+            200);
+        QCOMPARE(a.client->json("PUT", "/api/notes/places", { { "noteId", "doc:ü x" }, { "page", 0 }, { "at", 1000 } })
+                     .status,
+            200);
+        // An older place does not move the reader back; a newer one does.
+        a.client->json("PUT", "/api/notes/places", { { "noteId", "n1" }, { "page", 2 }, { "at", 900 } });
+        QJsonArray places = a.client->get("/api/notes/places").json["places"].toArray();
+        QCOMPARE(places.size(), 2);
+        QCOMPARE(places[1].toObject()["noteId"].toString(), QStringLiteral("n1"));
+        QCOMPARE(places[1].toObject()["page"].toInt(), 4);
+        a.client->json("PUT", "/api/notes/places", { { "noteId", "n1" }, { "page", 7 }, { "at", 1100 } });
+        places = a.client->get("/api/notes/places").json["places"].toArray();
+        QCOMPARE(places.last().toObject()["page"].toInt(), 7);
+        QCOMPARE(places.first().toObject()["noteId"].toString(), QString::fromUtf8("doc:ü x"));
+        QVERIFY(b.client->get("/api/notes/places").json["places"].toArray().isEmpty());
+    }
+
+    void badReadingPlacesAreRefused_data()
+    {
+        QTest::addColumn<QJsonObject>("body");
+        QTest::newRow("no id") << QJsonObject { { "page", 1 } };
+        QTest::newRow("blank id") << QJsonObject { { "noteId", " " }, { "page", 1 } };
+        QTest::newRow("no page") << QJsonObject { { "noteId", "n" } };
+        QTest::newRow("page past the largest") << QJsonObject { { "noteId", "n" }, { "page", 2000 } };
+        QTest::newRow("negative page") << QJsonObject { { "noteId", "n" }, { "page", -1 } };
+        QTest::newRow("fractional page") << QJsonObject { { "noteId", "n" }, { "page", 1.5 } };
+        QTest::newRow("time as text") << QJsonObject { { "noteId", "n" }, { "page", 1 }, { "at", "now" } };
+    }
+    void badReadingPlacesAreRefused()
+    {
+        QFETCH(QJsonObject, body);
+        Account a = signedIn();
+        QVERIFY(a.client);
+        const auto refused = a.client->json("PUT", "/api/notes/places", body);
+        QCOMPARE(refused.status, 400);
+        QVERIFY(!refused.json["error"].toString().isEmpty());
+        QVERIFY(a.client->get("/api/notes/places").json["places"].toArray().isEmpty());
+    }
+
+    void shareLinkOpensAReadOnlyPage()
+    {
+        Account owner = signedIn(QStringLiteral("Olga"));
+        QVERIFY(owner.client);
+        QJsonObject body = save("web", 0, "<b>Tom & \"Jerry\"</b>", { "<script>alert(1)</script>\nline two", "" });
+        QJsonObject document = body["document"].toObject();
+        QJsonArray pages = document["pages"].toArray();
+        QJsonObject first = pages[0].toObject();
+        first["texts"] = QJsonArray { QJsonObject { { "text", "box <i>text</i> %1 'q'" } } };
+        first["image"] = QJsonObject { { "data", "SECRETPICTURE" } };
+        pages[0] = first;
+        document["pages"] = pages;
+        body["document"] = document;
+        QCOMPARE(owner.client->json("PUT", "/api/notes", body).status, 200);
+
+        const auto link = owner.client->json(
+            "POST", "/api/notes/share", { { "noteId", "web" }, { "action", "link" }, { "role", "read" } });
+        QCOMPARE(link.status, 200);
+        const QUrl url(link.json["url"].toString());
+        QCOMPARE(url.scheme(), QStringLiteral("https"));
+        QCOMPARE(url.path(), QStringLiteral("/invite/") + link.json["token"].toString());
+
+        ServiceTestClient browser(*m_service); // signed out, as anyone the link is sent to
+        const auto page = browser.get(url.path(QUrl::FullyEncoded));
+        QCOMPARE(page.status, 200);
+        QVERIFY(page.header("content-type").value(0).startsWith("text/html"));
+        QVERIFY(page.header("content-security-policy").value(0).contains("default-src 'none'"));
+        const QString html = QString::fromUtf8(page.body);
+        QVERIFY(html.contains(QStringLiteral("<h1>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</h1>")));
+        QVERIFY(html.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;\nline two")));
+        QVERIFY(html.contains(QStringLiteral("box &lt;i&gt;text&lt;/i&gt; %1 &#39;q&#39;")));
+        QVERIFY(html.contains(QStringLiteral("<h2>Page 1</h2>")));
+        QVERIFY(html.contains(QStringLiteral("<h2>Page 2</h2>")));
+        QVERIFY(!html.contains(QStringLiteral("<script")));
+        QVERIFY(!html.contains(QStringLiteral("SECRETPICTURE")));
+        QVERIFY(!html.contains(QStringLiteral("Olga")));
+        QVERIFY(!html.contains(owner.id));
+        QVERIFY(!html.contains(QStringLiteral("@example.com")));
+    }
+
+    void deadLinksAreNotFound()
+    {
+        Account owner = signedIn();
+        Account other = signedIn();
+        QVERIFY(owner.client && other.client);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("gone", 0, "G", { "x" })).status, 200);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("kept", 0, "K", { "x" })).status, 200);
+        const auto link = [&](const QString& id) {
+            return owner.client
+                ->json("POST", "/api/notes/share", { { "noteId", id }, { "action", "link" }, { "role", "read" } })
+                .json["token"]
+                .toString();
+        };
+        ServiceTestClient browser(*m_service);
+        QCOMPARE(browser.get("/invite/unknown-token").status, 404);
+        QVERIFY(browser.get("/invite/unknown-token").body.contains("This link doesn’t work any more"));
+
+        // Only the owner takes a link back.
+        const QString revoked = link("kept");
+        QCOMPARE(other.client->json("DELETE", "/api/notes/share", { { "token", revoked } }).status, 404);
+        QCOMPARE(browser.get("/invite/" + revoked).status, 200);
+        QCOMPARE(owner.client->json("DELETE", "/api/notes/share", { { "token", revoked } }).status, 200);
+        QCOMPARE(browser.get("/invite/" + revoked).status, 404);
+        QCOMPARE(owner.client->json("DELETE", "/api/notes/share", { { "token", revoked } }).status, 404);
+
+        // Every link of a notebook at once.
+        const QString one = link("kept");
+        const QString two = link("kept");
+        QCOMPARE(owner.client->json("DELETE", "/api/notes/share", { { "noteId", "kept" } }).status, 200);
+        QCOMPARE(browser.get("/invite/" + one).status, 404);
+        QCOMPARE(browser.get("/invite/" + two).status, 404);
+        QCOMPARE(owner.client->json("DELETE", "/api/notes/share", QJsonObject {}).status, 400);
+
+        // A notebook in the trash is not shown.
+        const QString trashed = link("gone");
+        QCOMPARE(owner.client->json("DELETE", "/api/notes", { { "noteId", "gone" } }).status, 200);
+        QCOMPARE(browser.get("/invite/" + trashed).status, 404);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceNotesShare)
+#include "TestServiceNotesShare.moc"
