@@ -2,6 +2,7 @@
 
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
+#include "cloud/CloudAPI.h"
 
 namespace kavori {
 
@@ -19,12 +20,9 @@ NotesCloudLink NotesCloudLink::forSession(AccountSession& session)
         [](NotebookSync& sync, Notebook copy) -> QCoro::Task<void> { co_await sync.uploadNotebook(std::move(copy)); }(
             session.notebooks(), notebook);
     };
-    link.fetchSharedNotebooks = []() -> QCoro::Task<CloudResult<std::vector<SharedShelfItem>>> {
-        co_return CloudResult<std::vector<SharedShelfItem>>(std::vector<SharedShelfItem> {});
-    };
-    link.fetchReadingPlaces = []() -> QCoro::Task<CloudResult<std::vector<ShelfReadingPlace>>> {
-        co_return CloudResult<std::vector<ShelfReadingPlace>>(std::vector<ShelfReadingPlace> {});
-    };
+    CloudAPI& api = session.api();
+    link.fetchSharedNotebooks = [&api] { return api.fetchSharedNotebooks(); };
+    link.fetchReadingPlaces = [&api] { return api.fetchReadingPlaces(); };
     return link;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cloud/CloudError.h"
+#include "cloud/DocumentReadingPlace.h"
+#include "cloud/SharedNotebookSummary.h"
 #include "notes/Notebook.h"
 
 #include <QCoroTask>
@@ -14,25 +16,9 @@ namespace kavori {
 
 class AccountSession;
 
-// One notebook another account shared with the user, as the shared shelf lists it.
-struct SharedShelfItem {
-    QString id;
-    QString title;
-    QString ownerId;
-    QString ownerName;
-    QString cover;
-    std::optional<QString> updatedAt;
-
-    bool operator==(const SharedShelfItem&) const = default;
-};
-
-// The last page read of one notebook, as the service keeps it.
-struct ShelfReadingPlace {
-    QString noteId;
-    qint64 page = 0;
-
-    bool operator==(const ShelfReadingPlace&) const = default;
-};
+// The shared shelf lists what the service sends; the reading places are its last pages read.
+using SharedShelfItem = SharedNotebookSummary;
+using ShelfReadingPlace = DocumentReadingPlace;
 
 // What the Notes screen asks of the account: opening a notebook (its own or a shared one), the
 // upload after a page edit, and the two shelf lists. The screen holds these calls instead of the

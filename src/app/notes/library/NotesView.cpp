@@ -149,6 +149,16 @@ NotesView::~NotesView()
     delete m_newFolder;
 }
 
+TrashPopover* NotesView::trashPopover() const
+{
+    return m_trash;
+}
+
+NewFolderPopover* NotesView::newFolderPopover() const
+{
+    return m_newFolder;
+}
+
 QWidget* NotesView::currentPage() const
 {
     return m_stack->currentWidget();

@@ -70,8 +70,8 @@ public:
     QWidget* currentPage() const;
     QWidget* routedPage() const { return m_routed; }
     NewNotebookSheet* newNotebookSheet() const { return m_sheet; }
-    TrashPopover* trashPopover() const { return m_trash; }
-    NewFolderPopover* newFolderPopover() const { return m_newFolder; }
+    TrashPopover* trashPopover() const;
+    NewFolderPopover* newFolderPopover() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
