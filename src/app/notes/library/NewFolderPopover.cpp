@@ -1,6 +1,7 @@
 #include "NewFolderPopover.h"
 
 #include "NotesViewState.h"
+#include "TextFieldWell.h"
 
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -34,16 +35,16 @@ NewFolderPopover::NewFolderPopover(NotesViewState& state, KavoriAccent accent, Q
     heading->addWidget(m_subtitle);
     column->addLayout(heading);
 
-    m_name = new QLineEdit(this);
+    auto* well = new TextFieldWell(8, QMargins(10, 8, 10, 8), KavoriFont::bodyMedium(), this);
+    m_name = well->field();
     m_name->setPlaceholderText(tr("Folder name"));
-    m_name->setFont(KavoriFont::bodyMedium());
     m_name->setText(state.newFolderName());
     connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_state.setNewFolderName(text);
         sync();
     });
     connect(m_name, &QLineEdit::returnPressed, this, [this] { m_state.commitNewFolder(); });
-    column->addWidget(m_name);
+    column->addWidget(well);
 
     auto* buttons = new QHBoxLayout;
     m_topLevel = KavoriButton::quiet(tr("Top level"), 12, this);

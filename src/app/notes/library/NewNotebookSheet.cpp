@@ -2,6 +2,7 @@
 
 #include "CoverSwatchButton.h"
 #include "NotesViewState.h"
+#include "TextFieldWell.h"
 
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -28,12 +29,13 @@ NewNotebookSheet::NewNotebookSheet(NotesViewState& state, KavoriAccent accent, Q
     column->setSpacing(18);
     column->addWidget(new TokenLabel(tr("New notebook"), KavoriFont::titleLarge(), kavoriInk, this));
 
-    m_title = new QLineEdit(this);
+    auto* well = new TextFieldWell(10, QMargins(12, 10, 12, 10), KavoriFont::ui(14.5, QFont::Normal), this);
+    m_title = well->field();
     m_title->setPlaceholderText(tr("Notebook title"));
-    m_title->setFont(KavoriFont::ui(14.5, QFont::Normal));
     m_title->setText(state.draftTitle());
     connect(m_title, &QLineEdit::textChanged, this, [this](const QString& text) { m_state.setDraftTitle(text); });
-    column->addWidget(m_title);
+    connect(m_title, &QLineEdit::textChanged, well, qOverload<>(&QWidget::update));
+    column->addWidget(well);
 
     auto label = [this](const QString& text) { return new TokenLabel(text, 12, QFont::Medium, kavoriInkSoft, this); };
     auto* coverGroup = new QVBoxLayout;

@@ -275,7 +275,7 @@ void NotesView::syncPopovers()
         && !m_state->workspace().data().trashedNotebooks.empty() && m_stack->currentWidget() == m_libraryScroll;
     if (trashShown && !m_trash) {
         m_trash = new TrashPopover(*m_state, this);
-        showPopover(m_trash, m_trashAnchor ? m_trashAnchor.data() : m_header);
+        showPopover(m_trash, m_trashAnchor ? m_trashAnchor.data() : m_header->trashButton());
     } else if (!trashShown && m_trash) {
         TrashPopover* popover = m_trash;
         m_trash = nullptr;
