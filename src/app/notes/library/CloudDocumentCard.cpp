@@ -19,10 +19,8 @@ void CloudDocumentCard::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const auto* model = qobject_cast<const ShelfCardModel*>(index.model());
     if (!model)
         return;
-    const QSize size = sizeHint(option, index);
-    DocumentShelfCard::paintCard(*painter, QRectF(QPointF(option.rect.topLeft()) + QPointF(1, 2), QSizeF(size) - QSizeF(2, 2)),
-        model->card(index.row()), DocumentShelfCard::Kind::cloud, m_accent, option.state & QStyle::State_MouseOver,
-        option.state & QStyle::State_HasFocus);
+    DocumentShelfCard::paintItem(
+        *painter, option, sizeHint(option, index), model->card(index.row()), DocumentShelfCard::Kind::cloud, m_accent);
 }
 
 QSize CloudDocumentCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -99,15 +99,29 @@ void DocumentShelfCard::paintCard(QPainter& painter, const QRectF& rect, const S
     painter.restore();
 }
 
+void DocumentShelfCard::paintItem(QPainter& painter, const QStyleOptionViewItem& option, const QSize& size,
+    const ShelfCard& card, Kind kind, KavoriAccent accent)
+{
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    const bool focused = option.state & QStyle::State_HasFocus;
+    const QString key = QStringLiteral("card|%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                            .arg(int(kind))
+                            .arg(card.title, card.cover, card.symbol, card.badge, card.sourceLine.value_or(QString()),
+                                card.footer)
+                            .arg(accent::rawValue(accent))
+                            + QStringLiteral("|%1|%2|%3").arg(int(Appearance::shared().scheme())).arg(hovered).arg(focused);
+    const QSize bounded = size.boundedTo(option.rect.size());
+    paintCached(painter, option.rect.topLeft(), bounded, key, [&](QPainter& p, const QRectF& r) {
+        paintCard(p, r.adjusted(1, 2, -1, 0), card, kind, accent, hovered, focused);
+    });
+}
+
 void DocumentShelfCard::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* model = qobject_cast<const ShelfCardModel*>(index.model());
     if (!model)
         return;
-    const QSize size = sizeHint(option, index);
-    paintCard(*painter, QRectF(QPointF(option.rect.topLeft()) + QPointF(1, 2), QSizeF(size) - QSizeF(2, 2)),
-        model->card(index.row()), Kind::local, m_accent, option.state & QStyle::State_MouseOver,
-        option.state & QStyle::State_HasFocus);
+    paintItem(*painter, option, sizeHint(option, index), model->card(index.row()), Kind::local, m_accent);
 }
 
 QSize DocumentShelfCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -32,6 +32,9 @@ public:
     enum class Kind { local, cloud, shared };
     static void paintCard(QPainter& painter, const QRectF& rect, const ShelfCard& card, Kind kind, KavoriAccent accent,
         bool hovered, bool focused);
+    // paintCard through the pixmap cache, for the delegates of the three card kinds.
+    static void paintItem(QPainter& painter, const QStyleOptionViewItem& option, const QSize& size, const ShelfCard& card,
+        Kind kind, KavoriAccent accent);
 
 private:
     KavoriAccent m_accent;

@@ -130,10 +130,17 @@ void NotebookCoverTile::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const auto* model = qobject_cast<const ShelfCardModel*>(index.model());
     if (!model)
         return;
-    const QSize item = sizeHint(option, index);
-    const QRectF frame(option.rect.topLeft(), QSizeF(std::min(item.width(), option.rect.width()), std::min(item.height(), option.rect.height())));
-    paintTile(*painter, frame.adjusted(0, 0, 0, 0), model->card(index.row()), option.state & QStyle::State_MouseOver,
-        option.state & QStyle::State_HasFocus);
+    const QSize item = sizeHint(option, index).boundedTo(option.rect.size());
+    const ShelfCard& card = model->card(index.row());
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    const bool focused = option.state & QStyle::State_HasFocus;
+    const QString key = QStringLiteral("tile|%1|%2|%3|%4|%5|%6|%7")
+                            .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
+                            .arg(int(Appearance::shared().scheme()))
+                            .arg(hovered)
+                            .arg(focused);
+    shelfCardPainting::paintCached(*painter, option.rect.topLeft(), item, key,
+        [&](QPainter& p, const QRectF& r) { paintTile(p, r, card, hovered, focused); });
 }
 
 QSize NotebookCoverTile::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QTextLayout>
 
 namespace kavori::shelfCardPainting {
@@ -39,6 +41,24 @@ QStringList wrappedLines(const QString& text, const QFont& font, qreal width, in
 }
 
 } // namespace
+
+void paintCached(QPainter& painter, const QPointF& topLeft, const QSize& size, const QString& key,
+    const std::function<void(QPainter&, const QRectF&)>& paint)
+{
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QString fullKey = QStringLiteral("kavori-shelf:%1x%2@%3:").arg(size.width()).arg(size.height()).arg(dpr) + key;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(fullKey, &pixmap)) {
+        pixmap = QPixmap(size * dpr);
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        p.end();
+        QPixmapCache::insert(fullKey, pixmap);
+    }
+    painter.drawPixmap(topLeft, pixmap);
+}
 
 void paintFrame(QPainter& painter, const QRectF& rect, bool lifted, bool focused, ColorScheme scheme)
 {

@@ -6,7 +6,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
+class QPointF;
 
 // The frame and parts every document and shared-notebook card shares.
 namespace kavori::shelfCardPainting {
@@ -15,6 +18,12 @@ namespace kavori::shelfCardPainting {
 inline constexpr qreal inset = 16;
 inline constexpr qreal rowGap = 12;
 inline constexpr qreal minHeight = 132;
+
+// Draws what paint draws into a size × size pixmap, kept in the application's pixmap cache under
+// key (which must name everything the drawing depends on), and blits it at topLeft. A shelf
+// repaints its tiles on every scroll and filter; the cache keeps that to one blit per tile.
+void paintCached(QPainter& painter, const QPointF& topLeft, const QSize& size, const QString& key,
+    const std::function<void(QPainter&, const QRectF&)>& paint);
 
 // The rounded surface with its hairline; lifted draws the hover shadow under it.
 void paintFrame(QPainter& painter, const QRectF& rect, bool lifted, bool focused, ColorScheme scheme);

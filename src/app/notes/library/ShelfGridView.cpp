@@ -69,7 +69,10 @@ QSize ShelfGridView::minimumSizeHint() const
 
 void ShelfGridView::relayout()
 {
-    const Layout l = layoutFor(viewport()->width() > 0 ? width() : 3 * m_maxWidth);
+    // Each grid cell centres its tile, leaving half a gap on either side; the viewport reaches
+    // that far past the edges so the first column lines up with the shelf above it.
+    setViewportMargins(-m_columnGap / 2, 0, -m_columnGap / 2, 0);
+    const Layout l = layoutFor(width() > 0 ? width() : 3 * m_maxWidth);
     m_columns = l.columns;
     m_item = l.item;
     // The grid cell carries the gaps; the delegate draws the tile in the top-left item size.

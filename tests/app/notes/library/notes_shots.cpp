@@ -99,7 +99,7 @@ int main(int argc, char** argv)
             shoot(view, folder + QStringLiteral("/notes-notebooks-folder-%1.png").arg(scheme));
             view.state().setSelectedFolderID(std::nullopt);
         }
-        view.state().trashNotebook(data.notebooks.back().id);
+        view.state().trashNotebook(data.notebooks.at(1).id);
         view.state().setShowingTrash(true);
         shootWithPopup(view, view.trashPopover(), folder + QStringLiteral("/notes-trash-%1.png").arg(scheme));
         view.state().setShowingTrash(false);
