@@ -9,7 +9,10 @@
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 
+#include <QFontMetricsF>
 #include <QMenu>
+
+#include <cmath>
 #include <QPainter>
 
 namespace kavori {
@@ -24,7 +27,12 @@ DocumentShelfCard::DocumentShelfCard(KavoriAccent accent, QObject* parent)
 
 int DocumentShelfCard::cardHeight(int)
 {
-    return int(minHeight);
+    // Room for the tallest card: header, two title lines, a source line and the footer. The grid
+    // gives every card of a shelf the same height.
+    const qreal title = QFontMetricsF(KavoriFont::titleMedium()).lineSpacing();
+    const qreal caption = QFontMetricsF(KavoriFont::caption()).lineSpacing();
+    const qreal content = inset + 30 + rowGap + 2 * title + rowGap / 2 + caption + 4 + caption + inset;
+    return int(std::ceil(std::max(minHeight, content)));
 }
 
 QMenu* DocumentShelfCard::buildMenu(std::function<void()> onOpen, std::function<void()> onRemove, QWidget* parent)
