@@ -1,0 +1,467 @@
+#include "page/InkCanvas.h"
+
+#include "page/PageAudioBadge.h"
+#include "page/PageLivingCardView.h"
+#include "page/PageIcons.h"
+#include "page/PagePalette.h"
+#include "page/PageRules.h"
+#include "page/PageTableView.h"
+#include "page/PageTextBoxView.h"
+
+#include "notes/NotePageImage.h"
+#include "ui/Appearance.h"
+#include "ui/Colors.h"
+#include "ui/KavoriFont.h"
+#include "ui/Painting.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <cmath>
+
+namespace kavori {
+
+namespace {
+
+constexpr qreal cornerRadius = 12;
+constexpr qreal shadowBlur = 18;
+constexpr qreal shadowOffsetY = 8;
+
+// What the cached ink layer is drawn from; any other change leaves the cache as it is.
+bool sameInkLayer(const NotePage& a, const NotePage& b)
+{
+    return a.paper == b.paper && a.templateName == b.templateName && a.strokes == b.strokes
+        && a.backgroundImageBase64 == b.backgroundImageBase64 && a.title == b.title;
+}
+
+// Takes the view of an object with this id from the old list, or none.
+template <class View>
+View* takeByID(std::vector<View*>& views, QHash<View*, QString>& ids, const QString& id)
+{
+    for (auto it = views.begin(); it != views.end(); ++it) {
+        if (ids.value(*it) == id) {
+            View* found = *it;
+            views.erase(it);
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+InkCanvas::InkCanvas(NotePage page, Callbacks callbacks, QWidget* parent)
+    : QWidget(parent)
+    , m_callbacks(std::move(callbacks))
+{
+    ensurePageIcons();
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    setPage(page);
+}
+
+void InkCanvas::setPage(const NotePage& page)
+{
+    const bool first = !m_hasPage;
+    m_hasPage = true;
+    if (first || !sameInkLayer(m_page, page)) {
+        m_cache = QImage();
+        if (first || m_page.backgroundImageBase64 != page.backgroundImageBase64)
+            m_background = page.backgroundImageBase64 ? decodeNotePageImage(*page.backgroundImageBase64) : std::nullopt;
+    }
+    const bool shapeChanged = m_page.widthToHeightRatio() != page.widthToHeightRatio();
+    m_page = page;
+    syncChildren();
+    layoutChildren();
+    if (shapeChanged)
+        updateGeometry();
+    update();
+}
+
+void InkCanvas::setMargin(qreal margin)
+{
+    m_margin = margin;
+    updateGeometry();
+    layoutChildren();
+    update();
+}
+
+void InkCanvas::setMaxPageWidth(std::optional<qreal> width)
+{
+    m_maxPageWidth = width;
+    updateGeometry();
+    layoutChildren();
+    update();
+}
+
+QRectF InkCanvas::pageRect() const
+{
+    QRectF space = QRectF(rect()).adjusted(m_margin, m_margin, -m_margin, -m_margin);
+    if (m_maxPageWidth && space.width() > *m_maxPageWidth) {
+        const qreal extra = space.width() - *m_maxPageWidth;
+        space.adjust(extra / 2, 0, -extra / 2, 0);
+    }
+    QRectF page = pageRules::fittedPageRect(space, m_page.widthToHeightRatio());
+    // Whole points, so the cache maps pixel for pixel.
+    return QRectF(std::round(page.left()), std::round(page.top()), std::floor(page.width()), std::floor(page.height()));
+}
+
+int InkCanvas::heightForWidth(int width) const
+{
+    qreal pageWidth = std::max<qreal>(width - 2 * m_margin, 0);
+    if (m_maxPageWidth)
+        pageWidth = std::min(pageWidth, *m_maxPageWidth);
+    return int(std::ceil(pageWidth / m_page.widthToHeightRatio() + 2 * m_margin));
+}
+
+QSize InkCanvas::sizeHint() const
+{
+    const int width = int((m_maxPageWidth ? *m_maxPageWidth : 600) + 2 * m_margin);
+    return { width, heightForWidth(width) };
+}
+
+void InkCanvas::drawTemplate(QPainter& painter, const NotePage& page, QSizeF size)
+{
+    const double w = size.width();
+    const double h = size.height();
+    const QColor line = pagePalette::lineColor(page.paper);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Each mark on its own, so crossing translucent lines build up.
+    if (page.templateName == QLatin1String("ruled")) {
+        painter.setPen(QPen(line, 1));
+        for (double y : pageRules::ruledLineYs(h))
+            painter.drawLine(QLineF(0, y, w, y));
+        painter.setPen(QPen(pagePalette::marginLineColor(), 1));
+        painter.drawLine(QLineF(pageRules::ruledMarginX, 0, pageRules::ruledMarginX, h));
+    } else if (page.templateName == QLatin1String("grid")) {
+        painter.setPen(QPen(line, 0.75));
+        for (double x : pageRules::gridSteps(w))
+            painter.drawLine(QLineF(x, 0, x, h));
+        for (double y : pageRules::gridSteps(h))
+            painter.drawLine(QLineF(0, y, w, y));
+    } else if (page.templateName == QLatin1String("dotted")) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(line);
+        const std::vector<double> xs = pageRules::gridSteps(w);
+        for (double y : pageRules::gridSteps(h)) {
+            for (double x : xs)
+                painter.drawEllipse(QPointF(x, y), 1, 1);
+        }
+    }
+    painter.restore();
+}
+
+void InkCanvas::drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF size)
+{
+    if (stroke.points.size() < 2)
+        return;
+    const double w = size.width();
+    const double h = size.height();
+    QColor color = colorFromHexString(stroke.color);
+    if (stroke.tool == QLatin1String("highlighter"))
+        color.setAlphaF(float(pageRules::highlighterOpacity));
+    const double base = w * stroke.width;
+    QPen pen(color);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setMiterLimit(10);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (stroke.nib && *stroke.nib == QLatin1String("italic")) {
+        for (size_t i = 1; i < stroke.points.size(); ++i) {
+            const QPointF a(w * stroke.points[i - 1].x, h * stroke.points[i - 1].y);
+            const QPointF b(w * stroke.points[i].x, h * stroke.points[i].y);
+            pen.setWidthF(pageRules::italicSegmentWidth(base, a, b));
+            painter.setPen(pen);
+            painter.drawLine(QLineF(a, b));
+        }
+    } else {
+        QPolygonF line;
+        line.reserve(qsizetype(stroke.points.size()));
+        for (const InkPoint& point : stroke.points)
+            line.append(QPointF(w * point.x, h * point.y));
+        pen.setWidthF(pageRules::polylineWidth(base));
+        painter.setPen(pen);
+        painter.drawPolyline(line);
+    }
+    painter.restore();
+}
+
+void InkCanvas::drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(QRectF(QPointF(0, 0), size), pagePalette::paperFill(page.paper));
+    if (background && !background->isNull()) {
+        const QSizeF fitted = QSizeF(background->size()).scaled(size, Qt::KeepAspectRatio);
+        const QRectF target((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2,
+            fitted.width(), fitted.height());
+        painter.drawImage(target, *background);
+    }
+    // A picture that is present but unreadable still keeps the template away.
+    if (!page.backgroundImageBase64)
+        drawTemplate(painter, page, size);
+    for (const InkStroke& stroke : page.strokes)
+        drawStroke(painter, stroke, size);
+    if (pageRules::showsTitle(page)) {
+        painter.setFont(KavoriFont::titleLarge());
+        painter.setPen(pagePalette::inkColor(page.paper));
+        painter.drawText(QRectF(48, 24, std::max<qreal>(size.width() - 80, 1), size.height()),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, *page.title);
+    }
+    painter.restore();
+}
+
+void InkCanvas::ensureCache(QSizeF size, qreal dpr)
+{
+    const QSize pixels(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
+    if (!m_cache.isNull() && m_cache.size() == pixels && qFuzzyCompare(m_cache.devicePixelRatio(), dpr))
+        return;
+    m_cache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_cache.setDevicePixelRatio(dpr);
+    m_cache.fill(Qt::transparent);
+    QPainter p(&m_cache);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipPath(painting::roundedRect(QRectF(QPointF(0, 0), size), cornerRadius));
+    drawInkLayer(p, m_page, size, m_background);
+    ++m_rasterCount;
+}
+
+const QImage& InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
+{
+    const QSize pixels(int(std::ceil((size.width() + 2 * shadowBlur) * dpr)),
+        int(std::ceil((size.height() + 2 * shadowBlur) * dpr)));
+    if (!m_shadow.isNull() && m_shadow.size() == pixels && m_shadowOpacity == opacity)
+        return m_shadow;
+    m_shadowOpacity = opacity;
+    m_shadow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_shadow.setDevicePixelRatio(dpr);
+    m_shadow.fill(Qt::transparent);
+    QPainter p(&m_shadow);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // A soft edge built from widening translucent outlines, dense at the page and fading out.
+    constexpr int steps = 12;
+    for (int i = steps; i >= 1; --i) {
+        const qreal spread = shadowBlur * i / steps;
+        const qreal share = opacity * 2.2 / steps * (1 - qreal(i - 1) / steps);
+        p.setBrush(QColor::fromRgbF(0, 0, 0, float(std::min<qreal>(share, 1))));
+        const QRectF r(shadowBlur - spread, shadowBlur - spread, size.width() + 2 * spread, size.height() + 2 * spread);
+        p.drawPath(painting::roundedRect(r, cornerRadius + spread));
+    }
+    return m_shadow;
+}
+
+void InkCanvas::paintEvent(QPaintEvent*)
+{
+    const QRectF page = pageRect();
+    if (page.width() < 1 || page.height() < 1)
+        return;
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const qreal dpr = devicePixelRatioF();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawImage(page.topLeft() + QPointF(-shadowBlur, -shadowBlur + shadowOffsetY),
+        shadowImage(page.size(), dpr, scheme == ColorScheme::dark ? 0.4 : 0.08));
+    ensureCache(page.size(), dpr);
+    p.drawImage(page.topLeft(), m_cache);
+    p.setPen(QPen(kavoriOutline(scheme), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(painting::roundedRect(page.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius));
+}
+
+void InkCanvas::resizeEvent(QResizeEvent*)
+{
+    layoutChildren();
+}
+
+void InkCanvas::syncChildren()
+{
+    const bool slate = pagePalette::isSlatePaper(m_page.paper);
+
+    // Living card.
+    if (m_page.live) {
+        if (!m_livingCard)
+            m_livingCard = new PageLivingCardView(this);
+        m_livingCard->setContent(*m_page.live, m_page.title, slate);
+        m_livingCard->show();
+    } else if (m_livingCard) {
+        m_livingCard->hide();
+        m_livingCard->deleteLater();
+        m_livingCard = nullptr;
+    }
+
+    // Typed text: selectable, never editable here.
+    if (m_page.typedText && !m_page.typedText->isEmpty()) {
+        if (!m_typedText) {
+            m_typedText = new QTextEdit(this);
+            m_typedText->setReadOnly(true);
+            m_typedText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            m_typedText->setFrameShape(QFrame::NoFrame);
+            m_typedText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_typedText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_typedText->viewport()->setAutoFillBackground(false);
+            m_typedText->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+            m_typedText->document()->setDocumentMargin(0);
+            m_typedText->setFont(KavoriFont::bodyLarge());
+        }
+        if (m_typedText->toPlainText() != *m_page.typedText)
+            m_typedText->setPlainText(*m_page.typedText);
+        QPalette palette = m_typedText->palette();
+        palette.setColor(QPalette::Text, pagePalette::inkColor(m_page.paper));
+        m_typedText->setPalette(palette);
+        QTextCursor cursor(m_typedText->document());
+        cursor.select(QTextCursor::Document);
+        QTextBlockFormat spacing;
+        spacing.setLineHeight(6, QTextBlockFormat::LineDistanceHeight);
+        cursor.mergeBlockFormat(spacing);
+        m_typedText->show();
+    } else if (m_typedText) {
+        m_typedText->hide();
+        m_typedText->deleteLater();
+        m_typedText = nullptr;
+    }
+
+    // Text boxes and tables, kept by id so a hover, a drag or a focused cell survives a change
+    // elsewhere on the page. Their contents are set by layoutChildren.
+    QHash<PageTextBoxView*, QString> boxIDs;
+    for (PageTextBoxView* view : m_boxViews)
+        boxIDs.insert(view, view->box().id);
+    std::vector<PageTextBoxView*> oldBoxes = std::move(m_boxViews);
+    m_boxViews.clear();
+    for (const TextBox& box : m_page.textBoxes) {
+        PageTextBoxView* view = takeByID(oldBoxes, boxIDs, box.id);
+        if (!view)
+            view = new PageTextBoxView(this);
+        view->show();
+        m_boxViews.push_back(view);
+    }
+    for (PageTextBoxView* gone : oldBoxes) {
+        gone->hide();
+        gone->deleteLater();
+    }
+
+    QHash<PageTableView*, QString> tableIDs;
+    for (PageTableView* view : m_tableViews)
+        tableIDs.insert(view, view->table().id);
+    std::vector<PageTableView*> oldTables = std::move(m_tableViews);
+    m_tableViews.clear();
+    for (const NoteTable& table : m_page.tables.value_or(std::vector<NoteTable>())) {
+        PageTableView* view = takeByID(oldTables, tableIDs, table.id);
+        if (!view) {
+            view = new PageTableView(this);
+            // Known before the first layout, so a later update finds it by id.
+            view->setContent(table, false, 220, {});
+        }
+        view->show();
+        m_tableViews.push_back(view);
+    }
+    for (PageTableView* gone : oldTables) {
+        gone->hide();
+        gone->deleteLater();
+    }
+
+    if (m_page.recordingFileName && !m_page.recordingFileName->isEmpty()) {
+        if (!m_badge)
+            m_badge = new PageAudioBadge(this);
+        m_badge->setPaper(m_page.paper);
+        m_badge->show();
+    } else if (m_badge) {
+        m_badge->hide();
+        m_badge->deleteLater();
+        m_badge = nullptr;
+    }
+
+    // Stacking follows the layers: card, typed text, boxes, tables, badge.
+    if (m_livingCard)
+        m_livingCard->raise();
+    if (m_typedText)
+        m_typedText->raise();
+    for (PageTextBoxView* view : m_boxViews)
+        view->raise();
+    for (PageTableView* view : m_tableViews)
+        view->raise();
+    if (m_badge)
+        m_badge->raise();
+}
+
+void InkCanvas::clipToPage(QWidget* child)
+{
+    const QRect page = pageRect().toRect();
+    const QRect visible = child->geometry().intersected(page).translated(-child->pos());
+    if (visible == QRect(QPoint(0, 0), child->size()))
+        child->clearMask();
+    else
+        child->setMask(visible.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(visible));
+}
+
+void InkCanvas::layoutChildren()
+{
+    const QRectF page = pageRect();
+    const double w = page.width();
+    const double h = page.height();
+    const QPointF origin = page.topLeft();
+    const bool slate = pagePalette::isSlatePaper(m_page.paper);
+
+    if (m_livingCard) {
+        const int width = int(std::max<qreal>(w - 80, 1));
+        m_livingCard->setGeometry(int(origin.x() + 48), int(origin.y() + pageRules::livingCardTop(m_page)), width,
+            m_livingCard->heightForWidth(width));
+        clipToPage(m_livingCard);
+    }
+    if (m_typedText) {
+        const int width = int(std::max<qreal>(w - 80, 1));
+        m_typedText->document()->setTextWidth(width);
+        const int height = int(std::ceil(m_typedText->document()->size().height())) + 2;
+        m_typedText->setGeometry(int(origin.x() + 48), int(origin.y() + pageRules::typedTextTop(m_page)), width, height);
+        clipToPage(m_typedText);
+    }
+    const QColor line = pagePalette::lineColor(m_page.paper);
+    for (size_t i = 0; i < m_boxViews.size() && i < m_page.textBoxes.size(); ++i) {
+        PageTextBoxView* view = m_boxViews[i];
+        const TextBox& box = m_page.textBoxes[i];
+        // The canvas only binds the box in front of the arguments.
+        PageTextBoxView::Actions actions;
+        if (m_callbacks.onEditTextBox)
+            actions.onEdit = [cb = m_callbacks.onEditTextBox, box] { cb(box); };
+        if (m_callbacks.onDeleteTextBox)
+            actions.onDelete = [cb = m_callbacks.onDeleteTextBox, box] { cb(box); };
+        if (m_callbacks.onMoveTextBox)
+            actions.onMove = [cb = m_callbacks.onMoveTextBox, box](double x, double y) { cb(box, x, y); };
+        view->setContent(box, slate, line, pageRules::textBoxWidth(w, box.width), QSizeF(w, h), std::move(actions));
+        view->move(int(std::round(origin.x() + w * box.x)), int(std::round(origin.y() + h * box.y)));
+        clipToPage(view);
+    }
+    const std::vector<NoteTable> tables = m_page.tables.value_or(std::vector<NoteTable>());
+    for (size_t i = 0; i < m_tableViews.size() && i < tables.size(); ++i) {
+        PageTableView* view = m_tableViews[i];
+        const NoteTable& table = tables[i];
+        PageTableView::Actions actions;
+        const QString id = table.id;
+        if (m_callbacks.onUpdateTableCell)
+            actions.onUpdateCell = [cb = m_callbacks.onUpdateTableCell, id](qint64 r, qint64 c, const QString& text) {
+                cb(id, r, c, text);
+            };
+        if (m_callbacks.onDeleteTable)
+            actions.onDelete = [cb = m_callbacks.onDeleteTable, id] { cb(id); };
+        actions.onEditingChanged = m_callbacks.onTableEditingChanged;
+        view->setContent(table, slate, pageRules::tableWidth(w, table.width), std::move(actions));
+        view->move(int(std::round(origin.x() + w * table.x)),
+            int(std::round(origin.y() + h * table.y)) - PageTableView::overhang);
+        clipToPage(view);
+    }
+    if (m_badge) {
+        const QSize size = m_badge->sizeHint();
+        m_badge->setGeometry(int(origin.x() + 48), int(origin.y() + h - 16 - size.height()), size.width(), size.height());
+        clipToPage(m_badge);
+    }
+}
+
+} // namespace kavori

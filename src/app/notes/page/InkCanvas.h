@@ -1,0 +1,104 @@
+#pragma once
+
+#include "notes/NotePage.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QTextEdit;
+
+namespace kavori {
+
+class PageAudioBadge;
+class PageLivingCardView;
+class PageTableView;
+class PageTextBoxView;
+
+// The one read-only renderer of a notebook page: paper, template, ink, background picture,
+// title, living card, typed text, text boxes, tables and the recorded-audio badge. It never
+// changes the page: edits on text boxes and tables leave through the callbacks, and the host
+// hands the canvas the new page. A canvas without callbacks (the presentation) offers no edits.
+//
+// Paper, picture, template, ink and title are rasterised once per page size and scale into a
+// cache and repainted from it, so scrolling, hovering and editing a cell never redraw the ink.
+// The page objects are child widgets kept by id across page updates, so a cell being edited
+// keeps its keyboard focus while its text travels to the workspace and back.
+class InkCanvas : public QWidget {
+    Q_OBJECT
+public:
+    struct Callbacks {
+        std::function<void(const TextBox& box)> onEditTextBox;
+        std::function<void(const TextBox& box)> onDeleteTextBox;
+        std::function<void(const TextBox& box, double x, double y)> onMoveTextBox;
+        std::function<void(const QString& tableID, qint64 row, qint64 column, const QString& text)> onUpdateTableCell;
+        std::function<void(const QString& tableID)> onDeleteTable;
+        std::function<void(bool editing)> onTableEditingChanged;
+    };
+
+    explicit InkCanvas(NotePage page, Callbacks callbacks = {}, QWidget* parent = nullptr);
+
+    void setPage(const NotePage& page);
+    const NotePage& page() const { return m_page; }
+    // Space kept around the page inside the widget (the shadow falls into it).
+    void setMargin(qreal margin);
+    // The page is never drawn wider than this (none: as wide as the space allows).
+    void setMaxPageWidth(std::optional<qreal> width);
+    // The page rectangle in widget coordinates: the largest of the page's shape that fits.
+    QRectF pageRect() const;
+
+    // Drawing in page points on a W × H page, for the renderer and for tests.
+    static void drawTemplate(QPainter& painter, const NotePage& page, QSizeF size);
+    static void drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF size);
+    // Paper, background picture, template, strokes and title: what the cache holds.
+    static void drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background);
+
+    // How often the ink layer was rasterised: once per size, scale and page content.
+    int rasterCount() const { return m_rasterCount; }
+
+    const std::vector<PageTextBoxView*>& textBoxViews() const { return m_boxViews; }
+    const std::vector<PageTableView*>& tableViews() const { return m_tableViews; }
+    PageLivingCardView* livingCard() const { return m_livingCard; }
+    QTextEdit* typedTextView() const { return m_typedText; }
+    PageAudioBadge* audioBadge() const { return m_badge; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void syncChildren();
+    void layoutChildren();
+    void clipToPage(QWidget* child);
+    void ensureCache(QSizeF size, qreal dpr);
+    const QImage& shadowImage(QSizeF size, qreal dpr, qreal opacity);
+
+    NotePage m_page;
+    bool m_hasPage = false;
+    Callbacks m_callbacks;
+    qreal m_margin = 0;
+    std::optional<qreal> m_maxPageWidth;
+
+    std::optional<QImage> m_background;
+    QImage m_cache;
+    QImage m_shadow;
+    qreal m_shadowOpacity = -1;
+    int m_rasterCount = 0;
+
+    std::vector<PageTextBoxView*> m_boxViews;
+    std::vector<PageTableView*> m_tableViews;
+    PageLivingCardView* m_livingCard = nullptr;
+    QTextEdit* m_typedText = nullptr;
+    PageAudioBadge* m_badge = nullptr;
+};
+
+} // namespace kavori

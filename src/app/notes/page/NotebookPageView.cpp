@@ -1,0 +1,802 @@
+#include "page/NotebookPageView.h"
+
+#include "page/InkCanvas.h"
+#include "page/PageIcons.h"
+#include "page/PageTurnOverlay.h"
+#include "page/SplitFocusStrip.h"
+#include "page/SplitSecondaryPane.h"
+#include "page/TextBoxEditorSheet.h"
+
+#include "account/AccountSession.h"
+#include "account/NotebookSync.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/PlainText.h"
+#include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+using namespace notebookPageRules;
+
+namespace {
+
+constexpr int canvasPadding = 28;
+
+KavoriButton* iconButton(const QString& symbol, const QString& help, QWidget* parent, qreal size = 28)
+{
+    KavoriButton* button = KavoriButton::icon(symbol, size, 13, parent);
+    plainText::setToolTip(button, help);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QToolButton* menuButton(const QString& help, QMenu* menu, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setAutoRaise(true);
+    button->setFixedSize(28, 28);
+    button->setIconSize(QSize(15, 15));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
+                                         " QToolButton::menu-indicator { image: none; width: 0px; }"));
+    plainText::setToolTip(button, help);
+    return button;
+}
+
+} // namespace
+
+NotebookPageView::NotebookPageView(
+    Workspace& workspace, AccountSession& session, const QString& notebookID, KavoriAccent accent, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+    , m_session(session)
+    , m_notebookID(notebookID)
+    , m_accent(accent)
+    , m_pdfUi(NotebookPDFExporter::SaveUi::desktop())
+{
+    ensurePageIcons();
+    m_uploader = [sync = &session.notebooks()](const Notebook& notebook) {
+        // Started, not awaited: the session keeps one upload per notebook on its way.
+        TaskHandle::start([sync, notebook](std::stop_token stop) -> QCoro::Task<> {
+            co_await sync->uploadNotebook(notebook, stop);
+        });
+    };
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    m_toolbar = new QWidget(this);
+    buildToolbar(m_toolbar);
+    root->addWidget(m_toolbar);
+    root->addSpacing(1); // the divider, painted
+
+    m_strip = new SplitFocusStrip(workspace, accent, this);
+    m_strip->hide();
+    root->addWidget(m_strip);
+
+    m_audioBand = new QWidget(this);
+    m_audioLayout = new QVBoxLayout(m_audioBand);
+    m_audioLayout->setContentsMargins(0, 0, 0, 0);
+    m_audioBand->hide();
+    root->addWidget(m_audioBand);
+
+    m_addPanel = new QWidget(this);
+    auto* add = new QHBoxLayout(m_addPanel);
+    add->setContentsMargins(24, 10, 24, 11);
+    add->setSpacing(10);
+    m_addField = new QLineEdit(m_addPanel);
+    m_addField->setFrame(false);
+    m_addField->setFont(KavoriFont::bodyMedium());
+    m_addField->setPlaceholderText(tr("Type a note to place on this page…"));
+    m_addField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    m_place = KavoriButton::secondary(tr("Place"), true, m_addPanel);
+    add->addWidget(m_addField, 1);
+    add->addWidget(m_place);
+    m_addPanel->hide();
+    root->addWidget(m_addPanel);
+    connect(m_addField, &QLineEdit::returnPressed, this, &NotebookPageView::placeText);
+    connect(m_addField, &QLineEdit::textChanged, this, [this] { refresh(); });
+    connect(m_place, &QAbstractButton::clicked, this, &NotebookPageView::placeText);
+
+    auto* area = new QWidget(this);
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_scroll = new QScrollArea(area);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->viewport()->setAutoFillBackground(false);
+
+    InkCanvas::Callbacks callbacks;
+    callbacks.onEditTextBox = [this](const TextBox& box) { openTextBoxEditor(box); };
+    callbacks.onDeleteTextBox = [this](const TextBox& box) {
+        m_workspace.deleteTextBox(m_notebookID, shownIndex(), box.id);
+        uploadNotebookIfPresent(m_notebookID);
+    };
+    callbacks.onMoveTextBox = [this](const TextBox& box, double x, double y) {
+        m_workspace.moveTextBox(m_notebookID, shownIndex(), box.id, x, y);
+        uploadNotebookIfPresent(m_notebookID);
+    };
+    callbacks.onUpdateTableCell = [this](const QString& tableID, qint64 r, qint64 c, const QString& value) {
+        m_workspace.updateTableCell(m_notebookID, shownIndex(), tableID, r, c, value);
+        uploadNotebookIfPresent(m_notebookID);
+    };
+    callbacks.onDeleteTable = [this](const QString& tableID) {
+        m_workspace.deleteTable(m_notebookID, shownIndex(), tableID);
+        uploadNotebookIfPresent(m_notebookID);
+    };
+    callbacks.onTableEditingChanged = [this](bool editing) {
+        // Cells report their end while the view is being taken down.
+        if (!m_canvas)
+            return;
+        m_editingTableCell = editing;
+        refresh();
+    };
+    m_canvas = new InkCanvas(NotePage::defaultPage(), callbacks);
+    m_canvas->setMargin(canvasPadding);
+    m_scroll->setWidget(m_canvas);
+    // The scroll area fills its widget with the window colour; the page view's paper shows instead.
+    m_canvas->setAutoFillBackground(false);
+    row->addWidget(m_scroll, 1);
+    m_turn = new PageTurnOverlay(m_scroll->viewport());
+
+    m_splitRule = new QWidget(area);
+    m_splitRule->setFixedWidth(1);
+    m_splitRule->hide();
+    row->addWidget(m_splitRule);
+
+    m_pane = new SplitSecondaryPane(area);
+    m_pane->hide();
+    row->addWidget(m_pane, 1);
+    m_pane->setTableCallbacks(
+        [this](const QString& tableID, qint64 r, qint64 c, const QString& value) {
+            const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_splitNotebookID, m_notebookID);
+            if (!split)
+                return;
+            const QString id = m_workspace.data().notebooks[*split].id;
+            m_workspace.updateTableCell(id, splitPaneIndex(), tableID, r, c, value);
+            uploadNotebookIfPresent(id);
+        },
+        [this](const QString& tableID) {
+            const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_splitNotebookID, m_notebookID);
+            if (!split)
+                return;
+            const QString id = m_workspace.data().notebooks[*split].id;
+            m_workspace.deleteTable(id, splitPaneIndex(), tableID);
+            uploadNotebookIfPresent(id);
+        });
+    connect(m_pane, &SplitSecondaryPane::notebookChosen, this, &NotebookPageView::chooseSplitNotebook);
+    connect(m_pane, &SplitSecondaryPane::previousRequested, this, [this] {
+        m_splitPageIndex = std::max<qint64>(splitPaneIndex() - 1, 0);
+        refresh();
+    });
+    connect(m_pane, &SplitSecondaryPane::nextRequested, this, [this] {
+        const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_splitNotebookID, m_notebookID);
+        if (!split)
+            return;
+        const qint64 count = qint64(m_workspace.data().notebooks[*split].pages.size());
+        m_splitPageIndex = std::min(splitPaneIndex() + 1, count - 1);
+        refresh();
+    });
+    connect(m_pane, &SplitSecondaryPane::closeRequested, this, [this] {
+        m_splitMode = false;
+        refresh();
+    });
+    root->addWidget(area, 1);
+
+    auto* previous = new QShortcut(QKeySequence(Qt::Key_Left), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(previous, &QShortcut::activated, this, [this] {
+        if (m_buttons.value(QStringLiteral("chevron.left"))->isEnabled())
+            turnPage(shownIndex() - 1);
+    });
+    auto* next = new QShortcut(QKeySequence(Qt::Key_Right), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, [this] {
+        if (m_buttons.value(QStringLiteral("chevron.right"))->isEnabled())
+            turnPage(shownIndex() + 1);
+    });
+    auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), this, nullptr, nullptr,
+        Qt::WidgetWithChildrenShortcut);
+    connect(back, &QShortcut::activated, this, [this] {
+        m_addingBox = false;
+        Q_EMIT closeRequested();
+    });
+
+    connect(&m_workspace, &Workspace::dataChanged, this, &NotebookPageView::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, &NotebookPageView::refresh);
+    setFocusPolicy(Qt::StrongFocus);
+    refresh();
+    startRefresh();
+}
+
+NotebookPageView::~NotebookPageView()
+{
+    m_refresh.cancel();
+    if (m_editor)
+        delete m_editor;
+    // The page objects report a focused cell's end as they go; nothing here listens any more.
+    InkCanvas* canvas = m_canvas;
+    m_canvas = nullptr;
+    delete canvas;
+}
+
+void NotebookPageView::buildToolbar(QWidget* toolbar)
+{
+    auto* row = new QHBoxLayout(toolbar);
+    row->setContentsMargins(16, 10, 16, 10);
+    row->setSpacing(6);
+
+    KavoriButton* back = KavoriButton::quiet(tr("Library"), 13, toolbar);
+    back->setSymbol(QStringLiteral("chevron.left"), 11);
+    back->setFocusPolicy(Qt::NoFocus);
+    connect(back, &QAbstractButton::clicked, this, [this] {
+        m_addingBox = false;
+        Q_EMIT closeRequested();
+    });
+    m_buttons.insert(QStringLiteral("back"), back);
+    row->addWidget(back);
+
+    m_title = new QLabel(toolbar);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(KavoriFont::ui(14, QFont::DemiBold));
+    m_title->setMaximumWidth(260);
+    row->addWidget(m_title);
+    m_counter = new QLabel(toolbar);
+    m_counter->setTextFormat(Qt::PlainText);
+    m_counter->setFont(KavoriFont::caption());
+    row->addWidget(m_counter);
+    m_loading = new QLabel(tr("Loading…"), toolbar);
+    m_loading->setFont(KavoriFont::ui(11.5, QFont::Normal));
+    m_loading->hide();
+    row->addWidget(m_loading);
+    row->addStretch(1);
+    row->addSpacing(8);
+
+    auto add = [&](const QString& symbol, const QString& help, auto&& action, qreal size = 28) {
+        KavoriButton* button = iconButton(symbol, help, toolbar, size);
+        connect(button, &QAbstractButton::clicked, this, action);
+        m_buttons.insert(symbol, button);
+        row->addWidget(button);
+        return button;
+    };
+    add(QStringLiteral("chevron.left"), tr("Previous page"), [this] { turnPage(shownIndex() - 1); });
+    add(QStringLiteral("chevron.right"), tr("Next page"), [this] { turnPage(shownIndex() + 1); });
+    add(QStringLiteral("plus.rectangle.on.rectangle"), tr("Add page"), [this] { addPage(); });
+
+    m_pageOptions = new QMenu(toolbar);
+    m_moveEarlier = m_pageOptions->addAction(tr("Move page earlier"), this, &NotebookPageView::movePageEarlier);
+    m_moveLater = m_pageOptions->addAction(tr("Move page later"), this, &NotebookPageView::movePageLater);
+    m_pageOptions->addSeparator();
+    m_delete = m_pageOptions->addAction(tr("Delete page"), this, &NotebookPageView::deletePage);
+    m_pageOptionsButton = menuButton(tr("Page options (reorder or delete)"), m_pageOptions, toolbar);
+    row->addWidget(m_pageOptionsButton);
+
+    auto* zoom = new QHBoxLayout;
+    zoom->setSpacing(2);
+    KavoriButton* out = iconButton(QStringLiteral("minus.magnifyingglass"), tr("Zoom out"), toolbar, 24);
+    connect(out, &QAbstractButton::clicked, this, &NotebookPageView::zoomOut);
+    m_buttons.insert(QStringLiteral("minus.magnifyingglass"), out);
+    m_zoomValue = KavoriButton::quiet(zoomLabel(1.0), 11, toolbar);
+    m_zoomValue->setMinimumWidth(34);
+    m_zoomValue->setFocusPolicy(Qt::NoFocus);
+    plainText::setToolTip(m_zoomValue, tr("Reset zoom (100%)"));
+    connect(m_zoomValue, &QAbstractButton::clicked, this, &NotebookPageView::resetZoom);
+    KavoriButton* in = iconButton(QStringLiteral("plus.magnifyingglass"), tr("Zoom in"), toolbar, 24);
+    connect(in, &QAbstractButton::clicked, this, &NotebookPageView::zoomIn);
+    m_buttons.insert(QStringLiteral("plus.magnifyingglass"), in);
+    zoom->addWidget(out);
+    zoom->addWidget(m_zoomValue);
+    zoom->addWidget(in);
+    row->addLayout(zoom);
+    row->addSpacing(2 + 1 + 2); // separator, painted
+
+    add(QStringLiteral("tablecells"), tr("Add table"), [this] { addTable(); });
+    m_livingMenu = new QMenu(toolbar);
+    m_livingMenu->addAction(tr("Today snapshot"), this, [this] { addLivingPage(QStringLiteral("today")); });
+    m_livingMenu->addAction(tr("This week snapshot"), this, [this] { addLivingPage(QStringLiteral("week")); });
+    m_livingMenu->addAction(tr("Focus session"), this, [this] { addLivingPage(QStringLiteral("session")); });
+    m_livingButton = menuButton(tr("Add living page"), m_livingMenu, toolbar);
+    row->addWidget(m_livingButton);
+    // The two toggles show their symbol in the accent while on.
+    auto toggle = [&](const QString& symbol, const QString& help, auto&& action) {
+        auto* button = new QToolButton(toolbar);
+        button->setAutoRaise(true);
+        button->setFixedSize(28, 28);
+        button->setIconSize(QSize(15, 15));
+        button->setFocusPolicy(Qt::NoFocus);
+        plainText::setToolTip(button, help);
+        connect(button, &QAbstractButton::clicked, this, action);
+        m_buttons.insert(symbol, button);
+        row->addWidget(button);
+    };
+    toggle(QStringLiteral("mic"), tr("Record lecture audio"), [this] { setShowingAudioBar(!m_showingAudioBar); });
+    toggle(QStringLiteral("rectangle.split.2x1"), tr("Side-by-side split"), [this] { toggleSplit(); });
+    row->addSpacing(2 + 1 + 2); // separator, painted
+    add(QStringLiteral("wand.and.stars"), tr("Study help & Maths to LaTeX"), [this] { Q_EMIT studyHelpRequested(); });
+    add(QStringLiteral("clock.arrow.circlepath"), tr("Version history"), [this] { Q_EMIT historyRequested(); });
+    add(QStringLiteral("square.and.arrow.up.on.square"), tr("Share notebook"), [this] { Q_EMIT shareRequested(); });
+    add(QStringLiteral("rectangle.stack"), tr("Flashcards"), [this] { Q_EMIT flashcardsRequested(); });
+    add(QStringLiteral("square.and.arrow.up"), tr("Export PDF…"), [this] { exportPDF(); });
+    add(QStringLiteral("play.rectangle"), tr("Present page"), [this] { Q_EMIT presentRequested(); });
+
+    m_textBox = KavoriButton::primary(tr("Text box"), m_accent, true, 0, toolbar);
+    m_textBox->setSymbol(QStringLiteral("character.textbox"), 12);
+    m_textBox->setFocusPolicy(Qt::NoFocus);
+    connect(m_textBox, &QAbstractButton::clicked, this, &NotebookPageView::toggleAddingBox);
+    m_buttons.insert(QStringLiteral("character.textbox"), m_textBox);
+    row->addWidget(m_textBox);
+}
+
+std::optional<Notebook> NotebookPageView::notebook() const
+{
+    for (const Notebook& n : m_workspace.data().notebooks) {
+        if (n.id == m_notebookID)
+            return n;
+    }
+    return std::nullopt;
+}
+
+qint64 NotebookPageView::shownIndex() const
+{
+    for (const Notebook& n : m_workspace.data().notebooks) {
+        if (n.id == m_notebookID)
+            return clampedPageIndex(m_currentPageIndex, qint64(n.pages.size()));
+    }
+    return 0;
+}
+
+qint64 NotebookPageView::currentPageIndex() const
+{
+    return shownIndex();
+}
+
+void NotebookPageView::setCurrentPageIndex(qint64 index)
+{
+    m_currentPageIndex = index;
+    refresh();
+}
+
+void NotebookPageView::setNotebookID(const QString& id)
+{
+    if (id == m_notebookID)
+        return;
+    m_notebookID = id;
+    refresh();
+    startRefresh();
+}
+
+qint64 NotebookPageView::splitPaneIndex() const
+{
+    const auto& notebooks = m_workspace.data().notebooks;
+    const std::optional<size_t> split = splitNotebookIndex(notebooks, m_splitNotebookID, m_notebookID);
+    if (!split)
+        return 0;
+    return clampedPageIndex(m_splitPageIndex, qint64(notebooks[*split].pages.size()));
+}
+
+bool NotebookPageView::pageTurnLocked() const
+{
+    PageTurnLock lock;
+    lock.addingBox = m_addingBox;
+    lock.presenting = m_presenting;
+    lock.editingTableCell = m_editingTableCell;
+    lock.editingBox = !m_editor.isNull();
+    lock.sheetOpen = m_sheetOpen;
+    return lock.isOn();
+}
+
+void NotebookPageView::uploadNotebookIfPresent(const QString& notebookID)
+{
+    for (const Notebook& n : m_workspace.data().notebooks) {
+        if (n.id == notebookID) {
+            m_uploader(n);
+            return;
+        }
+    }
+}
+
+void NotebookPageView::startRefresh()
+{
+    m_refresh.cancel();
+    const std::optional<Notebook> open = notebook();
+    const std::optional<QString> owner = open ? open->ownerId : std::nullopt;
+    NotebookSync* sync = &m_session.notebooks();
+    const QString id = m_notebookID;
+    QPointer<NotebookPageView> self(this);
+    m_refresh = TaskHandle::start([sync, id, owner, self](std::stop_token stop) -> QCoro::Task<> {
+        // Either call replaces the local copy with the service's; the view redraws from the workspace.
+        if (owner)
+            co_await sync->loadSharedNotebook(*owner, id, stop);
+        else
+            co_await sync->loadNotebook(id, stop);
+        if (self)
+            QMetaObject::invokeMethod(self, &NotebookPageView::refresh, Qt::QueuedConnection);
+    });
+    refresh();
+}
+
+void NotebookPageView::turnPage(qint64 index)
+{
+    const std::optional<Notebook> open = notebook();
+    if (!open)
+        return;
+    const qint64 t = clampedPageIndex(index, qint64(open->pages.size()));
+    m_currentPageIndex = t;
+    refresh();
+    Q_EMIT readingPlaceChanged(m_notebookID, t);
+}
+
+void NotebookPageView::addPage()
+{
+    const std::optional<Notebook> open = notebook();
+    if (!open)
+        return;
+    const qint64 before = qint64(open->pages.size());
+    m_workspace.addPage(m_notebookID, open->pages[size_t(shownIndex())].templateName);
+    turnPage(before);
+    uploadNotebookIfPresent(m_notebookID);
+}
+
+void NotebookPageView::movePageEarlier()
+{
+    const qint64 i = shownIndex();
+    if (!notebook() || i == 0)
+        return;
+    m_workspace.movePage(m_notebookID, i, i - 1);
+    m_currentPageIndex = std::max<qint64>(i - 1, 0);
+    refresh();
+    uploadNotebookIfPresent(m_notebookID);
+}
+
+void NotebookPageView::movePageLater()
+{
+    const std::optional<Notebook> open = notebook();
+    const qint64 i = shownIndex();
+    if (!open || i >= qint64(open->pages.size()) - 1)
+        return;
+    const qint64 n = qint64(open->pages.size());
+    m_workspace.movePage(m_notebookID, i, i + 1);
+    m_currentPageIndex = std::min(i + 1, n - 1);
+    refresh();
+    uploadNotebookIfPresent(m_notebookID);
+}
+
+void NotebookPageView::deletePage()
+{
+    const std::optional<Notebook> open = notebook();
+    if (!open || open->pages.size() < 2)
+        return;
+    const qint64 i = shownIndex();
+    m_workspace.deletePage(m_notebookID, i);
+    m_currentPageIndex = indexAfterDelete(i, qint64(open->pages.size()));
+    refresh();
+    uploadNotebookIfPresent(m_notebookID);
+}
+
+void NotebookPageView::addTable()
+{
+    if (!notebook())
+        return;
+    m_workspace.addTable(m_notebookID, shownIndex(), 3, 3);
+    uploadNotebookIfPresent(m_notebookID);
+}
+
+void NotebookPageView::addLivingPage(const QString& kind)
+{
+    m_workspace.addLivingPage(m_notebookID, kind);
+    const std::optional<Notebook> updated = notebook();
+    if (!updated)
+        return;
+    turnPage(std::max<qint64>(qint64(updated->pages.size()) - 1, 0));
+    m_uploader(*updated);
+}
+
+void NotebookPageView::zoomIn()
+{
+    m_zoom = zoomedIn(m_zoom);
+    refresh();
+}
+
+void NotebookPageView::zoomOut()
+{
+    m_zoom = zoomedOut(m_zoom);
+    refresh();
+}
+
+void NotebookPageView::resetZoom()
+{
+    m_zoom = 1.0;
+    refresh();
+}
+
+void NotebookPageView::toggleAddingBox()
+{
+    m_addingBox = !m_addingBox;
+    refresh();
+    if (m_addingBox)
+        m_addField->setFocus();
+}
+
+void NotebookPageView::placeText()
+{
+    if (!notebook())
+        return;
+    // The workspace trims the text and adds nothing when it is blank; the upload goes out anyway.
+    m_workspace.addTextBox(m_notebookID, shownIndex(), m_addField->text());
+    uploadNotebookIfPresent(m_notebookID);
+    m_addField->clear();
+    m_addingBox = false;
+    refresh();
+}
+
+void NotebookPageView::toggleSplit()
+{
+    m_splitMode = !m_splitMode;
+    if (m_splitMode && !m_splitNotebookID) {
+        m_splitNotebookID = firstSplitNotebookID(m_workspace.data().notebooks, m_notebookID);
+        m_splitPageIndex = 0;
+    }
+    refresh();
+}
+
+void NotebookPageView::chooseSplitNotebook(const QString& id)
+{
+    m_splitNotebookID = id;
+    m_splitPageIndex = 0;
+    refresh();
+    NotebookSync* sync = &m_session.notebooks();
+    // A refresh of the chosen notebook; its failures are the session's to report.
+    TaskHandle::start([sync, id](std::stop_token stop) -> QCoro::Task<> { co_await sync->loadNotebook(id, stop); });
+}
+
+void NotebookPageView::exportPDF()
+{
+    if (const std::optional<Notebook> open = notebook())
+        NotebookPDFExporter::saveWithDialog(*open, this, m_pdfUi);
+}
+
+void NotebookPageView::insertTextOnPage(const QString& text)
+{
+    m_workspace.addTextBox(m_notebookID, shownIndex(), text);
+    uploadNotebookIfPresent(m_notebookID);
+}
+
+void NotebookPageView::attachRecording(const QString& fileName, const QString& notebookID, qint64 pageIndex)
+{
+    const auto& notebooks = m_workspace.data().notebooks;
+    const auto found = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
+    if (found == notebooks.end())
+        return;
+    if (pageIndex < 0 || pageIndex >= qint64(found->pages.size()))
+        return;
+    const size_t index = size_t(found - notebooks.begin());
+    const Instant now = m_workspace.clock().now();
+    m_workspace.editData([&](WorkspaceSnapshot& data) {
+        data.notebooks[index].pages[size_t(pageIndex)].recordingFileName = fileName;
+        data.notebooks[index].updatedAt = now;
+    });
+    m_workspace.persist();
+    uploadNotebookIfPresent(notebookID);
+}
+
+void NotebookPageView::setAudioBar(QWidget* bar)
+{
+    if (m_audioBar == bar)
+        return;
+    if (m_audioBar)
+        m_audioBar->deleteLater();
+    m_audioBar = bar;
+    if (bar)
+        m_audioLayout->addWidget(bar);
+    refresh();
+}
+
+void NotebookPageView::setShowingAudioBar(bool showing)
+{
+    if (m_showingAudioBar == showing)
+        return;
+    m_showingAudioBar = showing;
+    refresh();
+    Q_EMIT audioBarShownChanged(showing);
+}
+
+void NotebookPageView::setSheetOpen(bool open)
+{
+    m_sheetOpen = open;
+    refresh();
+}
+
+void NotebookPageView::setPresenting(bool presenting)
+{
+    m_presenting = presenting;
+    refresh();
+}
+
+void NotebookPageView::openTextBoxEditor(const TextBox& box)
+{
+    if (m_editor)
+        return;
+    m_editor = new TextBoxEditorSheet(box, m_accent, this);
+    connect(m_editor, &QDialog::finished, this, &NotebookPageView::applyTextBoxEditor);
+    m_editor->open();
+    refresh();
+}
+
+void NotebookPageView::applyTextBoxEditor()
+{
+    TextBoxEditorSheet* sheet = m_editor;
+    if (!sheet)
+        return;
+    m_editor = nullptr;
+    sheet->deleteLater();
+    const std::optional<Notebook> open = notebook();
+    if (open) {
+        const qint64 p = shownIndex();
+        const QString boxID = sheet->box().id;
+        if (sheet->choice() == TextBoxEditorSheet::Choice::save) {
+            m_workspace.updateTextBox(m_notebookID, p, boxID, sheet->text());
+            // A style that is off is cleared, never stored as false.
+            auto flag = [](bool on) { return on ? std::optional<bool>(true) : std::nullopt; };
+            m_workspace.updateTextBoxStyle(
+                m_notebookID, p, boxID, flag(sheet->isBold()), flag(sheet->isItalic()), flag(sheet->isUnderline()));
+            uploadNotebookIfPresent(m_notebookID);
+        } else if (sheet->choice() == TextBoxEditorSheet::Choice::deleteBox) {
+            m_workspace.deleteTextBox(m_notebookID, p, boxID);
+            uploadNotebookIfPresent(m_notebookID);
+        }
+    }
+    refresh();
+}
+
+QString NotebookPageView::pageCounterText() const
+{
+    return m_counter->text();
+}
+
+QString NotebookPageView::zoomText() const
+{
+    return m_zoomValue->text();
+}
+
+bool NotebookPageView::isTurningPage() const
+{
+    return m_turn->isPlaying();
+}
+
+QAbstractButton* NotebookPageView::button(const QString& symbol) const
+{
+    return m_buttons.value(symbol);
+}
+
+void NotebookPageView::refresh()
+{
+    if (!m_canvas)
+        return;
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const std::optional<Notebook> open = notebook();
+    const qint64 n = open ? qint64(open->pages.size()) : 0;
+    const qint64 i = shownIndex();
+    const bool locked = pageTurnLocked();
+
+    m_title->setText(open ? open->title : QString());
+    m_counter->setText(tr("Page %1 of %2").arg(i + 1).arg(std::max<qint64>(n, 1)));
+    m_loading->setVisible(m_refresh.isRunning());
+    m_buttons.value(QStringLiteral("chevron.left"))->setEnabled(open && i > 0 && !locked);
+    m_buttons.value(QStringLiteral("chevron.right"))->setEnabled(open && i < n - 1 && !locked);
+    m_moveEarlier->setEnabled(i > 0);
+    m_moveLater->setEnabled(i < n - 1);
+    m_delete->setEnabled(n >= 2);
+    m_buttons.value(QStringLiteral("minus.magnifyingglass"))->setEnabled(canZoomOut(m_zoom));
+    m_buttons.value(QStringLiteral("plus.magnifyingglass"))->setEnabled(canZoomIn(m_zoom));
+    m_zoomValue->setText(zoomLabel(m_zoom));
+
+    const QColor soft = kavoriInkSoft(scheme);
+    const bool hasRecording = open && open->pages[size_t(i)].recordingFileName
+        && !open->pages[size_t(i)].recordingFileName->isEmpty();
+    const QColor accent = accent::color(m_accent, scheme);
+    m_buttons.value(QStringLiteral("mic"))->setIcon(icons::icon(
+        m_showingAudioBar || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"), m_showingAudioBar ? accent : soft));
+    m_buttons.value(QStringLiteral("rectangle.split.2x1"))
+        ->setIcon(icons::icon(QStringLiteral("rectangle.split.2x1"), m_splitMode ? accent : soft));
+
+    m_pageOptionsButton->setIcon(icons::icon(QStringLiteral("ellipsis.circle"), soft));
+    m_livingButton->setIcon(icons::icon(QStringLiteral("sparkles.rectangle.stack"), soft));
+    m_moveEarlier->setIcon(icons::icon(QStringLiteral("arrow.left"), kavoriInk(scheme)));
+    m_moveLater->setIcon(icons::icon(QStringLiteral("arrow.right"), kavoriInk(scheme)));
+    m_delete->setIcon(icons::icon(QStringLiteral("trash"), kavoriInk(scheme)));
+    QPalette title = m_title->palette();
+    title.setColor(QPalette::WindowText, kavoriInk(scheme));
+    m_title->setPalette(title);
+    QPalette counter = m_counter->palette();
+    counter.setColor(QPalette::WindowText, soft);
+    m_counter->setPalette(counter);
+    m_loading->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 3px 8px; }")
+                                 .arg(kavoriContainerHigh(scheme).name(), soft.name()));
+    QPalette field = m_addField->palette();
+    field.setColor(QPalette::Text, kavoriInk(scheme));
+    field.setColor(QPalette::PlaceholderText, soft);
+    m_addField->setPalette(field);
+
+    // Bands.
+    m_strip->setVisible(m_splitMode);
+    m_audioBand->setVisible(m_showingAudioBar && m_audioBar);
+    m_addPanel->setVisible(m_addingBox);
+    m_place->setEnabled(!m_addField->text().trimmed().isEmpty());
+
+    // The split view's second pane, when its notebook exists.
+    const auto& notebooks = m_workspace.data().notebooks;
+    const std::optional<size_t> split = m_splitMode ? splitNotebookIndex(notebooks, m_splitNotebookID, m_notebookID)
+                                                    : std::nullopt;
+    const bool splitShown = split && !notebooks[*split].pages.empty();
+    m_pane->setVisible(splitShown);
+    m_splitRule->setVisible(splitShown);
+    if (splitShown)
+        m_pane->setContent(notebooks[*split], splitPaneIndex(), notebooks);
+
+    // The canvas column.
+    const double maxWidth = maxCanvasWidth(m_zoom, splitShown);
+    m_canvas->setMaxPageWidth(maxWidth);
+    if (scrollsHorizontally(m_zoom)) {
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_canvas->setMinimumWidth(int(maxWidth) + 2 * canvasPadding);
+    } else {
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_canvas->setMinimumWidth(0);
+    }
+    // Another page (or notebook) replaces the canvas with a page turn; zooming does not.
+    const QString identity = m_notebookID + u'-' + QString::number(i);
+    const bool turning = open && !m_shownIdentity.isEmpty() && identity != m_shownIdentity && isVisible()
+        && !Appearance::shared().reduceMotion();
+    const QPixmap before = turning ? m_scroll->viewport()->grab() : QPixmap();
+    if (open)
+        m_canvas->setPage(open->pages[size_t(i)]);
+    if (turning) {
+        m_scroll->verticalScrollBar()->setValue(0);
+        m_turn->play(before, m_scroll->viewport()->grab(), QPoint(0, 0), i >= m_lastAnnouncedIndex);
+    }
+    if (open)
+        m_shownIdentity = identity;
+    if (i != m_lastAnnouncedIndex) {
+        m_lastAnnouncedIndex = i;
+        Q_EMIT currentPageChanged(i);
+    }
+    update();
+}
+
+void NotebookPageView::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter p(this);
+    p.fillRect(rect(), kavoriPaper(scheme));
+    const QRect toolbar = m_toolbar->geometry();
+    p.fillRect(QRect(0, toolbar.bottom() + 1, width(), 1), withOpacity(kavoriOutline(scheme), 0.6));
+    // Separators of the toolbar: after the zoom group and after the split toggle.
+    for (const QString& after : { QStringLiteral("plus.magnifyingglass"), QStringLiteral("rectangle.split.2x1") }) {
+        const QRect b = m_buttons.value(after)->geometry().translated(toolbar.topLeft());
+        p.fillRect(QRect(b.right() + 6 + 2, b.center().y() - 8, 1, 16), kavoriOutline(scheme));
+    }
+    if (m_addPanel->isVisible()) {
+        const QRect panel = m_addPanel->geometry();
+        p.fillRect(panel, kavoriSurface(scheme));
+        p.fillRect(QRect(0, panel.bottom(), width(), 1), kavoriOutline(scheme));
+    }
+    if (m_splitRule->isVisible())
+        p.fillRect(QRect(m_splitRule->mapTo(this, QPoint(0, 0)), m_splitRule->size()), kavoriOutline(scheme));
+}
+
+} // namespace kavori

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "page/NotebookPDFExporter.h"
+#include "page/NotebookPageRules.h"
+
+#include "kit/Async.h"
+#include "notes/Notebook.h"
+#include "ui/KavoriAccent.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace kavori {
+
+class AccountSession;
+class InkCanvas;
+class PageTurnOverlay;
+class KavoriButton;
+class SplitFocusStrip;
+class SplitSecondaryPane;
+class TextBoxEditorSheet;
+class Workspace;
+
+// One open notebook, one page at a time: the toolbar (back, title, page counter, page turning,
+// page options, zoom, tables, living pages, text boxes, lecture audio, split view and the
+// extras), the focus strip of the split view, the lecture audio band, the add-text panel and the
+// page canvas, alone or beside a second notebook.
+//
+// Every edit goes through a workspace operation (which saves) and then asks for an upload of the
+// whole notebook through the account session, without waiting; the session sends one upload per
+// notebook at a time. The Notes screen hosts the view: it opens the sheets, the presentation and
+// the flashcards on the request signals, places the lecture audio bar with setAudioBar(), and
+// stores the reading place announced by readingPlaceChanged().
+class NotebookPageView : public QWidget {
+    Q_OBJECT
+public:
+    NotebookPageView(Workspace& workspace, AccountSession& session, const QString& notebookID, KavoriAccent accent,
+        QWidget* parent = nullptr);
+    ~NotebookPageView() override;
+
+    const QString& notebookID() const { return m_notebookID; }
+    // A new service id for the same notebook (after its first upload): the view follows it and
+    // fetches the notebook again.
+    void setNotebookID(const QString& id);
+    // The open notebook as the workspace holds it now; none once it is gone.
+    std::optional<Notebook> notebook() const;
+    // The page shown: the raw index held inside the notebook's pages.
+    qint64 currentPageIndex() const;
+    // Shows a page without recording a reading place (opening at the stored place).
+    void setCurrentPageIndex(qint64 index);
+    double pageZoom() const { return m_zoom; }
+
+    // --- the page-edit operations of the toolbar and the hosted tools ----------------------------
+
+    // Shows the page and records it as the reading place.
+    void turnPage(qint64 index);
+    void addPage();
+    void movePageEarlier();
+    void movePageLater();
+    void deletePage();
+    void addTable();
+    // "today", "week" or "session": appends a living page, shows it and uploads the notebook.
+    void addLivingPage(const QString& kind);
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    void toggleAddingBox();
+    // Places the add-text field's text on the page shown.
+    void placeText();
+    void toggleSplit();
+    bool splitMode() const { return m_splitMode; }
+    const std::optional<QString>& splitNotebookID() const { return m_splitNotebookID; }
+    // The second pane's page, held inside its notebook.
+    qint64 splitPaneIndex() const;
+    void chooseSplitNotebook(const QString& id);
+    void exportPDF();
+
+    // Study help's "Add to page": a text box on the page shown (held inside the pages).
+    void insertTextOnPage(const QString& text);
+    // The lecture audio bar's saved recording, stored on that page.
+    void attachRecording(const QString& fileName, const QString& notebookID, qint64 pageIndex);
+
+    // --- what the Notes screen hosts -----------------------------------------------------------
+
+    // The lecture audio bar, placed in its band; the view shows the band while the mic is on.
+    void setAudioBar(QWidget* bar);
+    bool showingAudioBar() const { return m_showingAudioBar; }
+    void setShowingAudioBar(bool showing);
+    // A sheet (study help, history, share) or the presentation is open: pages do not turn.
+    void setSheetOpen(bool open);
+    void setPresenting(bool presenting);
+    bool pageTurnLocked() const;
+
+    // --- test seams ----------------------------------------------------------------------------
+
+    // Replaces the upload through the account session.
+    void setUploaderForTesting(std::function<void(const Notebook&)> uploader) { m_uploader = std::move(uploader); }
+    void setPdfSaveUiForTesting(NotebookPDFExporter::SaveUi ui) { m_pdfUi = std::move(ui); }
+    InkCanvas* canvas() const { return m_canvas; }
+    SplitSecondaryPane* splitPane() const { return m_pane; }
+    SplitFocusStrip* focusStrip() const { return m_strip; }
+    TextBoxEditorSheet* textBoxEditor() const { return m_editor; }
+    QLineEdit* addTextField() const { return m_addField; }
+    QWidget* addTextPanel() const { return m_addPanel; }
+    KavoriButton* placeButton() const { return m_place; }
+    QString pageCounterText() const;
+    QString zoomText() const;
+    // The toolbar button showing this symbol ("back" for the back button).
+    QAbstractButton* button(const QString& symbol) const;
+    QMenu* pageOptionsMenu() const { return m_pageOptions; }
+    QMenu* livingPageMenu() const { return m_livingMenu; }
+    bool isRefreshing() const { return m_refresh.isRunning(); }
+    bool isTurningPage() const;
+    QScrollArea* scrollArea() const { return m_scroll; }
+
+Q_SIGNALS:
+    void closeRequested();
+    void studyHelpRequested();
+    void historyRequested();
+    void shareRequested();
+    void flashcardsRequested();
+    void presentRequested();
+    void audioBarShownChanged(bool shown);
+    // The page shown changed (turning, adding, moving, deleting pages or another notebook).
+    void currentPageChanged(qint64 index);
+    // A page turn to record as the notebook's reading place, locally and on the service.
+    void readingPlaceChanged(const QString& notebookID, qint64 page);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildToolbar(QWidget* toolbar);
+    void refresh();
+    void startRefresh();
+    void uploadNotebookIfPresent(const QString& notebookID);
+    void openTextBoxEditor(const TextBox& box);
+    void applyTextBoxEditor();
+    qint64 shownIndex() const;
+
+    Workspace& m_workspace;
+    AccountSession& m_session;
+    QString m_notebookID;
+    KavoriAccent m_accent;
+
+    qint64 m_currentPageIndex = 0;
+    double m_zoom = 1.0;
+    bool m_addingBox = false;
+    bool m_showingAudioBar = false;
+    bool m_splitMode = false;
+    std::optional<QString> m_splitNotebookID;
+    qint64 m_splitPageIndex = 0;
+    bool m_editingTableCell = false;
+    bool m_sheetOpen = false;
+    bool m_presenting = false;
+    qint64 m_lastAnnouncedIndex = -1;
+
+    std::function<void(const Notebook&)> m_uploader;
+    NotebookPDFExporter::SaveUi m_pdfUi;
+    TaskHandle m_refresh;
+
+    QWidget* m_toolbar = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_counter = nullptr;
+    QLabel* m_loading = nullptr;
+    QHash<QString, QAbstractButton*> m_buttons;
+    QToolButton* m_pageOptionsButton = nullptr;
+    QMenu* m_pageOptions = nullptr;
+    QAction* m_moveEarlier = nullptr;
+    QAction* m_moveLater = nullptr;
+    QAction* m_delete = nullptr;
+    QToolButton* m_livingButton = nullptr;
+    QMenu* m_livingMenu = nullptr;
+    KavoriButton* m_zoomValue = nullptr;
+    KavoriButton* m_textBox = nullptr;
+    SplitFocusStrip* m_strip = nullptr;
+    QWidget* m_audioBand = nullptr;
+    QVBoxLayout* m_audioLayout = nullptr;
+    QPointer<QWidget> m_audioBar;
+    QWidget* m_addPanel = nullptr;
+    QLineEdit* m_addField = nullptr;
+    KavoriButton* m_place = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    InkCanvas* m_canvas = nullptr;
+    QWidget* m_splitRule = nullptr;
+    SplitSecondaryPane* m_pane = nullptr;
+    QPointer<TextBoxEditorSheet> m_editor;
+    PageTurnOverlay* m_turn = nullptr;
+    QString m_shownIdentity;
+};
+
+} // namespace kavori

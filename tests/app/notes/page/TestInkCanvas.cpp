@@ -1,0 +1,296 @@
+#include "page/InkCanvas.h"
+#include "page/PageAudioBadge.h"
+#include "page/PagePalette.h"
+#include "page/PageTableView.h"
+#include "page/PageTextBoxView.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QMenu>
+#include <QTextEdit>
+
+#include "page/TableCellView.h"
+#include "ui/KavoriButton.h"
+
+using namespace kavori;
+
+namespace {
+
+// A 600 × 848 page: the size the numbers below are worked out for.
+NotePage page(const QString& paper = QStringLiteral("cream"), const QString& templateName = QStringLiteral("ruled"))
+{
+    NotePage p;
+    p.id = QStringLiteral("p1");
+    p.paper = paper;
+    p.templateName = templateName;
+    p.aspect = 848.0 / 600.0;
+    return p;
+}
+
+InkStroke stroke(QString color, double width, std::vector<InkPoint> points, QString tool = QStringLiteral("pen"),
+    std::optional<QString> nib = std::nullopt)
+{
+    InkStroke s;
+    s.id = QStringLiteral("s");
+    s.tool = tool;
+    s.color = color;
+    s.width = width;
+    s.nib = nib;
+    s.points = std::move(points);
+    return s;
+}
+
+QImage render(InkCanvas& canvas)
+{
+    canvas.resize(600, 848);
+    QImage image(600, 848, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    canvas.render(&image);
+    return image;
+}
+
+QColor over(const QColor& base, const QColor& top)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(base.redF() * (1 - a) + top.redF() * a), float(base.greenF() * (1 - a) + top.greenF() * a),
+        float(base.blueF() * (1 - a) + top.blueF() * a));
+}
+
+bool near(const QColor& got, const QColor& want, int tolerance = 3)
+{
+    return std::abs(got.red() - want.red()) <= tolerance && std::abs(got.green() - want.green()) <= tolerance
+        && std::abs(got.blue() - want.blue()) <= tolerance;
+}
+
+QString describe(const QColor& got, const QColor& want)
+{
+    return QStringLiteral("got %1,%2,%3 want %4,%5,%6")
+        .arg(got.red()).arg(got.green()).arg(got.blue()).arg(want.red()).arg(want.green()).arg(want.blue());
+}
+
+} // namespace
+
+class TestInkCanvas : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void referencePixels()
+    {
+        // The reference is worked out from the page geometry: paper, a ruled line at y 208
+        // (68 + 28 × 5, a 1-pt line centred on the pixel boundary, so half of it falls in row
+        // 207), a 6-pt pen stroke across y 424, and the audio badge's fill at its left end.
+        NotePage p = page();
+        p.strokes.push_back(stroke(QStringLiteral("#1E6FD9"), 0.01, { { 0.2, 0.5, 0 }, { 0.8, 0.5, 0 } }));
+        p.recordingFileName = QStringLiteral("lecture.m4a");
+        InkCanvas canvas(p);
+        const QImage image = render(canvas);
+
+        const QColor paper = pagePalette::paperFill(QStringLiteral("cream"));
+        QVERIFY2(near(image.pixelColor(300, 150), paper), qPrintable(describe(image.pixelColor(300, 150), paper)));
+
+        QColor halfLine = pagePalette::lineColor(QStringLiteral("cream"));
+        halfLine.setAlphaF(halfLine.alphaF() / 2);
+        const QColor ruled = over(paper, halfLine);
+        QVERIFY2(near(image.pixelColor(300, 207), ruled), qPrintable(describe(image.pixelColor(300, 207), ruled)));
+        QVERIFY2(near(image.pixelColor(300, 208), ruled), qPrintable(describe(image.pixelColor(300, 208), ruled)));
+
+        QColor margin = pagePalette::marginLineColor();
+        margin.setAlphaF(margin.alphaF() / 2);
+        QVERIFY2(near(image.pixelColor(36, 150), over(paper, margin)),
+            qPrintable(describe(image.pixelColor(36, 150), over(paper, margin))));
+
+        QVERIFY2(near(image.pixelColor(300, 424), QColor(0x1E, 0x6F, 0xD9), 1),
+            qPrintable(describe(image.pixelColor(300, 424), QColor(0x1E, 0x6F, 0xD9))));
+        // The stroke is 6 pt wide: 3 pt either side of its centre, and nothing beyond.
+        QVERIFY(near(image.pixelColor(300, 421), QColor(0x1E, 0x6F, 0xD9), 2));
+        QVERIFY(near(image.pixelColor(300, 415), paper));
+
+        QVERIFY(canvas.audioBadge());
+        const QRect badge = canvas.audioBadge()->geometry();
+        QCOMPARE(badge.left(), 48);
+        QCOMPARE(badge.bottom() + 1, 848 - 16);
+        const QColor badgeFill = over(paper, pagePalette::audioBadgeFill(QStringLiteral("cream")));
+        const QPoint inside(badge.left() + 4, badge.center().y());
+        QVERIFY2(near(image.pixelColor(inside), badgeFill), qPrintable(describe(image.pixelColor(inside), badgeFill)));
+    }
+
+    void papersAndTemplates_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QPoint>("probe");
+        QTest::addColumn<bool>("marked");
+        // Slate gives the grey page with white lines; letter case makes "Slate" cream.
+        QTest::newRow("slate ruled line") << "slate" << "ruled" << QPoint(300, 208) << true;
+        QTest::newRow("Slate is cream") << "Slate" << "ruled" << QPoint(300, 150) << false;
+        QTest::newRow("grid line") << "white" << "grid" << QPoint(48, 300) << true;
+        QTest::newRow("dotted dot") << "cream" << "dotted" << QPoint(48, 48) << true;
+        QTest::newRow("between dots") << "cream" << "dotted" << QPoint(60, 60) << false;
+        QTest::newRow("Ruled draws nothing") << "cream" << "Ruled" << QPoint(300, 208) << false;
+        QTest::newRow("blank") << "cream" << "blank" << QPoint(36, 300) << false;
+    }
+    void papersAndTemplates()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QString, templateName);
+        QFETCH(QPoint, probe);
+        QFETCH(bool, marked);
+        InkCanvas canvas(page(paper, templateName));
+        const QImage image = render(canvas);
+        const QColor fill = pagePalette::paperFill(paper);
+        QVERIFY(near(image.pixelColor(300, 40), fill));
+        QCOMPARE(!near(image.pixelColor(probe), fill, 1), marked);
+    }
+
+    void backgroundPresentKeepsTemplateAway()
+    {
+        // An undecodable picture shows no picture and no template, but the ink.
+        NotePage p = page();
+        p.backgroundImageBase64 = QStringLiteral("not base64!");
+        p.strokes.push_back(stroke(QStringLiteral("#000000"), 0.01, { { 0.1, 0.5, 0 }, { 0.9, 0.5, 0 } }));
+        InkCanvas canvas(p);
+        const QImage image = render(canvas);
+        const QColor paper = pagePalette::paperFill(QStringLiteral("cream"));
+        QVERIFY(near(image.pixelColor(300, 208), paper, 1));
+        QVERIFY(near(image.pixelColor(36, 300), paper, 1));
+        QVERIFY(near(image.pixelColor(300, 424), Qt::black, 1));
+
+        // A PNG picture is drawn, fitted and centred.
+        QImage red(60, 60, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        p.backgroundImageBase64 = QString::fromLatin1(png.toBase64());
+        canvas.setPage(p);
+        const QImage withPicture = render(canvas);
+        QVERIFY(near(withPicture.pixelColor(300, 300), Qt::red, 1));
+        // Square picture on a tall page: paper above it.
+        QVERIFY(near(withPicture.pixelColor(300, 40), paper, 1));
+    }
+
+    void highlighterAndSinglePoint()
+    {
+        NotePage p = page(QStringLiteral("white"), QStringLiteral("blank"));
+        p.strokes.push_back(stroke(QStringLiteral("#000000"), 0.02, { { 0.1, 0.3, 0 }, { 0.9, 0.3, 0 } },
+            QStringLiteral("highlighter")));
+        p.strokes.push_back(stroke(QStringLiteral("#000000"), 0.05, { { 0.5, 0.6, 0 } }));
+        InkCanvas canvas(p);
+        const QImage image = render(canvas);
+        // 32 % black over white.
+        QVERIFY2(near(image.pixelColor(300, int(848 * 0.3)), QColor::fromRgbF(0.68f, 0.68f, 0.68f)),
+            qPrintable(describe(image.pixelColor(300, int(848 * 0.3)), QColor::fromRgbF(0.68f, 0.68f, 0.68f))));
+        QVERIFY(near(image.pixelColor(300, int(848 * 0.6)), Qt::white, 0));
+    }
+
+    void cacheRasterisesOncePerSizeAndContent()
+    {
+        NotePage p = page();
+        p.strokes.push_back(stroke(QStringLiteral("#000000"), 0.004, { { 0.1, 0.1, 0 }, { 0.5, 0.5, 0 } }));
+        NoteTable table { QStringLiteral("t1"), 0.1, 0.6, 0.8, 0.2, { { QStringLiteral("A") }, { QStringLiteral("1") } } };
+        p.tables = std::vector { table };
+        InkCanvas canvas(p);
+        render(canvas);
+        render(canvas);
+        QCOMPARE(canvas.rasterCount(), 1);
+        // A cell edit or a new text box does not redraw the ink.
+        p.tables->front().cells[1][0] = QStringLiteral("2");
+        p.textBoxes.push_back(TextBox { QStringLiteral("b"), 0.1, 0.2, 0.5, QStringLiteral("hi") });
+        canvas.setPage(p);
+        render(canvas);
+        QCOMPARE(canvas.rasterCount(), 1);
+        // New ink does, and so does another size.
+        p.strokes.push_back(stroke(QStringLiteral("#000000"), 0.004, { { 0.2, 0.1, 0 }, { 0.6, 0.5, 0 } }));
+        canvas.setPage(p);
+        render(canvas);
+        QCOMPARE(canvas.rasterCount(), 2);
+        canvas.resize(300, 424);
+        QImage small(300, 424, QImage::Format_ARGB32_Premultiplied);
+        canvas.render(&small);
+        QCOMPARE(canvas.rasterCount(), 3);
+    }
+
+    void pageObjectsPlacedAndBound()
+    {
+        NotePage p = page();
+        p.title = QStringLiteral("Cells");
+        p.typedText = QStringLiteral("typed words");
+        p.textBoxes = { TextBox { QStringLiteral("b1"), 0.5, 0.25, 0.1, QStringLiteral("box") } };
+        p.tables = std::vector { NoteTable { QStringLiteral("t1"), 0.1, 0.5, 0.2, 0.2,
+            { { QStringLiteral("H1"), QStringLiteral("H2") }, { QString(), QString() } } } };
+
+        QStringList calls;
+        InkCanvas::Callbacks callbacks;
+        callbacks.onEditTextBox = [&](const TextBox& b) { calls << QStringLiteral("edit ") + b.id; };
+        callbacks.onDeleteTextBox = [&](const TextBox& b) { calls << QStringLiteral("delete ") + b.id; };
+        callbacks.onMoveTextBox = [&](const TextBox& b, double x, double y) {
+            calls << QStringLiteral("move %1 %2 %3").arg(b.id).arg(x).arg(y);
+        };
+        callbacks.onUpdateTableCell = [&](const QString& id, qint64 r, qint64 c, const QString& t) {
+            calls << QStringLiteral("cell %1 %2 %3 %4").arg(id).arg(r).arg(c).arg(t);
+        };
+        callbacks.onDeleteTable = [&](const QString& id) { calls << QStringLiteral("delete table ") + id; };
+        InkCanvas canvas(p, callbacks);
+        canvas.resize(600, 848);
+        canvas.setAttribute(Qt::WA_DontShowOnScreen);
+        canvas.show();
+
+        QCOMPARE(canvas.textBoxViews().size(), size_t(1));
+        PageTextBoxView* box = canvas.textBoxViews().front();
+        QCOMPARE(box->pos(), QPoint(300, 212));
+        QCOMPARE(box->width(), 180);
+        PageTableView* table = canvas.tableViews().front();
+        QCOMPARE(table->tableRect().width(), 220);
+        QCOMPARE(table->pos() + table->tableRect().topLeft(), QPoint(60, 424));
+        QVERIFY(canvas.typedTextView());
+        QCOMPARE(canvas.typedTextView()->y(), 68);
+        QCOMPARE(canvas.typedTextView()->toPlainText(), QStringLiteral("typed words"));
+        QVERIFY(canvas.typedTextView()->isReadOnly());
+
+        box->editButton()->click();
+        box->deleteButton()->click();
+        table->deleteButton()->click();
+        QCOMPARE(calls, QStringList({ QStringLiteral("edit b1"), QStringLiteral("delete b1"), QStringLiteral("delete table t1") }));
+
+        // A cell keeps its view (and focus) across the page update its own edit causes.
+        TableCellView* cell = table->cell(1, 0);
+        QVERIFY(cell);
+        p.tables->front().cells[1][0] = QStringLiteral("x");
+        canvas.setPage(p);
+        QCOMPARE(canvas.tableViews().front(), table);
+        QCOMPARE(table->cell(1, 0), cell);
+    }
+
+    void presentationOffersNoEdits()
+    {
+        NotePage p = page();
+        p.textBoxes = { TextBox { QStringLiteral("b1"), 0.1, 0.1, 0.5, QStringLiteral("box") } };
+        p.tables = std::vector { NoteTable { QStringLiteral("t1"), 0.1, 0.5, 0.5, 0.2, { { QStringLiteral("H") } } } };
+        InkCanvas canvas(p);
+        canvas.resize(600, 848);
+        canvas.setAttribute(Qt::WA_DontShowOnScreen);
+        canvas.show();
+        QMenu boxMenu;
+        canvas.textBoxViews().front()->fillContextMenu(boxMenu);
+        QVERIFY(boxMenu.isEmpty());
+        QMenu tableMenu;
+        canvas.tableViews().front()->fillContextMenu(tableMenu);
+        QVERIFY(tableMenu.isEmpty());
+        QVERIFY(!canvas.tableViews().front()->cell(0, 0)->field());
+    }
+
+    void emptyRecordingShowsNoBadge()
+    {
+        NotePage p = page();
+        p.recordingFileName = QString();
+        InkCanvas canvas(p);
+        QVERIFY(!canvas.audioBadge());
+    }
+};
+
+QTEST_MAIN(TestInkCanvas)
+#include "TestInkCanvas.moc"

@@ -1,0 +1,215 @@
+#include "page/NotebookPDFExporter.h"
+#include "page/PagePalette.h"
+
+#include "TempDir.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPdfDocument>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kavori;
+using kavori::test::TempDir;
+
+namespace {
+
+NotePage sheet(const QString& templateName, std::optional<QString> title = std::nullopt)
+{
+    NotePage page = NotePage::defaultPage();
+    page.templateName = templateName;
+    page.title = title;
+    return page;
+}
+
+Notebook notebook(const QString& title, std::vector<NotePage> pages)
+{
+    Notebook n;
+    n.id = QStringLiteral("nb1");
+    n.title = title;
+    n.cover = QStringLiteral("sage");
+    n.pages = std::move(pages);
+    return n;
+}
+
+// Opens PDF bytes the way a reader would.
+struct OpenedPdf {
+    QByteArray bytes;
+    QBuffer buffer { &bytes };
+    QPdfDocument document;
+    explicit OpenedPdf(const QByteArray& pdf)
+        : bytes(pdf)
+    {
+        buffer.open(QIODevice::ReadOnly);
+        document.load(&buffer);
+    }
+};
+
+bool darker(const QColor& a, const QColor& b)
+{
+    return a.red() + a.green() + a.blue() < b.red() + b.green() + b.blue() - 6;
+}
+
+} // namespace
+
+class TestNotebookPDFExporter : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void onePageSheetPerNotebookPage()
+    {
+        NotePage first = sheet(QStringLiteral("ruled"), QStringLiteral("Cell membranes"));
+        first.textBoxes.push_back(TextBox { QStringLiteral("b"), 0.1, 0.3, 0.5, QStringLiteral("Phospholipid bilayer") });
+        first.strokes.push_back(InkStroke::make(QStringLiteral("s"), QStringLiteral("pen"), QStringLiteral("#2C2A28"), 0.004,
+            std::nullopt, { { 0.2, 0.5, 0 }, { 0.6, 0.5, 0 } }));
+        const QByteArray pdf = NotebookPDFExporter::renderPDF(
+            notebook(QStringLiteral("Biology"), { first, sheet(QStringLiteral("grid")), sheet(QStringLiteral("dotted")) }));
+        QVERIFY(pdf.startsWith("%PDF"));
+        OpenedPdf opened(pdf);
+        QCOMPARE(opened.document.status(), QPdfDocument::Status::Ready);
+        QCOMPARE(opened.document.pageCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(opened.document.pagePointSize(i).toSize(), QSize(595, 842));
+        const QString text = opened.document.getAllText(0).text();
+        QVERIFY2(text.contains(QStringLiteral("Cell membranes")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Phospholipid bilayer")), qPrintable(text));
+    }
+
+    void sheetGeometry()
+    {
+        const std::vector<double> ys = NotebookPDFExporter::ruledLineYs();
+        QCOMPARE(ys.size(), size_t(27));
+        QCOMPARE(ys.front(), 72.0);
+        QCOMPARE(ys.back(), 800.0);
+        QCOMPARE(ys[1] - ys[0], 28.0);
+        QCOMPARE(NotebookPDFExporter::gridXs().front(), 24.0);
+        QCOMPARE(NotebookPDFExporter::gridXs().back(), 576.0);
+        QCOMPARE(NotebookPDFExporter::gridYs().back(), 840.0);
+
+        // The rendered sheet has a rule at y 72 and the margin at x 42, paper in between;
+        // a dotted page is plain paper.
+        OpenedPdf opened(NotebookPDFExporter::renderPDF(
+            notebook(QStringLiteral("Lines"), { sheet(QStringLiteral("ruled")), sheet(QStringLiteral("dotted")) })));
+        const QImage ruled = opened.document.render(0, QSize(595, 842));
+        const QColor paper = ruled.pixelColor(300, 86);
+        QVERIFY(darker(ruled.pixelColor(300, 71), paper) || darker(ruled.pixelColor(300, 72), paper));
+        QVERIFY(darker(ruled.pixelColor(300, 799), paper) || darker(ruled.pixelColor(300, 800), paper));
+        QVERIFY(!darker(ruled.pixelColor(300, 828), paper));
+        QVERIFY(ruled.pixelColor(41, 86).red() > ruled.pixelColor(41, 86).blue() + 2
+            || ruled.pixelColor(42, 86).red() > ruled.pixelColor(42, 86).blue() + 2);
+        const QImage dotted = opened.document.render(1, QSize(595, 842));
+        QCOMPARE(dotted.pixelColor(24, 24), dotted.pixelColor(300, 86));
+    }
+
+    void zeroPagesIsAValidEmptyDocument()
+    {
+        // The PDF reader used here refuses documents without pages, so the structure is checked
+        // instead: a page tree of no pages, and a cross-reference table that finds its objects.
+        const QByteArray pdf = NotebookPDFExporter::renderPDF(notebook(QStringLiteral("Empty"), {}));
+        QVERIFY(pdf.startsWith("%PDF-1.4\n"));
+        QVERIFY(pdf.endsWith("%%EOF\n"));
+        QVERIFY(pdf.contains("/Type /Pages /Kids [] /Count 0"));
+        const qsizetype startxref = pdf.lastIndexOf("startxref\n");
+        const qsizetype xref = pdf.mid(startxref + 10, pdf.indexOf('\n', startxref + 10) - startxref - 10).toLongLong();
+        QVERIFY(pdf.mid(xref).startsWith("xref\n0 3\n"));
+        const QList<QByteArray> entries = pdf.mid(xref + 10, 60).split('\n');
+        QVERIFY(pdf.mid(entries[1].left(10).toLongLong()).startsWith("1 0 obj"));
+        QVERIFY(pdf.mid(entries[2].left(10).toLongLong()).startsWith("2 0 obj"));
+    }
+
+    void strokeColours_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("hash and six digits") << "#2C2A28" << QColor(44, 42, 40);
+        QTest::newRow("not hex from the first character") << "GG2C2A" << QColor(0, 0, 0);
+        QTest::newRow("three characters") << "#abc" << pagePalette::pdfFallbackInk();
+        QTest::newRow("empty") << "" << pagePalette::pdfFallbackInk();
+    }
+    void strokeColours()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QCOMPARE(NotebookPDFExporter::strokeColor(text), colour);
+    }
+
+    void proposedFileName_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain title") << "Biology" << "Biology.pdf";
+        QTest::newRow("empty title") << "" << "Notebook.pdf";
+        QTest::newRow("only separators and spaces") << " / \\ " << "Notebook.pdf";
+        QTest::newRow("path separators removed") << "../etc/passwd" << "..etcpasswd.pdf";
+        QTest::newRow("control characters removed") << "Week\n1\t\x01" << "Week1.pdf";
+        QTest::newRow("other characters kept") << "Maths: α & β?" << "Maths: α & β?.pdf";
+    }
+    void proposedFileName()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(NotebookPDFExporter::proposedFileName(title), name);
+    }
+
+    void saveAsksFirstAndWritesTheFile()
+    {
+        TempDir dir;
+        QString proposed;
+        QStringList alerts;
+        const QString target = dir.filePath(QStringLiteral("out.pdf"));
+        NotebookPDFExporter::SaveUi ui;
+        ui.chooseFile = [&](QWidget*, const QString& path) -> std::optional<QString> {
+            proposed = path;
+            return target;
+        };
+        ui.alert = [&](QWidget*, const QString& message) { alerts << message; };
+        const Notebook book = notebook(QStringLiteral("Biology"), { sheet(QStringLiteral("ruled")), sheet(QStringLiteral("grid")) });
+        QCOMPARE(NotebookPDFExporter::saveWithDialog(book, nullptr, ui), NotebookPDFExporter::SaveOutcome::saved);
+        QCOMPARE(proposed, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Biology.pdf")));
+        QVERIFY(alerts.isEmpty());
+        OpenedPdf opened(TempDir::read(target));
+        QCOMPARE(opened.document.pageCount(), 2);
+    }
+
+    void cancelWritesNothing()
+    {
+        TempDir dir;
+        NotebookPDFExporter::SaveUi ui;
+        ui.chooseFile = [](QWidget*, const QString&) -> std::optional<QString> { return std::nullopt; };
+        int alerts = 0;
+        ui.alert = [&](QWidget*, const QString&) { ++alerts; };
+        QCOMPARE(NotebookPDFExporter::saveWithDialog(notebook(QStringLiteral("B"), { sheet(QStringLiteral("ruled")) }), nullptr, ui),
+            NotebookPDFExporter::SaveOutcome::cancelled);
+        QCOMPARE(alerts, 0);
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void failedWriteAlertsAndKeepsTheOldFile()
+    {
+        TempDir dir;
+        const QString existing = dir.write(QStringLiteral("kept.pdf"), "the user's old file");
+        // Empty bytes never replace a file.
+        QVERIFY(NotebookPDFExporter::writeFile(QByteArray(), existing).has_value());
+        QCOMPARE(TempDir::read(existing), QByteArray("the user's old file"));
+
+        // A location that cannot be written: the alert names the file, nothing is created.
+        QStringList alerts;
+        NotebookPDFExporter::SaveUi ui;
+        const QString missing = dir.filePath(QStringLiteral("no such folder/out.pdf"));
+        ui.chooseFile = [&](QWidget*, const QString&) -> std::optional<QString> { return missing; };
+        ui.alert = [&](QWidget*, const QString& message) { alerts << message; };
+        QCOMPARE(NotebookPDFExporter::saveWithDialog(notebook(QStringLiteral("B"), { sheet(QStringLiteral("ruled")) }), nullptr, ui),
+            NotebookPDFExporter::SaveOutcome::failed);
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts.front().contains(QStringLiteral("out.pdf")), qPrintable(alerts.front()));
+        QVERIFY(!QFile::exists(missing));
+    }
+};
+
+QTEST_MAIN(TestNotebookPDFExporter)
+#include "TestNotebookPDFExporter.moc"

@@ -1,0 +1,532 @@
+#include "page/InkCanvas.h"
+#include "page/NotebookPageView.h"
+#include "page/PageTableView.h"
+#include "page/PageTextBoxView.h"
+#include "page/SplitFocusStrip.h"
+#include "page/SplitSecondaryPane.h"
+#include "page/TableCellView.h"
+#include "page/TextBoxEditorSheet.h"
+
+#include "FakeClock.h"
+#include "TempDir.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "ui/KavoriButton.h"
+#include "workspace/Workspace.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kavori;
+using kavori::test::FakeClock;
+using kavori::test::TempDir;
+
+namespace {
+
+struct Fixture {
+    TempDir dir;
+    FakeClock clock;
+    std::unique_ptr<Workspace> ws;
+    // Never reached: these tests replace the upload, and the refresh on opening fails quietly.
+    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<InMemorySessionVault>(),
+        CloudEnvironment { &clock } };
+    std::unique_ptr<AccountSession> session;
+    std::unique_ptr<NotebookPageView> view;
+    // Each requested upload: the notebook as sent and the workspace's copy at that moment.
+    std::vector<Notebook> uploads;
+    QString openID;
+
+    explicit Fixture(int pages = 1, int otherNotebooks = 0)
+    {
+        kavori::test::useIsolatedStandardPaths();
+        ws = std::make_unique<Workspace>(dir.filePath(QStringLiteral("workspace.json")), clock);
+        session = std::make_unique<AccountSession>(api, *ws);
+        for (int i = 0; i < otherNotebooks; ++i)
+            ws->createNotebook(QStringLiteral("Other %1").arg(i + 1), QStringLiteral("sage"), QStringLiteral("grid"));
+        const Notebook open = ws->createNotebook(QStringLiteral("Biology"), QStringLiteral("sage"), QStringLiteral("ruled"));
+        openID = open.id;
+        for (int i = 1; i < pages; ++i)
+            ws->addPage(openID, i % 2 ? QStringLiteral("grid") : QStringLiteral("ruled"));
+        view = std::make_unique<NotebookPageView>(*ws, *session, openID, KavoriAccent::ocean);
+        view->setUploaderForTesting([this](const Notebook& n) { uploads.push_back(n); });
+        view->resize(1100, 760);
+    }
+
+    Notebook stored(const QString& id = {}) const
+    {
+        for (const Notebook& n : ws->data().notebooks) {
+            if (n.id == (id.isEmpty() ? openID : id))
+                return n;
+        }
+        return {};
+    }
+
+    void show()
+    {
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    }
+};
+
+// A page without a table list has no tables.
+size_t tableCount(const NotePage& page)
+{
+    return page.tables ? page.tables->size() : 0;
+}
+
+} // namespace
+
+class TestNotebookPageView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pageControlsFollowThePage_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<bool>("deletable");
+        QTest::newRow("one page") << 1 << 0 << "Page 1 of 1" << false << false << false << false << false;
+        QTest::newRow("first of three") << 3 << 0 << "Page 1 of 3" << false << true << false << true << true;
+        QTest::newRow("last of three") << 3 << 2 << "Page 3 of 3" << true << false << true << false << true;
+        QTest::newRow("index beyond the end shows the last") << 3 << 7 << "Page 3 of 3" << true << false << true << false << true;
+    }
+    void pageControlsFollowThePage()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, index);
+        Fixture f(pages);
+        f.view->setCurrentPageIndex(index);
+        QTEST(f.view->pageCounterText(), "counter");
+        QTEST(f.view->button(QStringLiteral("chevron.left"))->isEnabled(), "previous");
+        QTEST(f.view->button(QStringLiteral("chevron.right"))->isEnabled(), "next");
+        const QList<QAction*> options = f.view->pageOptionsMenu()->actions();
+        QCOMPARE(options[0]->text(), QStringLiteral("Move page earlier"));
+        QTEST(options[0]->isEnabled(), "earlier");
+        QTEST(options[1]->isEnabled(), "later");
+        QCOMPARE(options[3]->text(), QStringLiteral("Delete page"));
+        QTEST(options[3]->isEnabled(), "deletable");
+    }
+
+    void turningRecordsTheReadingPlaceAndUploadsNothing()
+    {
+        Fixture f(3);
+        QSignalSpy places(f.view.get(), &NotebookPageView::readingPlaceChanged);
+        f.view->button(QStringLiteral("chevron.right"))->click();
+        QCOMPARE(f.view->currentPageIndex(), 1);
+        QCOMPARE(places.size(), 1);
+        QCOMPARE(places[0][0].toString(), f.openID);
+        QCOMPARE(places[0][1].toLongLong(), 1);
+        QCOMPARE(f.view->canvas()->page().id, f.stored().pages[1].id);
+        QVERIFY(f.uploads.empty());
+    }
+
+    void addPageTurnsToItAndUploads()
+    {
+        Fixture f(4);
+        f.view->setCurrentPageIndex(1); // page 2 of 4, a grid page
+        QSignalSpy places(f.view.get(), &NotebookPageView::readingPlaceChanged);
+        f.view->button(QStringLiteral("plus.rectangle.on.rectangle"))->click();
+        const Notebook nb = f.stored();
+        QCOMPARE(nb.pages.size(), size_t(5));
+        QCOMPARE(nb.pages[4].title, std::optional<QString>(QStringLiteral("Page 5")));
+        QCOMPARE(nb.pages[4].templateName, QStringLiteral("grid"));
+        QCOMPARE(f.view->currentPageIndex(), 4);
+        QCOMPARE(places.size(), 1);
+        QCOMPARE(places[0][1].toLongLong(), 4);
+        QCOMPARE(f.uploads.size(), size_t(1));
+        QCOMPARE(f.uploads[0].pages.size(), size_t(5));
+    }
+
+    void deletingAndMovingPages()
+    {
+        Fixture f(5);
+        const QString third = f.stored().pages[2].id;
+        f.view->setCurrentPageIndex(4);
+        f.view->deletePage();
+        QCOMPARE(f.view->currentPageIndex(), 3);
+        f.view->setCurrentPageIndex(1);
+        f.view->deletePage();
+        QCOMPARE(f.view->currentPageIndex(), 1);
+        QCOMPARE(f.view->canvas()->page().id, third);
+        QCOMPARE(f.stored().pages.size(), size_t(3));
+        f.view->movePageLater();
+        QCOMPARE(f.view->currentPageIndex(), 2);
+        QCOMPARE(f.stored().pages[2].id, third);
+        QCOMPARE(f.uploads.size(), size_t(3));
+        QCOMPARE(f.uploads.back(), f.stored());
+    }
+
+    void zoomButtons()
+    {
+        Fixture f;
+        QAbstractButton* out = f.view->button(QStringLiteral("minus.magnifyingglass"));
+        QAbstractButton* in = f.view->button(QStringLiteral("plus.magnifyingglass"));
+        out->click();
+        QCOMPARE(f.view->zoomText(), QStringLiteral("85%"));
+        out->click();
+        QCOMPARE(f.view->zoomText(), QStringLiteral("75%"));
+        QVERIFY(!out->isEnabled());
+        f.view->resetZoom();
+        QCOMPARE(f.view->scrollArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        in->click();
+        QCOMPARE(f.view->zoomText(), QStringLiteral("115%"));
+        QCOMPARE(f.view->scrollArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        for (int i = 0; i < 6; ++i)
+            in->click();
+        QCOMPARE(f.view->pageZoom(), 2.0);
+        QVERIFY(!in->isEnabled());
+        QVERIFY(f.uploads.empty());
+    }
+
+    void addTextPanel()
+    {
+        Fixture f(2);
+        f.show();
+        f.view->button(QStringLiteral("character.textbox"))->click();
+        QVERIFY(f.view->addTextPanel()->isVisible());
+        QVERIFY(f.view->addTextField()->hasFocus());
+        // While the panel is open the arrow keys do not turn pages.
+        QVERIFY(!f.view->button(QStringLiteral("chevron.right"))->isEnabled());
+
+        // Only spaces: Place is disabled; Return adds nothing but closes, clears and uploads.
+        QTest::keyClicks(f.view->addTextField(), QStringLiteral("   "));
+        QVERIFY(!f.view->placeButton()->isEnabled());
+        QTest::keyClick(f.view->addTextField(), Qt::Key_Return);
+        QVERIFY(!f.view->addTextPanel()->isVisible());
+        QVERIFY(f.view->addTextField()->text().isEmpty());
+        QVERIFY(f.stored().pages[0].textBoxes.empty());
+        QCOMPARE(f.uploads.size(), size_t(1));
+
+        f.view->toggleAddingBox();
+        QTest::keyClicks(f.view->addTextField(), QStringLiteral("  Mitosis has four phases "));
+        f.view->placeButton()->click();
+        const std::vector<TextBox> boxes = f.stored().pages[0].textBoxes;
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Mitosis has four phases"));
+        QCOMPARE(f.uploads.size(), size_t(2));
+        QCOMPARE(f.uploads.back().pages[0].textBoxes.size(), size_t(1));
+        QCOMPARE(f.view->canvas()->textBoxViews().size(), size_t(1));
+
+        // With the panel closed the arrow keys turn pages again.
+        f.view->setFocus();
+        QTest::keyClick(f.view.get(), Qt::Key_Right);
+        QCOMPARE(f.view->currentPageIndex(), 1);
+        QTest::keyClick(f.view.get(), Qt::Key_Left);
+        QCOMPARE(f.view->currentPageIndex(), 0);
+    }
+
+    void canvasEditsGoThroughTheWorkspace()
+    {
+        Fixture f;
+        f.show();
+        f.view->addTable();
+        QCOMPARE(f.uploads.size(), size_t(1));
+        const NoteTable table = f.stored().pages[0].tables->front();
+        QCOMPARE(table.cells[0][0], QStringLiteral("Header 1"));
+        PageTableView* tableView = f.view->canvas()->tableViews().front();
+        QLineEdit* cell = tableView->cell(1, 1)->field();
+        cell->setFocus();
+        // Editing a cell locks page turning.
+        QVERIFY(f.view->pageTurnLocked());
+        QTest::keyClicks(cell, QStringLiteral("ab"));
+        QCOMPARE(f.stored().pages[0].tables->front().cells[1][1], QStringLiteral("ab"));
+        QCOMPARE(f.uploads.size(), size_t(3)); // one per keystroke
+        QCOMPARE(tableView->cell(1, 1)->field(), cell);
+        QVERIFY(cell->hasFocus());
+        f.view->setFocus();
+        QVERIFY(!f.view->pageTurnLocked());
+
+        tableView->deleteButton()->click();
+        QCOMPARE(tableCount(f.stored().pages[0]), size_t(0));
+        QCOMPARE(f.uploads.size(), size_t(4));
+    }
+
+    void textBoxEditorSavesTrimmedTextAndStyles()
+    {
+        Fixture f;
+        f.ws->addTextBox(f.openID, 0, QStringLiteral("draft"));
+        f.show();
+        PageTextBoxView* box = f.view->canvas()->textBoxViews().front();
+        box->editButton()->click();
+        TextBoxEditorSheet* sheet = f.view->textBoxEditor();
+        QVERIFY(sheet);
+        QVERIFY(f.view->pageTurnLocked());
+        QCOMPARE(sheet->editor()->toPlainText(), QStringLiteral("draft"));
+        QVERIFY(!sheet->boldToggle()->isChecked());
+        sheet->bulletButton()->click();
+        QCOMPARE(sheet->editor()->toPlainText(), QStringLiteral("draft\n• "));
+        sheet->editor()->setPlainText(QStringLiteral("  Key terms  \n"));
+        sheet->boldToggle()->click();
+        sheet->saveButton()->click();
+        QTRY_VERIFY(!f.view->textBoxEditor());
+        const TextBox saved = f.stored().pages[0].textBoxes.front();
+        QCOMPARE(saved.text, QStringLiteral("Key terms"));
+        QCOMPARE(saved.isBold, std::optional<bool>(true));
+        QCOMPARE(saved.isItalic, std::nullopt);
+        QCOMPARE(f.uploads.size(), size_t(1));
+        QVERIFY(!f.view->pageTurnLocked());
+
+        // Bold off is stored as absent; blank text removes the box; Cancel writes nothing.
+        f.view->canvas()->textBoxViews().front()->editButton()->click();
+        f.view->textBoxEditor()->cancelButton()->click();
+        QTRY_VERIFY(!f.view->textBoxEditor());
+        QCOMPARE(f.uploads.size(), size_t(1));
+        f.view->canvas()->textBoxViews().front()->editButton()->click();
+        QVERIFY(f.view->textBoxEditor()->boldToggle()->isChecked());
+        f.view->textBoxEditor()->boldToggle()->click();
+        f.view->textBoxEditor()->saveButton()->click();
+        QTRY_VERIFY(!f.view->textBoxEditor());
+        QCOMPARE(f.stored().pages[0].textBoxes.front().isBold, std::nullopt);
+        f.view->canvas()->textBoxViews().front()->editButton()->click();
+        f.view->textBoxEditor()->editor()->setPlainText(QStringLiteral(" \n  "));
+        f.view->textBoxEditor()->saveButton()->click();
+        QTRY_VERIFY(!f.view->textBoxEditor());
+        QVERIFY(f.stored().pages[0].textBoxes.empty());
+    }
+
+    void textBoxEditorFromTheKeyboard()
+    {
+        Fixture f;
+        f.ws->addTextBox(f.openID, 0, QStringLiteral("draft"));
+        f.show();
+        // Escape cancels: nothing written, nothing uploaded.
+        f.view->canvas()->textBoxViews().front()->editButton()->click();
+        QTest::keyClicks(f.view->textBoxEditor()->editor(), QStringLiteral(" more"));
+        QTest::keyClick(f.view->textBoxEditor()->editor(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.view->textBoxEditor());
+        QCOMPARE(f.stored().pages[0].textBoxes.front().text, QStringLiteral("draft"));
+        QVERIFY(f.uploads.empty());
+        // Return writes a line break in the text; Ctrl+Return saves.
+        f.view->canvas()->textBoxViews().front()->editButton()->click();
+        QVERIFY(QTest::qWaitForWindowActive(f.view->textBoxEditor()));
+        QPlainTextEdit* editor = f.view->textBoxEditor()->editor();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("line two"));
+        QVERIFY(f.view->textBoxEditor());
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!f.view->textBoxEditor());
+        QCOMPARE(f.stored().pages[0].textBoxes.front().text, QStringLiteral("draft\nline two"));
+        QCOMPARE(f.uploads.size(), size_t(1));
+    }
+
+    void pageTurnShowsBothPagesThenTheNewOne()
+    {
+        Fixture f(2);
+        f.show();
+        f.view->button(QStringLiteral("chevron.right"))->click();
+        // The canvas holds the new page at once; the turn only covers it while it runs.
+        QCOMPARE(f.view->canvas()->page().id, f.stored().pages[1].id);
+        QVERIFY(f.view->isTurningPage());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+        // Zooming keeps the page: no turn.
+        f.view->zoomIn();
+        QVERIFY(!f.view->isTurningPage());
+    }
+
+    void textBoxDeleteAndMoveFromTheCanvas()
+    {
+        Fixture f;
+        f.ws->addTextBox(f.openID, 0, QStringLiteral("one"));
+        f.ws->addTextBox(f.openID, 0, QStringLiteral("two"));
+        f.show();
+        f.view->canvas()->textBoxViews().front()->deleteButton()->click();
+        QCOMPARE(f.stored().pages[0].textBoxes.size(), size_t(1));
+        QCOMPARE(f.stored().pages[0].textBoxes.front().text, QStringLiteral("two"));
+        f.view->canvas()->textBoxViews().front()->editButton()->click();
+        f.view->textBoxEditor()->deleteButton()->click();
+        QTRY_VERIFY(!f.view->textBoxEditor());
+        QVERIFY(f.stored().pages[0].textBoxes.empty());
+        QCOMPARE(f.uploads.size(), size_t(2));
+    }
+
+    void livingPagesFromTheMenu_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("today") << 0 << "today" << "Today snapshot";
+        QTest::newRow("week") << 1 << "week" << "This week snapshot";
+        QTest::newRow("session") << 2 << "session" << "Focus session";
+    }
+    void livingPagesFromTheMenu()
+    {
+        QFETCH(int, entry);
+        Fixture f(2);
+        f.view->livingPageMenu()->actions()[entry]->trigger();
+        const Notebook nb = f.stored();
+        QCOMPARE(nb.pages.size(), size_t(3));
+        QVERIFY(nb.pages[2].live);
+        QTEST(nb.pages[2].live->type, "type");
+        QTEST(nb.pages[2].title.value_or(QString()), "title");
+        QCOMPARE(f.view->currentPageIndex(), 2);
+        QVERIFY(f.view->canvas()->livingCard());
+        QCOMPARE(f.uploads.size(), size_t(1));
+        QCOMPARE(f.uploads[0], nb);
+    }
+
+    void studyHelpTextLandsOnTheShownPage()
+    {
+        Fixture f(3);
+        f.view->setCurrentPageIndex(9);
+        f.view->insertTextOnPage(QStringLiteral("An answer"));
+        QCOMPARE(f.stored().pages[2].textBoxes.size(), size_t(1));
+        QCOMPARE(f.uploads.size(), size_t(1));
+        // Blank text changes nothing; the upload is still requested.
+        f.view->insertTextOnPage(QStringLiteral("  \n"));
+        QCOMPARE(f.stored().pages[2].textBoxes.size(), size_t(1));
+        QCOMPARE(f.uploads.size(), size_t(2));
+    }
+
+    void recordingsAreStoredOnTheirPage()
+    {
+        Fixture f(2);
+        f.view->attachRecording(QStringLiteral("lecture.m4a"), f.openID, 5);
+        f.view->attachRecording(QStringLiteral("lecture.m4a"), QStringLiteral("missing"), 0);
+        QVERIFY(f.uploads.empty());
+        f.view->attachRecording(QStringLiteral("lecture.m4a"), f.openID, 0);
+        QCOMPARE(f.stored().pages[0].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
+        QCOMPARE(f.uploads.size(), size_t(1));
+        QVERIFY(f.view->canvas()->audioBadge());
+        // Saved to the workspace file, not only in memory.
+        Workspace reread(f.dir.filePath(QStringLiteral("workspace.json")), f.clock);
+        QCOMPARE(reread.data().notebooks.front().pages[0].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
+    }
+
+    void splitView()
+    {
+        Fixture f(2, 2); // notebooks: Biology, Other 2, Other 1
+        const QString other = f.ws->data().notebooks[1].id;
+        f.show();
+        f.view->button(QStringLiteral("rectangle.split.2x1"))->click();
+        QVERIFY(f.view->splitMode());
+        QCOMPARE(f.view->splitNotebookID(), std::optional<QString>(other));
+        QVERIFY(f.view->splitPane()->isVisible());
+        QVERIFY(f.view->focusStrip()->isVisible());
+        QCOMPARE(f.view->splitPane()->pageLabel(), QStringLiteral("Page 1 of 1"));
+        QVERIFY(!f.view->splitPane()->previousButton()->isEnabled());
+        QVERIFY(!f.view->splitPane()->nextButton()->isEnabled());
+
+        // A table deleted in the pane goes from the pane's notebook and page, and that notebook
+        // is uploaded.
+        f.ws->addTable(other, 0, 2, 2);
+        f.ws->addTable(f.openID, 0, 2, 2);
+        f.view->splitPane()->canvas()->tableViews().front()->deleteButton()->click();
+        QCOMPARE(tableCount(f.stored(other).pages[0]), size_t(0));
+        QCOMPARE(tableCount(f.stored().pages[0]), size_t(1));
+        QCOMPARE(f.uploads.size(), size_t(1));
+        QCOMPARE(f.uploads[0].id, other);
+        // The pane offers no text-box edits.
+        f.ws->addTextBox(other, 0, QStringLiteral("read only here"));
+        QMenu menu;
+        f.view->splitPane()->canvas()->textBoxViews().front()->fillContextMenu(menu);
+        QVERIFY(menu.isEmpty());
+
+        // Choosing the open notebook shows it in both columns, each at its own page.
+        f.view->chooseSplitNotebook(f.openID);
+        f.view->turnPage(1);
+        QCOMPARE(f.view->splitPane()->pageLabel(), QStringLiteral("Page 1 of 2"));
+        QVERIFY(f.view->splitPane()->nextButton()->isEnabled());
+        f.view->splitPane()->nextButton()->click();
+        QCOMPARE(f.view->splitPaneIndex(), 1);
+
+        // Closing keeps the notebook and page for the next time.
+        f.view->splitPane()->closeButton()->click();
+        QVERIFY(!f.view->splitMode());
+        QVERIFY(!f.view->splitPane()->isVisible());
+        f.view->toggleSplit();
+        QCOMPARE(f.view->splitNotebookID(), std::optional<QString>(f.openID));
+        QCOMPARE(f.view->splitPaneIndex(), 1);
+    }
+
+    void splitWithOneNotebookShowsItTwice()
+    {
+        Fixture f(3);
+        f.view->turnPage(2);
+        f.view->toggleSplit();
+        QCOMPARE(f.view->splitNotebookID(), std::optional<QString>(f.openID));
+        QCOMPARE(f.view->splitPaneIndex(), 0);
+        // Pages removed below the pane's page: it shows the last one.
+        f.view->chooseSplitNotebook(f.openID);
+        f.view->splitPane()->nextButton()->click();
+        f.view->splitPane()->nextButton()->click();
+        QCOMPARE(f.view->splitPaneIndex(), 2);
+        f.ws->deletePage(f.openID, 2);
+        QCOMPARE(f.view->splitPaneIndex(), 1);
+        QCOMPARE(f.view->splitPane()->pageLabel(), QStringLiteral("Page 2 of 2"));
+    }
+
+    void focusStripFollowsTheTimer()
+    {
+        Fixture f;
+        f.view->toggleSplit();
+        SplitFocusStrip* strip = f.view->focusStrip();
+        QCOMPARE(strip->statusText(), QStringLiteral("Focus"));
+        QCOMPARE(strip->button()->text(), QStringLiteral("Start focus"));
+        QVERIFY(strip->taskText().isEmpty());
+        strip->button()->click();
+        QVERIFY(f.ws->running());
+        QCOMPARE(strip->button()->text(), QStringLiteral("Pause"));
+        strip->button()->click();
+        QVERIFY(!f.ws->running());
+    }
+
+    void hostedSheetsLockPageTurns()
+    {
+        Fixture f(2);
+        QSignalSpy help(f.view.get(), &NotebookPageView::studyHelpRequested);
+        QSignalSpy present(f.view.get(), &NotebookPageView::presentRequested);
+        QSignalSpy close(f.view.get(), &NotebookPageView::closeRequested);
+        f.view->button(QStringLiteral("wand.and.stars"))->click();
+        f.view->button(QStringLiteral("play.rectangle"))->click();
+        f.view->button(QStringLiteral("back"))->click();
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(present.size(), 1);
+        QCOMPARE(close.size(), 1);
+        f.view->setSheetOpen(true);
+        QVERIFY(!f.view->button(QStringLiteral("chevron.right"))->isEnabled());
+        f.view->setSheetOpen(false);
+        QVERIFY(f.view->button(QStringLiteral("chevron.right"))->isEnabled());
+
+        // The mic shows the band the screen placed, and its symbol stays filled on a recorded page.
+        auto* bar = new QWidget;
+        f.view->setAudioBar(bar);
+        QSignalSpy shown(f.view.get(), &NotebookPageView::audioBarShownChanged);
+        f.view->button(QStringLiteral("mic"))->click();
+        QVERIFY(f.view->showingAudioBar());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(f.uploads.empty());
+    }
+
+    void exportThroughTheSaveDialog()
+    {
+        Fixture f(3);
+        const QString target = f.dir.filePath(QStringLiteral("Biology.pdf"));
+        QString proposed;
+        NotebookPDFExporter::SaveUi ui;
+        ui.chooseFile = [&](QWidget*, const QString& path) -> std::optional<QString> {
+            proposed = path;
+            return target;
+        };
+        ui.alert = [](QWidget*, const QString& message) { QFAIL(qPrintable(message)); };
+        f.view->setPdfSaveUiForTesting(ui);
+        f.view->button(QStringLiteral("square.and.arrow.up"))->click();
+        QVERIFY(proposed.endsWith(QStringLiteral("/Biology.pdf")));
+        QVERIFY(TempDir::read(target).startsWith("%PDF"));
+        QVERIFY(f.uploads.empty());
+    }
+};
+
+QTEST_MAIN(TestNotebookPageView)
+#include "TestNotebookPageView.moc"
