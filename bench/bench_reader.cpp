@@ -1,0 +1,199 @@
+// The document reader on large documents: a 300-page PDF (first page visible after open, a find
+// of a word on every page, scrolling page to page) and a 5 MB Markdown file (open to first paint,
+// filtering by one typed character). Targets: 150 ms, 1 s, no blank frame, 200 ms, 50 ms.
+#include "PdfFixture.h"
+#include "notes/DocumentLibrary.h"
+#include "reader/DocumentReaderView.h"
+#include "reader/FindCapsule.h"
+#include "reader/PdfDocumentView.h"
+#include "reader/PdfTextFinder.h"
+#include "reader/TextDocumentPage.h"
+#include "reader/TextPageView.h"
+#include "ui/KavoriFont.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPdfDocument>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+using namespace kavori;
+
+namespace {
+
+struct Library {
+    QTemporaryDir dir;
+    std::unique_ptr<DocumentLibrary> library;
+    Document pdf;
+    Document markdown;
+
+    Library()
+    {
+        library = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
+        const QString pdfPath = dir.filePath(QStringLiteral("Big.pdf"));
+        test::writePdf(pdfPath, 300, [](int page) {
+            QStringList lines;
+            for (int line = 0; line < 30; ++line)
+                lines << QStringLiteral("Line %1 of page %2: chlorophyll absorbs red and blue light.").arg(line).arg(page);
+            return lines;
+        });
+        pdf = *library->importFile(pdfPath);
+
+        QByteArray text;
+        int section = 0;
+        while (text.size() < 5'000'000) {
+            text += "## Section " + QByteArray::number(++section) + "\n\n";
+            for (int p = 0; p < 6; ++p)
+                text += "The *cell* is the **unit** of life; see `ATP` and [notes](https://example.org/" + QByteArray::number(p)
+                    + "). Membranes keep ions out while water crosses freely.\n\n";
+        }
+        const QString mdPath = dir.filePath(QStringLiteral("Big.md"));
+        QFile file(mdPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(text.left(5'000'000));
+        file.close();
+        markdown = *library->importFile(mdPath);
+    }
+};
+
+Library& fixture()
+{
+    static Library library;
+    return library;
+}
+
+// True when the rectangle of the image holds dark ink (page text drawn), not only blank page.
+bool hasInk(const QImage& image, const QRect& area)
+{
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+        for (int x = r.left(); x <= r.right(); x += 2) {
+            if (qGray(image.pixel(x, y)) < 80)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<DocumentReaderView> openReader(const Document& document)
+{
+    auto reader = std::make_unique<DocumentReaderView>(document, *fixture().library, KavoriAccent::ocean, [] { });
+    reader->setAttribute(Qt::WA_DontShowOnScreen);
+    reader->resize(1000, 760);
+    reader->show();
+    return reader;
+}
+
+void BM_PdfFirstPageVisible(benchmark::State& state)
+{
+    const Document pdf = fixture().pdf;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto reader = openReader(pdf);
+        PdfDocumentView* view = reader->pdfView();
+        // Pages are drawn by a renderer thread: wait until the first page shows its text.
+        while (!hasInk(view->viewport()->grab().toImage(), view->pageRect(0).toRect()) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_PdfFirstPageVisible)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PdfFindOnEveryPage(benchmark::State& state)
+{
+    QPdfDocument document;
+    document.load(fixture().library->fileURL(fixture().pdf));
+    for (auto _ : state) {
+        // A new finder each time: the first find of a reader reads every page's text.
+        PdfTextFinder finder(&document);
+        const auto matches = finder.find(QStringLiteral("Chlorophyll"));
+        benchmark::DoNotOptimize(matches);
+        state.counters["matches"] = double(matches.size());
+    }
+}
+BENCHMARK(BM_PdfFindOnEveryPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PdfFindTyped(benchmark::State& state)
+{
+    // Each keystroke after the first find scans the texts already read.
+    QPdfDocument document;
+    document.load(fixture().library->fileURL(fixture().pdf));
+    PdfTextFinder finder(&document);
+    finder.find(QStringLiteral("c"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(finder.find(QStringLiteral("chlorophyll a")));
+}
+BENCHMARK(BM_PdfFindTyped)->Unit(benchmark::kMillisecond);
+
+void BM_PdfScrollPageToPage(benchmark::State& state)
+{
+    auto reader = openReader(fixture().pdf);
+    PdfDocumentView* view = reader->pdfView();
+    QCoreApplication::processEvents();
+    int blank = 0;
+    int frames = 0;
+    int page = 0;
+    for (auto _ : state) {
+        page = (page + 1) % 40;
+        reader->goToNextPage();
+        if (page == 0)
+            view->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        // The frame right after the scroll: the page in view must already show its text.
+        const QImage frame = view->viewport()->grab().toImage();
+        const QRect top = view->pageRect(view->currentPageIndex()).toRect().intersected(view->viewport()->rect());
+        ++frames;
+        if (!hasInk(frame, top))
+            ++blank;
+    }
+    state.counters["blankFrames"] = blank;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_PdfScrollPageToPage)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+void BM_MarkdownOpenFirstPaint(benchmark::State& state)
+{
+    const Document markdown = fixture().markdown;
+    for (auto _ : state) {
+        auto reader = openReader(markdown);
+        benchmark::DoNotOptimize(reader->grab());
+        state.PauseTiming();
+        reader.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MarkdownOpenFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MarkdownFilterOneCharacter(benchmark::State& state)
+{
+    auto reader = openReader(fixture().markdown);
+    TextDocumentPage* page = reader->textPage();
+    const QStringList queries { QStringLiteral("w"), QStringLiteral("") };
+    int i = 0;
+    for (auto _ : state) {
+        // One typed character: the filter, the page rebuilt and painted.
+        page->setSearchQuery(queries[i++ % 2]);
+        benchmark::DoNotOptimize(page->pageView()->viewport()->grab());
+        state.counters["blocks"] = double(page->filteredBlocks().size());
+    }
+}
+BENCHMARK(BM_MarkdownFilterOneCharacter)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    KavoriFont::installBundledFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,383 @@
+#include "PdfDocumentView.h"
+
+#include "ReaderState.h"
+#include "ui/Appearance.h"
+#include "ui/Colors.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfDocument>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace kavori {
+namespace {
+
+constexpr int kPageSpacing = 12;
+constexpr int kMargin = 12;
+
+} // namespace
+
+PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, KavoriAccent accent, QWidget* parent)
+    : QPdfView(parent)
+    , m_document(new QPdfDocument(this))
+    , m_accent(accent)
+    , m_finder(m_document)
+    , m_pages(96 * 1024 * 1024)
+{
+    setPageMode(PageMode::MultiPage);
+    setZoomMode(ZoomMode::FitToWidth);
+    setPageSpacing(kPageSpacing);
+    setDocumentMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
+    setFrameShape(QFrame::NoFrame);
+    applyColors();
+    connect(&Appearance::shared(), &Appearance::changed, this, &PdfDocumentView::applyColors);
+
+    m_document->load(filePath);
+    if (!hasDocument())
+        return; // an empty page area; finds report nothing and page requests only take their token
+    for (int page = 0; page < m_document->pageCount(); ++page)
+        m_pointSizes.append(m_document->pagePointSize(page));
+    setDocument(m_document);
+    m_currentPage = PdfViewCoordinator::openingPage(initialPage, m_document->pageCount());
+    m_anchorPage = m_currentPage;
+    reportLater(m_currentPage);
+    // Read the pages' text in small steps while the reader is idle, so the first find only scans.
+    auto* reader = new QTimer(this);
+    reader->setInterval(0);
+    connect(reader, &QTimer::timeout, this, [this, reader, next = 0]() mutable {
+        next = m_finder.readAhead(next, 4);
+        if (next >= pageCount())
+            reader->deleteLater();
+    });
+    reader->start();
+}
+
+PdfDocumentView::~PdfDocumentView()
+{
+    // The document tells the view when it closes; let it go while the view is still whole.
+    setDocument(nullptr);
+    delete m_document;
+}
+
+bool PdfDocumentView::hasDocument() const
+{
+    return m_document->status() == QPdfDocument::Status::Ready && m_document->pageCount() > 0;
+}
+
+int PdfDocumentView::pageCount() const
+{
+    return hasDocument() ? m_document->pageCount() : 0;
+}
+
+void PdfDocumentView::applyColors()
+{
+    const QColor paper = kavoriPaper(Appearance::shared().scheme());
+    QPalette p = palette();
+    p.setColor(QPalette::Dark, paper);
+    p.setColor(QPalette::Window, paper);
+    p.setColor(QPalette::Base, paper);
+    setPalette(p);
+    viewport()->update();
+}
+
+void PdfDocumentView::apply(const ReaderState& state)
+{
+    applyColors();
+    if (const auto page = m_coordinator.takePageJump(state.pageJumpTarget, state.pageJumpToken, pageCount()))
+        goToPage(*page);
+
+    const auto step = m_coordinator.syncSearch(state.searchQuery, state.searchMatchIndex, state.searchStepToken,
+        hasDocument(), [this](const QString& text) {
+            m_matches = m_finder.find(text);
+            m_bounds.clear();
+            return qint64(m_matches.size());
+        });
+    if (step.foundCount) {
+        if (*step.foundCount == 0) {
+            m_matches.clear();
+            m_bounds.clear();
+            m_selected = -1;
+            viewport()->update();
+        }
+        const qint64 count = *step.foundCount;
+        QTimer::singleShot(0, this, [this, count] { Q_EMIT searchUpdated(count, 0); });
+    }
+    if (step.select)
+        selectMatch(int(*step.select));
+}
+
+const QList<QRectF>& PdfDocumentView::layout() const
+{
+    const int width = viewport()->width();
+    if (width == m_layoutWidth && m_layout.size() == m_pointSizes.size())
+        return m_layout;
+    m_layoutWidth = width;
+    m_layout.clear();
+    // The same layout as the view draws: each page at the screen's resolution, scaled to the
+    // width inside the margins, stacked with the spacing between pages and centred.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal resolution = (screen ? screen->logicalDotsPerInch() : 72.0) / 72.0;
+    const QMargins margins = documentMargins();
+    QList<QSize> sizes;
+    int totalWidth = 0;
+    for (const QSizeF& points : m_pointSizes) {
+        QSize size = (points * resolution).toSize();
+        if (size.width() > 0)
+            size *= qreal(width - margins.left() - margins.right()) / qreal(size.width());
+        totalWidth = std::max(totalWidth, size.width());
+        sizes.append(size);
+    }
+    totalWidth += margins.left() + margins.right();
+    int y = margins.top();
+    for (const QSize& size : sizes) {
+        const int x = (std::max(totalWidth, width) - size.width()) / 2;
+        m_layout.append(QRectF(x, y, size.width(), size.height()));
+        y += size.height() + pageSpacing();
+    }
+    return m_layout;
+}
+
+QRectF PdfDocumentView::pageRect(int page) const
+{
+    const QList<QRectF>& pages = layout();
+    if (page < 0 || page >= pages.size())
+        return {};
+    return pages[page].translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+}
+
+void PdfDocumentView::scrollTo(int value)
+{
+    ++m_quietScroll;
+    verticalScrollBar()->setValue(value);
+    --m_quietScroll;
+}
+
+void PdfDocumentView::goToPage(int page)
+{
+    const QList<QRectF>& pages = layout();
+    if (page < 0 || page >= pages.size())
+        return;
+    scrollTo(int(pages[page].top()) - documentMargins().top());
+    m_anchorPage = page;
+    m_anchorFraction = 0;
+    setCurrentPage(page);
+}
+
+int PdfDocumentView::pageAtScrollPosition() const
+{
+    const QList<QRectF>& pages = layout();
+    if (pages.isEmpty())
+        return 0;
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() >= bar->maximum())
+        return int(pages.size()) - 1;
+    const qreal top = bar->value() + documentMargins().top();
+    const auto after = std::upper_bound(pages.begin(), pages.end(), top,
+        [](qreal y, const QRectF& rect) { return y < rect.top(); });
+    return std::max(0, int(after - pages.begin()) - 1);
+}
+
+void PdfDocumentView::setCurrentPage(int page)
+{
+    if (page == m_currentPage)
+        return;
+    m_currentPage = page;
+    reportLater(page);
+}
+
+void PdfDocumentView::reportLater(qint64 page)
+{
+    // Never inside the update that caused it: the reader's state must not change while it draws.
+    QTimer::singleShot(0, this, [this, page] {
+        if (page == m_currentPage)
+            Q_EMIT pageChanged(page, pageCount());
+    });
+}
+
+void PdfDocumentView::rememberAnchor()
+{
+    const QList<QRectF>& pages = layout();
+    m_anchorPage = pageAtScrollPosition();
+    if (m_anchorPage < pages.size() && pages[m_anchorPage].height() > 0) {
+        const qreal top = verticalScrollBar()->value() + documentMargins().top();
+        m_anchorFraction = (top - pages[m_anchorPage].top()) / pages[m_anchorPage].height();
+    }
+}
+
+void PdfDocumentView::scrollContentsBy(int dx, int dy)
+{
+    QPdfView::scrollContentsBy(dx, dy);
+    if (m_quietScroll > 0 || !hasDocument())
+        return;
+    rememberAnchor();
+    setCurrentPage(pageAtScrollPosition());
+}
+
+void PdfDocumentView::keyPressEvent(QKeyEvent* event)
+{
+    // Home and End go to the first and last page, as in every reader; the rest scrolls.
+    if (hasDocument() && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        goToPage(event->key() == Qt::Key_Home ? 0 : pageCount() - 1);
+        event->accept();
+        return;
+    }
+    QPdfView::keyPressEvent(event);
+}
+
+void PdfDocumentView::resizeEvent(QResizeEvent* event)
+{
+    ++m_quietScroll;
+    QPdfView::resizeEvent(event);
+    --m_quietScroll;
+    if (!hasDocument())
+        return;
+    // Keep the same place in view when the width, and with it every page's height, changes.
+    const QList<QRectF>& pages = layout();
+    if (m_anchorPage < pages.size()) {
+        const QRectF& page = pages[m_anchorPage];
+        scrollTo(int(page.top() + m_anchorFraction * page.height()) - documentMargins().top());
+    }
+}
+
+void PdfDocumentView::selectMatch(int index)
+{
+    if (index < 0 || index >= m_matches.size())
+        return;
+    m_selected = index;
+    const PdfMatch& match = m_matches[index];
+    const QList<QRectF>& pages = layout();
+    if (match.page < pages.size() && match.page < m_pointSizes.size()) {
+        const QRectF page = pages[match.page];
+        const qreal scale = page.width() / std::max<qreal>(m_pointSizes[match.page].width(), 1);
+        QRectF area;
+        for (const QRectF& line : matchLines(index))
+            area |= line;
+        const qreal top = page.top() + area.top() * scale;
+        const qreal bottom = page.top() + area.bottom() * scale;
+        const int scroll = verticalScrollBar()->value();
+        const int height = viewport()->height();
+        if (area.isNull() || top < scroll || bottom > scroll + height) {
+            // Bring the match to the upper third, where the eye looks first; its page is then the
+            // page in view, even when the top of the view still shows the end of the one before.
+            scrollTo(int(top - height / 3.0));
+            rememberAnchor();
+            setCurrentPage(match.page);
+        }
+    }
+    viewport()->update();
+}
+
+const QList<QPolygonF>& PdfDocumentView::matchBounds(int index) const
+{
+    auto found = m_bounds.find(index);
+    if (found == m_bounds.end())
+        found = m_bounds.insert(index, m_finder.bounds(m_matches[index]));
+    return *found;
+}
+
+QList<QRectF> PdfDocumentView::matchLines(int index) const
+{
+    // The engine gives a box per glyph run; one box per line reads as one highlighted word.
+    QList<QRectF> lines;
+    for (const QPolygonF& polygon : matchBounds(index)) {
+        const QRectF box = polygon.boundingRect();
+        auto same = std::find_if(lines.begin(), lines.end(), [&](const QRectF& line) {
+            const qreal overlap = std::min(line.bottom(), box.bottom()) - std::max(line.top(), box.top());
+            return overlap > 0.5 * std::min(line.height(), box.height());
+        });
+        if (same != lines.end())
+            *same |= box;
+        else
+            lines.append(box);
+    }
+    return lines;
+}
+
+QImage PdfDocumentView::pageImage(int page, QSize size)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size * ratio;
+    if (const QImage* cached = m_pages.object(page); cached && cached->size() == pixels)
+        return *cached;
+    QImage image = m_document->render(page, pixels);
+    image.setDevicePixelRatio(ratio);
+    m_pages.insert(page, new QImage(image), qsizetype(image.sizeInBytes()));
+    return image;
+}
+
+void PdfDocumentView::prefetchNeighbours()
+{
+    if (m_prefetchQueued)
+        return;
+    m_prefetchQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_prefetchQueued = false;
+        const QList<QRectF>& pages = layout();
+        for (const int page : { m_currentPage + 1, m_currentPage + 2, m_currentPage - 1 }) {
+            if (page >= 0 && page < pages.size())
+                pageImage(page, pages[page].size().toSize());
+        }
+    });
+}
+
+void PdfDocumentView::paintEvent(QPaintEvent*)
+{
+    // The pages are drawn here rather than by the view's own renderer thread, whose pages arrive
+    // a frame or more after a scroll and show blank until then.
+    {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), kavoriPaper(Appearance::shared().scheme()));
+    }
+    if (!hasDocument())
+        return;
+    const QList<QRectF>& pages = layout();
+    {
+        QPainter painter(viewport());
+        const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        const QRectF visible = QRectF(viewport()->rect()).translated(scroll);
+        const auto first = std::lower_bound(pages.begin(), pages.end(), visible.top(),
+            [](const QRectF& rect, qreal y) { return rect.bottom() < y; });
+        for (auto it = first; it != pages.end() && it->top() <= visible.bottom(); ++it) {
+            const int page = int(it - pages.begin());
+            // A PDF page without a fill of its own is white paper, as in every viewer.
+            painter.fillRect(it->translated(-scroll), Qt::white);
+            painter.drawImage(it->topLeft() - scroll, pageImage(page, it->size().toSize()));
+        }
+    }
+    prefetchNeighbours();
+    if (m_matches.isEmpty())
+        return;
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const QColor accentColor = accent::color(m_accent, scheme);
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const QRectF visible = QRectF(viewport()->rect()).translated(-offset);
+    // Matches are in page order: draw only those of the pages in view.
+    auto first = std::lower_bound(m_matches.begin(), m_matches.end(), 0, [&](const PdfMatch& m, int) {
+        return m.page < pages.size() && pages[m.page].bottom() < visible.top();
+    });
+    for (auto it = first; it != m_matches.end(); ++it) {
+        if (it->page >= pages.size() || pages[it->page].top() > visible.bottom())
+            break;
+        const int index = int(it - m_matches.begin());
+        const QRectF page = pages[it->page];
+        const qreal scale = page.width() / std::max<qreal>(m_pointSizes[it->page].width(), 1);
+        const bool selected = index == m_selected;
+        for (const QRectF& line : matchLines(index)) {
+            const QRectF box = QRectF(page.topLeft() + offset + line.topLeft() * scale, line.size() * scale)
+                                   .adjusted(-2, -1.5, 2, 1.5);
+            painter.setPen(selected ? QPen(accentColor, 1.5) : Qt::NoPen);
+            painter.setBrush(withOpacity(accentColor, selected ? 0.35 : 0.18));
+            painter.drawRoundedRect(box, 3, 3);
+        }
+    }
+}
+
+} // namespace kavori

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "PdfTextFinder.h"
+#include "PdfViewCoordinator.h"
+#include "ui/KavoriAccent.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QPdfView>
+
+#include <optional>
+
+class QPdfDocument;
+
+namespace kavori {
+
+struct ReaderState;
+
+// The PDF of the document reader: all pages in one vertical scroll, fitted to the width, opened
+// at the reading place. It carries out the reader's page and match requests once per token,
+// finds text case-insensitively through the pages' text and draws the matches over the pages,
+// and reports every page change and every new find to the reader after the update that caused it.
+class PdfDocumentView : public QPdfView {
+    Q_OBJECT
+public:
+    PdfDocumentView(const QString& filePath, qint64 initialPage, KavoriAccent accent, QWidget* parent = nullptr);
+    ~PdfDocumentView() override;
+
+    // Acts on what is new in the reader's state: a page request, a changed find text, a step.
+    void apply(const ReaderState& state);
+
+    bool hasDocument() const;
+    int pageCount() const;
+    // The zero-based page last reported.
+    int currentPageIndex() const { return m_currentPage; }
+    const QList<PdfMatch>& matches() const { return m_matches; }
+    // The selected match, or -1.
+    int selectedMatch() const { return m_selected; }
+    // Where a page is drawn now, in viewport coordinates.
+    QRectF pageRect(int page) const;
+
+Q_SIGNALS:
+    void pageChanged(qint64 page, qint64 pageCount);
+    void searchUpdated(qint64 matchCount, qint64 matchIndex);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void applyColors();
+    void goToPage(int page);
+    void selectMatch(int index);
+    void scrollTo(int value);
+    // The page at the top of the viewport for the current scroll position.
+    int pageAtScrollPosition() const;
+    void setCurrentPage(int page);
+    void rememberAnchor();
+    void reportLater(qint64 page);
+    // Page rectangles in document coordinates for the current viewport width.
+    const QList<QRectF>& layout() const;
+    const QList<QPolygonF>& matchBounds(int index) const;
+    // The match's outline as one rectangle per line, in page points.
+    QList<QRectF> matchLines(int index) const;
+    // The page drawn at size, from the cache or rendered now.
+    QImage pageImage(int page, QSize size);
+    // Renders the pages next to the one in view while the application is idle.
+    void prefetchNeighbours();
+
+    QPdfDocument* m_document;
+    KavoriAccent m_accent;
+    PdfViewCoordinator m_coordinator;
+    PdfTextFinder m_finder;
+    QList<PdfMatch> m_matches;
+    int m_selected = -1;
+    int m_currentPage = 0;
+    QList<QSizeF> m_pointSizes;
+    // The page at the top and how far into it the view is, kept across a change of width.
+    int m_anchorPage = 0;
+    qreal m_anchorFraction = 0;
+    int m_quietScroll = 0;
+    mutable QList<QRectF> m_layout;
+    mutable int m_layoutWidth = -1;
+    mutable QHash<int, QList<QPolygonF>> m_bounds;
+    // Pages already drawn, so a page scrolled into view is never shown blank while the view's
+    // own renderer is still at work. Cost in bytes.
+    QCache<int, QImage> m_pages;
+    bool m_prefetchQueued = false;
+};
+
+} // namespace kavori

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QPolygonF>
+#include <QString>
+#include <QStringList>
+
+class QPdfDocument;
+
+namespace kavori {
+
+// One occurrence of a find text: its page and its place in that page's text.
+struct PdfMatch {
+    int page = 0;
+    int start = 0;
+    int length = 0;
+    bool operator==(const PdfMatch&) const = default;
+};
+
+// Finds every case-insensitive occurrence of a text in a PDF, in document order, through the
+// pages' text. Each page's text is read once and kept, so a find per keystroke only scans.
+class PdfTextFinder {
+public:
+    explicit PdfTextFinder(QPdfDocument* document);
+
+    QList<PdfMatch> find(const QString& text);
+    // Reads the text of up to count pages from page `from` on; returns the page to go on from.
+    int readAhead(int from, int count);
+    // The outline of a match on its page, in page points.
+    QList<QPolygonF> bounds(const PdfMatch& match) const;
+
+private:
+    const QString& pageText(int page);
+
+    QPdfDocument* m_document;
+    QStringList m_pageTexts;
+    QList<bool> m_read;
+};
+
+} // namespace kavori

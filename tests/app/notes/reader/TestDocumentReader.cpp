@@ -1,0 +1,260 @@
+#include "PdfFixture.h"
+#include "TempDir.h"
+#include "notes/DocumentLibrary.h"
+#include "reader/DocumentReaderView.h"
+#include "reader/FindCapsule.h"
+#include "reader/PageJumpPopover.h"
+#include "reader/PdfDocumentView.h"
+#include "reader/TextDocumentPage.h"
+#include "reader/TextPageView.h"
+#include "ui/KavoriButton.h"
+#include "ui/TokenLabel.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace kavori;
+
+namespace {
+
+// Every link target written into the page's text.
+QStringList anchorsOf(const QTextDocument* document)
+{
+    QStringList anchors;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor())
+                anchors << format.anchorHref();
+        }
+    }
+    return anchors;
+}
+
+} // namespace
+
+// The document reader driven as a user would: open, find, step, jump, close and reopen.
+class TestDocumentReader : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempDir> m_dir;
+    std::unique_ptr<DocumentLibrary> m_library;
+
+    std::unique_ptr<DocumentReaderView> open(const Document& document, bool* closed = nullptr)
+    {
+        auto reader = std::make_unique<DocumentReaderView>(document, *m_library, KavoriAccent::ocean, [closed] {
+            if (closed)
+                *closed = true;
+        });
+        reader->resize(1000, 760);
+        reader->show();
+        if (!QTest::qWaitForWindowExposed(reader.get()))
+            return nullptr;
+        return reader;
+    }
+
+    Document importPdf(int pages)
+    {
+        const QString path = m_dir->filePath(QStringLiteral("Lecture 3.pdf"));
+        test::writePdf(path, pages, [](int page) {
+            return (page == 3 || page == 7 || page == 9) ? QStringList { QStringLiteral("Photosynthesis makes sugar.") }
+                                                         : QStringList { QStringLiteral("Other matter.") };
+        });
+        return *m_library->importFile(path);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<test::TempDir>();
+        m_library = std::make_unique<DocumentLibrary>(m_dir->filePath(QStringLiteral("library")));
+    }
+    void cleanup()
+    {
+        m_library.reset();
+        m_dir.reset();
+    }
+
+    void findJumpCloseAndReopenAtTheRememberedPage()
+    {
+        const Document document = importPdf(12);
+        QCOMPARE(document.pageCount, std::optional<qint64>(12));
+        bool closed = false;
+        auto reader = open(document, &closed);
+        QVERIFY(reader);
+        QCOMPARE(reader->pageButton()->text(), QStringLiteral("Page 1/12"));
+        QVERIFY(!reader->previousButton()->isEnabled());
+        QVERIFY(reader->nextButton()->isEnabled());
+        QVERIFY(reader->matchCounter()->isHidden());
+
+        // Find, from the keyboard: Ctrl+F, then the word in other case.
+        QTest::keyClick(reader.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(reader->findCapsule()->field()->hasFocus());
+        QTest::keyClicks(reader->findCapsule()->field(), QStringLiteral("PHOTOSYNTHESIS"));
+        QTRY_COMPARE(reader->state().searchMatchCount, qint64(3));
+        QCOMPARE(reader->matchCounter()->text(), QStringLiteral("1 of 3"));
+        QVERIFY(reader->nextMatchButton()->isVisible());
+        QCOMPARE(reader->pdfView()->selectedMatch(), 0);
+        // The first match is on page 3: the view went there and the place was stored.
+        QTRY_COMPARE(reader->state().currentPage, qint64(2));
+        QCOMPARE(m_library->documents().front().lastPage, qint64(2));
+
+        QTest::keyClick(reader->findCapsule()->field(), Qt::Key_Return);
+        QCOMPARE(reader->matchCounter()->text(), QStringLiteral("2 of 3"));
+        QTRY_COMPARE(reader->state().currentPage, qint64(6));
+        QTest::mouseClick(reader->previousMatchButton(), Qt::LeftButton);
+        QTest::mouseClick(reader->previousMatchButton(), Qt::LeftButton);
+        QCOMPARE(reader->matchCounter()->text(), QStringLiteral("3 of 3"));
+        QCOMPARE(reader->pdfView()->selectedMatch(), 2);
+        QTRY_COMPARE(reader->state().currentPage, qint64(8));
+        // A trailing space is the same find: the selection stays.
+        QTest::keyClick(reader->findCapsule()->field(), Qt::Key_Space);
+        QTest::qWait(20);
+        QCOMPARE(reader->matchCounter()->text(), QStringLiteral("3 of 3"));
+
+        // Go to page 5 through the popover, from the keyboard.
+        QTest::mouseClick(reader->pageButton(), Qt::LeftButton);
+        QVERIFY(reader->state().showingJumpPopover);
+        QTRY_VERIFY(reader->pageJumpPopover()->isVisible());
+        QCOMPARE(reader->pageJumpPopover()->field()->text(), QStringLiteral("9"));
+        QCOMPARE(reader->pageJumpPopover()->field()->placeholderText(), QStringLiteral("1–12"));
+        reader->pageJumpPopover()->field()->setText(QStringLiteral(" 5 "));
+        QTest::keyClick(reader->pageJumpPopover()->field(), Qt::Key_Return);
+        QVERIFY(!reader->pageJumpPopover()->isVisible());
+        QVERIFY(!reader->state().showingJumpPopover);
+        QTRY_COMPARE(reader->pageButton()->text(), QStringLiteral("Page 5/12"));
+
+        // Input that is no number closes the popover and stays.
+        QTest::mouseClick(reader->pageButton(), Qt::LeftButton);
+        reader->pageJumpPopover()->field()->setText(QStringLiteral("7a"));
+        QTest::mouseClick(reader->pageJumpPopover()->goButton(), Qt::LeftButton);
+        QVERIFY(!reader->pageJumpPopover()->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(reader->state().currentPage, qint64(4));
+
+        // A number far beyond the end goes to the last page, which disables "next".
+        QTest::mouseClick(reader->pageButton(), Qt::LeftButton);
+        reader->pageJumpPopover()->field()->setText(QStringLiteral("9223372036854775807"));
+        QTest::keyClick(reader->pageJumpPopover()->field(), Qt::Key_Return);
+        QTRY_COMPARE(reader->state().currentPage, qint64(11));
+        QVERIFY(!reader->nextButton()->isEnabled());
+        QTest::mouseClick(reader->previousButton(), Qt::LeftButton);
+        QTRY_COMPARE(reader->state().currentPage, qint64(10));
+        QCOMPARE(m_library->documents().front().lastPage, qint64(10));
+
+        // Scrolling by hand is a page change too.
+        reader->pdfView()->verticalScrollBar()->setValue(int(reader->pdfView()->pageRect(3).top()
+            + reader->pdfView()->verticalScrollBar()->value()));
+        QTRY_COMPARE(reader->state().currentPage, qint64(3));
+
+        QTRY_VERIFY(reader->pdfView()->hasFocus());
+        QTest::keyClick(reader.get(), Qt::Key_BracketLeft, Qt::ControlModifier);
+        QVERIFY(closed);
+        reader.reset();
+
+        // Reopened from a library read afresh from disk, the reader starts where it was left.
+        m_library = std::make_unique<DocumentLibrary>(m_dir->filePath(QStringLiteral("library")));
+        QCOMPARE(m_library->documents().front().lastPage, qint64(3));
+        reader = open(m_library->documents().front());
+        QCOMPARE(reader->pageButton()->text(), QStringLiteral("Page 4/12"));
+        QTRY_COMPARE(reader->pdfView()->currentPageIndex(), 3);
+        QVERIFY(reader->pdfView()->pageRect(3).top() <= 12);
+        QVERIFY(reader->pdfView()->pageRect(3).bottom() > 100);
+
+        // A narrower window keeps the same page in view.
+        reader->resize(700, 760);
+        QTRY_COMPARE(reader->pdfView()->viewport()->width() < 700, true);
+        QVERIFY(reader->pdfView()->pageRect(3).top() <= 12);
+        QVERIFY(reader->pdfView()->pageRect(3).bottom() > 100);
+        QCOMPARE(reader->state().currentPage, qint64(3));
+
+        // The keyboard reads on: the pages take the keys, and End goes to the last page.
+        reader->pdfView()->setFocus();
+        const int before = reader->pdfView()->verticalScrollBar()->value();
+        QTest::keyClick(reader->pdfView(), Qt::Key_PageDown);
+        QVERIFY(reader->pdfView()->verticalScrollBar()->value() > before);
+        QTest::keyClick(reader->pdfView(), Qt::Key_End, Qt::ControlModifier);
+        QTRY_COMPARE(reader->state().currentPage, qint64(11));
+    }
+
+    void aPdfThatDoesNotOpenShowsNothingAndIgnoresRequests()
+    {
+        Document missing;
+        missing.id = QUuid::createUuid();
+        missing.name = QStringLiteral("Gone.pdf");
+        missing.pageCount = 6;
+        missing.lastPage = 2;
+        auto reader = open(missing);
+        QVERIFY(reader);
+        QVERIFY(!reader->pdfView()->hasDocument());
+        reader->findCapsule()->setText(QStringLiteral("cell"));
+        QTRY_VERIFY(reader->matchCounter()->isVisible());
+        QCOMPARE(reader->matchCounter()->text(), QStringLiteral("No matches"));
+        QVERIFY(!reader->nextMatchButton()->isVisible());
+        QTest::mouseClick(reader->nextButton(), Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(reader->pageButton()->text(), QStringLiteral("Page 3/6"));
+    }
+
+    void markdownIsFilteredAndNeverReadAsHtml()
+    {
+        const QString path = m_dir->write(QStringLiteral("Cells.md"),
+            "# Cells\n\nThe **cell** is the unit of *life*. See [notes](https://example.org/cells).\n\n"
+            "<b>Not bold</b> <img src=x onerror=alert(1)> [local](file:///etc/passwd) [app](kavori://settings)\n\n"
+            "## Walls\n\nPlants have a rigid wall.");
+        const Document document = *m_library->importFile(path);
+        auto reader = open(document);
+        QVERIFY(reader);
+        TextDocumentPage* page = reader->textPage();
+        QVERIFY(page);
+        page->finishRendering();
+        const QString shown = page->pageView()->document()->toPlainText();
+        QVERIFY(shown.contains(QStringLiteral("<b>Not bold</b> <img src=x onerror=alert(1)>")));
+        QVERIFY(shown.contains(QStringLiteral("The cell is the unit of life.")));
+        QVERIFY(!shown.contains(QStringLiteral("**")));
+        QCOMPARE(anchorsOf(page->pageView()->document()), QStringList { QStringLiteral("https://example.org/cells") });
+
+        QTest::keyClicks(page->filterCapsule()->field(), QStringLiteral("WALL"));
+        QCOMPARE(page->filteredBlocks(), QStringList({ QStringLiteral("## Walls"), QStringLiteral("Plants have a rigid wall.") }));
+        QVERIFY(page->filterCapsule()->clearButton()->isVisible());
+        QTest::keyClicks(page->filterCapsule()->field(), QStringLiteral("zzz"));
+        QCOMPARE(page->pageView()->document()->toPlainText(), QStringLiteral("No paragraphs match “WALLzzz”."));
+        QTest::mouseClick(page->filterCapsule()->clearButton(), Qt::LeftButton);
+        QCOMPARE(page->filteredBlocks().size(), 5);
+        QVERIFY(!page->filterCapsule()->clearButton()->isVisible());
+    }
+
+    void plainTextShowsBlocksAndItsOwnMessages()
+    {
+        const QString path = m_dir->write(QStringLiteral("Notes.txt"), "First *part*\r\n\r\n\r\nSecond part");
+        auto reader = open(*m_library->importFile(path));
+        TextDocumentPage* page = reader->textPage();
+        page->finishRendering();
+        QCOMPARE(page->pageView()->document()->toPlainText(), QStringLiteral("First *part*\n\nSecond part"));
+        page->setSearchQuery(QStringLiteral("third"));
+        QCOMPARE(page->pageView()->document()->toPlainText(), QStringLiteral("No text matches “third”."));
+    }
+
+    void aTextThatCannotBeLoadedShowsWhy()
+    {
+        Document missing;
+        missing.id = QUuid::createUuid();
+        missing.name = QStringLiteral("Gone.md");
+        missing.kind = DocumentKind::markdown;
+        auto reader = open(missing);
+        TextDocumentPage* page = reader->textPage();
+        QVERIFY(page->loadError());
+        QCOMPARE(page->pageView()->document()->toPlainText(), *page->loadError());
+        page->setSearchQuery(QStringLiteral("x"));
+        QCOMPARE(page->pageView()->document()->toPlainText(), *page->loadError());
+    }
+};
+
+QTEST_MAIN(TestDocumentReader)
+#include "TestDocumentReader.moc"

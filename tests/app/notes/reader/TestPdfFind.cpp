@@ -1,0 +1,173 @@
+#include "PdfFixture.h"
+#include "reader/PdfTextFinder.h"
+#include "reader/PdfViewCoordinator.h"
+#include "TempDir.h"
+
+#include <QPdfDocument>
+#include <QTest>
+
+#include <limits>
+
+using namespace kavori;
+
+// Find through the pages' text, and what the PDF view does with the reader's requests.
+class TestPdfFind : public QObject {
+    Q_OBJECT
+
+    test::TempDir m_dir;
+    QString m_pdf;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_pdf = m_dir.filePath(QStringLiteral("cells.pdf"));
+        QVERIFY(test::writePdf(m_pdf, 4, [](int page) {
+            switch (page) {
+            case 1: return QStringList { QStringLiteral("The CELL is the unit of life.") };
+            case 3: return QStringList { QStringLiteral("A cell wall; another cell."), QStringLiteral("Cellular respiration.") };
+            default: return QStringList { QStringLiteral("Nothing here.") };
+            }
+        }));
+    }
+
+    void findsEveryOccurrenceInDocumentOrder()
+    {
+        QPdfDocument document;
+        QCOMPARE(document.load(m_pdf), QPdfDocument::Error::None);
+        PdfTextFinder finder(&document);
+        const QList<PdfMatch> matches = finder.find(QStringLiteral("cell"));
+        QCOMPARE(matches.size(), 4);
+        QCOMPARE(matches[0].page, 0);
+        QCOMPARE(matches[1].page, 2);
+        QCOMPARE(matches[3].page, 2);
+        QVERIFY(matches[1].start < matches[2].start);
+        // The outline of a match lies on its page.
+        const QList<QPolygonF> bounds = finder.bounds(matches[0]);
+        QVERIFY(!bounds.isEmpty());
+        const QRectF box = bounds.first().boundingRect();
+        QVERIFY(box.width() > 5 && box.height() > 5);
+        QVERIFY(QRectF(QPointF(), document.pagePointSize(0)).contains(box));
+        QCOMPARE(document.getSelectionAtIndex(0, matches[0].start, matches[0].length).text().toLower(), QStringLiteral("cell"));
+    }
+
+    void findEdges_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("upper case finds lower") << "CELLULAR" << 1;
+        QTest::newRow("page words") << "page" << 4;
+        QTest::newRow("no match") << "zebra" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void findEdges()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QPdfDocument document;
+        document.load(m_pdf);
+        PdfTextFinder finder(&document);
+        QCOMPARE(finder.find(text).size(), count);
+    }
+
+    void findWithoutDocumentFindsNothing()
+    {
+        QPdfDocument broken;
+        broken.load(m_dir.write(QStringLiteral("broken.pdf"), "not a pdf"));
+        PdfTextFinder finder(&broken);
+        QVERIFY(finder.find(QStringLiteral("cell")).isEmpty());
+    }
+
+    void openingPage_data()
+    {
+        QTest::addColumn<qint64>("initial");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("page");
+        QTest::newRow("stored page") << qint64(3) << 12 << 3;
+        QTest::newRow("beyond the last") << qint64(40) << 12 << 11;
+        QTest::newRow("negative") << qint64(-2) << 12 << 0;
+        QTest::newRow("64-bit max") << std::numeric_limits<qint64>::max() << 12 << 11;
+        QTest::newRow("no pages") << qint64(5) << 0 << 0;
+    }
+    void openingPage()
+    {
+        QFETCH(qint64, initial);
+        QFETCH(int, count);
+        QFETCH(int, page);
+        QCOMPARE(PdfViewCoordinator::openingPage(initial, count), page);
+    }
+
+    void pageRequestsActOncePerToken()
+    {
+        PdfViewCoordinator coordinator;
+        const QUuid idle = QUuid::createUuid();
+        QCOMPARE(coordinator.takePageJump(std::nullopt, idle, 12), std::nullopt);
+        const QUuid first = QUuid::createUuid();
+        QCOMPARE(coordinator.takePageJump(5, first, 12), std::optional<int>(5));
+        QCOMPARE(coordinator.takePageJump(5, first, 12), std::nullopt);
+        QCOMPARE(coordinator.takePageJump(5, QUuid::createUuid(), 12), std::optional<int>(5));
+        QCOMPARE(coordinator.takePageJump(99, QUuid::createUuid(), 12), std::optional<int>(11));
+        QCOMPARE(coordinator.takePageJump(-3, QUuid::createUuid(), 12), std::optional<int>(0));
+        // Without a document the token is taken and nothing moves.
+        const QUuid empty = QUuid::createUuid();
+        QCOMPARE(coordinator.takePageJump(2, empty, 0), std::nullopt);
+        QCOMPARE(coordinator.takePageJump(2, empty, 12), std::nullopt);
+    }
+
+    void searchRunsOnlyWhenTheTrimmedTextChanges()
+    {
+        PdfViewCoordinator coordinator;
+        int finds = 0;
+        auto find = [&](const QString& text) {
+            ++finds;
+            return text == QStringLiteral("cell") ? qint64(3) : qint64(0);
+        };
+        QUuid token = QUuid::createUuid();
+        // The reader's first description, with nothing typed, neither finds nor steps.
+        auto step = coordinator.syncSearch(QString(), 0, token, true, find);
+        QVERIFY(!step.foundCount && !step.select);
+
+        step = coordinator.syncSearch(QStringLiteral("cell"), 2, token, true, find);
+        QCOMPARE(step.foundCount, std::optional<qint64>(3));
+        QCOMPARE(step.select, std::optional<qint64>(0));
+        QCOMPARE(finds, 1);
+
+        // A trailing space changes nothing.
+        step = coordinator.syncSearch(QStringLiteral("cell "), 2, token, true, find);
+        QVERIFY(!step.foundCount && !step.select);
+        QCOMPARE(finds, 1);
+
+        // A step selects the requested match, clamped to the last.
+        step = coordinator.syncSearch(QStringLiteral("cell"), 7, QUuid::createUuid(), true, find);
+        QCOMPARE(step.select, std::optional<qint64>(2));
+        QVERIFY(!step.foundCount);
+
+        // A changed text with a pending step selects the first match of the new text.
+        token = QUuid::createUuid();
+        step = coordinator.syncSearch(QStringLiteral("zebra"), 1, token, true, find);
+        QCOMPARE(step.foundCount, std::optional<qint64>(0));
+        QVERIFY(!step.select);
+        step = coordinator.syncSearch(QStringLiteral("zebra"), 1, QUuid::createUuid(), true, find);
+        QVERIFY(!step.select);
+
+        // Clearing reports no matches without searching.
+        step = coordinator.syncSearch(QString(), 0, token, true, find);
+        QCOMPARE(step.foundCount, std::optional<qint64>(0));
+        QCOMPARE(finds, 2);
+    }
+
+    void searchWithoutDocumentReportsNoMatches()
+    {
+        PdfViewCoordinator coordinator;
+        bool called = false;
+        const auto step = coordinator.syncSearch(QStringLiteral("cell"), 0, QUuid::createUuid(), false,
+            [&](const QString&) {
+                called = true;
+                return qint64(5);
+            });
+        QCOMPARE(step.foundCount, std::optional<qint64>(0));
+        QVERIFY(!called);
+    }
+};
+
+QTEST_MAIN(TestPdfFind)
+#include "TestPdfFind.moc"
