@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where lecture recordings live and what they are called. A page refers to its recording by file
+// name only; the folder is always the recordings folder.
+namespace kavori::lectureRecordings {
+
+// "Kavori/Recordings" in the user's data folder (the temporary folder when there is none),
+// created on every call; a failure to create it is left to the recorder to report.
+QString directory();
+
+// "lecture-<page id of letters, digits, _ and ->-<seconds>.m4a"; "page" stands in for an id with
+// nothing usable in it. unixSeconds is cut toward zero.
+QString fileName(const QString& pageID, double unixSeconds);
+
+// The name for a new recording in folder: a name that exists already takes the next free
+// seconds value, so a recording never replaces another.
+QString freeFileName(const QString& folder, const QString& pageID, double unixSeconds);
+
+// Whether a name read from a notebook is a plain file name that stays inside the folder (no
+// separators, no "." or "..", no control characters).
+bool isPlainFileName(const QString& name);
+
+// The full path of a page's recording, or none when the name is not a plain file name.
+std::optional<QString> pathIn(const QString& folder, const QString& name);
+
+} // namespace kavori::lectureRecordings

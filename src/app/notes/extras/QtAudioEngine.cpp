@@ -1,0 +1,134 @@
+#include "QtAudioEngine.h"
+
+#include <QAudioDevice>
+#include <QAudioInput>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QMediaFormat>
+#include <QMediaPlayer>
+#include <QMediaRecorder>
+#include <QMetaObject>
+#include <QUrl>
+
+namespace kavori {
+
+namespace {
+
+constexpr int sampleRate = 44100;
+
+class QtAudioRecorder final : public AudioRecorder {
+public:
+    explicit QtAudioRecorder(const QString& filePath)
+    {
+        m_session.setAudioInput(&m_input);
+        m_session.setRecorder(&m_recorder);
+        QMediaFormat format(QMediaFormat::MPEG4);
+        format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
+        m_recorder.setMediaFormat(format);
+        m_recorder.setAudioChannelCount(1);
+        m_recorder.setAudioSampleRate(sampleRate);
+        m_recorder.setQuality(QMediaRecorder::HighQuality);
+        m_recorder.setEncodingMode(QMediaRecorder::ConstantQualityEncoding);
+        m_recorder.setOutputLocation(QUrl::fromLocalFile(filePath));
+        QObject::connect(&m_recorder, &QMediaRecorder::errorOccurred, &m_recorder, [this] {
+            if (m_started && onFinished)
+                onFinished(false);
+        });
+    }
+
+    bool record() override
+    {
+        if (QMediaDevices::audioInputs().isEmpty() || m_input.device().isNull())
+            return false;
+        m_recorder.record();
+        m_started = m_recorder.error() == QMediaRecorder::NoError;
+        return m_started;
+    }
+
+    void stop() override
+    {
+        m_started = false;
+        m_recorder.stop();
+    }
+
+    double currentTime() const override { return double(m_recorder.duration()) / 1000.0; }
+
+private:
+    QMediaCaptureSession m_session;
+    QAudioInput m_input;
+    QMediaRecorder m_recorder;
+    bool m_started = false;
+};
+
+class QtAudioPlayer final : public AudioPlayer {
+public:
+    explicit QtAudioPlayer(const QString& filePath)
+    {
+        m_player.setAudioOutput(&m_output);
+        QObject::connect(&m_player, &QMediaPlayer::durationChanged, &m_player, [this](qint64 ms) {
+            if (ms > 0 && onDurationKnown)
+                onDurationKnown(double(ms) / 1000.0);
+        });
+        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player, [this](QMediaPlayer::MediaStatus s) {
+            if (s == QMediaPlayer::EndOfMedia && onFinished)
+                onFinished();
+        });
+        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
+            [this](QMediaPlayer::Error, const QString& description) {
+                if (onFailed)
+                    onFailed(description);
+            });
+        m_player.setSource(QUrl::fromLocalFile(filePath));
+    }
+
+    double duration() const override { return double(m_player.duration()) / 1000.0; }
+
+    bool play() override
+    {
+        if (m_player.error() != QMediaPlayer::NoError)
+            return false;
+        m_player.setPosition(0);
+        m_player.play();
+        return m_player.error() == QMediaPlayer::NoError;
+    }
+
+    void stop() override { m_player.stop(); }
+    double currentTime() const override { return double(m_player.position()) / 1000.0; }
+
+private:
+    QAudioOutput m_output;
+    QMediaPlayer m_player;
+};
+
+} // namespace
+
+MicrophoneAccess QtAudioEngine::microphoneAccess() const
+{
+    return MicrophoneAccess::authorized;
+}
+
+void QtAudioEngine::requestMicrophoneAccess(QObject* context, std::function<void(bool granted)> answer)
+{
+    QMetaObject::invokeMethod(context, [answer = std::move(answer)] { answer(true); }, Qt::QueuedConnection);
+}
+
+AudioMade<AudioRecorder> QtAudioEngine::makeRecorder(const QString& filePath)
+{
+    QMediaFormat format(QMediaFormat::MPEG4);
+    format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
+    if (!format.isSupported(QMediaFormat::Encode))
+        return { nullptr, QObject::tr("This system cannot write AAC audio in MPEG-4 files.") };
+    return { std::make_unique<QtAudioRecorder>(filePath), QString() };
+}
+
+AudioMade<AudioPlayer> QtAudioEngine::makePlayer(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    if (!file.isFile() || !file.isReadable())
+        return { nullptr, QObject::tr("The file cannot be read.") };
+    return { std::make_unique<QtAudioPlayer>(filePath), QString() };
+}
+
+} // namespace kavori

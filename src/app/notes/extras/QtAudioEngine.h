@@ -1,0 +1,18 @@
+#pragma once
+
+#include "AudioEngine.h"
+
+namespace kavori {
+
+// The audio seam on QtMultimedia: a capture session with the default microphone feeding a media
+// recorder, and a media player with the default output. The desktop asks no permission of its
+// own, so access counts as granted; a computer without a microphone fails to start recording.
+class QtAudioEngine final : public AudioEngine {
+public:
+    MicrophoneAccess microphoneAccess() const override;
+    void requestMicrophoneAccess(QObject* context, std::function<void(bool granted)> answer) override;
+    AudioMade<AudioRecorder> makeRecorder(const QString& filePath) override;
+    AudioMade<AudioPlayer> makePlayer(const QString& filePath) override;
+};
+
+} // namespace kavori

@@ -1,0 +1,48 @@
+#include "SheetParts.h"
+
+#include "ContainerWell.h"
+#include "ui/KavoriFont.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QShortcut>
+
+namespace kavori::sheetParts {
+
+QWidget* fieldWell(const QString& placeholder, QLineEdit** field, QWidget* parent)
+{
+    auto* well = new ContainerWell(10, parent);
+    auto* row = new QHBoxLayout(well);
+    row->setContentsMargins(12, 9, 12, 9);
+    auto* edit = new QLineEdit(well);
+    edit->setFrame(false);
+    edit->setPlaceholderText(placeholder);
+    edit->setFont(KavoriFont::bodyMedium());
+    edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    row->addWidget(edit);
+    well->setFocusProxy(edit);
+    *field = edit;
+    return well;
+}
+
+void copyPlainText(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    auto* data = new QMimeData;
+    data->setText(text);
+    clipboard->setMimeData(data);
+}
+
+void onEscape(QWidget* sheet, std::function<void()> action)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, sheet, std::move(action));
+}
+
+} // namespace kavori::sheetParts

@@ -1,0 +1,495 @@
+// Lecture audio: recording names, the controller over a fake audio seam, and the bar's texts.
+#include "FakeAudioEngine.h"
+#include "FakeClock.h"
+#include "LectureAudioBar.h"
+#include "LectureAudioBarRules.h"
+#include "LectureAudioController.h"
+#include "LectureRecordings.h"
+#include "QtAudioEngine.h"
+#include "TempDir.h"
+#include "ui/KavoriButton.h"
+
+#include <QDir>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kavori;
+using kavori::test::FakeAudioEngine;
+using kavori::test::FakeClock;
+
+namespace {
+
+// 2025-01-01 00:00:00 UTC, the fake clock's start.
+constexpr qint64 startSeconds = 1735689600;
+
+struct Harness {
+    kavori::test::TempDir dir;
+    FakeClock clock;
+    FakeAudioEngine engine;
+    std::unique_ptr<LectureAudioController> controller;
+    std::vector<QString> saved;
+
+    Harness() { controller = std::make_unique<LectureAudioController>(engine, clock, dir.path()); }
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    void start(const QString& pageID = QStringLiteral("p1"))
+    {
+        controller->startRecording(pageID, [this](const QString& name) { saved.push_back(name); });
+    }
+};
+
+} // namespace
+
+class TestLectureAudio : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { kavori::test::useIsolatedStandardPaths(); }
+
+    void recordingNames_data()
+    {
+        QTest::addColumn<QString>("pageID");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("filtered") << "p-7/a.b" << 987.6 << "lecture-p-7ab-987.m4a";
+        QTest::newRow("underscore kept") << "Page_2" << 5.0 << "lecture-Page_2-5.m4a";
+        QTest::newRow("nothing usable") << "é/ü." << 12.0 << "lecture-page-12.m4a";
+        QTest::newRow("empty") << "" << 1.9 << "lecture-page-1.m4a";
+    }
+    void recordingNames()
+    {
+        QFETCH(QString, pageID);
+        QFETCH(double, seconds);
+        QFETCH(QString, name);
+        QCOMPARE(lectureRecordings::fileName(pageID, seconds), name);
+    }
+
+    void aNameInUseTakesTheNextFreeSecond()
+    {
+        kavori::test::TempDir dir;
+        dir.write(QStringLiteral("lecture-p1-100.m4a"), "a");
+        dir.write(QStringLiteral("lecture-p1-101.m4a"), "b");
+        QCOMPARE(lectureRecordings::freeFileName(dir.path(), QStringLiteral("p1"), 100.4),
+            QStringLiteral("lecture-p1-102.m4a"));
+        QCOMPARE(lectureRecordings::freeFileName(dir.path(), QStringLiteral("p2"), 100.4),
+            QStringLiteral("lecture-p2-100.m4a"));
+    }
+
+    void plainFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("recording") << "lecture-p1-5.m4a" << true;
+        QTest::newRow("parent") << ".." << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("climbs out") << "../../.bashrc" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("backslash") << "a\\b.m4a" << false;
+        QTest::newRow("control") << QStringLiteral("a\nb.m4a") << false;
+    }
+    void plainFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(lectureRecordings::isPlainFileName(name), plain);
+        QCOMPARE(lectureRecordings::pathIn(QStringLiteral("/r"), name).has_value(), plain);
+    }
+
+    void formatTime_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "00:00";
+        QTest::newRow("floor") << 59.9 << "00:59";
+        QTest::newRow("minute") << 61.99 << "01:01";
+        QTest::newRow("hour") << 3600.0 << "60:00";
+        QTest::newRow("past an hour") << 3725.0 << "62:05";
+        QTest::newRow("negative") << -5.0 << "00:00";
+        QTest::newRow("not a number") << std::nan("") << "00:00";
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "00:00";
+    }
+    void formatTime()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(LectureAudioController::formatTime(seconds), text);
+    }
+
+    void recordStopAndPlay()
+    {
+        Harness h;
+        h.start(QStringLiteral("p-1"));
+        QVERIFY(h.controller->isRecording());
+        const QString name = QStringLiteral("lecture-p-1-%1.m4a").arg(startSeconds);
+        QCOMPARE(h.engine.recordedPaths, std::vector<QString> { h.path(name) });
+
+        // The timer copies the recorder's time every quarter second.
+        h.engine.recorderTime = 1.2;
+        h.clock.advance(std::chrono::milliseconds(249));
+        QCOMPARE(h.controller->elapsedSeconds(), 0.0);
+        h.clock.advance(std::chrono::milliseconds(1));
+        QCOMPARE(h.controller->elapsedSeconds(), 1.2);
+
+        h.engine.recorderTime = 2.4;
+        h.controller->stopRecording();
+        QVERIFY(!h.controller->isRecording());
+        QCOMPARE(h.saved, std::vector<QString> { name });
+        QCOMPARE(h.controller->currentFileName(), std::optional(name));
+        QCOMPARE(h.controller->totalDuration(), 2.4);
+        QCOMPARE(h.controller->elapsedSeconds(), 0.0);
+        QCOMPARE(h.clock.pendingCount(), 0);
+        h.controller->stopRecording();
+        QCOMPARE(h.saved.size(), size_t(1));
+
+        h.engine.durations.insert(h.path(name), 90);
+        h.engine.playerTime = 7;
+        h.controller->togglePlayback();
+        QVERIFY(h.controller->isPlaying());
+        QCOMPARE(h.controller->totalDuration(), 90.0);
+        h.clock.advance(std::chrono::milliseconds(250));
+        QCOMPARE(h.controller->elapsedSeconds(), 7.0);
+        h.engine.finishPlaying();
+        QTRY_VERIFY(!h.controller->isPlaying());
+        QCOMPARE(h.controller->elapsedSeconds(), 0.0);
+        QCOMPARE(h.controller->currentFileName(), std::optional(name));
+        QCOMPARE(h.controller->totalDuration(), 90.0);
+        QCOMPARE(h.clock.pendingCount(), 0);
+    }
+
+    void aSecondRecordingInTheSameSecondGetsItsOwnFile()
+    {
+        Harness h;
+        h.start();
+        h.controller->stopRecording();
+        h.start();
+        h.controller->stopRecording();
+        QCOMPARE(h.saved.size(), size_t(2));
+        QCOMPARE(h.saved[0], QStringLiteral("lecture-p1-%1.m4a").arg(startSeconds));
+        QCOMPARE(h.saved[1], QStringLiteral("lecture-p1-%1.m4a").arg(startSeconds + 1));
+    }
+
+    void togglePlaybackStopsAndStartsAgainFromZero()
+    {
+        Harness h;
+        h.dir.write(QStringLiteral("a.m4a"), "x");
+        h.controller->syncPageRecording(QStringLiteral("a.m4a"));
+        h.controller->togglePlayback();
+        h.engine.playerTime = 3;
+        h.clock.advance(std::chrono::milliseconds(500));
+        QCOMPARE(h.controller->elapsedSeconds(), 3.0);
+        h.controller->togglePlayback();
+        QVERIFY(!h.controller->isPlaying());
+        QCOMPARE(h.controller->elapsedSeconds(), 0.0);
+        h.controller->togglePlayback();
+        QVERIFY(h.controller->isPlaying());
+        QCOMPARE(h.controller->elapsedSeconds(), 0.0);
+    }
+
+    void syncFollowsThePageButNotWhileRecording()
+    {
+        Harness h;
+        h.dir.write(QStringLiteral("a.m4a"), "x");
+        h.engine.durations.insert(h.path(QStringLiteral("a.m4a")), 30);
+        h.controller->syncPageRecording(QStringLiteral("a.m4a"));
+        QCOMPARE(h.controller->totalDuration(), 30.0);
+        const int made = h.engine.playersMade;
+        h.controller->syncPageRecording(QStringLiteral("a.m4a"));
+        QCOMPARE(h.engine.playersMade, made);
+
+        h.controller->syncPageRecording(QStringLiteral("missing.m4a"));
+        QCOMPARE(h.controller->currentFileName(), std::optional(QStringLiteral("missing.m4a")));
+        QCOMPARE(h.controller->totalDuration(), 0.0);
+        h.controller->togglePlayback();
+        QCOMPARE(h.controller->errorMessage(), std::optional(QStringLiteral("Audio file not found on this computer.")));
+        QVERIFY(!h.controller->isPlaying());
+
+        h.start();
+        h.controller->syncPageRecording(QStringLiteral("a.m4a"));
+        QCOMPARE(h.controller->currentFileName(), std::optional(QStringLiteral("missing.m4a")));
+        QVERIFY(h.controller->isRecording());
+    }
+
+    void aNameFromANotebookStaysInsideTheFolder()
+    {
+        Harness h;
+        // A file outside the recordings folder that the name would reach.
+        kavori::test::TempDir outside;
+        const QString target = outside.write(QStringLiteral("secret.m4a"), "x");
+        const QString climbing = QDir(h.dir.path()).relativeFilePath(target);
+        QVERIFY(climbing.startsWith(QLatin1String("..")));
+        h.controller->syncPageRecording(climbing);
+        QCOMPARE(h.controller->totalDuration(), 0.0);
+        h.controller->togglePlayback();
+        QCOMPARE(h.engine.playersMade, 0);
+        QCOMPARE(h.controller->errorMessage(), std::optional(QStringLiteral("Audio file not found on this computer.")));
+    }
+
+    void failuresSetTheirText_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<QString>("recorderError");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("denied") << int(MicrophoneAccess::denied) << "" << true
+                                << "Microphone access is disabled in System Settings.";
+        QTest::newRow("restricted") << int(MicrophoneAccess::restricted) << "" << true
+                                    << "Microphone access is disabled in System Settings.";
+        QTest::newRow("no recorder") << int(MicrophoneAccess::authorized) << "No encoder." << true
+                                     << "Recording failed: No encoder.";
+        QTest::newRow("no microphone") << int(MicrophoneAccess::authorized) << "" << false
+                                       << "Could not start microphone recording.";
+    }
+    void failuresSetTheirText()
+    {
+        QFETCH(int, access);
+        QFETCH(QString, recorderError);
+        QFETCH(bool, starts);
+        QFETCH(QString, message);
+        Harness h;
+        h.dir.write(QStringLiteral("a.m4a"), "x");
+        h.controller->syncPageRecording(QStringLiteral("a.m4a"));
+        h.controller->togglePlayback();
+        QVERIFY(h.controller->isPlaying());
+        h.engine.access = MicrophoneAccess(access);
+        h.engine.recorderError = recorderError;
+        h.engine.recordStarts = starts;
+        h.start();
+        // A failed start has stopped the playback all the same.
+        QVERIFY(!h.controller->isPlaying());
+        QVERIFY(!h.controller->isRecording());
+        QCOMPARE(h.controller->errorMessage(), std::optional(message));
+        QVERIFY(h.saved.empty());
+    }
+
+    void playbackFailures_data()
+    {
+        QTest::addColumn<QString>("playerError");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no player") << "Unreadable." << true << "Playback failed: Unreadable.";
+        QTest::newRow("does not start") << "" << false << "Could not play lecture audio.";
+    }
+    void playbackFailures()
+    {
+        QFETCH(QString, playerError);
+        QFETCH(bool, starts);
+        QFETCH(QString, message);
+        Harness h;
+        h.dir.write(QStringLiteral("a.m4a"), "x");
+        h.controller->syncPageRecording(QStringLiteral("a.m4a"));
+        h.engine.playerError = playerError;
+        h.engine.playStarts = starts;
+        h.controller->togglePlayback();
+        QVERIFY(!h.controller->isPlaying());
+        QCOMPARE(h.controller->errorMessage(), std::optional(message));
+        // The next press clears the line first.
+        h.engine.playerError.clear();
+        h.engine.playStarts = true;
+        h.controller->togglePlayback();
+        QCOMPARE(h.controller->errorMessage(), std::nullopt);
+    }
+
+    void anUnsuccessfulFinishKeepsRecording()
+    {
+        Harness h;
+        h.start();
+        h.engine.recorder->onFinished(false);
+        QTRY_COMPARE(h.controller->errorMessage(), std::optional(QStringLiteral("Recording ended unexpectedly.")));
+        QVERIFY(h.controller->isRecording());
+    }
+
+    void thePermissionQuestion()
+    {
+        Harness h;
+        h.engine.access = MicrophoneAccess::notDetermined;
+        h.start();
+        QVERIFY(h.controller->isWaitingForMicrophone());
+        // A second start while the first waits is ignored.
+        h.start(QStringLiteral("other"));
+        QCOMPARE(h.engine.permissionRequests, 1);
+        h.engine.answerPermission(false);
+        QCOMPARE(h.controller->errorMessage(),
+            std::optional(QStringLiteral("Microphone permission is required to record lectures.")));
+        QVERIFY(!h.controller->isRecording());
+
+        h.start();
+        h.engine.answerPermission(true);
+        QVERIFY(h.controller->isRecording());
+        QCOMPARE(h.engine.recordedPaths.size(), size_t(1));
+        QVERIFY(h.engine.recordedPaths[0].endsWith(QStringLiteral("lecture-p1-%1.m4a").arg(startSeconds)));
+    }
+
+    void aBarClosedWhileWaitingRecordsNothing()
+    {
+        kavori::test::TempDir dir;
+        FakeClock clock;
+        FakeAudioEngine engine;
+        engine.access = MicrophoneAccess::notDetermined;
+        std::vector<QString> saved;
+        bool closed = false;
+        {
+            LectureAudioBar bar(engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
+                [&](const QString& n) { saved.push_back(n); }, [&] { closed = true; }, dir.path());
+            bar.recordButton()->click();
+            QVERIFY(bar.controller().isWaitingForMicrophone());
+            bar.closeButton()->click();
+            QVERIFY(closed);
+            engine.answerPermission(true);
+            QVERIFY(!bar.controller().isRecording());
+        }
+        QVERIFY(engine.recordedPaths.empty());
+        QVERIFY(saved.empty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void barTexts_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("playback");
+        QTest::newRow("no recording") << false << false << 0.0 << 0.0 << false << "Record lecture" << "00:00"
+                                      << "Record" << "";
+        QTest::newRow("page's file") << false << false << 0.0 << 90.0 << true << "Lecture audio" << "01:30"
+                                     << "Re-record" << "Play";
+        QTest::newRow("unreadable file") << false << false << 0.0 << 0.0 << true << "Lecture audio" << "00:00"
+                                         << "Re-record" << "Play";
+        QTest::newRow("recording") << true << false << 4502.0 << 90.0 << true << "Recording lecture…" << "75:02"
+                                   << "Stop" << "";
+        QTest::newRow("playing") << false << true << 7.4 << 90.0 << true << "Lecture audio" << "00:07 / 01:30"
+                                 << "Re-record" << "Stop";
+    }
+    void barTexts()
+    {
+        QFETCH(bool, recording);
+        QFETCH(bool, playing);
+        QFETCH(double, elapsed);
+        QFETCH(double, total);
+        QFETCH(bool, hasFile);
+        const lectureAudioBar::State s { recording, playing, elapsed, total, hasFile };
+        QTEST(lectureAudioBar::title(s), "title");
+        QTEST(lectureAudioBar::timerLabel(s), "timer");
+        QTEST(lectureAudioBar::recordButtonTitle(s), "record");
+        QTEST(lectureAudioBar::playbackButtonTitle(s).value_or(QString()), "playback");
+    }
+
+    void theBarRecordsAttachesAndPlays()
+    {
+        kavori::test::TempDir dir;
+        FakeClock clock;
+        FakeAudioEngine engine;
+        std::vector<QString> savedOnFirstPage;
+        LectureAudioBar bar(engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
+            [&](const QString& n) { savedOnFirstPage.push_back(n); }, [] {}, dir.path());
+        bar.resize(700, 45);
+        bar.show();
+        QCOMPARE(bar.titleText(), QStringLiteral("Record lecture"));
+        QCOMPARE(bar.timerText(), QStringLiteral("00:00"));
+        QVERIFY(!bar.playbackButton());
+        QCOMPARE(bar.recordButton()->text(), QStringLiteral("Record"));
+
+        bar.recordButton()->click();
+        QCOMPARE(bar.titleText(), QStringLiteral("Recording lecture…"));
+        QVERIFY(!bar.playbackButton());
+        QCOMPARE(bar.recordButton()->text(), QStringLiteral("Stop"));
+        engine.recorderTime = 3.3;
+        clock.advance(std::chrono::milliseconds(250));
+        QCOMPARE(bar.timerText(), QStringLiteral("00:03"));
+
+        // Turning the page mid-way keeps recording, and the file belongs to the first page.
+        bar.setPage(QStringLiteral("p2"), std::nullopt);
+        bar.setOnRecordingSaved([](const QString&) { QFAIL("the second page's callback"); });
+        QVERIFY(bar.controller().isRecording());
+        engine.recorderTime = 5;
+        bar.recordButton()->click();
+        QCOMPARE(savedOnFirstPage.size(), size_t(1));
+        QCOMPARE(bar.titleText(), QStringLiteral("Lecture audio"));
+        QCOMPARE(bar.timerText(), QStringLiteral("00:05"));
+        QCOMPARE(bar.recordButton()->text(), QStringLiteral("Re-record"));
+        QVERIFY(bar.playbackButton());
+        QCOMPARE(bar.playbackButton()->text(), QStringLiteral("Play"));
+
+        bar.playbackButton()->click();
+        QCOMPARE(bar.playbackButton()->text(), QStringLiteral("Stop"));
+        engine.playerTime = 2;
+        clock.advance(std::chrono::milliseconds(250));
+        QCOMPARE(bar.timerText(), QStringLiteral("00:02 / 00:05"));
+        engine.finishPlaying();
+        QTRY_COMPARE(bar.playbackButton()->text(), QStringLiteral("Play"));
+        QCOMPARE(bar.timerText(), QStringLiteral("00:05"));
+
+        // Another page with another recording name stops nothing running but follows the page.
+        bar.setPage(QStringLiteral("p3"), QStringLiteral("gone.m4a"));
+        bar.playbackButton()->click();
+        QCOMPARE(bar.errorText(), QStringLiteral("Audio file not found on this computer."));
+        QCOMPARE(bar.titleText(), QStringLiteral("Lecture audio"));
+    }
+
+    void closingWhileRecordingSavesFirst()
+    {
+        kavori::test::TempDir dir;
+        FakeClock clock;
+        FakeAudioEngine engine;
+        std::vector<QString> events;
+        LectureAudioBar bar(engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
+            [&](const QString& n) { events.push_back(QStringLiteral("saved ") + n); },
+            [&] { events.push_back(QStringLiteral("closed")); }, dir.path());
+        bar.recordButton()->click();
+        bar.closeButton()->click();
+        QCOMPARE(events,
+            (std::vector<QString> { QStringLiteral("saved lecture-p1-%1.m4a").arg(startSeconds), QStringLiteral("closed") }));
+        QCOMPARE(engine.recorderStops, 1);
+    }
+
+    void theRealEngineWithoutAMicrophone()
+    {
+        if (!QMediaDevices::audioInputs().isEmpty())
+            QSKIP("this computer has a microphone");
+        kavori::test::TempDir dir;
+        FakeClock clock;
+        QtAudioEngine engine;
+        LectureAudioController controller(engine, clock, dir.path());
+        std::vector<QString> saved;
+        controller.startRecording(QStringLiteral("p1"), [&](const QString& n) { saved.push_back(n); });
+        QVERIFY(!controller.isRecording());
+        QVERIFY(controller.errorMessage() == QStringLiteral("Could not start microphone recording.")
+            || controller.errorMessage()->startsWith(QStringLiteral("Recording failed: ")));
+        QVERIFY(saved.empty());
+        // Nothing else breaks: a missing file still reads as missing.
+        controller.syncPageRecording(QStringLiteral("none.m4a"));
+        controller.togglePlayback();
+        QCOMPARE(controller.errorMessage(), std::optional(QStringLiteral("Audio file not found on this computer.")));
+    }
+
+    void theRealEngineRefusesAnUnreadableFile()
+    {
+        QtAudioEngine engine;
+        const AudioMade<AudioPlayer> player = engine.makePlayer(QStringLiteral("/nonexistent/lecture.m4a"));
+        QVERIFY(!player.made);
+        QVERIFY(!player.error.isEmpty());
+    }
+
+    void removingTheBarSavesTheRecording()
+    {
+        kavori::test::TempDir dir;
+        FakeClock clock;
+        FakeAudioEngine engine;
+        std::vector<QString> saved;
+        {
+            LectureAudioBar bar(engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
+                [&](const QString& n) { saved.push_back(n); }, [] {}, dir.path());
+            bar.recordButton()->click();
+        }
+        QCOMPARE(saved.size(), size_t(1));
+    }
+};
+
+QTEST_MAIN(TestLectureAudio)
+#include "TestLectureAudio.moc"

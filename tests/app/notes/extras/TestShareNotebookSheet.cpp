@@ -1,0 +1,154 @@
+// The share link sheet: which links may be opened, and the sheet against the in-process local
+// service, whose link a plain HTTPS GET opens as the read-only page of the notebook.
+#include "ExtrasServiceFixture.h"
+#include "ShareLink.h"
+#include "ShareNotebookSheet.h"
+#include "TempDir.h"
+#include "ui/KavoriButton.h"
+#include "ui/TokenLabel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+class TestShareNotebookSheet : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDir> m_dir;
+    std::unique_ptr<service::LocalService> m_service;
+    int m_users = 0;
+
+    QString nextEmail() { return QStringLiteral("share%1@example.com").arg(++m_users); }
+
+    // GET of a URL as a browser without an account would send it, trusting the service's CA.
+    std::pair<int, QByteArray> browse(const QUrl& url)
+    {
+        QFile ca(m_service->caCertificatePath());
+        if (!ca.open(QIODevice::ReadOnly))
+            return { 0, {} };
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromData(ca.readAll(), QSsl::Pem));
+        QNetworkAccessManager network;
+        QNetworkRequest request(url);
+        request.setSslConfiguration(tls);
+        QNetworkReply* reply = network.get(request);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!finished.wait(10000))
+            return { 0, {} };
+        reply->deleteLater();
+        return { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() };
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        useIsolatedStandardPaths();
+        m_dir = std::make_unique<TempDir>();
+        m_service = std::make_unique<service::LocalService>(
+            service::LocalService::Options { m_dir->filePath(QStringLiteral("svc")), 0, {}, nullptr });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+    }
+
+    void openableLinks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("openable");
+        QTest::newRow("https") << "https://kavori.example/invite/abc" << true;
+        QTest::newRow("http with port") << "http://127.0.0.1:8080/notes?id=n%2F1" << true;
+        QTest::newRow("upper-case scheme") << "HTTPS://kavori.example/x" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("custom scheme") << "kavori://open/x" << false;
+        QTest::newRow("relative") << "/invite/abc" << false;
+        QTest::newRow("no host") << "https:///path" << false;
+        QTest::newRow("not a link") << "share me" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void openableLinks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, openable);
+        QCOMPARE(shareLink::openable(text).has_value(), openable);
+    }
+
+    void theLinkOpensAReadOnlyPage()
+    {
+        SignedInSession s;
+        QVERIFY(s.signIn(*m_service, nextEmail()));
+        const QJsonArray pages { QJsonObject { { "id", "p1" }, { "text", "Mitosis <b>phases</b>" }, { "strokes", QJsonArray {} } } };
+        const QJsonObject body { { "noteId", "bio" }, { "baseRevision", 0 },
+            { "document", QJsonObject { { "title", "Biology & more" }, { "coverColor", "#3D6B88" }, { "pages", pages } } } };
+        QVERIFY(run(s.api->json(QStringLiteral("/api/notes"), "PUT", body)).ok());
+
+        std::vector<QUrl> opened;
+        int closes = 0;
+        ShareNotebookSheet sheet(*s.session, QStringLiteral("bio"), QStringLiteral("Biology & more"), KavoriAccent::ocean,
+            [&] { ++closes; }, [&](const QUrl& url) { opened.push_back(url); });
+        QCOMPARE(sheet.content(), ShareNotebookSheet::Content::loading);
+        sheet.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.isLoading(), 10000);
+        QCOMPARE(sheet.content(), ShareNotebookSheet::Content::link);
+        const QString link = *sheet.shareURL();
+        QVERIFY2(link.startsWith(QStringLiteral("https://")), qPrintable(link));
+
+        sheet.copyButton()->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), link);
+        QCOMPARE(sheet.copyButton()->text(), QStringLiteral("Copied"));
+        s.clock.advance(std::chrono::milliseconds(1000));
+        sheet.copyButton()->click();
+        s.clock.advance(std::chrono::milliseconds(1000));
+        QCOMPARE(sheet.copyButton()->text(), QStringLiteral("Copy"));
+
+        QVERIFY(sheet.openButton());
+        sheet.openButton()->click();
+        QCOMPARE(opened, std::vector<QUrl> { QUrl(link) });
+
+        const auto [status, html] = browse(QUrl(link));
+        QCOMPARE(status, 200);
+        const QString page = QString::fromUtf8(html);
+        QVERIFY(page.contains(QStringLiteral("Biology &amp; more")));
+        QVERIFY(page.contains(QStringLiteral("Mitosis &lt;b&gt;phases&lt;/b&gt;")));
+        QVERIFY(!page.contains(QStringLiteral("@example.com")));
+
+        sheet.doneButton()->click();
+        QCOMPARE(closes, 1);
+    }
+
+    void aFailedRequestOffersTryAgain()
+    {
+        SignedInSession s;
+        QVERIFY(s.signIn(*m_service, nextEmail()));
+        int closes = 0;
+        // A notebook the account does not have.
+        ShareNotebookSheet sheet(*s.session, QStringLiteral("missing"), QStringLiteral("Gone"), KavoriAccent::ocean,
+            [&] { ++closes; }, [](const QUrl&) { QFAIL("nothing to open"); });
+        sheet.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.isLoading(), 10000);
+        QCOMPARE(sheet.content(), ShareNotebookSheet::Content::error);
+        QVERIFY(sheet.errorMessage()->startsWith(QStringLiteral("Could not create share link (")));
+        QVERIFY(sheet.errorMessage()->endsWith(QStringLiteral(").")));
+        QCOMPARE(sheet.errorLabel()->text(), *sheet.errorMessage());
+        sheet.retryButton()->click();
+        QCOMPARE(sheet.content(), ShareNotebookSheet::Content::loading);
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.isLoading(), 10000);
+        QCOMPARE(sheet.content(), ShareNotebookSheet::Content::error);
+
+        QApplication::setActiveWindow(&sheet);
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        sheet.retryButton()->setFocus();
+        QTest::keyClick(&sheet, Qt::Key_Escape);
+        QCOMPARE(closes, 1);
+    }
+};
+
+QTEST_MAIN(TestShareNotebookSheet)
+#include "TestShareNotebookSheet.moc"
