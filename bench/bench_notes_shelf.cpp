@@ -8,6 +8,9 @@
 #include "NotebooksShelf.h"
 #include "ShelfGridView.h"
 
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
 #include "kit/SystemClock.h"
 #include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -73,6 +77,9 @@ struct Screen {
     QTemporaryDir dir;
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<DocumentLibrary> documents;
+    QNetworkAccessManager network;
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<AccountSession> session;
     std::unique_ptr<NotesView> view;
 
     Screen()
@@ -80,7 +87,10 @@ struct Screen {
         workspace = std::make_unique<Workspace>(library(), Clock::system());
         workspace->setSavingSuspended(true);
         documents = std::make_unique<DocumentLibrary>(dir.path());
-        view = std::make_unique<NotesView>(*workspace, *documents, NotesCloudLink {}, NotesViewHooks {});
+        api = std::make_unique<CloudAPI>(
+            QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>());
+        session = std::make_unique<AccountSession>(*api, *workspace);
+        view = std::make_unique<NotesView>(*workspace, *documents, *session, NotesCloudLink {}, NotesViewHooks {});
         view->resize(1180, 780);
     }
 };

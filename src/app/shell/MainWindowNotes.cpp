@@ -22,7 +22,8 @@ QWidget* MainWindowView::buildNotesScreen()
         m_requestedNotebookPage = 0;
         return request;
     };
-    auto* screen = new NotesView(m_workspace, m_documentLibrary, NotesCloudLink::forSession(m_session), std::move(hooks));
+    auto* screen = new NotesView(
+        m_workspace, m_documentLibrary, m_session, NotesCloudLink::forSession(m_session), std::move(hooks));
     connect(this, &MainWindowView::notebookRequested, screen, &NotesView::serveRequestedNotebook);
     NotificationCenter::defaultCenter().observe(
         notificationName::openNotebookPage, screen, [screen](const QVariantMap& info) { screen->handlePageLink(info); });

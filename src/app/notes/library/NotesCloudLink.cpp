@@ -23,6 +23,11 @@ NotesCloudLink NotesCloudLink::forSession(AccountSession& session)
     CloudAPI& api = session.api();
     link.fetchSharedNotebooks = [&api] { return api.fetchSharedNotebooks(); };
     link.fetchReadingPlaces = [&api] { return api.fetchReadingPlaces(); };
+    link.saveReadingPlace = [&api](const QString& id, qint64 page) {
+        [](CloudAPI& a, QString noteID, qint64 p) -> QCoro::Task<void> {
+            (void)co_await a.saveReadingPlace(std::move(noteID), p);
+        }(api, id, page);
+    };
     return link;
 }
 

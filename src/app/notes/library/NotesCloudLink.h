@@ -30,6 +30,8 @@ struct NotesCloudLink {
     std::function<void(const Notebook& notebook)> uploadNotebook;
     std::function<QCoro::Task<CloudResult<std::vector<SharedShelfItem>>>()> fetchSharedNotebooks;
     std::function<QCoro::Task<CloudResult<std::vector<ShelfReadingPlace>>>()> fetchReadingPlaces;
+    // Starts saving the page last turned to; nobody waits for it and a failure is dropped.
+    std::function<void(const QString& id, qint64 page)> saveReadingPlace;
 
     // The calls of a signed-in session.
     static NotesCloudLink forSession(AccountSession& session);

@@ -4,13 +4,24 @@
 #include "FileDialogDocumentPicker.h"
 #include "NewFolderPopover.h"
 #include "NewNotebookSheet.h"
-#include "NotebookOpenPage.h"
 #include "NotebooksShelf.h"
 #include "SharedShelf.h"
 #include "ShelfHeader.h"
 #include "TrashPopover.h"
 
+#include "ShelfTexts.h"
+#include "extras/LectureAudioBar.h"
+#include "extras/PageHistorySheet.h"
+#include "extras/PresentPageOverlay.h"
+#include "extras/QtAudioEngine.h"
+#include "extras/ShareNotebookSheet.h"
+#include "extras/StudyHelpSheet.h"
 #include "notes/DocumentLibrary.h"
+#include "page/NotebookPDFExporter.h"
+#include "page/NotebookPageView.h"
+#include "page/TextBoxEditorSheet.h"
+#include "reader/DocumentReaderView.h"
+#include "reader/FlashcardsView.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -70,15 +81,18 @@ private:
 
 } // namespace
 
-NotesView::NotesView(
-    Workspace& workspace, DocumentLibrary& library, NotesCloudLink cloud, NotesViewHooks hooks, QWidget* parent)
+NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSession& session, NotesCloudLink cloud,
+    NotesViewHooks hooks, QWidget* parent)
     : QWidget(parent)
     , m_state(std::make_unique<NotesViewState>(workspace, library, std::move(cloud)))
     , m_hooks(std::move(hooks))
+    , m_session(session)
 {
     setFocusPolicy(Qt::StrongFocus);
     if (!m_hooks.picker)
         m_hooks.picker = std::make_shared<FileDialogDocumentPicker>();
+    if (!m_hooks.exportPDF)
+        m_hooks.exportPDF = [this](const Notebook& notebook) { NotebookPDFExporter::saveWithDialog(notebook, window()); };
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
 
@@ -167,6 +181,7 @@ QWidget* NotesView::currentPage() const
 void NotesView::refresh()
 {
     syncRoute();
+    syncPageView();
     if (m_stack->currentWidget() == m_libraryScroll) {
         const ShelfKind kind = m_state->shelfKind();
         m_header->refresh();
@@ -182,6 +197,7 @@ void NotesView::refresh()
     }
     syncSheet();
     syncPopovers();
+    syncPresentation();
 }
 
 void NotesView::syncRoute()
@@ -196,67 +212,235 @@ void NotesView::syncRoute()
         return;
     }
     // The page view, the flashcards and the document reader are built for their notebook or
-    // document and rebuilt only when that changes.
-    QString key;
-    QString title;
-    std::function<void()> onBack;
-    if (route == NotesRoute::documentReader) {
-        const Document* document = m_state->openDocument();
-        key = document->id.toString();
-        title = document->title();
-        onBack = [this] { m_state->closeDocument(); };
-    } else {
-        const Notebook* book = m_state->openNotebook();
-        key = book->id;
-        title = route == NotesRoute::flashcards ? tr("%1 · Flashcards").arg(book->title) : book->title;
-        onBack = route == NotesRoute::flashcards ? std::function<void()>([this] { m_state->setShowingFlashcards(false); })
-                                                 : std::function<void()>([this] { m_state->closeNotebook(); });
-    }
-    const std::pair<NotesRoute, QString> target { route, key + u'\x1f' + title };
+    // document and rebuilt only when that changes; they redraw edits themselves.
+    const QString key = route == NotesRoute::documentReader ? m_state->openDocument()->id.toString()
+                                                            : m_state->openNotebook()->id;
+    const std::pair<NotesRoute, QString> target { route, key };
     if (m_routed && m_routedFor == target) {
         m_stack->setCurrentWidget(m_routed);
         return;
     }
     QWidget* old = m_routed;
-    m_routed = new NotebookOpenPage(title, std::move(onBack), this);
+    m_routed = buildRoutedPage(route);
     m_routedFor = target;
     m_stack->addWidget(m_routed);
     m_stack->setCurrentWidget(m_routed);
     if (old) {
         m_stack->removeWidget(old);
+        old->hide();
         old->deleteLater();
     }
     m_routed->setFocus(Qt::OtherFocusReason);
 }
 
+QWidget* NotesView::buildRoutedPage(NotesRoute route)
+{
+    Workspace& workspace = m_state->workspace();
+    if (route == NotesRoute::documentReader) {
+        return new DocumentReaderView(*m_state->openDocument(), m_state->documentLibrary(), m_hooks.accent,
+            [this] { m_state->closeDocument(); }, this);
+    }
+    if (route == NotesRoute::flashcards) {
+        return new FlashcardsView(
+            *m_state->openNotebook(), workspace, m_hooks.accent, [this] { m_state->setShowingFlashcards(false); }, this);
+    }
+    auto* view = new NotebookPageView(workspace, m_session, m_state->openNotebook()->id, m_hooks.accent, this);
+    view->setCurrentPageIndex(m_state->currentPageIndex());
+    wirePageView(view);
+    return view;
+}
+
+void NotesView::wirePageView(NotebookPageView* view)
+{
+    connect(view, &NotebookPageView::closeRequested, this, [this] { m_state->closeNotebook(); });
+    connect(view, &NotebookPageView::flashcardsRequested, this, [this] { m_state->setShowingFlashcards(true); });
+    connect(view, &NotebookPageView::presentRequested, this, [this] { m_state->setPresenting(true); });
+    connect(view, &NotebookPageView::historyRequested, this, [this] { m_state->setShowingHistory(true); });
+    connect(view, &NotebookPageView::shareRequested, this, [this] { m_state->setShowingShare(true); });
+    connect(view, &NotebookPageView::studyHelpRequested, this, [this] { m_state->setShowingStudyHelp(true); });
+    connect(view, &NotebookPageView::currentPageChanged, this, [this](qint64 index) {
+        if (m_syncingPage)
+            return;
+        m_state->setCurrentPageIndex(int(index));
+        if (m_audioBar) {
+            if (const Notebook* book = m_state->openNotebook()) {
+                const NotePage& page = book->pages[size_t(m_state->shownPageIndex())];
+                m_audioBar->setPage(page.id, page.recordingFileName);
+            }
+        }
+    });
+    connect(view, &NotebookPageView::readingPlaceChanged, this,
+        [this](const QString& id, qint64 page) { m_state->recordReadingPlace(id, page); });
+    connect(view, &NotebookPageView::audioBarShownChanged, this, &NotesView::syncAudioBar);
+}
+
+void NotesView::syncPageView()
+{
+    // A page link or the end of the open task can move the page of a notebook already shown.
+    auto* view = pageView();
+    if (!view || view->currentPageIndex() == m_state->currentPageIndex())
+        return;
+    m_syncingPage = true;
+    view->setCurrentPageIndex(m_state->currentPageIndex());
+    m_syncingPage = false;
+}
+
+void NotesView::syncAudioBar(bool shown)
+{
+    auto* view = pageView();
+    const Notebook* book = m_state->openNotebook();
+    if (!shown || !view || !book) {
+        delete m_audioBar;
+        return;
+    }
+    if (m_audioBar)
+        return;
+    if (!m_hooks.audioEngine)
+        m_hooks.audioEngine = std::make_shared<QtAudioEngine>();
+    const int index = m_state->shownPageIndex();
+    const NotePage& page = book->pages[size_t(index)];
+    const QString id = book->id;
+    auto* bar = new LectureAudioBar(*m_hooks.audioEngine, m_state->workspace().clock(), page.id, page.recordingFileName,
+        m_hooks.accent,
+        [view = QPointer<NotebookPageView>(view), id, index](const QString& fileName) {
+            if (view)
+                view->attachRecording(fileName, id, index);
+        },
+        [view = QPointer<NotebookPageView>(view)] {
+            if (view)
+                view->setShowingAudioBar(false);
+        });
+    m_audioBar = bar;
+    view->setAudioBar(bar);
+}
+
+NotebookPageView* NotesView::pageView() const
+{
+    return m_routedFor && m_routedFor->first == NotesRoute::pageView ? qobject_cast<NotebookPageView*>(m_routed)
+                                                                     : nullptr;
+}
+
+PresentPageOverlay* NotesView::presentation() const
+{
+    return m_presentation;
+}
+
+LectureAudioBar* NotesView::audioBar() const
+{
+    return m_audioBar;
+}
+
+void NotesView::syncPresentation()
+{
+    const Notebook* book = m_state->openNotebook();
+    const bool show = m_state->isPresenting() && book && m_state->route() == NotesRoute::pageView;
+    if (auto* view = pageView())
+        view->setPresenting(show);
+    if (show && !m_presentation) {
+        m_presentation = new PresentPageOverlay(*book, m_state->currentPageIndex(),
+            [this](int index) { m_state->setCurrentPageIndex(index); }, [this] { m_state->setPresenting(false); }, this);
+        m_presentation->setGeometry(rect());
+        m_presentation->show();
+        m_presentation->raise();
+        m_presentation->setFocus(Qt::OtherFocusReason);
+    } else if (show) {
+        m_presentation->setNotebook(*book);
+        m_presentation->setPageIndex(m_state->currentPageIndex());
+    } else if (m_presentation) {
+        PresentPageOverlay* overlay = m_presentation;
+        m_presentation = nullptr;
+        overlay->hide();
+        overlay->deleteLater();
+        if (m_routed)
+            m_routed->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void NotesView::syncSheet()
 {
-    const bool show = m_state->showingNewNotebook();
-    if (show && !m_sheetLayer) {
-        auto* layer = new SheetLayer([this] { m_state->setShowingNewNotebook(false); }, this);
-        m_sheet = new NewNotebookSheet(*m_state, m_hooks.accent, layer);
-        m_sheetLayer = layer;
-        placeSheet();
-        layer->show();
-        layer->raise();
-        m_sheet->titleField()->setFocus(Qt::OtherFocusReason);
-    } else if (!show && m_sheetLayer) {
-        m_sheet = nullptr;
+    // One sheet at a time; the notebook's sheets only while its page view shows.
+    const Notebook* book = m_state->openNotebook();
+    const bool onPage = book && m_state->route() == NotesRoute::pageView;
+    int kind = 0;
+    if (m_state->showingNewNotebook())
+        kind = 1;
+    else if (onPage && m_state->showingHistory())
+        kind = 2;
+    else if (onPage && m_state->showingShare())
+        kind = 3;
+    else if (onPage && m_state->showingStudyHelp())
+        kind = 4;
+    if (auto* view = pageView())
+        view->setSheetOpen(kind >= 2);
+    if (kind == m_sheetKind && (kind == 0) == !m_sheetLayer)
+        return;
+    if (m_sheetLayer) {
         m_sheetLayer->hide();
         m_sheetLayer->deleteLater();
         m_sheetLayer = nullptr;
-        setFocus(Qt::OtherFocusReason);
+        m_sheet = nullptr;
+        m_newNotebookSheet = nullptr;
     }
+    m_sheetKind = kind;
+    if (kind == 0) {
+        if (m_stack->currentWidget())
+            m_stack->currentWidget()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto dismiss = [this, kind] {
+        if (kind == 1)
+            m_state->setShowingNewNotebook(false);
+        else if (kind == 2)
+            m_state->setShowingHistory(false);
+        else if (kind == 3)
+            m_state->setShowingShare(false);
+        else
+            m_state->setShowingStudyHelp(false);
+    };
+    auto* layer = new SheetLayer(dismiss, this);
+    QWidget* sheet = nullptr;
+    const int pageIndex = m_state->shownPageIndex();
+    if (kind == 1) {
+        m_newNotebookSheet = new NewNotebookSheet(*m_state, m_hooks.accent, layer);
+        sheet = m_newNotebookSheet;
+    } else if (kind == 2) {
+        sheet = new PageHistorySheet(
+            m_session, book->id, book->pages[size_t(pageIndex)].id, book->title, m_hooks.accent, dismiss, layer);
+    } else if (kind == 3) {
+        sheet = new ShareNotebookSheet(m_session, book->id, book->title, m_hooks.accent, dismiss, {}, layer);
+    } else {
+        const NotePage page = book->pages[size_t(pageIndex)];
+        const QString id = book->id;
+        // The notebook and page are the ones shown when the sheet opens.
+        sheet = new StudyHelpSheet(m_state->workspace(), m_session, m_hooks.accent, shelfTexts::extractedPageText(page),
+            page,
+            [this, id, pageIndex](const QString& text) {
+                m_state->workspace().addTextBox(id, pageIndex, text);
+                m_state->uploadNotebookIfPresent(id);
+            },
+            dismiss, layer);
+    }
+    m_sheet = sheet;
+    m_sheetLayer = layer;
+    placeSheet();
+    layer->show();
+    layer->raise();
+    if (m_newNotebookSheet)
+        m_newNotebookSheet->titleField()->setFocus(Qt::OtherFocusReason);
+    else
+        sheet->setFocus(Qt::OtherFocusReason);
 }
 
 void NotesView::placeSheet()
 {
+    if (m_presentation)
+        m_presentation->setGeometry(rect());
     if (!m_sheetLayer || !m_sheet)
         return;
     m_sheetLayer->setGeometry(rect());
-    m_sheet->adjustSize();
-    const QSize size = m_sheet->sizeHint();
-    m_sheet->setGeometry(QRect(QPoint((width() - size.width()) / 2, std::max(24, (height() - size.height()) / 3)), size));
+    const QSize sheetSize = m_sheet->sizeHint().boundedTo(size() - QSize(48, 48));
+    m_sheet->setGeometry(QRect(
+        QPoint((width() - sheetSize.width()) / 2, std::max(24, (height() - sheetSize.height()) / 3)), sheetSize));
 }
 
 void NotesView::showPopover(QWidget* popover, QWidget* anchor)

@@ -18,12 +18,17 @@ class QStackedLayout;
 
 namespace kavori {
 
+class AccountSession;
+class AudioEngine;
 class DocumentFilePicker;
 class DocumentLibrary;
 class DocumentsShelf;
 class NewFolderPopover;
+class LectureAudioBar;
 class NewNotebookSheet;
+class NotebookPageView;
 class NotebooksShelf;
+class PresentPageOverlay;
 class SharedShelf;
 class ShelfHeader;
 class TrashPopover;
@@ -37,18 +42,22 @@ struct NotesViewHooks {
     std::function<std::optional<std::pair<QString, int>>()> takeRequestedNotebook;
     // The document import's file dialog; the desktop's own when unset.
     std::shared_ptr<DocumentFilePicker> picker;
-    // A notebook tile's "Export PDF…".
+    // A notebook tile's "Export PDF…"; the PDF export with its save dialog when unset.
     std::function<void(const Notebook&)> exportPDF;
+    // The lecture audio bar's recorder and player; Qt Multimedia when unset.
+    std::shared_ptr<AudioEngine> audioEngine;
 };
 
 // The Notes destination: the library shelves (notebooks, documents, shared) under their
-// header, the "Opening notebook…" placeholder while a notebook is fetched, and the open
-// notebook or document. The state and its rules live in NotesViewState; this view draws it.
+// header, the "Opening notebook…" placeholder while a notebook is fetched, the open notebook's
+// page view or flashcards, the document reader, and over them the presentation and the sheets
+// (new notebook, page history, share link, study help). The state and its rules live in
+// NotesViewState; this view draws it and builds the views of the open notebook or document.
 class NotesView : public QWidget {
     Q_OBJECT
 public:
-    NotesView(Workspace& workspace, DocumentLibrary& library, NotesCloudLink cloud, NotesViewHooks hooks,
-        QWidget* parent = nullptr);
+    NotesView(Workspace& workspace, DocumentLibrary& library, AccountSession& session, NotesCloudLink cloud,
+        NotesViewHooks hooks, QWidget* parent = nullptr);
     ~NotesView() override;
 
     NotesViewState& state() { return *m_state; }
@@ -69,7 +78,12 @@ public:
     QWidget* openingPlaceholder() const { return m_opening; }
     QWidget* currentPage() const;
     QWidget* routedPage() const { return m_routed; }
-    NewNotebookSheet* newNotebookSheet() const { return m_sheet; }
+    NewNotebookSheet* newNotebookSheet() const { return m_newNotebookSheet; }
+    // The sheet shown over the screen (any of the four), null when none.
+    QWidget* sheet() const { return m_sheet; }
+    NotebookPageView* pageView() const;
+    PresentPageOverlay* presentation() const;
+    LectureAudioBar* audioBar() const;
     TrashPopover* trashPopover() const;
     NewFolderPopover* newFolderPopover() const;
 
@@ -82,7 +96,12 @@ private:
     void syncRoute();
     void syncSheet();
     void syncPopovers();
+    void syncPresentation();
+    void syncPageView();
     void placeSheet();
+    QWidget* buildRoutedPage(NotesRoute route);
+    void wirePageView(NotebookPageView* view);
+    void syncAudioBar(bool shown);
     void showPopover(QWidget* popover, QWidget* anchor);
 
     std::unique_ptr<NotesViewState> m_state;
@@ -97,8 +116,15 @@ private:
     QWidget* m_routed = nullptr;
     // What the routed page was built for: the route and its notebook or document.
     std::optional<std::pair<NotesRoute, QString>> m_routedFor;
+    bool m_syncingPage = false;
+    AccountSession& m_session;
     QPointer<QWidget> m_sheetLayer;
-    NewNotebookSheet* m_sheet = nullptr;
+    QPointer<QWidget> m_sheet;
+    // Which sheet the layer holds: 1 new notebook, 2 history, 3 share, 4 study help.
+    int m_sheetKind = 0;
+    NewNotebookSheet* m_newNotebookSheet = nullptr;
+    QPointer<PresentPageOverlay> m_presentation;
+    QPointer<LectureAudioBar> m_audioBar;
     QPointer<TrashPopover> m_trash;
     QPointer<NewFolderPopover> m_newFolder;
     QPointer<QWidget> m_trashAnchor;

@@ -230,6 +230,38 @@ void NotesViewState::setCurrentPageIndex(int index)
     notify();
 }
 
+void NotesViewState::setPresenting(bool presenting)
+{
+    if (m_isPresenting == presenting)
+        return;
+    m_isPresenting = presenting;
+    notify();
+}
+
+void NotesViewState::setShowingHistory(bool show)
+{
+    if (m_showingHistory == show)
+        return;
+    m_showingHistory = show;
+    notify();
+}
+
+void NotesViewState::setShowingShare(bool show)
+{
+    if (m_showingShare == show)
+        return;
+    m_showingShare = show;
+    notify();
+}
+
+void NotesViewState::setShowingStudyHelp(bool show)
+{
+    if (m_showingStudyHelp == show)
+        return;
+    m_showingStudyHelp = show;
+    notify();
+}
+
 // --- opening ------------------------------------------------------------------------------------
 
 void NotesViewState::openNotebook(const QString& id, int page)
@@ -295,6 +327,9 @@ void NotesViewState::closeNotebook()
     m_pendingRequestedPage.reset();
     m_pendingSharedOwnerID.reset();
     m_isPresenting = false;
+    m_showingHistory = false;
+    m_showingShare = false;
+    m_showingStudyHelp = false;
     m_showingAudioBar = false;
     m_splitMode = false;
     m_pageZoom = 1.0;
@@ -454,6 +489,15 @@ void NotesViewState::uploadNotebookIfPresent(const QString& id)
     const Notebook* book = notebookWithID(id);
     if (book && m_cloud.uploadNotebook)
         m_cloud.uploadNotebook(*book);
+}
+
+void NotesViewState::recordReadingPlace(const QString& id, qint64 page)
+{
+    if (page < 0)
+        return;
+    m_readingPlaces.insert(id, page);
+    if (m_cloud.saveReadingPlace)
+        m_cloud.saveReadingPlace(id, page);
 }
 
 // --- shelf lists --------------------------------------------------------------------------------

@@ -64,6 +64,9 @@ public:
     const QString& draftTemplate() const { return m_draftTemplate; }
     const std::optional<QString>& documentError() const { return m_documentError; }
     bool isPresenting() const { return m_isPresenting; }
+    bool showingHistory() const { return m_showingHistory; }
+    bool showingShare() const { return m_showingShare; }
+    bool showingStudyHelp() const { return m_showingStudyHelp; }
     bool showingAudioBar() const { return m_showingAudioBar; }
     bool splitMode() const { return m_splitMode; }
     double pageZoom() const { return m_pageZoom; }
@@ -105,6 +108,10 @@ public:
     void setDocumentError(std::optional<QString> error);
     void setShowingFlashcards(bool show);
     void setCurrentPageIndex(int index);
+    void setPresenting(bool presenting);
+    void setShowingHistory(bool show);
+    void setShowingShare(bool show);
+    void setShowingStudyHelp(bool show);
 
     // --- operations ----------------------------------------------------------------------------
     // Opens a notebook at a page, leaving the document reader and the flashcards. A new id starts
@@ -142,6 +149,8 @@ public:
 
     // Starts an upload of the notebook when the workspace holds it; nothing waits for it.
     void uploadNotebookIfPresent(const QString& id);
+    // A page turned to in the page view: kept for the documents shelf and saved on the service.
+    void recordReadingPlace(const QString& id, qint64 page);
 
     QCoro::Task<> loadSharedNotebooks();
     QCoro::Task<> loadReadingPlaces();
@@ -185,6 +194,9 @@ private:
     std::optional<QString> m_documentError;
     bool m_showingAudioBar = false;
     bool m_isPresenting = false;
+    bool m_showingHistory = false;
+    bool m_showingShare = false;
+    bool m_showingStudyHelp = false;
     bool m_splitMode = false;
     std::vector<SharedShelfItem> m_sharedNotebooks;
     bool m_loadingShared = false;

@@ -6,8 +6,13 @@
 #include "NotesCloudLink.h"
 #include "TempDir.h"
 
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
 #include "workspace/Workspace.h"
+
+#include <QNetworkAccessManager>
 
 #include <QCoroSignal>
 #include <QObject>
@@ -45,6 +50,7 @@ inline Notebook notebook(const QString& id, const QString& title, int pages = 1,
 struct FakeNotesCloud {
     QStringList loads; // "id" or "owner/id"
     QStringList uploads;
+    QStringList savedPlaces; // "id:page"
     // What a load stores in the workspace (by id); an id not here fails silently.
     QHash<QString, Notebook> serviceCopies;
     std::deque<CloudResult<std::vector<SharedShelfItem>>> sharedReplies;
@@ -68,6 +74,7 @@ struct FakeNotesCloud {
             store(id);
         };
         l.uploadNotebook = [this](const Notebook& n) { uploads << n.id; };
+        l.saveReadingPlace = [this](const QString& id, qint64 page) { savedPlaces << id + u':' + QString::number(page); };
         l.fetchSharedNotebooks = [this]() -> QCoro::Task<CloudResult<std::vector<SharedShelfItem>>> {
             if (gate.held)
                 co_await qCoro(&gate, &Gate::opened);
@@ -111,12 +118,19 @@ struct NotesFixture {
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<DocumentLibrary> library;
     FakeNotesCloud cloud;
+    // A signed-out session on an address nothing listens on, for the views that take one.
+    QNetworkAccessManager network;
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<AccountSession> session;
 
     explicit NotesFixture(WorkspaceSnapshot snapshot = {})
     {
         workspace = std::make_unique<Workspace>(std::move(snapshot), clock);
         library = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")), clock);
         cloud.workspace = workspace.get();
+        api = std::make_unique<CloudAPI>(
+            QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>());
+        session = std::make_unique<AccountSession>(*api, *workspace);
     }
 
     // A real PDF of `pages` pages written with Qt's own writer.

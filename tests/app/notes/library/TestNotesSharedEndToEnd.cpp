@@ -110,7 +110,8 @@ private Q_SLOTS:
         // The reader's Notes screen lists it on the shared shelf with the owner's name.
         QTemporaryDir documents;
         DocumentLibrary library(documents.path());
-        NotesView view(*reader.workspace, library, NotesCloudLink::forSession(*reader.session), NotesViewHooks {});
+        NotesView view(
+            *reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session), NotesViewHooks {});
         view.resize(1000, 700);
         view.show();
         QSignalSpy fetched(&view.state(), &NotesViewState::fetchFinished);
@@ -149,7 +150,8 @@ private Q_SLOTS:
         QVERIFY(stranger.signIn(*m_service, QStringLiteral("stranger@example.com"), QStringLiteral("Nobody")));
         QTemporaryDir documents;
         DocumentLibrary library(documents.path());
-        NotesView view(*stranger.workspace, library, NotesCloudLink::forSession(*stranger.session), NotesViewHooks {});
+        NotesView view(*stranger.workspace, library, *stranger.session, NotesCloudLink::forSession(*stranger.session),
+            NotesViewHooks {});
         view.show();
         QSignalSpy fetched(&view.state(), &NotesViewState::fetchFinished);
         view.state().setShelfKind(ShelfKind::shared);

@@ -5,7 +5,14 @@
 #include "NewFolderPopover.h"
 #include "NewNotebookSheet.h"
 #include "NotebookCoverTile.h"
-#include "NotebookOpenPage.h"
+#include "page/NotebookPageView.h"
+#include "page/TextBoxEditorSheet.h"
+#include "reader/DocumentReaderView.h"
+#include "reader/FlashcardsView.h"
+#include "extras/PageHistorySheet.h"
+#include "extras/PresentPageOverlay.h"
+#include "extras/ShareNotebookSheet.h"
+#include "extras/StudyHelpSheet.h"
 #include "NotebooksShelf.h"
 #include "NotesFixture.h"
 #include "NotesView.h"
@@ -63,7 +70,8 @@ struct Screen {
     {
         NotesViewHooks hooks;
         hooks.picker = picker;
-        view = std::make_unique<NotesView>(*fixture.workspace, *fixture.library, fixture.cloud.link(), hooks);
+        view = std::make_unique<NotesView>(
+            *fixture.workspace, *fixture.library, *fixture.session, fixture.cloud.link(), hooks);
         view->resize(1100, 760);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
@@ -194,10 +202,10 @@ private Q_SLOTS:
         QCOMPARE(s.picker->asked, 1);
         // The new document opens at once, titled by its name without the extension.
         QCOMPARE(s.state().route(), NotesRoute::documentReader);
-        auto* page = qobject_cast<NotebookOpenPage*>(s.view->currentPage());
-        QVERIFY(page);
-        QCOMPARE(page->titleLabel()->text(), QFileInfo(file).completeBaseName());
-        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        auto* reader = qobject_cast<DocumentReaderView*>(s.view->currentPage());
+        QVERIFY(reader);
+        QCOMPARE(reader->document().title(), QFileInfo(file).completeBaseName());
+        QTest::mouseClick(reader->backButton(), Qt::LeftButton);
         QCOMPARE(s.view->currentPage(), s.view->libraryScroll());
         QCOMPARE(shelf->localModel()->rowCount(), 1);
         QVERIFY(!shelf->emptyCard()->isVisible());
@@ -374,9 +382,10 @@ private Q_SLOTS:
         QCOMPARE(made.cover, QStringLiteral("slate"));
         QCOMPARE(made.folderID, std::optional<QString>("bio"));
         // It opens at once on its first page.
-        auto* page = qobject_cast<NotebookOpenPage*>(s.view->currentPage());
+        auto* page = qobject_cast<NotebookPageView*>(s.view->currentPage());
         QVERIFY(page);
-        QCOMPARE(page->titleLabel()->text(), QStringLiteral("Genetics"));
+        QCOMPARE(page->notebookID(), made.id);
+        QCOMPARE(page->currentPageIndex(), 0);
     }
 
     void openingPlaceholderAndBack()
@@ -397,14 +406,75 @@ private Q_SLOTS:
         ShelfGridView* grid = s.view->notebooksShelf()->grid();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
         QCOMPARE(s.state().openNotebookID(), std::optional<QString>("cells"));
-        auto* page = qobject_cast<NotebookOpenPage*>(s.view->currentPage());
-        QTest::keyClick(page, Qt::Key_Escape);
+        auto* page = qobject_cast<NotebookPageView*>(s.view->currentPage());
+        QVERIFY(page);
+        Q_EMIT page->closeRequested(); // its back control
         QCOMPARE(s.view->currentPage(), s.view->libraryScroll());
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(0, 0));
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(s.state().openNotebookID(), std::optional<QString>("cells"));
+    }
+
+    void pageViewHostsItsSheetsAndOverlays()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        NotebookPageView* page = s.view->pageView();
+        QVERIFY(page);
+        QCOMPARE(page->notebookID(), QStringLiteral("chem"));
+
+        // Turning a page is the screen's page and a reading place kept and saved.
+        page->turnPage(2);
+        QCOMPARE(s.state().currentPageIndex(), 2);
+        QCOMPARE(s.state().readingPlaces().value("chem"), 2);
+        QCOMPARE(s.fixture.cloud.savedPlaces.last(), QStringLiteral("chem:2"));
+        // A page link to the open notebook moves the page view.
+        s.view->handlePageLink({ { "noteId", "chem" }, { "page", 1 } });
+        QCOMPARE(page->currentPageIndex(), 1);
+
+        // Each request opens its sheet over the page; dismissing it comes back to the page.
+        Q_EMIT page->historyRequested();
+        QVERIFY(qobject_cast<PageHistorySheet*>(s.view->sheet()));
+        QVERIFY(page->pageTurnLocked());
+        s.state().setShowingHistory(false);
+        QVERIFY(!s.view->sheet());
+        Q_EMIT page->shareRequested();
+        QVERIFY(qobject_cast<ShareNotebookSheet*>(s.view->sheet()));
+        s.state().setShowingShare(false);
+        Q_EMIT page->studyHelpRequested();
+        QVERIFY(qobject_cast<StudyHelpSheet*>(s.view->sheet()));
+        s.state().setShowingStudyHelp(false);
+
+        // The presentation lies over everything and moves the screen's page.
+        Q_EMIT page->presentRequested();
+        QVERIFY(s.view->presentation() && s.view->presentation()->isVisible());
+        s.view->presentation()->stepPage(1);
+        QCOMPARE(s.state().currentPageIndex(), 2);
+        QCOMPARE(page->currentPageIndex(), 2);
+        s.state().setPresenting(false);
+        QVERIFY(!s.view->presentation());
+
+        // Flashcards replace the page view until they close.
+        Q_EMIT page->flashcardsRequested();
+        QVERIFY(qobject_cast<FlashcardsView*>(s.view->currentPage()));
+        s.state().setShowingFlashcards(false);
+        QVERIFY(s.view->pageView());
+    }
+
+    void studyHelpInsertsOnThePageShownAndUploads()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 1);
+        Q_EMIT s.view->pageView()->studyHelpRequested();
+        auto* sheet = qobject_cast<StudyHelpSheet*>(s.view->sheet());
+        QVERIFY(sheet);
+        s.fixture.cloud.uploads.clear();
+        sheet->addToPage(QStringLiteral("k = A e^(-Ea/RT)"));
+        const Notebook& chem = s.fixture.workspace->data().notebooks.front();
+        QCOMPARE(chem.pages[1].textBoxes.back().text, QStringLiteral("k = A e^(-Ea/RT)"));
+        QCOMPARE(s.fixture.cloud.uploads, QStringList { "chem" });
     }
 
     void longShelfIsOneViewNotAWidgetPerTile()

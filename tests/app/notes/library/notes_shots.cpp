@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         NotesViewHooks hooks;
         hooks.accent = KavoriAccent::pomodoro;
         hooks.picker = std::make_shared<NoPicker>();
-        NotesView view(*fixture.workspace, *fixture.library, fixture.cloud.link(), hooks);
+        NotesView view(*fixture.workspace, *fixture.library, *fixture.session, fixture.cloud.link(), hooks);
         view.resize(1180, 780);
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.show();
