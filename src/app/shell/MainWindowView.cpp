@@ -246,6 +246,8 @@ QWidget* MainWindowView::buildScreen(Destination dest)
         return new TodayView(m_workspace, m_session, [this] { m_navigation.setSelectedTab(Destination::focus); }, [](const QString& id, int page) { NotificationCenter::defaultCenter().post(notificationName::openNotebookPage, { { QStringLiteral("noteId"), id }, { QStringLiteral("page"), page } }); });
     if (dest == Destination::tasks)
         return buildTasksScreen();
+    if (dest == Destination::notes)
+        return buildNotesScreen();
     if (dest == Destination::focus)
         return new FocusView(
             m_workspace, AmbientAudioEngine::shared(), [this] { m_navigation.setShowDeskDisplay(true); });
@@ -344,6 +346,7 @@ void MainWindowView::openNotebook(const QString& id, int page)
     m_requestedNotebookPage = page;
     m_requestedNotebookID = id;
     m_navigation.setSelectedTab(Destination::notes);
+    Q_EMIT notebookRequested();
 }
 
 void MainWindowView::runningChanged()

@@ -55,6 +55,10 @@ public:
     // The screen for a destination; later screens are placeholders with their title.
     QWidget* buildScreen(Destination dest);
 
+Q_SIGNALS:
+    // A notebook was asked for (requestedNotebookID) while the Notes screen may already show.
+    void notebookRequested();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -75,6 +79,8 @@ private:
     // The Tasks screen and the task reminders that outlive it (MainWindowTasks.cpp).
     QWidget* buildTasksScreen();
     void startTaskReminders();
+    // The Notes screen (MainWindowNotes.cpp).
+    QWidget* buildNotesScreen();
 
     Workspace& m_workspace;
     AccountSession& m_session;

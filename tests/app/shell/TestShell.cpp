@@ -10,6 +10,7 @@
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
 #include "PlaceholderScreen.h"
+#include "library/NotesView.h"
 #include "today/TodayView.h"
 #include "ShellFixture.h"
 #include "SidebarActionRow.h"
@@ -273,7 +274,11 @@ private Q_SLOTS:
 
         sidebar->notebookRows()[1]->click();
         QCOMPARE(app->navigation().selectedTab(), Destination::notes);
-        QCOMPARE(view.requestedNotebookID(), QStringLiteral("nb-1"));
+        // The Notes screen takes the request: the notebook opens and the request is spent.
+        auto* notes = qobject_cast<NotesView*>(view.detailScreen());
+        QVERIFY(notes);
+        QCOMPARE(notes->state().openNotebookID(), std::optional<QString>("nb-1"));
+        QCOMPARE(view.requestedNotebookID(), std::nullopt);
         QCOMPARE(view.requestedNotebookPage(), 0);
 
         sidebar->searchRow()->click();

@@ -1,0 +1,190 @@
+// The Notes screen's notebooks shelf with 500 notebooks in 50 folders: typing one character into
+// the search (the filter, the grid's model and a repaint of the screen), the filter alone, and
+// the folder tree order of 2,000 folders.
+#include "FolderTree.h"
+#include "NotesView.h"
+#include "ShelfFilters.h"
+#include "ShelfHeader.h"
+#include "NotebooksShelf.h"
+#include "ShelfGridView.h"
+
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "kit/SystemClock.h"
+#include "notes/DocumentLibrary.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace kavori;
+
+namespace {
+
+const QStringList words { "Organic", "chemistry", "Cell", "biology", "Lecture", "notes", "Physics", "lab",
+    "Thermodynamics", "Week", "Revision", "Essay", "History", "Maths", "Problem", "sets" };
+
+std::vector<NoteFolder> folders(int count, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    std::vector<NoteFolder> out;
+    for (int i = 0; i < count; ++i) {
+        NoteFolder f;
+        f.id = QStringLiteral("f%1").arg(i);
+        f.name = words[random.bounded(words.size())] + u' ' + QString::number(random.bounded(100));
+        // A third at the top, the rest inside an earlier folder.
+        if (i > 0 && random.bounded(3) != 0)
+            f.parentID = QStringLiteral("f%1").arg(random.bounded(i));
+        out.push_back(f);
+    }
+    return out;
+}
+
+WorkspaceSnapshot library()
+{
+    WorkspaceSnapshot data;
+    data.folders = folders(50, 7);
+    QRandomGenerator random(11);
+    for (int i = 0; i < 500; ++i) {
+        Notebook n;
+        n.id = QStringLiteral("nb-%1").arg(i);
+        n.title = words[random.bounded(words.size())] + u' ' + words[random.bounded(words.size())];
+        n.cover = QStringLiteral("blue");
+        n.folderID = data.folders[size_t(random.bounded(50))].id;
+        for (int p = 0; p < 4; ++p) {
+            NotePage page = NotePage::defaultPage();
+            page.title = QStringLiteral("Page %1").arg(p + 1);
+            for (int b = 0; b < 3; ++b)
+                page.textBoxes.push_back(TextBox { QString::number(b), 0.1, 0.1, 0.3,
+                    words[random.bounded(words.size())] + QStringLiteral(" and more words here"), {}, {}, {} });
+            n.pages.push_back(page);
+        }
+        data.notebooks.push_back(n);
+    }
+    return data;
+}
+
+struct Screen {
+    QTemporaryDir dir;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<DocumentLibrary> documents;
+    QNetworkAccessManager network;
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<AccountSession> session;
+    std::unique_ptr<NotesView> view;
+
+    Screen()
+    {
+        workspace = std::make_unique<Workspace>(library(), Clock::system());
+        workspace->setSavingSuspended(true);
+        documents = std::make_unique<DocumentLibrary>(dir.path());
+        api = std::make_unique<CloudAPI>(
+            QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>());
+        session = std::make_unique<AccountSession>(*api, *workspace);
+        view = std::make_unique<NotesView>(*workspace, *documents, *session, NotesCloudLink {}, NotesViewHooks {});
+        view->resize(1180, 780);
+    }
+};
+
+void BM_TypeOneCharacterOnTheShelf(benchmark::State& state)
+{
+    Screen screen;
+    QImage frame(1180, 780, QImage::Format_ARGB32_Premultiplied);
+    QLineEdit* search = screen.view->header()->searchField();
+    {
+        QPainter p(&frame);
+        screen.view->render(&p);
+    }
+    for (auto _ : state) {
+        search->setText(QStringLiteral("c")); // the filter, the grid's new model and layout
+        QPainter p(&frame);
+        screen.view->render(&p);
+        p.end();
+        state.PauseTiming();
+        search->clear();
+        state.ResumeTiming();
+    }
+    state.counters["notebooks"] = 500;
+}
+
+void BM_TypeOneCharacterWithoutPaint(benchmark::State& state)
+{
+    Screen screen;
+    QLineEdit* search = screen.view->header()->searchField();
+    for (auto _ : state) {
+        search->setText(QStringLiteral("c"));
+        state.PauseTiming();
+        search->clear();
+        state.ResumeTiming();
+    }
+}
+
+void BM_PaintOnly(benchmark::State& state)
+{
+    Screen screen;
+    QImage frame(1180, 780, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter p(&frame);
+        screen.view->render(&p);
+    }
+}
+
+void BM_PaintGridOnly(benchmark::State& state)
+{
+    Screen screen;
+    screen.view->show();
+    QImage frame(1180, 780, QImage::Format_ARGB32_Premultiplied);
+    QWidget* grid = screen.view->notebooksShelf()->grid()->viewport();
+    for (auto _ : state) {
+        QPainter p(&frame);
+        grid->render(&p, QPoint(), QRegion(0, 0, 1180, 700));
+    }
+}
+
+void BM_FilterOnly(benchmark::State& state)
+{
+    const WorkspaceSnapshot data = library();
+    for (auto _ : state) {
+        auto visible = shelfFilters::visibleNotebooks(data.notebooks, data.folders, std::nullopt, QStringLiteral("c"));
+        benchmark::DoNotOptimize(visible.data());
+    }
+}
+
+void BM_FolderTreeOrder(benchmark::State& state)
+{
+    const std::vector<NoteFolder> list = folders(int(state.range(0)), 3);
+    for (auto _ : state) {
+        auto nodes = folderTree::orderedFolderNodes(list);
+        benchmark::DoNotOptimize(nodes.data());
+    }
+    state.counters["folders"] = double(list.size());
+}
+
+BENCHMARK(BM_TypeOneCharacterOnTheShelf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeOneCharacterWithoutPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintGridOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FolderTreeOrder)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    KavoriFont::installBundledFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

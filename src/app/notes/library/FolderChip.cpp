@@ -1,0 +1,74 @@
+#include "FolderChip.h"
+
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/Painting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace kavori {
+
+FolderChip::FolderChip(const QString& name, int depth, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_depth(depth)
+{
+    setText(name); // painted by hand, so "&" is a character
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(name);
+}
+
+void FolderChip::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+QFont FolderChip::labelFont() const
+{
+    return KavoriFont::ui(13, m_selected ? QFont::DemiBold : QFont::Medium);
+}
+
+QSize FolderChip::sizeHint() const
+{
+    const QFontMetricsF metrics(labelFont());
+    const qreal leading = m_depth >= 1 ? 11 : 14;
+    const qreal arrow = m_depth >= 1 ? 10 + 5 : 0;
+    return QSize(int(std::ceil(leading + arrow + metrics.horizontalAdvance(text()) + 14)),
+        int(std::ceil(metrics.height() + 14)));
+}
+
+void FolderChip::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath shape = painting::capsule(r);
+    p.fillPath(shape,
+        m_selected ? withOpacity(kavoriInk(scheme), scheme == ColorScheme::dark ? 0.10 : 0.075)
+                   : kavoriContainerHigh(scheme));
+    if (m_depth >= 1) {
+        p.setPen(QPen(withOpacity(kavoriOutline(scheme), 0.7), 0.75));
+        p.drawPath(painting::capsule(r.adjusted(0.4, 0.4, -0.4, -0.4)));
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(kavoriInkSoft(scheme), 1.5));
+        p.drawPath(shape);
+    }
+    qreal x = m_depth >= 1 ? 11 : 14;
+    if (m_depth >= 1) {
+        icons::paint(p, QRectF(x, height() / 2.0 - 5, 10, 10), QStringLiteral("arrow.turn.down.right"),
+            withOpacity(kavoriInkSoft(scheme), 0.75));
+        x += 15;
+    }
+    p.setFont(labelFont());
+    p.setPen(m_selected ? kavoriInk(scheme) : kavoriInkSoft(scheme));
+    p.drawText(QRectF(x, 0, width() - x - 14, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
+} // namespace kavori

@@ -1,0 +1,209 @@
+#include "NotebooksShelf.h"
+
+#include "FolderChip.h"
+#include "NotebookCoverTile.h"
+#include "NotesViewState.h"
+#include "ShelfCardModel.h"
+#include "ShelfGridView.h"
+
+#include "ui/KavoriButton.h"
+#include "ui/KavoriCard.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriIcons.h"
+#include "ui/PlainText.h"
+#include "ui/TokenLabel.h"
+#include "ui/TokenSymbol.h"
+#include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(18);
+
+    auto* chipHolder = new QWidget(this);
+    m_chipRow = new QHBoxLayout(chipHolder);
+    m_chipRow->setContentsMargins(0, 0, 0, 0);
+    m_chipRow->setSpacing(8);
+    m_newFolder = KavoriButton::secondary(tr("Folder"), true, chipHolder);
+    m_newFolder->setSymbol(QStringLiteral("plus"), 11);
+    connect(m_newFolder, &QAbstractButton::clicked, this, [this] {
+        m_state.setShowingNewFolder(!m_state.showingNewFolder());
+        if (m_state.showingNewFolder())
+            Q_EMIT newFolderRequested(m_newFolder);
+    });
+    m_chipRow->addWidget(m_newFolder);
+    m_chipRow->addStretch(1);
+    // The row scrolls sideways without indicators when the folders do not fit.
+    auto* chipScroll = new QScrollArea(this);
+    chipScroll->setWidget(chipHolder);
+    chipScroll->setWidgetResizable(true);
+    chipScroll->setFrameShape(QFrame::NoFrame);
+    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    chipScroll->setFixedHeight(36);
+    chipScroll->viewport()->setAutoFillBackground(false);
+    chipHolder->setAutoFillBackground(false);
+    column->addWidget(chipScroll);
+
+    m_breadcrumb = new QWidget(this);
+    auto* crumbs = new QHBoxLayout(m_breadcrumb);
+    crumbs->setContentsMargins(4, 0, 4, 0);
+    crumbs->setSpacing(6);
+    column->addWidget(m_breadcrumb);
+
+    m_model = new ShelfCardModel(this);
+    m_grid = new ShelfGridView(160, 200, 28, 32, [](int w) { return int(w / NotebookCoverTile::aspect) + 6; }, this);
+    m_grid->setObjectName(QStringLiteral("notebooksGrid"));
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new NotebookCoverTile(m_grid));
+    connect(m_grid, &ShelfGridView::opened, this,
+        [this](const QModelIndex& index) { m_state.openNotebook(m_model->card(index.row()).key, 0); });
+    connect(m_grid, &ShelfGridView::menuRequested, this, [this](const QModelIndex& index, const QPoint& at) {
+        QMenu* menu = tileMenu(index.row());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    });
+    column->addWidget(m_grid);
+
+    m_empty = new KavoriCard(this);
+    m_empty->addWidget(new TokenLabel(tr("No notebooks match."), KavoriFont::bodyMedium(), kavoriInkSoft, m_empty));
+    column->addWidget(m_empty);
+    column->addStretch(1);
+
+    refresh();
+}
+
+void NotebooksShelf::refresh()
+{
+    rebuildChips();
+    rebuildBreadcrumb();
+    m_newFolder->setText(m_state.selectedFolderID() ? tr("Subfolder") : tr("Folder"));
+
+    std::vector<ShelfCard> cards;
+    const auto visible = m_state.visibleNotebooks();
+    cards.reserve(visible.size());
+    for (const Notebook* book : visible)
+        cards.push_back(ShelfCard::forNotebook(*book));
+    m_model->setCards(std::move(cards));
+    m_grid->relayout();
+    m_grid->setVisible(!visible.empty());
+    m_empty->setVisible(visible.empty());
+}
+
+void NotebooksShelf::rebuildChips()
+{
+    const std::vector<FolderNode> nodes = m_state.orderedFolderNodes();
+    QStringList keys;
+    for (const FolderNode& n : nodes)
+        keys << n.folder.id + u'\x1f' + n.folder.name + u'\x1f' + QString::number(n.depth);
+    if (keys != m_chipKeys || m_chips.empty()) {
+        m_chipKeys = keys;
+        for (FolderChip* chip : m_chips)
+            delete chip;
+        m_chips.clear();
+        auto add = [this](FolderChip* chip, std::optional<QString> id) {
+            m_chipRow->insertWidget(int(m_chips.size()), chip);
+            m_chips.push_back(chip);
+            chip->setProperty("folderID", id ? QVariant(*id) : QVariant());
+            connect(chip, &QAbstractButton::clicked, this, [this, id] { m_state.setSelectedFolderID(id); });
+            if (id) {
+                chip->setContextMenuPolicy(Qt::CustomContextMenu);
+                connect(chip, &QWidget::customContextMenuRequested, this, [this, chip, id](const QPoint& pos) {
+                    QMenu* menu = folderMenu(*id);
+                    menu->setAttribute(Qt::WA_DeleteOnClose);
+                    menu->popup(chip->mapToGlobal(pos));
+                });
+            }
+        };
+        add(new FolderChip(tr("All notebooks"), 0, this), std::nullopt);
+        for (const FolderNode& n : nodes)
+            add(new FolderChip(n.folder.name, n.depth, this), n.folder.id);
+    }
+    for (FolderChip* chip : m_chips) {
+        const QVariant id = chip->property("folderID");
+        chip->setSelected(id.isValid() ? m_state.selectedFolderID() == id.toString() : !m_state.selectedFolderID());
+    }
+}
+
+void NotebooksShelf::rebuildBreadcrumb()
+{
+    const std::vector<NoteFolder> chain = m_state.selectedFolderBreadcrumb();
+    QStringList keys;
+    for (const NoteFolder& f : chain)
+        keys << f.id + u'\x1f' + f.name;
+    m_breadcrumb->setVisible(chain.size() >= 2);
+    if (keys == m_breadcrumbKeys)
+        return;
+    m_breadcrumbKeys = keys;
+    QLayout* row = m_breadcrumb->layout();
+    while (QLayoutItem* item = row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (chain.size() < 2)
+        return;
+    auto crumb = [this](const QString& text, bool current, std::optional<QString> id) {
+        auto* button = KavoriButton::quiet(text, 12, m_breadcrumb);
+        if (current) {
+            QFont f = button->font();
+            f.setWeight(QFont::DemiBold);
+            button->setFont(f);
+        }
+        connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.setSelectedFolderID(id); });
+        return button;
+    };
+    row->addWidget(crumb(tr("All"), false, std::nullopt));
+    for (size_t i = 0; i < chain.size(); ++i) {
+        row->addWidget(new TokenSymbol(QStringLiteral("chevron.right"), 9.5, QSize(10, 10),
+            [](ColorScheme s) { return withOpacity(kavoriInkSoft(s), 0.65); }, -1, m_breadcrumb));
+        row->addWidget(crumb(chain[i].name, i + 1 == chain.size(), chain[i].id));
+    }
+    static_cast<QHBoxLayout*>(row)->addStretch(1);
+}
+
+QMenu* NotebooksShelf::folderMenu(const QString& folderID)
+{
+    auto* menu = new QMenu(this);
+    connect(menu->addAction(tr("New subfolder…")), &QAction::triggered, this, [this, folderID] {
+        m_state.startSubfolder(folderID);
+        Q_EMIT newFolderRequested(m_newFolder);
+    });
+    menu->addSeparator();
+    QAction* remove = menu->addAction(tr("Delete folder (keep notebooks)"));
+    remove->setIcon(icons::icon(QStringLiteral("trash"), QColor(200, 60, 50)));
+    connect(remove, &QAction::triggered, this, [this, folderID] { m_state.deleteFolder(folderID); });
+    return menu;
+}
+
+QMenu* NotebooksShelf::tileMenu(int row)
+{
+    const ShelfCard card = m_model->card(row);
+    const QString id = card.key;
+    NotebookCoverTile::MenuActions actions;
+    actions.onMoveToFolder = [this, id](std::optional<QString> folder) { m_state.moveNotebook(id, std::move(folder)); };
+    actions.onExportPDF = [this, id] {
+        if (!m_exportPDF)
+            return;
+        for (const Notebook& n : m_state.workspace().data().notebooks) {
+            if (n.id == id) {
+                m_exportPDF(n);
+                return;
+            }
+        }
+    };
+    actions.onTrash = [this, id] { m_state.trashNotebook(id); };
+    return NotebookCoverTile::buildMenu(card, m_state.orderedFolderNodes(), std::move(actions), this);
+}
+
+} // namespace kavori

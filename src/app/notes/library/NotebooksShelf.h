@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QHBoxLayout;
+
+namespace kavori {
+
+class FolderChip;
+class KavoriButton;
+class KavoriCard;
+class NotesViewState;
+class ShelfCardModel;
+class ShelfGridView;
+struct Notebook;
+
+// The notebooks shelf: the folder chip row with its new-folder button, the breadcrumb of a
+// nested folder, and the grid of cover tiles (or "No notebooks match.").
+class NotebooksShelf : public QWidget {
+    Q_OBJECT
+public:
+    NotebooksShelf(NotesViewState& state, QWidget* parent = nullptr);
+
+    void refresh();
+    // The tile menu's "Export PDF…"; nothing when unset.
+    void setExportPDF(std::function<void(const Notebook&)> exportPDF) { m_exportPDF = std::move(exportPDF); }
+
+    ShelfGridView* grid() const { return m_grid; }
+    ShelfCardModel* model() const { return m_model; }
+    KavoriButton* newFolderButton() const { return m_newFolder; }
+    KavoriCard* emptyCard() const { return m_empty; }
+    QWidget* breadcrumb() const { return m_breadcrumb; }
+    // The chips in row order: "All notebooks" first.
+    const std::vector<FolderChip*>& chips() const { return m_chips; }
+    // The context menu of a folder chip (none for "All notebooks") and of a tile, built fresh.
+    class QMenu* folderMenu(const QString& folderID);
+    class QMenu* tileMenu(int row);
+
+Q_SIGNALS:
+    // The new-folder button or "New subfolder…": the popover opens at the button.
+    void newFolderRequested(QWidget* anchor);
+
+private:
+    void rebuildChips();
+    void rebuildBreadcrumb();
+
+    NotesViewState& m_state;
+    QHBoxLayout* m_chipRow;
+    std::vector<FolderChip*> m_chips;
+    QStringList m_chipKeys; // what the chips were built from
+    KavoriButton* m_newFolder;
+    QWidget* m_breadcrumb;
+    QStringList m_breadcrumbKeys;
+    ShelfGridView* m_grid;
+    ShelfCardModel* m_model;
+    KavoriCard* m_empty;
+    std::function<void(const Notebook&)> m_exportPDF;
+};
+
+} // namespace kavori

@@ -1,0 +1,522 @@
+#include "NotesView.h"
+
+#include "DocumentsShelf.h"
+#include "FileDialogDocumentPicker.h"
+#include "NewFolderPopover.h"
+#include "NewNotebookSheet.h"
+#include "NotebooksShelf.h"
+#include "SharedShelf.h"
+#include "ShelfHeader.h"
+#include "TrashPopover.h"
+
+#include "ShelfTexts.h"
+#include "extras/LectureAudioBar.h"
+#include "extras/PageHistorySheet.h"
+#include "extras/PresentPageOverlay.h"
+#include "extras/QtAudioEngine.h"
+#include "extras/ShareNotebookSheet.h"
+#include "extras/StudyHelpSheet.h"
+#include "notes/DocumentLibrary.h"
+#include "page/NotebookPDFExporter.h"
+#include "page/NotebookPageView.h"
+#include "page/TextBoxEditorSheet.h"
+#include "reader/DocumentReaderView.h"
+#include "reader/FlashcardsView.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/PopupPlacement.h"
+#include "ui/TokenLabel.h"
+#include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+namespace {
+
+// The paper colour of the screen, read when painting.
+class PaperPage : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+    }
+};
+
+// The dimmed layer under a sheet; a click on it cancels the sheet.
+class SheetLayer : public QWidget {
+public:
+    SheetLayer(std::function<void()> onDismiss, QWidget* parent)
+        : QWidget(parent)
+        , m_onDismiss(std::move(onDismiss))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const bool dark = Appearance::shared().scheme() == ColorScheme::dark;
+        QPainter(this).fillRect(rect(), QColor(0, 0, 0, dark ? 143 : 71));
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (childAt(event->position().toPoint()) == nullptr && m_onDismiss)
+            m_onDismiss();
+    }
+
+private:
+    std::function<void()> m_onDismiss;
+};
+
+} // namespace
+
+NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSession& session, NotesCloudLink cloud,
+    NotesViewHooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , m_state(std::make_unique<NotesViewState>(workspace, library, std::move(cloud)))
+    , m_hooks(std::move(hooks))
+    , m_session(session)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    if (!m_hooks.picker)
+        m_hooks.picker = std::make_shared<FileDialogDocumentPicker>();
+    if (!m_hooks.exportPDF)
+        m_hooks.exportPDF = [this](const Notebook& notebook) { NotebookPDFExporter::saveWithDialog(notebook, window()); };
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+
+    // The library: header and shelf in a column at most 1120 points wide, centred.
+    m_libraryScroll = new QScrollArea(this);
+    m_libraryScroll->setFrameShape(QFrame::NoFrame);
+    m_libraryScroll->setWidgetResizable(true);
+    m_libraryScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_libraryScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* page = new PaperPage;
+    auto* centre = new QHBoxLayout(page);
+    centre->setContentsMargins(36, 28, 36, 36);
+    auto* columnHolder = new QWidget(page);
+    columnHolder->setMaximumWidth(1120);
+    auto* column = new QVBoxLayout(columnHolder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(22);
+    m_header = new ShelfHeader(*m_state, m_hooks.accent, columnHolder);
+    column->addWidget(m_header);
+    m_notebooks = new NotebooksShelf(*m_state, columnHolder);
+    m_notebooks->setExportPDF(m_hooks.exportPDF);
+    column->addWidget(m_notebooks);
+    m_documents = new DocumentsShelf(*m_state, m_hooks.accent, columnHolder);
+    column->addWidget(m_documents);
+    m_shared = new SharedShelf(*m_state, m_hooks.accent, columnHolder);
+    column->addWidget(m_shared);
+    column->addStretch(1);
+    centre->addStretch(0);
+    centre->addWidget(columnHolder, 1);
+    centre->addStretch(0);
+    m_libraryScroll->setWidget(page);
+    m_stack->addWidget(m_libraryScroll);
+
+    // "Opening notebook…" while a notebook the workspace lacks is fetched.
+    m_opening = new PaperPage(this);
+    auto* opening = new QVBoxLayout(m_opening);
+    opening->setSpacing(12);
+    opening->addStretch(1);
+    auto* spinner = new KavoriSpinner(22, m_opening);
+    opening->addWidget(spinner, 0, Qt::AlignHCenter);
+    opening->addWidget(
+        new TokenLabel(tr("Opening notebook…"), KavoriFont::bodyMedium(), kavoriInkSoft, m_opening), 0, Qt::AlignHCenter);
+    auto* back = KavoriButton::secondary(tr("Back to Library"), true, m_opening);
+    back->setObjectName(QStringLiteral("backToLibrary"));
+    connect(back, &QAbstractButton::clicked, this, [this] { m_state->backToLibrary(); });
+    opening->addWidget(back, 0, Qt::AlignHCenter);
+    opening->addStretch(1);
+    m_stack->addWidget(m_opening);
+
+    connect(m_header, &ShelfHeader::importRequested, this, &NotesView::importDocumentWithDialog);
+    connect(m_documents, &DocumentsShelf::importRequested, this, &NotesView::importDocumentWithDialog);
+    connect(m_header, &ShelfHeader::trashRequested, this, [this](QWidget* anchor) {
+        m_trashAnchor = anchor;
+        m_state->setShowingTrash(!m_state->showingTrash());
+    });
+    connect(m_notebooks, &NotebooksShelf::newFolderRequested, this, [this](QWidget* anchor) {
+        m_newFolderAnchor = anchor;
+        syncPopovers();
+    });
+    connect(m_state.get(), &NotesViewState::changed, this, &NotesView::refresh);
+    refresh();
+}
+
+NotesView::~NotesView()
+{
+    // The popovers are top-level windows; they go with the screen.
+    delete m_trash;
+    delete m_newFolder;
+}
+
+TrashPopover* NotesView::trashPopover() const
+{
+    return m_trash;
+}
+
+NewFolderPopover* NotesView::newFolderPopover() const
+{
+    return m_newFolder;
+}
+
+QWidget* NotesView::currentPage() const
+{
+    return m_stack->currentWidget();
+}
+
+void NotesView::refresh()
+{
+    syncRoute();
+    syncPageView();
+    if (m_stack->currentWidget() == m_libraryScroll) {
+        const ShelfKind kind = m_state->shelfKind();
+        m_header->refresh();
+        m_notebooks->setVisible(kind == ShelfKind::notebooks);
+        m_documents->setVisible(kind == ShelfKind::documents);
+        m_shared->setVisible(kind == ShelfKind::shared);
+        if (kind == ShelfKind::notebooks)
+            m_notebooks->refresh();
+        else if (kind == ShelfKind::documents)
+            m_documents->refresh();
+        else
+            m_shared->refresh();
+    }
+    syncSheet();
+    syncPopovers();
+    syncPresentation();
+}
+
+void NotesView::syncRoute()
+{
+    const NotesRoute route = m_state->route();
+    if (route == NotesRoute::library) {
+        m_stack->setCurrentWidget(m_libraryScroll);
+        return;
+    }
+    if (route == NotesRoute::opening) {
+        m_stack->setCurrentWidget(m_opening);
+        return;
+    }
+    // The page view, the flashcards and the document reader are built for their notebook or
+    // document and rebuilt only when that changes; they redraw edits themselves.
+    const QString key = route == NotesRoute::documentReader ? m_state->openDocument()->id.toString()
+                                                            : m_state->openNotebook()->id;
+    const std::pair<NotesRoute, QString> target { route, key };
+    if (m_routed && m_routedFor == target) {
+        m_stack->setCurrentWidget(m_routed);
+        return;
+    }
+    QWidget* old = m_routed;
+    m_routed = buildRoutedPage(route);
+    m_routedFor = target;
+    m_stack->addWidget(m_routed);
+    m_stack->setCurrentWidget(m_routed);
+    if (old) {
+        m_stack->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    m_routed->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* NotesView::buildRoutedPage(NotesRoute route)
+{
+    Workspace& workspace = m_state->workspace();
+    if (route == NotesRoute::documentReader) {
+        return new DocumentReaderView(*m_state->openDocument(), m_state->documentLibrary(), m_hooks.accent,
+            [this] { m_state->closeDocument(); }, this);
+    }
+    if (route == NotesRoute::flashcards) {
+        return new FlashcardsView(
+            *m_state->openNotebook(), workspace, m_hooks.accent, [this] { m_state->setShowingFlashcards(false); }, this);
+    }
+    auto* view = new NotebookPageView(workspace, m_session, m_state->openNotebook()->id, m_hooks.accent, this);
+    view->setCurrentPageIndex(m_state->currentPageIndex());
+    wirePageView(view);
+    return view;
+}
+
+void NotesView::wirePageView(NotebookPageView* view)
+{
+    connect(view, &NotebookPageView::closeRequested, this, [this] { m_state->closeNotebook(); });
+    connect(view, &NotebookPageView::flashcardsRequested, this, [this] { m_state->setShowingFlashcards(true); });
+    connect(view, &NotebookPageView::presentRequested, this, [this] { m_state->setPresenting(true); });
+    connect(view, &NotebookPageView::historyRequested, this, [this] { m_state->setShowingHistory(true); });
+    connect(view, &NotebookPageView::shareRequested, this, [this] { m_state->setShowingShare(true); });
+    connect(view, &NotebookPageView::studyHelpRequested, this, [this] { m_state->setShowingStudyHelp(true); });
+    connect(view, &NotebookPageView::currentPageChanged, this, [this](qint64 index) {
+        if (m_syncingPage)
+            return;
+        m_state->setCurrentPageIndex(int(index));
+        if (m_audioBar) {
+            if (const Notebook* book = m_state->openNotebook()) {
+                const NotePage& page = book->pages[size_t(m_state->shownPageIndex())];
+                m_audioBar->setPage(page.id, page.recordingFileName);
+            }
+        }
+    });
+    connect(view, &NotebookPageView::readingPlaceChanged, this,
+        [this](const QString& id, qint64 page) { m_state->recordReadingPlace(id, page); });
+    connect(view, &NotebookPageView::audioBarShownChanged, this, &NotesView::syncAudioBar);
+}
+
+void NotesView::syncPageView()
+{
+    // A page link or the end of the open task can move the page of a notebook already shown.
+    auto* view = pageView();
+    if (!view || view->currentPageIndex() == m_state->currentPageIndex())
+        return;
+    m_syncingPage = true;
+    view->setCurrentPageIndex(m_state->currentPageIndex());
+    m_syncingPage = false;
+}
+
+void NotesView::syncAudioBar(bool shown)
+{
+    auto* view = pageView();
+    const Notebook* book = m_state->openNotebook();
+    if (!shown || !view || !book) {
+        delete m_audioBar;
+        return;
+    }
+    if (m_audioBar)
+        return;
+    if (!m_hooks.audioEngine)
+        m_hooks.audioEngine = std::make_shared<QtAudioEngine>();
+    const int index = m_state->shownPageIndex();
+    const NotePage& page = book->pages[size_t(index)];
+    const QString id = book->id;
+    auto* bar = new LectureAudioBar(*m_hooks.audioEngine, m_state->workspace().clock(), page.id, page.recordingFileName,
+        m_hooks.accent,
+        [view = QPointer<NotebookPageView>(view), id, index](const QString& fileName) {
+            if (view)
+                view->attachRecording(fileName, id, index);
+        },
+        [view = QPointer<NotebookPageView>(view)] {
+            if (view)
+                view->setShowingAudioBar(false);
+        });
+    m_audioBar = bar;
+    view->setAudioBar(bar);
+}
+
+NotebookPageView* NotesView::pageView() const
+{
+    return m_routedFor && m_routedFor->first == NotesRoute::pageView ? qobject_cast<NotebookPageView*>(m_routed)
+                                                                     : nullptr;
+}
+
+PresentPageOverlay* NotesView::presentation() const
+{
+    return m_presentation;
+}
+
+LectureAudioBar* NotesView::audioBar() const
+{
+    return m_audioBar;
+}
+
+void NotesView::syncPresentation()
+{
+    const Notebook* book = m_state->openNotebook();
+    const bool show = m_state->isPresenting() && book && m_state->route() == NotesRoute::pageView;
+    if (auto* view = pageView())
+        view->setPresenting(show);
+    if (show && !m_presentation) {
+        m_presentation = new PresentPageOverlay(*book, m_state->currentPageIndex(),
+            [this](int index) { m_state->setCurrentPageIndex(index); }, [this] { m_state->setPresenting(false); }, this);
+        m_presentation->setGeometry(rect());
+        m_presentation->show();
+        m_presentation->raise();
+        m_presentation->setFocus(Qt::OtherFocusReason);
+    } else if (show) {
+        m_presentation->setNotebook(*book);
+        m_presentation->setPageIndex(m_state->currentPageIndex());
+    } else if (m_presentation) {
+        PresentPageOverlay* overlay = m_presentation;
+        m_presentation = nullptr;
+        overlay->hide();
+        overlay->deleteLater();
+        if (m_routed)
+            m_routed->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void NotesView::syncSheet()
+{
+    // One sheet at a time; the notebook's sheets only while its page view shows.
+    const Notebook* book = m_state->openNotebook();
+    const bool onPage = book && m_state->route() == NotesRoute::pageView;
+    int kind = 0;
+    if (m_state->showingNewNotebook())
+        kind = 1;
+    else if (onPage && m_state->showingHistory())
+        kind = 2;
+    else if (onPage && m_state->showingShare())
+        kind = 3;
+    else if (onPage && m_state->showingStudyHelp())
+        kind = 4;
+    if (auto* view = pageView())
+        view->setSheetOpen(kind >= 2);
+    if (kind == m_sheetKind && (kind == 0) == !m_sheetLayer)
+        return;
+    if (m_sheetLayer) {
+        m_sheetLayer->hide();
+        m_sheetLayer->deleteLater();
+        m_sheetLayer = nullptr;
+        m_sheet = nullptr;
+        m_newNotebookSheet = nullptr;
+    }
+    m_sheetKind = kind;
+    if (kind == 0) {
+        if (m_stack->currentWidget())
+            m_stack->currentWidget()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto dismiss = [this, kind] {
+        if (kind == 1)
+            m_state->setShowingNewNotebook(false);
+        else if (kind == 2)
+            m_state->setShowingHistory(false);
+        else if (kind == 3)
+            m_state->setShowingShare(false);
+        else
+            m_state->setShowingStudyHelp(false);
+    };
+    auto* layer = new SheetLayer(dismiss, this);
+    QWidget* sheet = nullptr;
+    const int pageIndex = m_state->shownPageIndex();
+    if (kind == 1) {
+        m_newNotebookSheet = new NewNotebookSheet(*m_state, m_hooks.accent, layer);
+        sheet = m_newNotebookSheet;
+    } else if (kind == 2) {
+        sheet = new PageHistorySheet(
+            m_session, book->id, book->pages[size_t(pageIndex)].id, book->title, m_hooks.accent, dismiss, layer);
+    } else if (kind == 3) {
+        sheet = new ShareNotebookSheet(m_session, book->id, book->title, m_hooks.accent, dismiss, {}, layer);
+    } else {
+        const NotePage page = book->pages[size_t(pageIndex)];
+        const QString id = book->id;
+        // The notebook and page are the ones shown when the sheet opens.
+        sheet = new StudyHelpSheet(m_state->workspace(), m_session, m_hooks.accent, shelfTexts::extractedPageText(page),
+            page,
+            [this, id, pageIndex](const QString& text) {
+                m_state->workspace().addTextBox(id, pageIndex, text);
+                m_state->uploadNotebookIfPresent(id);
+            },
+            dismiss, layer);
+    }
+    m_sheet = sheet;
+    m_sheetLayer = layer;
+    placeSheet();
+    layer->show();
+    layer->raise();
+    if (m_newNotebookSheet)
+        m_newNotebookSheet->titleField()->setFocus(Qt::OtherFocusReason);
+    else
+        sheet->setFocus(Qt::OtherFocusReason);
+}
+
+void NotesView::placeSheet()
+{
+    if (m_presentation)
+        m_presentation->setGeometry(rect());
+    if (!m_sheetLayer || !m_sheet)
+        return;
+    m_sheetLayer->setGeometry(rect());
+    const QSize sheetSize = m_sheet->sizeHint().boundedTo(size() - QSize(48, 48));
+    m_sheet->setGeometry(QRect(
+        QPoint((width() - sheetSize.width()) / 2, std::max(24, (height() - sheetSize.height()) / 3)), sheetSize));
+}
+
+void NotesView::showPopover(QWidget* popover, QWidget* anchor)
+{
+    popover->adjustSize();
+    const QWidget* reference = anchor ? anchor : this;
+    const QRect anchorRect(reference->mapToGlobal(QPoint(0, 0)), reference->size());
+    const QRect bounds(mapToGlobal(QPoint(0, 0)), size());
+    popover->move(popupPlacement::place(anchorRect, popover->size(), bounds, popupPlacement::Side::below));
+    popover->show();
+}
+
+void NotesView::syncPopovers()
+{
+    const bool trashShown = m_state->showingTrash() && m_state->shelfKind() == ShelfKind::notebooks
+        && !m_state->workspace().data().trashedNotebooks.empty() && m_stack->currentWidget() == m_libraryScroll;
+    if (trashShown && !m_trash) {
+        m_trash = new TrashPopover(*m_state, this);
+        showPopover(m_trash, m_trashAnchor ? m_trashAnchor.data() : m_header->trashButton());
+    } else if (!trashShown && m_trash) {
+        TrashPopover* popover = m_trash;
+        m_trash = nullptr;
+        popover->hide();
+        popover->deleteLater();
+        if (m_state->showingTrash())
+            m_state->setShowingTrash(false);
+    }
+
+    const bool folderShown = m_state->showingNewFolder() && m_state->shelfKind() == ShelfKind::notebooks
+        && m_stack->currentWidget() == m_libraryScroll;
+    if (folderShown && !m_newFolder) {
+        m_newFolder = new NewFolderPopover(*m_state, m_hooks.accent, this);
+        showPopover(m_newFolder, m_newFolderAnchor ? m_newFolderAnchor.data() : m_notebooks->newFolderButton());
+        m_newFolder->nameField()->setFocus(Qt::PopupFocusReason);
+    } else if (!folderShown && m_newFolder) {
+        NewFolderPopover* popover = m_newFolder;
+        m_newFolder = nullptr;
+        popover->hide();
+        popover->deleteLater();
+    }
+}
+
+void NotesView::serveRequestedNotebook()
+{
+    if (!m_hooks.takeRequestedNotebook)
+        return;
+    if (const auto request = m_hooks.takeRequestedNotebook())
+        m_state->openNotebook(request->first, std::max(request->second, 0));
+}
+
+void NotesView::handlePageLink(const QVariantMap& info)
+{
+    m_state->handlePageLink(info);
+}
+
+void NotesView::importDocumentWithDialog()
+{
+    const std::optional<QString> path = m_hooks.picker->chooseDocument(window());
+    if (!path)
+        return; // cancelled: an earlier error stays
+    m_state->importDocument(*path);
+}
+
+void NotesView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_servedOnShow) {
+        m_servedOnShow = true;
+        serveRequestedNotebook();
+    }
+}
+
+void NotesView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSheet();
+}
+
+} // namespace kavori

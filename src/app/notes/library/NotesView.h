@@ -1,0 +1,135 @@
+#pragma once
+
+#include "NotesCloudLink.h"
+#include "NotesViewState.h"
+
+#include "ui/KavoriAccent.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QScrollArea;
+class QStackedLayout;
+
+namespace kavori {
+
+class AccountSession;
+class AudioEngine;
+class DocumentFilePicker;
+class DocumentLibrary;
+class DocumentsShelf;
+class NewFolderPopover;
+class LectureAudioBar;
+class NewNotebookSheet;
+class NotebookPageView;
+class NotebooksShelf;
+class PresentPageOverlay;
+class SharedShelf;
+class ShelfHeader;
+class TrashPopover;
+class Workspace;
+
+// What the main window hands the Notes screen besides the workspace, library and account.
+struct NotesViewHooks {
+    KavoriAccent accent = KavoriAccent::pomodoro;
+    // The notebook (and page) the main window was asked to open, taken once: the main window
+    // forgets it as it hands it over.
+    std::function<std::optional<std::pair<QString, int>>()> takeRequestedNotebook;
+    // The document import's file dialog; the desktop's own when unset.
+    std::shared_ptr<DocumentFilePicker> picker;
+    // A notebook tile's "Export PDF…"; the PDF export with its save dialog when unset.
+    std::function<void(const Notebook&)> exportPDF;
+    // The lecture audio bar's recorder and player; Qt Multimedia when unset.
+    std::shared_ptr<AudioEngine> audioEngine;
+};
+
+// The Notes destination: the library shelves (notebooks, documents, shared) under their
+// header, the "Opening notebook…" placeholder while a notebook is fetched, the open notebook's
+// page view or flashcards, the document reader, and over them the presentation and the sheets
+// (new notebook, page history, share link, study help). The state and its rules live in
+// NotesViewState; this view draws it and builds the views of the open notebook or document.
+class NotesView : public QWidget {
+    Q_OBJECT
+public:
+    NotesView(Workspace& workspace, DocumentLibrary& library, AccountSession& session, NotesCloudLink cloud,
+        NotesViewHooks hooks, QWidget* parent = nullptr);
+    ~NotesView() override;
+
+    NotesViewState& state() { return *m_state; }
+
+    // Opens what the main window was asked to open, if anything.
+    void serveRequestedNotebook();
+    // The in-process page link, as posted by Today and Tasks.
+    void handlePageLink(const QVariantMap& info);
+    // The document import: the file dialog, then the library.
+    void importDocumentWithDialog();
+
+    // Parts, for tests and screenshots.
+    ShelfHeader* header() const { return m_header; }
+    NotebooksShelf* notebooksShelf() const { return m_notebooks; }
+    DocumentsShelf* documentsShelf() const { return m_documents; }
+    SharedShelf* sharedShelf() const { return m_shared; }
+    QScrollArea* libraryScroll() const { return m_libraryScroll; }
+    QWidget* openingPlaceholder() const { return m_opening; }
+    QWidget* currentPage() const;
+    QWidget* routedPage() const { return m_routed; }
+    NewNotebookSheet* newNotebookSheet() const { return m_newNotebookSheet; }
+    // The sheet shown over the screen (any of the four), null when none.
+    QWidget* sheet() const { return m_sheet; }
+    NotebookPageView* pageView() const;
+    PresentPageOverlay* presentation() const;
+    LectureAudioBar* audioBar() const;
+    TrashPopover* trashPopover() const;
+    NewFolderPopover* newFolderPopover() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void syncRoute();
+    void syncSheet();
+    void syncPopovers();
+    void syncPresentation();
+    void syncPageView();
+    void placeSheet();
+    QWidget* buildRoutedPage(NotesRoute route);
+    void wirePageView(NotebookPageView* view);
+    void syncAudioBar(bool shown);
+    void showPopover(QWidget* popover, QWidget* anchor);
+
+    std::unique_ptr<NotesViewState> m_state;
+    NotesViewHooks m_hooks;
+    QStackedLayout* m_stack;
+    QScrollArea* m_libraryScroll;
+    ShelfHeader* m_header;
+    NotebooksShelf* m_notebooks;
+    DocumentsShelf* m_documents;
+    SharedShelf* m_shared;
+    QWidget* m_opening;
+    QWidget* m_routed = nullptr;
+    // What the routed page was built for: the route and its notebook or document.
+    std::optional<std::pair<NotesRoute, QString>> m_routedFor;
+    bool m_syncingPage = false;
+    AccountSession& m_session;
+    QPointer<QWidget> m_sheetLayer;
+    QPointer<QWidget> m_sheet;
+    // Which sheet the layer holds: 1 new notebook, 2 history, 3 share, 4 study help.
+    int m_sheetKind = 0;
+    NewNotebookSheet* m_newNotebookSheet = nullptr;
+    QPointer<PresentPageOverlay> m_presentation;
+    QPointer<LectureAudioBar> m_audioBar;
+    QPointer<TrashPopover> m_trash;
+    QPointer<NewFolderPopover> m_newFolder;
+    QPointer<QWidget> m_trashAnchor;
+    QPointer<QWidget> m_newFolderAnchor;
+    bool m_servedOnShow = false;
+};
+
+} // namespace kavori

@@ -1,0 +1,119 @@
+#include "ShelfGridView.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace kavori {
+
+ShelfGridView::ShelfGridView(int minWidth, int maxWidth, int columnGap, int rowGap,
+    std::function<int(int width)> itemHeight, QWidget* parent)
+    : QListView(parent)
+    , m_minWidth(minWidth)
+    , m_maxWidth(maxWidth)
+    , m_columnGap(columnGap)
+    , m_rowGap(rowGap)
+    , m_itemHeight(std::move(itemHeight))
+{
+    setViewMode(QListView::IconMode);
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Fixed);
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSpacing(0);
+    connect(this, &QListView::clicked, this, &ShelfGridView::opened);
+    relayout();
+}
+
+ShelfGridView::Layout ShelfGridView::layoutFor(int width) const
+{
+    Layout l;
+    const int available = std::max(width, m_minWidth);
+    l.columns = std::max(1, (available + m_columnGap) / (m_minWidth + m_columnGap));
+    const int itemWidth
+        = std::clamp((available - (l.columns - 1) * m_columnGap) / l.columns, m_minWidth, m_maxWidth);
+    l.item = QSize(itemWidth, m_itemHeight(itemWidth));
+    const int count = model() ? model()->rowCount() : 0;
+    l.rows = (count + l.columns - 1) / l.columns;
+    return l;
+}
+
+int ShelfGridView::heightForWidth(int width) const
+{
+    const Layout l = layoutFor(width);
+    return l.rows == 0 ? 0 : l.rows * (l.item.height() + m_rowGap) - m_rowGap + 12; // room for the lifted shadow
+}
+
+QSize ShelfGridView::sizeHint() const
+{
+    const int w = width() > 0 ? width() : 3 * m_maxWidth;
+    return { m_minWidth, heightForWidth(w) };
+}
+
+QSize ShelfGridView::minimumSizeHint() const
+{
+    return { m_minWidth, 0 };
+}
+
+void ShelfGridView::relayout()
+{
+    // Each grid cell centres its tile, leaving half a gap on either side; the viewport reaches
+    // that far past the edges so the first column lines up with the shelf above it.
+    setViewportMargins(-m_columnGap / 2, 0, -m_columnGap / 2, 0);
+    const Layout l = layoutFor(width() > 0 ? width() : 3 * m_maxWidth);
+    m_columns = l.columns;
+    m_item = l.item;
+    // The grid cell carries the gaps; the delegate draws the tile in the top-left item size.
+    setGridSize(QSize(l.item.width() + m_columnGap, l.item.height() + m_rowGap));
+    const int h = heightForWidth(width());
+    if (height() != h)
+        setFixedHeight(h);
+    updateGeometry();
+}
+
+void ShelfGridView::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    relayout();
+}
+
+void ShelfGridView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+        && currentIndex().isValid()) {
+        Q_EMIT opened(currentIndex());
+        return;
+    }
+    if (event->key() == Qt::Key_Menu && currentIndex().isValid()) {
+        Q_EMIT menuRequested(currentIndex(), viewport()->mapToGlobal(visualRect(currentIndex()).center()));
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void ShelfGridView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (index.isValid())
+        Q_EMIT menuRequested(index, event->globalPos());
+}
+
+void ShelfGridView::wheelEvent(QWheelEvent* event)
+{
+    // The shelf around the grid scrolls, not the grid.
+    event->ignore();
+}
+
+} // namespace kavori

@@ -1,0 +1,96 @@
+#include "TrashPopover.h"
+
+#include "NotesViewState.h"
+
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/Painting.h"
+#include "ui/TokenLabel.h"
+#include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kavori {
+
+TrashPopover::TrashPopover(NotesViewState& state, QWidget* parent)
+    : QFrame(parent, Qt::Popup)
+    , m_state(state)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedWidth(280);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(10);
+    column->addWidget(new TokenLabel(tr("Trash"), KavoriFont::titleMedium(), kavoriInk, this));
+    m_rows = new QWidget(this);
+    auto* rows = new QVBoxLayout(m_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(10);
+    column->addWidget(m_rows);
+    connect(&state, &NotesViewState::changed, this, &TrashPopover::refresh);
+    refresh();
+}
+
+void TrashPopover::refresh()
+{
+    const auto& trashed = m_state.workspace().data().trashedNotebooks;
+    QStringList keys;
+    for (const Notebook& n : trashed)
+        keys << n.id + u'\x1f' + n.title;
+    if (keys == m_keys)
+        return;
+    m_keys = keys;
+    QLayout* rows = m_rows->layout();
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const Notebook& n : trashed) {
+        auto* row = new QWidget(m_rows);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(12);
+        auto* title = new TokenLabel(n.title, KavoriFont::bodyMedium(), kavoriInk, row);
+        title->setElided(true);
+        line->addWidget(title, 1);
+        auto* restore = KavoriButton::quiet(tr("Restore"), 12.5, row);
+        restore->setObjectName(QStringLiteral("restore:") + n.id);
+        const QString id = n.id;
+        connect(restore, &QAbstractButton::clicked, this, [this, id] { m_state.restoreNotebook(id); });
+        line->addWidget(restore);
+        rows->addWidget(row);
+    }
+    adjustSize();
+}
+
+KavoriButton* TrashPopover::restoreButton(const QString& notebookID) const
+{
+    return m_rows->findChild<KavoriButton*>(QStringLiteral("restore:") + notebookID);
+}
+
+int TrashPopover::rowCount() const
+{
+    return m_rows->layout()->count();
+}
+
+void TrashPopover::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = painting::roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12);
+    p.fillPath(shape, kavoriPaper(scheme));
+    p.setPen(QPen(kavoriOutline(scheme), 1));
+    p.drawPath(shape);
+}
+
+void TrashPopover::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    m_state.setShowingTrash(false);
+}
+
+} // namespace kavori

@@ -1,0 +1,33 @@
+// The main window's Notes destination.
+#include "MainWindowView.h"
+
+#include "NotificationCenter.h"
+#include "library/NotesView.h"
+#include "notes/DocumentLibrary.h"
+#include "ui/KavoriAccent.h"
+#include "workspace/Workspace.h"
+
+namespace kavori {
+
+QWidget* MainWindowView::buildNotesScreen()
+{
+    NotesViewHooks hooks;
+    hooks.accent = accent::resolve(m_workspace.data().accentName);
+    // The request is handed over once: the main window forgets it as the screen takes it.
+    hooks.takeRequestedNotebook = [this]() -> std::optional<std::pair<QString, int>> {
+        if (!m_requestedNotebookID)
+            return std::nullopt;
+        std::pair<QString, int> request { *m_requestedNotebookID, std::max(m_requestedNotebookPage, 0) };
+        m_requestedNotebookID.reset();
+        m_requestedNotebookPage = 0;
+        return request;
+    };
+    auto* screen = new NotesView(
+        m_workspace, m_documentLibrary, m_session, NotesCloudLink::forSession(m_session), std::move(hooks));
+    connect(this, &MainWindowView::notebookRequested, screen, &NotesView::serveRequestedNotebook);
+    NotificationCenter::defaultCenter().observe(
+        notificationName::openNotebookPage, screen, [screen](const QVariantMap& info) { screen->handlePageLink(info); });
+    return screen;
+}
+
+} // namespace kavori

@@ -1,0 +1,164 @@
+// Two accounts against the in-process local service: one shares a notebook to read, the other
+// finds it on the Notes screen's shared shelf, opens it from its owner, and cannot write it.
+#include "LocalService.h"
+#include "NotesView.h"
+#include "SharedShelf.h"
+#include "ShelfCardModel.h"
+#include "ShelfGridView.h"
+#include "TempDir.h"
+
+#include "account/AccountSession.h"
+#include "account/NotebookSync.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "notes/DocumentLibrary.h"
+#include "ui/KavoriCard.h"
+#include "workspace/Workspace.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+template <class T> T run(QCoro::Task<T>&& task)
+{
+    return *QCoro::waitFor(optionally(std::move(task)));
+}
+
+void runVoid(QCoro::Task<void>&& task)
+{
+    QCoro::waitFor(std::move(task));
+}
+
+// One signed-in device: its client, workspace and account session.
+struct Device {
+    QNetworkAccessManager network;
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<AccountSession> session;
+    QString userId;
+
+    bool signIn(service::LocalService& service, const QString& email, const QString& name)
+    {
+        QString error;
+        const QString password = QStringLiteral("correct horse");
+        if (!service.addPasswordUser(email, password, name, false, &error))
+            return false;
+        QFile ca(service.caCertificatePath());
+        if (!ca.open(QIODevice::ReadOnly))
+            return false;
+        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
+                QStringLiteral("0.1.0") });
+        const auto user = run(api->signInWithPassword(email, password, QString()));
+        if (!user.ok())
+            return false;
+        userId = user->id;
+        workspace = std::make_unique<Workspace>(WorkspaceSnapshot {}, Clock::system());
+        session = std::make_unique<AccountSession>(*api, *workspace);
+        return true;
+    }
+};
+
+} // namespace
+
+class TestNotesSharedEndToEnd : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDir> m_dir;
+    std::unique_ptr<service::LocalService> m_service;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        useIsolatedStandardPaths();
+        m_dir = std::make_unique<TempDir>();
+        m_service = std::make_unique<service::LocalService>(
+            service::LocalService::Options { m_dir->filePath(QStringLiteral("service")), 0, {}, nullptr });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+    }
+
+    void readShareShowsOnTheSharedShelfAndRefusesWrites()
+    {
+        Device owner;
+        Device reader;
+        QVERIFY(owner.signIn(*m_service, QStringLiteral("owner@example.com"), QStringLiteral("Marie Laurent")));
+        QVERIFY(reader.signIn(*m_service, QStringLiteral("reader@example.com"), QStringLiteral("Sam Okafor")));
+
+        // The owner's notebook reaches the service, then a read-only link goes to the reader.
+        const Notebook made = owner.workspace->createNotebook(QStringLiteral("Cell biology"), "olive", "ruled");
+        owner.workspace->addTextBox(made.id, 0, QStringLiteral("Mitosis has four phases"));
+        runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
+        const auto link = run(owner.api->createShareLink(made.id, QStringLiteral("read")));
+        QVERIFY(link.ok());
+        const auto accepted = run(reader.api->json(QStringLiteral("/api/notes/share"), "POST",
+            QJsonObject { { "action", "accept" }, { "token", link->section(u'/', -1) } }));
+        QVERIFY(accepted.ok());
+
+        // The reader's Notes screen lists it on the shared shelf with the owner's name.
+        QTemporaryDir documents;
+        DocumentLibrary library(documents.path());
+        NotesView view(
+            *reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session), NotesViewHooks {});
+        view.resize(1000, 700);
+        view.show();
+        QSignalSpy fetched(&view.state(), &NotesViewState::fetchFinished);
+        view.state().setShelfKind(ShelfKind::shared);
+        QVERIFY(fetched.wait(10000));
+        QCOMPARE(view.state().sharedError(), std::nullopt);
+        SharedShelf* shelf = view.sharedShelf();
+        QCOMPARE(shelf->model()->rowCount(), 1);
+        QCOMPARE(shelf->model()->card(0).title, QStringLiteral("Cell biology"));
+        QCOMPARE(shelf->model()->card(0).footer, QStringLiteral("Marie Laurent"));
+
+        // Opening it fetches the owner's copy.
+        shelf->grid()->setFocus();
+        shelf->grid()->setCurrentIndex(shelf->model()->index(0));
+        QTest::keyClick(shelf->grid(), Qt::Key_Return);
+        QVERIFY(fetched.wait(10000));
+        QCOMPARE(view.state().route(), NotesRoute::pageView);
+        const Notebook* opened = view.state().openNotebook();
+        QVERIFY(opened);
+        QCOMPARE(opened->ownerId, std::optional<QString>(owner.userId));
+        QCOMPARE(opened->pages.front().textBoxes.front().text, QStringLiteral("Mitosis has four phases"));
+
+        // A write from the reader is refused and reported; the owner's notebook is unchanged.
+        reader.workspace->addTextBox(made.id, 0, QStringLiteral("scribble"));
+        view.state().uploadNotebookIfPresent(made.id);
+        QTRY_VERIFY_WITH_TIMEOUT(reader.session->authError().has_value(), 10000);
+        QVERIFY(reader.session->authError()->contains(QStringLiteral("read only")));
+        runVoid(owner.session->notebooks().loadNotebook(made.id));
+        const auto& ownerPages = owner.workspace->data().notebooks.front().pages;
+        QCOMPARE(ownerPages.front().textBoxes.size(), size_t(1));
+    }
+
+    void anotherAccountSeesNothingShared()
+    {
+        Device stranger;
+        QVERIFY(stranger.signIn(*m_service, QStringLiteral("stranger@example.com"), QStringLiteral("Nobody")));
+        QTemporaryDir documents;
+        DocumentLibrary library(documents.path());
+        NotesView view(*stranger.workspace, library, *stranger.session, NotesCloudLink::forSession(*stranger.session),
+            NotesViewHooks {});
+        view.show();
+        QSignalSpy fetched(&view.state(), &NotesViewState::fetchFinished);
+        view.state().setShelfKind(ShelfKind::shared);
+        QVERIFY(fetched.wait(10000));
+        QVERIFY(view.sharedShelf()->emptyCard()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestNotesSharedEndToEnd)
+#include "TestNotesSharedEndToEnd.moc"
