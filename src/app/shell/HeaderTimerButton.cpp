@@ -67,9 +67,12 @@ QSize HeaderTimerButton::sizeHint() const
 void HeaderTimerButton::refresh()
 {
     setAccessibleName(label());
-    setDotPulsing(form() == Form::running && onScreen::isShowing(*this) && !Appearance::shared().reduceMotion());
+    const bool showing = onScreen::isShowing(*this);
+    setDotPulsing(form() == Form::running && showing && !Appearance::shared().reduceMotion());
     updateGeometry();
-    update();
+    // A minimised window is painted afresh, with the current time, when it is shown again.
+    if (showing)
+        update();
 }
 
 void HeaderTimerButton::setDotPulsing(bool pulsing)

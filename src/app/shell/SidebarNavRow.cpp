@@ -19,7 +19,10 @@ SidebarNavRow::SidebarNavRow(Destination dest, QWidget* parent)
     , m_ring(new AnimatedValue(1, this))
 {
     setAccessibleName(destination::title(dest));
-    connect(m_ring, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(m_ring, &AnimatedValue::valueChanged, this, [this] {
+        if (onScreen::isShowing(*this))
+            update();
+    });
 }
 
 void SidebarNavRow::setValues(const Values& values)
@@ -37,7 +40,9 @@ void SidebarNavRow::setValues(const Values& values)
         m_ring->setImmediately(fraction);
     m_values = values;
     setSelectedRow(values.isSelected);
-    update();
+    // A minimised window is painted afresh, with these values, when it is shown again.
+    if (onScreen::isShowing(*this))
+        update();
 }
 
 SidebarNavRow::Trailing SidebarNavRow::trailing() const

@@ -52,7 +52,8 @@ private Q_SLOTS:
         // One second of a round: 25 minutes, 1 minute; a jump after a pause or a new round.
         QTest::newRow("25-minute round, one second") << 1.0 << 1.0 - 1.0 / 1500 << 1.0 << false;
         QTest::newRow("25-minute round, one second, 2x screen") << 1.0 << 1.0 - 1.0 / 1500 << 2.0 << false;
-        QTest::newRow("1-minute round, one second") << 1.0 << 1.0 - 1.0 / 60 << 1.0 << true;
+        QTest::newRow("1-minute round, one second") << 1.0 << 1.0 - 1.0 / 60 << 1.0 << false;
+        QTest::newRow("10-second round, one second") << 1.0 << 0.9 << 1.0 << true;
         QTest::newRow("new round: empty to full") << 0.02 << 1.0 << 1.0 << true;
         QTest::newRow("no step") << 0.5 << 0.5 << 2.0 << false;
     }
