@@ -14,6 +14,8 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "cloud/SavedSession.h"
+#include "kit/Json.h"
 #include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
@@ -103,8 +105,13 @@ int main(int argc, char** argv)
     KavoriAppParts parts;
     parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
     // Offline: nothing listens there.
-    parts.api = std::make_unique<CloudAPI>(
-        QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<InMemorySessionVault>());
+    // A saved user opens the main window; offline: nothing listens at the address.
+    auto vault = std::make_shared<InMemorySessionVault>();
+    SavedSession saved;
+    saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
+        QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
+    (void)vault->write(json::encode(saved));
+    parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
     UpdaterOptions options;

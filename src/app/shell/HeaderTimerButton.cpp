@@ -24,8 +24,10 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(28);
-    m_pulseFrames->setInterval(1000 / 20);
-    connect(m_pulseFrames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_pulseFrames->setInterval(1000 / 12);
+    // Only the dot: the button is not opaque, and a whole-button update repaints the header
+    // behind it too.
+    connect(m_pulseFrames, &QTimer::timeout, this, [this] { update(m_dotRect.toAlignedRect().adjusted(-1, -1, 1, 1)); });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
              &Workspace::remainingSecondsChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
@@ -140,7 +142,8 @@ void HeaderTimerButton::paintEvent(QPaintEvent*)
         const qreal opacity = m_dotPulsing ? pulseOpacity(m_pulseClock.elapsed()) : 1.0;
         p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(dot, opacity));
-        p.drawEllipse(QRectF(x, cy - 3, 6, 6));
+        m_dotRect = QRectF(x, cy - 3, 6, 6);
+        p.drawEllipse(m_dotRect);
         break;
     }
     case Form::paused:

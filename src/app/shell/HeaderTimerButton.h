@@ -40,10 +40,11 @@ private:
 
     Workspace& m_workspace;
     AnimatedValue* m_hover;
-    // The breath is drawn at a modest frame rate from its own clock: a 6-pixel dot fading needs
+    // The breath is drawn at a modest frame rate (12 a second) from its own clock: a 6-pixel dot fading needs
     // no 60 frames a second.
     QTimer* m_pulseFrames;
     QElapsedTimer m_pulseClock;
+    QRectF m_dotRect; // where the last paint put the dot
     bool m_dotPulsing = false;
 };
 
