@@ -17,6 +17,8 @@
 #include <limits>
 #include <typeinfo>
 
+#include <sys/stat.h>
+
 Q_LOGGING_CATEGORY(lcWorkspace, "kavori.workspace")
 
 namespace kavori {
@@ -608,10 +610,11 @@ Workspace::FileStamp Workspace::fileStamp() const
 
 Workspace::FileStamp Workspace::stampOf(const QString& path)
 {
-    QFileInfo info(path);
-    if (!info.exists())
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
-    return { info.size(), info.lastModified().toUTC() };
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return { qint64(st.st_size), quint64(st.st_ino), ns(st.st_mtim), ns(st.st_ctim) };
 }
 
 bool Workspace::fileHolds(const EncodedSnapshot& encoded)

@@ -416,9 +416,12 @@ private:
         std::map<std::string_view, EncodedList> lists;
         qsizetype size = 0;
         std::optional<EncodedSnapshot> lastWritten;
+        // Size, inode and change times to the nanosecond: any rewrite of the file changes one.
         struct Stamp {
             qint64 size = -1;
-            QDateTime modified;
+            quint64 inode = 0;
+            qint64 modifiedNs = 0;
+            qint64 changedNs = 0;
             bool operator==(const Stamp&) const = default;
         } lastWrittenStamp;
     };
