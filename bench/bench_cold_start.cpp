@@ -72,7 +72,8 @@ class RealStartWatch final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_painted || event->type() != QEvent::Paint || !qobject_cast<MainWindowView*>(watched))
+        // The window itself, whatever it shows first (the main window, or sign-in without a session).
+        if (m_painted || event->type() != QEvent::Paint || !watched->inherits("kavori::AppWindow"))
             return false;
         m_painted = true;
         QMetaObject::invokeMethod(this, [this] {
