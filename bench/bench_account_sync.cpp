@@ -1,17 +1,24 @@
-// The account session against the in-process local service over TLS on loopback: one first sync
-// of an account with 1,000 tasks and 2,000 focus sessions, and one pass replaying 500 queued
-// writes. Figures are per pass, wall-clock time.
+// The account session against the in-process local service over TLS on loopback, with the heavy
+// workspace on a real file: one first sync of an account with 1,000 tasks, 2,000 focus sessions
+// and the heavy workspace's notebooks, one pass replaying 500 queued writes, and one idle pass.
+// Figures are per pass: wall-clock time, bytes written to the workspace file, and bytes
+// transferred (request and reply bodies).
+#include "HeavyWorkspace.h"
 #include "LocalService.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
 #include "cloud/InMemorySessionVault.h"
+#include "kit/Json.h"
+#include "notes/CloudNotePayload.h"
 #include "workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QFile>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -32,10 +39,53 @@ template <class T> T run(QCoro::Task<T>&& task)
         return *QCoro::waitFor(optionally(std::move(task)));
 }
 
+// Counts the body bytes every request sends and every reply brings.
+class CountingNetwork final : public QNetworkAccessManager {
+public:
+    qint64 sent = 0;
+    qint64 received = 0;
+    int requests = 0;
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override
+    {
+        ++requests;
+        if (outgoingData)
+            sent += outgoingData->size();
+        QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+        auto last = std::make_shared<qint64>(0);
+        connect(reply, &QNetworkReply::downloadProgress, this, [this, last](qint64 got, qint64) {
+            received += got - *last;
+            *last = got;
+        });
+        return reply;
+    }
+};
+
+// Stands for the workspace's save file and counts what goes through it.
+class CountingDevice final : public QIODevice {
+public:
+    qint64 written = 0;
+    QIODevice* target = nullptr;
+
+    CountingDevice() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const qint64 n = target->write(data, size);
+        if (n > 0)
+            written += n;
+        return n;
+    }
+};
+
 // One account on a local service, filled once for every benchmark.
 struct Account {
     QTemporaryDir dir;
     std::unique_ptr<service::LocalService> service;
+    CountingNetwork network;
     std::unique_ptr<CloudAPI> api;
     std::vector<QString> taskIds;
     QString error;
@@ -47,7 +97,8 @@ struct Account {
             return;
         QFile ca(service->caCertificatePath());
         ca.open(QIODevice::ReadOnly);
-        api = std::make_unique<CloudAPI>(service->baseUrl(), nullptr, std::make_shared<InMemorySessionVault>(),
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
             CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), "1.0.0" });
         service->addPasswordUser("bench@example.com", "correct horse battery", "Bench", false, &error);
         if (!run(api->signInWithPassword("bench@example.com", "correct horse battery", {}))) {
@@ -74,6 +125,52 @@ struct Account {
                 return;
             }
         }
+        // The heavy workspace's notebooks live on the service too: the list page is heavy.
+        for (const Notebook& notebook : bench::heavyWorkspace().notebooks) {
+            const CloudResult<QJsonValue> saved
+                = run(api->json("/api/notes", "PUT", buildCloudNotePayload(notebook, {})));
+            if (!saved) {
+                error = errorDescription(saved.error());
+                return;
+            }
+        }
+    }
+};
+
+// The heavy workspace on a file of its own, each save counted.
+struct HeavyFile {
+    QTemporaryDir dir;
+    CountingDevice counter;
+    std::unique_ptr<Workspace> ws;
+
+    HeavyFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(json::encode(bench::heavyWorkspace()).value_or(QByteArray()));
+        file.close();
+        ws = std::make_unique<Workspace>(path, Clock::system());
+        ws->setWriteDeviceForTesting([this](QIODevice& f) -> QIODevice* {
+            counter.target = &f;
+            return &counter;
+        });
+    }
+};
+
+// Bytes written and transferred by the work between construction and report().
+struct Traffic {
+    Account& a;
+    HeavyFile& file;
+    qint64 written0 = file.counter.written, sent0 = a.network.sent, received0 = a.network.received;
+    int requests0 = a.network.requests;
+
+    void report(benchmark::State& state) const
+    {
+        state.counters["written_bytes"] = double(file.counter.written - written0);
+        state.counters["sent_bytes"] = double(a.network.sent - sent0);
+        state.counters["received_bytes"] = double(a.network.received - received0);
+        state.counters["requests"] = double(a.network.requests - requests0);
     }
 };
 
@@ -92,16 +189,22 @@ void BM_FirstSync(benchmark::State& state)
     }
     std::size_t tasks = 0, records = 0;
     for (auto _ : state) {
-        Workspace ws(std::nullopt, Clock::system());
-        AccountSession session(*a.api, ws);
+        state.PauseTiming();
+        HeavyFile file;
+        AccountSession session(*a.api, *file.ws);
+        const Traffic traffic { a, file };
+        state.ResumeTiming();
         run(session.syncAll());
-        tasks = ws.data().tasks.size();
-        records = ws.data().records.size();
+        state.PauseTiming();
+        traffic.report(state);
+        tasks = file.ws->data().tasks.size();
+        records = file.ws->data().records.size();
+        state.ResumeTiming();
     }
     state.counters["tasks"] = double(tasks);
     state.counters["records"] = double(records);
 }
-BENCHMARK(BM_FirstSync)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_FirstSync)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_Replay500Writes(benchmark::State& state)
 {
@@ -113,10 +216,10 @@ void BM_Replay500Writes(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Workspace ws(std::nullopt, Clock::system());
-        AccountSession session(*a.api, ws);
+        HeavyFile file;
+        AccountSession session(*a.api, *file.ws);
         run(session.syncAll()); // the first sync is not measured
-        ws.editData([&](WorkspaceSnapshot& d) {
+        file.ws->editData([&](WorkspaceSnapshot& d) {
             ++round;
             for (int i = 0; i < 500; ++i) {
                 PendingWrite w;
@@ -127,13 +230,42 @@ void BM_Replay500Writes(benchmark::State& state)
                 d.pending.push_back(w);
             }
         });
+        file.ws->persist();
+        const Traffic traffic { a, file };
         state.ResumeTiming();
         run(session.syncAll());
-        if (!ws.data().pending.empty())
+        state.PauseTiming();
+        traffic.report(state);
+        if (!file.ws->data().pending.empty())
             state.SkipWithError("writes left queued");
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Replay500Writes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A pass with nothing new on either side: what an idle signed-in app pays every 30 seconds.
+void BM_IdlePass(benchmark::State& state)
+{
+    Account& a = account();
+    if (!a.error.isEmpty()) {
+        state.SkipWithError(qPrintable(a.error));
+        return;
+    }
+    HeavyFile file;
+    AccountSession session(*a.api, *file.ws);
+    run(session.syncAll());
+    run(session.syncAll()); // settles what the first pass sent back
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Traffic traffic { a, file };
+        state.ResumeTiming();
+        run(session.syncAll());
+        state.PauseTiming();
+        traffic.report(state);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_IdlePass)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 

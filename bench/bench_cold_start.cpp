@@ -4,6 +4,9 @@
 //   bench_cold_start write FILE   writes the heavy workspace to FILE
 //   bench_cold_start app FILE     starts the shell on FILE, signed in, and exits at the first paint
 //   bench_cold_start bare         a plain window with a label in the bundled font, same exit
+//   bench_cold_start real FILE    the application's own start-up (vault, instance channel, tray,
+//                                 menus) on a copy of FILE: the first frame is timed once the X
+//                                 server has it, then the longest stall of the next 2 s is printed
 //
 // Each run prints the milliseconds from entering main() to the first paint.
 #include "AppWindow.h"
@@ -11,6 +14,7 @@
 #include "DeviceOwnerAuthenticator.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
+#include "KavoriApplication.h"
 #include "MainWindowView.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -24,12 +28,15 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace kavori;
 
@@ -44,8 +51,12 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            QTextStream(stdout) << sinceMain.nsecsElapsed() / 1e6 << '\n';
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            // Once the paint is flushed, a round trip: the display server has the frame.
+            QMetaObject::invokeMethod(qApp, [] {
+                QApplication::sync();
+                QTextStream(stdout) << sinceMain.nsecsElapsed() / 1e6 << '\n';
+                QCoreApplication::quit();
+            }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -53,6 +64,52 @@ public:
 private:
     bool m_done = false;
 };
+
+// The application's start-up, watched from outside: the first paint of the main window's
+// content, then a round trip to the display server so the frame has reached it, then a fine
+// timer that records the longest gap between its ticks for two seconds.
+class RealStartWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window itself, whatever it shows first (the main window, or sign-in without a session).
+        if (m_painted || event->type() != QEvent::Paint || !watched->inherits("kavori::AppWindow"))
+            return false;
+        m_painted = true;
+        QMetaObject::invokeMethod(this, [this] {
+            QApplication::sync(); // the display server has processed the frame's requests
+            QTextStream(stdout) << sinceMain.nsecsElapsed() / 1e6 << '\n';
+            auto* ticks = new QTimer(this);
+            ticks->setTimerType(Qt::PreciseTimer);
+            ticks->setInterval(5);
+            m_sinceTick.start();
+            m_window.start();
+            connect(ticks, &QTimer::timeout, this, [this, ticks] {
+                m_longest = std::max(m_longest, m_sinceTick.nsecsElapsed() / 1e6);
+                m_sinceTick.start();
+                if (m_window.elapsed() >= 2000) {
+                    ticks->stop();
+                    QTextStream(stderr) << "longest stall in the 2 s after the first frame: " << m_longest << " ms\n";
+                    QCoreApplication::quit();
+                }
+            });
+            ticks->start();
+        }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool m_painted = false;
+    QElapsedTimer m_sinceTick;
+    QElapsedTimer m_window;
+    double m_longest = 0;
+};
+
+void watchRealStart()
+{
+    static RealStartWatch watch;
+    qApp->installEventFilter(&watch);
+}
 
 class NeverAuthenticates final : public DeviceOwnerAuthenticator {
 public:
@@ -73,6 +130,20 @@ int main(int argc, char** argv)
             return 1;
         out.write(json::encode(bench::heavyWorkspace()).value_or(QByteArray()));
         return 0;
+    }
+    if (mode == QLatin1String("real")) {
+        // The workspace where the application looks for it, in a data folder of this run's own.
+        QTemporaryDir data;
+        const QString folder = data.filePath(QStringLiteral("KavoriMac"));
+        QDir().mkpath(folder);
+        QFile::copy(file, folder + QStringLiteral("/workspace.json"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.filePath(QStringLiteral("config"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(data.filePath(QStringLiteral("cache"))));
+        qAddPreRoutine(watchRealStart);
+        char* args[] = { argv[0], nullptr };
+        int count = 1;
+        return runKavoriApplication(count, args);
     }
     QApplication::setApplicationName(QStringLiteral("KavoriBench"));
     QApplication application(argc, argv);

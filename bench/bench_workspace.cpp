@@ -74,12 +74,37 @@ bool plainWriteAndRename(const QString& path, const QByteArray& bytes)
     return ok && ::rename(temporary.constData(), target.constData()) == 0;
 }
 
+// The interpreter itself, not a version manager's shim on PATH: a shim is a script that starts
+// another process and would charge its own start-up to the baseline.
+const QString& realPython()
+{
+    static const QString path = [] {
+        QProcess ask;
+        ask.start(QStringLiteral("python3"),
+            { QStringLiteral("-c"), QStringLiteral("import os, sys; print(os.path.realpath(sys.executable))") });
+        ask.waitForFinished(-1);
+        const QString found = QString::fromLocal8Bit(ask.readAllStandardOutput().trimmed());
+        return found.isEmpty() ? QStringLiteral("python3") : found;
+    }();
+    return path;
+}
+
 void runPython(const QString& path)
 {
     QProcess python;
-    python.start(QStringLiteral("python3"),
+    python.start(realPython(),
         { QStringLiteral("-c"), QStringLiteral("import json, sys; json.load(open(sys.argv[1]))"), path });
     python.waitForFinished(-1);
+}
+
+// Wall time of a whole process, start to exit, in milliseconds.
+double processMs(const QString& program, const QStringList& arguments)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QProcess child;
+    child.start(program, arguments);
+    child.waitForFinished(-1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_Encode(benchmark::State& state)
@@ -341,6 +366,19 @@ int main(int argc, char** argv)
     const double first = medianOf([&] { return inChild("first", file); }, 5);
     const double neverEncoded = medianOf([&] { return inChild("never", file); }, 5);
     const double load = medianOf([&] { return inChild("load", file); }, 5);
+    // Process against process: this program reading the file in a child of its own, and the
+    // interpreter reading it, each timed from start to exit.
+    const double loadProcess = medianOf(
+        [&] {
+            return processMs(QCoreApplication::applicationFilePath(), { QStringLiteral("--child=load"), file });
+        },
+        5);
+    const double pythonProcess = medianOf(
+        [&] {
+            return processMs(realPython(),
+                { QStringLiteral("-c"), QStringLiteral("import json, sys; json.load(open(sys.argv[1]))"), file });
+        },
+        5);
     const double write = medianMs([&] {
         plainWriteAndRename(plain, heavyBytes());
         return 0.0;
@@ -376,8 +414,10 @@ int main(int argc, char** argv)
         first / write);
     std::printf("first save of a snapshot never read or saved: %6.1f ms = %.2fx (a new process; everything encoded)\n",
         neverEncoded, neverEncoded / write);
-    std::printf("load in a new process %.1f ms, python3 json.load %.1f ms: %.2fx (target <= 0.5x)\n", load, python,
-        load / python);
+    std::printf("load inside a new process %.1f ms\n", load);
+    std::printf("whole process, start to exit: load %.1f ms, %s json.load %.1f ms: %.2fx (target <= 0.5x)\n",
+        loadProcess, qPrintable(realPython()), pythonProcess, loadProcess / pythonProcess);
+    (void)python;
     std::printf("load with the heavy parts later: %.1f ms before the window, %.1f ms after\n", loadHead, loadRest);
     return 0;
 }

@@ -1,32 +1,31 @@
 #!/usr/bin/env bash
-# Cold start to the first painted main window with the heavy workspace, side by side with a bare
-# Qt window that loads the same fonts. Target: the app within 3× the bare window.
-# Usage: bench/cold_start.sh [build folder] [runs]   (offscreen unless QT_QPA_PLATFORM is set)
+# Cold start to the first frame the X server has, with the heavy workspace and the application's
+# own start-up path (vault, instance channel, tray, menus), side by side with a bare Qt window
+# that loads the same fonts; then the longest main-thread stall in the 2 s after the first frame.
+# Targets: the app within 3x the bare window; no stall over 50 ms.
+# Usage: bench/cold_start.sh [build folder] [runs]   (under Xvfb unless DISPLAY is set)
 set -euo pipefail
 build=${1:-build}
 runs=${2:-7}
-bin="$build/bench/bench_cold_start"
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+bin="$(cd "$build" && pwd)/bench/bench_cold_start"
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$bin" write "$work/workspace.json"
 echo "heavy workspace: $(du -h "$work/workspace.json" | cut -f1)"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-wall() { # milliseconds of wall time for one run, process start to exit
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
-}
-"$bin" bare >/dev/null; "$bin" app "$work/workspace.json" >/dev/null # warm the disk cache once
-bare_in=(); app_in=(); bare_wall=(); app_wall=()
+"$bin" bare >/dev/null; "$bin" real "$work/workspace.json" >/dev/null 2>&1 # warm the disk cache once
+bare=(); app=(); stalls=()
 for _ in $(seq "$runs"); do
-  bare_in+=("$("$bin" bare)"); app_in+=("$("$bin" app "$work/workspace.json")")
-  bare_wall+=("$(wall "$bin" bare)"); app_wall+=("$(wall "$bin" app "$work/workspace.json")")
+  bare+=("$("$bin" bare)")
+  app+=("$("$bin" real "$work/workspace.json" 2>"$work/stall")")
+  stalls+=("$(grep -o '[0-9.]* ms' "$work/stall" | cut -d' ' -f1 || echo 0)")
 done
-b=$(printf '%s\n' "${bare_in[@]}" | median); a=$(printf '%s\n' "${app_in[@]}" | median)
-bw=$(printf '%s\n' "${bare_wall[@]}" | median); aw=$(printf '%s\n' "${app_wall[@]}" | median)
-echo "main() to first paint (median of $runs): bare $b ms, app $a ms, ratio $(awk "BEGIN {printf \"%.2f\", $a/$b}")"
-echo "process wall time     (median of $runs): bare $bw ms, app $aw ms, ratio $(awk "BEGIN {printf \"%.2f\", $aw/$bw}")"
+b=$(printf '%s\n' "${bare[@]}" | median); a=$(printf '%s\n' "${app[@]}" | median)
+s=$(printf '%s\n' "${stalls[@]}" | sort -n | tail -1)
+echo "main() to first frame (median of $runs): bare $b ms, app $a ms, ratio $(awk "BEGIN {printf \"%.2f\", $a/$b}")"
+echo "longest main-thread stall in the 2 s after the first frame (worst of $runs): $s ms"

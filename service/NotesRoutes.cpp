@@ -1,6 +1,7 @@
 // Notebook endpoints: whole notebooks saved against a base revision (a stale one is refused with
 // 409 and the current revision), notebooks shared with other accounts, the trash, and the library
 // register of folders and placements, each path versioned on its own.
+#include "EntityTag.h"
 #include "Http.h"
 #include "PageHistory.h"
 #include "Routes.h"
@@ -267,19 +268,52 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 : 1;
             if (!ok || page < 1 || page > 100000)
                 return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
+            // The page's tag comes from its notebooks' ids and revisions (every save moves the
+            // revision) and whether more follow, read without the documents: a caller that holds
+            // the page already gets 304 without the documents being read at all.
+            const QString pageQuery = QStringLiteral(
+                "SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
+                "LIMIT ? OFFSET ?");
+            const auto tagOf = [&](QSqlQuery& rows, const auto& each) {
+                EntityTag tag;
+                tag.add(caller.userId).add(qint64(page));
+                int count = 0;
+                for (; count < notesPerPage && rows.next(); ++count) {
+                    tag.add(rows.value(0).toString()).add(rows.value(1).toLongLong()).add(rows.value(2).toLongLong());
+                    each(rows);
+                }
+                tag.add(qint64(count)).add(qint64(rows.next() ? 1 : 0));
+                return tag.result();
+            };
+            const auto bind = [&](QSqlQuery& rows, const char* columns) {
+                return ctx.db().run(rows, pageQuery.arg(QLatin1String(columns)),
+                    { caller.userId, notesPerPage + 1, (page - 1) * notesPerPage });
+            };
+            if (!http::header(request, "if-none-match").isEmpty()) {
+                QSqlQuery meta;
+                if (bind(meta, "note_id, revision, updated_ms")) {
+                    const QByteArray tag = tagOf(meta, [](QSqlQuery&) {});
+                    if (EntityTag::matches(request, tag)) {
+                        QHttpServerResponse unchanged(Status::NotModified);
+                        unchanged.setHeader(QByteArrayLiteral("ETag"), tag);
+                        return unchanged;
+                    }
+                }
+            }
             QJsonArray notes;
             QSqlQuery q;
-            ctx.db().run(q,
-                QStringLiteral(
-                    "SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
-                    "LIMIT ? OFFSET ?")
-                    .arg(QLatin1String(noteColumns)),
-                { caller.userId, notesPerPage + 1, (page - 1) * notesPerPage });
-            while (q.next() && notes.size() < notesPerPage)
-                notes.append(wire(readNote(q), true));
-            const bool more = q.isValid();
-            return http::reply(QJsonObject { { QStringLiteral("notes"), notes }, { QStringLiteral("page"), page },
-                { QStringLiteral("hasMore"), more } });
+            bind(q, "note_id, revision, updated_ms, user_id, doc, updated_at, trashed");
+            const QByteArray tag = tagOf(q, [&](QSqlQuery& row) {
+                notes.append(wire(StoredNote { row.value(3).toString(), row.value(0).toString(),
+                                      QJsonDocument::fromJson(row.value(4).toByteArray()).object(),
+                                      row.value(1).toLongLong(), row.value(5).toString(), row.value(6).toBool() },
+                    true));
+            });
+            const bool more = notes.size() == notesPerPage && q.isValid();
+            QHttpServerResponse reply = http::reply(QJsonObject { { QStringLiteral("notes"), notes },
+                { QStringLiteral("page"), page }, { QStringLiteral("hasMore"), more } });
+            reply.setHeader(QByteArrayLiteral("ETag"), tag);
+            return reply;
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/shared"), Method::Get,

@@ -109,9 +109,12 @@ void AppWindow::bootAfterFirstPaint()
     // sync pass all wait until the window has painted, so nothing delays the first frame. The
     // workspace is whole before anything syncs it.
     QTimer::singleShot(0, this, [this] {
-        m_app.workspace().finishLoading();
-        m_app.updater().startAutomaticChecks();
-        m_app.session().boot();
+        m_app.workspace().finishLoadingInBackground([window = QPointer<AppWindow>(this)] {
+            if (!window)
+                return;
+            window->m_app.updater().startAutomaticChecks();
+            window->m_app.session().boot();
+        });
     });
 }
 

@@ -6,11 +6,13 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriMotion.h"
+#include "ui/OnScreen.h"
 #include "ui/Painting.h"
 #include "workspace/Workspace.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
+#include <QTimer>
+#include <cmath>
 
 namespace kavori {
 
@@ -18,26 +20,26 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
     : QAbstractButton(parent)
     , m_workspace(workspace)
     , m_hover(new AnimatedValue(0, this))
-    , m_pulse(new QVariantAnimation(this))
+    , m_pulseFrames(new QTimer(this))
 {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(28);
-    m_pulse->setStartValue(1.0);
-    m_pulse->setEndValue(0.4);
-    m_pulse->setDuration(1200);
-    m_pulse->setEasingCurve(QEasingCurve::InOutSine);
-    m_pulse->setLoopCount(-1);
-    // Forward then backward: the dot breathes between full and 0.4 opacity.
-    connect(m_pulse, &QVariantAnimation::currentLoopChanged, this, [this](int loop) {
-        m_pulse->setDirection(loop % 2 ? QAbstractAnimation::Backward : QAbstractAnimation::Forward);
-    });
-    connect(m_pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    m_pulseFrames->setInterval(1000 / 12);
+    // Only the dot: the button is not opaque, and a whole-button update repaints the header
+    // behind it too.
+    connect(m_pulseFrames, &QTimer::timeout, this, [this] { update(m_dotRect.toAlignedRect().adjusted(-1, -1, 1, 1)); });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
              &Workspace::remainingSecondsChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
         connect(&workspace, signal, this, &HeaderTimerButton::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, &HeaderTimerButton::refresh);
     refresh();
+}
+
+qreal HeaderTimerButton::pulseOpacity(qint64 elapsedMs)
+{
+    // Forward and back along an ease-in-out sine is one cosine period of 2.4 s.
+    return 0.7 + 0.3 * std::cos(M_PI * double(elapsedMs % 2400) / 1200.0);
 }
 
 HeaderTimerButton::Form HeaderTimerButton::form() const
@@ -67,9 +69,12 @@ QSize HeaderTimerButton::sizeHint() const
 void HeaderTimerButton::refresh()
 {
     setAccessibleName(label());
-    setDotPulsing(form() == Form::running && isVisible() && !Appearance::shared().reduceMotion());
+    const bool showing = onScreen::isShowing(*this);
+    setDotPulsing(form() == Form::running && showing && !Appearance::shared().reduceMotion());
     updateGeometry();
-    update();
+    // A minimised window is painted afresh, with the current time, when it is shown again.
+    if (showing)
+        update();
 }
 
 void HeaderTimerButton::setDotPulsing(bool pulsing)
@@ -77,10 +82,12 @@ void HeaderTimerButton::setDotPulsing(bool pulsing)
     if (m_dotPulsing == pulsing)
         return;
     m_dotPulsing = pulsing;
-    if (pulsing)
-        m_pulse->start();
-    else
-        m_pulse->stop();
+    if (pulsing) {
+        m_pulseClock.start();
+        m_pulseFrames->start();
+    } else {
+        m_pulseFrames->stop();
+    }
 }
 
 void HeaderTimerButton::showEvent(QShowEvent* event)
@@ -132,10 +139,11 @@ void HeaderTimerButton::paintEvent(QPaintEvent*)
         const QColor dot = m_workspace.isBreak()
             ? kavoriBreak(scheme)
             : accent::color(accent::resolve(m_workspace.data().accentName), scheme);
-        const qreal opacity = m_dotPulsing ? m_pulse->currentValue().toReal() : 1.0;
+        const qreal opacity = m_dotPulsing ? pulseOpacity(m_pulseClock.elapsed()) : 1.0;
         p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(dot, opacity));
-        p.drawEllipse(QRectF(x, cy - 3, 6, 6));
+        m_dotRect = QRectF(x, cy - 3, 6, 6);
+        p.drawEllipse(m_dotRect);
         break;
     }
     case Form::paused:

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 
-class QVariantAnimation;
+class QTimer;
 
 namespace kavori {
 
@@ -22,6 +23,8 @@ public:
     QString label() const;
     // The dot breathes only while shown and with motion on.
     bool isDotPulsing() const { return m_dotPulsing; }
+    // The dot's opacity `elapsedMs` into the breath: 1 → 0.4 over 1.2 s (ease in and out) and back.
+    static qreal pulseOpacity(qint64 elapsedMs);
     QSize sizeHint() const override;
 
 protected:
@@ -37,7 +40,11 @@ private:
 
     Workspace& m_workspace;
     AnimatedValue* m_hover;
-    QVariantAnimation* m_pulse;
+    // The breath is drawn at a modest frame rate (12 a second) from its own clock: a 6-pixel dot fading needs
+    // no 60 frames a second.
+    QTimer* m_pulseFrames;
+    QElapsedTimer m_pulseClock;
+    QRectF m_dotRect; // where the last paint put the dot
     bool m_dotPulsing = false;
 };
 

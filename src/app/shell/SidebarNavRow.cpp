@@ -5,9 +5,11 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriMotion.h"
+#include "ui/OnScreen.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace kavori {
 
@@ -17,7 +19,10 @@ SidebarNavRow::SidebarNavRow(Destination dest, QWidget* parent)
     , m_ring(new AnimatedValue(1, this))
 {
     setAccessibleName(destination::title(dest));
-    connect(m_ring, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(m_ring, &AnimatedValue::valueChanged, this, [this] {
+        if (onScreen::isShowing(*this))
+            update();
+    });
 }
 
 void SidebarNavRow::setValues(const Values& values)
@@ -26,13 +31,18 @@ void SidebarNavRow::setValues(const Values& values)
         return;
     const bool newSecond = values.focusRemainingSeconds != m_values.focusRemainingSeconds;
     const double fraction = ringFraction(values.focusProgress);
-    if (newSecond && values.showFocusBadge)
+    // The second's sweep is animated only when it can be seen: a long round's ring moves less
+    // than a pixel a second, and a minimised window shows nothing.
+    if (newSecond && values.showFocusBadge && onScreen::isShowing(*this)
+        && ringStepVisible(m_ring->value(), fraction, ringDiameter, devicePixelRatioF()))
         m_ring->animateTo(fraction, KavoriMotion::tick(), Appearance::shared().reduceMotion());
     else
         m_ring->setImmediately(fraction);
     m_values = values;
     setSelectedRow(values.isSelected);
-    update();
+    // A minimised window is painted afresh, with these values, when it is shown again.
+    if (onScreen::isShowing(*this))
+        update();
 }
 
 SidebarNavRow::Trailing SidebarNavRow::trailing() const
@@ -47,6 +57,13 @@ SidebarNavRow::Trailing SidebarNavRow::trailing() const
 double SidebarNavRow::ringFraction(double focusProgress)
 {
     return std::max(1.0 - focusProgress, 0.02);
+}
+
+bool SidebarNavRow::ringStepVisible(double from, double to, qreal diameter, qreal devicePixelRatio)
+{
+    // The arc's end moves along the circle: the step's length in device pixels.
+    const double length = std::abs(to - from) * M_PI * diameter * devicePixelRatio;
+    return length >= 1.0;
 }
 
 void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme)
@@ -76,7 +93,7 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         drawFixedDigits(painter, QRectF(right - w, content.top(), w, content.height()),
             Qt::AlignVCenter | Qt::AlignRight, m_values.focusRemainingText);
         right -= w + 5;
-        const QRectF ring(right - 12 + 0.75, content.center().y() - 6 + 0.75, 10.5, 10.5);
+        const QRectF ring(right - 12 + 0.75, content.center().y() - 6 + 0.75, ringDiameter, ringDiameter);
         painter.setPen(QPen(kavoriOutline(scheme), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(ring);

@@ -34,6 +34,10 @@ public:
     Trailing trailing() const;
     // The remaining share the ring draws, never below 2 %.
     static double ringFraction(double focusProgress);
+    // True when moving the ring from one share to another moves its end by a device pixel or
+    // more: smaller steps are drawn at once instead of animated.
+    static bool ringStepVisible(double from, double to, qreal diameter, qreal devicePixelRatio);
+    static constexpr qreal ringDiameter = 10.5;
 
 protected:
     void paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme) override;

@@ -340,29 +340,36 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
             }
             localOnly.push_back(folder);
         }
-        m_workspace.editData([&](WorkspaceSnapshot& data) {
-            data.folders = library.folders;
-            data.folders.insert(data.folders.end(), localOnly.begin(), localOnly.end());
-            // A removed folder hands its contents to its parent (none at the top).
-            const auto moved = [&](std::optional<QString>& id) {
-                if (!id || !remap.contains(*id))
-                    return;
-                const QString to = remap.value(*id);
-                id = to.isEmpty() ? std::nullopt : std::optional<QString>(to);
-            };
-            for (NoteFolder& folder : data.folders)
-                moved(folder.parentID);
-            for (Notebook& notebook : data.notebooks)
-                moved(notebook.folderID);
-            if (!duplicates.isEmpty()) {
-                std::vector<QString> removedHere = data.removedFolderIDs.value_or(std::vector<QString> {});
-                for (auto it = duplicates.cbegin(); it != duplicates.cend(); ++it) {
-                    if (std::find(removedHere.begin(), removedHere.end(), it.key()) == removedHere.end())
-                        removedHere.push_back(it.key());
+        std::vector<NoteFolder> folders = library.folders;
+        folders.insert(folders.end(), localOnly.begin(), localOnly.end());
+        // A removed folder hands its contents to its parent (none at the top).
+        const auto moved = [&](std::optional<QString>& id) {
+            if (!id || !remap.contains(*id))
+                return;
+            const QString to = remap.value(*id);
+            id = to.isEmpty() ? std::nullopt : std::optional<QString>(to);
+        };
+        for (NoteFolder& folder : folders)
+            moved(folder.parentID);
+        const bool notebooksMove = std::any_of(m_workspace.data().notebooks.begin(),
+            m_workspace.data().notebooks.end(),
+            [&](const Notebook& n) { return n.folderID && remap.contains(*n.folderID); });
+        // An unchanged register changes nothing here and tells nobody.
+        if (folders != m_workspace.data().folders || notebooksMove || !duplicates.isEmpty()) {
+            m_workspace.editData([&](WorkspaceSnapshot& data) {
+                data.folders = std::move(folders);
+                for (Notebook& notebook : data.notebooks)
+                    moved(notebook.folderID);
+                if (!duplicates.isEmpty()) {
+                    std::vector<QString> removedHere = data.removedFolderIDs.value_or(std::vector<QString> {});
+                    for (auto it = duplicates.cbegin(); it != duplicates.cend(); ++it) {
+                        if (std::find(removedHere.begin(), removedHere.end(), it.key()) == removedHere.end())
+                            removedHere.push_back(it.key());
+                    }
+                    data.removedFolderIDs = std::move(removedHere);
                 }
-                data.removedFolderIDs = std::move(removedHere);
-            }
-        });
+            });
+        }
         if (!localOnly.empty() || !duplicates.isEmpty()) {
             co_await m_library.pushLibraryChanges(stop);
             if (!ticket.valid())
@@ -370,18 +377,46 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         }
     }
 
-    const CloudResult<QJsonValue> listReply = co_await m_api.json(u"/api/notes?page=1"_s, "GET", {}, stop);
-    if (!ticket.valid() || !listReply || !listReply->isObject())
-        co_return;
-    std::optional<QJsonArray> list = reply::listOfObjects(listReply->toObject().value("notes"_L1));
-    if (!list)
-        list = reply::listOfObjects(listReply->toObject().value("notebooks"_L1));
-    if (!list)
-        co_return;
-
+    // The list is read only when it changed since the last merge (its entity tag), as long as
+    // every notebook that merge brought is still here or in the trash.
+    if (m_listGeneration != m_link.currentGeneration()) {
+        m_listTag.clear();
+        m_listIDs.clear();
+        m_listGeneration = m_link.currentGeneration();
+    }
     QSet<QString> trashed;
     for (const Notebook& notebook : m_workspace.data().trashedNotebooks)
         trashed.insert(notebook.id);
+    QSet<QString> localIDs;
+    for (const Notebook& notebook : m_workspace.data().notebooks)
+        localIDs.insert(notebook.id);
+    const bool listStillHere = std::all_of(m_listIDs.cbegin(), m_listIDs.cend(),
+        [&](const QString& id) { return localIDs.contains(id) || trashed.contains(id); });
+    // Named, not a conditional inside the co_await: GCC 12 destroys such temporaries twice.
+    QByteArray sentTag;
+    if (listStillHere)
+        sentTag = m_listTag;
+    CloudResult<CloudAPI::TaggedValue> tagged = co_await m_api.jsonIfChanged(u"/api/notes?page=1"_s, sentTag, stop);
+    if (!ticket.valid() || !tagged)
+        co_return;
+    if (!tagged->value) {
+        keepUnchangedList(folderByNote);
+        co_await uploadNeverSent(ticket, stop);
+        co_return;
+    }
+    m_listTag.clear(); // until this reply is merged
+    const QByteArray listTag = std::move(tagged->etag);
+    QJsonValue listReply = std::move(*tagged->value);
+    tagged = CloudAPI::TaggedValue {};
+    if (!listReply.isObject())
+        co_return;
+    std::optional<QJsonArray> list = reply::listOfObjects(listReply.toObject().value("notes"_L1));
+    if (!list)
+        list = reply::listOfObjects(listReply.toObject().value("notebooks"_L1));
+    listReply = QJsonValue(); // the list alone holds the entries now
+    if (!list)
+        co_return;
+
     QHash<QString, const Notebook*> localByID;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (!localByID.contains(notebook.id))
@@ -390,7 +425,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
 
     std::vector<Notebook> merged;
     QSet<QString> mergedIDs;
-    for (const QJsonValue& entry : *list) {
+    for (const QJsonValue& entry : std::as_const(*list)) {
         std::optional<Notebook> parsed = parseCloudNotebook(entry.toObject(), m_clock);
         if (!parsed || trashed.contains(parsed->id))
             continue;
@@ -416,21 +451,50 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         merged.push_back(std::move(p));
     }
 
-    std::vector<Notebook> kept;
+    list.reset(); // the wire copy goes as soon as the parsed one is complete
+    std::vector<Notebook> notebooks;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (!mergedIDs.contains(notebook.id) && !trashed.contains(notebook.id))
-            kept.push_back(notebook);
+            notebooks.push_back(notebook);
     }
+    notebooks.insert(
+        notebooks.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
+    merged.clear();
+    // The same list again changes nothing and tells nobody.
+    if (notebooks != m_workspace.data().notebooks) {
+        m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks = std::move(notebooks); });
+        m_workspace.persist();
+    }
+    m_listTag = listTag;
+    m_listIDs = std::move(mergedIDs);
+    co_await uploadNeverSent(ticket, stop);
+}
+
+void NotebookSync::keepUnchangedList(const QMap<QString, QString>& folderByNote)
+{
+    // The register may have moved notebooks of the unchanged list to other folders.
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
+    const auto placedElsewhere = [&](const Notebook& n) {
+        return m_listIDs.contains(n.id) && folderByNote.contains(n.id)
+            && n.folderID != std::optional<QString>(folderByNote.value(n.id));
+    };
+    if (std::none_of(notebooks.begin(), notebooks.end(), placedElsewhere))
+        return;
     m_workspace.editData([&](WorkspaceSnapshot& data) {
-        data.notebooks = kept;
-        data.notebooks.insert(
-            data.notebooks.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
+        for (Notebook& n : data.notebooks) {
+            if (placedElsewhere(n))
+                n.folderID = folderByNote.value(n.id);
+        }
     });
     m_workspace.persist();
+}
 
+QCoro::Task<void> NotebookSync::uploadNeverSent(SessionTicket ticket, std::stop_token stop)
+{
+    // Local notebooks that never reached the service go up once, after the list is merged.
     QStringList firstUploads;
-    for (const Notebook& notebook : kept) {
-        if (!notebook.isCloudSynced && !notebook.ownerId)
+    for (const Notebook& notebook : m_workspace.data().notebooks) {
+        if (!m_listIDs.contains(notebook.id) && !notebook.isCloudSynced && !notebook.ownerId)
             firstUploads << notebook.id;
     }
     for (const QString& id : std::as_const(firstUploads)) {

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QHash>
+#include <QMap>
 #include <QJsonValue>
 #include <QSet>
 #include <QString>
@@ -65,6 +66,10 @@ private:
     void storeOpened(Notebook notebook, const QString& localID);
     // Forgets the unsaved marks of an earlier sign-in: its notebooks are gone from the workspace.
     void forgetEarlierSignIn();
+    // A list the service reports unchanged: only the register's placements are applied again.
+    void keepUnchangedList(const QMap<QString, QString>& folderByNote);
+    // Uploads the local notebooks that never reached the service and are not in its list.
+    QCoro::Task<void> uploadNeverSent(SessionTicket ticket, std::stop_token stop);
 
     CloudAPI& m_api;
     Workspace& m_workspace;
@@ -76,6 +81,11 @@ private:
     // Notebooks whose latest upload has not succeeded.
     QSet<QString> m_unsaved;
     quint64 m_unsavedGeneration = 0;
+    // The entity tag of the last list merged and the notebooks it held, for the sign-in whose
+    // generation is m_listGeneration.
+    QByteArray m_listTag;
+    QSet<QString> m_listIDs;
+    quint64 m_listGeneration = 0;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

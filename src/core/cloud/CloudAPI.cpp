@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QStandardPaths>
 #include <QUrlQuery>
+#include <future>
 #include <chrono>
 
 #ifndef KAVORI_SERVICE_ORIGIN
@@ -81,6 +82,14 @@ std::optional<QJsonValue> parseBody(const QByteArray& body)
     return std::nullopt;
 }
 
+// The system's certificate authorities, read once per process on a thread of their own.
+const std::shared_future<QList<QSslCertificate>>& systemAuthorities()
+{
+    static const std::shared_future<QList<QSslCertificate>> authorities
+        = std::async(std::launch::async, [] { return QSslConfiguration::systemCaCertificates(); }).share();
+    return authorities;
+}
+
 } // namespace
 
 CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<SessionVault> vault,
@@ -105,6 +114,7 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
     }
 
     m_extraAuthorities = environment.extraAuthorities;
+    (void)systemAuthorities(); // starts reading the store
 
     CloudResult<std::optional<QByteArray>> stored = m_vault->read();
     if (!stored) {
@@ -122,10 +132,10 @@ CloudAPI::~CloudAPI() = default;
 
 const QSslConfiguration& CloudAPI::tlsConfiguration()
 {
-    // Built on the first request, not at start-up: reading the system store takes a while.
+    // The system store is read on its own thread from the client's construction on: reading it
+    // takes a while, and the first request waits only for what is left of that.
     if (!m_tls) {
-        static const QList<QSslCertificate> systemAuthorities = QSslConfiguration::systemCaCertificates();
-        QList<QSslCertificate> authorities = systemAuthorities;
+        QList<QSslCertificate> authorities = systemAuthorities().get();
         authorities += m_extraAuthorities ? *m_extraAuthorities : serviceAuthorities();
         m_tls = QSslConfiguration::defaultConfiguration();
         m_tls->setCaCertificates(authorities);
@@ -243,6 +253,7 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
     const QByteArray setCookie = reply->rawHeader("Set-Cookie");
     if (!setCookie.isEmpty())
         result.setCookies = setCookie.split('\n');
+    result.etag = reply->rawHeader("ETag");
     co_return result;
 }
 
@@ -266,10 +277,15 @@ QCoro::Task<CloudResult<QJsonValue>> CloudAPI::json(
         co_return answer.error();
     if (CloudResult<void> absorbed = absorbCookies(*answer, url); !absorbed)
         co_return absorbed.error();
+    co_return jsonResult(*answer);
+}
 
+CloudResult<QJsonValue> CloudAPI::jsonResult(const HttpReply& received)
+{
+    const HttpReply* answer = &received;
     const QJsonValue parsed = parseBody(answer->body).value_or(QJsonValue(QJsonObject()));
     if (answer->status >= 200 && answer->status <= 299)
-        co_return parsed;
+        return parsed;
 
     const QJsonObject object = parsed.toObject();
     CloudFailure failure;
@@ -284,7 +300,7 @@ QCoro::Task<CloudResult<QJsonValue>> CloudAPI::json(
     failure.maskedEmail = reply::text(object, "maskedEmail");
     if (!object.isEmpty())
         failure.details = object;
-    co_return failure;
+    return failure;
 }
 
 QCoro::Task<CloudResult<QJsonObject>> CloudAPI::form(QString path, QMap<QString, QString> values, std::stop_token stop)

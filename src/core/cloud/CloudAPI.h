@@ -131,6 +131,14 @@ public:
     // when the reply is neither. Any status outside 200–299 fails with the service's message.
     QCoro::Task<CloudResult<QJsonValue>> json(
         QString path, QByteArray method, std::optional<QJsonObject> body = {}, std::stop_token stop = {});
+    // A GET like json() that names the copy the caller holds by its entity tag (If-None-Match).
+    // No value when the service answers 304 Not Modified; etag is the reply's tag, empty when the
+    // service sends none (a service that ignores the header answers in full). CloudAPIConditional.cpp
+    struct TaggedValue {
+        std::optional<QJsonValue> value;
+        QByteArray etag;
+    };
+    QCoro::Task<CloudResult<TaggedValue>> jsonIfChanged(QString path, QByteArray etag, std::stop_token stop = {});
     // Posts a URL-encoded form to a sign-in callback. Statuses 200–399 succeed; an error named by
     // the reply's "url" fails first.
     QCoro::Task<CloudResult<QJsonObject>> form(QString path, QMap<QString, QString> values, std::stop_token stop = {});
@@ -284,7 +292,10 @@ private:
         int status = 0;
         QByteArray body;
         QList<QByteArray> setCookies;
+        QByteArray etag;
     };
+    // A reply read as json() returns it: the parsed body for 2xx, else the service's refusal.
+    static CloudResult<QJsonValue> jsonResult(const HttpReply& answer);
 
     QCoro::Task<CloudResult<HttpReply>> send(Request request, QByteArray body, std::stop_token stop);
     CloudResult<void> persist();

@@ -12,9 +12,12 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QThread>
 #include <cmath>
 #include <limits>
 #include <typeinfo>
+
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcWorkspace, "kavori.workspace")
 
@@ -183,6 +186,27 @@ template <class T, class Signal> void assignIfChanged(Workspace* self, T& member
     Q_EMIT(self->*signal)();
 }
 
+// Calls visit with each piece of the file's bytes in order (false from visit stops); false when
+// it was stopped.
+template <class Visit> bool forEachPiece(const QByteArray& text, const std::vector<Workspace::Splice>& splices,
+    Visit&& visit)
+{
+    qsizetype at = 0;
+    for (const Workspace::Splice& splice : splices) {
+        if (!visit(QByteArrayView(text).sliced(at, splice.offset - at)) || !visit(QByteArrayView(splice.bytes)))
+            return false;
+        at = splice.offset;
+    }
+    return visit(QByteArrayView(text).sliced(at));
+}
+
+// Pieces taken from the same cache share their buffers: equal without reading a byte.
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+}
+
+
 } // namespace
 
 Workspace::Workspace(std::optional<QString> storageURL, Clock& clock, QObject* parent)
@@ -222,6 +246,9 @@ Workspace::~Workspace()
 {
     if (m_tickTask)
         m_clock.cancel(*m_tickTask);
+    // The reader owns nothing of this object, but the process must not end under it.
+    if (m_loader)
+        m_loader->wait();
 }
 
 std::optional<QString> Workspace::defaultStorageURL()
@@ -240,27 +267,33 @@ void Workspace::loadFromStorage(Loading loading)
 {
     if (!m_storageURL)
         return;
-    const QString& path = *m_storageURL;
+    adoptRead(readFile(*m_storageURL, loading));
+}
+
+Workspace::FileRead Workspace::readFile(const QString& path, Loading loading)
+{
+    FileRead read;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return; // first launch: the first persist creates the file
+        return read; // first launch: the first persist creates the file
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcWorkspace) << "cannot read the workspace file, starting empty:" << path << file.errorString();
-        m_damagedFilePending = true;
-        return;
+        read.damaged = true;
+        return read;
     }
     // Files written by this version keep their heavy lists last: a quick start reads only what
     // comes before them, and finishLoading() reads the whole file.
     if (loading == Loading::heavyPartsLater) {
         if (std::optional<WorkspaceSnapshot> leading = readLeadingMembers(file)) {
-            m_data = std::move(*leading);
-            m_headOnly = true;
-            return;
+            read.snapshot = std::move(*leading);
+            read.headOnly = true;
+            return read;
         }
         file.seek(0);
     }
+    const FileStamp stamp = stampOf(path);
     // Room past the end lets the parser read the text where it lies instead of copying it.
     QByteArray bytes;
     bytes.reserve(qsizetype(std::max<qint64>(file.size(), 0)) + 64);
@@ -272,15 +305,14 @@ void Workspace::loadFromStorage(Loading loading)
     }
     if (got < 0 || file.error() != QFileDevice::NoError) {
         qCWarning(lcWorkspace) << "cannot read the workspace file, starting empty:" << path << file.errorString();
-        m_damagedFilePending = true;
-        return;
+        read.damaged = true;
+        return read;
     }
     QString error;
     std::optional<WorkspaceSnapshot> decoded;
     if (std::optional<json::SplitText> split = json::splitArrays(bytes, heavyKeys())) {
         decoded = json::decodeText<WorkspaceSnapshot>(split->head, &error);
-        const auto text = std::make_shared<const QByteArray>(std::move(bytes));
-        if (decoded && !readHeavyParts(text, split->arrays, *decoded, &error))
+        if (decoded && !readHeavyParts(bytes, split->arrays, *decoded, &error))
             decoded.reset();
     } else {
         // Not shaped like a workspace: the whole text read at once says best what is wrong.
@@ -288,10 +320,45 @@ void Workspace::loadFromStorage(Loading loading)
     }
     if (!decoded) {
         qCWarning(lcWorkspace) << "the workspace file is not a valid workspace, starting empty:" << path << error;
-        m_damagedFilePending = true;
-        return;
+        read.damaged = true;
+        return read;
     }
-    m_data = std::move(*decoded);
+    // Encoded once here, so the first save finds every piece ready; when the encoding is the
+    // file's text, an unchanged snapshot is never written back. The text itself is let go.
+    if (loading == Loading::inBackground) {
+        Encoding& encoding = read.encoding.emplace();
+        std::optional<EncodedSnapshot> encoded = encode(*decoded, encoding, bytes.size(), nullptr);
+        bool same = encoded.has_value();
+        if (same) {
+            qsizetype at = 0;
+            same = forEachPiece(encoded->text, encoded->splices, [&](QByteArrayView piece) {
+                const bool equal = at + piece.size() <= bytes.size() && QByteArrayView(bytes).sliced(at, piece.size()) == piece;
+                at += piece.size();
+                return equal;
+            }) && at == bytes.size();
+        }
+        if (same) {
+            encoding.lastWritten = std::move(encoded);
+            encoding.lastWrittenStamp = stamp;
+        }
+    }
+    read.snapshot = std::move(*decoded);
+    return read;
+}
+
+void Workspace::adoptRead(FileRead read)
+{
+    m_damagedFilePending = read.damaged;
+    m_headOnly = read.headOnly;
+    if (read.snapshot)
+        m_data = std::move(*read.snapshot);
+    if (read.encoding) {
+        m_encodedNotebooks = std::move(read.encoding->notebooks);
+        m_encodedLists = std::move(read.encoding->lists);
+        m_lastEncodedSize = read.encoding->size;
+        m_lastWritten = std::move(read.encoding->lastWritten);
+        m_lastWrittenStamp = read.encoding->lastWrittenStamp;
+    }
 }
 
 std::optional<WorkspaceSnapshot> Workspace::readLeadingMembers(QFile& file)
@@ -322,9 +389,10 @@ std::optional<WorkspaceSnapshot> Workspace::readLeadingMembers(QFile& file)
     return json::decodeText<WorkspaceSnapshot>(text);
 }
 
-bool Workspace::readHeavyParts(const std::shared_ptr<const QByteArray>& text,
-    const std::vector<json::SplitText::Array>& arrays, WorkspaceSnapshot& into, QString* error)
+bool Workspace::readHeavyParts(const QByteArray& bytes, const std::vector<json::SplitText::Array>& arrays,
+    WorkspaceSnapshot& into, QString* error)
 {
+    const QByteArray* text = &bytes;
     // A slice shares the text's bytes, which live as long as this call.
     auto slice = [&](const json::SplitText::Piece& piece) {
         return QByteArray::fromRawData(text->constData() + piece.start, piece.size);
@@ -375,6 +443,8 @@ void Workspace::finishLoading()
 {
     if (!m_headOnly)
         return;
+    // A background read still under way is not waited for: this read is as quick, and the
+    // callbacks waiting for it run when it ends.
     // Cleared first: whatever the reading triggers finds the workspace loaded. The whole file is
     // read as at a whole start; a damaged one gives the default snapshot and is set aside. Only
     // the snapshot is read: the timer, the selection and the conflicts shown stay as they are, so
@@ -383,6 +453,37 @@ void Workspace::finishLoading()
     m_data = WorkspaceSnapshot {};
     loadFromStorage(Loading::whole);
     Q_EMIT dataChanged();
+}
+
+void Workspace::finishLoadingInBackground(std::function<void()> then)
+{
+    if (!m_headOnly || !m_storageURL) {
+        if (then)
+            then();
+        return;
+    }
+    m_whenLoaded.push_back(std::move(then));
+    if (m_loader)
+        return;
+    // The reading, decoding and first encoding take a large file's time off the main thread;
+    // the result is handed over on it. A change before then reads the file itself (finishLoading)
+    // and the late result is dropped.
+    auto result = std::make_shared<FileRead>();
+    m_loader = QThread::create([path = *m_storageURL, result] { *result = readFile(path, Loading::inBackground); });
+    connect(m_loader, &QThread::finished, m_loader, &QObject::deleteLater);
+    connect(m_loader, &QThread::finished, this, [this, result] {
+        if (m_headOnly) {
+            m_headOnly = false;
+            m_data = WorkspaceSnapshot {};
+            adoptRead(std::move(*result));
+            Q_EMIT dataChanged();
+        }
+        for (std::function<void()>& then : std::exchange(m_whenLoaded, {})) {
+            if (then)
+                then();
+        }
+    });
+    m_loader->start(QThread::LowPriority);
 }
 
 void Workspace::initialiseRuntimeFromData()
@@ -428,7 +529,7 @@ void Workspace::persist()
             qCWarning(lcWorkspace) << "workspace not saved:" << error;
             setSaveError(error);
         } else if (!m_damagedFilePending || setDamagedFileAside()) {
-            if (writeFile(*bytes, &error))
+            if (fileHolds(*bytes) || writeFile(*bytes, &error))
                 setSaveError(std::nullopt);
             else
                 setSaveError(error);
@@ -444,22 +545,33 @@ void Workspace::persist()
 
 std::optional<Workspace::EncodedSnapshot> Workspace::encodeSnapshot(QString* error)
 {
+    Encoding encoding { std::move(m_encodedNotebooks), std::move(m_encodedLists), m_lastEncodedSize };
+    std::optional<EncodedSnapshot> encoded = encode(m_data, encoding, m_lastEncodedSize, error);
+    m_encodedNotebooks = std::move(encoding.notebooks);
+    m_encodedLists = std::move(encoding.lists);
+    m_lastEncodedSize = encoding.size;
+    return encoded;
+}
+
+std::optional<Workspace::EncodedSnapshot> Workspace::encode(
+    const WorkspaceSnapshot& data, Encoding& encoding, qsizetype sizeHint, QString* error)
+{
     EncodedSnapshot encoded;
-    encoded.text.reserve(m_lastEncodedSize + m_lastEncodedSize / 8 + 4096);
+    encoded.text.reserve(sizeHint + sizeHint / 8 + 4096);
     QHash<QString, EncodedNotebook> next;
     json::Writer w(encoded.text);
-    SnapshotWriter io(w, encoded.text, m_encodedNotebooks, next, m_encodedLists, encoded.splices);
+    SnapshotWriter io(w, encoded.text, encoding.notebooks, next, encoding.lists, encoded.splices);
     w.beginObject();
-    WorkspaceSnapshot::fields(io, std::as_const(m_data));
+    WorkspaceSnapshot::fields(io, data);
     w.endObject();
     // Notebooks no longer in the snapshot leave the cache with the previous one.
-    m_encodedNotebooks = std::move(next);
+    encoding.notebooks = std::move(next);
     if (w.failed()) {
         if (error)
             *error = w.error();
         return std::nullopt;
     }
-    m_lastEncodedSize = encoded.text.size();
+    encoding.size = encoded.text.size();
     return encoded;
 }
 
@@ -490,8 +602,66 @@ bool Workspace::setDamagedFileAside()
     return false;
 }
 
+
+Workspace::FileStamp Workspace::fileStamp() const
+{
+    return stampOf(*m_storageURL);
+}
+
+Workspace::FileStamp Workspace::stampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return { qint64(st.st_size), quint64(st.st_ino), ns(st.st_mtim), ns(st.st_ctim) };
+}
+
+bool Workspace::fileHolds(const EncodedSnapshot& encoded)
+{
+    const FileStamp stamp = fileStamp();
+    qint64 total = encoded.text.size();
+    for (const Splice& splice : encoded.splices)
+        total += splice.bytes.size();
+    if (stamp.size != total)
+        return false;
+    if (m_lastWritten && stamp == m_lastWrittenStamp) {
+        const EncodedSnapshot& last = *m_lastWritten;
+        if (last.splices.size() != encoded.splices.size() || !sameBytes(last.text, encoded.text))
+            return false;
+        for (size_t i = 0; i < last.splices.size(); ++i) {
+            if (last.splices[i].offset != encoded.splices[i].offset
+                || !sameBytes(last.splices[i].bytes, encoded.splices[i].bytes))
+                return false;
+        }
+        return true;
+    }
+    // Not written by this object yet (or changed since): compare with what the file holds, a
+    // piece at a time, so the file's text is never held whole beside the snapshot.
+    QFile file(*m_storageURL);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray chunk;
+    const bool same = forEachPiece(encoded.text, encoded.splices, [&](QByteArrayView piece) {
+        constexpr qsizetype chunkSize = 1 << 20;
+        for (qsizetype at = 0; at < piece.size(); at += chunkSize) {
+            const qsizetype want = std::min(chunkSize, piece.size() - at);
+            chunk.resize(want);
+            if (file.read(chunk.data(), want) != want || QByteArrayView(chunk) != piece.sliced(at, want))
+                return false;
+        }
+        return true;
+    });
+    if (!same || !file.atEnd())
+        return false;
+    m_lastWritten = encoded;
+    m_lastWrittenStamp = stamp;
+    return true;
+}
+
 bool Workspace::writeFile(const EncodedSnapshot& encoded, QString* error)
 {
+    m_lastWritten.reset();
     AtomicFile file(*m_storageURL, AtomicFile::Access::ownerOnly);
     auto failed = [&] {
         *error = file.errorString();
@@ -502,17 +672,13 @@ bool Workspace::writeFile(const EncodedSnapshot& encoded, QString* error)
         return failed();
     QIODevice* out = m_writeDevice ? m_writeDevice(*file.device()) : file.device();
     // The notebooks go straight from their own encodings to the file, between the other pieces.
-    auto put = [&](QByteArrayView piece) { return file.write(out, piece); };
-    bool written = true;
-    qsizetype at = 0;
-    for (const Splice& splice : encoded.splices) {
-        written = written && put(QByteArrayView(encoded.text).sliced(at, splice.offset - at)) && put(splice.bytes);
-        at = splice.offset;
-    }
-    written = written && put(QByteArrayView(encoded.text).sliced(at));
+    const bool written
+        = forEachPiece(encoded.text, encoded.splices, [&](QByteArrayView piece) { return file.write(out, piece); });
     // Each write went to the disk's cache whole; commit syncs it, renames and syncs the folder.
     if (!written || !file.commit())
         return failed();
+    m_lastWritten = encoded;
+    m_lastWrittenStamp = fileStamp();
     return true;
 }
 

@@ -21,8 +21,11 @@
 #include "kit/Json.h"
 #include "notes/Notebook.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QThread>
 #include <QString>
 #include <QUuid>
 
@@ -57,7 +60,9 @@ public:
     // How much of the file the constructor reads: all of it, or (when the file allows) only the
     // members before the notebooks and the focus history, most of a large file; finishLoading()
     // then reads the whole file once the window is up.
-    enum class Loading { whole, heavyPartsLater };
+    // inBackground reads all of it and also encodes it for the first save, as
+    // finishLoadingInBackground() does on its own thread.
+    enum class Loading { whole, heavyPartsLater, inBackground };
     Workspace(std::optional<QString> storageURL, Loading loading, Clock& clock = Clock::system(),
         QObject* parent = nullptr);
     // A workspace without a file that starts from the given snapshot (used by sample mode).
@@ -75,6 +80,10 @@ public:
     // Every change and persist() call it first, so a half-read workspace is never saved.
     void finishLoading();
     bool isLoaded() const { return !m_headOnly; }
+    // finishLoading() on another thread: the file is read, decoded and encoded there and handed
+    // over here, then `then` runs (at once when nothing is left to read). A change or save before
+    // the hand-over reads the file on this thread as finishLoading() does; `then` still runs.
+    void finishLoadingInBackground(std::function<void()> then = {});
 
     // --- the persisted snapshot ----------------------------------------------------------------
 
@@ -388,8 +397,8 @@ private:
     static std::optional<WorkspaceSnapshot> readLeadingMembers(QFile& file);
     // Decodes the heavy parts into the snapshot, each part parsed strictly on its own.
     // The arrays are the file text's notebooks, trashed notebooks and focus records.
-    bool readHeavyParts(const std::shared_ptr<const QByteArray>& text,
-        const std::vector<json::SplitText::Array>& arrays, WorkspaceSnapshot& into, QString* error);
+    static bool readHeavyParts(const QByteArray& text, const std::vector<json::SplitText::Array>& arrays,
+        WorkspaceSnapshot& into, QString* error);
     void initialiseRuntimeFromData();
     // Moves a damaged workspace file aside before the first save; false when it could not be.
     bool setDamagedFileAside();
@@ -400,6 +409,40 @@ private:
         std::vector<Splice> splices;
     };
     bool writeFile(const EncodedSnapshot& encoded, QString* error);
+    // What encoding knows of earlier saves: the pieces by key, the last size, and the bytes the
+    // file holds (as pieces) with the file's stamp then.
+    struct Encoding {
+        QHash<QString, EncodedNotebook> notebooks;
+        std::map<std::string_view, EncodedList> lists;
+        qsizetype size = 0;
+        std::optional<EncodedSnapshot> lastWritten;
+        // Size, inode and change times to the nanosecond: any rewrite of the file changes one.
+        struct Stamp {
+            qint64 size = -1;
+            quint64 inode = 0;
+            qint64 modifiedNs = 0;
+            qint64 changedNs = 0;
+            bool operator==(const Stamp&) const = default;
+        } lastWrittenStamp;
+    };
+    static std::optional<EncodedSnapshot> encode(
+        const WorkspaceSnapshot& data, Encoding& encoding, qsizetype sizeHint, QString* error);
+    // What reading the file gave; thread-safe (touches no workspace).
+    struct FileRead {
+        std::optional<WorkspaceSnapshot> snapshot; // none: the default snapshot
+        bool damaged = false;                      // the file exists but cannot be used
+        bool headOnly = false;
+        std::optional<Encoding> encoding;          // with Loading::inBackground
+    };
+    static FileRead readFile(const QString& path, Loading loading);
+    void adoptRead(FileRead read);
+    // True when the file at m_storageURL holds exactly these bytes: the last bytes written, or
+    // else the file's own bytes compared piece by piece (the first save after a read).
+    bool fileHolds(const EncodedSnapshot& encoded);
+    // The file's size and modification time as this object last left or found them.
+    using FileStamp = Encoding::Stamp;
+    FileStamp fileStamp() const;
+    static FileStamp stampOf(const QString& path);
     void setSaveError(std::optional<QString> error);
     // The snapshot as the file's JSON; no value when it holds a number JSON cannot carry.
     std::optional<EncodedSnapshot> encodeSnapshot(QString* error);
@@ -444,6 +487,13 @@ private:
     // Likewise each list of the snapshot by key, with a copy of the list it was made from.
     std::map<std::string_view, EncodedList> m_encodedLists;
     qsizetype m_lastEncodedSize = 0;
+    // The last bytes written, as pieces sharing the buffers above (no copy of the text), and the
+    // file as that write left it: an unchanged snapshot is not written again.
+    std::optional<EncodedSnapshot> m_lastWritten;
+    FileStamp m_lastWrittenStamp;
+    // The background reader under way, and what waits for it.
+    QPointer<QThread> m_loader;
+    std::vector<std::function<void()>> m_whenLoaded;
 };
 
 } // namespace kavori

@@ -41,6 +41,11 @@ public:
         QByteArray method;
         QString target; // path and query
         QJsonObject body;
+        QByteArray ifNoneMatch; // the entity tag the request named
+        int status = 0;         // the reply's status, once it ended
+        QByteArray etag;        // and its entity tag
+        qint64 received = 0;    // and the bytes of its body
+        qsizetype number = 0;   // the request's place among all sent
     };
     QList<Seen> seen;
     std::function<bool(const Seen&)> refuse;
@@ -56,6 +61,14 @@ public:
     }
     int count(const QByteArray& method, const QString& prefix) const { return int(matching(method, prefix).size()); }
 
+    // The manager's own destructor ends the replies still open, which then signal: by then the
+    // list they report to is gone, so they stop reporting first.
+    ~RecordingNetwork() override
+    {
+        for (QNetworkReply* reply : findChildren<QNetworkReply*>())
+            reply->disconnect(this);
+    }
+
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override
     {
@@ -70,6 +83,9 @@ protected:
             + (request.url().hasQuery() ? u'?' + request.url().query(QUrl::FullyEncoded) : QString());
         if (outgoingData)
             s.body = QJsonDocument::fromJson(outgoingData->peek(outgoingData->bytesAvailable())).object();
+        s.ifNoneMatch = request.rawHeader("If-None-Match");
+        s.number = ++m_sent;
+        const qsizetype number = s.number;
         seen.append(s);
         if (refuse && refuse(s)) {
             QNetworkRequest nowhere = request;
@@ -78,8 +94,31 @@ protected:
             nowhere.setUrl(url);
             return QNetworkAccessManager::createRequest(op, nowhere, outgoingData);
         }
-        return QNetworkAccessManager::createRequest(op, request, outgoingData);
+        QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+        // The reply's status and size land on this request's entry (found again by its number).
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, number] {
+            if (Seen* s = byNumber(number)) {
+                s->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                s->etag = reply->rawHeader("ETag");
+            }
+        });
+        connect(reply, &QNetworkReply::downloadProgress, this, [this, number](qint64 got, qint64) {
+            if (Seen* s = byNumber(number))
+                s->received = got;
+        });
+        return reply;
     }
+
+private:
+    Seen* byNumber(qsizetype number)
+    {
+        for (qsizetype i = seen.size() - 1; i >= 0; --i) {
+            if (seen[i].number == number)
+                return &seen[i];
+        }
+        return nullptr;
+    }
+    qsizetype m_sent = 0;
 };
 
 // One device of a signed-in user: its client, network, workspace and what the exchanges read of

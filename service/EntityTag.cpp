@@ -1,0 +1,50 @@
+#include "EntityTag.h"
+
+#include "Http.h"
+
+namespace kavori::service {
+
+EntityTag::EntityTag()
+    : m_hash(QCryptographicHash::Sha256)
+{
+}
+
+EntityTag& EntityTag::add(QByteArrayView part)
+{
+    // Each part with its length first, so ("ab", "c") and ("a", "bc") differ.
+    add(qint64(part.size()));
+    m_hash.addData(part);
+    return *this;
+}
+
+EntityTag& EntityTag::add(qint64 number)
+{
+    const QByteArray text = QByteArray::number(number) + ';';
+    m_hash.addData(text);
+    return *this;
+}
+
+QByteArray EntityTag::result() const
+{
+    return '"' + m_hash.result().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).left(32)
+        + '"';
+}
+
+bool EntityTag::matches(const QHttpServerRequest& request, const QByteArray& tag)
+{
+    const QByteArray header = http::header(request, "if-none-match");
+    if (header.isEmpty())
+        return false;
+    for (QByteArray candidate : header.split(',')) {
+        candidate = candidate.trimmed();
+        if (candidate == "*")
+            return true;
+        if (candidate.startsWith("W/"))
+            candidate = candidate.mid(2);
+        if (candidate == tag)
+            return true;
+    }
+    return false;
+}
+
+} // namespace kavori::service

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QHttpServerRequest>
+#include <QString>
+
+// Entity tags for conditional reads: a list the caller already holds is answered with 304.
+namespace kavori::service {
+
+// Builds a strong entity tag from the parts that decide a reply's content.
+class EntityTag {
+public:
+    EntityTag();
+    EntityTag& add(QByteArrayView part);
+    EntityTag& add(const QString& part) { return add(QByteArrayView(part.toUtf8())); }
+    EntityTag& add(qint64 number);
+    // The quoted tag, as the ETag header carries it.
+    QByteArray result() const;
+
+    // True when the request's If-None-Match names this tag (strong or weak form) or is "*".
+    static bool matches(const QHttpServerRequest& request, const QByteArray& tag);
+
+private:
+    QCryptographicHash m_hash;
+};
+
+} // namespace kavori::service

@@ -1,0 +1,35 @@
+// Conditional reads of CloudAPI: the caller names the copy it holds and a 304 costs no body.
+#include "CloudAPI.h"
+
+namespace kavori {
+
+QCoro::Task<CloudResult<CloudAPI::TaggedValue>> CloudAPI::jsonIfChanged(
+    QString path, QByteArray etag, std::stop_token stop)
+{
+    CloudResult<Request> built = authorizedRequest(path, "GET", "application/json");
+    if (!built)
+        co_return built.error();
+    if (!etag.isEmpty())
+        built->request.setRawHeader("If-None-Match", etag);
+    const QUrl url = built->request.url();
+    CloudResult<HttpReply> answer = co_await send(std::move(*built), {}, stop);
+    if (!answer)
+        co_return answer.error();
+    if (CloudResult<void> absorbed = absorbCookies(*answer, url); !absorbed)
+        co_return absorbed.error();
+    // A 304 only answers a tag that was sent; unasked, it is not a reply this client understands.
+    if (answer->status == 304 && !etag.isEmpty()) {
+        TaggedValue unchanged { std::nullopt, std::move(answer->etag) };
+        if (unchanged.etag.isEmpty())
+            unchanged.etag = etag;
+        co_return unchanged;
+    }
+    QByteArray tag = std::move(answer->etag);
+    CloudResult<QJsonValue> value = jsonResult(*answer);
+    answer->body.clear(); // the parsed value is what is kept
+    if (!value)
+        co_return value.error();
+    co_return TaggedValue { std::move(*value), std::move(tag) };
+}
+
+} // namespace kavori
