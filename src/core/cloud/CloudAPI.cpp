@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrlQuery>
 #include <future>
 #include <chrono>
@@ -82,11 +83,18 @@ std::optional<QJsonValue> parseBody(const QByteArray& body)
     return std::nullopt;
 }
 
-// The system's certificate authorities, read once per process on a thread of their own.
+// The system's certificate authorities, read once per process off the main thread. The read runs
+// on the application's thread pool, which QCoreApplication waits for when it ends: a thread of its
+// own would still be joined during static destruction, after TLS has been torn down, and hang.
 const std::shared_future<QList<QSslCertificate>>& systemAuthorities()
 {
-    static const std::shared_future<QList<QSslCertificate>> authorities
-        = std::async(std::launch::async, [] { return QSslConfiguration::systemCaCertificates(); }).share();
+    static const std::shared_future<QList<QSslCertificate>> authorities = [] {
+        auto promise = std::make_shared<std::promise<QList<QSslCertificate>>>();
+        std::shared_future<QList<QSslCertificate>> future = promise->get_future().share();
+        QThreadPool::globalInstance()->start(
+            [promise] { promise->set_value(QSslConfiguration::systemCaCertificates()); });
+        return future;
+    }();
     return authorities;
 }
 
