@@ -169,7 +169,9 @@ QCoro::Task<AppLockAuthResult> LinuxDeviceOwnerAuthenticator::checkPassword()
         co_return AppLockAuthResult::success();
     if (answer.code == PAM_AUTH_ERR || answer.code == PAM_USER_UNKNOWN || answer.code == PAM_MAXTRIES)
         co_return AppLockAuthResult::failure(notSucceededMessage());
-    co_return AppLockAuthResult::failure(answer.message.isEmpty() ? unavailableMessage() : answer.message);
+    // A named value: GCC 12 destroys a conditional's temporary twice inside co_return.
+    const QString message = answer.message.isEmpty() ? unavailableMessage() : answer.message;
+    co_return AppLockAuthResult::failure(message);
 #else
     co_return AppLockAuthResult::failure(unavailableMessage());
 #endif

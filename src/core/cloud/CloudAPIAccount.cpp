@@ -79,7 +79,9 @@ QCoro::Task<CloudResult<QString>> CloudAPI::fetchPlanLabel(std::stop_token stop)
         if (expiresAt && *expiresAt < now())
             co_return free;
     }
-    co_return tier == 1 ? QStringLiteral("Plus") : QStringLiteral("Pro");
+    // A named value: GCC 12 destroys a conditional's temporary twice inside co_return.
+    const QString label = tier == 1 ? QStringLiteral("Plus") : QStringLiteral("Pro");
+    co_return label;
 }
 
 QCoro::Task<CloudResult<CloudUser>> CloudAPI::updateProfile(
