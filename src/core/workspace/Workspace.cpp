@@ -326,7 +326,10 @@ Workspace::FileRead Workspace::readFile(const QString& path, Loading loading)
     // Encoded once here, so the first save finds every piece ready; when the encoding is the
     // file's text, an unchanged snapshot is never written back. The text itself is let go.
     if (loading == Loading::inBackground) {
-        Encoding& encoding = read.encoding.emplace();
+        // Assigned rather than emplaced: clang sees the nested type as not default-constructible
+        // from inside the class that declares it.
+        read.encoding = Encoding {};
+        Encoding& encoding = *read.encoding;
         std::optional<EncodedSnapshot> encoded = encode(*decoded, encoding, bytes.size(), nullptr);
         bool same = encoded.has_value();
         if (same) {
