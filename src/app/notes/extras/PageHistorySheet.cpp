@@ -1,6 +1,5 @@
 #include "PageHistorySheet.h"
 
-#include "HairlineRule.h"
 #include "PageHistoryDelegate.h"
 #include "PageHistoryModel.h"
 #include "SheetParts.h"
@@ -53,24 +52,10 @@ PageHistorySheet::PageHistorySheet(AccountSession& session, QString noteID, QStr
     column->setContentsMargins(22, 22, 22, 22);
     column->setSpacing(16);
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(10);
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    titles->addWidget(new TokenLabel(tr("Version history"), KavoriFont::titleLarge(), kavoriInk, this));
-    auto* subtitle = new TokenLabel(notebookTitle, KavoriFont::caption(), kavoriInkSoft, this);
-    subtitle->setElided(true);
-    titles->addWidget(subtitle);
-    header->addLayout(titles, 1);
-    m_close = KavoriButton::icon(QStringLiteral("xmark"), 28, 12, this);
-    m_close->setFocusPolicy(Qt::TabFocus);
-    connect(m_close, &QAbstractButton::clicked, this, [this] {
+    m_close = sheetParts::addTitleRow(column, this, tr("Version history"), notebookTitle, [this] {
         if (m_onClose)
             m_onClose();
     });
-    header->addWidget(m_close, 0, Qt::AlignVCenter);
-    column->addLayout(header);
-    column->addWidget(new HairlineRule(this));
 
     m_content = new QStackedWidget(this);
     QVBoxLayout* box = nullptr;

@@ -1,7 +1,6 @@
 #include "ShareNotebookSheet.h"
 
 #include "ContainerWell.h"
-#include "HairlineRule.h"
 #include "ShareLink.h"
 #include "SheetParts.h"
 #include "account/AccountSession.h"
@@ -96,23 +95,10 @@ ShareNotebookSheet::ShareNotebookSheet(AccountSession& session, QString noteID, 
     column->setContentsMargins(22, 22, 22, 22);
     column->setSpacing(16);
 
-    auto* header = new QHBoxLayout;
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    titles->addWidget(new TokenLabel(tr("Share notebook"), KavoriFont::titleLarge(), kavoriInk, this));
-    auto* subtitle = new TokenLabel(notebookTitle, KavoriFont::caption(), kavoriInkSoft, this);
-    subtitle->setElided(true);
-    titles->addWidget(subtitle);
-    header->addLayout(titles, 1);
-    m_close = KavoriButton::icon(QStringLiteral("xmark"), 28, 12, this);
-    m_close->setFocusPolicy(Qt::TabFocus);
-    connect(m_close, &QAbstractButton::clicked, this, [this] {
+    m_close = sheetParts::addTitleRow(column, this, tr("Share notebook"), notebookTitle, [this] {
         if (m_onClose)
             m_onClose();
     });
-    header->addWidget(m_close, 0, Qt::AlignVCenter);
-    column->addLayout(header);
-    column->addWidget(new HairlineRule(this));
 
     m_content = new QStackedWidget(this);
     QVBoxLayout* box = nullptr;

@@ -1,6 +1,10 @@
 #include "SheetParts.h"
 
 #include "ContainerWell.h"
+#include "HairlineRule.h"
+#include "ui/Colors.h"
+#include "ui/KavoriButton.h"
+#include "ui/TokenLabel.h"
 #include "ui/KavoriFont.h"
 
 #include <QClipboard>
@@ -43,6 +47,30 @@ void onEscape(QWidget* sheet, std::function<void()> action)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(escape, &QShortcut::activated, sheet, std::move(action));
+}
+
+KavoriButton* addTitleRow(QVBoxLayout* column, QWidget* sheet, const QString& title, const QString& notebookTitle,
+    std::function<void()> onClose)
+{
+    auto* header = new QHBoxLayout;
+    header->setSpacing(10);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(new TokenLabel(title, KavoriFont::titleLarge(), kavoriInk, sheet));
+    auto* subtitle = new TokenLabel(notebookTitle, KavoriFont::caption(), kavoriInkSoft, sheet);
+    subtitle->setElided(true);
+    titles->addWidget(subtitle);
+    header->addLayout(titles, 1);
+    KavoriButton* close = KavoriButton::icon(QStringLiteral("xmark"), 28, 12, sheet);
+    close->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(close, &QAbstractButton::clicked, sheet, [onClose = std::move(onClose)] {
+        if (onClose)
+            onClose();
+    });
+    header->addWidget(close, 0, Qt::AlignVCenter);
+    column->addLayout(header);
+    column->addWidget(new HairlineRule(sheet));
+    return close;
 }
 
 } // namespace kavori::sheetParts
