@@ -2,14 +2,10 @@
 
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kavori {
@@ -26,15 +22,11 @@ QFont minutesFont(bool selected)
 } // namespace
 
 DayBarsChart::DayBarsChart(QWidget* parent)
-    : QWidget(parent)
-    , m_highlight(new AnimatedValue(1, this))
+    : DayPickerChart(0, parent)
 {
-    connect(m_highlight, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     setObjectName(QStringLiteral("dayBars"));
-    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(214);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void DayBarsChart::setDays(
@@ -42,15 +34,7 @@ void DayBarsChart::setDays(
 {
     m_days = std::move(days);
     m_scale = scale;
-    if (selected != m_selected) {
-        m_unselected = m_selected;
-        m_highlight->setImmediately(0);
-        m_highlight->animateTo(1, KavoriMotion::quick(), Appearance::shared().reduceMotion());
-    }
-    m_selected = std::move(selected);
-    m_accent = accent;
-    if (m_focused >= int(m_days.size()))
-        m_focused = int(m_days.size()) - 1;
+    setSelection(std::move(selected), accent);
     QStringList names;
     for (const auto& d : m_days)
         names.append(d.label + QStringLiteral(" ") + progress::formatMinutes(d.minutes));
@@ -73,25 +57,17 @@ QRectF DayBarsChart::columnRect(int i) const
 void DayBarsChart::paintEvent(QPaintEvent*)
 {
     const ColorScheme s = progressui::scheme();
-    const QColor accent = progressui::accentColor(m_accent);
+    const QColor accent = progressui::accentColor(this->accent());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFont& caption = KavoriFont::caption();
     const qreal captionH = QFontMetricsF(caption).height();
     for (int i = 0; i < int(m_days.size()); ++i) {
         const WeekDayMinutes& day = m_days[size_t(i)];
-        const bool selected = m_selected == day.dateKey;
+        const bool selected = this->selected() == day.dateKey;
         const QRectF column = columnRect(i);
         const QPainterPath shape = painting::roundedRect(column.adjusted(0.5, 0.5, -0.5, -0.5), 12);
-        const qreal wash = selected ? m_highlight->value() : (m_unselected == day.dateKey ? 1 - m_highlight->value() : 0);
-        if (wash > 0) {
-            p.fillPath(shape, withOpacity(kavoriInk(s), (s == ColorScheme::dark ? 0.10 : 0.075) * wash));
-            p.setPen(QPen(withOpacity(accent, 0.45 * wash), 1));
-            p.drawPath(shape);
-        } else if (hasFocus() && i == m_focused) {
-            p.setPen(QPen(withOpacity(kavoriInkSoft(s), 0.5), 1, Qt::DashLine));
-            p.drawPath(shape);
-        }
+        paintMark(p, shape, i, wash(day.dateKey), 0.45, s);
         // From the bottom: 8 padding, weekday row, 8, bar, 8, minutes label (14 high).
         const qreal inner = column.width() - 8;
         const qreal weekdayTop = column.bottom() - 8 - captionH;
@@ -123,64 +99,6 @@ void DayBarsChart::paintEvent(QPaintEvent*)
             p.drawEllipse(QRectF(left + labelWidth + 3, weekdayTop + captionH / 2 - 2, 4, 4));
         }
     }
-}
-
-void DayBarsChart::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    for (int i = 0; i < int(m_days.size()); ++i) {
-        if (columnRect(i).contains(event->position())) {
-            m_focused = i;
-            Q_EMIT dayClicked(m_days[size_t(i)].dateKey);
-            return;
-        }
-    }
-}
-
-void DayBarsChart::keyPressEvent(QKeyEvent* event)
-{
-    const int n = int(m_days.size());
-    if (n == 0)
-        return QWidget::keyPressEvent(event);
-    const int step = layoutDirection() == Qt::RightToLeft ? -1 : 1;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        m_focused = std::clamp(m_focused - step, 0, n - 1);
-        break;
-    case Qt::Key_Right:
-        m_focused = std::clamp(m_focused + step, 0, n - 1);
-        break;
-    case Qt::Key_Home:
-        m_focused = 0;
-        break;
-    case Qt::Key_End:
-        m_focused = n - 1;
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_focused >= 0)
-            Q_EMIT dayClicked(m_days[size_t(m_focused)].dateKey);
-        break;
-    default:
-        return QWidget::keyPressEvent(event);
-    }
-    update();
-}
-
-void DayBarsChart::focusInEvent(QFocusEvent* event)
-{
-    if (m_focused < 0 && !m_days.empty())
-        m_focused = int(m_days.size()) - 1;
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void DayBarsChart::focusOutEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusOutEvent(event);
 }
 
 } // namespace kavori

@@ -2,14 +2,10 @@
 
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kavori {
@@ -30,13 +26,9 @@ const QFont& weekdayFont()
 } // namespace
 
 MonthRingGrid::MonthRingGrid(QWidget* parent)
-    : QWidget(parent)
-    , m_highlight(new AnimatedValue(1, this))
+    : DayPickerChart(7, parent)
 {
-    connect(m_highlight, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     setObjectName(QStringLiteral("monthRings"));
-    setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void MonthRingGrid::setMonth(std::vector<MonthDayMinutes> days, int leadingBlanks, QStringList weekdays,
@@ -47,15 +39,7 @@ void MonthRingGrid::setMonth(std::vector<MonthDayMinutes> days, int leadingBlank
     m_blanks = leadingBlanks;
     m_weekdays = std::move(weekdays);
     m_goal = dailyGoal;
-    if (selected != m_selected) {
-        m_unselected = m_selected;
-        m_highlight->setImmediately(0);
-        m_highlight->animateTo(1, KavoriMotion::quick(), Appearance::shared().reduceMotion());
-    }
-    m_selected = std::move(selected);
-    m_accent = accent;
-    if (m_focused >= int(m_days.size()))
-        m_focused = int(m_days.size()) - 1;
+    setSelection(std::move(selected), accent);
     setAccessibleName(tr("Daily focus rings"));
     if (rowCount() != rowsBefore)
         updateGeometry();
@@ -104,7 +88,7 @@ QRectF MonthRingGrid::dayRect(int i) const
 void MonthRingGrid::paintEvent(QPaintEvent*)
 {
     const ColorScheme s = progressui::scheme();
-    const QColor accent = progressui::accentColor(m_accent);
+    const QColor accent = progressui::accentColor(this->accent());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(weekdayFont());
@@ -117,20 +101,13 @@ void MonthRingGrid::paintEvent(QPaintEvent*)
 
     for (int i = 0; i < int(m_days.size()); ++i) {
         const MonthDayMinutes& day = m_days[size_t(i)];
-        const bool selected = m_selected == day.dateKey;
+        const bool selected = this->selected() == day.dateKey;
         const QRectF cell = dayRect(i);
         const QPainterPath shape = painting::roundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), 10);
-        const qreal wash = selected ? m_highlight->value() : (m_unselected == day.dateKey ? 1 - m_highlight->value() : 0);
+        const qreal wash = this->wash(day.dateKey);
         if (day.isToday)
             p.fillPath(shape, withOpacity(accent, 0.07 * (1 - wash)));
-        if (wash > 0) {
-            p.fillPath(shape, withOpacity(kavoriInk(s), (s == ColorScheme::dark ? 0.10 : 0.075) * wash));
-            p.setPen(QPen(withOpacity(accent, 0.55 * wash), 1));
-            p.drawPath(shape);
-        } else if (hasFocus() && i == m_focused) {
-            p.setPen(QPen(withOpacity(kavoriInkSoft(s), 0.5), 1, Qt::DashLine));
-            p.drawPath(shape);
-        }
+        paintMark(p, shape, i, wash, 0.55, s);
         const QRectF ring(cell.center().x() - 18, cell.top() + 5, 36, 36);
         progressui::paintRing(p, ring, 3, progress::ringFraction(day.minutes, m_goal),
             withOpacity(kavoriOutline(s), 0.75), accent, false);
@@ -147,67 +124,13 @@ void MonthRingGrid::paintEvent(QPaintEvent*)
     }
 }
 
-void MonthRingGrid::mouseReleaseEvent(QMouseEvent* event)
+int MonthRingGrid::firstFocusedDay() const
 {
-    if (event->button() != Qt::LeftButton)
-        return;
     for (int i = 0; i < int(m_days.size()); ++i) {
-        if (dayRect(i).contains(event->position())) {
-            m_focused = i;
-            Q_EMIT dayClicked(m_days[size_t(i)].dateKey);
-            return;
-        }
+        if (m_days[size_t(i)].isToday)
+            return i;
     }
-}
-
-void MonthRingGrid::keyPressEvent(QKeyEvent* event)
-{
-    const int n = int(m_days.size());
-    if (n == 0)
-        return QWidget::keyPressEvent(event);
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        m_focused = std::clamp(m_focused + (rtl ? 1 : -1), 0, n - 1);
-        break;
-    case Qt::Key_Right:
-        m_focused = std::clamp(m_focused + (rtl ? -1 : 1), 0, n - 1);
-        break;
-    case Qt::Key_Up:
-        m_focused = std::max(0, m_focused - 7);
-        break;
-    case Qt::Key_Down:
-        m_focused = std::min(n - 1, m_focused + 7);
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_focused >= 0)
-            Q_EMIT dayClicked(m_days[size_t(m_focused)].dateKey);
-        break;
-    default:
-        return QWidget::keyPressEvent(event);
-    }
-    update();
-}
-
-void MonthRingGrid::focusInEvent(QFocusEvent* event)
-{
-    if (m_focused < 0 && !m_days.empty()) {
-        m_focused = 0;
-        for (int i = 0; i < int(m_days.size()); ++i) {
-            if (m_days[size_t(i)].isToday)
-                m_focused = i;
-        }
-    }
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void MonthRingGrid::focusOutEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusOutEvent(event);
+    return 0;
 }
 
 } // namespace kavori

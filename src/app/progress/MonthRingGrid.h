@@ -1,22 +1,18 @@
 #pragma once
 
+#include "DayPickerChart.h"
 #include "tasks/FocusStatistics.h"
-#include "ui/KavoriAccent.h"
 
 #include <QStringList>
-#include <QWidget>
 #include <optional>
 #include <vector>
 
 namespace kavori {
 
-class AnimatedValue;
-
 // The month calendar: the weekday names in the locale's order, blank cells up to the first of
 // the month, then one ring per day filled towards the daily goal, with the day's number inside
-// and its minutes below. A click, or Space/Enter on the day the arrow keys reached, asks for
-// that day to be selected or, when it is, unselected.
-class MonthRingGrid : public QWidget {
+// and its minutes below.
+class MonthRingGrid : public DayPickerChart {
     Q_OBJECT
 public:
     explicit MonthRingGrid(QWidget* parent = nullptr);
@@ -32,15 +28,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-Q_SIGNALS:
-    void dayClicked(const QString& dayKey);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    int dayCount() const override { return int(m_days.size()); }
+    QString dayKey(int i) const override { return m_days[size_t(i)].dateKey; }
+    QRectF dayArea(int i) const override { return dayRect(i); }
+    // Today when it is in the month, else the 1st.
+    int firstFocusedDay() const override;
 
 private:
     qreal headerHeight() const;
@@ -51,12 +45,6 @@ private:
     int m_blanks = 0;
     QStringList m_weekdays;
     qint64 m_goal = 15;
-    std::optional<QString> m_selected;
-    // The highlight grows on the newly selected day and fades from the one before.
-    std::optional<QString> m_unselected;
-    AnimatedValue* m_highlight;
-    KavoriAccent m_accent = KavoriAccent::pomodoro;
-    int m_focused = -1;
 };
 
 } // namespace kavori
