@@ -1,7 +1,6 @@
 #include "WeekModeView.h"
 
 #include "DayBarsChart.h"
-#include "DayDetailPanel.h"
 #include "HeatmapCard.h"
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
@@ -11,7 +10,6 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
-#include "ui/KavoriInsetDivider.h"
 #include "ui/Painting.h"
 #include "workspace/Workspace.h"
 
@@ -68,41 +66,13 @@ const QFont& totalFont()
 } // namespace
 
 WeekModeView::WeekModeView(const Workspace& workspace, QWidget* parent)
-    : QWidget(parent)
-    , m_workspace(workspace)
+    : PeriodModeView(workspace,
+        { tr("Previous week"), tr("Next week"), tr("This week"), QStringLiteral("weekTitle"),
+            QStringLiteral("thisWeek"), true },
+        parent)
 {
     setObjectName(QStringLiteral("weekMode"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(24);
-
-    // Navigation.
-    auto* nav = new QHBoxLayout;
-    nav->setSpacing(12);
-    m_previous = KavoriButton::icon(QStringLiteral("chevron.left"), 32, 13, this);
-    m_previous->setAccessibleName(tr("Previous week"));
-    m_previous->setToolTip(tr("Previous week"));
-    m_next = KavoriButton::icon(QStringLiteral("chevron.right"), 32, 13, this);
-    m_next->setAccessibleName(tr("Next week"));
-    m_next->setToolTip(tr("Next week"));
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    m_title = progressui::label(KavoriFont::titleLarge(), this);
-    m_title->setObjectName(QStringLiteral("weekTitle"));
-    m_range = progressui::label(KavoriFont::caption(), this);
-    titles->addWidget(m_title);
-    titles->addWidget(m_range);
-    m_thisWeek = KavoriButton::quiet(tr("This week"), 12.5, this);
-    m_thisWeek->setObjectName(QStringLiteral("thisWeek"));
-    nav->addWidget(m_previous, 0, Qt::AlignVCenter);
-    nav->addLayout(titles);
-    nav->addWidget(m_next, 0, Qt::AlignVCenter);
-    nav->addStretch();
-    nav->addWidget(m_thisWeek, 0, Qt::AlignVCenter);
-    column->addLayout(nav);
-    connect(m_previous, &QAbstractButton::clicked, this, &WeekModeView::showPreviousWeek);
-    connect(m_next, &QAbstractButton::clicked, this, &WeekModeView::showNextWeek);
-    connect(m_thisWeek, &QAbstractButton::clicked, this, &WeekModeView::showThisWeek);
+    QVBoxLayout* column = this->column();
 
     // The week card.
     auto* card = new KavoriCard(this);
@@ -132,15 +102,7 @@ WeekModeView::WeekModeView(const Workspace& workspace, QWidget* parent)
     m_bars = new DayBarsChart(card);
     card->contentLayout()->addWidget(m_bars);
     connect(m_bars, &DayBarsChart::dayClicked, this, &WeekModeView::toggleDay);
-    m_divider = new KavoriInsetDivider(0, card);
-    card->contentLayout()->addWidget(m_divider);
-    m_detail = new DayDetailPanel(workspace, card);
-    card->contentLayout()->addWidget(m_detail);
-    connect(m_detail, &DayDetailPanel::closeRequested, this, &WeekModeView::closeDay);
-    m_hint = progressui::label(KavoriFont::ui(11.5, QFont::Normal), card);
-    m_hint->setObjectName(QStringLiteral("weekHint"));
-    m_hint->setText(tr("Click any day bar to inspect that day’s sessions."));
-    card->contentLayout()->addWidget(m_hint);
+    addDayDetail(card, tr("Click any day bar to inspect that day’s sessions."), QStringLiteral("weekHint"));
     column->addWidget(card);
 
     // Subjects and recent sessions, then the heatmap.
@@ -172,28 +134,18 @@ void WeekModeView::refresh(KavoriAccent accent, bool isWide, int heatmapWeekCoun
     const std::vector<WeekDayMinutes> previous = weekDaysMinutes(data, m_cursor.offset - 1, now);
     const progress::WeekFigures f = progress::weekFigures(days, previous, data.weeklyGoalMinutes);
 
-    m_title->setText(progress::weekTitle(m_cursor.offset));
-    m_range->setText(progress::weekRangeLabel(days));
-    m_next->setEnabled(m_cursor.offset < 0);
-    m_thisWeek->setVisible(m_cursor.offset < 0);
+    showPeriod(progress::weekTitle(m_cursor.offset));
+    rangeLabel()->setText(progress::weekRangeLabel(days));
     m_total->setText(QString::number(f.total));
     m_goal->setText(QStringLiteral("/ ") + QString::number(f.goal) + QStringLiteral(" min"));
     m_caption->setText(progress::weekCaption(f));
-    for (QLabel* l : { m_title, m_total })
-        progressui::setColor(l, kavoriInk(s));
-    for (QLabel* l : { m_range, m_goal, m_caption, m_hint })
+    progressui::setColor(m_total, kavoriInk(s));
+    for (QLabel* l : { m_goal, m_caption })
         progressui::setColor(l, kavoriInkSoft(s));
     m_delta->setDelta(f.delta);
     static_cast<GoalBar*>(m_goalBar)->set(f.goalFraction, accent);
 
-    const auto selected = std::find_if(
-        days.begin(), days.end(), [this](const WeekDayMinutes& d) { return m_cursor.selectedDay == d.dateKey; });
-    const bool showDetail = selected != days.end();
-    if (showDetail)
-        m_detail->showDay(selected->dateKey, selected->minutes, selected->isToday, accent);
-    m_divider->setVisible(showDetail);
-    m_detail->setVisible(showDetail);
-    m_hint->setVisible(!showDetail);
+    showSelectedDay(days, accent);
     m_bars->setDays(days, f.barScale, m_cursor.selectedDay, accent);
 
     m_cardsRow->setDirection(isWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -214,35 +166,9 @@ void WeekModeView::refreshAgain()
     refresh(m_accent, m_isWide, m_heatmapWeekCount);
 }
 
-void WeekModeView::showPreviousWeek()
+QWidget* WeekModeView::dayChart() const
 {
-    m_cursor.previous();
-    refreshAgain();
-}
-
-void WeekModeView::showNextWeek()
-{
-    if (m_cursor.next())
-        refreshAgain();
-}
-
-void WeekModeView::showThisWeek()
-{
-    m_cursor.current();
-    refreshAgain();
-}
-
-void WeekModeView::toggleDay(const QString& dayKey)
-{
-    m_cursor.toggleDay(dayKey);
-    refreshAgain();
-}
-
-void WeekModeView::closeDay()
-{
-    m_cursor.selectedDay.reset();
-    refreshAgain();
-    m_bars->setFocus(Qt::OtherFocusReason);
+    return m_bars;
 }
 
 } // namespace kavori
