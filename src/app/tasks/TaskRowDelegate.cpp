@@ -54,7 +54,7 @@ QSize TaskRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
 
 void TaskRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const TaskListModel::Row* task = m_model.taskAt(index.row());
+    const TaskListModel::Row* task = m_model.rowAt(index.row());
     if (!task)
         return;
     const ColorScheme scheme = Appearance::shared().scheme();
@@ -133,7 +133,7 @@ bool TaskRowDelegate::editorEvent(
     if (event->type() != QEvent::MouseButtonRelease)
         return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const TaskListModel::Row* task = m_model.taskAt(index.row());
+    const TaskListModel::Row* task = m_model.rowAt(index.row());
     if (!task || mouse->button() != Qt::LeftButton)
         return false;
     const QRect row = option.rect.adjusted(0, 0, 0, -1);

@@ -323,7 +323,7 @@ void TasksView::refresh()
             if (tasksRules::listsTask(m_filter, t, today))
                 rows.push_back(TaskListModel::Row::of(t));
         }
-        m_model->setTasks(std::move(rows));
+        m_model->setRows(std::move(rows));
         m_empty->setVisible(m_model->rowCount() == 0);
         m_list->setVisible(m_model->rowCount() > 0);
     }

@@ -51,7 +51,7 @@ struct Screen {
     QStringList rows() const
     {
         QStringList titles;
-        for (const TaskListModel::Row& t : view->listModel()->tasks())
+        for (const TaskListModel::Row& t : view->listModel()->rows())
             titles << t.title;
         return titles;
     }
