@@ -5,7 +5,6 @@
 #include "ui/KavoriFont.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kavori {
@@ -71,19 +70,11 @@ QSize BrainDumpRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIn
 bool BrainDumpRowDelegate::editorEvent(
     QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (event->type() == QEvent::MouseMove) {
-        // Repaints the hovered button.
-        if (auto* view = const_cast<QWidget*>(option.widget))
-            view->update(option.rect);
-        return false;
-    }
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton)
+    const std::optional<QPointF> click = toolPaint::rowClick(event, option);
+    if (!click)
         return false;
     const Parts at = parts(option.rect);
-    const QPointF pos = mouse->position();
+    const QPointF pos = *click;
     const int row = index.row();
     if (at.today.contains(pos))
         Q_EMIT todayRequested(row);

@@ -7,7 +7,6 @@
 #include "ui/KavoriFont.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kavori {
@@ -87,22 +86,15 @@ QSize OverdueRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelInde
 bool OverdueRowDelegate::editorEvent(
     QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (event->type() == QEvent::MouseMove) {
-        if (auto* view = const_cast<QWidget*>(option.widget))
-            view->update(option.rect);
-        return false;
-    }
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const std::optional<QPointF> click = toolPaint::rowClick(event, option);
     const FocusTask* task = m_model.taskAt(index.row());
-    if (!task || mouse->button() != Qt::LeftButton)
+    if (!click || !task)
         return false;
     const QRect row = option.rect.adjusted(0, 0, 0, -1);
     const QUuid id = task->id;
-    if (checkRect(row).adjusted(-4, -4, 4, 4).contains(mouse->position()))
+    if (checkRect(row).adjusted(-4, -4, 4, 4).contains(*click))
         Q_EMIT toggleRequested(id);
-    else if (focusRect(row).contains(mouse->position()))
+    else if (focusRect(row).contains(*click))
         Q_EMIT focusRequested(id);
     else
         return false;

@@ -6,7 +6,9 @@
 #include "ui/Painting.h"
 
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QWidget>
 #include <cmath>
 
@@ -72,6 +74,21 @@ void followInk(QWidget* editor)
     };
     apply();
     QObject::connect(&Appearance::shared(), &Appearance::changed, editor, apply);
+}
+
+std::optional<QPointF> rowClick(QEvent* event, const QStyleOptionViewItem& option)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (auto* view = const_cast<QWidget*>(option.widget))
+            view->update(option.rect);
+        return std::nullopt;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return std::nullopt;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return std::nullopt;
+    return mouse->position();
 }
 
 } // namespace kavori::toolPaint

@@ -6,7 +6,11 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
+class QEvent;
 class QPainter;
+class QStyleOptionViewItem;
 class QWidget;
 
 // Painted stand-ins for the design system's controls inside list rows, where a widget per row
@@ -25,5 +29,9 @@ void drawElided(QPainter& p, const QRectF& rect, const QString& text);
 
 // An editor's text and placeholder colours follow the appearance from now on.
 void followInk(QWidget* editor);
+
+// For a row delegate's editorEvent: a mouse move repaints the row (its hovered button); a left
+// button's release gives where it happened, anything else nothing.
+std::optional<QPointF> rowClick(QEvent* event, const QStyleOptionViewItem& option);
 
 } // namespace kavori::toolPaint
