@@ -175,13 +175,8 @@ void HelpSheetView::applyColors()
 
 void HelpSheetView::paintEvent(QPaintEvent*)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.fillPath(painting::roundedRect(r, 16), kavoriPaper(scheme));
-    p.setPen(QPen(kavoriOutline(scheme), 1));
-    p.drawPath(painting::roundedRect(r, 16));
+    painting::paintSheet(p, rect(), 16, Appearance::shared().scheme());
 }
 
 } // namespace kavori

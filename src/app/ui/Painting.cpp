@@ -41,17 +41,31 @@ void paintRowHighlight(
     painter.restore();
 }
 
-void paintPanel(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme)
+namespace {
+
+void paintOutlined(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill, ColorScheme scheme)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // Inset by half the line so the 1-point outline sits on whole pixels inside the widget.
     const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     const QPainterPath path = roundedRect(r, radius);
-    painter.fillPath(path, kavoriSurface(scheme));
+    painter.fillPath(path, fill);
     painter.setPen(QPen(kavoriOutline(scheme), 1));
     painter.drawPath(path);
     painter.restore();
+}
+
+} // namespace
+
+void paintPanel(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme)
+{
+    paintOutlined(painter, rect, radius, kavoriSurface(scheme), scheme);
+}
+
+void paintSheet(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme)
+{
+    paintOutlined(painter, rect, radius, kavoriPaper(scheme), scheme);
 }
 
 QColor brightened(const QColor& color, qreal delta)

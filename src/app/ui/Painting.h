@@ -24,6 +24,8 @@ void paintRowHighlight(
 
 // An opaque floating panel or card: surface fill and a 1-point outline centred on the edge.
 void paintPanel(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme);
+// A sheet or popover: the same on paper.
+void paintSheet(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme);
 
 // Brightness shift by delta on every channel (−1…1), as hover does on accent fills.
 QColor brightened(const QColor& color, qreal delta);

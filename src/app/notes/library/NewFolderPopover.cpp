@@ -74,13 +74,8 @@ void NewFolderPopover::sync()
 
 void NewFolderPopover::paintEvent(QPaintEvent*)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath shape = painting::roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12);
-    p.fillPath(shape, kavoriPaper(scheme));
-    p.setPen(QPen(kavoriOutline(scheme), 1));
-    p.drawPath(shape);
+    painting::paintSheet(p, rect(), 12, Appearance::shared().scheme());
 }
 
 void NewFolderPopover::hideEvent(QHideEvent* event)

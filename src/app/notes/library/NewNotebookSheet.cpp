@@ -111,13 +111,8 @@ void NewNotebookSheet::keyPressEvent(QKeyEvent* event)
 
 void NewNotebookSheet::paintEvent(QPaintEvent*)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath shape = painting::roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16);
-    p.fillPath(shape, kavoriPaper(scheme));
-    p.setPen(QPen(kavoriOutline(scheme), 1));
-    p.drawPath(shape);
+    painting::paintSheet(p, rect(), 16, Appearance::shared().scheme());
 }
 
 } // namespace kavori

@@ -81,13 +81,8 @@ void PlanningSheet::keyPressEvent(QKeyEvent* event)
 
 void PlanningSheet::paintEvent(QPaintEvent*)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.fillPath(painting::roundedRect(bounds, 16), kavoriPaper(scheme));
-    p.setPen(QPen(kavoriOutline(scheme), 1));
-    p.drawPath(painting::roundedRect(bounds, 16));
+    painting::paintSheet(p, rect(), 16, Appearance::shared().scheme());
 }
 
 } // namespace kavori
