@@ -34,7 +34,8 @@ public:
     QSize sizeHint() const override
     {
         const qreal n = qreal(m_rows->size());
-        return QSize(240, int(std::ceil(std::max<qreal>(150, n * rowHeight() + std::max<qreal>(0, n - 1) * rowSpacing))));
+        return QSize(
+            240, int(std::ceil(std::max<qreal>(150, n * rowHeight() + std::max<qreal>(0, n - 1) * rowSpacing))));
     }
     QSize minimumSizeHint() const override { return QSize(120, sizeHint().height()); }
 
@@ -92,19 +93,9 @@ FocusBySubjectCard::FocusBySubjectCard(QWidget* parent)
 
     m_list = new SubjectRows(&m_rows, &m_accent, this);
     contentLayout()->addWidget(m_list);
-    m_empty = new QWidget(this);
-    m_empty->setMinimumHeight(150);
-    auto* empty = new QVBoxLayout(m_empty);
-    empty->setContentsMargins(0, 0, 0, 0);
-    empty->setSpacing(6);
-    m_emptyTitle = progressui::label(KavoriFont::bodyMedium(), m_empty);
-    m_emptyTitle->setText(tr("No subject breakdown yet."));
-    m_emptyText = progressui::label(KavoriFont::caption(), m_empty);
-    m_emptyText->setWordWrap(true);
-    m_emptyText->setText(tr("Tag your tasks with a subject or project and complete a focus round to see time by subject."));
-    empty->addWidget(m_emptyTitle);
-    empty->addWidget(m_emptyText);
-    empty->addStretch();
+    m_empty = progressui::emptyState(tr("No subject breakdown yet."),
+        tr("Tag your tasks with a subject or project and complete a focus round to see time by subject."), m_emptyTitle,
+        m_emptyText, this);
     contentLayout()->addWidget(m_empty);
 }
 

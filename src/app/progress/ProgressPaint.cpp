@@ -1,12 +1,14 @@
 #include "ProgressPaint.h"
 
 #include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace kavori::progressui {
@@ -27,6 +29,24 @@ QLabel* label(const QFont& font, QWidget* parent)
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     return l;
+}
+
+QWidget* emptyState(const QString& titleText, const QString& bodyText, QLabel*& title, QLabel*& text, QWidget* parent)
+{
+    auto* state = new QWidget(parent);
+    state->setMinimumHeight(150);
+    auto* column = new QVBoxLayout(state);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    title = label(KavoriFont::bodyMedium(), state);
+    title->setText(titleText);
+    text = label(KavoriFont::caption(), state);
+    text->setWordWrap(true);
+    text->setText(bodyText);
+    column->addWidget(title);
+    column->addWidget(text);
+    column->addStretch();
+    return state;
 }
 
 void setColor(QLabel* label, const QColor& color)

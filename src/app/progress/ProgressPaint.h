@@ -21,6 +21,9 @@ QColor accentColor(KavoriAccent accent);
 // A one-line label that shows its text as plain text.
 QLabel* label(const QFont& font, QWidget* parent);
 void setColor(QLabel* label, const QColor& color);
+// A card's empty state, 150 high: a title over a wrapped explanation; the labels come back
+// through title and text so their colours can follow the appearance.
+QWidget* emptyState(const QString& titleText, const QString& bodyText, QLabel*& title, QLabel*& text, QWidget* parent);
 // Width of a text in a font, rounded up.
 qreal textWidth(const QFont& font, const QString& text);
 // A symbol of the icon set centred on `centre`, `size` points high.

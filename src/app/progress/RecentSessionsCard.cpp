@@ -29,19 +29,8 @@ RecentSessionsCard::RecentSessionsCard(QWidget* parent)
     m_list = new SessionListView(SessionListView::Look::recent, this);
     m_list->setMinimumHeight(150);
     contentLayout()->addWidget(m_list);
-    m_empty = new QWidget(this);
-    m_empty->setMinimumHeight(150);
-    auto* empty = new QVBoxLayout(m_empty);
-    empty->setContentsMargins(0, 0, 0, 0);
-    empty->setSpacing(6);
-    m_emptyTitle = progressui::label(KavoriFont::bodyMedium(), m_empty);
-    m_emptyTitle->setText(tr("No completed rounds yet."));
-    m_emptyText = progressui::label(KavoriFont::caption(), m_empty);
-    m_emptyText->setWordWrap(true);
-    m_emptyText->setText(tr("Finish a focus round and it will show up here along with your streak."));
-    empty->addWidget(m_emptyTitle);
-    empty->addWidget(m_emptyText);
-    empty->addStretch();
+    m_empty = progressui::emptyState(tr("No completed rounds yet."),
+        tr("Finish a focus round and it will show up here along with your streak."), m_emptyTitle, m_emptyText, this);
     contentLayout()->addWidget(m_empty);
 }
 
