@@ -7,6 +7,7 @@
 #include "TaskInspectorView.h"
 #include "TaskListModel.h"
 #include "TaskRowDelegate.h"
+#include "ui/PaintedList.h"
 #include "ui/TokenLabel.h"
 #include "account/AccountSession.h"
 #include "ui/Appearance.h"
@@ -118,18 +119,8 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_quickAdd = quickAdd->field();
     list->addWidget(quickAdd);
     m_model = new TaskListModel(this);
-    m_list = new QListView(m_listPage);
-    m_list->setModel(m_model);
-    m_delegate = new TaskRowDelegate(*m_model, [this] { return accentColor(); }, m_list);
-    m_list->setItemDelegate(m_delegate);
-    m_list->setUniformItemSizes(true);
-    m_list->setMouseTracking(true);
-    m_list->viewport()->setAttribute(Qt::WA_Hover, true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: none; }"));
-    m_list->viewport()->setAutoFillBackground(false);
+    m_delegate = new TaskRowDelegate(*m_model, [this] { return accentColor(); });
+    m_list = paintedList(m_model, m_delegate, m_listPage);
     m_list->installEventFilter(this);
     m_list->setAccessibleName(tr("Tasks"));
     list->addWidget(m_list, 1);

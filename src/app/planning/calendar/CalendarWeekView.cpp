@@ -11,6 +11,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
+#include "ui/PaintedList.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
@@ -30,16 +31,12 @@ namespace {
 
 QListView* makeList(DayTaskListModel* model, QWidget* parent)
 {
-    auto* list = new QListView(parent);
-    list->setModel(model);
-    list->setFrameShape(QFrame::NoFrame);
+    QListView* list = paintedList(model, nullptr, parent);
+    // Week rows with a detail line stand taller.
+    list->setUniformItemSizes(false);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setMouseTracking(true);
-    list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: none; }"));
-    list->viewport()->setAutoFillBackground(false);
     return list;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/PaintedList.h"
 #include "ui/Painting.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
@@ -100,17 +101,11 @@ ScheduleSlotSheet::ScheduleSlotSheet(Instant slotDate, Context context, QWidget*
     m_empty->setContentsMargins(0, 8, 0, 8);
     picker->addWidget(m_empty);
     m_model = new DayTaskListModel(this);
-    m_list = new QListView(m_panel);
-    m_list->setModel(m_model);
-    m_delegate = new DayTaskRowDelegate(
-        DayTaskRowDelegate::Look::picker, *m_model, [this] { return accentColor(); }, m_list);
-    m_list->setItemDelegate(m_delegate);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setUniformItemSizes(true);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_delegate = new DayTaskRowDelegate(DayTaskRowDelegate::Look::picker, *m_model, [this] { return accentColor(); });
+    m_list = paintedList(m_model, m_delegate, m_panel);
+    // The keyboard moves a current row through the picker.
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: none; }"));
-    m_list->viewport()->setAutoFillBackground(false);
     m_list->setAccessibleName(tr("Unscheduled tasks"));
     m_list->installEventFilter(this);
     picker->addWidget(m_list);

@@ -10,6 +10,7 @@
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriInsetDivider.h"
+#include "ui/PaintedList.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
@@ -62,19 +63,9 @@ BrainDumpView::BrainDumpView(Workspace& workspace, KavoriAccent accent, DayCalen
     m_rule = new KavoriInsetDivider(0, card);
     card->contentLayout()->addWidget(m_rule);
     m_model = new BrainDumpItemModel(this);
-    m_list = new QListView(card);
+    m_delegate = new BrainDumpRowDelegate;
+    m_list = paintedList(m_model, m_delegate, card);
     m_list->setObjectName(QStringLiteral("brainDumpItems"));
-    m_list->setModel(m_model);
-    m_delegate = new BrainDumpRowDelegate(m_list);
-    m_list->setItemDelegate(m_delegate);
-    m_list->setUniformItemSizes(true);
-    m_list->setMouseTracking(true);
-    m_list->viewport()->setAttribute(Qt::WA_Hover, true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: none; }"));
-    m_list->viewport()->setAutoFillBackground(false);
     m_list->setAccessibleName(tr("Thoughts to sort"));
     m_list->installEventFilter(this);
     card->contentLayout()->addWidget(m_list, 1);

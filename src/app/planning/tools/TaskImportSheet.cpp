@@ -8,6 +8,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/PaintedList.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
@@ -93,19 +94,11 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
     m_summary = new TokenLabel(QString(), KavoriFont::caption(), kavoriInkSoft, m_preview);
     previewColumn->addWidget(m_summary);
     m_model = new ImportPreviewModel(this);
-    m_list = new QListView(m_preview);
+    m_delegate
+        = new ImportPreviewDelegate(*m_model, [accent] { return accent::color(accent, Appearance::shared().scheme()); });
+    m_list = paintedList(m_model, m_delegate, m_preview);
     m_list->setObjectName(QStringLiteral("importPreview"));
-    m_list->setModel(m_model);
-    m_delegate = new ImportPreviewDelegate(
-        *m_model, [accent] { return accent::color(accent, Appearance::shared().scheme()); }, m_list);
-    m_list->setItemDelegate(m_delegate);
-    m_list->setUniformItemSizes(true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: none; }"));
-    m_list->viewport()->setAutoFillBackground(false);
     m_list->setAccessibleName(tr("Import preview"));
     previewColumn->addWidget(m_list);
     m_preview->hide();

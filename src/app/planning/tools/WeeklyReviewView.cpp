@@ -3,6 +3,7 @@
 #include "OverdueRowDelegate.h"
 #include "OverdueTaskModel.h"
 #include "ReviewDayBars.h"
+#include "ui/PaintedList.h"
 #include "WeeklyReviewRules.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -89,19 +90,9 @@ WeeklyReviewView::WeeklyReviewView(
     m_overdueRule = new KavoriInsetDivider(0, overdue);
     overdue->contentLayout()->addWidget(m_overdueRule);
     m_model = new OverdueTaskModel(this);
-    m_list = new QListView(overdue);
+    m_delegate = new OverdueRowDelegate(*m_model, [this] { return accentColor(); });
+    m_list = paintedList(m_model, m_delegate, overdue);
     m_list->setObjectName(QStringLiteral("overdueTasks"));
-    m_list->setModel(m_model);
-    m_delegate = new OverdueRowDelegate(*m_model, [this] { return accentColor(); }, m_list);
-    m_list->setItemDelegate(m_delegate);
-    m_list->setUniformItemSizes(true);
-    m_list->setMouseTracking(true);
-    m_list->viewport()->setAttribute(Qt::WA_Hover, true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: none; }"));
-    m_list->viewport()->setAutoFillBackground(false);
     m_list->setAccessibleName(tr("Overdue tasks"));
     m_list->installEventFilter(this);
     overdue->contentLayout()->addWidget(m_list, 1);
