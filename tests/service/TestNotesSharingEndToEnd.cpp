@@ -3,6 +3,7 @@
 // words; reading places and page history come back through the client's calls; and the share
 // link opens in a plain browser GET as an escaped, read-only page.
 #include "LocalService.h"
+#include "RunTask.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
@@ -17,18 +18,9 @@
 #include <map>
 
 using namespace kavori;
+using kavori::test::run;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 template <class R> QByteArray why(const R& result)
 {

@@ -2,6 +2,7 @@
 #include "AssistRoutes.h"
 #include "FakeModelEndpoint.h"
 #include "LocalService.h"
+#include "RunTask.h"
 #include "ServiceTestClient.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
@@ -18,19 +19,9 @@ using kavori::CloudAPI;
 using kavori::service::LocalService;
 using kavori::test::FakeModelEndpoint;
 using kavori::test::ServiceTestClient;
+using kavori::test::run;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-// Runs a call of the client to its end.
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 const QString password = QStringLiteral("correct horse");
 

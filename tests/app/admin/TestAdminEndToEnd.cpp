@@ -3,6 +3,7 @@
 // admin read and the dashboard says so.
 #include "AdminView.h"
 #include "LocalService.h"
+#include "RunTask.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -15,21 +16,7 @@
 #include <QTest>
 
 using namespace kavori;
-
-namespace {
-
-// Waits for a task whose result has no default value.
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
-
-} // namespace
+using kavori::test::run;
 
 class TestAdminEndToEnd : public QObject {
     Q_OBJECT

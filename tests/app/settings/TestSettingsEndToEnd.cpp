@@ -3,6 +3,7 @@
 // switching it off; the name save; the data export; account deletion; storage and status.
 #include "FakeClock.h"
 #include "LocalService.h"
+#include "RunTask.h"
 #include "ServiceContext.h"
 #include "SettingsState.h"
 #include "TempDir.h"
@@ -23,19 +24,6 @@ using namespace kavori;
 using namespace kavori::test;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
-void runVoid(QCoro::Task<>&& task)
-{
-    QCoro::waitFor(std::move(task));
-}
 
 // RFC 4226/6238 computed here, apart from the service's own code.
 QString hotp(const QByteArray& key, quint64 counter, int digits, QCryptographicHash::Algorithm algorithm)

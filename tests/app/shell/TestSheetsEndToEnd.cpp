@@ -5,6 +5,7 @@
 #include "AccountMenuRow.h"
 #include "LocalService.h"
 #include "MainWindowView.h"
+#include "RunTask.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
 #include "SignedInDevicesSheet.h"
@@ -19,21 +20,6 @@
 
 using namespace kavori;
 using namespace kavori::test;
-
-namespace {
-
-// Waits for a task whose result has no default value.
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
-
-} // namespace
 
 class TestSheetsEndToEnd : public QObject {
     Q_OBJECT

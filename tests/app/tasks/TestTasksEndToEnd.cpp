@@ -2,6 +2,7 @@
 // endpoint on loopback: consent, steps, failures, and a task switched while the request runs.
 #include "FakeModelEndpoint.h"
 #include "LocalService.h"
+#include "RunTask.h"
 #include "TaskInspectorView.h"
 #include "TasksFixture.h"
 #include "TempDir.h"
@@ -18,17 +19,6 @@ using namespace kavori;
 using namespace kavori::test;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-// Runs a call of the client to its end.
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 struct SignedInClient {
     QNetworkAccessManager network;

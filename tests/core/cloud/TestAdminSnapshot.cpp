@@ -1,5 +1,6 @@
 // The administrator snapshot: how each of the four admin replies is read, and how failed reads
 // fold into one snapshot over a scripted service.
+#include "RunTask.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "cloud/AdminSnapshot.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace kavori;
+using kavori::test::run;
 using Reply = test::ScriptedServer::Reply;
 
 namespace {
@@ -24,16 +26,6 @@ QJsonValue parse(const QByteArray& text)
 Reply answer(int status, const QByteArray& body)
 {
     return { status, body, { { "Content-Type", "application/json" } } };
-}
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
 }
 
 } // namespace

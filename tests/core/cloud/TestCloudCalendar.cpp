@@ -1,6 +1,7 @@
 // The calendar scheduling call against a scripted HTTPS server: the body it sends (the duration
 // held within 15…480, the start passed through), and the refusals it passes on.
 #include "FakeClock.h"
+#include "RunTask.h"
 #include "ScriptedServer.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
@@ -9,19 +10,10 @@
 #include <QTest>
 
 using namespace kavori;
+using kavori::test::run;
 using Reply = test::ScriptedServer::Reply;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 const QString calendarPath = QStringLiteral("/api/calendar/schedule-task");
 

@@ -1,6 +1,7 @@
 // The client against a scripted HTTPS server on loopback: statuses, redirects, error texts,
 // cookies, the vault block, cancellation and every call's request and reply handling.
 #include "FakeClock.h"
+#include "RunTask.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
@@ -18,6 +19,7 @@
 #include <QUrlQuery>
 
 using namespace kavori;
+using kavori::test::run;
 using Reply = test::ScriptedServer::Reply;
 
 namespace {
@@ -56,17 +58,6 @@ public:
     }
     QList<QNetworkCookie> stored;
 };
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-// Runs a call to its end; waitFor needs a default-constructible result, hence the optional.
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 QJsonObject bodyObject(const QByteArray& body)
 {

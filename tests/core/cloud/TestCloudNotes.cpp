@@ -1,6 +1,7 @@
 // The notebook calls beside the sync (page history, shared notebooks, share links, reading
 // places): how each reads the service's replies, and what each sends to a scripted HTTPS server.
 #include "FakeClock.h"
+#include "RunTask.h"
 #include "ScriptedServer.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
@@ -11,19 +12,10 @@
 #include <QTest>
 
 using namespace kavori;
+using kavori::test::run;
 using Reply = test::ScriptedServer::Reply;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 QJsonValue parse(const QString& json)
 {

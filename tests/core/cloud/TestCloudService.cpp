@@ -3,6 +3,7 @@
 // the service's authorize page, and a refused attempt), then the account calls and sign-out.
 #include "FakeClock.h"
 #include "LocalService.h"
+#include "RunTask.h"
 #include "TempDir.h"
 #include "Totp.h"
 #include "cloud/CloudAPI.h"
@@ -19,18 +20,9 @@
 #include <QUrlQuery>
 
 using namespace kavori;
+using kavori::test::run;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 // Why a call failed, for test messages; empty when it did not.
 template <class R> QByteArray why(const R& result)

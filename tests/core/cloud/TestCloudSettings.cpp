@@ -1,6 +1,7 @@
 // The two-step, deletion, storage and status calls against a scripted HTTPS server: the
 // requests they send and how every reply shape reads.
 #include "FakeClock.h"
+#include "RunTask.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
@@ -10,18 +11,9 @@
 #include <QTest>
 
 using namespace kavori;
+using kavori::test::run;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 QJsonObject bodyObject(const QByteArray& body)
 {

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "LocalService.h"
+#include "RunTask.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
@@ -15,17 +16,6 @@
 #include <memory>
 
 namespace kavori::test {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-// Runs a call of the client to its end.
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 // A client of the in-process local service, signed in as a new user, with a workspace on a fake
 // clock and the account session the sheets are handed.

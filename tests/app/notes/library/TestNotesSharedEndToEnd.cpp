@@ -2,6 +2,7 @@
 // finds it on the Notes screen's shared shelf, opens it from its owner, and cannot write it.
 #include "LocalService.h"
 #include "NotesView.h"
+#include "RunTask.h"
 #include "SharedShelf.h"
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
@@ -25,21 +26,6 @@ using namespace kavori;
 using namespace kavori::test;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
-
-void runVoid(QCoro::Task<void>&& task)
-{
-    QCoro::waitFor(std::move(task));
-}
 
 // One signed-in device: its client, workspace and account session.
 struct Device {

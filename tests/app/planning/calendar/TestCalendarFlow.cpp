@@ -5,6 +5,7 @@
 #include "CalendarFixture.h"
 #include "DayTimelineGrid.h"
 #include "LocalService.h"
+#include "RunTask.h"
 #include "ScheduleSlotSheet.h"
 #include "TempDir.h"
 #include "TimelineLayout.h"
@@ -22,20 +23,6 @@
 
 using namespace kavori;
 using namespace kavori::test;
-
-namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
-
-} // namespace
 
 class TestCalendarFlow : public QObject {
     Q_OBJECT
