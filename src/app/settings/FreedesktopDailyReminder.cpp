@@ -1,10 +1,8 @@
 #include "FreedesktopDailyReminder.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
+#include "ui/DesktopNotifications.h"
+
 #include <QDateTime>
-#include <QStringList>
-#include <QVariantMap>
 
 namespace kavori {
 
@@ -63,16 +61,7 @@ void FreedesktopDailyReminder::arm(const QString& identifier)
 
 void FreedesktopDailyReminder::postToBus(const QString& title, const QString& body)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("Notify"));
-    // Bodies may be read as markup by the server: escaped, they show as written.
-    call << QStringLiteral("Kavori") << quint32(0) << QString() << title << body.toHtmlEscaped() << QStringList()
-         << QVariantMap() << qint32(-1);
-    bus.send(call);
+    DesktopNotifications::shared().notify({ title, body });
 }
 
 } // namespace kavori

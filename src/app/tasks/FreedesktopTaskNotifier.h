@@ -7,19 +7,20 @@
 
 namespace kavori {
 
-// Task reminders through the desktop's notification service on the session bus. Calls are sent
-// without waiting; with no service on the bus nothing is shown and nothing fails.
+class DesktopNotifications;
+
+// Task reminders through the desktop's notification service; a reminder takes the place of the
+// one with the same identifier still on screen.
 class FreedesktopTaskNotifier final : public QObject, public TaskNotifier {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // desktop: the application's instance when none.
+    explicit FreedesktopTaskNotifier(QObject* parent = nullptr, DesktopNotifications* desktop = nullptr);
 
     void show(const QString& identifier, const QString& title, const QString& body) override;
 
-    // Servers may read markup in bodies and a task title is user text: it is escaped.
-    static QString escapedBody(const QString& body);
-
 private:
+    DesktopNotifications& m_desktop;
     // The service's id of the notification last shown per identifier, so a new one replaces it.
     QHash<QString, quint32> m_shown;
 };

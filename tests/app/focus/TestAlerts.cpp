@@ -1,6 +1,7 @@
 #include "AmbientAudioEngine.h"
 #include "FakeAmbientBackend.h"
 #include "FreedesktopNotifier.h"
+#include "ui/DesktopNotifications.h"
 #include "KavoriAlertTone.h"
 #include "SoundPlayer.h"
 #include "RecordingAlerts.h"
@@ -117,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, body);
         QFETCH(QString, sent);
-        QCOMPARE(FreedesktopNotifier::escapedBody(body), sent);
+        QCOMPARE(DesktopNotifications::escapedBody(body), sent);
     }
 
     void roundCompletedHandler_data()

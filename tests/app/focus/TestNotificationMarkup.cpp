@@ -1,6 +1,9 @@
-// Round notifications against a stand-in notification server on a private session bus: the body
-// is escaped only for a server that reads markup, and every notification names the app's icon.
+// Desktop notifications against a stand-in notification server on a private session bus: the
+// body is escaped only for a server that reads markup, every notification names the app's icon,
+// and a task reminder takes the place of the one before it with the same identifier.
 #include "FreedesktopNotifier.h"
+#include "FreedesktopTaskNotifier.h"
+#include "ui/DesktopNotifications.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -18,6 +21,7 @@ class FakeNotificationServer : public QObject {
 public:
     QStringList capabilities;
     struct Sent {
+        uint replaces = 0;
         QString appIcon;
         QString summary;
         QString body;
@@ -32,10 +36,10 @@ public Q_SLOTS:
         ++capabilityQuestions;
         return capabilities;
     }
-    uint Notify(const QString&, uint, const QString& appIcon, const QString& summary, const QString& body,
+    uint Notify(const QString&, uint replaces, const QString& appIcon, const QString& summary, const QString& body,
         const QStringList&, const QVariantMap& hints, int)
     {
-        sent.append({ appIcon, summary, body, hints });
+        sent.append({ replaces, appIcon, summary, body, hints });
         return uint(sent.size());
     }
 };
@@ -107,6 +111,36 @@ private Q_SLOTS:
         QCOMPARE(fake.sent[0].appIcon, QStringLiteral("org.kavori.app"));
         QCOMPARE(
             fake.sent[0].hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("org.kavori.app"));
+        server.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        QDBusConnection::disconnectFromBus(server.name());
+        QDBusConnection::disconnectFromBus(client.name());
+    }
+
+    void taskReminderReplacesTheOneBefore()
+    {
+        QDBusConnection server = QDBusConnection::connectToBus(m_address, QStringLiteral("taskServer"));
+        QDBusConnection client = QDBusConnection::connectToBus(m_address, QStringLiteral("taskClient"));
+        QVERIFY(server.isConnected() && client.isConnected());
+        FakeNotificationServer fake;
+        fake.capabilities = { QStringLiteral("body"), QStringLiteral("body-markup") };
+        QVERIFY(server.registerObject(
+            QStringLiteral("/org/freedesktop/Notifications"), &fake, QDBusConnection::ExportAllSlots));
+        QVERIFY(server.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+        DesktopNotifications desktop(client);
+        FreedesktopTaskNotifier notifier(nullptr, &desktop);
+        notifier.show(QStringLiteral("essay"), QStringLiteral("Essay"), QStringLiteral("<i>Draft</i> & plan"));
+        QTRY_COMPARE(fake.sent.size(), 1);
+        // The server's id is heard before the next reminder of the same task goes out.
+        QTest::qWait(100);
+        notifier.show(QStringLiteral("essay"), QStringLiteral("Essay"), QStringLiteral("Again"));
+        notifier.show(QStringLiteral("lab"), QStringLiteral("Lab"), QStringLiteral("Other"));
+        QTRY_COMPARE(fake.sent.size(), 3);
+        QCOMPARE(fake.sent[0].replaces, 0u);
+        QCOMPARE(fake.sent[0].body, QStringLiteral("&lt;i&gt;Draft&lt;/i&gt; &amp; plan"));
+        QCOMPARE(fake.sent[0].hints.value(QStringLiteral("category")).toString(), QStringLiteral("reminder"));
+        QCOMPARE(fake.sent[1].replaces, 1u);
+        QCOMPARE(fake.sent[2].replaces, 0u);
         server.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         QDBusConnection::disconnectFromBus(server.name());
         QDBusConnection::disconnectFromBus(client.name());

@@ -98,12 +98,6 @@ private Q_SLOTS:
         QCOMPARE(f.notifier.shown.size(), size_t(1));
         QCOMPARE(f.notifier.shown[0].body, QStringLiteral("future"));
     }
-
-    void desktopBodyIsEscaped()
-    {
-        QCOMPARE(FreedesktopTaskNotifier::escapedBody(QStringLiteral("<i>a</i> & b")),
-            QStringLiteral("&lt;i&gt;a&lt;/i&gt; &amp; b"));
-    }
 };
 
 QTEST_MAIN(TestTaskReminders)
