@@ -16,15 +16,27 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVarLengthArray>
 #include <cmath>
 
 namespace kavori {
 
 namespace {
+
+// The widest ink, in device pixels, drawn as square-capped segments: below it the caps' shape is
+// under a pixel apart from round ones.
+constexpr double maxSegmentedWidth = 3;
+
+// How many device pixels one unit of the painter's coordinates spans.
+double deviceScale(const QPainter& painter)
+{
+    return std::sqrt(std::abs(painter.deviceTransform().determinant()));
+}
 
 constexpr qreal cornerRadius = 12;
 constexpr qreal shadowBlur = 18;
@@ -167,13 +179,24 @@ void InkCanvas::drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF si
     if (stroke.tool == QLatin1String("highlighter"))
         color.setAlphaF(float(pageRules::highlighterOpacity));
     const double base = w * stroke.width;
+    const bool italic = stroke.nib && *stroke.nib == QLatin1String("italic");
+    const double width = pageRules::polylineWidth(base);
+    // An italic nib's segments are at most 1.2 × its base width.
+    const double widest = italic ? pageRules::italicSegmentWidth(base, QPointF(0, 0), QPointF(1, -1)) : width;
+    // Opaque ink a few pixels wide looks the same drawn as separate square-capped segments, and
+    // the raster engine draws those on a fast path, several times quicker than a round-joined
+    // polyline. Translucent ink keeps the round polyline (overlapping ends would darken), and so
+    // does any device that is not rasterised (a PDF can be zoomed).
+    const bool segments = color.alpha() == 255 && painter.paintEngine()
+        && painter.paintEngine()->type() == QPaintEngine::Raster
+        && widest * deviceScale(painter) <= maxSegmentedWidth;
     QPen pen(color);
-    pen.setCapStyle(Qt::RoundCap);
+    pen.setCapStyle(segments ? Qt::SquareCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setMiterLimit(10);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (stroke.nib && *stroke.nib == QLatin1String("italic")) {
+    if (italic) {
         for (size_t i = 1; i < stroke.points.size(); ++i) {
             const QPointF a(w * stroke.points[i - 1].x, h * stroke.points[i - 1].y);
             const QPointF b(w * stroke.points[i].x, h * stroke.points[i].y);
@@ -186,9 +209,16 @@ void InkCanvas::drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF si
         line.reserve(qsizetype(stroke.points.size()));
         for (const InkPoint& point : stroke.points)
             line.append(QPointF(w * point.x, h * point.y));
-        pen.setWidthF(pageRules::polylineWidth(base));
+        pen.setWidthF(width);
         painter.setPen(pen);
-        painter.drawPolyline(line);
+        if (segments) {
+            QVarLengthArray<QLineF, 64> pieces;
+            for (qsizetype i = 1; i < line.size(); ++i)
+                pieces.append(QLineF(line[i - 1], line[i]));
+            painter.drawLines(pieces.data(), int(pieces.size()));
+        } else {
+            painter.drawPolyline(line);
+        }
     }
     painter.restore();
 }

@@ -1,19 +1,19 @@
 #include "page/InkCanvas.h"
 #include "page/PageAudioBadge.h"
 #include "page/PagePalette.h"
+#include "page/PageRules.h"
 #include "page/PageTableView.h"
 #include "page/PageTextBoxView.h"
+#include "page/TableCellView.h"
+#include "ui/KavoriButton.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
-#include <QMenu>
 #include <QTextEdit>
-
-#include "page/TableCellView.h"
-#include "ui/KavoriButton.h"
 
 using namespace kavori;
 
@@ -55,8 +55,8 @@ QImage render(InkCanvas& canvas)
 QColor over(const QColor& base, const QColor& top)
 {
     const double a = top.alphaF();
-    return QColor::fromRgbF(float(base.redF() * (1 - a) + top.redF() * a), float(base.greenF() * (1 - a) + top.greenF() * a),
-        float(base.blueF() * (1 - a) + top.blueF() * a));
+    return QColor::fromRgbF(float(base.redF() * (1 - a) + top.redF() * a),
+        float(base.greenF() * (1 - a) + top.greenF() * a), float(base.blueF() * (1 - a) + top.blueF() * a));
 }
 
 bool near(const QColor& got, const QColor& want, int tolerance = 3)
@@ -68,7 +68,12 @@ bool near(const QColor& got, const QColor& want, int tolerance = 3)
 QString describe(const QColor& got, const QColor& want)
 {
     return QStringLiteral("got %1,%2,%3 want %4,%5,%6")
-        .arg(got.red()).arg(got.green()).arg(got.blue()).arg(want.red()).arg(want.green()).arg(want.blue());
+        .arg(got.red())
+        .arg(got.green())
+        .arg(got.blue())
+        .arg(want.red())
+        .arg(want.green())
+        .arg(want.blue());
 }
 
 } // namespace
@@ -124,13 +129,20 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("probe");
         QTest::addColumn<bool>("marked");
         // Slate gives the grey page with white lines; letter case makes "Slate" cream.
-        QTest::newRow("slate ruled line") << "slate" << "ruled" << QPoint(300, 208) << true;
-        QTest::newRow("Slate is cream") << "Slate" << "ruled" << QPoint(300, 150) << false;
-        QTest::newRow("grid line") << "white" << "grid" << QPoint(48, 300) << true;
-        QTest::newRow("dotted dot") << "cream" << "dotted" << QPoint(48, 48) << true;
-        QTest::newRow("between dots") << "cream" << "dotted" << QPoint(60, 60) << false;
-        QTest::newRow("Ruled draws nothing") << "cream" << "Ruled" << QPoint(300, 208) << false;
-        QTest::newRow("blank") << "cream" << "blank" << QPoint(36, 300) << false;
+        QTest::newRow("slate ruled line") << "slate"
+                                          << "ruled" << QPoint(300, 208) << true;
+        QTest::newRow("Slate is cream") << "Slate"
+                                        << "ruled" << QPoint(300, 150) << false;
+        QTest::newRow("grid line") << "white"
+                                   << "grid" << QPoint(48, 300) << true;
+        QTest::newRow("dotted dot") << "cream"
+                                    << "dotted" << QPoint(48, 48) << true;
+        QTest::newRow("between dots") << "cream"
+                                      << "dotted" << QPoint(60, 60) << false;
+        QTest::newRow("Ruled draws nothing") << "cream"
+                                             << "Ruled" << QPoint(300, 208) << false;
+        QTest::newRow("blank") << "cream"
+                               << "blank" << QPoint(36, 300) << false;
     }
     void papersAndTemplates()
     {
@@ -176,8 +188,8 @@ private Q_SLOTS:
     void highlighterAndSinglePoint()
     {
         NotePage p = page(QStringLiteral("white"), QStringLiteral("blank"));
-        p.strokes.push_back(stroke(QStringLiteral("#000000"), 0.02, { { 0.1, 0.3, 0 }, { 0.9, 0.3, 0 } },
-            QStringLiteral("highlighter")));
+        p.strokes.push_back(stroke(
+            QStringLiteral("#000000"), 0.02, { { 0.1, 0.3, 0 }, { 0.9, 0.3, 0 } }, QStringLiteral("highlighter")));
         p.strokes.push_back(stroke(QStringLiteral("#000000"), 0.05, { { 0.5, 0.6, 0 } }));
         InkCanvas canvas(p);
         const QImage image = render(canvas);
@@ -187,11 +199,88 @@ private Q_SLOTS:
         QVERIFY(near(image.pixelColor(300, int(848 * 0.6)), Qt::white, 0));
     }
 
+    // Thin opaque ink is drawn as square-capped segments for speed; it must look like the
+    // round-joined polyline it stands for, whatever the nib, at one and two device pixels a point.
+    void thinInkLooksLikeRoundPolyline_data()
+    {
+        QTest::addColumn<std::optional<QString>>("nib");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("pen 1x") << std::optional<QString>() << qreal(1);
+        QTest::newRow("italic 1x") << std::optional<QString>(QStringLiteral("italic")) << qreal(1);
+        QTest::newRow("pen 2x, past the limit") << std::optional<QString>() << qreal(2);
+    }
+
+    void thinInkLooksLikeRoundPolyline()
+    {
+        QFETCH(std::optional<QString>, nib);
+        QFETCH(qreal, scale);
+        std::vector<InkPoint> points;
+        for (int i = 0; i < 40; ++i)
+            points.push_back({ 0.1 + 0.02 * i, 0.3 + 0.03 * std::sin(i * 0.7) + (i % 5 == 0 ? 0.02 : 0), 0.5 });
+        const InkStroke ink = stroke(QStringLiteral("#2C2A28"), 0.003, points, QStringLiteral("pen"), nib);
+        const QSize pixels(int(600 * scale), int(848 * scale));
+        auto paint = [&](bool reference) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (!reference) {
+                InkCanvas::drawStroke(p, ink, QSizeF(600, 848));
+                return image;
+            }
+            QPen pen(QColor(0x2C, 0x2A, 0x28));
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            for (size_t i = 1; i < points.size(); ++i) {
+                const QPointF a(600 * points[i - 1].x, 848 * points[i - 1].y);
+                const QPointF b(600 * points[i].x, 848 * points[i].y);
+                pen.setWidthF(nib ? pageRules::italicSegmentWidth(600 * 0.003, a, b) : pageRules::polylineWidth(1.8));
+                p.setPen(pen);
+                p.drawLine(a, b);
+            }
+            return image;
+        };
+        const QImage got = paint(false);
+        const QImage want = paint(true);
+        // Inked pixels differ by no more than antialiasing does, and hardly any differ at all.
+        int inked = 0, apart = 0, worst = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const int a = qGray(got.pixel(x, y)), b = qGray(want.pixel(x, y));
+                if (a < 250 || b < 250)
+                    ++inked;
+                const int d = std::abs(a - b);
+                worst = std::max(worst, d);
+                if (d > 40)
+                    ++apart;
+            }
+        }
+        QVERIFY(inked > 300);
+        QVERIFY2(apart * 50 <= inked,
+            qPrintable(QStringLiteral("%1 of %2 inked pixels apart, worst %3").arg(apart).arg(inked).arg(worst)));
+    }
+
+    // Translucent ink stays one stroke: its corners are no darker than its straight runs.
+    void highlighterCornersDoNotDarken()
+    {
+        NotePage p = page(QStringLiteral("white"), QStringLiteral("blank"));
+        p.strokes.push_back(stroke(QStringLiteral("#000000"), 0.004,
+            { { 0.1, 0.3, 0 }, { 0.3, 0.3, 0 }, { 0.3, 0.5, 0 }, { 0.5, 0.5, 0 } }, QStringLiteral("highlighter")));
+        InkCanvas canvas(p);
+        const QImage image = render(canvas);
+        const QColor run = image.pixelColor(120, int(848 * 0.3));
+        const QColor corner = image.pixelColor(180, int(848 * 0.3));
+        QVERIFY2(near(corner, run, 2), qPrintable(describe(corner, run)));
+        QVERIFY(run.red() < 230);
+    }
+
     void cacheRasterisesOncePerSizeAndContent()
     {
         NotePage p = page();
         p.strokes.push_back(stroke(QStringLiteral("#000000"), 0.004, { { 0.1, 0.1, 0 }, { 0.5, 0.5, 0 } }));
-        NoteTable table { QStringLiteral("t1"), 0.1, 0.6, 0.8, 0.2, { { QStringLiteral("A") }, { QStringLiteral("1") } } };
+        NoteTable table { QStringLiteral("t1"), 0.1, 0.6, 0.8, 0.2,
+            { { QStringLiteral("A") }, { QStringLiteral("1") } } };
         p.tables = std::vector { table };
         InkCanvas canvas(p);
         render(canvas);
@@ -254,7 +343,8 @@ private Q_SLOTS:
         box->editButton()->click();
         box->deleteButton()->click();
         table->deleteButton()->click();
-        QCOMPARE(calls, QStringList({ QStringLiteral("edit b1"), QStringLiteral("delete b1"), QStringLiteral("delete table t1") }));
+        QCOMPARE(calls,
+            QStringList({ QStringLiteral("edit b1"), QStringLiteral("delete b1"), QStringLiteral("delete table t1") }));
 
         // A cell keeps its view (and focus) across the page update its own edit causes.
         TableCellView* cell = table->cell(1, 0);
