@@ -12,7 +12,8 @@
 //                                               pass with nothing new (an idle pass)
 //
 // Prints the resident memory (VmRSS) when the workspace is loaded, after the first sync (online),
-// after the idle pass (online) and at the end of the window, and the peak (VmHWM) of the run.
+// after the idle pass (online) and at the end of the window, and the peak (VmHWM) up to the load
+// and after it (the sync, online).
 #include "AppWindow.h"
 #include "BrowserWebAuth.h"
 #include "DeviceOwnerAuthenticator.h"
@@ -210,17 +211,24 @@ int main(int argc, char** argv)
     QElapsedTimer sinceStart;
     sinceStart.start();
     int code = 0;
+    double loadPeak = 0;
     // The window: a round runs for the given seconds once everything above has settled.
     auto measureWindow = [&] {
         app.workspace().start();
         QTimer::singleShot(int(seconds * 1000), &app, [&] {
             report("end");
-            QTextStream(stdout) << "peak " << QString::number(statusMB("VmHWM"), 'f', 1) << " MB\n";
+            QTextStream(stdout) << "peak while loading " << QString::number(loadPeak, 'f', 1) << " MB\n"
+                                << "peak after loading " << QString::number(statusMB("VmHWM"), 'f', 1) << " MB\n";
             QCoreApplication::quit();
         });
     };
     whenLoaded(app.workspace(), [&] {
         report("loaded");
+        // The peak so far is the start-up's; from here on the peak of what follows is measured.
+        loadPeak = statusMB("VmHWM");
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            err << "cannot reset the peak\n";
         if (!online) {
             QTimer::singleShot(1000, &app, measureWindow);
             return;
