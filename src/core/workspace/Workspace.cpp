@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cmath>
+#include <deque>
+#include <future>
 #include <limits>
 #include <typeinfo>
 
@@ -133,27 +135,49 @@ private:
     Workspace::Layout& m_layout;
 };
 
+// One piece's encoding, made on a thread of its own.
+struct EncodedPiece {
+    QByteArray bytes;
+    std::optional<QString> error;
+};
+
+EncodedPiece encodePiece(const Workspace::Piece& piece)
+{
+    EncodedPiece out;
+    json::Writer w(out.bytes);
+    piece.type->write(w, piece.value ? piece.value : piece.kept.get());
+    if (w.failed())
+        out.error = w.error();
+    return out;
+}
+
 // Calls visit with each run of the file's bytes in order: the head text between the pieces, and
-// each piece encoded into one buffer used again for the next. Stops when visit returns false.
+// each piece's encoding. The next few pieces are encoded on other threads while visit takes the
+// earlier ones, so only those few encodings are ever in memory. Stops when visit returns false.
+// The layout's values must not change until this returns.
 enum class Walk { done, stopped, notEncodable };
 template <class Visit> Walk forEachRun(const Workspace::Layout& layout, QString* error, Visit&& visit)
 {
+    constexpr size_t ahead = 3;
+    const std::vector<Workspace::Piece>& pieces = layout.pieces;
+    std::deque<std::future<EncodedPiece>> encoding; // waited for on every way out
+    size_t started = 0;
     const QByteArrayView head(layout.head);
-    QByteArray buffer;
     qsizetype at = 0;
-    for (const Workspace::Piece& piece : layout.pieces) {
+    for (const Workspace::Piece& piece : pieces) {
+        while (encoding.size() < ahead && started < pieces.size())
+            encoding.push_back(std::async(std::launch::async, encodePiece, std::cref(pieces[started++])));
         if (!visit(head.sliced(at, piece.offset - at)))
             return Walk::stopped;
         at = piece.offset;
-        buffer.resize(0); // keeps the room for the next piece
-        json::Writer w(buffer);
-        piece.type->write(w, piece.value ? piece.value : piece.kept.get());
-        if (w.failed()) {
+        const EncodedPiece encoded = encoding.front().get();
+        encoding.pop_front();
+        if (encoded.error) {
             if (error)
-                *error = w.error();
+                *error = *encoded.error;
             return Walk::notEncodable;
         }
-        if (!visit(QByteArrayView(buffer)))
+        if (!visit(QByteArrayView(encoded.bytes)))
             return Walk::stopped;
     }
     return visit(head.sliced(at)) ? Walk::done : Walk::stopped;
