@@ -5,6 +5,8 @@
 #include "cloud/CloudHelpers.h"
 #include "cloud/ReplyReading.h"
 #include "kit/Clock.h"
+#include "kit/Heap.h"
+#include "kit/Json.h"
 #include "kit/Text.h"
 #include "notes/CloudNotePayload.h"
 #include "notes/LibraryRegister.h"
@@ -12,6 +14,7 @@
 #include "workspace/Workspace.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -69,6 +72,42 @@ std::optional<qint64> revisionOf(const CloudResult<QJsonValue>& reply)
     if (!revision || !std::isfinite(*revision))
         return std::nullopt;
     return qint64(std::clamp(*revision, -9.0e18, 9.0e18));
+}
+
+// Calls visit with each entry of a notes page (the objects under "notes", else under
+// "notebooks"), each parsed only when its turn comes: a large page is never held as one QJsonValue
+// beside the notebooks made of it. False when the page is not JSON or holds no such list; visit
+// has then seen only part of it, or nothing.
+template <class Visit> bool forEachPageEntry(const QByteArray& page, Visit&& visit)
+{
+    const std::vector<QLatin1StringView> keys { "notes"_L1, "notebooks"_L1 };
+    const std::optional<json::SplitText> split = json::splitArrays(page, keys);
+    if (!split) {
+        // A page shaped otherwise is read whole, as any reply.
+        const QJsonDocument whole = QJsonDocument::fromJson(page);
+        std::optional<QJsonArray> list = reply::listOfObjects(whole.object().value("notes"_L1));
+        if (!list)
+            list = reply::listOfObjects(whole.object().value("notebooks"_L1));
+        if (!list)
+            return false;
+        for (const QJsonValue& entry : std::as_const(*list))
+            visit(entry.toObject());
+        return true;
+    }
+    QJsonParseError error;
+    if (QJsonDocument::fromJson(split->head, &error), error.error != QJsonParseError::NoError)
+        return false;
+    const json::SplitText::Array& notes = split->arrays[0].whole ? split->arrays[0] : split->arrays[1];
+    if (!notes.whole)
+        return false;
+    for (const json::SplitText::Piece& piece : notes.elements) {
+        const QJsonDocument entry
+            = QJsonDocument::fromJson(QByteArray::fromRawData(page.constData() + piece.start, piece.size), &error);
+        if (error.error != QJsonParseError::NoError)
+            return false;
+        visit(entry.object());
+    }
+    return true;
 }
 
 } // namespace
@@ -396,26 +435,18 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     QByteArray sentTag;
     if (listStillHere)
         sentTag = m_listTag;
-    CloudResult<CloudAPI::TaggedValue> tagged = co_await m_api.jsonIfChanged(u"/api/notes?page=1"_s, sentTag, stop);
+    CloudResult<CloudAPI::TaggedBytes> tagged = co_await m_api.bytesIfChanged(u"/api/notes?page=1"_s, sentTag, stop);
     if (!ticket.valid() || !tagged)
         co_return;
-    if (!tagged->value) {
+    if (!tagged->body) {
         keepUnchangedList(folderByNote);
         co_await uploadNeverSent(ticket, stop);
         co_return;
     }
     m_listTag.clear(); // until this reply is merged
     const QByteArray listTag = std::move(tagged->etag);
-    QJsonValue listReply = std::move(*tagged->value);
-    tagged = CloudAPI::TaggedValue {};
-    if (!listReply.isObject())
-        co_return;
-    std::optional<QJsonArray> list = reply::listOfObjects(listReply.toObject().value("notes"_L1));
-    if (!list)
-        list = reply::listOfObjects(listReply.toObject().value("notebooks"_L1));
-    listReply = QJsonValue(); // the list alone holds the entries now
-    if (!list)
-        co_return;
+    QByteArray page = std::move(*tagged->body);
+    tagged = CloudAPI::TaggedBytes {};
 
     QHash<QString, const Notebook*> localByID;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
@@ -425,10 +456,10 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
 
     std::vector<Notebook> merged;
     QSet<QString> mergedIDs;
-    for (const QJsonValue& entry : std::as_const(*list)) {
-        std::optional<Notebook> parsed = parseCloudNotebook(entry.toObject(), m_clock);
+    const bool read = forEachPageEntry(page, [&](const QJsonObject& entry) {
+        std::optional<Notebook> parsed = parseCloudNotebook(entry, m_clock);
         if (!parsed || trashed.contains(parsed->id))
-            continue;
+            return;
         Notebook& p = *parsed;
         const Notebook* local = localByID.value(p.id, nullptr);
         if (folderByNote.contains(p.id))
@@ -449,9 +480,11 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         }
         mergedIDs.insert(p.id);
         merged.push_back(std::move(p));
-    }
+    });
+    if (!read)
+        co_return;
 
-    list.reset(); // the wire copy goes as soon as the parsed one is complete
+    page = QByteArray(); // the wire copy goes as soon as the parsed one is complete
     std::vector<Notebook> notebooks;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (!mergedIDs.contains(notebook.id) && !trashed.contains(notebook.id))
@@ -467,6 +500,8 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     }
     m_listTag = listTag;
     m_listIDs = std::move(mergedIDs);
+    // The page, its parse and the notebooks it replaced are freed: their memory goes back.
+    heap::releaseFreeMemory();
     co_await uploadNeverSent(ticket, stop);
 }
 

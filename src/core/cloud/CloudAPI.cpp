@@ -69,6 +69,25 @@ bool pathSegmentsSafe(QStringView pathAndQuery)
     return true;
 }
 
+// Appends what the reply has ready to body. Room for the whole announced length is taken at
+// once (up to a bound, so a false length costs nothing), sparing the copies of growing.
+void receiveInto(QByteArray& body, QNetworkReply& reply)
+{
+    constexpr qint64 reserveAtMost = qint64(256) << 20;
+    if (body.isEmpty()) {
+        const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > 0)
+            body.reserve(qsizetype(std::min(announced, reserveAtMost)));
+    }
+    const qint64 ready = reply.bytesAvailable();
+    if (ready <= 0)
+        return;
+    const qsizetype at = body.size();
+    body.resize(at + qsizetype(ready));
+    const qint64 got = reply.read(body.data() + at, ready);
+    body.resize(at + qsizetype(std::max<qint64>(got, 0)));
+}
+
 // Parses a reply body as JSON whose top level is an object or an array.
 std::optional<QJsonValue> parseBody(const QByteArray& body)
 {
@@ -239,12 +258,18 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
         co_return TransferError { QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled") };
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
         m_network->sendCustomRequest(request.request, request.method, body));
+    // The body is taken as it arrives: a large reply is never held both in the network stack's
+    // buffers and in the copy read out of them.
+    QByteArray received;
+    const QMetaObject::Connection draining = QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(),
+        [&received, r = reply.get()] { receiveInto(received, *r); });
     {
         // Aborted on the next event-loop turn, so the canceller is never re-entered.
         std::stop_callback abortOnStop(
             stop, [r = reply.get()] { QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection); });
         co_await qCoro(reply.get()).waitForFinished();
     }
+    QObject::disconnect(draining);
     const QNetworkReply::NetworkError error = reply->error();
     // Network-layer and proxy errors end the transfer whatever arrived before them.
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
@@ -257,7 +282,8 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
     }
     HttpReply result;
     result.status = status.toInt();
-    result.body = reply->readAll();
+    receiveInto(received, *reply);
+    result.body = std::move(received);
     const QByteArray setCookie = reply->rawHeader("Set-Cookie");
     if (!setCookie.isEmpty())
         result.setCookies = setCookie.split('\n');

@@ -139,6 +139,13 @@ public:
         QByteArray etag;
     };
     QCoro::Task<CloudResult<TaggedValue>> jsonIfChanged(QString path, QByteArray etag, std::stop_token stop = {});
+    // jsonIfChanged() with the reply's body handed over as the service sent it, for a reply too
+    // large to hold whole as a QJsonValue beside what the caller makes of it. CloudAPIRawReads.cpp
+    struct TaggedBytes {
+        std::optional<QByteArray> body;
+        QByteArray etag;
+    };
+    QCoro::Task<CloudResult<TaggedBytes>> bytesIfChanged(QString path, QByteArray etag, std::stop_token stop = {});
     // Posts a URL-encoded form to a sign-in callback. Statuses 200–399 succeed; an error named by
     // the reply's "url" fails first.
     QCoro::Task<CloudResult<QJsonObject>> form(QString path, QMap<QString, QString> values, std::stop_token stop = {});

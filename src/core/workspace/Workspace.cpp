@@ -4,6 +4,7 @@
 
 #include "kit/AtomicFile.h"
 #include "kit/DayKey.h"
+#include "kit/Heap.h"
 #include "kit/Json.h"
 #include "kit/Numbers.h"
 
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cmath>
+#include <deque>
+#include <future>
 #include <limits>
 #include <typeinfo>
 
@@ -61,42 +64,47 @@ struct FiniteRepair {
     }
 };
 
-// Writes the snapshot's fields like json::ObjectWriter, except that lists and notebooks are not
-// copied into the output: each is left as a splice of its own encoding, taken from the previous
-// save when it has not changed since (an equal value encodes to the same bytes).
-class SnapshotWriter {
+} // namespace
+
+// How a piece's value is compared, encoded and copied, by its type.
+struct Workspace::PieceType {
+    bool (*equal)(const void* a, const void* b);
+    void (*write)(json::Writer& w, const void* value);
+    std::shared_ptr<const void> (*copy)(const void* value);
+
+    template <class T> static const PieceType* of()
+    {
+        static const PieceType type {
+            [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); },
+            [](json::Writer& w, const void* value) { json::writeJson(w, *static_cast<const T*>(value)); },
+            [](const void* value) -> std::shared_ptr<const void> {
+                return std::make_shared<const T>(*static_cast<const T*>(value));
+            },
+        };
+        return &type;
+    }
+};
+
+namespace {
+
+// Writes the snapshot's fields like json::ObjectWriter into the head text, except that lists and
+// notebooks are not encoded: each becomes a piece at its place, encoded when the file is written
+// or compared. A notebook is a piece of its own: ink makes notebooks most of a large file.
+class LayoutWriter {
 public:
     static constexpr bool reading = false;
-    using Cache = QHash<QString, Workspace::EncodedNotebook>;
-    using Lists = std::map<std::string_view, Workspace::EncodedList>;
 
-    SnapshotWriter(json::Writer& w, QByteArray& out, Cache& previous, Cache& next, Lists& lists,
-        std::vector<Workspace::Splice>& splices)
+    LayoutWriter(json::Writer& w, Workspace::Layout& layout)
         : m_w(w)
-        , m_out(out)
         , m_fields(w)
-        , m_previous(previous)
-        , m_next(next)
-        , m_lists(lists)
-        , m_splices(splices)
+        , m_layout(layout)
     {
     }
 
     template <class T> void operator()(const char* key, const std::vector<T>& list)
     {
         m_w.key(QLatin1StringView(key));
-        Workspace::EncodedList& cached = m_lists[key];
-        if (cached.type == &typeid(list) && *static_cast<const std::vector<T>*>(cached.value.get()) == list) {
-            m_splices.push_back({ m_out.size(), cached.json });
-            return;
-        }
-        std::optional<QByteArray> bytes = encodePiece(list, std::move(cached.json));
-        if (!bytes) {
-            cached = {};
-            return;
-        }
-        m_splices.push_back({ m_out.size(), *bytes });
-        cached = { std::make_shared<const std::vector<T>>(list), &typeid(list), std::move(*bytes) };
+        add(list);
     }
 
     template <class T> void operator()(const char* key, const T& field) { m_fields(key, field); }
@@ -111,53 +119,81 @@ public:
         m_w.beginArray();
         for (const Notebook& notebook : notebooks) {
             m_w.element();
-            auto cached = m_previous.find(notebook.id);
-            if (cached != m_previous.end() && cached->notebook == notebook) {
-                m_splices.push_back({ m_out.size(), cached->json });
-                m_next.insert(notebook.id, std::move(*cached));
-                m_previous.erase(cached);
-                continue;
-            }
-            QByteArray previous;
-            if (cached != m_previous.end()) {
-                previous = std::move(cached->json);
-                m_previous.erase(cached); // a second notebook with this id must not splice it
-            }
-            std::optional<QByteArray> bytes = encodePiece(notebook, std::move(previous));
-            if (!bytes)
-                continue;
-            m_splices.push_back({ m_out.size(), *bytes });
-            m_next.insert(notebook.id, { notebook, std::move(*bytes) });
+            add(notebook);
         }
         m_w.endArray();
     }
 
 private:
-    // Encodes into the buffer of the value's previous encoding when there is one: its memory is
-    // already in use, where a new buffer for a large piece costs copies and page faults to grow.
-    template <class T> std::optional<QByteArray> encodePiece(const T& value, QByteArray&& previous)
+    template <class T> void add(const T& value)
     {
-        const qsizetype expected = previous.size() + previous.size() / 8;
-        QByteArray bytes = std::move(previous);
-        bytes.resize(0); // keeps the room unless shared
-        bytes.reserve(expected);
-        json::Writer w(bytes);
-        json::writeJson(w, value);
-        if (w.failed()) {
-            m_w.fail(w.error());
-            return std::nullopt;
-        }
-        return bytes;
+        m_layout.pieces.push_back({ m_layout.head.size(), &value, nullptr, Workspace::PieceType::of<T>() });
     }
 
     json::Writer& m_w;
-    QByteArray& m_out;
     json::ObjectWriter m_fields;
-    Cache& m_previous;
-    Cache& m_next;
-    Lists& m_lists;
-    std::vector<Workspace::Splice>& m_splices;
+    Workspace::Layout& m_layout;
 };
+
+// One piece's encoding, made on a thread of its own.
+struct EncodedPiece {
+    QByteArray bytes;
+    std::optional<QString> error;
+};
+
+EncodedPiece encodePiece(const Workspace::Piece& piece)
+{
+    EncodedPiece out;
+    json::Writer w(out.bytes);
+    piece.type->write(w, piece.value ? piece.value : piece.kept.get());
+    if (w.failed())
+        out.error = w.error();
+    return out;
+}
+
+// Calls visit with each run of the file's bytes in order: the head text between the pieces, and
+// each piece's encoding. The next few pieces are encoded on other threads while visit takes the
+// earlier ones, so only those few encodings are ever in memory. Stops when visit returns false.
+// The layout's values must not change until this returns.
+enum class Walk { done, stopped, notEncodable };
+template <class Visit> Walk forEachRun(const Workspace::Layout& layout, QString* error, Visit&& visit)
+{
+    constexpr size_t ahead = 3;
+    const std::vector<Workspace::Piece>& pieces = layout.pieces;
+    std::deque<std::future<EncodedPiece>> encoding; // waited for on every way out
+    size_t started = 0;
+    const QByteArrayView head(layout.head);
+    qsizetype at = 0;
+    for (const Workspace::Piece& piece : pieces) {
+        while (encoding.size() < ahead && started < pieces.size())
+            encoding.push_back(std::async(std::launch::async, encodePiece, std::cref(pieces[started++])));
+        if (!visit(head.sliced(at, piece.offset - at)))
+            return Walk::stopped;
+        at = piece.offset;
+        const EncodedPiece encoded = encoding.front().get();
+        encoding.pop_front();
+        if (encoded.error) {
+            if (error)
+                *error = *encoded.error;
+            return Walk::notEncodable;
+        }
+        if (!visit(QByteArrayView(encoded.bytes)))
+            return Walk::stopped;
+    }
+    return visit(head.sliced(at)) ? Walk::done : Walk::stopped;
+}
+
+// Which pieces of layout hold the same values as saved's at the same place.
+std::vector<char> matchedPieces(const Workspace::Layout& layout, const Workspace::Layout* saved)
+{
+    std::vector<char> matched(layout.pieces.size(), 0);
+    for (size_t i = 0; saved && i < layout.pieces.size() && i < saved->pieces.size(); ++i) {
+        const Workspace::Piece& now = layout.pieces[i];
+        const Workspace::Piece& then = saved->pieces[i];
+        matched[i] = now.type == then.type && now.type->equal(now.value, then.kept.get());
+    }
+    return matched;
+}
 
 // The top-level lists read apart from the rest of the file: together most of a large workspace.
 std::vector<QLatin1StringView> heavyKeys()
@@ -185,27 +221,6 @@ template <class T, class Signal> void assignIfChanged(Workspace* self, T& member
     member = std::move(value);
     Q_EMIT(self->*signal)();
 }
-
-// Calls visit with each piece of the file's bytes in order (false from visit stops); false when
-// it was stopped.
-template <class Visit> bool forEachPiece(const QByteArray& text, const std::vector<Workspace::Splice>& splices,
-    Visit&& visit)
-{
-    qsizetype at = 0;
-    for (const Workspace::Splice& splice : splices) {
-        if (!visit(QByteArrayView(text).sliced(at, splice.offset - at)) || !visit(QByteArrayView(splice.bytes)))
-            return false;
-        at = splice.offset;
-    }
-    return visit(QByteArrayView(text).sliced(at));
-}
-
-// Pieces taken from the same cache share their buffers: equal without reading a byte.
-bool sameBytes(const QByteArray& a, const QByteArray& b)
-{
-    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
-}
-
 
 } // namespace
 
@@ -323,26 +338,23 @@ Workspace::FileRead Workspace::readFile(const QString& path, Loading loading)
         read.damaged = true;
         return read;
     }
-    // Encoded once here, so the first save finds every piece ready; when the encoding is the
-    // file's text, an unchanged snapshot is never written back. The text itself is let go.
+    // Compared here with the file's text, a piece at a time: when the file holds exactly the
+    // snapshot's encoding, an unchanged snapshot is never written back. The text itself is let go.
     if (loading == Loading::inBackground) {
-        // Assigned rather than emplaced: clang sees the nested type as not default-constructible
-        // from inside the class that declares it.
-        read.encoding = Encoding {};
-        Encoding& encoding = *read.encoding;
-        std::optional<EncodedSnapshot> encoded = encode(*decoded, encoding, bytes.size(), nullptr);
-        bool same = encoded.has_value();
-        if (same) {
+        if (std::optional<Layout> layout = layOut(*decoded, nullptr)) {
             qsizetype at = 0;
-            same = forEachPiece(encoded->text, encoded->splices, [&](QByteArrayView piece) {
-                const bool equal = at + piece.size() <= bytes.size() && QByteArrayView(bytes).sliced(at, piece.size()) == piece;
-                at += piece.size();
+            const Walk walk = forEachRun(*layout, nullptr, [&](QByteArrayView run) {
+                const bool equal = at + run.size() <= bytes.size() && QByteArrayView(bytes).sliced(at, run.size()) == run;
+                at += run.size();
                 return equal;
-            }) && at == bytes.size();
-        }
-        if (same) {
-            encoding.lastWritten = std::move(encoded);
-            encoding.lastWrittenStamp = stamp;
+            });
+            const bool same = walk == Walk::done && at == bytes.size();
+            bytes = QByteArray(); // before the copies below: the peak holds one of the two
+            if (same) {
+                for (Piece& piece : layout->pieces)
+                    piece.kept = piece.type->copy(std::exchange(piece.value, nullptr));
+                read.saved = Saved { std::move(*layout), stamp };
+            }
         }
     }
     read.snapshot = std::move(*decoded);
@@ -355,13 +367,7 @@ void Workspace::adoptRead(FileRead read)
     m_headOnly = read.headOnly;
     if (read.snapshot)
         m_data = std::move(*read.snapshot);
-    if (read.encoding) {
-        m_encodedNotebooks = std::move(read.encoding->notebooks);
-        m_encodedLists = std::move(read.encoding->lists);
-        m_lastEncodedSize = read.encoding->size;
-        m_lastWritten = std::move(read.encoding->lastWritten);
-        m_lastWrittenStamp = read.encoding->lastWrittenStamp;
-    }
+    m_saved = std::move(read.saved);
 }
 
 std::optional<WorkspaceSnapshot> Workspace::readLeadingMembers(QFile& file)
@@ -481,6 +487,8 @@ void Workspace::finishLoadingInBackground(std::function<void()> then)
             adoptRead(std::move(*result));
             Q_EMIT dataChanged();
         }
+        // The file's text and the parse buffers are freed: their memory goes back.
+        heap::releaseFreeMemory();
         for (std::function<void()>& then : std::exchange(m_whenLoaded, {})) {
             if (then)
                 then();
@@ -520,25 +528,17 @@ void Workspace::persist()
     finishLoading();
     if (m_storageURL && !m_writeBlocked && !m_savingSuspended) {
         QString error;
-        std::optional<EncodedSnapshot> bytes = encodeSnapshot(&error);
-        if (!bytes) {
+        Stored stored = store(&error);
+        if (stored == Stored::notEncodable) {
             // Only a number JSON cannot carry makes encoding fail; repair it and save the rest.
             qCWarning(lcWorkspace) << "workspace not encodable, repairing:" << error;
             repairNonFiniteNumbers(m_data);
             Q_EMIT dataChanged();
-            bytes = encodeSnapshot(&error);
+            stored = store(&error);
         }
-        if (!bytes) {
+        if (stored == Stored::notEncodable)
             qCWarning(lcWorkspace) << "workspace not saved:" << error;
-            setSaveError(error);
-        } else if (!m_damagedFilePending || setDamagedFileAside()) {
-            if (fileHolds(*bytes) || writeFile(*bytes, &error))
-                setSaveError(std::nullopt);
-            else
-                setSaveError(error);
-        } else {
-            setSaveError(tr("the damaged workspace file couldn’t be moved aside"));
-        }
+        setSaveError(stored == Stored::same || stored == Stored::written ? std::nullopt : std::optional(error));
     } else if (m_storageURL && m_writeBlocked && !m_savingSuspended) {
         setSaveError(tr("the damaged workspace file couldn’t be moved aside"));
     }
@@ -546,36 +546,71 @@ void Workspace::persist()
         onPendingChanged();
 }
 
-std::optional<Workspace::EncodedSnapshot> Workspace::encodeSnapshot(QString* error)
+Workspace::Stored Workspace::store(QString* error)
 {
-    Encoding encoding { std::move(m_encodedNotebooks), std::move(m_encodedLists), m_lastEncodedSize };
-    std::optional<EncodedSnapshot> encoded = encode(m_data, encoding, m_lastEncodedSize, error);
-    m_encodedNotebooks = std::move(encoding.notebooks);
-    m_encodedLists = std::move(encoding.lists);
-    m_lastEncodedSize = encoding.size;
-    return encoded;
+    std::optional<Layout> layout = layOut(m_data, error);
+    if (!layout)
+        return Stored::notEncodable;
+    if (m_damagedFilePending && !setDamagedFileAside()) {
+        *error = tr("the damaged workspace file couldn’t be moved aside");
+        return Stored::failed;
+    }
+    const Layout* saved = m_saved ? &m_saved->layout : nullptr;
+    const std::vector<char> matched = matchedPieces(*layout, saved);
+    const bool sameValues = saved && saved->head == layout->head && saved->pieces.size() == layout->pieces.size()
+        && std::all_of(matched.begin(), matched.end(), [](char m) { return m != 0; })
+        && std::equal(saved->pieces.begin(), saved->pieces.end(), layout->pieces.begin(),
+            [](const Piece& a, const Piece& b) { return a.offset == b.offset; });
+    const FileStamp stamp = fileStamp();
+    const bool fileAsSaved = m_saved && stamp == m_saved->stamp;
+    if (sameValues && fileAsSaved)
+        return Stored::same;
+    // Other values than the file was saved with make other bytes. Otherwise the file may hold
+    // these bytes all the same (first save after a read, or the file changed meanwhile).
+    if (!fileAsSaved && stamp.size >= 0) {
+        switch (fileHolds(*layout, error)) {
+        case Compared::same:
+            keepSaved(std::move(*layout), matched);
+            m_saved->stamp = stamp; // as compared: a change during the comparison shows next time
+            return Stored::same;
+        case Compared::notEncodable:
+            return Stored::notEncodable;
+        case Compared::different:
+            break;
+        }
+    }
+    const Stored written = writeFile(*layout, error);
+    if (written == Stored::written)
+        keepSaved(std::move(*layout), matched);
+    else
+        m_saved.reset();
+    return written;
 }
 
-std::optional<Workspace::EncodedSnapshot> Workspace::encode(
-    const WorkspaceSnapshot& data, Encoding& encoding, qsizetype sizeHint, QString* error)
+std::optional<Workspace::Layout> Workspace::layOut(const WorkspaceSnapshot& data, QString* error)
 {
-    EncodedSnapshot encoded;
-    encoded.text.reserve(sizeHint + sizeHint / 8 + 4096);
-    QHash<QString, EncodedNotebook> next;
-    json::Writer w(encoded.text);
-    SnapshotWriter io(w, encoded.text, encoding.notebooks, next, encoding.lists, encoded.splices);
+    Layout layout;
+    json::Writer w(layout.head);
+    LayoutWriter io(w, layout);
     w.beginObject();
     WorkspaceSnapshot::fields(io, data);
     w.endObject();
-    // Notebooks no longer in the snapshot leave the cache with the previous one.
-    encoding.notebooks = std::move(next);
     if (w.failed()) {
         if (error)
             *error = w.error();
         return std::nullopt;
     }
-    encoding.size = encoded.text.size();
-    return encoded;
+    return layout;
+}
+
+void Workspace::keepSaved(Layout layout, const std::vector<char>& matched)
+{
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        Piece& piece = layout.pieces[i];
+        piece.kept = matched[i] ? m_saved->layout.pieces[i].kept : piece.type->copy(piece.value);
+        piece.value = nullptr;
+    }
+    m_saved = Saved { std::move(layout), fileStamp() };
 }
 
 bool Workspace::setDamagedFileAside()
@@ -620,69 +655,51 @@ Workspace::FileStamp Workspace::stampOf(const QString& path)
     return { qint64(st.st_size), quint64(st.st_ino), ns(st.st_mtim), ns(st.st_ctim) };
 }
 
-bool Workspace::fileHolds(const EncodedSnapshot& encoded)
+Workspace::Compared Workspace::fileHolds(const Layout& layout, QString* error) const
 {
-    const FileStamp stamp = fileStamp();
-    qint64 total = encoded.text.size();
-    for (const Splice& splice : encoded.splices)
-        total += splice.bytes.size();
-    if (stamp.size != total)
-        return false;
-    if (m_lastWritten && stamp == m_lastWrittenStamp) {
-        const EncodedSnapshot& last = *m_lastWritten;
-        if (last.splices.size() != encoded.splices.size() || !sameBytes(last.text, encoded.text))
-            return false;
-        for (size_t i = 0; i < last.splices.size(); ++i) {
-            if (last.splices[i].offset != encoded.splices[i].offset
-                || !sameBytes(last.splices[i].bytes, encoded.splices[i].bytes))
-                return false;
-        }
-        return true;
-    }
-    // Not written by this object yet (or changed since): compare with what the file holds, a
-    // piece at a time, so the file's text is never held whole beside the snapshot.
     QFile file(*m_storageURL);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return Compared::different;
+    const qint64 size = file.size();
+    qint64 at = 0;
     QByteArray chunk;
-    const bool same = forEachPiece(encoded.text, encoded.splices, [&](QByteArrayView piece) {
+    const Walk walk = forEachRun(layout, error, [&](QByteArrayView run) {
+        if (at + run.size() > size)
+            return false;
         constexpr qsizetype chunkSize = 1 << 20;
-        for (qsizetype at = 0; at < piece.size(); at += chunkSize) {
-            const qsizetype want = std::min(chunkSize, piece.size() - at);
+        for (qsizetype from = 0; from < run.size(); from += chunkSize) {
+            const qsizetype want = std::min(chunkSize, run.size() - from);
             chunk.resize(want);
-            if (file.read(chunk.data(), want) != want || QByteArrayView(chunk) != piece.sliced(at, want))
+            if (file.read(chunk.data(), want) != want || QByteArrayView(chunk) != run.sliced(from, want))
                 return false;
         }
+        at += run.size();
         return true;
     });
-    if (!same || !file.atEnd())
-        return false;
-    m_lastWritten = encoded;
-    m_lastWrittenStamp = stamp;
-    return true;
+    if (walk == Walk::notEncodable)
+        return Compared::notEncodable;
+    return walk == Walk::done && file.atEnd() ? Compared::same : Compared::different;
 }
 
-bool Workspace::writeFile(const EncodedSnapshot& encoded, QString* error)
+Workspace::Stored Workspace::writeFile(const Layout& layout, QString* error)
 {
-    m_lastWritten.reset();
     AtomicFile file(*m_storageURL, AtomicFile::Access::ownerOnly);
     auto failed = [&] {
         *error = file.errorString();
         qCWarning(lcWorkspace) << "cannot save the workspace:" << *error;
-        return false;
+        return Stored::failed;
     };
     if (!file.open())
         return failed();
     QIODevice* out = m_writeDevice ? m_writeDevice(*file.device()) : file.device();
-    // The notebooks go straight from their own encodings to the file, between the other pieces.
-    const bool written
-        = forEachPiece(encoded.text, encoded.splices, [&](QByteArrayView piece) { return file.write(out, piece); });
+    // Each piece goes to the file as soon as it is encoded: the file's text is never whole in memory.
+    const Walk walk = forEachRun(layout, error, [&](QByteArrayView run) { return file.write(out, run); });
+    if (walk == Walk::notEncodable)
+        return Stored::notEncodable; // the temporary file is removed unused
     // Each write went to the disk's cache whole; commit syncs it, renames and syncs the folder.
-    if (!written || !file.commit())
+    if (walk != Walk::done || !file.commit())
         return failed();
-    m_lastWritten = encoded;
-    m_lastWrittenStamp = fileStamp();
-    return true;
+    return Stored::written;
 }
 
 void Workspace::setSaveError(std::optional<QString> error)

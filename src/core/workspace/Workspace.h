@@ -180,21 +180,21 @@ public:
     using WriteDevice = std::function<QIODevice*(QIODevice& file)>;
     void setWriteDeviceForTesting(WriteDevice device) { m_writeDevice = std::move(device); }
 
-    // A notebook as last encoded by a save (see persist): exactly its own encoding.
-    struct EncodedNotebook {
-        Notebook notebook;
-        QByteArray json;
+    // One list or notebook of the file (see persist): the value it is encoded from, and a copy of
+    // it once the file holds its encoding. Only the copy is kept, never the encoded text: the text
+    // is made a piece at a time when the file is written or compared.
+    struct PieceType;
+    struct Piece {
+        qsizetype offset = 0;              // where its encoding goes in the head text
+        const void* value = nullptr;       // in the snapshot being saved; none once kept
+        std::shared_ptr<const void> kept;  // the value the file holds
+        const PieceType* type = nullptr;
     };
-    struct EncodedList {
-        std::shared_ptr<const void> value;
-        const std::type_info* type = nullptr;
-        QByteArray json;
-    };
-
-    // An encoding written at an offset of the rest of the file's text.
-    struct Splice {
-        qsizetype offset = 0;
-        QByteArray bytes;
+    // The snapshot as the file's text: the small head text (every member but the lists and the
+    // notebooks) with the places of the pieces.
+    struct Layout {
+        QByteArray head;
+        std::vector<Piece> pieces;
     };
 
     // Operations
@@ -402,50 +402,46 @@ private:
     void initialiseRuntimeFromData();
     // Moves a damaged workspace file aside before the first save; false when it could not be.
     bool setDamagedFileAside();
-    // The file's JSON as text with each notebook's encoding spliced in at its offset, so large
-    // notebooks are written from their own buffers instead of being copied together first.
-    struct EncodedSnapshot {
-        QByteArray text;
-        std::vector<Splice> splices;
+    // Size, inode and change times to the nanosecond: any rewrite of the file changes one.
+    struct FileStamp {
+        qint64 size = -1;
+        quint64 inode = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        bool operator==(const FileStamp&) const = default;
     };
-    bool writeFile(const EncodedSnapshot& encoded, QString* error);
-    // What encoding knows of earlier saves: the pieces by key, the last size, and the bytes the
-    // file holds (as pieces) with the file's stamp then.
-    struct Encoding {
-        QHash<QString, EncodedNotebook> notebooks;
-        std::map<std::string_view, EncodedList> lists;
-        qsizetype size = 0;
-        std::optional<EncodedSnapshot> lastWritten;
-        // Size, inode and change times to the nanosecond: any rewrite of the file changes one.
-        struct Stamp {
-            qint64 size = -1;
-            quint64 inode = 0;
-            qint64 modifiedNs = 0;
-            qint64 changedNs = 0;
-            bool operator==(const Stamp&) const = default;
-        } lastWrittenStamp;
+    // What the file holds as this object last wrote or read it: its layout with each piece's
+    // value kept, and the file's stamp then.
+    struct Saved {
+        Layout layout;
+        FileStamp stamp;
     };
-    static std::optional<EncodedSnapshot> encode(
-        const WorkspaceSnapshot& data, Encoding& encoding, qsizetype sizeHint, QString* error);
+    // The snapshot laid out for the file; no value when a member outside the pieces holds a
+    // number JSON cannot carry.
+    static std::optional<Layout> layOut(const WorkspaceSnapshot& data, QString* error);
     // What reading the file gave; thread-safe (touches no workspace).
     struct FileRead {
         std::optional<WorkspaceSnapshot> snapshot; // none: the default snapshot
         bool damaged = false;                      // the file exists but cannot be used
         bool headOnly = false;
-        std::optional<Encoding> encoding;          // with Loading::inBackground
+        std::optional<Saved> saved;                // with Loading::inBackground, when the file
+                                                   // holds exactly the snapshot's encoding
     };
     static FileRead readFile(const QString& path, Loading loading);
     void adoptRead(FileRead read);
-    // True when the file at m_storageURL holds exactly these bytes: the last bytes written, or
-    // else the file's own bytes compared piece by piece (the first save after a read).
-    bool fileHolds(const EncodedSnapshot& encoded);
-    // The file's size and modification time as this object last left or found them.
-    using FileStamp = Encoding::Stamp;
+    enum class Stored { same, written, notEncodable, failed };
+    // Brings the file in line with the snapshot: nothing when it already holds its bytes.
+    Stored store(QString* error);
+    // Whether the file holds exactly the layout's bytes, read and compared a piece at a time.
+    enum class Compared { same, different, notEncodable };
+    Compared fileHolds(const Layout& layout, QString* error) const;
+    Stored writeFile(const Layout& layout, QString* error);
+    // Keeps the layout as what the file holds: each piece's value is copied, or taken over from
+    // the previous save where equal (matched by position).
+    void keepSaved(Layout layout, const std::vector<char>& matched);
     FileStamp fileStamp() const;
     static FileStamp stampOf(const QString& path);
     void setSaveError(std::optional<QString> error);
-    // The snapshot as the file's JSON; no value when it holds a number JSON cannot carry.
-    std::optional<EncodedSnapshot> encodeSnapshot(QString* error);
 
     Clock& m_clock;
     WorkspaceSnapshot m_data;
@@ -480,17 +476,9 @@ private:
     // Only the file's head is in: finishLoading() still has to read the whole file.
     bool m_headOnly = false;
 
-    // Each notebook as last encoded by a save, by id: ink makes notebooks most of the file, and a
-    // save re-encodes only the notebooks that changed since. The bytes are what encoding the
-    // notebook stored with them gives, never text read from the file.
-    QHash<QString, EncodedNotebook> m_encodedNotebooks;
-    // Likewise each list of the snapshot by key, with a copy of the list it was made from.
-    std::map<std::string_view, EncodedList> m_encodedLists;
-    qsizetype m_lastEncodedSize = 0;
-    // The last bytes written, as pieces sharing the buffers above (no copy of the text), and the
-    // file as that write left it: an unchanged snapshot is not written again.
-    std::optional<EncodedSnapshot> m_lastWritten;
-    FileStamp m_lastWrittenStamp;
+    // What the file holds as last written or read (see Saved): an unchanged snapshot is not
+    // written again, and is compared with the file only when the file changed meanwhile.
+    std::optional<Saved> m_saved;
     // The background reader under way, and what waits for it.
     QPointer<QThread> m_loader;
     std::vector<std::function<void()>> m_whenLoaded;

@@ -39,6 +39,8 @@ WorkspaceSnapshot snapshotWithNotebooks()
         n.updatedAt = Instant { 757382400.0 + i };
         n.pages.push_back(NotePage::defaultPage());
         n.pages.back().typedText = QStringLiteral("Page text %1").arg(i);
+        n.pages.back().strokes.push_back(InkStroke::make(QStringLiteral("stroke-%1").arg(i), QStringLiteral("pen"),
+            QStringLiteral("#1F2A44"), 0.002, std::nullopt, { { 0.1, 0.2, 0.5 }, { 0.3, 0.4, 0.5 } }));
         s.notebooks.push_back(std::move(n));
     }
     FocusRecord record;
@@ -121,6 +123,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::newRow("a task renamed") << QStringLiteral("task");
         QTest::newRow("a notebook edited") << QStringLiteral("notebook");
+        QTest::newRow("one point of a notebook's ink moved") << QStringLiteral("ink");
+        QTest::newRow("a notebook added") << QStringLiteral("notebook added");
+        QTest::newRow("notebooks in another order") << QStringLiteral("reordered");
         QTest::newRow("a record removed") << QStringLiteral("record");
         QTest::newRow("a preference") << QStringLiteral("preference");
         QTest::newRow("file removed meanwhile") << QStringLiteral("removed");
@@ -141,6 +146,12 @@ private Q_SLOTS:
             ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].title = QStringLiteral("Read chapter 4"); });
         else if (change == u"notebook")
             ws.editData([](WorkspaceSnapshot& d) { d.notebooks[2].pages[0].typedText = QStringLiteral("Edited"); });
+        else if (change == u"ink")
+            ws.editData([](WorkspaceSnapshot& d) { d.notebooks[1].pages[0].strokes[0].points[1].y += 1e-9; });
+        else if (change == u"notebook added")
+            ws.editData([](WorkspaceSnapshot& d) { d.notebooks.push_back(d.notebooks[0]), d.notebooks.back().id = "nb-3"; });
+        else if (change == u"reordered")
+            ws.editData([](WorkspaceSnapshot& d) { std::swap(d.notebooks[0], d.notebooks[2]); });
         else if (change == u"record")
             ws.editData([](WorkspaceSnapshot& d) { d.records.clear(); });
         else if (change == u"preference")
@@ -163,6 +174,52 @@ private Q_SLOTS:
         const ino_t written = inodeOf(path);
         ws.persist();
         QCOMPARE(inodeOf(path), written);
+    }
+
+    // After a read on another thread the workspace keeps the values the file holds, not its
+    // text: a change deep inside one notebook is still written, and so is a snapshot whose file
+    // was rewritten behind the workspace's back, even at the same size.
+    void changesAfterABackgroundReadAreWritten_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("ink in one notebook") << QStringLiteral("ink");
+        QTest::newRow("file rewritten meanwhile, same size") << QStringLiteral("rewritten");
+        QTest::newRow("file truncated meanwhile") << QStringLiteral("truncated");
+    }
+
+    void changesAfterABackgroundReadAreWritten()
+    {
+        QFETCH(QString, change);
+        FakeClock clock;
+        TempDir dir;
+        const QString path = dir.write(QStringLiteral("workspace.json"), *json::encode(snapshotWithNotebooks()));
+        Workspace ws(path, Workspace::Loading::heavyPartsLater, clock);
+        bool loaded = false;
+        ws.finishLoadingInBackground([&] { loaded = true; });
+        QTRY_VERIFY(loaded);
+        ws.persist();
+        const ino_t inode = inodeOf(path);
+
+        if (change == u"ink") {
+            ws.editData([](WorkspaceSnapshot& d) { d.notebooks[2].pages[0].strokes[0].points[0].x = 0.125; });
+        } else {
+            QByteArray other = TempDir::read(path);
+            if (change == u"rewritten")
+                other.replace("Page text 1", "Page text 7");
+            else
+                other.chop(1);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(other), other.size());
+            // The file system's clock may not have moved since the save: the rewrite shows in the
+            // modification time as another program's would.
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        ws.persist();
+        if (change == u"ink")
+            QVERIFY(inodeOf(path) != inode);
+        QCOMPARE(TempDir::read(path), *json::encode(ws.data()));
+        QCOMPARE(ws.saveError(), std::nullopt);
     }
 
     // A file in an older or hand-written form reads as the same snapshot but holds other bytes:

@@ -1,0 +1,266 @@
+// Resident memory of the shell on the heavy workspace, offline and signed in against a local
+// service that runs in a process of its own (its memory is not counted). bench/memory.sh runs
+// the usual cases several times.
+//
+//   bench_memory write FILE                     writes the heavy workspace to FILE
+//   bench_memory seed URL CA EMAIL PASSWORD     fills the account on the service at URL (its CA
+//                                               certificate in the file CA): 1,000 tasks, 2,000
+//                                               focus sessions and the heavy workspace's notebooks
+//   bench_memory offline FILE SECONDS           the shell on FILE, offline, a round running
+//   bench_memory online FILE SECONDS URL CA EMAIL PASSWORD
+//                                               the same, signed in: the first sync, then one more
+//                                               pass with nothing new (an idle pass)
+//
+// Prints the resident memory (VmRSS) when the workspace is loaded, after the first sync (online),
+// after the idle pass (online) and at the end of the window, and the peak (VmHWM) up to the load
+// and after it (the sync, online).
+#include "AppWindow.h"
+#include "BrowserWebAuth.h"
+#include "DeviceOwnerAuthenticator.h"
+#include "HeavyWorkspace.h"
+#include "KavoriApp.h"
+#include "AppNavigation.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/CloudHelpers.h"
+#include "cloud/InMemorySessionVault.h"
+#include "cloud/SavedSession.h"
+#include "kit/Heap.h"
+#include "kit/Json.h"
+#include "notes/CloudNotePayload.h"
+#include "notes/DocumentLibrary.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+#include "updater/Updater.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+using namespace kavori;
+
+namespace {
+
+// A line of /proc/self/status in MB ("VmRSS", "VmHWM").
+double statusMB(const QByteArray& key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void report(const char* when)
+{
+    QTextStream(stdout) << "RSS " << when << ' ' << QString::number(statusMB("VmRSS"), 'f', 1) << " MB\n"
+                        << Qt::flush;
+}
+
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+template <class T> std::optional<T> run(QCoro::Task<T>&& task)
+{
+    return QCoro::waitFor(optionally(std::move(task)));
+}
+
+class NeverAuthenticates final : public DeviceOwnerAuthenticator {
+public:
+    QCoro::Task<bool> isAvailable() override { co_return false; }
+    QCoro::Task<AppLockAuthResult> evaluate(QString) override { co_return AppLockAuthResult::cancelled(); }
+};
+
+std::optional<QList<QSslCertificate>> authorityFrom(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QSslCertificate::fromData(file.readAll(), QSsl::Pem);
+}
+
+int writeHeavy(const QString& path)
+{
+    QFile file(path);
+    const std::optional<QByteArray> bytes = json::encode(bench::heavyWorkspace());
+    if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) {
+        QTextStream(stderr) << "cannot write " << path << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// The account bench_account_sync fills, on a service in another process.
+int seed(const QUrl& url, const QString& ca, const QString& email, const QString& password)
+{
+    CloudAPI api(url, nullptr, std::make_shared<InMemorySessionVault>(), { nullptr, nullptr, authorityFrom(ca), {} });
+    QTextStream err(stderr);
+    const std::optional<CloudResult<CloudUser>> user = run(api.signInWithPassword(email, password, {}));
+    if (!user || !*user) {
+        err << "sign-in failed\n";
+        return 1;
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const auto made = run(api.json(QStringLiteral("/api/tasks"), "POST",
+            QJsonObject { { "title", QStringLiteral("Task %1").arg(i) }, { "project", "Bench" } }));
+        if (!made || !*made) {
+            err << "a task was refused\n";
+            return 1;
+        }
+    }
+    const Instant start = Instant::fromUnixSeconds(QDateTime::currentSecsSinceEpoch() - 2000 * 3600.0);
+    for (int i = 0; i < 2000; ++i) {
+        const Instant began { start.seconds + i * 3600.0 };
+        const auto saved = run(api.json(QStringLiteral("/api/focus-sessions"), "POST",
+            QJsonObject { { "startedAt", cloudDate(began) }, { "endedAt", cloudDate(Instant { began.seconds + 1500 }) } }));
+        if (!saved || !*saved) {
+            err << "a focus session was refused\n";
+            return 1;
+        }
+    }
+    for (const Notebook& notebook : bench::heavyWorkspace().notebooks) {
+        const auto saved = run(api.json(QStringLiteral("/api/notes"), "PUT", buildCloudNotePayload(notebook, {})));
+        if (!saved || !*saved) {
+            err << "a notebook was refused\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Calls done once the workspace has read its heavy parts.
+void whenLoaded(Workspace& workspace, std::function<void()> done)
+{
+    workspace.finishLoadingInBackground(std::move(done));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    heap::configureForLargeDocuments(); // as the application's main() does
+    QTextStream err(stderr);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool online = mode == "online";
+    if (!((mode == "write" && argc == 3) || (mode == "seed" && argc == 6) || (mode == "offline" && argc == 4)
+            || (online && argc == 8))) {
+        err << "usage: bench_memory write FILE | seed URL CA EMAIL PASSWORD | offline FILE SECONDS"
+               " | online FILE SECONDS URL CA EMAIL PASSWORD\n";
+        return 2;
+    }
+    if (mode == "write")
+        return writeHeavy(QString::fromLocal8Bit(argv[2]));
+    QApplication::setApplicationName(QStringLiteral("KavoriBench"));
+    QApplication application(argc, argv);
+    if (mode == "seed") {
+        return seed(QUrl(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]),
+            QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+    }
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    const double seconds = QByteArray(argv[3]).toDouble();
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+
+    QTemporaryDir dir;
+    KavoriAppParts parts;
+    parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
+    auto vault = std::make_shared<InMemorySessionVault>();
+    if (online) {
+        parts.api = std::make_unique<CloudAPI>(QUrl(QString::fromLocal8Bit(argv[4])), nullptr, vault,
+            CloudEnvironment { nullptr, nullptr, authorityFrom(QString::fromLocal8Bit(argv[5])), {} });
+        const auto user = run(parts.api->signInWithPassword(
+            QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[7]), {}));
+        if (!user || !*user) {
+            err << "sign-in failed\n";
+            return 1;
+        }
+    } else {
+        // A saved user opens the main window; offline: nothing listens at the address.
+        SavedSession saved;
+        saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
+            QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
+        (void)vault->write(json::encode(saved));
+        parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
+    }
+    parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
+    parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
+    UpdaterOptions options;
+    options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
+    options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
+    parts.updater = std::make_unique<Updater>(options);
+    parts.authenticator = std::make_unique<NeverAuthenticates>();
+    parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
+    KavoriApp app(std::move(parts));
+    AppWindow& window = app.window();
+    window.show();
+    app.navigation().setSelectedTab(Destination::focus);
+
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    int code = 0;
+    double loadPeak = 0;
+    // The window: a round runs for the given seconds once everything above has settled.
+    auto measureWindow = [&] {
+        app.workspace().start();
+        QTimer::singleShot(int(seconds * 1000), &app, [&] {
+            report("end");
+            QTextStream(stdout) << "peak while loading " << QString::number(loadPeak, 'f', 1) << " MB\n"
+                                << "peak after loading " << QString::number(statusMB("VmHWM"), 'f', 1) << " MB\n";
+            QCoreApplication::quit();
+        });
+    };
+    whenLoaded(app.workspace(), [&] {
+        report("loaded");
+        // The peak so far is the start-up's; from here on the peak of what follows is measured.
+        loadPeak = statusMB("VmHWM");
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            err << "cannot reset the peak\n";
+        if (!online) {
+            QTimer::singleShot(1000, &app, measureWindow);
+            return;
+        }
+        // The session boots when the window's content is first shown; its first pass ends with
+        // the sync loop started.
+        auto poll = std::make_shared<QTimer>();
+        poll->setInterval(100);
+        QObject::connect(poll.get(), &QTimer::timeout, &app, [&, poll] {
+            AccountSession& session = app.session();
+            if (session.isSyncInFlight() || !session.syncLoopTask().isRunning()) {
+                if (sinceStart.elapsed() > 60'000) {
+                    err << "the first sync did not end within a minute\n";
+                    code = 1;
+                    poll->stop();
+                    QCoreApplication::quit();
+                }
+                return;
+            }
+            poll->stop();
+            report("synced");
+            [](KavoriApp& app, std::function<void()> then) -> QCoro::Task<> {
+                co_await app.session().syncAll();
+                then();
+            }(app, [&] {
+                report("idle-pass");
+                measureWindow();
+            });
+        });
+        poll->start();
+    });
+    const int exitCode = QApplication::exec();
+    Appearance::setShared(nullptr);
+    return code ? code : exitCode;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The process heap.
+namespace kavori::heap {
+
+// Sets the heap up for a long-running program that now and then holds a large document: blocks
+// from 256 KB up (a file's text, a reply's body, long lists) get mappings of their own, returned
+// to the system as soon as they are freed. By default the C library raises that bound to the
+// largest block freed so far, so after the first large file every later one stays in the heap,
+// and the resident size with it. Call once, first thing in main().
+void configureForLargeDocuments();
+
+// Hands the heap's free memory back to the system. The C library keeps what a large piece of
+// work freed (a file read, a large reply parsed) for later allocations, so without this the
+// resident size stays at that work's peak. Costs a walk over the heap: call it after such work
+// only, never in a loop.
+void releaseFreeMemory();
+
+} // namespace kavori::heap

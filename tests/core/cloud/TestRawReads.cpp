@@ -1,0 +1,124 @@
+// Replies taken from the network stack as they arrive: a body of any size comes through whole and
+// byte for byte, through the unparsed read and through json() alike; the unparsed read keeps the
+// entity tag rules and fails a refusal with the service's message.
+#include "FakeClock.h"
+#include "ScriptedServer.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace kavori;
+using Reply = test::ScriptedServer::Reply;
+
+namespace {
+
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
+template <class T> T run(QCoro::Task<T>&& task)
+{
+    return *QCoro::waitFor(optionally(std::move(task)));
+}
+
+// A JSON object of about `size` bytes whose every byte depends on its place.
+QByteArray bodyOf(qsizetype size)
+{
+    QByteArray text = "{\"notes\":[";
+    for (int i = 0; text.size() < size; ++i)
+        text += (i ? "," : "") + QByteArray::number(i * 7919 % 1000003);
+    return text + "]}";
+}
+
+} // namespace
+
+class TestRawReads : public QObject {
+    Q_OBJECT
+    test::ScriptedServer m_server;
+    test::FakeClock m_clock;
+    std::unique_ptr<CloudAPI> m_api;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+    }
+    void init()
+    {
+        m_server.seen.clear();
+        m_server.handler = nullptr;
+        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
+    }
+
+    void bodyArrivesWhole_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("short") << QByteArray("{\"notes\":[]}");
+        // Many network reads, each taken as it comes.
+        QTest::newRow("several megabytes") << bodyOf(6 << 20);
+    }
+
+    void bodyArrivesWhole()
+    {
+        QFETCH(QByteArray, body);
+        m_server.on(QStringLiteral("/api/notes"),
+            { 200, body, { { "Content-Type", "application/json" }, { "ETag", "\"v7\"" } } });
+
+        const CloudResult<CloudAPI::TaggedBytes> raw = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
+        QVERIFY(raw);
+        QVERIFY(raw->body);
+        QCOMPARE(raw->body->size(), body.size());
+        QVERIFY(*raw->body == body);
+        QCOMPARE(raw->etag, QByteArray("\"v7\""));
+
+        // json() reads through the same path.
+        const CloudResult<QJsonValue> parsed = run(m_api->json(QStringLiteral("/api/notes?page=1"), "GET"));
+        QVERIFY(parsed);
+        const QJsonDocument expected = QJsonDocument::fromJson(body);
+        QCOMPARE(*parsed, expected.isObject() ? QJsonValue(expected.object()) : QJsonValue(QJsonObject()));
+    }
+
+    // A 304 answers only a tag that was sent: then the caller's copy stands, otherwise it is no
+    // reply this client understands.
+    void notModifiedNeedsATag_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("tag sent") << QByteArray("\"v7\"") << true;
+        QTest::newRow("no tag sent") << QByteArray() << false;
+    }
+
+    void notModifiedNeedsATag()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, unchanged);
+        m_server.on(QStringLiteral("/api/notes"), { 304, {}, {} });
+        const CloudResult<CloudAPI::TaggedBytes> raw = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), sent));
+        QCOMPARE(m_server.seenFor(QStringLiteral("/api/notes")).last().header("If-None-Match"), sent);
+        QCOMPARE(bool(raw), unchanged);
+        if (unchanged) {
+            QCOMPARE(raw->body, std::nullopt);
+            QCOMPARE(raw->etag, sent); // the service sent none: the caller's tag stands
+        }
+    }
+
+    void refusalFailsWithTheServiceMessage()
+    {
+        m_server.onJson(QStringLiteral("/api/notes"), 403, R"({"error":"Notes are off for this account."})");
+        const CloudResult<CloudAPI::TaggedBytes> raw = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
+        QVERIFY(!raw);
+        QVERIFY(raw.failure());
+        QCOMPARE(raw.failure()->status, 403);
+        QCOMPARE(raw.failure()->message, QStringLiteral("Notes are off for this account."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRawReads)
+#include "TestRawReads.moc"
