@@ -67,11 +67,18 @@ private:
 
 // The application's start-up, watched from outside: the first paint of the main window's
 // content, then a round trip to the display server so the frame has reached it, then a fine
-// timer that records the longest gap between its ticks for two seconds.
+// timer that records the gaps between its ticks for two seconds. Every gap over 50 ms is
+// printed with its start after the first frame and the event delivered last before it (the
+// receiver's class and the event's type), which is most often what held the thread.
 class RealStartWatch final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (m_watching) {
+            m_lastReceiver = watched->metaObject()->className();
+            m_lastName = watched->objectName();
+            m_lastType = event->type();
+        }
         // The window itself, whatever it shows first (the main window, or sign-in without a session).
         if (m_painted || event->type() != QEvent::Paint || !watched->inherits("kavori::AppWindow"))
             return false;
@@ -84,12 +91,28 @@ public:
             ticks->setInterval(5);
             m_sinceTick.start();
             m_window.start();
+            m_watching = true;
             connect(ticks, &QTimer::timeout, this, [this, ticks] {
-                m_longest = std::max(m_longest, m_sinceTick.nsecsElapsed() / 1e6);
+                const double gap = m_sinceTick.nsecsElapsed() / 1e6;
+                if (gap > 50)
+                    m_stalls << QStringLiteral("  %1 ms at %2 ms, after %3%4 (event %5)")
+                                    .arg(gap, 0, 'f', 1)
+                                    .arg(m_window.elapsed() - gap, 0, 'f', 0)
+                                    .arg(QString::fromLatin1(m_lastReceiver),
+                                        m_lastName.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(m_lastName))
+                                    .arg(int(m_lastType));
+                m_longest = std::max(m_longest, gap);
                 m_sinceTick.start();
+                m_lastReceiver = "the tick";
+                m_lastName.clear();
+                m_lastType = QEvent::None;
                 if (m_window.elapsed() >= 2000) {
                     ticks->stop();
-                    QTextStream(stderr) << "longest stall in the 2 s after the first frame: " << m_longest << " ms\n";
+                    m_watching = false;
+                    QTextStream err(stderr);
+                    err << "longest stall in the 2 s after the first frame: " << m_longest << " ms\n";
+                    for (const QString& stall : std::as_const(m_stalls))
+                        err << stall << '\n';
                     QCoreApplication::quit();
                 }
             });
@@ -100,9 +123,14 @@ public:
 
 private:
     bool m_painted = false;
+    bool m_watching = false;
     QElapsedTimer m_sinceTick;
     QElapsedTimer m_window;
     double m_longest = 0;
+    QByteArray m_lastReceiver;
+    QString m_lastName;
+    QEvent::Type m_lastType = QEvent::None;
+    QStringList m_stalls;
 };
 
 void watchRealStart()

@@ -10,6 +10,7 @@
 #include "ui/Painting.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -24,9 +25,12 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(28);
+    // The capsule's corners show the header's paper, painted here: the button is opaque, so its
+    // repaints (each second, each breath) stop at the button instead of repainting the header,
+    // the main view and the window behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_pulseFrames->setInterval(1000 / 12);
-    // Only the dot: the button is not opaque, and a whole-button update repaints the header
-    // behind it too.
+    // Only the dot: the rest of the button is unchanged between breaths.
     connect(m_pulseFrames, &QTimer::timeout, this, [this] { update(m_dotRect.toAlignedRect().adjusted(-1, -1, 1, 1)); });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
@@ -34,6 +38,15 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
         connect(&workspace, signal, this, &HeaderTimerButton::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, &HeaderTimerButton::refresh);
     refresh();
+}
+
+bool HeaderTimerButton::event(QEvent* event)
+{
+    const bool handled = QAbstractButton::event(event);
+    // The style's polish turns opaque painting off for buttons; it is set again after it.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
 qreal HeaderTimerButton::pulseOpacity(qint64 elapsedMs)
@@ -71,7 +84,13 @@ void HeaderTimerButton::refresh()
     setAccessibleName(label());
     const bool showing = onScreen::isShowing(*this);
     setDotPulsing(form() == Form::running && showing && !Appearance::shared().reduceMotion());
-    updateGeometry();
+    // Most seconds keep the width (the digits are fixed-width): the header is laid out again
+    // only when it changes.
+    const QSize hint = sizeHint();
+    if (hint != m_laidOutHint) {
+        m_laidOutHint = hint;
+        updateGeometry();
+    }
     // A minimised window is painted afresh, with the current time, when it is shown again.
     if (showing)
         update();
@@ -120,6 +139,7 @@ void HeaderTimerButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = QRectF(rect());
+    p.fillRect(rect(), kavoriPaper(scheme));
     const QPainterPath shape = painting::capsule(bounds);
     p.fillPath(shape, kavoriContainerHigh(scheme));
     p.setPen(QPen(kavoriOutline(scheme), 1));

@@ -28,6 +28,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -45,6 +46,7 @@ private:
     QTimer* m_pulseFrames;
     QElapsedTimer m_pulseClock;
     QRectF m_dotRect; // where the last paint put the dot
+    QSize m_laidOutHint; // the size hint the header last laid out
     bool m_dotPulsing = false;
 };
 
