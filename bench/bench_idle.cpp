@@ -6,10 +6,10 @@
 //
 // Offline the API client points where nothing listens. Online it signs EMAIL in (the password
 // from KAVORI_BENCH_PASSWORD) at a service running as a process of its own, trusting CA_FILE, and
-// the window opens signed in; the window is measured once the first sync pass has ended.
+// the window opens signed in; the window is measured once two sync passes have ended.
 //
-// Prints the process CPU share over the window (user + system time from /proc/self/stat against
-// wall time), the paint events counted per widget class, the bytes the process wrote
+// Prints the process CPU share over the window (user + system time of all its threads against wall
+// time), the paint events counted per widget class, the bytes the process wrote
 // (/proc/self/io) and those written to the workspace file, the sync passes with the bytes they
 // sent and received, and the resident memory at the end. bench/idle.sh runs the usual cases.
 #include "AppWindow.h"
@@ -41,38 +41,45 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <unistd.h>
+#include <ctime>
 
 using namespace kavori;
 
 namespace {
 
-// Counts paint events by the painted widget's class.
+// Counts paint events by the painted widget's class; with KAVORI_BENCH_EVENTS set, every event
+// by receiver class and type too, to tell what keeps the process awake.
 class PaintCounter final : public QObject {
 public:
     QHash<QByteArray, int> byClass;
+    QHash<QByteArray, int> events;
     int total = 0;
+    const bool countEvents = qEnvironmentVariableIsSet("KAVORI_BENCH_EVENTS");
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             ++byClass[watched->metaObject()->className()];
             ++total;
         }
+        if (countEvents) {
+            QByteArray key = watched->metaObject()->className();
+            if (!watched->objectName().isEmpty())
+                key += " \"" + watched->objectName().toUtf8() + '"';
+            if (watched->parent())
+                key += " in " + QByteArray(watched->parent()->metaObject()->className());
+            ++events[key + " event " + QByteArray::number(int(event->type()))];
+        }
         return false;
     }
 };
 
-// Seconds of CPU (user + system) this process used so far.
+// Seconds of CPU (user + system) this process's threads used so far, to the nanosecond: the
+// clock ticks of /proc/self/stat (10 ms) are too coarse for a process that mostly sleeps.
 double cpuSeconds()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    // Fields after the command name, which is in parentheses and may hold spaces.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // A line of /proc/self/io or /proc/self/status as a number ("wchar", "VmRSS").
@@ -214,18 +221,19 @@ int main(int argc, char** argv)
     int requestsStart = 0;
     int passes = 0, failedPasses = 0;
     bool measuring = false;
-    bool firstPassDone = false;
+    int settlingPasses = 0;
     QObject::connect(&app.session(), &AccountSession::syncStateChanged, &app, [&] {
         const SyncState& now = app.session().syncState();
         if (now.isSynced() || now.isOffline()) {
-            firstPassDone = true;
+            ++settlingPasses;
             if (measuring)
                 ++(now.isSynced() ? passes : failedPasses);
         }
     });
     QElapsedTimer wall;
-    // Start-up settles first (the heavy parts, the first paints, online the first sync pass);
-    // then the round starts and the window takes the state asked for; the window is measured a
+    // Start-up settles first (the heavy parts, the first paints, online two sync passes: the
+    // first brings the account's changes in, the next one is what every later pass costs); then
+    // the round starts and the window takes the state asked for; the window is measured a
     // second later.
     QTimer settled;
     QElapsedTimer sinceStart;
@@ -233,13 +241,13 @@ int main(int argc, char** argv)
     settled.setInterval(500);
     settled.start();
     QObject::connect(&settled, &QTimer::timeout, &app, [&] {
-        if (sinceStart.elapsed() < 3000 || (online && !firstPassDone && sinceStart.elapsed() < 120000))
+        if (sinceStart.elapsed() < 3000 || (online && settlingPasses < 2 && sinceStart.elapsed() < 150000))
             return;
         settled.stop();
-        if (online && !firstPassDone)
-            QTextStream(stderr) << "the first sync pass has not ended after 120 s\n";
+        if (online && settlingPasses < 2)
+            QTextStream(stderr) << "two sync passes have not ended after 150 s\n";
         else if (online)
-            QTextStream(stdout) << "first sync pass ended within " << sinceStart.elapsed() / 1000.0 << " s of start\n";
+            QTextStream(stdout) << "two sync passes ended within " << sinceStart.elapsed() / 1000.0 << " s of start\n";
         app.navigation().setSelectedTab(screen == "today" ? Destination::today : Destination::focus);
         if (roundRuns)
             app.workspace().start();
@@ -272,6 +280,15 @@ int main(int argc, char** argv)
                 std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
                 for (qsizetype i = 0; i < std::min<qsizetype>(ranked.size(), 8); ++i)
                     out << "  " << ranked[i].second << ' ' << ranked[i].first << '\n';
+                if (counter.countEvents) {
+                    QList<QPair<int, QByteArray>> busiest;
+                    for (auto it = counter.events.cbegin(); it != counter.events.cend(); ++it)
+                        busiest.append({ it.value(), it.key() });
+                    std::sort(busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+                    out << "events\n";
+                    for (qsizetype i = 0; i < std::min<qsizetype>(busiest.size(), 25); ++i)
+                        out << "  " << busiest[i].first << ' ' << busiest[i].second << '\n';
+                }
                 out << "bytes written " << procValue("/proc/self/io", "wchar") - writtenStart << " (to the workspace "
                     << workspaceWrites.written - workspaceStart << ")\n";
                 const qint64 moved = network.sent - sentStart + network.received - receivedStart;
