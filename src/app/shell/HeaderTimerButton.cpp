@@ -11,6 +11,7 @@
 #include "workspace/Workspace.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -31,7 +32,7 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_pulseFrames->setInterval(1000 / 12);
     // Only the dot: the rest of the button is unchanged between breaths.
-    connect(m_pulseFrames, &QTimer::timeout, this, [this] { update(m_dotRect.toAlignedRect().adjusted(-1, -1, 1, 1)); });
+    connect(m_pulseFrames, &QTimer::timeout, this, [this] { update(breathRect()); });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
              &Workspace::remainingSecondsChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
@@ -133,11 +134,25 @@ void HeaderTimerButton::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
-void HeaderTimerButton::paintEvent(QPaintEvent*)
+QRect HeaderTimerButton::breathRect() const
+{
+    return m_dotRect.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void HeaderTimerButton::paintEvent(QPaintEvent* event)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    if (form() == Form::running && !m_dotRect.isEmpty() && breathRect().contains(event->rect())) {
+        // A breath: only the dot changed. It sits well inside the capsule, on its plain fill, so
+        // the capsule's outline and the countdown's text need not be laid out again.
+        p.fillRect(event->rect(), kavoriContainerHigh(scheme));
+        if (m_hover->value() > 0)
+            p.fillRect(event->rect(), withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) * m_hover->value()));
+        paintDot(p, scheme);
+        return;
+    }
     const QRectF bounds = QRectF(rect());
     p.fillRect(rect(), kavoriPaper(scheme));
     const QPainterPath shape = painting::capsule(bounds);
@@ -155,17 +170,10 @@ void HeaderTimerButton::paintEvent(QPaintEvent*)
     qreal x = (width() - (lead + 6 + textW)) / 2;
     const qreal cy = height() / 2.0;
     switch (form()) {
-    case Form::running: {
-        const QColor dot = m_workspace.isBreak()
-            ? kavoriBreak(scheme)
-            : accent::color(accent::resolve(m_workspace.data().accentName), scheme);
-        const qreal opacity = m_dotPulsing ? pulseOpacity(m_pulseClock.elapsed()) : 1.0;
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(dot, opacity));
+    case Form::running:
         m_dotRect = QRectF(x, cy - 3, 6, 6);
-        p.drawEllipse(m_dotRect);
+        paintDot(p, scheme);
         break;
-    }
     case Form::paused:
         icons::paint(p, QRectF(x, cy - 5, 10, 10), QStringLiteral("pause.fill"), kavoriInk(scheme));
         break;
@@ -181,6 +189,16 @@ void HeaderTimerButton::paintEvent(QPaintEvent*)
         p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
     else
         drawFixedDigits(p, textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+void HeaderTimerButton::paintDot(QPainter& p, ColorScheme scheme) const
+{
+    const QColor dot = m_workspace.isBreak() ? kavoriBreak(scheme)
+                                             : accent::color(accent::resolve(m_workspace.data().accentName), scheme);
+    const qreal opacity = m_dotPulsing ? pulseOpacity(m_pulseClock.elapsed()) : 1.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(withOpacity(dot, opacity));
+    p.drawEllipse(m_dotRect);
 }
 
 } // namespace kavori

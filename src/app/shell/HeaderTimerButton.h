@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Colors.h"
+
 #include <QAbstractButton>
 #include <QElapsedTimer>
 
@@ -38,6 +40,9 @@ protected:
 private:
     void refresh();
     void setDotPulsing(bool pulsing);
+    // The area a breath repaints: the dot where the last full paint put it, and a pixel round it.
+    QRect breathRect() const;
+    void paintDot(QPainter& p, ColorScheme scheme) const;
 
     Workspace& m_workspace;
     AnimatedValue* m_hover;
