@@ -230,6 +230,10 @@ int main(int argc, char** argv)
                 ++(now.isSynced() ? passes : failedPasses);
         }
     });
+    // What tells the screens to refresh: each of these redraws the widgets that follow it.
+    int dataChanges = 0, userChanges = 0;
+    QObject::connect(&app.workspace(), &Workspace::dataChanged, &app, [&] { dataChanges += measuring; });
+    QObject::connect(&app.session(), &AccountSession::userChanged, &app, [&] { userChanges += measuring; });
     QElapsedTimer wall;
     // Start-up settles first (the heavy parts, the first paints, online two sync passes: the
     // first brings the account's changes in, the next one is what every later pass costs); then
@@ -298,6 +302,7 @@ int main(int argc, char** argv)
                 if (passes + failedPasses > 0)
                     out << ", " << moved / (passes + failedPasses) << " B per pass";
                 out << '\n';
+                out << "workspace data changes " << dataChanges << ", user changes " << userChanges << '\n';
                 out << "RSS " << procValue("/proc/self/status", "VmRSS") / 1024 << " MB\n";
                 QCoreApplication::quit();
             });
