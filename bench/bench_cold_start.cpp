@@ -4,9 +4,12 @@
 //   bench_cold_start write FILE   writes the heavy workspace to FILE
 //   bench_cold_start app FILE     starts the shell on FILE, signed in, and exits at the first paint
 //   bench_cold_start bare         a plain window with a label in the bundled font, same exit
-//   bench_cold_start real FILE    the application's own start-up (vault, instance channel, tray,
-//                                 menus) on a copy of FILE: the first frame is timed once the X
-//                                 server has it, then the longest stall of the next 2 s is printed
+//   bench_cold_start real FILE [signed-out]
+//                                 the application's own start-up (vault, instance channel, tray,
+//                                 menus) on a copy of FILE, signed in as a returning user (the
+//                                 main window) unless signed-out (the sign-in screen): the first
+//                                 frame is timed once the X server has it, then the longest stall
+//                                 of the next 2 s is printed with every stall over 50 ms
 //
 // Each run prints the milliseconds from entering main() to the first paint.
 #include "AppWindow.h"
@@ -65,44 +68,73 @@ private:
     bool m_done = false;
 };
 
-// The application's start-up, watched from outside: the first paint of the main window's
-// content, then a round trip to the display server so the frame has reached it, then a fine
-// timer that records the longest gap between its ticks for two seconds.
+// The application's start-up, watched from outside. The first paint of the window starts a
+// fine timer so events keep flowing; from the first event after that frame's paints, every gap
+// between one event and the next is a time the main thread did not come back to its loop, and
+// for two seconds each over 50 ms is noted with the event that came before it (its handler most
+// often held the thread). The first frame is timed once the display server has it: a round trip
+// after the frame's paints.
 class RealStartWatch final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const double now = sinceMain.nsecsElapsed() / 1e6;
+        if (m_framePainted && !m_done && !(event->type() == QEvent::Paint && !m_windowOpen)) {
+            if (!m_windowOpen) {
+                m_windowOpen = true; // the frame's paints are over: it has been flushed
+                m_windowStart = now;
+            } else if (now - m_lastEventAt > 50) {
+                m_stalls << QStringLiteral("  %1 ms at %2 ms after the first frame, after %3 (event %4)")
+                                .arg(now - m_lastEventAt, 0, 'f', 1)
+                                .arg(m_lastEventAt - m_windowStart, 0, 'f', 0)
+                                .arg(QString::fromLatin1(m_lastReceiver))
+                                .arg(int(m_lastType));
+            }
+            if (m_windowOpen) {
+                m_longest = std::max(m_longest, now - m_lastEventAt);
+                if (now - m_windowStart >= 2000)
+                    finish();
+            }
+        }
+        m_lastEventAt = now;
+        m_lastReceiver = watched->metaObject()->className();
+        m_lastType = event->type();
         // The window itself, whatever it shows first (the main window, or sign-in without a session).
-        if (m_painted || event->type() != QEvent::Paint || !watched->inherits("kavori::AppWindow"))
+        if (m_framePainted || event->type() != QEvent::Paint || !watched->inherits("kavori::AppWindow"))
             return false;
-        m_painted = true;
-        QMetaObject::invokeMethod(this, [this] {
+        m_framePainted = true;
+        auto* ticks = new QTimer(this);
+        ticks->setTimerType(Qt::PreciseTimer);
+        ticks->setInterval(5);
+        connect(ticks, &QTimer::timeout, this, [] { });
+        ticks->start();
+        QMetaObject::invokeMethod(this, [] {
             QApplication::sync(); // the display server has processed the frame's requests
             QTextStream(stdout) << sinceMain.nsecsElapsed() / 1e6 << '\n';
-            auto* ticks = new QTimer(this);
-            ticks->setTimerType(Qt::PreciseTimer);
-            ticks->setInterval(5);
-            m_sinceTick.start();
-            m_window.start();
-            connect(ticks, &QTimer::timeout, this, [this, ticks] {
-                m_longest = std::max(m_longest, m_sinceTick.nsecsElapsed() / 1e6);
-                m_sinceTick.start();
-                if (m_window.elapsed() >= 2000) {
-                    ticks->stop();
-                    QTextStream(stderr) << "longest stall in the 2 s after the first frame: " << m_longest << " ms\n";
-                    QCoreApplication::quit();
-                }
-            });
-            ticks->start();
         }, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    bool m_painted = false;
-    QElapsedTimer m_sinceTick;
-    QElapsedTimer m_window;
+    void finish()
+    {
+        m_done = true;
+        QTextStream err(stderr);
+        err << "longest stall in the 2 s after the first frame: " << m_longest << " ms\n";
+        for (const QString& stall : std::as_const(m_stalls))
+            err << stall << '\n';
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+
+    bool m_framePainted = false;
+    bool m_windowOpen = false;
+    bool m_done = false;
+    double m_windowStart = 0;
+    double m_lastEventAt = 0;
     double m_longest = 0;
+    QByteArray m_lastReceiver;
+    QEvent::Type m_lastType = QEvent::None;
+    QStringList m_stalls;
 };
 
 void watchRealStart()
@@ -137,6 +169,16 @@ int main(int argc, char** argv)
         const QString folder = data.filePath(QStringLiteral("KavoriMac"));
         QDir().mkpath(folder);
         QFile::copy(file, folder + QStringLiteral("/workspace.json"));
+        if (!(argc > 3 && QByteArray(argv[3]) == "signed-out")) {
+            // A returning user's saved session, where the application's vault keeps it.
+            SavedSession saved;
+            saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
+                QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
+            QDir().mkpath(data.filePath(QStringLiteral("Kavori")));
+            QFile vault(data.filePath(QStringLiteral("Kavori/session.vault")));
+            if (!vault.open(QIODevice::WriteOnly) || vault.write(json::encode(saved).value_or(QByteArray())) <= 0)
+                return 1;
+        }
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.filePath(QStringLiteral("config"))));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(data.filePath(QStringLiteral("cache"))));

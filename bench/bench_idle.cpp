@@ -1,11 +1,17 @@
-// What the app costs while nothing happens: the shell on the heavy workspace, offline, with a
-// round running on the chosen screen, measured over a window of seconds after start-up settles.
+// What the app costs while nothing happens: the shell on the heavy workspace, with a round running
+// on the chosen screen (or idle on it), measured over a window of seconds after start-up settles.
 //
-//   bench_idle FILE SECONDS [focus|today] [shown|hidden|minimised]
+//   bench_idle FILE SECONDS [focus|today] [shown|hidden|minimised] [running|idle]
+//              [online URL CA_FILE EMAIL]
 //
-// Prints the process CPU share over the window (user + system time from /proc/self/stat against
-// wall time), the paint events counted per widget class, the bytes the process wrote
-// (/proc/self/io) and the resident memory at the end. bench/idle.sh runs the usual cases.
+// Offline the API client points where nothing listens. Online it signs EMAIL in (the password
+// from KAVORI_BENCH_PASSWORD) at a service running as a process of its own, trusting CA_FILE, and
+// the window opens signed in; the window is measured once two sync passes have ended.
+//
+// Prints the process CPU share over the window (user + system time of all its threads against wall
+// time), the paint events counted per widget class, the bytes the process wrote
+// (/proc/self/io) and those written to the workspace file, the sync passes with the bytes they
+// sent and received, and the resident memory at the end. bench/idle.sh runs the usual cases.
 #include "AppWindow.h"
 #include "BrowserWebAuth.h"
 #include "DeviceOwnerAuthenticator.h"
@@ -13,6 +19,7 @@
 #include "AppNavigation.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
+#include "cloud/CloudError.h"
 #include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Json.h"
@@ -25,43 +32,54 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCoroTask>
 #include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <unistd.h>
+#include <ctime>
 
 using namespace kavori;
 
 namespace {
 
-// Counts paint events by the painted widget's class.
+// Counts paint events by the painted widget's class; with KAVORI_BENCH_EVENTS set, every event
+// by receiver class and type too, to tell what keeps the process awake.
 class PaintCounter final : public QObject {
 public:
     QHash<QByteArray, int> byClass;
+    QHash<QByteArray, int> events;
     int total = 0;
+    const bool countEvents = qEnvironmentVariableIsSet("KAVORI_BENCH_EVENTS");
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             ++byClass[watched->metaObject()->className()];
             ++total;
         }
+        if (countEvents) {
+            QByteArray key = watched->metaObject()->className();
+            if (!watched->objectName().isEmpty())
+                key += " \"" + watched->objectName().toUtf8() + '"';
+            if (watched->parent())
+                key += " in " + QByteArray(watched->parent()->metaObject()->className());
+            ++events[key + " event " + QByteArray::number(int(event->type()))];
+        }
         return false;
     }
 };
 
-// Seconds of CPU (user + system) this process used so far.
+// Seconds of CPU (user + system) this process's threads used so far, to the nanosecond: the
+// clock ticks of /proc/self/stat (10 ms) are too coarse for a process that mostly sleeps.
 double cpuSeconds()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    // Fields after the command name, which is in parentheses and may hold spaces.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // A line of /proc/self/io or /proc/self/status as a number ("wchar", "VmRSS").
@@ -77,6 +95,53 @@ qint64 procValue(const char* file, const QByteArray& key)
     return -1;
 }
 
+// Counts the body bytes every request sends and every reply brings.
+class CountingNetwork final : public QNetworkAccessManager {
+public:
+    qint64 sent = 0;
+    qint64 received = 0;
+    int requests = 0;
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override
+    {
+        ++requests;
+        if (outgoingData)
+            sent += outgoingData->size();
+        QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+        auto last = std::make_shared<qint64>(0);
+        connect(reply, &QNetworkReply::downloadProgress, this, [this, last](qint64 got, qint64) {
+            received += got - *last;
+            *last = got;
+        });
+        return reply;
+    }
+};
+
+// Stands for the workspace's save file and counts what goes through it.
+class CountingDevice final : public QIODevice {
+public:
+    qint64 written = 0;
+    QIODevice* target = nullptr;
+
+    CountingDevice() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const qint64 n = target->write(data, size);
+        if (n > 0)
+            written += n;
+        return n;
+    }
+};
+
+template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
+{
+    co_return co_await std::move(task);
+}
+
 class NeverAuthenticates final : public DeviceOwnerAuthenticator {
 public:
     QCoro::Task<bool> isAvailable() override { co_return false; }
@@ -88,13 +153,16 @@ public:
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        QTextStream(stderr) << "usage: bench_idle FILE SECONDS [focus|today] [shown|hidden|minimised]\n";
+        QTextStream(stderr) << "usage: bench_idle FILE SECONDS [focus|today] [shown|hidden|minimised] [running|idle] "
+                               "[online URL CA_FILE EMAIL]\n";
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
     const double seconds = QByteArray(argv[2]).toDouble();
     const QByteArray screen = argc > 3 ? QByteArray(argv[3]) : QByteArray("focus");
     const QByteArray state = argc > 4 ? QByteArray(argv[4]) : QByteArray("shown");
+    const bool roundRuns = !(argc > 5 && QByteArray(argv[5]) == "idle");
+    const bool online = argc > 9 && QByteArray(argv[6]) == "online";
     QApplication::setApplicationName(QStringLiteral("KavoriBench"));
     QApplication application(argc, argv);
     KavoriFont::installBundledFonts();
@@ -104,14 +172,37 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     KavoriAppParts parts;
     parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
-    // Offline: nothing listens there.
-    // A saved user opens the main window; offline: nothing listens at the address.
+    CountingDevice workspaceWrites;
+    parts.workspace->setWriteDeviceForTesting([&workspaceWrites](QIODevice& f) -> QIODevice* {
+        workspaceWrites.target = &f;
+        return &workspaceWrites;
+    });
     auto vault = std::make_shared<InMemorySessionVault>();
-    SavedSession saved;
-    saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
-        QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
-    (void)vault->write(json::encode(saved));
-    parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
+    CountingNetwork network;
+    if (online) {
+        // Signed in at the service before the window opens, as a returning user is.
+        QFile ca(QString::fromLocal8Bit(argv[8]));
+        if (!ca.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << "cannot read the service's CA " << ca.fileName() << '\n';
+            return 1;
+        }
+        parts.api = std::make_unique<CloudAPI>(QUrl(QString::fromLocal8Bit(argv[7])), &network, vault,
+            CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), {} });
+        const auto user = QCoro::waitFor(optionally(parts.api->signInWithPassword(QString::fromLocal8Bit(argv[9]),
+            QString::fromLocal8Bit(qgetenv("KAVORI_BENCH_PASSWORD")), {})));
+        if (!user || !*user) {
+            QTextStream(stderr) << "sign-in failed"
+                                << (user ? QStringLiteral(": ") + errorDescription(user->error()) : QString()) << '\n';
+            return 1;
+        }
+    } else {
+        // A saved user opens the main window; nothing listens at the address.
+        SavedSession saved;
+        saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
+            QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
+        (void)vault->write(json::encode(saved));
+        parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), &network, vault);
+    }
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
     UpdaterOptions options;
@@ -126,13 +217,44 @@ int main(int argc, char** argv)
 
     PaintCounter counter;
     double cpuStart = 0;
-    qint64 writtenStart = 0;
+    qint64 writtenStart = 0, workspaceStart = 0, sentStart = 0, receivedStart = 0;
+    int requestsStart = 0;
+    int passes = 0, failedPasses = 0;
+    bool measuring = false;
+    int settlingPasses = 0;
+    QObject::connect(&app.session(), &AccountSession::syncStateChanged, &app, [&] {
+        const SyncState& now = app.session().syncState();
+        if (now.isSynced() || now.isOffline()) {
+            ++settlingPasses;
+            if (measuring)
+                ++(now.isSynced() ? passes : failedPasses);
+        }
+    });
+    // What tells the screens to refresh: each of these redraws the widgets that follow it.
+    int dataChanges = 0, userChanges = 0;
+    QObject::connect(&app.workspace(), &Workspace::dataChanged, &app, [&] { dataChanges += measuring; });
+    QObject::connect(&app.session(), &AccountSession::userChanged, &app, [&] { userChanges += measuring; });
     QElapsedTimer wall;
-    // Start-up settles first (the heavy parts, the first paints); then the round starts and the
-    // window takes the state asked for; the window is measured a second later.
-    QTimer::singleShot(3000, &app, [&] {
+    // Start-up settles first (the heavy parts, the first paints, online two sync passes: the
+    // first brings the account's changes in, the next one is what every later pass costs); then
+    // the round starts and the window takes the state asked for; the window is measured a
+    // second later.
+    QTimer settled;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    settled.setInterval(500);
+    settled.start();
+    QObject::connect(&settled, &QTimer::timeout, &app, [&] {
+        if (sinceStart.elapsed() < 3000 || (online && settlingPasses < 2 && sinceStart.elapsed() < 150000))
+            return;
+        settled.stop();
+        if (online && settlingPasses < 2)
+            QTextStream(stderr) << "two sync passes have not ended after 150 s\n";
+        else if (online)
+            QTextStream(stdout) << "two sync passes ended within " << sinceStart.elapsed() / 1000.0 << " s of start\n";
         app.navigation().setSelectedTab(screen == "today" ? Destination::today : Destination::focus);
-        app.workspace().start();
+        if (roundRuns)
+            app.workspace().start();
         if (state == "hidden")
             window.hide();
         else if (state == "minimised")
@@ -141,12 +263,18 @@ int main(int argc, char** argv)
             qApp->installEventFilter(&counter);
             cpuStart = cpuSeconds();
             writtenStart = procValue("/proc/self/io", "wchar");
+            workspaceStart = workspaceWrites.written;
+            sentStart = network.sent;
+            receivedStart = network.received;
+            requestsStart = network.requests;
+            measuring = true;
             wall.start();
             QTimer::singleShot(int(seconds * 1000), &app, [&] {
                 const double cpu = cpuSeconds() - cpuStart;
                 const double elapsed = wall.elapsed() / 1000.0;
                 QTextStream out(stdout);
-                out << "screen " << screen << ", window " << state << ", " << elapsed << " s\n";
+                out << "screen " << screen << ", window " << state << ", round " << (roundRuns ? "running" : "idle")
+                    << (online ? ", online" : ", offline") << ", " << elapsed << " s\n";
                 out << "CPU " << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of a core\n";
                 out << "paint events " << counter.total << " ("
                     << QString::number(counter.total / elapsed, 'f', 1) << " per second)\n";
@@ -156,7 +284,25 @@ int main(int argc, char** argv)
                 std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
                 for (qsizetype i = 0; i < std::min<qsizetype>(ranked.size(), 8); ++i)
                     out << "  " << ranked[i].second << ' ' << ranked[i].first << '\n';
-                out << "bytes written " << procValue("/proc/self/io", "wchar") - writtenStart << '\n';
+                if (counter.countEvents) {
+                    QList<QPair<int, QByteArray>> busiest;
+                    for (auto it = counter.events.cbegin(); it != counter.events.cend(); ++it)
+                        busiest.append({ it.value(), it.key() });
+                    std::sort(busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+                    out << "events\n";
+                    for (qsizetype i = 0; i < std::min<qsizetype>(busiest.size(), 25); ++i)
+                        out << "  " << busiest[i].first << ' ' << busiest[i].second << '\n';
+                }
+                out << "bytes written " << procValue("/proc/self/io", "wchar") - writtenStart << " (to the workspace "
+                    << workspaceWrites.written - workspaceStart << ")\n";
+                const qint64 moved = network.sent - sentStart + network.received - receivedStart;
+                out << "sync passes " << passes << " (" << failedPasses << " offline), requests "
+                    << network.requests - requestsStart << ", sent " << network.sent - sentStart << " B, received "
+                    << network.received - receivedStart << " B";
+                if (passes + failedPasses > 0)
+                    out << ", " << moved / (passes + failedPasses) << " B per pass";
+                out << '\n';
+                out << "workspace data changes " << dataChanges << ", user changes " << userChanges << '\n';
                 out << "RSS " << procValue("/proc/self/status", "VmRSS") / 1024 << " MB\n";
                 QCoreApplication::quit();
             });

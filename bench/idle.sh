@@ -1,23 +1,53 @@
 #!/usr/bin/env bash
-# Idle costs of the shell on the heavy workspace, offline, with a round running: CPU share, paint
-# events, bytes written and resident memory over a window, with the Focus screen shown, with the
-# window hidden and minimised, and on Today. Targets: under 1 % shown, 0 paints and under 0.2 %
-# hidden or minimised.
-# Usage: bench/idle.sh [build folder] [seconds]   (under Xvfb unless DISPLAY is set)
+# Idle costs of the shell on the heavy workspace: CPU share, paint events, bytes written and
+# resident memory over a window, with a round running and the Focus screen shown, hidden and
+# minimised, and on Today. Targets: under 1 % shown, 0 paints and under 0.2 % hidden or minimised.
+# With "online", the same shell signed in at a local service started here as a process of its
+# own, idle on Today: under 0.5 %, 0 bytes written to the workspace, under 50 KB per sync pass.
+# Usage: bench/idle.sh [build folder] [seconds] [offline|online|both]   (under Xvfb unless DISPLAY is set)
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-20}
+mode=${3:-offline}
 bin="$(cd "$build" && pwd)/bench/bench_idle"
+service="$(cd "$build" && pwd)/service/kavori-service"
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+service_pid=
+cleanup() {
+  if [ -n "$service_pid" ]; then kill "$service_pid" 2>/dev/null || true; wait "$service_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 "$(cd "$build" && pwd)/bench/bench_cold_start" write "$work/workspace.json"
-for run in "focus shown" "focus hidden" "focus minimised" "today shown"; do
-  cp "$work/workspace.json" "$work/run.json"
-  # shellcheck disable=SC2086
-  "$bin" "$work/run.json" "$seconds" $run
-  echo
-done
+
+if [ "$mode" != online ]; then
+  for run in "focus shown" "focus hidden" "focus minimised" "today shown"; do
+    cp "$work/workspace.json" "$work/run.json"
+    # shellcheck disable=SC2086
+    "$bin" "$work/run.json" "$seconds" $run
+    echo
+  done
+fi
+
+if [ "$mode" != offline ]; then
+  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  export KAVORI_BENCH_PASSWORD="idle-bench-$RANDOM-$RANDOM"
+  email=idle@example.com
+  printf '%s\n' "$KAVORI_BENCH_PASSWORD" | "$service" --data "$work/service" --add-user "$email" --name "Idle Bench" >/dev/null
+  "$service" --data "$work/service" --port "$port" >"$work/service.log" 2>&1 &
+  service_pid=$!
+  for _ in $(seq 50); do grep -q 'CA to trust' "$work/service.log" && break; sleep 0.1; done
+  ca=$(sed -n 's/^ *CA to trust: *//p' "$work/service.log")
+  [ -n "$ca" ] || { cat "$work/service.log" >&2; exit 1; }
+  url=$(sed -n 's/^Kavori account service at *//p' "$work/service.log")
+  for run in "today shown idle" "focus shown running"; do
+    cp "$work/workspace.json" "$work/run.json"
+    # shellcheck disable=SC2086
+    "$bin" "$work/run.json" "$seconds" $run online "$url" "$ca" "$email"
+    echo
+  done
+fi

@@ -6,6 +6,7 @@
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriMotion.h"
+#include "ui/OnScreen.h"
 #include "workspace/Workspace.h"
 
 #include <QMouseEvent>
@@ -44,13 +45,21 @@ FocusDial::FocusDial(Workspace& workspace, QWidget* parent)
 {
     setFixedSize(sizeHint());
     setMouseTracking(true);
+    // The dial paints the screen's paper under itself and is opaque: its repaint each second
+    // stops at the dial instead of repainting every container behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const auto label = [this] { setAccessibleName(tr("Focus timer %1").arg(m_workspace.formattedRemaining())); };
     connect(&workspace, &Workspace::remainingSecondsChanged, this, label);
     label();
     connect(m_knobScale, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    // Nothing is drawn for a minimised window; the window repaints whole when it is restored.
+    const auto repaint = [this] {
+        if (onScreen::isShowing(*this))
+            update();
+    };
     for (auto signal : { &Workspace::remainingSecondsChanged, &Workspace::runningChanged,
              &Workspace::midSessionChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
-        connect(&workspace, signal, this, qOverload<>(&QWidget::update));
+        connect(&workspace, signal, this, repaint);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -82,6 +91,7 @@ void FocusDial::paintEvent(QPaintEvent*)
     const QColor ringColor = m_workspace.isBreak() ? kavoriBreak(scheme) : accentColor;
 
     QPainter p(this);
+    p.fillRect(rect(), kavoriPaper(scheme));
     p.setRenderHint(QPainter::Antialiasing);
     p.translate((width() - dialSize) / 2, (height() - dialSize) / 2);
     const QPointF centre(dialSize / 2, dialSize / 2);

@@ -14,6 +14,7 @@
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
+#include <QWindowStateChangeEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -116,6 +117,24 @@ void AppWindow::bootAfterFirstPaint()
             window->m_app.session().boot();
         });
     });
+}
+
+void AppWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Clocks and animations draw nothing while the window is minimised, and the window system
+    // may show the last frame again on restore: the whole window is painted afresh instead. A
+    // window's repaint leaves out opaque children (they repaint themselves when they change), so
+    // they are asked too.
+    if (event->type() == QEvent::WindowStateChange
+        && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && !isMinimized()) {
+        update();
+        const QList<QWidget*> children = findChildren<QWidget*>();
+        for (QWidget* child : children) {
+            if (child->testAttribute(Qt::WA_OpaquePaintEvent))
+                child->update();
+        }
+    }
 }
 
 void AppWindow::closeEvent(QCloseEvent* event)

@@ -10,6 +10,8 @@
 #include "ui/Painting.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -24,16 +26,28 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(28);
+    // The capsule's corners show the header's paper, painted here: the button is opaque, so its
+    // repaints (each second, each breath) stop at the button instead of repainting the header,
+    // the main view and the window behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_pulseFrames->setInterval(1000 / 12);
-    // Only the dot: the button is not opaque, and a whole-button update repaints the header
-    // behind it too.
-    connect(m_pulseFrames, &QTimer::timeout, this, [this] { update(m_dotRect.toAlignedRect().adjusted(-1, -1, 1, 1)); });
+    // Only the dot: the rest of the button is unchanged between breaths.
+    connect(m_pulseFrames, &QTimer::timeout, this, [this] { update(breathRect()); });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
              &Workspace::remainingSecondsChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
         connect(&workspace, signal, this, &HeaderTimerButton::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, &HeaderTimerButton::refresh);
     refresh();
+}
+
+bool HeaderTimerButton::event(QEvent* event)
+{
+    const bool handled = QAbstractButton::event(event);
+    // The style's polish turns opaque painting off for buttons; it is set again after it.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
 qreal HeaderTimerButton::pulseOpacity(qint64 elapsedMs)
@@ -71,7 +85,13 @@ void HeaderTimerButton::refresh()
     setAccessibleName(label());
     const bool showing = onScreen::isShowing(*this);
     setDotPulsing(form() == Form::running && showing && !Appearance::shared().reduceMotion());
-    updateGeometry();
+    // Most seconds keep the width (the digits are fixed-width): the header is laid out again
+    // only when it changes.
+    const QSize hint = sizeHint();
+    if (hint != m_laidOutHint) {
+        m_laidOutHint = hint;
+        updateGeometry();
+    }
     // A minimised window is painted afresh, with the current time, when it is shown again.
     if (showing)
         update();
@@ -114,12 +134,27 @@ void HeaderTimerButton::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
-void HeaderTimerButton::paintEvent(QPaintEvent*)
+QRect HeaderTimerButton::breathRect() const
+{
+    return m_dotRect.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void HeaderTimerButton::paintEvent(QPaintEvent* event)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    if (form() == Form::running && !m_dotRect.isEmpty() && breathRect().contains(event->rect())) {
+        // A breath: only the dot changed. It sits well inside the capsule, on its plain fill, so
+        // the capsule's outline and the countdown's text need not be laid out again.
+        p.fillRect(event->rect(), kavoriContainerHigh(scheme));
+        if (m_hover->value() > 0)
+            p.fillRect(event->rect(), withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) * m_hover->value()));
+        paintDot(p, scheme);
+        return;
+    }
     const QRectF bounds = QRectF(rect());
+    p.fillRect(rect(), kavoriPaper(scheme));
     const QPainterPath shape = painting::capsule(bounds);
     p.fillPath(shape, kavoriContainerHigh(scheme));
     p.setPen(QPen(kavoriOutline(scheme), 1));
@@ -135,17 +170,10 @@ void HeaderTimerButton::paintEvent(QPaintEvent*)
     qreal x = (width() - (lead + 6 + textW)) / 2;
     const qreal cy = height() / 2.0;
     switch (form()) {
-    case Form::running: {
-        const QColor dot = m_workspace.isBreak()
-            ? kavoriBreak(scheme)
-            : accent::color(accent::resolve(m_workspace.data().accentName), scheme);
-        const qreal opacity = m_dotPulsing ? pulseOpacity(m_pulseClock.elapsed()) : 1.0;
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(dot, opacity));
+    case Form::running:
         m_dotRect = QRectF(x, cy - 3, 6, 6);
-        p.drawEllipse(m_dotRect);
+        paintDot(p, scheme);
         break;
-    }
     case Form::paused:
         icons::paint(p, QRectF(x, cy - 5, 10, 10), QStringLiteral("pause.fill"), kavoriInk(scheme));
         break;
@@ -161,6 +189,16 @@ void HeaderTimerButton::paintEvent(QPaintEvent*)
         p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
     else
         drawFixedDigits(p, textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+void HeaderTimerButton::paintDot(QPainter& p, ColorScheme scheme) const
+{
+    const QColor dot = m_workspace.isBreak() ? kavoriBreak(scheme)
+                                             : accent::color(accent::resolve(m_workspace.data().accentName), scheme);
+    const qreal opacity = m_dotPulsing ? pulseOpacity(m_pulseClock.elapsed()) : 1.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(withOpacity(dot, opacity));
+    p.drawEllipse(m_dotRect);
 }
 
 } // namespace kavori

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Colors.h"
+
 #include <QAbstractButton>
 #include <QElapsedTimer>
 
@@ -28,6 +30,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -37,6 +40,9 @@ protected:
 private:
     void refresh();
     void setDotPulsing(bool pulsing);
+    // The area a breath repaints: the dot where the last full paint put it, and a pixel round it.
+    QRect breathRect() const;
+    void paintDot(QPainter& p, ColorScheme scheme) const;
 
     Workspace& m_workspace;
     AnimatedValue* m_hover;
@@ -45,6 +51,7 @@ private:
     QTimer* m_pulseFrames;
     QElapsedTimer m_pulseClock;
     QRectF m_dotRect; // where the last paint put the dot
+    QSize m_laidOutHint; // the size hint the header last laid out
     bool m_dotPulsing = false;
 };
 

@@ -218,8 +218,10 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         // The activation that comes with the window's first appearance is the launch, which the
         // boot after the first paint covers; a sync pass here would write the workspace before
-        // the window has drawn anything.
-        if (state == Qt::ApplicationActive && m_painted)
+        // the window has drawn anything. The activation often lands just after the first paint,
+        // while the file's heavy parts are still being read on their thread: a pass then would
+        // read and save the whole file on this one, freezing the new window.
+        if (state == Qt::ApplicationActive && m_painted && m_workspace.isLoaded())
             m_session.syncOnForeground();
     });
     connect(&navigation, &AppNavigation::newTaskFocusTokenChanged, this, [this] { m_pendingNewTaskFocus = true; });

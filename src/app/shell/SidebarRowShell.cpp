@@ -5,6 +5,7 @@
 #include "ui/KavoriMotion.h"
 #include "ui/Painting.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace kavori {
@@ -33,6 +34,21 @@ void SidebarRowShell::setSelectedRow(bool selected)
     update();
 }
 
+void SidebarRowShell::setOnSidebar(bool onSidebar)
+{
+    m_onSidebar = onSidebar;
+    setAttribute(Qt::WA_OpaquePaintEvent, onSidebar);
+}
+
+bool SidebarRowShell::event(QEvent* event)
+{
+    const bool handled = QAbstractButton::event(event);
+    // The style's polish turns opaque painting off for buttons; it is set again after it.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent, m_onSidebar);
+    return handled;
+}
+
 QSize SidebarRowShell::sizeHint() const
 {
     return QSize(qRound(2 * m_padding + contentMinimumWidth()), qRound(m_height));
@@ -52,6 +68,8 @@ void SidebarRowShell::paintEvent(QPaintEvent*)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     QPainter painter(this);
+    if (m_onSidebar)
+        painter.fillRect(rect(), kavoriSidebar(scheme));
     painter.setRenderHint(QPainter::Antialiasing);
     painting::paintRowHighlight(painter, QRectF(rect()), m_radius, m_selected, m_hover->value(), scheme);
     if (hasFocus()) {

@@ -19,6 +19,9 @@ public:
     bool isHovering() const { return m_hovering; }
     bool isSelectedRow() const { return m_selected; }
     void setSelectedRow(bool selected);
+    // Rows on the sidebar paint its colour under themselves and are opaque, so a row's repaint
+    // (a ticking badge, a hover wash) stops at the row instead of repainting the sidebar behind.
+    void setOnSidebar(bool onSidebar);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -29,6 +32,7 @@ protected:
     // The colour of primary text and symbols: ink while hovering or selected, else soft.
     QColor foreground(ColorScheme scheme) const;
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -44,6 +48,7 @@ private:
     qreal m_radius;
     bool m_selected = false;
     bool m_hovering = false;
+    bool m_onSidebar = false;
     AnimatedValue* m_hover;
 };
 

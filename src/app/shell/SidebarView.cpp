@@ -53,6 +53,8 @@ SidebarView::SidebarView(
         QStringLiteral("plus"), tr("New task"), PlatformTexts::shortcut(QKeySequence(Qt::CTRL | Qt::Key_N)), rowsBox);
     m_search = new SidebarActionRow(QStringLiteral("magnifyingglass"), tr("Search"),
         PlatformTexts::shortcut(QKeySequence(Qt::CTRL | Qt::Key_K)), rowsBox);
+    m_newTask->setOnSidebar(true);
+    m_search->setOnSidebar(true);
     connect(m_newTask, &QAbstractButton::clicked, this, &SidebarView::newTaskRequested);
     connect(m_search, &QAbstractButton::clicked, this, [this] { m_navigation.setShowSearch(true); });
     m_rows->addWidget(m_newTask);
@@ -130,6 +132,7 @@ void SidebarView::rebuildNavRows()
     m_shownDestinations = wanted;
     for (Destination dest : wanted) {
         auto* row = new SidebarNavRow(dest, m_navBox);
+        row->setOnSidebar(true);
         connect(row, &QAbstractButton::clicked, this, [this, dest] { m_navigation.setSelectedTab(dest); });
         m_navLayout->addWidget(row);
         m_navRows.append(row);
@@ -153,6 +156,7 @@ void SidebarView::rebuildNotebooks()
     m_notebookRows.clear();
     for (const QStringList& notebook : wanted) {
         auto* row = new SidebarNotebookRow(notebook[1], notebook[2], m_notebookBox);
+        row->setOnSidebar(true);
         const QString id = notebook[0];
         connect(row, &QAbstractButton::clicked, this, [this, id] { Q_EMIT notebookRequested(id); });
         m_notebookLayout->addWidget(row);
@@ -170,10 +174,14 @@ void SidebarView::refreshNavValues()
         values.accent = accent;
         values.openTodayCount = dest == Destination::today ? m_openTodayCount : 0;
         values.showFocusBadge = dest == Destination::focus && (m_workspace.running() || m_workspace.midSession());
-        values.focusProgress = m_workspace.progressFraction();
-        values.focusRemainingText = m_workspace.formattedRemaining();
-        values.focusRemainingSeconds = m_workspace.remainingSeconds();
-        values.isBreak = m_workspace.isBreak();
+        // Only the row with the badge takes the round's values: the others stay equal from one
+        // second to the next and are not repainted.
+        if (values.showFocusBadge) {
+            values.focusProgress = m_workspace.progressFraction();
+            values.focusRemainingText = m_workspace.formattedRemaining();
+            values.focusRemainingSeconds = m_workspace.remainingSeconds();
+            values.isBreak = m_workspace.isBreak();
+        }
         row->setValues(values);
     }
 }

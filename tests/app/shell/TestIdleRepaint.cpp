@@ -1,11 +1,20 @@
 // A running round repaints the shell's live marks once a second at most, animates only what can
 // be seen, and paints nothing while the window is hidden or minimised. The round is driven by the
 // fake clock; paints are counted as the widgets receive them.
+#include "AppWindow.h"
+#include "FakeClock.h"
 #include "HeaderTimerButton.h"
+#include "MainWindowView.h"
+#include "ShellFixture.h"
 #include "SidebarNavRow.h"
+#include "SidebarView.h"
+#include "TopHeaderView.h"
 #include "WorkspaceProbe.h"
+#include "focus/FocusDial.h"
+#include "focus/FocusView.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QTest>
 #include <cmath>
 
@@ -21,6 +30,85 @@ public:
         if (event->type() == QEvent::Paint)
             ++paints;
         return false;
+    }
+};
+
+// Paint events received by every widget of the application, and what the workspace showed as
+// the remaining time when the watched widgets last painted.
+class ShellPaints final : public QObject {
+public:
+    explicit ShellPaints(const Workspace& workspace)
+        : m_workspace(workspace)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShellPaints() override { qApp->removeEventFilter(this); }
+
+    QHash<QWidget*, int> byWidget;
+    QHash<QWidget*, QString> timeAtLastPaint;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            ++byWidget[widget];
+            timeAtLastPaint[widget] = m_workspace.formattedRemaining();
+        }
+        return false;
+    }
+    int total() const
+    {
+        int sum = 0;
+        for (int n : byWidget)
+            sum += n;
+        return sum;
+    }
+    // The painted widgets' class names, for a failure message.
+    QString painted() const
+    {
+        QStringList names;
+        for (auto it = byWidget.cbegin(); it != byWidget.cend(); ++it)
+            names << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key()->metaObject()->className())).arg(it.value());
+        names.sort();
+        return names.join(QStringLiteral(", "));
+    }
+
+private:
+    const Workspace& m_workspace;
+};
+
+// The signed-in main window on a fake clock, on the screen asked for, with a round running.
+struct RunningShell {
+    test::FakeClock clock;
+    test::ShellFixture fixture;
+    std::unique_ptr<KavoriApp> app;
+    MainWindowView* main = nullptr;
+
+    explicit RunningShell(Destination screen)
+    {
+        app = fixture.make(std::make_unique<Workspace>(WorkspaceSnapshot {}, clock), test::testUser());
+        app->window().show();
+        main = qobject_cast<MainWindowView*>(app->window().contentWidget());
+        app->navigation().setSelectedTab(screen);
+        app->workspace().start();
+    }
+    ~RunningShell() { app->window().hide(); }
+    Workspace& ws() { return app->workspace(); }
+    SidebarNavRow* focusRow() const
+    {
+        for (SidebarNavRow* row : main->sidebar()->navRows()) {
+            if (row->destination() == Destination::focus)
+                return row;
+        }
+        return nullptr;
+    }
+    // The widgets that show the time on this screen.
+    QList<QWidget*> clocks(Destination screen) const
+    {
+        QWidget* shown = screen == Destination::focus
+            ? static_cast<QWidget*>(main->detailScreen()->findChild<FocusDial*>())
+            : static_cast<QWidget*>(main->header()->timerButton());
+        return { shown, focusRow() };
     }
 };
 
@@ -167,6 +255,93 @@ private Q_SLOTS:
         }
         QVERIFY(ws.running());
         QCOMPARE(away.paints, 0);
+    }
+
+    // One second of a round repaints the widgets that show the time and nothing else: not the
+    // sidebar's other rows, not the containers, the header or the window behind the clocks.
+    void oneSecondRepaintsOnlyTheClocks_data()
+    {
+        QTest::addColumn<Destination>("screen");
+        QTest::newRow("focus") << Destination::focus;
+        QTest::newRow("today") << Destination::today;
+    }
+
+    void oneSecondRepaintsOnlyTheClocks()
+    {
+        QFETCH(Destination, screen);
+        RunningShell shell(screen);
+        QVERIFY(shell.main);
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.app->window()));
+        QVERIFY(shell.ws().running());
+        const QList<QWidget*> clocks = shell.clocks(screen);
+        QVERIFY(clocks[0] && clocks[1] && clocks[0]->isVisible());
+        // The screen's first paints and its entrance animations (some wait on the clock) settle.
+        shell.clock.advance(std::chrono::seconds(1));
+        QTest::qWait(1200);
+
+        for (int s = 0; s < 3; ++s) {
+            ShellPaints paints(shell.ws());
+            shell.clock.advance(std::chrono::seconds(1));
+            QTest::qWait(60);
+            for (QWidget* clock : clocks) {
+                QVERIFY2(paints.byWidget.value(clock) >= 1, qPrintable(paints.painted()));
+                QCOMPARE(paints.timeAtLastPaint.value(clock), shell.ws().formattedRemaining());
+            }
+            for (auto it = paints.byWidget.cbegin(); it != paints.byWidget.cend(); ++it)
+                QVERIFY2(clocks.contains(it.key()), qPrintable(paints.painted()));
+        }
+    }
+
+    // Minimised or hidden with a round running, the window paints nothing while the seconds pass;
+    // restored or shown, it is painted at once with the time as it is then.
+    void awayWindowPaintsNothingAndIsCurrentWhenBack_data()
+    {
+        QTest::addColumn<Destination>("screen");
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("focus, minimised") << Destination::focus << true;
+        QTest::newRow("today, minimised") << Destination::today << true;
+        QTest::newRow("focus, hidden") << Destination::focus << false;
+        QTest::newRow("today, hidden") << Destination::today << false;
+    }
+
+    void awayWindowPaintsNothingAndIsCurrentWhenBack()
+    {
+        QFETCH(Destination, screen);
+        QFETCH(bool, minimise);
+        RunningShell shell(screen);
+        QVERIFY(shell.main);
+        AppWindow& window = shell.app->window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Entrance animations that wait on the clock run and settle first.
+        shell.clock.advance(std::chrono::seconds(1));
+        QTest::qWait(1200);
+        const QString before = shell.ws().formattedRemaining();
+
+        if (minimise) {
+            window.showMinimized();
+            QTRY_VERIFY(window.isMinimized());
+        } else {
+            window.hide();
+        }
+        QTest::qWait(50);
+        {
+            ShellPaints paints(shell.ws());
+            for (int s = 0; s < 5; ++s) {
+                shell.clock.advance(std::chrono::seconds(1));
+                QTest::qWait(100); // longer than a breath's frame
+            }
+            QVERIFY(shell.ws().running());
+            QVERIFY2(paints.total() == 0, qPrintable(paints.painted()));
+        }
+        QVERIFY(shell.ws().formattedRemaining() != before);
+
+        ShellPaints paints(shell.ws());
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QWidget* clock : shell.clocks(screen)) {
+            QTRY_VERIFY2(paints.byWidget.value(clock) >= 1, qPrintable(paints.painted()));
+            QCOMPARE(paints.timeAtLastPaint.value(clock), shell.ws().formattedRemaining());
+        }
     }
 };
 
