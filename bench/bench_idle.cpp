@@ -22,6 +22,7 @@
 #include "cloud/CloudError.h"
 #include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
+#include "kit/Heap.h"
 #include "kit/Json.h"
 #include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
@@ -152,6 +153,8 @@ public:
 
 int main(int argc, char** argv)
 {
+    // As the app starts, so resident memory reads as the app's.
+    heap::configureForLargeDocuments();
     if (argc < 3) {
         QTextStream(stderr) << "usage: bench_idle FILE SECONDS [focus|today] [shown|hidden|minimised] [running|idle] "
                                "[online URL CA_FILE EMAIL]\n";

@@ -2,6 +2,7 @@
 // byte for byte, through the unparsed read and through json() alike; the unparsed read keeps the
 // entity tag rules and fails a refusal with the service's message.
 #include "FakeClock.h"
+#include "RunTask.h"
 #include "ScriptedServer.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
@@ -11,19 +12,10 @@
 #include <QTest>
 
 using namespace kavori;
+using kavori::test::run;
 using Reply = test::ScriptedServer::Reply;
 
 namespace {
-
-template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
-{
-    co_return co_await std::move(task);
-}
-
-template <class T> T run(QCoro::Task<T>&& task)
-{
-    return *QCoro::waitFor(optionally(std::move(task)));
-}
 
 // A JSON object of about `size` bytes whose every byte depends on its place.
 QByteArray bodyOf(qsizetype size)
