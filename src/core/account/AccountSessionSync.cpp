@@ -452,8 +452,8 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == localID; });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
-                m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].remoteID = task.remoteID; });
-                m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].revision = task.revision; });
+                m_workspace.editTasks([&](std::vector<FocusTask>& t) { t[at].remoteID = task.remoteID; });
+                m_workspace.editTasks([&](std::vector<FocusTask>& t) { t[at].revision = task.revision; });
             }
             if (task.remoteID) {
                 for (size_t j = i + 1; j < working.size(); ++j) {
@@ -480,7 +480,7 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 [&](const FocusTask& t) { return t.remoteID == serviceID || (w.taskID && t.id == *w.taskID); });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
-                m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].revision = revision; });
+                m_workspace.editTasks([&](std::vector<FocusTask>& t) { t[at].revision = revision; });
             }
             for (size_t j = i + 1; j < working.size(); ++j) {
                 const bool sameTask
@@ -792,7 +792,7 @@ void AccountSession::adoptSavedSession(const PendingWrite& save, const QJsonObje
     if (it == records.end() || it->remoteID)
         return;
     const size_t at = size_t(it - records.begin());
-    m_workspace.editData([&](WorkspaceSnapshot& d) { d.records[at].remoteID = id; });
+    m_workspace.editRecords([&](std::vector<FocusRecord>& r) { r[at].remoteID = id; });
 }
 
 QCoro::Task<> AccountSession::pullStats(std::stop_token stop)

@@ -508,6 +508,16 @@ void Workspace::repairNonFiniteNumbers(WorkspaceSnapshot& snapshot)
         snapshot.ambientVolume = 0;
 }
 
+void Workspace::repairNonFiniteNumbers(std::vector<FocusTask>& tasks)
+{
+    FiniteRepair::repair(tasks);
+}
+
+void Workspace::repairNonFiniteNumbers(std::vector<FocusRecord>& records)
+{
+    FiniteRepair::repair(records);
+}
+
 void Workspace::setData(WorkspaceSnapshot data)
 {
     finishLoading();

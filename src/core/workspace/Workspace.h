@@ -99,6 +99,22 @@ public:
         repairNonFiniteNumbers(m_data);
         Q_EMIT dataChanged();
     }
+    // editData for the task list or the focus records alone: only that list is checked again,
+    // so a change per service reply stays cheap beside heavy notebooks.
+    template <class Edit> void editTasks(Edit&& edit)
+    {
+        finishLoading();
+        std::forward<Edit>(edit)(m_data.tasks);
+        repairNonFiniteNumbers(m_data.tasks);
+        Q_EMIT dataChanged();
+    }
+    template <class Edit> void editRecords(Edit&& edit)
+    {
+        finishLoading();
+        std::forward<Edit>(edit)(m_data.records);
+        repairNonFiniteNumbers(m_data.records);
+        Q_EMIT dataChanged();
+    }
 
     // Writes the snapshot atomically to the workspace file, then calls onPendingChanged when the
     // write queue is not empty. A failed encode or write leaves the previous file as it was, sets
@@ -391,6 +407,8 @@ Q_SIGNALS:
 private:
     // Replaces every number that JSON cannot carry, so one bad value never blocks later saves.
     static void repairNonFiniteNumbers(WorkspaceSnapshot& snapshot);
+    static void repairNonFiniteNumbers(std::vector<FocusTask>& tasks);
+    static void repairNonFiniteNumbers(std::vector<FocusRecord>& records);
     void loadFromStorage(Loading loading);
     // The members before the heavy lists, read from the file's first bytes only; none when the
     // file does not start that way (written in an older order, damaged, or a long head).

@@ -908,6 +908,16 @@ private Q_SLOTS:
         QCOMPARE(ws.data().ambientVolume, 1.0);
         ws.setCurrentRoundStartedAt(Instant { std::nan("") });
         QCOMPARE(ws.currentRoundStartedAt(), std::nullopt);
+
+        // The edits of one list check that list the same way, and tell observers.
+        QSignalSpy changed(&ws, &Workspace::dataChanged);
+        ws.editTasks([&](std::vector<FocusTask>& tasks) { tasks[0].scheduledAt = Instant { -inf }; });
+        QCOMPARE(ws.data().tasks[0].scheduledAt, std::optional(Instant { std::numeric_limits<double>::lowest() }));
+        ws.editRecords([&](std::vector<FocusRecord>& records) { records[0].endedAt = Instant { std::nan("") }; });
+        QCOMPARE(ws.data().records[0].endedAt, Instant { 0 });
+        QCOMPARE(changed.size(), 2);
+        ws.persist();
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
     }
 
     void failedWriteKeepsThePreviousFile_data()
