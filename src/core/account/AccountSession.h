@@ -248,6 +248,9 @@ private:
     QHash<QUuid, PendingWrite> m_createsInDoubt;
     // The user's own snapshot while the sample preview shows in its place.
     std::optional<WorkspaceSnapshot> m_snapshotBeforeSample;
+    // Every coroutine of the session holds this weakly and checks it after each wait: work that
+    // resumes after the session was destroyed ends there without touching it.
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace kavori

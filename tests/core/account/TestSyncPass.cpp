@@ -4,6 +4,7 @@
 #include "cloud/CloudHelpers.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QUrlQuery>
 
 using namespace kavori;
@@ -525,6 +526,65 @@ private Q_SLOTS:
         h.clock.advance(350ms);
         QVERIFY(h.waitFor([&] { return h.ws->data().pending.empty() && !h.session->isSyncInFlight(); }));
         QCOMPARE(posts(), 2);
+    }
+
+    // The window that owns the session can close while a debounced pass waits for the service:
+    // the pass ends there. Nothing more is sent, and the workspace keeps what it had.
+    void sessionDestroyedMidPass_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("replaying a write") << QStringLiteral("/api/tasks") << 201
+                                           << jsonText({ { QStringLiteral("task"), wireTask(7, QStringLiteral("First")) } });
+        QTest::newRow("asking for the task version")
+            << QStringLiteral("/api/tasks/version") << 200 << QByteArray(R"({"version":"v2"})");
+        QTest::newRow("reading the statistics") << QStringLiteral("/api/insights") << 200
+                                                << QByteArray(R"({"focusToday":3,"streak":2})");
+        QTest::newRow("reading the notebooks") << QStringLiteral("/api/notes/library") << 200
+                                               << QByteArray(R"({"library":{"fields":{}}})");
+    }
+    void sessionDestroyedMidPass()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/tasks"), 201,
+            jsonText({ { QStringLiteral("task"), wireTask(7, QStringLiteral("First")) } }));
+        QVERIFY(h.start(true));
+        h.ws->addTask(QStringLiteral("First"));
+        if (held != QLatin1String("/api/tasks")) {
+            // The write goes out first; the pass is then held further on.
+            h.clock.advance(350ms);
+            QVERIFY(h.waitFor([&] { return !h.session->isSyncInFlight() && h.ws->data().pending.empty(); }));
+            h.ws->addTask(QStringLiteral("Second"));
+        }
+        const qsizetype asked = h.server.seenFor(held).size();
+        h.server.holdNext(held);
+        h.clock.advance(350ms);
+        QVERIFY(h.waitFor([&] { return h.server.seenFor(held).size() > asked && h.session->isSyncInFlight(); }));
+
+        const qsizetype sent = h.server.seen.size();
+        const WorkspaceSnapshot before = h.ws->data();
+        QSignalSpy changes(h.ws.get(), &Workspace::dataChanged);
+        const TaskHandle pass = h.session->debouncedSyncTask();
+        QVERIFY(pass.isRunning());
+        h.session.reset();
+        QVERIFY(h.server.answerHeld(held, { status, answer, { { "Content-Type", "application/json" } } }));
+        QVERIFY(h.waitFor([&] { return !pass.isRunning(); }));
+        QTest::qWait(50); // anything the ended pass would still send has had its turn
+
+        QCOMPARE(h.server.seen.size(), sent);
+        QCOMPARE(changes.size(), 0);
+        QVERIFY(h.ws->data() == before);
+        // The workspace goes on without the session: a change saves and calls no one.
+        h.ws->addTask(QStringLiteral("After"));
+        h.clock.advance(1000ms);
+        QTest::qWait(20);
+        QCOMPARE(h.server.seen.size(), sent);
+        QCOMPARE(h.ws->data().pending.size(), before.pending.size() + 1);
     }
 
     void aConflictInADebouncedPassDoesNotCutItShort()
