@@ -144,6 +144,13 @@ void AccountSession::persistQuietly()
     m_quietPersist = outer;
 }
 
+void AccountSession::persistPulled()
+{
+    const bool outer = std::exchange(m_quietPersist, true);
+    m_workspace.persistHeld();
+    m_quietPersist = outer;
+}
+
 // --- workspace callbacks -------------------------------------------------------------------------
 
 void AccountSession::installWorkspaceCallbacks()

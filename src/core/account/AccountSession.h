@@ -161,6 +161,8 @@ private:
     // The session's own saves: the writes they leave queued wait for the loop, the foreground
     // rule or the next local change instead of re-arming the debounce.
     void persistQuietly();
+    // persistQuietly for what a pass brought from the service: saved once when the pass ends.
+    void persistPulled();
 
     void installWorkspaceCallbacks();
     void startBackgroundLoops();

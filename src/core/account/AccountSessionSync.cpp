@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTimeZone>
 #include <QUrl>
@@ -46,6 +47,19 @@ QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
     m_needsResync = false;
     m_lastSyncStartedAt = now();
     setSyncState(SyncState::syncing());
+    // The steps' saves of what they pulled become one save at the end, however the pass ends.
+    m_workspace.holdPersists();
+    const auto saveOnce = qScopeGuard([this, alive, workspace = QPointer<Workspace>(&m_workspace)] {
+        if (!workspace)
+            return;
+        if (alive.expired()) {
+            workspace->releasePersists();
+            return;
+        }
+        const bool outer = std::exchange(m_quietPersist, true);
+        workspace->releasePersists();
+        m_quietPersist = outer;
+    });
 
     co_await flushPendingWrites(stop);
     if (alive.expired() || !isCurrent(generation))
@@ -591,8 +605,13 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
         next.push_back(removal);
     }
     m_settledQueue = next;
+    // A queue the replay changed is saved at once, so what reached the service is not sent again.
+    const bool queueChanged = next != m_workspace.data().pending;
     m_workspace.editData([&](WorkspaceSnapshot& d) { d.pending = std::move(next); });
-    persistQuietly();
+    if (queueChanged)
+        persistQuietly();
+    else
+        persistPulled();
 }
 
 // --- task pull -----------------------------------------------------------------------------------
@@ -750,7 +769,7 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
     // The selection, and with it the task of a round under way, follows the task to its new id.
     if (const std::optional<QUuid>& active = m_workspace.activeTaskID(); active && renamed.contains(*active))
         m_workspace.setActiveTaskID(renamed.value(*active));
-    persistQuietly();
+    persistPulled();
     co_return {};
 }
 
@@ -898,7 +917,7 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
             [](const FocusRecord& a, const FocusRecord& b) { return a.endedAt > b.endedAt; });
         m_workspace.editData([&](WorkspaceSnapshot& d) { d.records = std::move(records); });
     }
-    persistQuietly();
+    persistPulled();
 }
 
 } // namespace kavori

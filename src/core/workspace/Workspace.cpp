@@ -525,8 +525,27 @@ void Workspace::setData(WorkspaceSnapshot data)
     assignIfChanged(this, m_data, std::move(data), &Workspace::dataChanged);
 }
 
+void Workspace::persistHeld()
+{
+    if (m_persistHolds == 0) {
+        persist();
+        return;
+    }
+    m_persistOwed = true;
+    if (!m_data.pending.empty() && onPendingChanged)
+        onPendingChanged();
+}
+
+void Workspace::releasePersists()
+{
+    if (m_persistHolds == 0 || --m_persistHolds > 0 || !m_persistOwed)
+        return;
+    persist();
+}
+
 void Workspace::persist()
 {
+    m_persistOwed = false;
     finishLoading();
     if (m_storageURL && !m_writeBlocked && !m_savingSuspended) {
         QString error;

@@ -188,6 +188,15 @@ public:
 
     // Each save writes its bytes through the device this returns for the open save file (the save
     // file itself when unset), so a test can make the write fail part-way.
+    // A sync pass holds its saves back and saves once at its end: what it brings from the service
+    // can be fetched again after a quit. While a hold is open, persistHeld() only notes that a save
+    // is owed (its callback still fires); the last release saves once. persist() always saves at
+    // once, the owed save included, so nothing the user does waits for a pass. Without a hold,
+    // persistHeld() is persist().
+    void persistHeld();
+    void holdPersists() { ++m_persistHolds; }
+    void releasePersists();
+
     // While suspended, persist writes nothing (its callback still fires): the sample preview
     // stands in for the user's workspace in memory only.
     void setSavingSuspended(bool suspended) { m_savingSuspended = suspended; }
@@ -492,6 +501,8 @@ private:
     // Setting the damaged file aside failed: never write over it in this run.
     bool m_writeBlocked = false;
     bool m_savingSuspended = false;
+    int m_persistHolds = 0;
+    bool m_persistOwed = false;
     std::optional<QString> m_saveError;
     WriteDevice m_writeDevice;
 

@@ -88,6 +88,49 @@ private Q_SLOTS:
         QCOMPARE(h.ws->data().lastTaskVersion, std::optional<QString>(QStringLiteral("v1")));
     }
 
+    // What the pass pulls is saved once at its end; a replay that sent writes saves its queue at
+    // once besides, so a quit right after it does not send them again.
+    void aPassSavesWhatItPulledOnce_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("nothing queued") << false << 1;
+        QTest::newRow("a write queued") << true << 2;
+    }
+    void aPassSavesWhatItPulledOnce()
+    {
+        QFETCH(bool, queued);
+        QFETCH(int, writes);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/tasks"), 200,
+            jsonText({ { QStringLiteral("tasks"), QJsonArray { wireTask(1, QStringLiteral("Pulled")) } },
+                { QStringLiteral("version"), QStringLiteral("v1") } }));
+        h.server.onJson(QStringLiteral("/api/focus-sessions/stats"), 200, R"({"focusToday":25,"streak":3})");
+        QVERIFY(h.start(true));
+        if (queued) {
+            h.ws->onPendingChanged = nullptr; // no debounced pass of its own: the one below sends it
+            h.ws->addTask(QStringLiteral("Mine"));
+        }
+        int saved = 0;
+        h.ws->setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
+            ++saved;
+            return &file;
+        });
+        run(h.session->syncAll());
+        QVERIFY(h.session->syncState().isSynced());
+        QCOMPARE(saved, writes);
+        QVERIFY(h.ws->data().pending.empty());
+        QVERIFY(h.ws->data().stats.has_value());
+        QVERIFY(std::any_of(h.ws->data().tasks.begin(), h.ws->data().tasks.end(),
+            [](const FocusTask& t) { return t.title == QLatin1String("Pulled"); }));
+        // The file holds it all.
+        Workspace reread(h.workspacePath(), h.clock);
+        QCOMPARE(reread.data().tasks, h.ws->data().tasks);
+        QCOMPARE(reread.data().stats, h.ws->data().stats);
+        QCOMPARE(reread.data().pending.size(), size_t(0));
+    }
+
     void aPassRequestedDuringAPassRepeatsOnce()
     {
         SessionHarness h;

@@ -920,6 +920,55 @@ private Q_SLOTS:
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
     }
 
+    // A pass's held saves become one save at its end; a save of the user's own goes out at once
+    // and takes the owed one with it.
+    void heldPersistsSaveOnceAtTheEnd()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        Workspace ws(path, clock);
+        ws.persist();
+        int writes = 0;
+        ws.setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
+            ++writes;
+            return &file;
+        });
+        int callbacks = 0;
+        ws.onPendingChanged = [&] { ++callbacks; };
+
+        ws.holdPersists();
+        ws.addTask(QStringLiteral("Queued"));
+        QCOMPARE(writes, 1); // the user's change is saved at once, hold or not
+        const int callbacksBefore = callbacks;
+        ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("pulled"); });
+        ws.persistHeld();
+        ws.editData([](WorkspaceSnapshot& d) { d.weeklyGoalMinutes = 600; });
+        ws.persistHeld();
+        QCOMPARE(writes, 1);
+        QCOMPARE(callbacks, callbacksBefore + 2); // a write is still queued: each held save tells
+        ws.releasePersists();
+        QCOMPARE(writes, 2);
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+
+        // Held, then saved by the user's own change: nothing is owed at the end.
+        ws.holdPersists();
+        ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("pulled again"); });
+        ws.persistHeld();
+        ws.addTask(QStringLiteral("Another"));
+        QCOMPARE(writes, 3);
+        ws.releasePersists();
+        QCOMPARE(writes, 3);
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+
+        // Without a hold, a held save is a save.
+        ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("no hold"); });
+        ws.persistHeld();
+        QCOMPARE(writes, 4);
+        ws.releasePersists(); // an unmatched release changes nothing
+        QCOMPARE(writes, 4);
+    }
+
     void failedWriteKeepsThePreviousFile_data()
     {
         QTest::addColumn<int>("failAfter");
