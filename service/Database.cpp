@@ -88,9 +88,12 @@ bool Database::open(const QString& path, QString* error)
             *error = QStringLiteral("Couldn’t open the database %1: %2").arg(path, m_db.lastError().text());
         return false;
     }
-    // WAL with full sync: a reply is sent only after its write is on disk.
+    // WAL with normal sync: a reply goes out once its write is committed to the log, which a
+    // crash of the service cannot undo; the log reaches the disk at each checkpoint instead of at
+    // every write, so a burst of writes does not wait for the disk once per request. Only a power
+    // cut can take back the last writes, never leave the file damaged.
     QSqlQuery q(m_db);
-    for (const char* pragma : { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON",
+    for (const char* pragma : { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON",
              "PRAGMA busy_timeout=5000" }) {
         if (!q.exec(QString::fromLatin1(pragma))) {
             if (error)

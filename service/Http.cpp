@@ -20,6 +20,13 @@ QHttpServerResponse reply(const QJsonObject& body, Status status)
     return response;
 }
 
+QHttpServerResponse replyText(const QByteArray& json, Status status)
+{
+    QHttpServerResponse response(QByteArrayLiteral("application/json"), json, status);
+    response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+    return response;
+}
+
 QHttpServerResponse error(Status status, const QString& message, const QString& code)
 {
     QJsonObject body { { QStringLiteral("error"), message } };

@@ -18,6 +18,9 @@ constexpr qsizetype maxBodyBytes = 1024 * 1024;
 // A JSON reply with the given status.
 QHttpServerResponse reply(
     const QJsonObject& body, QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok);
+// A JSON reply whose text is already written.
+QHttpServerResponse replyText(
+    const QByteArray& json, QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok);
 // A refusal: {"error": message} plus "code" when given.
 QHttpServerResponse error(QHttpServerResponse::StatusCode status, const QString& message, const QString& code = {});
 

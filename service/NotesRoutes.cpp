@@ -300,18 +300,35 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                     }
                 }
             }
-            QJsonArray notes;
+            // The documents go out as stored, without being parsed and written again: a page of
+            // heavy notebooks is tens of megabytes. SQLite reads the title and checks that each
+            // document is an object; one that is not goes out empty, as a parsed copy would.
+            QByteArray notes;
+            int count = 0;
             QSqlQuery q;
-            bind(q, "note_id, revision, updated_ms, user_id, doc, updated_at, trashed");
+            bind(q,
+                "note_id, revision, updated_ms, user_id, updated_at, trashed, CAST(doc AS BLOB),"
+                " CASE WHEN json_valid(doc) THEN json_type(doc) END,"
+                " CASE WHEN json_valid(doc) THEN CASE WHEN json_type(doc, '$.title') = 'text'"
+                " THEN json_extract(doc, '$.title') END END");
             const QByteArray tag = tagOf(q, [&](QSqlQuery& row) {
-                notes.append(wire(StoredNote { row.value(3).toString(), row.value(0).toString(),
-                                      QJsonDocument::fromJson(row.value(4).toByteArray()).object(),
-                                      row.value(1).toLongLong(), row.value(5).toString(), row.value(6).toBool() },
-                    true));
+                const bool isObject = row.value(7).toString() == u"object";
+                const StoredNote listed { row.value(3).toString(), row.value(0).toString(),
+                    QJsonObject { { QStringLiteral("title"), row.value(8).toString() } }, row.value(1).toLongLong(),
+                    row.value(4).toString(), row.value(5).toBool() };
+                // "document" sorts before every other key of the entry, so it leads, as in a
+                // parsed object's text.
+                const QByteArray rest = QJsonDocument(wire(listed, false)).toJson(QJsonDocument::Compact);
+                if (count++ > 0)
+                    notes += ',';
+                notes += "{\"document\":";
+                notes += isObject ? row.value(6).toByteArray() : QByteArrayLiteral("{}");
+                notes += ',';
+                notes += QByteArrayView(rest).sliced(1);
             });
-            const bool more = notes.size() == notesPerPage && q.isValid();
-            QHttpServerResponse reply = http::reply(QJsonObject { { QStringLiteral("notes"), notes },
-                { QStringLiteral("page"), page }, { QStringLiteral("hasMore"), more } });
+            const bool more = count == notesPerPage && q.isValid();
+            QHttpServerResponse reply = http::replyText("{\"hasMore\":" + QByteArray(more ? "true" : "false")
+                + ",\"notes\":[" + notes + "],\"page\":" + QByteArray::number(page) + '}');
             reply.setHeader(QByteArrayLiteral("ETag"), tag);
             return reply;
         });

@@ -5,6 +5,9 @@
 #include "TempDir.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <memory>
 
@@ -124,6 +127,107 @@ private Q_SLOTS:
             c->json("POST", QStringLiteral("/api/notes/trash"), { { "noteId", "t" }, { "action", "restore" } }).status,
             200);
         QCOMPARE(c->get(QStringLiteral("/api/notes?page=1")).json["notes"].toArray().size(), 1);
+    }
+
+    // The list page sends each document as it was saved, with the entry's own fields beside it.
+    void notebookPageCarriesDocumentsAsSaved()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        const QJsonObject heavy { { "title", QStringLiteral("Física “2” \\ tab\t") },
+            { "pages",
+                QJsonArray { QJsonObject { { "id", "p1" },
+                    { "strokes", QJsonArray { QJsonObject { { "points", QJsonArray { 0.1, 1e-7, -3.25, 12345678.5 } } } } },
+                    { "empty", QJsonObject {} } } } },
+            { "coverColor", "olive" } };
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"),
+                      { { "noteId", "heavy" }, { "baseRevision", 0 }, { "document", heavy } })
+                     .status,
+            200);
+        m_clock.advance(std::chrono::milliseconds(1000));
+        const QJsonObject untitled { { "title", 7 }, { "pages", QJsonArray {} } };
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"),
+                      { { "noteId", "untitled" }, { "baseRevision", 0 }, { "document", untitled } })
+                     .status,
+            200);
+
+        const auto listed = c->get(QStringLiteral("/api/notes?page=1"));
+        QCOMPARE(listed.status, 200);
+        QCOMPARE(listed.json["page"].toInt(), 1);
+        QCOMPARE(listed.json["hasMore"], QJsonValue(false));
+        const QJsonArray notes = listed.json["notes"].toArray();
+        QCOMPARE(notes.size(), 2);
+        // Newest first; a title that is not text lists as an empty one.
+        const QJsonObject first = notes[0].toObject();
+        QCOMPARE(first["noteId"].toString(), QStringLiteral("untitled"));
+        QCOMPARE(first["title"].toString(), QString());
+        QCOMPARE(first["document"].toObject(), untitled);
+        const QJsonObject second = notes[1].toObject();
+        QCOMPARE(second["noteId"].toString(), QStringLiteral("heavy"));
+        QCOMPARE(second["title"].toString(), heavy["title"].toString());
+        QCOMPARE(second["revision"].toInteger(), 1);
+        QVERIFY(!second["ownerId"].toString().isEmpty());
+        QVERIFY(!second["updatedAt"].toString().isEmpty());
+        QVERIFY(!second.contains("trashed"));
+        QCOMPARE(second["document"].toObject(), heavy);
+        // The body is the same text a parsed object would give.
+        QCOMPARE(listed.body, QJsonDocument(listed.json).toJson(QJsonDocument::Compact));
+    }
+
+    // A stored document that does not read as an object goes out empty; the rest of the page stands.
+    void damagedDocumentListsEmpty_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not JSON") << QStringLiteral("{\"title\":\"cut off");
+        QTest::newRow("an array") << QStringLiteral("[1,2]");
+        QTest::newRow("a string") << QStringLiteral("\"text\"");
+    }
+    void damagedDocumentListsEmpty()
+    {
+        QFETCH(QString, stored);
+        auto c = signedIn();
+        QVERIFY(c);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save("whole", 0, "Whole")).status, 200);
+        const QString damaged = QStringLiteral("damaged%1").arg(m_accounts);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save(damaged, 0, "Damaged")).status, 200);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(m_dir->filePath(QStringLiteral("kavori.sqlite")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral("UPDATE notes SET doc = ? WHERE note_id = ?")));
+            q.addBindValue(stored);
+            q.addBindValue(damaged);
+            QVERIFY(q.exec());
+            QCOMPARE(q.numRowsAffected(), 1);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+
+        const auto listed = c->get(QStringLiteral("/api/notes?page=1"));
+        QCOMPARE(listed.status, 200);
+        QHash<QString, QJsonObject> byId;
+        for (const QJsonValue& entry : listed.json["notes"].toArray())
+            byId.insert(entry["noteId"].toString(), entry.toObject());
+        QCOMPARE(byId.size(), 2);
+        QCOMPARE(byId[damaged]["document"].toObject(), QJsonObject());
+        QCOMPARE(byId[damaged]["title"].toString(), QString());
+        QCOMPARE(byId["whole"]["document"].toObject()["title"].toString(), QStringLiteral("Whole"));
+    }
+
+    void notebookPagesHoldFiftyEach()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        for (int i = 0; i < 51; ++i)
+            QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save(QStringLiteral("n%1").arg(i), 0, "N")).status,
+                200);
+        const auto first = c->get(QStringLiteral("/api/notes?page=1"));
+        QCOMPARE(first.json["notes"].toArray().size(), 50);
+        QCOMPARE(first.json["hasMore"], QJsonValue(true));
+        const auto second = c->get(QStringLiteral("/api/notes?page=2"));
+        QCOMPARE(second.json["notes"].toArray().size(), 1);
+        QCOMPARE(second.json["hasMore"], QJsonValue(false));
+        QCOMPARE(second.json["page"].toInt(), 2);
     }
 
     void sharedNotebooksNeedTheOwnersLink()

@@ -69,7 +69,16 @@ AccountSession::AccountSession(CloudAPI& api, Workspace& workspace, bool sampleM
     installWorkspaceCallbacks();
 }
 
-AccountSession::~AccountSession() = default;
+AccountSession::~AccountSession()
+{
+    // Work still waiting ends its waits at once and, on resuming, finds the session gone.
+    m_alive.reset();
+    m_syncLoopTask.cancel();
+    m_runtimeStreamTask.cancel();
+    m_debouncedSyncTask.cancel();
+    for (const TaskHandle& task : m_runningDebounceTasks)
+        task.cancel();
+}
 
 Instant AccountSession::now() const
 {
@@ -132,6 +141,13 @@ void AccountSession::persistQuietly()
 {
     const bool outer = std::exchange(m_quietPersist, true);
     m_workspace.persist();
+    m_quietPersist = outer;
+}
+
+void AccountSession::persistPulled()
+{
+    const bool outer = std::exchange(m_quietPersist, true);
+    m_workspace.persistHeld();
     m_quietPersist = outer;
 }
 
@@ -214,11 +230,14 @@ void AccountSession::installWorkspaceCallbacks()
 
 QCoro::Task<> AccountSession::refreshProfileAndPlan()
 {
+    const std::weak_ptr<void> alive = m_alive;
     if (m_isSampleMode || !m_user)
         co_return;
     const quint64 generation = m_generation;
     const CloudUser before = *m_user;
     const CloudResult<AccountProfile> profile = co_await m_api.fetchAccountProfile();
+    if (alive.expired())
+        co_return;
     if (profile && isCurrent(generation)) {
         CloudUser updated = before;
         if (profile->name)
@@ -231,12 +250,15 @@ QCoro::Task<> AccountSession::refreshProfileAndPlan()
         (void)m_api.remember(updated);
     }
     const CloudResult<QString> plan = co_await m_api.fetchPlanLabel();
+    if (alive.expired())
+        co_return;
     if (plan && isCurrent(generation))
         setPlanLabel(*plan);
 }
 
 QCoro::Task<> AccountSession::signOut()
 {
+    const std::weak_ptr<void> alive = m_alive;
     m_syncLoopTask.cancel();
     m_runtimeStreamTask.cancel();
     m_debouncedSyncTask.cancel();
@@ -251,6 +273,8 @@ QCoro::Task<> AccountSession::signOut()
     setPlanLabel(QStringLiteral("Free"));
     if (!m_isSampleMode)
         (void)co_await m_api.signOut();
+    if (alive.expired())
+        co_return;
 
     if (m_isSampleMode) {
         // Back to the user's own workspace before the account data is cleared from it.
@@ -319,11 +343,14 @@ void AccountSession::adoptAccount(const QString& userID)
 
 QCoro::Task<> AccountSession::boot()
 {
+    const std::weak_ptr<void> alive = m_alive;
     if (m_isSampleMode)
         co_return;
     const quint64 generation = m_generation;
     const quint64 signIns = m_signIns;
     CloudResult<std::optional<CloudUser>> session = co_await m_api.fetchSessionUser();
+    if (alive.expired())
+        co_return;
     // The answer tells how the session stood when asked. A sign-in that finished meanwhile, or a
     // sign-out, decides instead: a late "no session" would otherwise sign the new session out and
     // clear the workspace. Other account operations that keep the session busy change nothing.
@@ -363,13 +390,20 @@ QCoro::Task<> AccountSession::boot()
 
 QCoro::Task<> AccountSession::completeSignIn(CloudUser user)
 {
+    const std::weak_ptr<void> alive = m_alive;
     ++m_signIns;
     adoptAccount(user.id);
     setUser(user);
     (void)co_await m_api.reportCurrentDevice(
         m_api.deviceLabel(), m_api.appVersion(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    if (alive.expired())
+        co_return;
     co_await refreshProfileAndPlan();
+    if (alive.expired())
+        co_return;
     co_await syncAll();
+    if (alive.expired())
+        co_return;
     if (isSignedIn())
         startBackgroundLoops();
 }

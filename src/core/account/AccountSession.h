@@ -161,6 +161,8 @@ private:
     // The session's own saves: the writes they leave queued wait for the loop, the foreground
     // rule or the next local change instead of re-arming the debounce.
     void persistQuietly();
+    // persistQuietly for what a pass brought from the service: saved once when the pass ends.
+    void persistPulled();
 
     void installWorkspaceCallbacks();
     void startBackgroundLoops();
@@ -248,6 +250,9 @@ private:
     QHash<QUuid, PendingWrite> m_createsInDoubt;
     // The user's own snapshot while the sample preview shows in its place.
     std::optional<WorkspaceSnapshot> m_snapshotBeforeSample;
+    // Every coroutine of the session holds this weakly and checks it after each wait: work that
+    // resumes after the session was destroyed ends there without touching it.
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace kavori

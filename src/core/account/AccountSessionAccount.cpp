@@ -33,7 +33,10 @@ void AccountSession::reportFailure(const CloudError& error, bool signIn)
 
 template <class T> QCoro::Task<bool> AccountSession::runSignInFlow(QCoro::Task<CloudResult<T>> call)
 {
+    const std::weak_ptr<void> alive = m_alive;
     CloudResult<T> result = co_await std::move(call);
+    if (alive.expired())
+        co_return false;
     --m_signInFlowsUnderWay;
     if (!result) {
         reportFailure(result.error(), true);
@@ -42,6 +45,8 @@ template <class T> QCoro::Task<bool> AccountSession::runSignInFlow(QCoro::Task<C
     }
     if constexpr (std::is_same_v<T, CloudUser>)
         co_await completeSignIn(std::move(result).value());
+    if (alive.expired())
+        co_return false;
     setIsBusy(false);
     co_return true;
 }
@@ -115,6 +120,7 @@ void AccountSession::enterSamplePreview()
 
 QCoro::Task<bool> AccountSession::updateProfile(QString name, std::optional<QString> country)
 {
+    const std::weak_ptr<void> alive = m_alive;
     setAuthError(std::nullopt);
     const QString trimmed = trimmedInput(name);
     if (trimmed.isEmpty()) {
@@ -129,6 +135,8 @@ QCoro::Task<bool> AccountSession::updateProfile(QString name, std::optional<QStr
     }
     setIsBusy(true);
     const CloudResult<CloudUser> result = co_await m_api.updateProfile(trimmed, country);
+    if (alive.expired())
+        co_return false;
     setIsBusy(false);
     if (!result) {
         reportFailure(result.error(), false);
@@ -140,6 +148,7 @@ QCoro::Task<bool> AccountSession::updateProfile(QString name, std::optional<QStr
 
 QCoro::Task<> AccountSession::loadDevices()
 {
+    const std::weak_ptr<void> alive = m_alive;
     if (m_isSampleMode) {
         if (m_devices.empty())
             setDevices({ AccountDevice { QStringLiteral("sample-mac"), QStringLiteral("MacBook Pro · macOS"), true,
@@ -152,7 +161,7 @@ QCoro::Task<> AccountSession::loadDevices()
         co_return;
     const quint64 generation = m_generation;
     const CloudResult<std::vector<AccountDevice>> result = co_await m_api.fetchParsedDevices();
-    if (!isCurrent(generation))
+    if (alive.expired() || !isCurrent(generation))
         co_return;
     if (result)
         setDevices(*result);
@@ -162,6 +171,7 @@ QCoro::Task<> AccountSession::loadDevices()
 
 QCoro::Task<bool> AccountSession::revokeDevice(QString id)
 {
+    const std::weak_ptr<void> alive = m_alive;
     setAuthError(std::nullopt);
     std::vector<AccountDevice> devices = m_devices;
     if (m_isSampleMode) {
@@ -171,6 +181,8 @@ QCoro::Task<bool> AccountSession::revokeDevice(QString id)
     }
     setIsBusy(true);
     const CloudResult<void> result = co_await m_api.revokeDevice(id);
+    if (alive.expired())
+        co_return false;
     setIsBusy(false);
     if (!result) {
         reportFailure(result.error(), false);
@@ -184,25 +196,33 @@ QCoro::Task<bool> AccountSession::revokeDevice(QString id)
 
 QCoro::Task<bool> AccountSession::revokeAllSessions()
 {
+    const std::weak_ptr<void> alive = m_alive;
     setAuthError(std::nullopt);
     if (m_isSampleMode) {
         co_await signOut();
+        if (alive.expired())
+            co_return false;
         co_return true;
     }
     setIsBusy(true);
     const CloudResult<void> result = co_await m_api.revokeAllSessions();
+    if (alive.expired())
+        co_return false;
     if (!result) {
         setIsBusy(false);
         reportFailure(result.error(), false);
         co_return false;
     }
     co_await signOut();
+    if (alive.expired())
+        co_return false;
     setIsBusy(false);
     co_return true;
 }
 
 QCoro::Task<> AccountSession::loadNotifications()
 {
+    const std::weak_ptr<void> alive = m_alive;
     if (m_isSampleMode) {
         if (m_notifications.empty()) {
             const Instant at = now();
@@ -221,7 +241,7 @@ QCoro::Task<> AccountSession::loadNotifications()
         co_return;
     const quint64 generation = m_generation;
     const CloudResult<std::vector<AccountNotification>> result = co_await m_api.fetchParsedNotifications();
-    if (!isCurrent(generation))
+    if (alive.expired() || !isCurrent(generation))
         co_return;
     if (result)
         setNotifications(*result);
@@ -231,6 +251,7 @@ QCoro::Task<> AccountSession::loadNotifications()
 
 QCoro::Task<bool> AccountSession::markAllNotificationsRead()
 {
+    const std::weak_ptr<void> alive = m_alive;
     setAuthError(std::nullopt);
     auto markRead = [this] {
         std::vector<AccountNotification> list = m_notifications;
@@ -244,6 +265,8 @@ QCoro::Task<bool> AccountSession::markAllNotificationsRead()
     }
     setIsBusy(true);
     const CloudResult<void> result = co_await m_api.markAllNotificationsRead();
+    if (alive.expired())
+        co_return false;
     setIsBusy(false);
     if (!result) {
         reportFailure(result.error(), false);
@@ -257,12 +280,14 @@ QCoro::Task<bool> AccountSession::markAllNotificationsRead()
 
 QCoro::Task<> AccountSession::resolveConflictKeepMine(QUuid id)
 {
+    const std::weak_ptr<void> alive = m_alive;
     m_workspace.resolveConflictKeepMine(id);
     co_await syncAll();
 }
 
 QCoro::Task<> AccountSession::resolveConflictKeepTheirs(QUuid id)
 {
+    const std::weak_ptr<void> alive = m_alive;
     QString remoteTaskID;
     for (const TaskConflict& conflict : m_workspace.conflicts()) {
         if (conflict.id == id) {
@@ -277,6 +302,8 @@ QCoro::Task<> AccountSession::resolveConflictKeepTheirs(QUuid id)
     const quint64 generation = m_generation;
     if (isSignedIn() && !remoteTaskID.isEmpty()) {
         const CloudResult<QJsonValue> reply = co_await m_api.json(QStringLiteral("/api/tasks/") + remoteTaskID, "GET");
+        if (alive.expired())
+            co_return;
         if (reply && reply->isObject()) {
             const QJsonObject object = reply->toObject();
             std::optional<QJsonObject> task;
@@ -292,6 +319,8 @@ QCoro::Task<> AccountSession::resolveConflictKeepTheirs(QUuid id)
         if (!copy) {
             const CloudResult<QJsonValue> page
                 = co_await m_api.json(QStringLiteral("/api/tasks?limit=50&page=1"), "GET");
+            if (alive.expired())
+                co_return;
             if (page && page->isObject() && page->toObject().value(QStringLiteral("tasks")).isArray()) {
                 const QJsonArray tasks = page->toObject().value(QStringLiteral("tasks")).toArray();
                 for (const FocusTask& task : parseCloudList<FocusTask>(tasks, parseCloudTask).items) {

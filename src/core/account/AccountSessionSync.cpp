@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTimeZone>
 #include <QUrl>
@@ -22,6 +23,7 @@ namespace kavori {
 
 QCoro::Task<> AccountSession::syncAll(std::stop_token stop)
 {
+    const std::weak_ptr<void> alive = m_alive;
     if (!isSignedIn())
         co_return;
     if (m_isSyncInFlight) {
@@ -31,6 +33,8 @@ QCoro::Task<> AccountSession::syncAll(std::stop_token stop)
     m_isSyncInFlight = true;
     do {
         co_await runOnePass(stop);
+        if (alive.expired())
+            co_return;
         // A sign-in during a dropped pass asked for its own pass: the repeat gives it one.
     } while (m_needsResync && isSignedIn() && !stop.stop_requested());
     m_isSyncInFlight = false;
@@ -38,16 +42,30 @@ QCoro::Task<> AccountSession::syncAll(std::stop_token stop)
 
 QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
 {
+    const std::weak_ptr<void> alive = m_alive;
     const quint64 generation = m_generation;
     m_needsResync = false;
     m_lastSyncStartedAt = now();
     setSyncState(SyncState::syncing());
+    // The steps' saves of what they pulled become one save at the end, however the pass ends.
+    m_workspace.holdPersists();
+    const auto saveOnce = qScopeGuard([this, alive, workspace = QPointer<Workspace>(&m_workspace)] {
+        if (!workspace)
+            return;
+        if (alive.expired()) {
+            workspace->releasePersists();
+            return;
+        }
+        const bool outer = std::exchange(m_quietPersist, true);
+        workspace->releasePersists();
+        m_quietPersist = outer;
+    });
 
     co_await flushPendingWrites(stop);
-    if (!isCurrent(generation))
+    if (alive.expired() || !isCurrent(generation))
         co_return;
     const CloudResult<void> tasks = co_await pullTasksIfChanged(stop);
-    if (!isCurrent(generation))
+    if (alive.expired() || !isCurrent(generation))
         co_return;
     if (!tasks) {
         const CloudFailure* failure = tasks.failure();
@@ -58,23 +76,36 @@ QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
         co_return;
     }
     co_await pullStats(stop);
+    if (alive.expired())
+        co_return;
     co_await pullNotebooks(stop);
+    if (alive.expired())
+        co_return;
     co_await syncHub(stop);
+    if (alive.expired())
+        co_return;
     co_await syncDistractions(std::nullopt, stop);
+    if (alive.expired())
+        co_return;
     co_await pullPreferences(stop);
+    if (alive.expired())
+        co_return;
     if (!m_streamConnected)
         co_await pullRuntime(stop);
     else if (m_timer->localStateUnsent())
         co_await m_timer->pushRuntime(stop); // the stream brings nothing until the state changes again
+    if (alive.expired())
+        co_return;
     if (isCurrent(generation))
         setSyncState(SyncState::synced(now()));
 }
 
 QCoro::Task<> AccountSession::handleExpiredSession(CloudFailure failure, std::stop_token stop)
 {
+    const std::weak_ptr<void> alive = m_alive;
     const quint64 generation = m_generation;
     const CloudResult<std::optional<CloudUser>> check = co_await m_api.fetchSessionUser(stop);
-    if (!isCurrent(generation))
+    if (alive.expired() || !isCurrent(generation))
         co_return;
     if (check && check->has_value()) {
         setSyncState(SyncState::offline(failure.message));
@@ -121,6 +152,7 @@ void AccountSession::scheduleDebouncedSync()
 
 QCoro::Task<> AccountSession::syncOnForeground()
 {
+    const std::weak_ptr<void> alive = m_alive;
     if (!isSignedIn())
         co_return;
     const double elapsed = now().seconds - m_lastSyncStartedAt.seconds;
@@ -323,6 +355,7 @@ bool alreadyApplied(const QJsonObject& sent, const std::optional<QJsonObject>& r
 
 QCoro::Task<> AccountSession::settleDroppedCreates(std::stop_token stop)
 {
+    const std::weak_ptr<void> alive = m_alive;
     const quint64 generation = m_generation;
     const QList<PendingWrite> inDoubt = m_createsInDoubt.values();
     for (const PendingWrite& create : inDoubt) {
@@ -341,7 +374,7 @@ QCoro::Task<> AccountSession::settleDroppedCreates(std::stop_token stop)
         // already hold (or makes it); then that task is deleted.
         const CloudResult<QJsonValue> reply
             = co_await m_api.json(QStringLiteral("/api/tasks"), "POST", createBody(create), stop);
-        if (!isCurrent(generation))
+        if (alive.expired() || !isCurrent(generation))
             co_return;
         if (!reply) {
             if (classifyWriteFailure(reply.error()) == WriteOutcome::retryLater)
@@ -363,7 +396,7 @@ QCoro::Task<> AccountSession::settleDroppedCreates(std::stop_token stop)
             continue;
         }
         const CloudResult<QJsonValue> removed = co_await m_api.json(*path, "DELETE", std::nullopt, stop);
-        if (!isCurrent(generation))
+        if (alive.expired() || !isCurrent(generation))
             co_return;
         if (!removed && classifyWriteFailure(removed.error()) == WriteOutcome::retryLater)
             co_return;
@@ -373,7 +406,10 @@ QCoro::Task<> AccountSession::settleDroppedCreates(std::stop_token stop)
 
 QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
 {
+    const std::weak_ptr<void> alive = m_alive;
     co_await settleDroppedCreates(stop);
+    if (alive.expired())
+        co_return;
     const quint64 generation = m_generation;
     const std::vector<PendingWrite> original = m_workspace.data().pending;
     std::vector<PendingWrite> working = original;
@@ -393,6 +429,8 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
         if (!request)
             continue; // cannot ever be sent: dropped
         CloudResult<QJsonValue> reply = co_await m_api.json(request->path, request->method, request->body, stop);
+        if (alive.expired())
+            co_return; // the session is gone: its queue stays as last saved
         if (!isCurrent(generation))
             co_return; // signed out: the queue was cleared with the account data
         const PendingWrite& w = working[i];
@@ -452,8 +490,8 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == localID; });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
-                m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].remoteID = task.remoteID; });
-                m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].revision = task.revision; });
+                m_workspace.editTasks([&](std::vector<FocusTask>& t) { t[at].remoteID = task.remoteID; });
+                m_workspace.editTasks([&](std::vector<FocusTask>& t) { t[at].revision = task.revision; });
             }
             if (task.remoteID) {
                 for (size_t j = i + 1; j < working.size(); ++j) {
@@ -480,7 +518,7 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 [&](const FocusTask& t) { return t.remoteID == serviceID || (w.taskID && t.id == *w.taskID); });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
-                m_workspace.editData([&](WorkspaceSnapshot& d) { d.tasks[at].revision = revision; });
+                m_workspace.editTasks([&](std::vector<FocusTask>& t) { t[at].revision = revision; });
             }
             for (size_t j = i + 1; j < working.size(); ++j) {
                 const bool sameTask
@@ -567,18 +605,26 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
         next.push_back(removal);
     }
     m_settledQueue = next;
+    // A queue the replay changed is saved at once, so what reached the service is not sent again.
+    const bool queueChanged = next != m_workspace.data().pending;
     m_workspace.editData([&](WorkspaceSnapshot& d) { d.pending = std::move(next); });
-    persistQuietly();
+    if (queueChanged)
+        persistQuietly();
+    else
+        persistPulled();
 }
 
 // --- task pull -----------------------------------------------------------------------------------
 
 QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_token stop)
 {
+    const std::weak_ptr<void> alive = m_alive;
     const quint64 generation = m_generation;
     std::optional<QString> serviceVersion;
     const CloudResult<QJsonValue> versionReply
         = co_await m_api.json(QStringLiteral("/api/tasks/version"), "GET", {}, stop);
+    if (alive.expired())
+        co_return {};
     if (versionReply && versionReply->isObject()) {
         const QJsonValue v = versionReply->toObject().value(QStringLiteral("version"));
         if (v.isString())
@@ -601,6 +647,8 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
     for (int page = 1;; ++page) {
         const CloudResult<QJsonValue> reply = co_await m_api.json(
             QStringLiteral("/api/tasks?limit=%1&page=%2").arg(taskPageSize).arg(page), "GET", {}, stop);
+        if (alive.expired())
+            co_return {};
         if (!reply)
             co_return reply.error();
         if (!isCurrent(generation))
@@ -721,7 +769,7 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
     // The selection, and with it the task of a round under way, follows the task to its new id.
     if (const std::optional<QUuid>& active = m_workspace.activeTaskID(); active && renamed.contains(*active))
         m_workspace.setActiveTaskID(renamed.value(*active));
-    persistQuietly();
+    persistPulled();
     co_return {};
 }
 
@@ -792,11 +840,12 @@ void AccountSession::adoptSavedSession(const PendingWrite& save, const QJsonObje
     if (it == records.end() || it->remoteID)
         return;
     const size_t at = size_t(it - records.begin());
-    m_workspace.editData([&](WorkspaceSnapshot& d) { d.records[at].remoteID = id; });
+    m_workspace.editRecords([&](std::vector<FocusRecord>& r) { r[at].remoteID = id; });
 }
 
 QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
 {
+    const std::weak_ptr<void> alive = m_alive;
     const quint64 generation = m_generation;
     const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
     const QString encoded
@@ -805,11 +854,15 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
     std::optional<CloudStats> stats;
     const CloudResult<QJsonValue> insights
         = co_await m_api.json(QStringLiteral("/api/insights?timezone=") + encoded, "GET", {}, stop);
+    if (alive.expired())
+        co_return;
     if (insights && insights->isObject() && insights->toObject().contains(QStringLiteral("focusToday"))) {
         stats = parseCloudStats(insights->toObject(), now());
     } else {
         const CloudResult<QJsonValue> fallback
             = co_await m_api.json(QStringLiteral("/api/focus-sessions/stats"), "GET", {}, stop);
+        if (alive.expired())
+            co_return;
         if (fallback && fallback->isObject())
             stats = parseCloudStats(fallback->toObject(), now());
     }
@@ -825,7 +878,7 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
 
     const CloudResult<QJsonValue> sessions
         = co_await m_api.json(QStringLiteral("/api/focus-sessions?limit=100"), "GET", {}, stop);
-    if (!isCurrent(generation))
+    if (alive.expired() || !isCurrent(generation))
         co_return;
     const QJsonValue list
         = sessions && sessions->isObject() ? sessions->toObject().value(QStringLiteral("sessions")) : QJsonValue();
@@ -864,7 +917,7 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
             [](const FocusRecord& a, const FocusRecord& b) { return a.endedAt > b.endedAt; });
         m_workspace.editData([&](WorkspaceSnapshot& d) { d.records = std::move(records); });
     }
-    persistQuietly();
+    persistPulled();
 }
 
 } // namespace kavori

@@ -66,7 +66,7 @@ QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
             if (!parsed.exams.empty())
                 data.exams = parsed.exams;
         });
-        m_workspace.persist();
+        m_workspace.persistHeld();
     }
 
     const std::optional<Exam> upcoming = m_workspace.nextUpcomingExam();
@@ -156,12 +156,12 @@ QCoro::Task<void> HubSync::pullPreferences(std::stop_token stop)
         const std::optional<QString>& local = m_workspace.data().noteToSelf;
         if (note && !note->isEmpty() && (!local || local->isEmpty())) {
             m_workspace.editData([&](WorkspaceSnapshot& data) { data.noteToSelf = *note; });
-            m_workspace.persist();
+            m_workspace.persistHeld();
             co_return;
         }
     }
     if (changed)
-        m_workspace.persist();
+        m_workspace.persistHeld();
 }
 
 } // namespace kavori

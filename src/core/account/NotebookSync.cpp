@@ -496,7 +496,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     // The same list again changes nothing and tells nobody.
     if (notebooks != m_workspace.data().notebooks) {
         m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks = std::move(notebooks); });
-        m_workspace.persist();
+        m_workspace.persistHeld();
     }
     m_listTag = listTag;
     m_listIDs = std::move(mergedIDs);
@@ -521,7 +521,7 @@ void NotebookSync::keepUnchangedList(const QMap<QString, QString>& folderByNote)
                 n.folderID = folderByNote.value(n.id);
         }
     });
-    m_workspace.persist();
+    m_workspace.persistHeld();
 }
 
 QCoro::Task<void> NotebookSync::uploadNeverSent(SessionTicket ticket, std::stop_token stop)

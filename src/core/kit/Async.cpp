@@ -109,13 +109,18 @@ QCoro::Task<bool> sleepFor(Clock& clock, std::chrono::milliseconds delay, std::s
         wake.fire();
     });
     // Woken on the next turn of the event loop rather than inside request_stop(), so whoever
-    // cancels is never re-entered by the work it cancelled.
+    // cancels is never re-entered by the work it cancelled. The timer goes at once: whoever
+    // cancels may take the clock away before that turn comes.
+    bool cancelled = false;
     std::stop_callback onStop(stop, [&] {
+        clock.cancel(timer);
+        cancelled = true;
         QMetaObject::invokeMethod(
             &guard, [&] { wake.fire(); }, Qt::QueuedConnection);
     });
     co_await wake;
-    clock.cancel(timer);
+    if (!cancelled)
+        clock.cancel(timer);
     co_return elapsed;
 }
 

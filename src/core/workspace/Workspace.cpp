@@ -516,6 +516,16 @@ void Workspace::repairNonFiniteNumbers(WorkspaceSnapshot& snapshot)
         snapshot.ambientVolume = 0;
 }
 
+void Workspace::repairNonFiniteNumbers(std::vector<FocusTask>& tasks)
+{
+    FiniteRepair::repair(tasks);
+}
+
+void Workspace::repairNonFiniteNumbers(std::vector<FocusRecord>& records)
+{
+    FiniteRepair::repair(records);
+}
+
 void Workspace::setData(WorkspaceSnapshot data)
 {
     finishLoading();
@@ -523,8 +533,27 @@ void Workspace::setData(WorkspaceSnapshot data)
     assignIfChanged(this, m_data, std::move(data), &Workspace::dataChanged);
 }
 
+void Workspace::persistHeld()
+{
+    if (m_persistHolds == 0) {
+        persist();
+        return;
+    }
+    m_persistOwed = true;
+    if (!m_data.pending.empty() && onPendingChanged)
+        onPendingChanged();
+}
+
+void Workspace::releasePersists()
+{
+    if (m_persistHolds == 0 || --m_persistHolds > 0 || !m_persistOwed)
+        return;
+    persist();
+}
+
 void Workspace::persist()
 {
+    m_persistOwed = false;
     finishLoading();
     if (m_storageURL && !m_writeBlocked && !m_savingSuspended) {
         QString error;

@@ -99,6 +99,22 @@ public:
         repairNonFiniteNumbers(m_data);
         Q_EMIT dataChanged();
     }
+    // editData for the task list or the focus records alone: only that list is checked again,
+    // so a change per service reply stays cheap beside heavy notebooks.
+    template <class Edit> void editTasks(Edit&& edit)
+    {
+        finishLoading();
+        std::forward<Edit>(edit)(m_data.tasks);
+        repairNonFiniteNumbers(m_data.tasks);
+        Q_EMIT dataChanged();
+    }
+    template <class Edit> void editRecords(Edit&& edit)
+    {
+        finishLoading();
+        std::forward<Edit>(edit)(m_data.records);
+        repairNonFiniteNumbers(m_data.records);
+        Q_EMIT dataChanged();
+    }
 
     // Writes the snapshot atomically to the workspace file, then calls onPendingChanged when the
     // write queue is not empty. A failed encode or write leaves the previous file as it was, sets
@@ -172,6 +188,15 @@ public:
 
     // Each save writes its bytes through the device this returns for the open save file (the save
     // file itself when unset), so a test can make the write fail part-way.
+    // A sync pass holds its saves back and saves once at its end: what it brings from the service
+    // can be fetched again after a quit. While a hold is open, persistHeld() only notes that a save
+    // is owed (its callback still fires); the last release saves once. persist() always saves at
+    // once, the owed save included, so nothing the user does waits for a pass. Without a hold,
+    // persistHeld() is persist().
+    void persistHeld();
+    void holdPersists() { ++m_persistHolds; }
+    void releasePersists();
+
     // While suspended, persist writes nothing (its callback still fires): the sample preview
     // stands in for the user's workspace in memory only.
     void setSavingSuspended(bool suspended) { m_savingSuspended = suspended; }
@@ -391,6 +416,8 @@ Q_SIGNALS:
 private:
     // Replaces every number that JSON cannot carry, so one bad value never blocks later saves.
     static void repairNonFiniteNumbers(WorkspaceSnapshot& snapshot);
+    static void repairNonFiniteNumbers(std::vector<FocusTask>& tasks);
+    static void repairNonFiniteNumbers(std::vector<FocusRecord>& records);
     void loadFromStorage(Loading loading);
     // The members before the heavy lists, read from the file's first bytes only; none when the
     // file does not start that way (written in an older order, damaged, or a long head).
@@ -470,6 +497,8 @@ private:
     // Setting the damaged file aside failed: never write over it in this run.
     bool m_writeBlocked = false;
     bool m_savingSuspended = false;
+    int m_persistHolds = 0;
+    bool m_persistOwed = false;
     std::optional<QString> m_saveError;
     WriteDevice m_writeDevice;
 

@@ -4,6 +4,7 @@
 #include "cloud/CloudHelpers.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QUrlQuery>
 
 using namespace kavori;
@@ -85,6 +86,49 @@ private Q_SLOTS:
         QCOMPARE(t.value(3), QStringLiteral("GET /api/focus-sessions/stats")); // insights unknown here
         QCOMPARE(t.value(4), QStringLiteral("GET /api/focus-sessions?limit=100"));
         QCOMPARE(h.ws->data().lastTaskVersion, std::optional<QString>(QStringLiteral("v1")));
+    }
+
+    // What the pass pulls is saved once at its end; a replay that sent writes saves its queue at
+    // once besides, so a quit right after it does not send them again.
+    void aPassSavesWhatItPulledOnce_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("nothing queued") << false << 1;
+        QTest::newRow("a write queued") << true << 2;
+    }
+    void aPassSavesWhatItPulledOnce()
+    {
+        QFETCH(bool, queued);
+        QFETCH(int, writes);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/tasks"), 200,
+            jsonText({ { QStringLiteral("tasks"), QJsonArray { wireTask(1, QStringLiteral("Pulled")) } },
+                { QStringLiteral("version"), QStringLiteral("v1") } }));
+        h.server.onJson(QStringLiteral("/api/focus-sessions/stats"), 200, R"({"focusToday":25,"streak":3})");
+        QVERIFY(h.start(true));
+        if (queued) {
+            h.ws->onPendingChanged = nullptr; // no debounced pass of its own: the one below sends it
+            h.ws->addTask(QStringLiteral("Mine"));
+        }
+        int saved = 0;
+        h.ws->setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
+            ++saved;
+            return &file;
+        });
+        run(h.session->syncAll());
+        QVERIFY(h.session->syncState().isSynced());
+        QCOMPARE(saved, writes);
+        QVERIFY(h.ws->data().pending.empty());
+        QVERIFY(h.ws->data().stats.has_value());
+        QVERIFY(std::any_of(h.ws->data().tasks.begin(), h.ws->data().tasks.end(),
+            [](const FocusTask& t) { return t.title == QLatin1String("Pulled"); }));
+        // The file holds it all.
+        Workspace reread(h.workspacePath(), h.clock);
+        QCOMPARE(reread.data().tasks, h.ws->data().tasks);
+        QCOMPARE(reread.data().stats, h.ws->data().stats);
+        QCOMPARE(reread.data().pending.size(), size_t(0));
     }
 
     void aPassRequestedDuringAPassRepeatsOnce()
@@ -525,6 +569,65 @@ private Q_SLOTS:
         h.clock.advance(350ms);
         QVERIFY(h.waitFor([&] { return h.ws->data().pending.empty() && !h.session->isSyncInFlight(); }));
         QCOMPARE(posts(), 2);
+    }
+
+    // The window that owns the session can close while a debounced pass waits for the service:
+    // the pass ends there. Nothing more is sent, and the workspace keeps what it had.
+    void sessionDestroyedMidPass_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("replaying a write") << QStringLiteral("/api/tasks") << 201
+                                           << jsonText({ { QStringLiteral("task"), wireTask(7, QStringLiteral("First")) } });
+        QTest::newRow("asking for the task version")
+            << QStringLiteral("/api/tasks/version") << 200 << QByteArray(R"({"version":"v2"})");
+        QTest::newRow("reading the statistics") << QStringLiteral("/api/insights") << 200
+                                                << QByteArray(R"({"focusToday":3,"streak":2})");
+        QTest::newRow("reading the notebooks") << QStringLiteral("/api/notes/library") << 200
+                                               << QByteArray(R"({"library":{"fields":{}}})");
+    }
+    void sessionDestroyedMidPass()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/tasks"), 201,
+            jsonText({ { QStringLiteral("task"), wireTask(7, QStringLiteral("First")) } }));
+        QVERIFY(h.start(true));
+        h.ws->addTask(QStringLiteral("First"));
+        if (held != QLatin1String("/api/tasks")) {
+            // The write goes out first; the pass is then held further on.
+            h.clock.advance(350ms);
+            QVERIFY(h.waitFor([&] { return !h.session->isSyncInFlight() && h.ws->data().pending.empty(); }));
+            h.ws->addTask(QStringLiteral("Second"));
+        }
+        const qsizetype asked = h.server.seenFor(held).size();
+        h.server.holdNext(held);
+        h.clock.advance(350ms);
+        QVERIFY(h.waitFor([&] { return h.server.seenFor(held).size() > asked && h.session->isSyncInFlight(); }));
+
+        const qsizetype sent = h.server.seen.size();
+        const WorkspaceSnapshot before = h.ws->data();
+        QSignalSpy changes(h.ws.get(), &Workspace::dataChanged);
+        const TaskHandle pass = h.session->debouncedSyncTask();
+        QVERIFY(pass.isRunning());
+        h.session.reset();
+        QVERIFY(h.server.answerHeld(held, { status, answer, { { "Content-Type", "application/json" } } }));
+        QVERIFY(h.waitFor([&] { return !pass.isRunning(); }));
+        QTest::qWait(50); // anything the ended pass would still send has had its turn
+
+        QCOMPARE(h.server.seen.size(), sent);
+        QCOMPARE(changes.size(), 0);
+        QVERIFY(h.ws->data() == before);
+        // The workspace goes on without the session: a change saves and calls no one.
+        h.ws->addTask(QStringLiteral("After"));
+        h.clock.advance(1000ms);
+        QTest::qWait(20);
+        QCOMPARE(h.server.seen.size(), sent);
+        QCOMPARE(h.ws->data().pending.size(), before.pending.size() + 1);
     }
 
     void aConflictInADebouncedPassDoesNotCutItShort()

@@ -37,6 +37,22 @@ private Q_SLOTS:
         QCOMPARE(clock.pendingCount(), 0); // the timer went with it
     }
 
+    // Whoever cancels may take the clock away before the sleep wakes: the sleep is done with its
+    // clock when cancel() returns.
+    void cancelledSleepLeavesItsClockAtOnce()
+    {
+        auto clock = std::make_unique<test::FakeClock>();
+        std::optional<bool> slept;
+        const TaskHandle task = TaskHandle::start(
+            [&](std::stop_token stop) -> QCoro::Task<> { slept = co_await sleepFor(*clock, 30s, stop); });
+        QCOMPARE(clock->pendingCount(), 1);
+        task.cancel();
+        QCOMPARE(clock->pendingCount(), 0);
+        clock.reset();
+        QTRY_COMPARE(slept, std::optional<bool>(false));
+        QVERIFY(!task.isRunning());
+    }
+
     void cancelledWorkRunsItsRemainingStepsAtOnce()
     {
         test::FakeClock clock;

@@ -908,6 +908,65 @@ private Q_SLOTS:
         QCOMPARE(ws.data().ambientVolume, 1.0);
         ws.setCurrentRoundStartedAt(Instant { std::nan("") });
         QCOMPARE(ws.currentRoundStartedAt(), std::nullopt);
+
+        // The edits of one list check that list the same way, and tell observers.
+        QSignalSpy changed(&ws, &Workspace::dataChanged);
+        ws.editTasks([&](std::vector<FocusTask>& tasks) { tasks[0].scheduledAt = Instant { -inf }; });
+        QCOMPARE(ws.data().tasks[0].scheduledAt, std::optional(Instant { std::numeric_limits<double>::lowest() }));
+        ws.editRecords([&](std::vector<FocusRecord>& records) { records[0].endedAt = Instant { std::nan("") }; });
+        QCOMPARE(ws.data().records[0].endedAt, Instant { 0 });
+        QCOMPARE(changed.size(), 2);
+        ws.persist();
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+    }
+
+    // A pass's held saves become one save at its end; a save of the user's own goes out at once
+    // and takes the owed one with it.
+    void heldPersistsSaveOnceAtTheEnd()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        Workspace ws(path, clock);
+        ws.persist();
+        int writes = 0;
+        ws.setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
+            ++writes;
+            return &file;
+        });
+        int callbacks = 0;
+        ws.onPendingChanged = [&] { ++callbacks; };
+
+        ws.holdPersists();
+        ws.addTask(QStringLiteral("Queued"));
+        QCOMPARE(writes, 1); // the user's change is saved at once, hold or not
+        const int callbacksBefore = callbacks;
+        ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("pulled"); });
+        ws.persistHeld();
+        ws.editData([](WorkspaceSnapshot& d) { d.weeklyGoalMinutes = 600; });
+        ws.persistHeld();
+        QCOMPARE(writes, 1);
+        QCOMPARE(callbacks, callbacksBefore + 2); // a write is still queued: each held save tells
+        ws.releasePersists();
+        QCOMPARE(writes, 2);
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+
+        // Held, then saved by the user's own change: nothing is owed at the end.
+        ws.holdPersists();
+        ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("pulled again"); });
+        ws.persistHeld();
+        ws.addTask(QStringLiteral("Another"));
+        QCOMPARE(writes, 3);
+        ws.releasePersists();
+        QCOMPARE(writes, 3);
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+
+        // Without a hold, a held save is a save.
+        ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("no hold"); });
+        ws.persistHeld();
+        QCOMPARE(writes, 4);
+        ws.releasePersists(); // an unmatched release changes nothing
+        QCOMPARE(writes, 4);
     }
 
     void failedWriteKeepsThePreviousFile_data()

@@ -73,8 +73,6 @@ private Q_SLOTS:
         essay.estimatedMinutes = 45;
         CalendarFixture f({ essay });
         AccountSession session(*m_api, f.probe.ws());
-        // No sync pass is started here: this is about the calendar call alone.
-        f.probe.ws().onPendingChanged = nullptr;
         // The fixture's view has no session: this one is built like the Tasks screen builds it.
         CalendarWeekView::Options options;
         options.calendar = DayCalendar(QTimeZone::utc());
@@ -121,7 +119,6 @@ private Q_SLOTS:
         FocusTask gone = makeTask(QStringLiteral("Deleted at the service"), std::nullopt, QStringLiteral("64b0000000000000000000ff"));
         CalendarFixture f({ fresh, gone });
         AccountSession session(*m_api, f.probe.ws());
-        f.probe.ws().onPendingChanged = nullptr;
         scheduleSlot::SheetState state;
         state.selectedTaskID = fresh.id;
         QVERIFY(scheduleSlot::confirm(f.probe.ws(), state, CalendarFixture::friday(QTime(16, 0)), &session));
