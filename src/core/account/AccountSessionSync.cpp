@@ -606,12 +606,13 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
     }
     m_settledQueue = next;
     // A queue the replay changed is saved at once, so what reached the service is not sent again.
-    const bool queueChanged = next != m_workspace.data().pending;
-    m_workspace.editData([&](WorkspaceSnapshot& d) { d.pending = std::move(next); });
-    if (queueChanged)
+    // An unchanged queue changes nothing, so the screens are not told of a change.
+    if (next != m_workspace.data().pending) {
+        m_workspace.editData([&](WorkspaceSnapshot& d) { d.pending = std::move(next); });
         persistQuietly();
-    else
+    } else {
         persistPulled();
+    }
 }
 
 // --- task pull -----------------------------------------------------------------------------------
@@ -868,7 +869,8 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
     }
     if (!isCurrent(generation))
         co_return;
-    if (stats) {
+    const WorkspaceSnapshot& held = m_workspace.data();
+    if (stats && (held.stats != stats || (stats->freezes && held.streakFreezes != stats->freezes))) {
         m_workspace.editData([&](WorkspaceSnapshot& d) {
             d.stats = stats;
             if (stats->freezes)
@@ -915,7 +917,8 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
         records.insert(records.end(), pulled.begin(), pulled.end());
         std::stable_sort(records.begin(), records.end(),
             [](const FocusRecord& a, const FocusRecord& b) { return a.endedAt > b.endedAt; });
-        m_workspace.editData([&](WorkspaceSnapshot& d) { d.records = std::move(records); });
+        if (records != m_workspace.data().records)
+            m_workspace.editData([&](WorkspaceSnapshot& d) { d.records = std::move(records); });
     }
     persistPulled();
 }

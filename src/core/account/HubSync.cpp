@@ -60,12 +60,18 @@ QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
     if (hub && hub->isObject()) {
         // Applied to the lists as they are now: the workspace may have changed while waiting.
         const HubResponse parsed = parseHubResponse(hub->toObject(), m_workspace.data().exams, nowMs());
-        m_workspace.editData([&](WorkspaceSnapshot& data) {
-            if (!parsed.habits.empty())
-                data.habits = parsed.habits;
-            if (!parsed.exams.empty())
-                data.exams = parsed.exams;
-        });
+        const WorkspaceSnapshot& held = m_workspace.data();
+        const bool habitsChanged = !parsed.habits.empty() && parsed.habits != held.habits;
+        const bool examsChanged = !parsed.exams.empty() && parsed.exams != held.exams;
+        // The service's echo of what is here already changes nothing.
+        if (habitsChanged || examsChanged) {
+            m_workspace.editData([&](WorkspaceSnapshot& data) {
+                if (habitsChanged)
+                    data.habits = parsed.habits;
+                if (examsChanged)
+                    data.exams = parsed.exams;
+            });
+        }
         m_workspace.persistHeld();
     }
 

@@ -262,10 +262,12 @@ void Workspace::applyRemoteTimer(const RemoteTimer& t)
     const Instant now = m_clock.now();
     setRemoteOrigin(t.origin);
     setIsBreak(t.isBreak);
-    editData([&](WorkspaceSnapshot& d) {
-        d.focusMinutes = t.focusMinutes;
-        d.breakMinutes = t.breakMinutes;
-    });
+    if (m_data.focusMinutes != t.focusMinutes || m_data.breakMinutes != t.breakMinutes) {
+        editData([&](WorkspaceSnapshot& d) {
+            d.focusMinutes = t.focusMinutes;
+            d.breakMinutes = t.breakMinutes;
+        });
+    }
     setDurationSeconds(t.durationSeconds);
     setRemainingSeconds(t.remainingSeconds);
 

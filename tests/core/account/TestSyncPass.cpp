@@ -131,6 +131,31 @@ private Q_SLOTS:
         QCOMPARE(reread.data().pending.size(), size_t(0));
     }
 
+    // A pass that brings nothing new tells no screen of a change and writes nothing.
+    void anUnchangedPassChangesNothing()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/tasks"), 200,
+            jsonText({ { QStringLiteral("tasks"), QJsonArray { wireTask(1, QStringLiteral("Pulled")) } },
+                { QStringLiteral("version"), QStringLiteral("v1") } }));
+        h.server.onJson(QStringLiteral("/api/focus-sessions/stats"), 200, R"({"focusToday":25,"streak":3})");
+        QVERIFY(h.start(true));
+        run(h.session->syncAll());
+        QVERIFY(h.session->syncState().isSynced());
+        int changes = 0;
+        connect(h.ws.get(), &Workspace::dataChanged, this, [&] { ++changes; });
+        int saved = 0;
+        h.ws->setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
+            ++saved;
+            return &file;
+        });
+        run(h.session->syncAll());
+        QVERIFY(h.session->syncState().isSynced());
+        QCOMPARE(changes, 0);
+        QCOMPARE(saved, 0);
+    }
+
     void aPassRequestedDuringAPassRepeatsOnce()
     {
         SessionHarness h;
