@@ -3,6 +3,8 @@
 // and the heavy workspace's notebooks, one pass replaying 500 queued writes, and one idle pass.
 // Figures are per pass: wall-clock time, bytes written to the workspace file, and bytes
 // transferred (request and reply bodies).
+#include "CountingDevice.h"
+#include "CountingNetwork.h"
 #include "HeavyWorkspace.h"
 #include "LocalService.h"
 #include "account/AccountSession.h"
@@ -38,48 +40,6 @@ template <class T> T run(QCoro::Task<T>&& task)
     else
         return *QCoro::waitFor(optionally(std::move(task)));
 }
-
-// Counts the body bytes every request sends and every reply brings.
-class CountingNetwork final : public QNetworkAccessManager {
-public:
-    qint64 sent = 0;
-    qint64 received = 0;
-    int requests = 0;
-
-protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override
-    {
-        ++requests;
-        if (outgoingData)
-            sent += outgoingData->size();
-        QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
-        auto last = std::make_shared<qint64>(0);
-        connect(reply, &QNetworkReply::downloadProgress, this, [this, last](qint64 got, qint64) {
-            received += got - *last;
-            *last = got;
-        });
-        return reply;
-    }
-};
-
-// Stands for the workspace's save file and counts what goes through it.
-class CountingDevice final : public QIODevice {
-public:
-    qint64 written = 0;
-    QIODevice* target = nullptr;
-
-    CountingDevice() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        const qint64 n = target->write(data, size);
-        if (n > 0)
-            written += n;
-        return n;
-    }
-};
 
 // One account on a local service, filled once for every benchmark.
 struct Account {

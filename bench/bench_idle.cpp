@@ -12,6 +12,8 @@
 // time), the paint events counted per widget class, the bytes the process wrote
 // (/proc/self/io) and those written to the workspace file, the sync passes with the bytes they
 // sent and received, and the resident memory at the end. bench/idle.sh runs the usual cases.
+#include "CountingDevice.h"
+#include "CountingNetwork.h"
 #include "AppWindow.h"
 #include "BrowserWebAuth.h"
 #include "DeviceOwnerAuthenticator.h"
@@ -95,48 +97,6 @@ qint64 procValue(const char* file, const QByteArray& key)
     }
     return -1;
 }
-
-// Counts the body bytes every request sends and every reply brings.
-class CountingNetwork final : public QNetworkAccessManager {
-public:
-    qint64 sent = 0;
-    qint64 received = 0;
-    int requests = 0;
-
-protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override
-    {
-        ++requests;
-        if (outgoingData)
-            sent += outgoingData->size();
-        QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
-        auto last = std::make_shared<qint64>(0);
-        connect(reply, &QNetworkReply::downloadProgress, this, [this, last](qint64 got, qint64) {
-            received += got - *last;
-            *last = got;
-        });
-        return reply;
-    }
-};
-
-// Stands for the workspace's save file and counts what goes through it.
-class CountingDevice final : public QIODevice {
-public:
-    qint64 written = 0;
-    QIODevice* target = nullptr;
-
-    CountingDevice() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        const qint64 n = target->write(data, size);
-        if (n > 0)
-            written += n;
-        return n;
-    }
-};
 
 template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
 {

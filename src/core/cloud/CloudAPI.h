@@ -307,6 +307,10 @@ private:
     QCoro::Task<CloudResult<HttpReply>> send(Request request, QByteArray body, std::stop_token stop);
     CloudResult<void> persist();
     CloudResult<void> absorbCookies(const HttpReply& reply, const QUrl& url);
+    // A GET naming the copy held (etag, when any). The reply is unchanged when it is a 304 to a
+    // tag that was sent; its tag is then the sent one unless the service gave another.
+    QCoro::Task<CloudResult<HttpReply>> getIfChanged(QString path, QByteArray etag, std::stop_token stop);
+    static bool unchanged(const HttpReply& reply, const QByteArray& etag) { return reply.status == 304 && !etag.isEmpty(); }
     Instant now() const;
 
     QUrl m_origin;

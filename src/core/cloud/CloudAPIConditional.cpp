@@ -3,7 +3,7 @@
 
 namespace kavori {
 
-QCoro::Task<CloudResult<CloudAPI::TaggedValue>> CloudAPI::jsonIfChanged(
+QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::getIfChanged(
     QString path, QByteArray etag, std::stop_token stop)
 {
     CloudResult<Request> built = authorizedRequest(path, "GET", "application/json");
@@ -18,12 +18,19 @@ QCoro::Task<CloudResult<CloudAPI::TaggedValue>> CloudAPI::jsonIfChanged(
     if (CloudResult<void> absorbed = absorbCookies(*answer, url); !absorbed)
         co_return absorbed.error();
     // A 304 only answers a tag that was sent; unasked, it is not a reply this client understands.
-    if (answer->status == 304 && !etag.isEmpty()) {
-        TaggedValue unchanged { std::nullopt, std::move(answer->etag) };
-        if (unchanged.etag.isEmpty())
-            unchanged.etag = etag;
-        co_return unchanged;
-    }
+    if (unchanged(*answer, etag) && answer->etag.isEmpty())
+        answer->etag = etag;
+    co_return answer;
+}
+
+QCoro::Task<CloudResult<CloudAPI::TaggedValue>> CloudAPI::jsonIfChanged(
+    QString path, QByteArray etag, std::stop_token stop)
+{
+    CloudResult<HttpReply> answer = co_await getIfChanged(std::move(path), etag, std::move(stop));
+    if (!answer)
+        co_return answer.error();
+    if (unchanged(*answer, etag))
+        co_return TaggedValue { std::nullopt, std::move(answer->etag) };
     QByteArray tag = std::move(answer->etag);
     CloudResult<QJsonValue> value = jsonResult(*answer);
     answer->body.clear(); // the parsed value is what is kept
