@@ -490,8 +490,10 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == localID; });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
-                m_workspace.editTasks([&](std::vector<FocusTask>& t) { t[at].remoteID = task.remoteID; });
-                m_workspace.editTasks([&](std::vector<FocusTask>& t) { t[at].revision = task.revision; });
+                m_workspace.editTasks([&](std::vector<FocusTask>& t) {
+                    t[at].remoteID = task.remoteID;
+                    t[at].revision = task.revision;
+                });
             }
             if (task.remoteID) {
                 for (size_t j = i + 1; j < working.size(); ++j) {
@@ -918,7 +920,7 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
         std::stable_sort(records.begin(), records.end(),
             [](const FocusRecord& a, const FocusRecord& b) { return a.endedAt > b.endedAt; });
         if (records != m_workspace.data().records)
-            m_workspace.editData([&](WorkspaceSnapshot& d) { d.records = std::move(records); });
+            m_workspace.editRecords([&](std::vector<FocusRecord>& r) { r = std::move(records); });
     }
     persistPulled();
 }
