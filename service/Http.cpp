@@ -5,6 +5,7 @@
 #include <QJsonParseError>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSslSocket>
 #include <QStringDecoder>
 #include <QTimeZone>
 #include <cmath>
@@ -25,6 +26,55 @@ QHttpServerResponse replyText(const QByteArray& json, Status status)
     QHttpServerResponse response(QByteArrayLiteral("application/json"), json, status);
     response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
     return response;
+}
+
+namespace {
+constexpr qsizetype piece = 256 * 1024;
+}
+
+void sendInPieces(LargeJson reply, QHttpServerResponder&& responder)
+{
+    QTcpSocket* socket = responder.socket();
+    if (reply.text.size() <= piece || !socket) {
+        QHttpServerResponse whole = replyText(reply.text);
+        if (!reply.etag.isEmpty())
+            whole.setHeader(QByteArrayLiteral("ETag"), reply.etag);
+        whole.write(std::move(responder));
+        return;
+    }
+    responder.writeStatusLine(Status::Ok);
+    responder.writeHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json"));
+    responder.writeHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+    if (!reply.etag.isEmpty())
+        responder.writeHeader(QByteArrayLiteral("ETag"), reply.etag);
+    responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.text.size()));
+
+    struct Sending {
+        QHttpServerResponder responder;
+        QByteArray text;
+        qsizetype at = 0;
+        QList<QMetaObject::Connection> connections;
+    };
+    auto sending = std::make_shared<Sending>(Sending { std::move(responder), std::move(reply.text), 0, {} });
+    auto* tls = qobject_cast<QSslSocket*>(socket);
+    // What the connection still holds: plain text not yet encrypted and encrypted bytes not yet sent.
+    const auto held = [socket, tls] { return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0); };
+    const auto feed = [sending, held] {
+        while (sending->at < sending->text.size() && held() < 2 * piece) {
+            const qsizetype n = std::min(piece, sending->text.size() - sending->at);
+            sending->responder.writeBody(sending->text.constData() + sending->at, n);
+            sending->at += n;
+        }
+        if (sending->at < sending->text.size())
+            return;
+        // All handed over: the body and the responder go with the last connection.
+        for (const QMetaObject::Connection& c : std::as_const(sending->connections))
+            QObject::disconnect(c);
+    };
+    sending->connections << QObject::connect(socket, &QIODevice::bytesWritten, socket, feed);
+    if (tls)
+        sending->connections << QObject::connect(tls, &QSslSocket::encryptedBytesWritten, tls, feed);
+    feed();
 }
 
 QHttpServerResponse error(Status status, const QString& message, const QString& code)

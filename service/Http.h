@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QJsonObject>
 #include <QMap>
@@ -23,6 +24,16 @@ QHttpServerResponse replyText(
     const QByteArray& json, QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok);
 // A refusal: {"error": message} plus "code" when given.
 QHttpServerResponse error(QHttpServerResponse::StatusCode status, const QString& message, const QString& code = {});
+
+// A JSON reply that can run to tens of megabytes, with its entity tag (none when empty).
+struct LargeJson {
+    QByteArray text;
+    QByteArray etag;
+};
+// Sends it a piece at a time, each as the connection has taken most of the one before. Written
+// whole, the TLS layer copies the body through buffers that grow by doubling, which costs more
+// than building it, and a slow reader makes the service hold it several times over.
+void sendInPieces(LargeJson reply, QHttpServerResponder&& responder);
 
 // The value of a request header, compared case-insensitively; empty when absent.
 QByteArray header(const QHttpServerRequest& request, QByteArrayView name);

@@ -33,7 +33,7 @@ void ServiceTestClient::retarget(const service::LocalService& service)
     m_base = service.baseUrl();
 }
 
-ServiceTestClient::Reply ServiceTestClient::send(
+QNetworkReply* ServiceTestClient::start(
     const QByteArray& method, const QString& path, const QByteArray& body, const QByteArray& contentType)
 {
     QNetworkRequest request(QUrl(m_base.toString() + path));
@@ -41,7 +41,13 @@ ServiceTestClient::Reply ServiceTestClient::send(
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    QNetworkReply* reply = m_manager.sendCustomRequest(request, method, body);
+    return m_manager.sendCustomRequest(request, method, body);
+}
+
+ServiceTestClient::Reply ServiceTestClient::send(
+    const QByteArray& method, const QString& path, const QByteArray& body, const QByteArray& contentType)
+{
+    QNetworkReply* reply = start(method, path, body, contentType);
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
         finished.wait(20000);

@@ -34,6 +34,9 @@ public:
 
     Reply send(
         const QByteArray& method, const QString& path, const QByteArray& body = {}, const QByteArray& contentType = {});
+    // The request under way; the caller owns the reply.
+    QNetworkReply* start(
+        const QByteArray& method, const QString& path, const QByteArray& body = {}, const QByteArray& contentType = {});
     Reply get(const QString& path) { return send("GET", path); }
     Reply json(const QByteArray& method, const QString& path, const QJsonObject& body);
     Reply form(const QString& path, const QMap<QString, QString>& fields);

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -212,6 +213,53 @@ private Q_SLOTS:
         QCOMPARE(byId[damaged]["document"].toObject(), QJsonObject());
         QCOMPARE(byId[damaged]["title"].toString(), QString());
         QCOMPARE(byId["whole"]["document"].toObject()["title"].toString(), QStringLiteral("Whole"));
+    }
+
+    // A page of megabytes goes out a piece at a time and arrives whole, with its length and tag;
+    // a client that leaves half-way through costs the service nothing but that connection.
+    void largePageArrivesWhole()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        QList<QJsonObject> saved;
+        for (int n = 0; n < 3; ++n) {
+            QJsonArray points;
+            for (int i = 0; i < 40000; ++i)
+                points.append(QJsonArray { 0.123456789 + i * 1e-6, n + i * 0.5, i % 7 });
+            const QJsonObject document { { "title", QStringLiteral("Heavy %1").arg(n) },
+                { "pages", QJsonArray { QJsonObject { { "id", "p1" }, { "points", points } } } } };
+            QCOMPARE(
+                c->json("PUT", QStringLiteral("/api/notes"),
+                     { { "noteId", QStringLiteral("big%1").arg(n) }, { "baseRevision", 0 }, { "document", document } })
+                    .status,
+                200);
+            saved.prepend(document); // newest first
+            m_clock.advance(std::chrono::milliseconds(1000));
+        }
+
+        const auto listed = c->get(QStringLiteral("/api/notes?page=1"));
+        QCOMPARE(listed.status, 200);
+        QVERIFY2(listed.body.size() > 2 * 1024 * 1024, QByteArray::number(listed.body.size()));
+        QCOMPARE(listed.header("Content-Length"), QList<QByteArray> { QByteArray::number(listed.body.size()) });
+        QCOMPARE(listed.header("Content-Type"), QList<QByteArray> { "application/json" });
+        QCOMPARE(listed.header("Cache-Control"), QList<QByteArray> { "no-store" });
+        QCOMPARE(listed.header("ETag").size(), 1);
+        const QJsonArray notes = listed.json["notes"].toArray();
+        QCOMPARE(notes.size(), 3);
+        for (qsizetype i = 0; i < notes.size(); ++i)
+            QCOMPARE(notes[i].toObject()["document"].toObject(), saved[i]);
+        QCOMPARE(listed.body, QJsonDocument(listed.json).toJson(QJsonDocument::Compact));
+
+        // Left after the first bytes: the connection goes, the service stays.
+        std::unique_ptr<QNetworkReply> left(c->start("GET", QStringLiteral("/api/notes?page=1")));
+        QSignalSpy arrived(left.get(), &QIODevice::readyRead);
+        QVERIFY(arrived.wait(20000));
+        left->abort();
+        left.reset();
+        QTest::qWait(50);
+        const auto again = c->get(QStringLiteral("/api/notes?page=1"));
+        QCOMPARE(again.status, 200);
+        QCOMPARE(again.body, listed.body);
     }
 
     void notebookPagesHoldFiftyEach()

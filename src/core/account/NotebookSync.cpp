@@ -74,11 +74,60 @@ std::optional<qint64> revisionOf(const CloudResult<QJsonValue>& reply)
     return qint64(std::clamp(*revision, -9.0e18, 9.0e18));
 }
 
+// One entry of a notes page, read as QJsonDocument would read it, except that the document's
+// pages (and the entry's own, which stand in for them) are left out unless `wantsPages` asks for
+// them by the entry's notebook id. A notebook held here with content keeps its own pages, and
+// building megabytes of ink only to drop them was most of a first sync's work. None when the text
+// is not JSON.
+template <class WantsPages>
+std::optional<QJsonObject> readPageEntry(
+    json::TextDocument& doc, QByteArrayView text, bool readablePastEnd, const WantsPages& wantsPages)
+{
+    if (!doc.parse(text, readablePastEnd, nullptr))
+        return std::nullopt;
+    const json::TextDocument::Node& root = doc.node(0);
+    if (root.kind != json::TextDocument::Object)
+        return QJsonObject {}; // an array reads as no entry, as its QJsonDocument's object would
+    QJsonObject envelope;
+    quint32 document = 0;
+    for (quint32 k = 1; k < root.end; k = doc.node(k + 1).end) {
+        const QString key = doc.string(k);
+        // With a repeated key the last one holds, as in a parsed object.
+        if (key == "document"_L1 && doc.node(k + 1).kind == json::TextDocument::Object) {
+            document = k + 1;
+            envelope.remove(key);
+            continue;
+        }
+        if (key == "document"_L1)
+            document = 0;
+        envelope.insert(key, doc.toJsonValue(k + 1));
+    }
+    const std::optional<QString> id = cloudNotebookID(envelope);
+    const bool pages = !id || wantsPages(*id);
+    if (!pages)
+        envelope.remove("pages"_L1);
+    if (document == 0)
+        return envelope;
+    if (pages) {
+        envelope.insert("document"_L1, doc.toJsonValue(document));
+        return envelope;
+    }
+    QJsonObject inner;
+    for (quint32 k = document + 1; k < doc.node(document).end; k = doc.node(k + 1).end) {
+        const QString key = doc.string(k);
+        if (key != "pages"_L1)
+            inner.insert(key, doc.toJsonValue(k + 1));
+    }
+    envelope.insert("document"_L1, inner);
+    return envelope;
+}
+
 // Calls visit with each entry of a notes page (the objects under "notes", else under
 // "notebooks"), each parsed only when its turn comes: a large page is never held as one QJsonValue
-// beside the notebooks made of it. False when the page is not JSON or holds no such list; visit
-// has then seen only part of it, or nothing.
-template <class Visit> bool forEachPageEntry(const QByteArray& page, Visit&& visit)
+// beside the notebooks made of it. Pages are read as `readPageEntry` says. False when the page is
+// not JSON or holds no such list; visit has then seen only part of it, or nothing.
+template <class WantsPages, class Visit>
+bool forEachPageEntry(const QByteArray& page, const WantsPages& wantsPages, Visit&& visit)
 {
     const std::vector<QLatin1StringView> keys { "notes"_L1, "notebooks"_L1 };
     const std::optional<json::SplitText> split = json::splitArrays(page, keys);
@@ -100,12 +149,15 @@ template <class Visit> bool forEachPageEntry(const QByteArray& page, Visit&& vis
     const json::SplitText::Array& notes = split->arrays[0].whole ? split->arrays[0] : split->arrays[1];
     if (!notes.whole)
         return false;
+    json::TextDocument doc; // one parser for every entry: its buffers are reused
     for (const json::SplitText::Piece& piece : notes.elements) {
-        const QJsonDocument entry
-            = QJsonDocument::fromJson(QByteArray::fromRawData(page.constData() + piece.start, piece.size), &error);
-        if (error.error != QJsonParseError::NoError)
+        // An entry inside the page has the rest of the page after it to read past.
+        const bool readablePastEnd = page.size() - (piece.start + piece.size) >= json::TextDocument::padding();
+        std::optional<QJsonObject> entry = readPageEntry(
+            doc, QByteArrayView(page.constData() + piece.start, piece.size), readablePastEnd, wantsPages);
+        if (!entry)
             return false;
-        visit(entry.object());
+        visit(*entry);
     }
     return true;
 }
@@ -456,7 +508,16 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
 
     std::vector<Notebook> merged;
     QSet<QString> mergedIDs;
-    const bool read = forEachPageEntry(page, [&](const QJsonObject& entry) {
+    const auto keepsLocalPages = [](const Notebook& local) {
+        return local.pages.size() > 1 || std::any_of(local.pages.begin(), local.pages.end(), hasContent);
+    };
+    const auto wantsPages = [&](const QString& id) {
+        if (trashed.contains(id))
+            return false;
+        const Notebook* local = localByID.value(id, nullptr);
+        return !local || !keepsLocalPages(*local);
+    };
+    const bool read = forEachPageEntry(page, wantsPages, [&](const QJsonObject& entry) {
         std::optional<Notebook> parsed = parseCloudNotebook(entry, m_clock);
         if (!parsed || trashed.contains(parsed->id))
             return;
@@ -467,9 +528,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         else if (local && local->folderID)
             p.folderID = local->folderID;
         if (local) {
-            const bool keepLocal
-                = local->pages.size() > 1 || std::any_of(local->pages.begin(), local->pages.end(), hasContent);
-            if (keepLocal) {
+            if (keepsLocalPages(*local)) {
                 p.pages = local->pages;
                 // The local pages were written on top of the local revision; saving them under the
                 // service's newer one would hide that they never saw its changes.

@@ -498,7 +498,7 @@ std::optional<Notebook> parseCloudNotebook(const QJsonObject& object)
     return parseCloudNotebook(object, Clock::system());
 }
 
-std::optional<Notebook> parseCloudNotebook(const QJsonObject& envelope, const Clock& clock)
+std::optional<QString> cloudNotebookID(const QJsonObject& envelope)
 {
     std::optional<QString> id;
     for (QLatin1StringView key : {"noteId"_L1, "_id"_L1, "id"_L1}) {
@@ -506,6 +506,14 @@ std::optional<Notebook> parseCloudNotebook(const QJsonObject& envelope, const Cl
             break;
     }
     if (!id || id->isEmpty())
+        return std::nullopt;
+    return id;
+}
+
+std::optional<Notebook> parseCloudNotebook(const QJsonObject& envelope, const Clock& clock)
+{
+    const std::optional<QString> id = cloudNotebookID(envelope);
+    if (!id)
         return std::nullopt;
     const QJsonObject document = documentOf(envelope);
 

@@ -21,6 +21,10 @@ QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Fl
 QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards,
                                   const Clock& clock);
 
+// The identifier a notebook object from the service goes by; none when it has no identifier text
+// or an empty one.
+std::optional<QString> cloudNotebookID(const QJsonObject& object);
+
 // A notebook object from the service; none when it has no identifier text or an empty one.
 // The clock stands in for a missing update time.
 std::optional<Notebook> parseCloudNotebook(const QJsonObject& object);

@@ -14,8 +14,8 @@ using namespace kavori;
 
 namespace {
 
-// A notebook as the service lists it, as compact JSON text.
-QByteArray listed(const QString& id, const QString& title)
+// The service's document of a notebook with one page of text and one stroke.
+QJsonObject documentOf(const QString& id, const QString& title)
 {
     Notebook n;
     n.id = id;
@@ -26,11 +26,51 @@ QByteArray listed(const QString& id, const QString& title)
     n.pages.front().typedText = QStringLiteral("Text of ") + title;
     n.pages.front().strokes.push_back(InkStroke::make(QStringLiteral("s1"), QStringLiteral("pen"),
         QStringLiteral("#1F2A44"), 0.002, std::nullopt, { { 0.1, 0.2, 0.5 }, { 0.15, 0.25, 0.6 } }));
+    return buildCloudNotePayload(n, {}).value(QStringLiteral("document")).toObject();
+}
+
+QByteArray compact(const QJsonValue& v)
+{
+    return v.isArray() ? QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact)
+                       : QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
+}
+
+// A notebook as the service lists it, as compact JSON text.
+QByteArray listed(const QString& id, const QString& title)
+{
     QJsonObject o { { QStringLiteral("noteId"), id }, { QStringLiteral("revision"), 3 },
         { QStringLiteral("updatedAt"), QStringLiteral("2025-01-01T00:00:00.000Z") }, { QStringLiteral("title"), title } };
-    o.insert(QStringLiteral("document"), buildCloudNotePayload(n, {}).value(QStringLiteral("document")));
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    o.insert(QStringLiteral("document"), documentOf(id, title));
+    return compact(o);
 }
+
+// A notebook sync against a scripted service that answers the notes list with the given page.
+struct Pull {
+    test::ScriptedServer server;
+    bool started = false;
+    test::FakeClock clock;
+    test::RecordingNetwork network;
+    std::unique_ptr<CloudAPI> api;
+    Workspace ws { std::nullopt, clock };
+    SessionLink link;
+    std::unique_ptr<LibrarySync> library;
+    std::unique_ptr<NotebookSync> notes;
+
+    explicit Pull(const QByteArray& page)
+    {
+        QString error;
+        started = server.start(&error);
+        server.onJson(QStringLiteral("/api/notes/library"), 200, R"({"library":{"fields":{}}})");
+        server.onJson(QStringLiteral("/api/notes"), 200, page);
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        api = std::make_unique<CloudAPI>(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") });
+        link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
+        link.generation = [] { return quint64(1); };
+        library = std::make_unique<LibrarySync>(*api, ws, clock, link);
+        notes = std::make_unique<NotebookSync>(*api, ws, clock, *library, link);
+    }
+};
 
 QStringList idsIn(const Workspace& ws)
 {
@@ -76,25 +116,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, page);
         QFETCH(QStringList, merged);
-        test::ScriptedServer server;
-        QString error;
-        QVERIFY2(server.start(&error), qPrintable(error));
-        server.onJson(QStringLiteral("/api/notes/library"), 200, R"({"library":{"fields":{}}})");
-        server.onJson(QStringLiteral("/api/notes"), 200, page);
-        test::FakeClock clock;
-        test::RecordingNetwork network;
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        CloudAPI api(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") });
-        Workspace ws(std::nullopt, clock);
-        SessionLink link;
-        link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
-        link.generation = [] { return quint64(1); };
-        LibrarySync library(api, ws, clock, link);
-        NotebookSync notes(api, ws, clock, library, link);
-
-        test::await(notes.pullNotebooks());
-        QCOMPARE(server.seenFor(QStringLiteral("/api/notes")).size(), 1);
+        Pull pull(page);
+        QVERIFY(pull.started);
+        const Workspace& ws = pull.ws;
+        test::await(pull.notes->pullNotebooks());
+        QCOMPARE(pull.server.seenFor(QStringLiteral("/api/notes")).size(), 1);
         QCOMPARE(idsIn(ws), merged);
         // Each entry is read whole: its pages and ink come through.
         for (const Notebook& n : ws.data().notebooks) {
@@ -103,6 +129,78 @@ private Q_SLOTS:
             QCOMPARE(n.pages.front().strokes.size(), size_t(1));
             QCOMPARE(n.pages.front().strokes.front().points.size(), size_t(2));
         }
+    }
+
+    // A notebook held here with content keeps its own pages, however the entry carries the
+    // service's; every other field still comes from the entry, and a notebook held empty or not
+    // at all takes the entry's pages from wherever they stand.
+    void heldPagesStayAndTheRestIsRead_data()
+    {
+        const QJsonObject doc = documentOf(QStringLiteral("nb-a"), QStringLiteral("Algebra"));
+        const QByteArray pages = compact(doc.value(QStringLiteral("pages")));
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<bool>("entryHasPages");
+        const std::pair<const char*, QByteArray> shapes[] = {
+            { "document", "{\"noteId\":\"nb-a\",\"document\":" + compact(doc) + "}" },
+            { "document repeated, the last holds",
+                "{\"noteId\":\"nb-a\",\"document\":{\"title\":\"Stale\",\"pages\":[]},\"document\":" + compact(doc)
+                    + "}" },
+            { "pages beside the document", "{\"noteId\":\"nb-a\",\"title\":\"Algebra\",\"pages\":" + pages + "}" },
+            { "document not an object",
+                "{\"noteId\":\"nb-a\",\"title\":\"Algebra\",\"document\":\"gone\",\"pages\":" + pages + "}" },
+            { "pages not a list", "{\"noteId\":\"nb-a\",\"title\":\"Algebra\",\"document\":{\"pages\":7}}" },
+        };
+        for (const auto& [shape, entry] : shapes) {
+            const bool fromDocument
+                = QByteArray(shape).startsWith("document") && QByteArray(shape) != "document not an object";
+            for (const char* held : { "with content", "empty", "not held" })
+                QTest::addRow("%s, %s", shape, held)
+                    << entry << QString::fromLatin1(held)
+                    << (fromDocument ? QStringLiteral("olive") : QStringLiteral("terracotta"))
+                    << (QByteArray(shape) != "pages not a list");
+        }
+    }
+
+    void heldPagesStayAndTheRestIsRead()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, held);
+        QFETCH(QString, cover);
+        QFETCH(bool, entryHasPages);
+        Pull pull("{\"notes\":[" + entry + "," + listed(QStringLiteral("nb-b"), QStringLiteral("Biology")) + "]}");
+        QVERIFY(pull.started);
+        if (held != u"not held") {
+            Notebook local;
+            local.id = QStringLiteral("nb-a");
+            local.title = QStringLiteral("Old title");
+            local.cover = QStringLiteral("slate");
+            local.pages.push_back(NotePage::defaultPage());
+            if (held == u"with content")
+                local.pages.front().typedText = QStringLiteral("Mine");
+            pull.ws.editData([&](WorkspaceSnapshot& d) { d.notebooks.push_back(local); });
+        }
+        test::await(pull.notes->pullNotebooks());
+        const std::vector<Notebook>& notebooks = pull.ws.data().notebooks;
+        QCOMPARE(idsIn(pull.ws), (QStringList { QStringLiteral("nb-a"), QStringLiteral("nb-b") }));
+        const Notebook& a = notebooks[0];
+        QCOMPARE(a.title, QStringLiteral("Algebra"));
+        QCOMPARE(a.cover, cover);
+        QCOMPARE(a.pages.size(), size_t(1));
+        if (held == u"with content") {
+            QCOMPARE(a.pages.front().typedText, std::optional(QStringLiteral("Mine")));
+            QVERIFY(a.pages.front().strokes.empty());
+        } else if (entryHasPages) {
+            QCOMPARE(a.pages.front().typedText, std::optional(QStringLiteral("Text of Algebra")));
+            QCOMPARE(a.pages.front().strokes.size(), size_t(1));
+        } else {
+            QCOMPARE(a.pages.front().typedText, std::optional<QString>());
+            QVERIFY(a.pages.front().strokes.empty());
+        }
+        // The next entry is read whole after one whose pages were left out.
+        QCOMPARE(notebooks[1].pages.front().typedText, std::optional(QStringLiteral("Text of Biology")));
+        QCOMPARE(notebooks[1].pages.front().strokes.size(), size_t(1));
     }
 };
 
