@@ -165,7 +165,15 @@ void AccountFooter::refresh()
     const auto& user = m_session.user();
     m_avatar->setImageString(user ? user->image : std::nullopt);
     m_avatar->setInitial(initial(user));
-    plainText::setToolTip(m_account, fullSyncTooltip(m_session.syncState(), m_session.streamConnected()));
+    const QString tip = plainText::forToolTip(fullSyncTooltip(m_session.syncState(), m_session.streamConnected()));
+    if (tip != m_account->toolTip())
+        m_account->setToolTip(tip);
+    // The pill shows the first name and the plan: a sync pass that leaves both as they were
+    // costs no relayout and no repaint of the sidebar behind it.
+    const QString shown = firstNameText() + QLatin1Char('\n') + planText();
+    if (shown == m_shownText)
+        return;
+    m_shownText = shown;
     m_account->setAccessibleName(firstNameText());
     m_account->updateGeometry();
     m_account->update();

@@ -59,6 +59,7 @@ private:
     QAbstractButton* m_account;
     AccountAvatarView* m_avatar;
     KavoriButton* m_devices;
+    QString m_shownText; // the name and plan the pill was last laid out for
 };
 
 } // namespace kavori

@@ -76,7 +76,16 @@ void UpdatePill::refresh()
 {
     const Shown shown = decide(m_updater.state(), m_updater.showStatusToast(),
         m_workspace.data().dndDuringFocus.value_or(false), m_workspace.running());
-    m_shown = shown;
+    const Shown before = std::exchange(m_shown, shown);
+    const QString tip
+        = shown == Shown::restart ? tr("Restart Kavori to install v") + m_updater.state().version : QString();
+    // Most calls change nothing shown (every workspace edit asks): those cost no relayout and no
+    // repaint of the header behind the pill.
+    if (m_refreshed && shown == before && text() == m_shownText && tip == m_shownTip)
+        return;
+    m_refreshed = true;
+    m_shownText = text();
+    m_shownTip = tip;
     setVisible(shown != Shown::none);
     const bool spinning = shown == Shown::checking || shown == Shown::downloading;
     if (spinning && !m_spinnerTimer)
@@ -87,9 +96,8 @@ void UpdatePill::refresh()
     }
     const bool clickable = shown == Shown::upToDate || shown == Shown::failed || shown == Shown::restart;
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    plainText::setToolTip(
-        this, shown == Shown::restart ? tr("Restart Kavori to install v") + m_updater.state().version : QString());
-    setAccessibleName(text());
+    plainText::setToolTip(this, tip);
+    setAccessibleName(m_shownText);
     updateGeometry();
     update();
 }

@@ -43,6 +43,10 @@ private:
     Workspace& m_workspace;
     Updater& m_updater;
     Shown m_shown = Shown::none;
+    // What the last refresh put on screen: the text and the tooltip.
+    bool m_refreshed = false;
+    QString m_shownText;
+    QString m_shownTip;
     int m_spinnerAngle = 0;
     int m_spinnerTimer = 0;
     void timerEvent(QTimerEvent* event) override;

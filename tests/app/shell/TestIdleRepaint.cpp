@@ -1,14 +1,17 @@
 // A running round repaints the shell's live marks once a second at most, animates only what can
 // be seen, and paints nothing while the window is hidden or minimised. The round is driven by the
 // fake clock; paints are counted as the widgets receive them.
+#include "AccountFooter.h"
 #include "AppWindow.h"
 #include "FakeClock.h"
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
+#include "RunTask.h"
 #include "ShellFixture.h"
 #include "SidebarNavRow.h"
 #include "SidebarView.h"
 #include "TopHeaderView.h"
+#include "UpdatePill.h"
 #include "WorkspaceProbe.h"
 #include "focus/FocusDial.h"
 #include "focus/FocusView.h"
@@ -290,6 +293,48 @@ private Q_SLOTS:
             for (auto it = paints.byWidget.cbegin(); it != paints.byWidget.cend(); ++it)
                 QVERIFY2(clocks.contains(it.key()), qPrintable(paints.painted()));
         }
+    }
+
+    // A sync pass, an update check or a workspace edit that leaves the account pill and the
+    // update pill as they were repaints nothing (each used to relayout and repaint the sidebar and
+    // header behind them); a change they show still repaints them.
+    void unchangedPillsPaintNothing()
+    {
+        RunningShell shell(Destination::focus);
+        QVERIFY(shell.main);
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.app->window()));
+        shell.ws().pause();
+        shell.clock.advance(std::chrono::seconds(1));
+        QTest::qWait(1200);
+
+        ShellPaints paints(shell.ws());
+        AccountSession& session = shell.app->session();
+        Q_EMIT session.syncStateChanged();
+        Q_EMIT session.userChanged();
+        Q_EMIT session.planLabelChanged();
+        Q_EMIT session.streamConnectedChanged();
+        Q_EMIT shell.app->updater().stateChanged();
+        Q_EMIT shell.app->updater().showStatusToastChanged();
+        QTest::qWait(100);
+        QVERIFY2(paints.total() == 0, qPrintable(paints.painted()));
+
+        // An edit repaints the screen that shows it, not the pills, the sidebar or the header.
+        shell.ws().addHabit(QStringLiteral("Read"));
+        QTest::qWait(100);
+        QCOMPARE(shell.ws().data().habits.size(), size_t(1));
+        UpdatePill* pill = shell.main->header()->updatePill();
+        QAbstractButton* account = shell.main->sidebar()->findChild<AccountFooter*>()->accountButton();
+        for (QWidget* unchanged :
+            std::initializer_list<QWidget*> { pill, account, shell.main->sidebar(), shell.main->header() })
+            QVERIFY2(paints.byWidget.value(unchanged) == 0, qPrintable(paints.painted()));
+
+        // A check the user asked for shows its outcome on the update pill, which is painted.
+        QCOMPARE(pill->shown(), UpdatePill::Shown::none);
+        test::runVoid(shell.app->updater().checkForUpdates(true));
+        QTest::qWait(100);
+        QVERIFY(pill->shown() != UpdatePill::Shown::none);
+        QVERIFY(pill->isVisible());
+        QVERIFY2(paints.byWidget.value(pill) >= 1, qPrintable(paints.painted()));
     }
 
     // Minimised or hidden with a round running, the window paints nothing while the seconds pass;
