@@ -83,8 +83,17 @@ private Q_SLOTS:
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(child.waitForStarted(5000));
-            while (!child.canReadLine())
+            QByteArray output;
+            while (!output.contains('\n')) {
                 QVERIFY2(child.waitForReadyRead(10000), "the child did not start saving");
+                output += child.readAllStandardOutput();
+            }
+            // Every other kill waits for a save to return first, so that kills keep landing among
+            // later saves however slow a loaded machine makes the first one.
+            while (round % 2 == 1 && !output.contains("saved ")) {
+                QVERIFY2(child.waitForReadyRead(10000), "the child did not save");
+                output += child.readAllStandardOutput();
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(40000)));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished(10000));
@@ -92,7 +101,8 @@ private Q_SLOTS:
 
             // The last save the child saw return.
             qint64 returned = 0;
-            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            output += child.readAllStandardOutput();
+            for (const QByteArray& line : output.split('\n')) {
                 if (line.startsWith("saved "))
                     returned = line.mid(6).toLongLong();
             }
