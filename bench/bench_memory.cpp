@@ -234,7 +234,21 @@ int main(int argc, char** argv)
             return;
         }
         // The session boots when the window's content is first shown; its first pass ends with
-        // the sync loop started.
+        // the sync loop started. The first pass is timed too, against the service in its own
+        // process, as the app meets it.
+        auto firstPass = std::make_shared<QElapsedTimer>();
+        auto timed = std::make_shared<bool>(false);
+        QObject::connect(&app.session(), &AccountSession::syncStateChanged, &app, [&app, firstPass, timed] {
+            const SyncState& state = app.session().syncState();
+            if (state.isSyncing() && !firstPass->isValid())
+                firstPass->start();
+            else if (state.isSynced() && firstPass->isValid() && !std::exchange(*timed, true)) {
+                // The pass saves what it pulled as it ends, after telling that it synced.
+                QTimer::singleShot(0, &app, [firstPass] {
+                    QTextStream(stdout) << "first sync, saved " << firstPass->elapsed() << " ms\n";
+                });
+            }
+        });
         auto poll = std::make_shared<QTimer>();
         poll->setInterval(100);
         QObject::connect(poll.get(), &QTimer::timeout, &app, [&, poll] {
