@@ -32,8 +32,13 @@ namespace {
 constexpr qsizetype piece = 256 * 1024;
 }
 
-void sendInPieces(LargeJson reply, QHttpServerResponder&& responder)
+void send(Reply answer, QHttpServerResponder&& responder)
 {
+    if (QHttpServerResponse* response = std::get_if<QHttpServerResponse>(&answer)) {
+        response->write(std::move(responder));
+        return;
+    }
+    LargeJson& reply = std::get<LargeJson>(answer);
     QTcpSocket* socket = responder.socket();
     if (reply.text.size() <= piece || !socket) {
         QHttpServerResponse whole = replyText(reply.text);

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 #include <optional>
+#include <variant>
 
 // Small helpers every endpoint group shares: strict body reading, replies, cookies, ids.
 namespace kavori::service::http {
@@ -30,10 +31,13 @@ struct LargeJson {
     QByteArray text;
     QByteArray etag;
 };
-// Sends it a piece at a time, each as the connection has taken most of the one before. Written
-// whole, the TLS layer copies the body through buffers that grow by doubling, which costs more
-// than building it, and a slow reader makes the service hold it several times over.
-void sendInPieces(LargeJson reply, QHttpServerResponder&& responder);
+// A reply of either kind.
+using Reply = std::variant<QHttpServerResponse, LargeJson>;
+// Writes the reply. Large JSON goes out a piece at a time, each as the connection has taken most
+// of the one before: written whole, the TLS layer copies the body through buffers that grow by
+// doubling, which costs more than building it, and a slow reader makes the service hold it
+// several times over.
+void send(Reply reply, QHttpServerResponder&& responder);
 
 // The value of a request header, compared case-insensitively; empty when absent.
 QByteArray header(const QHttpServerRequest& request, QByteArrayView name);

@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUrlQuery>
-#include <variant>
 
 namespace kavori::service {
 
@@ -255,115 +254,103 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             return save(ctx, owner, body, caller.userId);
         });
 
-    // Written out by hand rather than through routeSignedIn: a page can run to tens of megabytes
-    // and goes out a piece at a time.
-    const auto notesOrPage
-        = [&ctx](const Caller& caller,
-              const QHttpServerRequest& request) -> std::variant<QHttpServerResponse, http::LargeJson> {
-        const QUrlQuery query = request.query();
-        if (query.hasQueryItem(QStringLiteral("id"))) {
-            const std::optional<StoredNote> note
-                = noteOf(ctx, caller.userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
-            if (!note || note->trashed)
-                return noSuchNotebook();
-            return http::reply(QJsonObject {
-                { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
-        }
-        bool ok = true;
-        const int page
-            = query.hasQueryItem(QStringLiteral("page")) ? query.queryItemValue(QStringLiteral("page")).toInt(&ok) : 1;
-        if (!ok || page < 1 || page > 100000)
-            return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
-        // The page's tag comes from its notebooks' ids and revisions (every save moves the
-        // revision) and whether more follow, read without the documents: a caller that holds
-        // the page already gets 304 without the documents being read at all.
-        const QString pageQuery = QStringLiteral(
-            "SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
-            "LIMIT ? OFFSET ?");
-        const auto tagOf = [&](QSqlQuery& rows, const auto& each) {
-            EntityTag tag;
-            tag.add(caller.userId).add(qint64(page));
-            int count = 0;
-            for (; count < notesPerPage && rows.next(); ++count) {
-                tag.add(rows.value(0).toString()).add(rows.value(1).toLongLong()).add(rows.value(2).toLongLong());
-                each(rows);
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) -> http::Reply {
+            const QUrlQuery query = request.query();
+            if (query.hasQueryItem(QStringLiteral("id"))) {
+                const std::optional<StoredNote> note
+                    = noteOf(ctx, caller.userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
+                if (!note || note->trashed)
+                    return noSuchNotebook();
+                return http::reply(QJsonObject {
+                    { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
             }
-            tag.add(qint64(count)).add(qint64(rows.next() ? 1 : 0));
-            return tag.result();
-        };
-        const auto bind =
-            [&](QSqlQuery& rows, const char* columns) {
+            bool ok = true;
+            const int page = query.hasQueryItem(QStringLiteral("page"))
+                ? query.queryItemValue(QStringLiteral("page")).toInt(&ok)
+                : 1;
+            if (!ok || page < 1 || page > 100000)
+                return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
+            // The page's tag comes from its notebooks' ids and revisions (every save moves the
+            // revision) and whether more follow, read without the documents: a caller that holds
+            // the page already gets 304 without the documents being read at all.
+            const QString pageQuery = QStringLiteral(
+                "SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
+                "LIMIT ? OFFSET ?");
+            const auto tagOf = [&](QSqlQuery& rows, const auto& each) {
+                EntityTag tag;
+                tag.add(caller.userId).add(qint64(page));
+                int count = 0;
+                for (; count < notesPerPage && rows.next(); ++count) {
+                    tag.add(rows.value(0).toString()).add(rows.value(1).toLongLong()).add(rows.value(2).toLongLong());
+                    each(rows);
+                }
+                tag.add(qint64(count)).add(qint64(rows.next() ? 1 : 0));
+                return tag.result();
+            };
+            const auto bind = [&](QSqlQuery& rows, const char* columns) {
                 return ctx.db().run(rows, pageQuery.arg(QLatin1String(columns)),
                     { caller.userId, notesPerPage + 1, (page - 1) * notesPerPage });
             };
-        if (!http::header(request, "if-none-match").isEmpty()) {
-            QSqlQuery meta;
-            if (bind(meta, "note_id, revision, updated_ms")) {
-                const QByteArray tag = tagOf(meta, [](QSqlQuery&) {});
-                if (EntityTag::matches(request, tag)) {
-                    QHttpServerResponse unchanged(Status::NotModified);
-                    unchanged.setHeader(QByteArrayLiteral("ETag"), tag);
-                    return unchanged;
+            if (!http::header(request, "if-none-match").isEmpty()) {
+                QSqlQuery meta;
+                if (bind(meta, "note_id, revision, updated_ms")) {
+                    const QByteArray tag = tagOf(meta, [](QSqlQuery&) {});
+                    if (EntityTag::matches(request, tag)) {
+                        QHttpServerResponse unchanged(Status::NotModified);
+                        unchanged.setHeader(QByteArrayLiteral("ETag"), tag);
+                        return unchanged;
+                    }
                 }
             }
-        }
-        // The documents go out as stored, without being written again: a page of heavy
-        // notebooks is tens of megabytes. One strict parse of each checks that it is an object
-        // and reads its title; one that is not an object goes out empty, as a parsed copy would.
-        struct Entry {
-            QByteArray document; // as stored, shared with the row's value
-            QByteArray rest; // the entry's other members, written out after it
-        };
-        std::vector<Entry> entries;
-        json::TextDocument parsed; // its buffers serve every document of the page
-        QSqlQuery q;
-        bind(q, "note_id, revision, updated_ms, user_id, updated_at, trashed, CAST(doc AS BLOB)");
-        const QByteArray tag = tagOf(q, [&](QSqlQuery& row) {
-            QByteArray document = row.value(6).toByteArray();
-            const bool isObject = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
-            const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
-            const StoredNote listed { row.value(3).toString(), row.value(0).toString(),
-                QJsonObject { { QStringLiteral("title"),
-                    title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title)
-                                                                                   : QString() } },
-                row.value(1).toLongLong(), row.value(4).toString(), row.value(5).toBool() };
-            entries.push_back({ isObject ? std::move(document) : QByteArrayLiteral("{}"),
-                QJsonDocument(wire(listed, false)).toJson(QJsonDocument::Compact) });
-        });
-        const bool more = int(entries.size()) == notesPerPage && q.isValid();
-        // The page is written into one buffer of its final size: each copy of tens of
-        // megabytes costs more than the rest of the reply.
-        const QByteArray head = "{\"hasMore\":" + QByteArray(more ? "true" : "false") + ",\"notes\":[";
-        const QByteArray tail = "],\"page\":" + QByteArray::number(page) + '}';
-        qsizetype size = head.size() + tail.size();
-        for (const Entry& e : entries)
-            size += e.document.size() + e.rest.size() + 16;
-        QByteArray body;
-        body.reserve(size);
-        body += head;
-        for (const Entry& e : entries) {
-            if (&e != entries.data())
+            // The documents go out as stored, without being written again: a page of heavy
+            // notebooks is tens of megabytes. One strict parse of each checks that it is an object
+            // and reads its title; one that is not an object goes out empty, as a parsed copy would.
+            struct Entry {
+                QByteArray document; // as stored, shared with the row's value
+                QByteArray rest; // the entry's other members, written out after it
+            };
+            std::vector<Entry> entries;
+            json::TextDocument parsed; // its buffers serve every document of the page
+            QSqlQuery q;
+            bind(q, "note_id, revision, updated_ms, user_id, updated_at, trashed, CAST(doc AS BLOB)");
+            const QByteArray tag = tagOf(q, [&](QSqlQuery& row) {
+                QByteArray document = row.value(6).toByteArray();
+                const bool isObject
+                    = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
+                const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
+                const StoredNote listed { row.value(3).toString(), row.value(0).toString(),
+                    QJsonObject { { QStringLiteral("title"),
+                        title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title)
+                                                                                       : QString() } },
+                    row.value(1).toLongLong(), row.value(4).toString(), row.value(5).toBool() };
+                entries.push_back({ isObject ? std::move(document) : QByteArrayLiteral("{}"),
+                    QJsonDocument(wire(listed, false)).toJson(QJsonDocument::Compact) });
+            });
+            const bool more = int(entries.size()) == notesPerPage && q.isValid();
+            // The page is written into one buffer of its final size: each copy of tens of
+            // megabytes costs more than the rest of the reply.
+            const QByteArray head = "{\"hasMore\":" + QByteArray(more ? "true" : "false") + ",\"notes\":[";
+            const QByteArray tail = "],\"page\":" + QByteArray::number(page) + '}';
+            qsizetype size = head.size() + tail.size();
+            for (const Entry& e : entries)
+                size += e.document.size() + e.rest.size() + 16;
+            QByteArray body;
+            body.reserve(size);
+            body += head;
+            for (const Entry& e : entries) {
+                if (&e != entries.data())
+                    body += ',';
+                // "document" sorts before every other key of the entry, so it leads, as in a
+                // parsed object's text.
+                body += "{\"document\":";
+                body += e.document;
                 body += ',';
-            // "document" sorts before every other key of the entry, so it leads, as in a
-            // parsed object's text.
-            body += "{\"document\":";
-            body += e.document;
-            body += ',';
-            body += QByteArrayView(e.rest).sliced(1);
-        }
-        body += tail;
-        entries.clear();
-        return http::LargeJson { std::move(body), tag };
-    };
-    server.route(QStringLiteral("/api/notes"), Method::Get,
-        [&ctx, notesOrPage](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const std::optional<Caller> caller = ctx.caller(request);
-            if (!caller)
-                return ctx.unauthorised().write(std::move(responder));
-            std::variant<QHttpServerResponse, http::LargeJson> reply = notesOrPage(*caller, request);
-            if (auto* page = std::get_if<http::LargeJson>(&reply))
-                return http::sendInPieces(std::move(*page), std::move(responder));
-            std::get<QHttpServerResponse>(reply).write(std::move(responder));
+                body += QByteArrayView(e.rest).sliced(1);
+            }
+            body += tail;
+            entries.clear();
+            return http::LargeJson { std::move(body), tag };
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/shared"), Method::Get,
