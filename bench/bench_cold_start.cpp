@@ -13,10 +13,9 @@
 //
 // Each run prints the milliseconds from entering main() to the first paint.
 #include "AppWindow.h"
-#include "BrowserWebAuth.h"
-#include "DeviceOwnerAuthenticator.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
+#include "ShellParts.h"
 #include "KavoriApplication.h"
 #include "MainWindowView.h"
 #include "account/AccountSession.h"
@@ -24,10 +23,8 @@
 #include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Json.h"
-#include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
-#include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -143,12 +140,6 @@ void watchRealStart()
     qApp->installEventFilter(&watch);
 }
 
-class NeverAuthenticates final : public DeviceOwnerAuthenticator {
-public:
-    QCoro::Task<bool> isAvailable() override { co_return false; }
-    QCoro::Task<AppLockAuthResult> evaluate(QString) override { co_return AppLockAuthResult::cancelled(); }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,10 +197,7 @@ int main(int argc, char** argv)
     } else if (mode == QLatin1String("app")) {
         QTemporaryDir dir;
         auto vault = std::make_shared<InMemorySessionVault>();
-        SavedSession saved;
-        saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
-            QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
-        (void)vault->write(json::encode(saved));
+        bench::saveReturningUser(*vault);
         KavoriAppParts parts;
         const qint64 beforeWorkspace = sinceMain.nsecsElapsed();
         parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
@@ -219,13 +207,7 @@ int main(int argc, char** argv)
         const qint64 afterApi = sinceMain.nsecsElapsed();
         parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
         const qint64 afterSession = sinceMain.nsecsElapsed();
-        parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
-        UpdaterOptions options;
-        options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
-        options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
-        parts.updater = std::make_unique<Updater>(options);
-        parts.authenticator = std::make_unique<NeverAuthenticates>();
-        parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
+        bench::completeShellParts(parts, dir);
         KavoriApp app(std::move(parts));
         const qint64 afterGraph = sinceMain.nsecsElapsed();
         AppWindow& window = app.window();

@@ -15,21 +15,16 @@
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
 #include "AppWindow.h"
-#include "BrowserWebAuth.h"
-#include "DeviceOwnerAuthenticator.h"
 #include "KavoriApp.h"
+#include "ShellParts.h"
 #include "AppNavigation.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudError.h"
 #include "cloud/InMemorySessionVault.h"
-#include "cloud/SavedSession.h"
 #include "kit/Heap.h"
-#include "kit/Json.h"
-#include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
-#include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -103,12 +98,6 @@ template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
     co_return co_await std::move(task);
 }
 
-class NeverAuthenticates final : public DeviceOwnerAuthenticator {
-public:
-    QCoro::Task<bool> isAvailable() override { co_return false; }
-    QCoro::Task<AppLockAuthResult> evaluate(QString) override { co_return AppLockAuthResult::cancelled(); }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -160,20 +149,11 @@ int main(int argc, char** argv)
         }
     } else {
         // A saved user opens the main window; nothing listens at the address.
-        SavedSession saved;
-        saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
-            QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
-        (void)vault->write(json::encode(saved));
+        bench::saveReturningUser(*vault);
         parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), &network, vault);
     }
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
-    parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
-    UpdaterOptions options;
-    options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
-    options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
-    parts.updater = std::make_unique<Updater>(options);
-    parts.authenticator = std::make_unique<NeverAuthenticates>();
-    parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
+    bench::completeShellParts(parts, dir);
     KavoriApp app(std::move(parts));
     AppWindow& window = app.window();
     window.show();

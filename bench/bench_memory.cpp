@@ -15,23 +15,19 @@
 // after the idle pass (online) and at the end of the window, and the peak (VmHWM) up to the load
 // and after it (the sync, online).
 #include "AppWindow.h"
-#include "BrowserWebAuth.h"
-#include "DeviceOwnerAuthenticator.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
+#include "ShellParts.h"
 #include "AppNavigation.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
 #include "cloud/InMemorySessionVault.h"
-#include "cloud/SavedSession.h"
 #include "kit/Heap.h"
 #include "kit/Json.h"
 #include "notes/CloudNotePayload.h"
-#include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
-#include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -76,12 +72,6 @@ template <class T> std::optional<T> run(QCoro::Task<T>&& task)
 {
     return QCoro::waitFor(optionally(std::move(task)));
 }
-
-class NeverAuthenticates final : public DeviceOwnerAuthenticator {
-public:
-    QCoro::Task<bool> isAvailable() override { co_return false; }
-    QCoro::Task<AppLockAuthResult> evaluate(QString) override { co_return AppLockAuthResult::cancelled(); }
-};
 
 std::optional<QList<QSslCertificate>> authorityFrom(const QString& path)
 {
@@ -189,20 +179,11 @@ int main(int argc, char** argv)
         }
     } else {
         // A saved user opens the main window; offline: nothing listens at the address.
-        SavedSession saved;
-        saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
-            QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
-        (void)vault->write(json::encode(saved));
+        bench::saveReturningUser(*vault);
         parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
     }
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
-    parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
-    UpdaterOptions options;
-    options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
-    options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
-    parts.updater = std::make_unique<Updater>(options);
-    parts.authenticator = std::make_unique<NeverAuthenticates>();
-    parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
+    bench::completeShellParts(parts, dir);
     KavoriApp app(std::move(parts));
     AppWindow& window = app.window();
     window.show();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "KavoriApp.h"
+
+class QTemporaryDir;
+
+namespace kavori {
+class SessionVault;
+}
+
+// What the shell benches start the app with, besides the workspace, the API client and the session.
+namespace kavori::bench {
+
+// Saves a returning user in the vault, so the shell opens on the main window.
+void saveReturningUser(SessionVault& vault);
+
+// The document library and pending updates in `dir`, an update feed nobody answers, no device
+// owner check and no browser.
+void completeShellParts(KavoriAppParts& parts, const QTemporaryDir& dir);
+
+} // namespace kavori::bench
