@@ -98,6 +98,7 @@ Updater::Updater(UpdaterOptions options, QObject* parent)
     , m_pendingUpdateRoot(options.pendingUpdateRoot)
     , m_clock(options.clock ? *options.clock : Clock::system())
     , m_platform(options.platform ? *options.platform : UpdatePlatform::system())
+    , m_installRefusalText(options.installRefusalText)
     , m_network(new QNetworkAccessManager(this))
 {
     if (m_pendingUpdateRoot.isEmpty())
@@ -497,12 +498,21 @@ std::optional<UpdateFailure> Updater::extractAppFromDMG(
 
 // --- install ---------------------------------------------------------------------------------
 
-std::optional<QString> Updater::validateInstallTarget(
-    const QString& bundlePath, const std::function<bool(const QString&)>& isWritable)
+bool Updater::isInstallFolder(const QString& path)
 {
-    const QString refusal = moveToApplicationsMessage();
+    return QFileInfo(QDir(path).filePath(installMarkerName())).isFile();
+}
+
+std::optional<QString> Updater::validateInstallTarget(const QString& bundlePath,
+    const std::function<bool(const QString&)>& isWritable,
+    const std::function<bool(const QString&)>& isInstallFolder)
+{
+    const QString refusal = installRefusalMessage();
     const QString path = QDir::cleanPath(bundlePath);
-    if (QFileInfo(path).suffix() != QLatin1String("app"))
+    // Only a folder made by the installer (or a release) is replaced whole: a build folder or a
+    // prefix shared with the package manager holds other things that would go with it.
+    const bool marked = isInstallFolder ? isInstallFolder(path) : Updater::isInstallFolder(path);
+    if (!marked)
         return refusal;
     if (path.startsWith(QLatin1String("/Volumes/")))
         return refusal;
@@ -513,6 +523,15 @@ std::optional<QString> Updater::validateInstallTarget(
     if (!isWritable(QFileInfo(path).path()))
         return refusal;
     return std::nullopt;
+}
+
+bool Updater::removeReplacedInstall(const QString& bundlePath)
+{
+    const QString path = QDir::cleanPath(bundlePath);
+    const QString replaced = path + QStringLiteral(".old");
+    if (!isInstallFolder(path) || !isInstallFolder(replaced) || QFileInfo(replaced).isSymLink())
+        return false;
+    return QDir(replaced).removeRecursively();
 }
 
 QString Updater::shellQuoted(const QString& text)
@@ -529,26 +548,46 @@ QString Updater::buildInstallScript(qint64 pid, const QString& targetPath, const
     const QString staged = shellQuoted(stagedPath);
     const QString stagedParent = shellQuoted(stagedParentPath);
     const QString backup = shellQuoted(backupPath);
+    // Copied beside the installed folder first, so the swap itself is two renames on one file system.
+    const QString fresh = shellQuoted(targetPath + QStringLiteral(".new"));
     // Started on its own, output discarded: the script's shell is already detached by nohup.
     const QString launch = QStringLiteral("nohup ") + shellQuoted(targetPath + QLatin1Char('/') + kBundleExecutable)
         + QStringLiteral(" >/dev/null 2>&1 &");
+    const QString poll = QStringLiteral("sleep ") + timing.pollSeconds;
     const QStringList lines = {
+        // Whether a child still runs: a child that ended stays listed (state Z) until reaped.
+        QStringLiteral("running() { [ -e \"/proc/$1\" ] && ! grep -qs ') [ZX] ' \"/proc/$1/stat\"; }"),
         QStringLiteral("PID=") + QString::number(pid),
         QStringLiteral("ELAPSED=0"),
         QStringLiteral("while kill -0 \"$PID\" 2>/dev/null; do"),
         QStringLiteral("    if [ \"$ELAPSED\" -ge %1 ]; then exit 1; fi").arg(timing.maxPolls),
-        QStringLiteral("    sleep ") + timing.pollSeconds,
+        QStringLiteral("    ") + poll,
         QStringLiteral("    ELAPSED=$((ELAPSED + 1))"),
         QStringLiteral("done"),
-        QStringLiteral("rm -rf ") + backup,
-        QStringLiteral("if mv ") + target + QLatin1Char(' ') + backup + QStringLiteral(" && cp -a ") + staged
-            + QLatin1Char(' ') + target + QStringLiteral("; then"),
-        QStringLiteral("    rm -rf ") + backup + QLatin1Char(' ') + staged,
+        QStringLiteral("rm -rf ") + fresh + QLatin1Char(' ') + backup,
+        QStringLiteral("if cp -a ") + staged + QLatin1Char(' ') + fresh + QStringLiteral(" && mv ") + target
+            + QLatin1Char(' ') + backup + QStringLiteral(" && mv ") + fresh + QLatin1Char(' ') + target
+            + QStringLiteral("; then"),
+        QStringLiteral("    rm -rf ") + staged,
         QStringLiteral("    rmdir ") + stagedParent + QStringLiteral(" 2>/dev/null || true"),
         QStringLiteral("    ") + launch,
-        QStringLiteral("else"),
-        QStringLiteral("    if [ -d ") + backup + QStringLiteral(" ]; then"),
+        QStringLiteral("    NEW=$!"),
+        // The new version removes the old folder once it has started; if it ends before that,
+        // the old version comes back.
+        QStringLiteral("    WAITED=0"),
+        QStringLiteral("    while [ -d ") + backup + QStringLiteral(" ] && running \"$NEW\" && [ \"$WAITED\" -lt %1 ]; do")
+                                                .arg(timing.startPolls),
+        QStringLiteral("        ") + poll,
+        QStringLiteral("        WAITED=$((WAITED + 1))"),
+        QStringLiteral("    done"),
+        QStringLiteral("    if [ -d ") + backup + QStringLiteral(" ] && ! running \"$NEW\"; then"),
         QStringLiteral("        rm -rf ") + target,
+        QStringLiteral("        mv ") + backup + QLatin1Char(' ') + target,
+        QStringLiteral("        ") + launch,
+        QStringLiteral("    fi"),
+        QStringLiteral("else"),
+        QStringLiteral("    rm -rf ") + fresh,
+        QStringLiteral("    if [ -d ") + backup + QStringLiteral(" ] && [ ! -e ") + target + QStringLiteral(" ]; then"),
         QStringLiteral("        mv ") + backup + QLatin1Char(' ') + target + QStringLiteral(" 2>/dev/null || true"),
         QStringLiteral("    fi"),
         QStringLiteral("    ") + launch,
@@ -581,7 +620,7 @@ bool Updater::installAndRelaunch()
     const QString targetPath = QDir::cleanPath(m_platform.runningBundlePath());
     if (const std::optional<QString> refusal
         = validateInstallTarget(targetPath, [this](const QString& path) { return m_platform.isWritable(path); })) {
-        failInstall(*refusal);
+        failInstall(m_installRefusalText.isEmpty() ? *refusal : m_installRefusalText);
         return false;
     }
     const QString script = buildInstallScript(m_platform.processId(), targetPath, stagedPath,

@@ -38,12 +38,17 @@ struct UpdaterOptions {
     QString pendingUpdateRoot;
     Clock* clock = nullptr; // the system clock when null
     UpdatePlatform* platform = nullptr; // this system's when null
+    // Shown when the running copy is not an install the updater may replace; the core's own
+    // wording (installRefusalMessage) when empty.
+    QString installRefusalText;
 };
 
-// The install script's wait for the application to quit: 150 polls of 0.2 s.
+// The install script's waits, in polls of pollSeconds: for the application to quit (150 polls
+// of 0.2 s), then for the new version to start and take the place of the old one (5 minutes).
 struct InstallScriptTiming {
     QString pollSeconds = QStringLiteral("0.2");
     int maxPolls = 150;
+    int startPolls = 1500;
 };
 
 // The self-updater: checks the release feed, downloads and verifies a newer release, stages it,
@@ -98,14 +103,27 @@ public:
     static QString imageFileName(const QString& version);
 
     // --- install ---
-    static QString moveToApplicationsMessage() { return QStringLiteral("Move Kavori to Applications to auto-update."); }
-    // No value when the application folder may be replaced, else the text telling the user why not.
-    static std::optional<QString> validateInstallTarget(
-        const QString& bundlePath, const std::function<bool(const QString&)>& isWritable);
+    // The file that marks a folder as an install the updater may replace (scripts/install.sh
+    // writes it; release archives carry it). A build folder or a system prefix has none.
+    static QString installMarkerName() { return QStringLiteral(".kavori-install"); }
+    static bool isInstallFolder(const QString& path);
+    static QString installRefusalMessage()
+    {
+        return QStringLiteral("Install Kavori with scripts/install.sh to update it automatically.");
+    }
+    // No value when the application folder may be replaced, else installRefusalMessage().
+    // isInstallFolder: whether a folder carries the marker; the file system's answer when empty.
+    static std::optional<QString> validateInstallTarget(const QString& bundlePath,
+        const std::function<bool(const QString&)>& isWritable,
+        const std::function<bool(const QString&)>& isInstallFolder = {});
     static QString buildInstallScript(qint64 pid, const QString& targetPath, const QString& stagedPath,
         const QString& stagedParentPath, const QString& backupPath, const kavori::InstallScriptTiming& timing = {});
     // The command that puts the script in the background, detached and silent.
     static QString installCommand(const QString& script);
+    // Called by a version that has started: the install script keeps the previous version
+    // beside the folder ("<folder>.old") until then, to bring it back if the new one cannot
+    // start. Removes it when both are installs; true when something was removed.
+    static bool removeReplacedInstall(const QString& bundlePath);
     static QString shellQuoted(const QString& text);
 
 Q_SIGNALS:
@@ -128,6 +146,7 @@ private:
     QString m_pendingUpdateRoot;
     Clock& m_clock;
     UpdatePlatform& m_platform;
+    QString m_installRefusalText;
     QNetworkAccessManager* m_network;
 
     UpdateState m_state;

@@ -21,6 +21,7 @@ class TestInstallScript : public QObject {
         QString stagingParent;
         QString staged;
         QString backup() const { return target + QStringLiteral(".old"); }
+        QString fresh() const { return target + QStringLiteral(".new"); }
         QString launched() const { return apps + QStringLiteral("/launched"); }
     };
 
@@ -28,7 +29,7 @@ class TestInstallScript : public QObject {
     {
         Layout l;
         l.apps = dir.filePath(QStringLiteral("Ana's Apps"));
-        l.target = l.apps + QStringLiteral("/Kavori.app");
+        l.target = l.apps + QStringLiteral("/kavori");
         l.stagingParent = dir.filePath(QStringLiteral("Pending Update/2.0.0"));
         l.staged = l.stagingParent + QStringLiteral("/Kavori.app");
         return l;
@@ -64,9 +65,29 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(l.target + QStringLiteral("/bin/kavori")).isExecutable());
         QCOMPARE(QFileInfo(l.target + QStringLiteral("/lib/libkavori.so.1")).symLinkTarget(),
             l.target + QStringLiteral("/lib/libkavori.so.1.2"));
-        QVERIFY(!QFileInfo::exists(l.backup()));
+        // The new version removed the old one as it started.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(l.backup()), 10000);
+        QVERIFY(QFileInfo::exists(l.target + QLatin1Char('/') + Updater::installMarkerName()));
+        QVERIFY(!QFileInfo::exists(l.fresh()));
         QVERIFY(!QFileInfo::exists(l.staged));
         QVERIFY(!QFileInfo::exists(l.stagingParent));
+    }
+
+    void bringsThePreviousVersionBackWhenTheNewOneCannotStart()
+    {
+        test::TempDir dir;
+        const Layout l = makeLayout(dir);
+        QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
+        QVERIFY(test::makeBundle(l.staged, QStringLiteral("broken")));
+        const QString script = Updater::buildInstallScript(endedProcessId(), l.target, l.staged, l.stagingParent,
+            l.backup(), { QStringLiteral("0.05"), 10, 200 });
+        LinuxUpdatePlatform platform;
+        QVERIFY(platform.runShell(Updater::installCommand(script)).succeeded);
+
+        QTRY_COMPARE_WITH_TIMEOUT(test::readAll(l.launched()), QByteArray("broken\nold\n"), 15000);
+        QCOMPARE(test::readAll(l.target + QStringLiteral("/share/kavori/version.txt")), QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(l.backup()));
+        QVERIFY(!QFileInfo::exists(l.fresh()));
     }
 
     void restoresThePreviousVersionWhenTheCopyFails()
@@ -75,7 +96,8 @@ private Q_SLOTS:
         const Layout l = makeLayout(dir);
         QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
         QVERIFY(QDir().mkpath(l.stagingParent));
-        // The staged application vanished, so the copy fails after the installed one was moved away.
+        // The staged application vanished, so the copy beside the installed one fails and the
+        // installed one is never moved.
         const QString script
             = Updater::buildInstallScript(endedProcessId(), l.target, l.staged, l.stagingParent, l.backup());
         LinuxUpdatePlatform platform;
@@ -85,6 +107,7 @@ private Q_SLOTS:
         QCOMPARE(test::readAll(l.target + QStringLiteral("/share/kavori/version.txt")), QByteArray("old"));
         QVERIFY(QFileInfo(l.target + QStringLiteral("/bin/kavori")).isExecutable());
         QVERIFY(!QFileInfo::exists(l.backup()));
+        QVERIFY(!QFileInfo::exists(l.fresh()));
     }
 
     void givesUpWhileTheApplicationStillRuns()
@@ -98,7 +121,7 @@ private Q_SLOTS:
         // This test process stands in for the application that never quits; the wait is shortened
         // from 150 polls of 0.2 s to 10 polls of 0.05 s.
         const QString script = Updater::buildInstallScript(QCoreApplication::applicationPid(), l.target, l.staged,
-            l.stagingParent, l.backup(), { QStringLiteral("0.05"), 10 });
+            l.stagingParent, l.backup(), { QStringLiteral("0.05"), 10, 10 });
         QProcess sh;
         QElapsedTimer elapsed;
         elapsed.start();

@@ -4,6 +4,7 @@
 #include "ReleaseFeed.h"
 #include "TempDir.h"
 #include "UpdateTestSupport.h"
+#include "platform/LinuxUpdatePlatform.h"
 #include "updater/Updater.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QJsonArray>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
@@ -25,6 +27,32 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kRunning = QStringLiteral("1.4.2");
+
+// This system's platform for an install in a temporary folder, run by another process.
+class InstallPlatform final : public UpdatePlatform {
+public:
+    InstallPlatform(QString bundle, qint64 pid)
+        : m_bundle(std::move(bundle))
+        , m_pid(pid)
+    {
+    }
+    StepResult attachImage(const QString& image, const QString& mountPoint) override
+    {
+        return m_linux.attachImage(image, mountPoint);
+    }
+    void detachImage(const QString& mountPoint) override { m_linux.detachImage(mountPoint); }
+    StepResult copyBundle(const QString& from, const QString& to) override { return m_linux.copyBundle(from, to); }
+    StepResult runShell(const QString& command) override { return m_linux.runShell(command); }
+    qint64 processId() const override { return m_pid; }
+    QString runningBundlePath() const override { return m_bundle; }
+    bool isWritable(const QString& path) const override { return m_linux.isWritable(path); }
+    std::optional<std::array<qint64, 3>> macOSVersion() const override { return std::nullopt; }
+
+private:
+    LinuxUpdatePlatform m_linux;
+    QString m_bundle;
+    qint64 m_pid;
+};
 
 // Waits for a check started without awaiting it, with the event loop running.
 bool settle(Updater& updater)
@@ -476,7 +504,8 @@ private Q_SLOTS:
                 { QStringLiteral("Faster sync"), QStringLiteral("A calmer timer") }, QUrl::fromLocalFile(staged)));
         QVERIFY(!updater.showStatusToast());
         QCOMPARE(leftovers(),
-            (QStringList { "2.0.0", "2.0.0/Kavori.app", "2.0.0/Kavori.app/bin", "2.0.0/Kavori.app/bin/kavori",
+            (QStringList { "2.0.0", "2.0.0/Kavori.app", "2.0.0/Kavori.app/.kavori-install", "2.0.0/Kavori.app/bin",
+                "2.0.0/Kavori.app/bin/kavori",
                 "2.0.0/Kavori.app/lib", "2.0.0/Kavori.app/lib/libkavori.so.1", "2.0.0/Kavori.app/lib/libkavori.so.1.2",
                 "2.0.0/Kavori.app/share", "2.0.0/Kavori.app/share/kavori",
                 "2.0.0/Kavori.app/share/kavori/version.txt" }));
@@ -579,14 +608,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("deleteStaged");
         QTest::addColumn<bool>("shellStarts");
         QTest::addColumn<QString>("message"); // empty: the script is started
-        QTest::newRow("started") << "Ana's Apps/Kavori.app" << false << true << "";
+        // Every folder named here carries the install marker except "Build/kavori".
+        const QString refused = QStringLiteral("Install Kavori with scripts/install.sh to update it automatically.");
+        QTest::newRow("started") << "Ana's Apps/kavori" << false << true << "";
         QTest::newRow("staged files gone")
-            << "Apps/Kavori.app" << true << true << "Update files are missing. Check again.";
-        QTest::newRow("not an app folder")
-            << "Apps/kavori" << false << true << "Move Kavori to Applications to auto-update.";
-        QTest::newRow("folder read-only")
-            << "ReadOnly/Kavori.app" << false << true << "Move Kavori to Applications to auto-update.";
-        QTest::newRow("shell fails") << "Apps/Kavori.app" << false << false << "Couldn’t start updater.";
+            << "Apps/kavori" << true << true << "Update files are missing. Check again.";
+        QTest::newRow("not an install") << "Build/kavori" << false << true << refused;
+        QTest::newRow("folder read-only") << "ReadOnly/kavori" << false << true << refused;
+        QTest::newRow("shell fails") << "Apps/kavori" << false << false << "Couldn’t start updater.";
     }
     void install()
     {
@@ -599,6 +628,9 @@ private Q_SLOTS:
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
         platform.bundlePath = m_dir->filePath(bundle);
+        QVERIFY(QDir().mkpath(platform.bundlePath));
+        if (!bundle.startsWith(QLatin1String("Build/")))
+            m_dir->write(bundle + QLatin1Char('/') + Updater::installMarkerName(), "Kavori\n");
         platform.readOnly = { m_dir->filePath(QStringLiteral("ReadOnly")) };
         platform.shellResult = shellStarts ? UpdatePlatform::StepResult::ok() : UpdatePlatform::StepResult::failedRun();
         auto updater = makeUpdater(clock, platform);
@@ -628,6 +660,86 @@ private Q_SLOTS:
         clock.advance(5s);
         QCOMPARE(updater->state(), UpdateState::idle());
         QVERIFY(!updater->installAndRelaunch());
+    }
+
+    // The whole road on a temporary install: the feed offers a newer release, the updater checks,
+    // downloads, verifies and stages it, the detached script swaps the install folder once the
+    // running copy has quit, and the new version starts. A bad checksum or a cut download
+    // leaves the install as it was, and the old version still starts.
+    void updatesATemporaryInstall_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("through the service's feed") << QString();
+        QTest::newRow("bad checksum") << QStringLiteral("checksum");
+        QTest::newRow("cut download") << QStringLiteral("cut");
+    }
+    void updatesATemporaryInstall()
+    {
+        QFETCH(QString, fault);
+        test::TempDir dir;
+        const QString install = dir.filePath(QStringLiteral("opt/kavori"));
+        QVERIFY(test::makeBundle(install, kRunning));
+        const QString launched = dir.filePath(QStringLiteral("opt/launched"));
+        // The running app: quits when the updater's caller quits it.
+        QProcess running;
+        running.start(QStringLiteral("sleep"), { QStringLiteral("60") });
+        QVERIFY(running.waitForStarted());
+        InstallPlatform platform(install, running.processId());
+
+        const QByteArray archive = releaseArchive(QStringLiteral("2.0.0"));
+        std::optional<QUrl> feed;
+        if (fault.isEmpty()) {
+            QFile::remove(releasesDir() + QStringLiteral("/Kavori-2.0.0.tar.gz"));
+            QVERIFY(!m_dir->write(QStringLiteral("releases/Kavori-2.0.0.tar.gz"), archive).isEmpty());
+            feed = url(QStringLiteral("/api/mac/latest"));
+        } else {
+            serveManifest(QStringLiteral("2.0.0"), archive);
+            if (fault == QLatin1String("checksum"))
+                m_archive[m_archive.size() / 2] = char(m_archive[m_archive.size() / 2] ^ 0x20);
+            m_truncate = fault == QLatin1String("cut");
+        }
+        test::FakeClock clock;
+        UpdaterOptions o;
+        o.currentVersion = kRunning;
+        o.feedURL = feed ? feed : std::optional<QUrl>(url(QStringLiteral("/test/feed")));
+        o.serviceOrigin = m_base;
+        o.caCertificates = QList<QSslCertificate> { m_ca->caCertificate() };
+        o.pendingUpdateRoot = root();
+        o.clock = &clock;
+        o.platform = &platform;
+        Updater updater(o);
+        updater.checkForUpdates(true);
+        QVERIFY(settle(updater));
+
+        if (!fault.isEmpty()) {
+            QCOMPARE(updater.state().kind, UpdateState::Kind::failed);
+            QVERIFY(!updater.installAndRelaunch());
+            running.kill();
+            running.waitForFinished();
+            // The install is as it was and starts the old version.
+            QCOMPARE(test::readAll(install + QStringLiteral("/share/kavori/version.txt")), kRunning.toUtf8());
+            QCOMPARE(QProcess::execute(install + QStringLiteral("/bin/kavori"), {}), 0);
+            QCOMPARE(test::readAll(launched), kRunning.toUtf8() + '\n');
+            QCOMPARE(QDir(dir.filePath(QStringLiteral("opt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                QStringList { QStringLiteral("kavori") });
+            return;
+        }
+        QVERIFY(updater.state().isReadyToRestart());
+        QVERIFY(updater.installAndRelaunch());
+        // The script waits for the app to quit before it touches anything.
+        QTest::qWait(500);
+        QCOMPARE(test::readAll(install + QStringLiteral("/share/kavori/version.txt")), kRunning.toUtf8());
+        running.kill();
+        running.waitForFinished();
+
+        QTRY_COMPARE_WITH_TIMEOUT(test::readAll(launched), QByteArray("2.0.0\n"), 15000);
+        QCOMPARE(test::readAll(install + QStringLiteral("/share/kavori/version.txt")), QByteArray("2.0.0"));
+        QVERIFY(Updater::isInstallFolder(install));
+        // The new version removed the old one as it started; nothing else is left.
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(dir.filePath(QStringLiteral("opt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList { QStringLiteral("kavori") }, 10000);
+        QCOMPARE(test::entriesUnder(root()), QStringList {});
+        QFile::remove(releasesDir() + QStringLiteral("/Kavori-2.0.0.tar.gz"));
     }
 
     void releaseFeedChoosesTheNewestArchive()

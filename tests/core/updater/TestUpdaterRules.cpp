@@ -1,7 +1,10 @@
+#include "TempDir.h"
 #include "kit/Json.h"
 #include "platform/LinuxUpdatePlatform.h"
 #include "updater/Updater.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace kavori;
@@ -297,42 +300,92 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("readOnly");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("applications") << "/opt/Apps/Kavori.app" << QStringList {} << true;
-        QTest::newRow("not an app folder") << "/opt/Apps/kavori" << QStringList {} << false;
+        // The folders that carry the install marker are listed in installTarget().
+        QTest::newRow("user install") << "/home/ana/.local/opt/kavori" << QStringList {} << true;
+        QTest::newRow("named like a bundle") << "/opt/Apps/Kavori.app" << QStringList {} << true;
+        QTest::newRow("build folder") << "/home/ana/src/kavori/build/src/app/shell/.." << QStringList {} << false;
+        QTest::newRow("system prefix") << "/usr" << QStringList {} << false;
+        QTest::newRow("dot segments resolved to an install")
+            << "/home/ana/.local/opt/x/../kavori" << QStringList { "/home/ana/.local/opt/x" } << true;
         QTest::newRow("volumes") << "/Volumes/Kavori/Kavori.app" << QStringList {} << false;
-        QTest::newRow("volumes after dot-dot") << "/opt/../Volumes/Kavori/Kavori.app" << QStringList {} << false;
         QTest::newRow("translocation") << "/private/var/folders/x/AppTranslocation/y/Kavori.app" << QStringList {}
                                        << false;
-        QTest::newRow("bundle read-only") << "/opt/Apps/Kavori.app" << QStringList { "/opt/Apps/Kavori.app" } << false;
-        QTest::newRow("folder read-only") << "/opt/Apps/Kavori.app" << QStringList { "/opt/Apps" } << false;
-        QTest::newRow("dot segments resolved")
-            << "/opt/Apps/./x/../Kavori.app" << QStringList { "/opt/Apps/x" } << true;
+        QTest::newRow("install read-only")
+            << "/home/ana/.local/opt/kavori" << QStringList { "/home/ana/.local/opt/kavori" } << false;
+        QTest::newRow("folder read-only")
+            << "/home/ana/.local/opt/kavori" << QStringList { "/home/ana/.local/opt" } << false;
     }
     void installTarget()
     {
         QFETCH(QString, path);
         QFETCH(QStringList, readOnly);
         QFETCH(bool, accepted);
-        const auto result
-            = Updater::validateInstallTarget(path, [&](const QString& p) { return !readOnly.contains(p); });
+        const QStringList installs { "/home/ana/.local/opt/kavori", "/opt/Apps/Kavori.app",
+            "/Volumes/Kavori/Kavori.app", "/private/var/folders/x/AppTranslocation/y/Kavori.app" };
+        const auto result = Updater::validateInstallTarget(
+            path, [&](const QString& p) { return !readOnly.contains(p); },
+            [&](const QString& p) { return installs.contains(p); });
         QCOMPARE(!result.has_value(), accepted);
         if (result)
-            QCOMPARE(*result, QStringLiteral("Move Kavori to Applications to auto-update."));
+            QCOMPARE(*result, QStringLiteral("Install Kavori with scripts/install.sh to update it automatically."));
+    }
+
+    void installMarkerOnDisk()
+    {
+        test::TempDir dir;
+        const QString install = dir.filePath(QStringLiteral("kavori"));
+        QVERIFY(QDir().mkpath(install));
+        const auto writable = [](const QString&) { return true; };
+        QVERIFY(Updater::validateInstallTarget(install, writable).has_value());
+        // A folder by the marker's name is no marker.
+        QVERIFY(QDir().mkpath(install + QLatin1Char('/') + Updater::installMarkerName()));
+        QVERIFY(Updater::validateInstallTarget(install, writable).has_value());
+        QVERIFY(QDir(install).rmdir(Updater::installMarkerName()));
+        dir.write(QStringLiteral("kavori/") + Updater::installMarkerName(), "Kavori\n");
+        QVERIFY(!Updater::validateInstallTarget(install, writable).has_value());
+    }
+
+    void replacedInstallIsRemovedOnlyBesideAnInstall_data()
+    {
+        QTest::addColumn<bool>("currentMarked");
+        QTest::addColumn<bool>("oldMarked");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("both installs") << true << true << true;
+        QTest::newRow("old folder is something else") << true << false << false;
+        QTest::newRow("running from elsewhere") << false << true << false;
+    }
+    void replacedInstallIsRemovedOnlyBesideAnInstall()
+    {
+        QFETCH(bool, currentMarked);
+        QFETCH(bool, oldMarked);
+        QFETCH(bool, removed);
+        test::TempDir dir;
+        const QString marker = Updater::installMarkerName();
+        dir.write(QStringLiteral("kavori/bin/kavori"), "new");
+        dir.write(QStringLiteral("kavori.old/bin/kavori"), "old");
+        if (currentMarked)
+            dir.write(QStringLiteral("kavori/") + marker, "");
+        if (oldMarked)
+            dir.write(QStringLiteral("kavori.old/") + marker, "");
+        QCOMPARE(Updater::removeReplacedInstall(dir.filePath(QStringLiteral("kavori"))), removed);
+        QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("kavori.old"))), !removed);
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("kavori/bin/kavori"))));
     }
 
     void scriptTextQuotesApostrophes()
     {
-        const QString target = QStringLiteral("/home/ana/Ana's Apps/Kavori.app");
+        const QString target = QStringLiteral("/home/ana/Ana's Apps/kavori");
         const QString script = Updater::buildInstallScript(4242, target,
             QStringLiteral("/home/ana/.local/share/Kavori/PendingUpdate/1.2.3/Kavori.app"),
             QStringLiteral("/home/ana/.local/share/Kavori/PendingUpdate/1.2.3"), target + QStringLiteral(".old"));
-        const QString t = QStringLiteral("'/home/ana/Ana'\\''s Apps/Kavori.app'");
-        const QString b = QStringLiteral("'/home/ana/Ana'\\''s Apps/Kavori.app.old'");
+        const QString t = QStringLiteral("'/home/ana/Ana'\\''s Apps/kavori'");
+        const QString b = QStringLiteral("'/home/ana/Ana'\\''s Apps/kavori.old'");
+        const QString n = QStringLiteral("'/home/ana/Ana'\\''s Apps/kavori.new'");
         const QString s = QStringLiteral("'/home/ana/.local/share/Kavori/PendingUpdate/1.2.3/Kavori.app'");
         const QString p = QStringLiteral("'/home/ana/.local/share/Kavori/PendingUpdate/1.2.3'");
-        const QString launch
-            = QStringLiteral("nohup '/home/ana/Ana'\\''s Apps/Kavori.app/bin/kavori' >/dev/null 2>&1 &");
+        const QString launch = QStringLiteral("nohup '/home/ana/Ana'\\''s Apps/kavori/bin/kavori' >/dev/null 2>&1 &");
         const QStringList expected = {
+            QStringLiteral("running() { [ -e \"/proc/$1\" ] && ! grep -qs ') [ZX] ' \"/proc/$1/stat\"; }"),
             QStringLiteral("PID=4242"),
             QStringLiteral("ELAPSED=0"),
             QStringLiteral("while kill -0 \"$PID\" 2>/dev/null; do"),
@@ -340,15 +393,26 @@ private Q_SLOTS:
             QStringLiteral("    sleep 0.2"),
             QStringLiteral("    ELAPSED=$((ELAPSED + 1))"),
             QStringLiteral("done"),
-            QStringLiteral("rm -rf ") + b,
-            QStringLiteral("if mv ") + t + QLatin1Char(' ') + b + QStringLiteral(" && cp -a ") + s + QLatin1Char(' ')
-                + t + QStringLiteral("; then"),
-            QStringLiteral("    rm -rf ") + b + QLatin1Char(' ') + s,
+            QStringLiteral("rm -rf ") + n + QLatin1Char(' ') + b,
+            QStringLiteral("if cp -a ") + s + QLatin1Char(' ') + n + QStringLiteral(" && mv ") + t + QLatin1Char(' ') + b
+                + QStringLiteral(" && mv ") + n + QLatin1Char(' ') + t + QStringLiteral("; then"),
+            QStringLiteral("    rm -rf ") + s,
             QStringLiteral("    rmdir ") + p + QStringLiteral(" 2>/dev/null || true"),
             QStringLiteral("    ") + launch,
-            QStringLiteral("else"),
-            QStringLiteral("    if [ -d ") + b + QStringLiteral(" ]; then"),
+            QStringLiteral("    NEW=$!"),
+            QStringLiteral("    WAITED=0"),
+            QStringLiteral("    while [ -d ") + b + QStringLiteral(" ] && running \"$NEW\" && [ \"$WAITED\" -lt 1500 ]; do"),
+            QStringLiteral("        sleep 0.2"),
+            QStringLiteral("        WAITED=$((WAITED + 1))"),
+            QStringLiteral("    done"),
+            QStringLiteral("    if [ -d ") + b + QStringLiteral(" ] && ! running \"$NEW\"; then"),
             QStringLiteral("        rm -rf ") + t,
+            QStringLiteral("        mv ") + b + QLatin1Char(' ') + t,
+            QStringLiteral("        ") + launch,
+            QStringLiteral("    fi"),
+            QStringLiteral("else"),
+            QStringLiteral("    rm -rf ") + n,
+            QStringLiteral("    if [ -d ") + b + QStringLiteral(" ] && [ ! -e ") + t + QStringLiteral(" ]; then"),
             QStringLiteral("        mv ") + b + QLatin1Char(' ') + t + QStringLiteral(" 2>/dev/null || true"),
             QStringLiteral("    fi"),
             QStringLiteral("    ") + launch,
@@ -361,7 +425,7 @@ private Q_SLOTS:
         const QString command = Updater::installCommand(script);
         QVERIFY(command.startsWith(QLatin1String("nohup /bin/sh -c '")));
         QVERIFY(command.endsWith(QLatin1String("' >/dev/null 2>&1 &")));
-        QVERIFY(command.contains(QLatin1String("'\\''/home/ana/Ana'\\''\\'\\'''\\''s Apps/Kavori.app'\\''")));
+        QVERIFY(command.contains(QLatin1String("'\\''/home/ana/Ana'\\''\\'\\'''\\''s Apps/kavori'\\''")));
     }
 
     void archiveMembers_data()

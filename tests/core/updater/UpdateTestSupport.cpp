@@ -24,8 +24,17 @@ bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
 
 bool makeBundle(const QString& path, const QString& label)
 {
-    const QByteArray program = "#!/bin/sh\necho " + label.toUtf8() + " > \"$(dirname \"$0\")/../../launched\"\n";
+    // Like the real program, a version that starts removes the one it replaced; "broken" ends
+    // before that.
+    QByteArray program = "#!/bin/sh\nhere=$(cd \"$(dirname \"$0\")/..\" && pwd)\n"
+                         "echo "
+        + label.toUtf8() + " >> \"$here/../launched\"\n";
+    if (label == QLatin1String("broken"))
+        program += "exit 1\n";
+    else
+        program += "[ -f \"$here.old/.kavori-install\" ] && rm -rf \"$here.old\"\nexit 0\n";
     return writeFile(path + QStringLiteral("/bin/kavori"), program, QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)
+        && writeFile(path + QStringLiteral("/.kavori-install"), "Kavori\n")
         && writeFile(path + QStringLiteral("/lib/libkavori.so.1.2"), "library " + label.toUtf8())
         && QFile::link(QStringLiteral("libkavori.so.1.2"), path + QStringLiteral("/lib/libkavori.so.1"))
         && writeFile(path + QStringLiteral("/share/kavori/version.txt"), label.toUtf8());

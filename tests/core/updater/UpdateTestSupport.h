@@ -6,9 +6,10 @@
 
 namespace kavori::test {
 
-// Builds a small application folder like the install tree: "bin/kavori" (a shell script that
-// writes label into "launched" beside the application folder when started), a library with its
-// version link, and a resource file.
+// Builds a small application folder like the install tree: the install marker, "bin/kavori" (a
+// shell script that appends label to "launched" beside the application folder when started and,
+// unless label is "broken", removes the install it replaced), a library with its version link,
+// and a resource file.
 bool makeBundle(const QString& path, const QString& label);
 
 // Packs the members (paths relative to folder) into a gzip-compressed tar archive with the tar

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds a release of Kavori and installs it for the current user as one self-contained folder
+# that updates itself, with its desktop entry, icon and kavori: link handler:
+#
+#   bash scripts/install.sh [--prefix FOLDER]     install, or replace an earlier install
+#   bash scripts/install.sh --uninstall [--prefix FOLDER]
+#
+# The folder (~/.local/opt/kavori unless --prefix or KAVORI_INSTALL_DIR names another) holds
+# bin/kavori, its share/ files and the marker .kavori-install by which the updater knows a folder
+# it may replace. Uninstalling removes the folder, the desktop entry, the icon and the link
+# handler; the workspace and the saved sign-in (~/.local/share/Kavori) stay.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+prefix=${KAVORI_INSTALL_DIR:-$HOME/.local/opt/kavori}
+uninstall=false
+while [ $# -gt 0 ]; do
+  case $1 in
+    --prefix) [ $# -ge 2 ] || { echo "--prefix needs a folder." >&2; exit 2; }; prefix=$2; shift 2 ;;
+    --uninstall) uninstall=true; shift ;;
+    *) echo "Usage: $0 [--prefix FOLDER] [--uninstall]" >&2; exit 2 ;;
+  esac
+done
+case $prefix in
+  /*) ;;
+  *) prefix="$PWD/$prefix" ;;
+esac
+prefix=${prefix%/}
+marker=.kavori-install
+
+# Only a folder this script made is ever removed or replaced.
+is_install() { [ -f "$1/$marker" ]; }
+
+if $uninstall; then
+  bash scripts/desktop-entry.sh unregister
+  if [ -e "$prefix" ]; then
+    if ! is_install "$prefix"; then
+      echo "$prefix is not a Kavori install (it has no $marker); it is left alone." >&2
+      exit 1
+    fi
+    rm -rf "$prefix" "$prefix.old" "$prefix.new"
+  fi
+  echo "Kavori is uninstalled from $prefix."
+  exit 0
+fi
+
+if [ -e "$prefix" ] && ! is_install "$prefix"; then
+  echo "$prefix exists and is not a Kavori install; choose another folder with --prefix." >&2
+  exit 1
+fi
+
+bash scripts/deps.sh
+build=${KAVORI_RELEASE_BUILD_DIR:-build-release}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DKAVORI_BUILD_TESTS=OFF -DKAVORI_BUILD_BENCH=OFF -DKAVORI_FUZZ=OFF
+cmake --build "$build" --parallel "$(nproc)" --target kavori
+
+# Staged beside the install, then put in place with renames: an earlier install is replaced whole
+# or not at all.
+mkdir -p "$(dirname "$prefix")"
+rm -rf "$prefix.new"
+cmake --install "$build" --prefix "$prefix.new" >/dev/null
+printf 'Kavori\n' >"$prefix.new/$marker"
+rm -rf "$prefix.old"
+if [ -e "$prefix" ]; then
+  mv "$prefix" "$prefix.old"
+fi
+mv "$prefix.new" "$prefix"
+rm -rf "$prefix.old"
+
+KAVORI_RESOURCES="$PWD/resources" bash scripts/desktop-entry.sh register "$prefix/bin/kavori"
+echo "Kavori is installed in $prefix. Start it from your applications menu or with $prefix/bin/kavori."
