@@ -172,7 +172,8 @@ void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
                 { http::digest(raw) })
             || !q.next())
             return missingShareReply();
-        return sharedNotebookReply(QJsonDocument::fromJson(q.value(0).toByteArray()).object());
+        return sharedNotebookReply(
+            QJsonDocument::fromJson(q.value(0).toByteArray()).object(), QString::fromLatin1(raw));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "SharedNotebookPage.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QString>
 
 namespace kavori::service {
@@ -27,6 +28,8 @@ QString document(const QString& title, const QString& body)
                          "margin:1em 0}h2{font-size:1.05em;margin:0 0 .5em}"
                          "p{white-space:pre-wrap;overflow-wrap:anywhere;margin:.4em 0}p.none,footer{color:#77706a}"
                          "footer{font-size:.85em;margin-top:2em}"
+                         "a.open{display:inline-block;background:#c8553d;color:#fff;text-decoration:none;"
+                         "padding:.55em 1.1em;border-radius:8px;font-weight:600}"
                          "@media (prefers-color-scheme:dark){body{background:#1f1e1c;color:#ece7df}"
                          "section{background:#2a2826;border-color:#45413c}p.none,footer{color:#a39c93}}"
                          "</style></head>\n<body>")
@@ -53,12 +56,18 @@ void paragraph(QString& out, const QString& text)
 
 } // namespace
 
-QByteArray sharedNotebookHtml(const QJsonObject& doc)
+QByteArray sharedNotebookHtml(const QJsonObject& doc, const QString& token)
 {
     QString title = doc.value(QStringLiteral("title")).toString().trimmed();
     if (title.isEmpty())
         title = QStringLiteral("Untitled notebook");
     QString body = QStringLiteral("<h1>") + escaped(title) + QStringLiteral("</h1>");
+    // Only a token of the link form goes into the address; it needs no escaping then.
+    static const QRegularExpression tokenForm(QStringLiteral("^[A-Za-z0-9_-]{16,200}$"));
+    if (tokenForm.match(token).hasMatch())
+        body += QStringLiteral("<p><a class=\"open\" href=\"kavori://invite/") + token
+            + QStringLiteral("\">Open in Kavori</a></p><p class=\"none\">Opens the notebook in the Kavori app, where it is "
+                             "added to the Shared shelf of the account you are signed in with.</p>");
     const QJsonArray pages = doc.value(QStringLiteral("pages")).toArray();
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const QJsonObject page = pages.at(i).toObject();
@@ -79,9 +88,9 @@ QByteArray sharedNotebookHtml(const QJsonObject& doc)
     return document(title, body).toUtf8();
 }
 
-QHttpServerResponse sharedNotebookReply(const QJsonObject& doc)
+QHttpServerResponse sharedNotebookReply(const QJsonObject& doc, const QString& token)
 {
-    return htmlReply(sharedNotebookHtml(doc), Status::Ok);
+    return htmlReply(sharedNotebookHtml(doc, token), Status::Ok);
 }
 
 QHttpServerResponse missingShareReply()

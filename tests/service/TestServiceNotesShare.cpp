@@ -312,6 +312,9 @@ private Q_SLOTS:
         QVERIFY(!html.contains(QStringLiteral("Olga")));
         QVERIFY(!html.contains(owner.id));
         QVERIFY(!html.contains(QStringLiteral("@example.com")));
+        // The page hands the same link to the app, which adds the notebook to the reader's account.
+        QVERIFY(html.contains(QStringLiteral("<a class=\"open\" href=\"kavori://invite/") + link.json["token"].toString()
+            + QStringLiteral("\">Open in Kavori</a>")));
     }
 
     void deadLinksAreNotFound()
