@@ -27,7 +27,7 @@ TaskReminderScheduler* reminderScheduler(Workspace& workspace)
     if (auto* existing = workspace.findChild<TaskReminderScheduler*>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
     auto* notifier = new FreedesktopTaskNotifier(&workspace);
-    return new TaskReminderScheduler(workspace, *notifier, &workspace);
+    return new TaskReminderScheduler(workspace, *notifier, TaskReminderScheduler::defaultLedgerPath(), &workspace);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // Task reminders while the application runs: each arrives once at its second, and is withdrawn
-// when cleared, replaced, or when its task is deleted or completed.
+// when cleared, replaced, or when its task is deleted or completed. One missed while the
+// application was not running arrives once, late, at the next start.
 #include "FreedesktopTaskNotifier.h"
 #include "TasksFixture.h"
 #include "TasksRules.h"
+#include "TempDir.h"
 
+#include <QLocale>
 #include <QTest>
 
 using namespace kavori;
@@ -97,6 +100,91 @@ private Q_SLOTS:
         f.clock.advance(300s);
         QCOMPARE(f.notifier.shown.size(), size_t(1));
         QCOMPARE(f.notifier.shown[0].body, QStringLiteral("future"));
+    }
+
+    // Restarts: a new scheduler over the same workspace and ledger, as the next start makes one.
+    void missedWhileClosedArrivesOnceAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("ledger"); // a start before this one left its ledger
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<int>("late"); // late reminders shown at this start
+        QTest::newRow("missed while closed") << true << false << 1;
+        QTest::newRow("first start with late reminders") << false << false << 0;
+        QTest::newRow("task completed") << true << true << 0;
+    }
+    void missedWhileClosedArrivesOnceAtTheNextStart()
+    {
+        QFETCH(bool, ledger);
+        QFETCH(bool, completed);
+        QFETCH(int, late);
+        TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("Kavori/task-reminders.json"));
+        TasksFixture f;
+        FocusTask task = makeTask(QStringLiteral("Hand in <lab> report"), std::nullopt, completed);
+        task.reminderAt = f.clock.now().addingSeconds(3600);
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
+        if (ledger) {
+            // The earlier run ended before the reminder was due.
+            TaskReminderScheduler earlier(*f.workspace, f.notifier, path);
+            earlier.rebuild();
+        }
+        f.clock.setWallClock(f.clock.now().addingSeconds(4 * 3600));
+
+        TaskReminderScheduler next(*f.workspace, f.notifier, path);
+        next.rebuild();
+        QCOMPARE(int(f.notifier.shown.size()), late);
+        if (late) {
+            QCOMPARE(f.notifier.shown[0].identifier, tasksRules::reminderIdentifier(task.id));
+            QCOMPARE(f.notifier.shown[0].title, QStringLiteral("Task reminder"));
+            const QString due = QLocale().toString(task.reminderAt->toDateTime().toLocalTime(), QLocale::ShortFormat);
+            QCOMPARE(f.notifier.shown[0].body,
+                task.title + QStringLiteral("\nLate: it was due ") + due + QStringLiteral(", while Kavori was closed."));
+        }
+        QVERIFY(next.pending().isEmpty());
+
+        // The start after that shows it no more.
+        TaskReminderScheduler again(*f.workspace, f.notifier, path);
+        again.rebuild();
+        QCOMPARE(int(f.notifier.shown.size()), late);
+    }
+
+    void aReminderShownWhileRunningIsNotRepeatedLate()
+    {
+        TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("task-reminders.json"));
+        TasksFixture f;
+        FocusTask shown = makeTask(QStringLiteral("shown"));
+        shown.reminderAt = f.clock.now().addingSeconds(600);
+        FocusTask missed = makeTask(QStringLiteral("missed"));
+        missed.reminderAt = f.clock.now().addingSeconds(7200);
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { shown, missed }; });
+        {
+            TaskReminderScheduler running(*f.workspace, f.notifier, path);
+            running.rebuild();
+            f.clock.advance(600s);
+            QCOMPARE(f.notifier.shown.size(), size_t(1));
+            f.clock.advance(600s);
+        } // quits an hour before the second reminder
+        f.clock.setWallClock(f.clock.now().addingSeconds(3 * 3600));
+        TaskReminderScheduler next(*f.workspace, f.notifier, path);
+        next.rebuild();
+        QCOMPARE(f.notifier.shown.size(), size_t(2));
+        QVERIFY(f.notifier.shown[1].body.startsWith(QStringLiteral("missed\nLate: ")));
+    }
+
+    void anUnreadableLedgerShowsNothingLate()
+    {
+        TempDir dir;
+        const QString path = dir.write(QStringLiteral("task-reminders.json"), "not json");
+        TasksFixture f;
+        FocusTask task = makeTask(QStringLiteral("Essay"));
+        task.reminderAt = f.clock.now().addingSeconds(-60);
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
+        TaskReminderScheduler next(*f.workspace, f.notifier, path);
+        next.rebuild();
+        QVERIFY(f.notifier.shown.empty());
+        // It is written anew, so a reminder missed from now on arrives late.
+        QVERIFY(TempDir::read(path).contains("handledUntil"));
     }
 };
 
