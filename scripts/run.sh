@@ -7,6 +7,9 @@ bash scripts/deps.sh
 build=${KAVORI_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
+# kavori: links (the Discord sign-in's return among them) reach this build from any browser.
+bash scripts/desktop-entry.sh register "$build/src/app/shell/kavori" \
+  || echo "Could not register Kavori with the desktop; kavori: links will not reach it." >&2
 
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 service_data="$data_home/kavori-service"

@@ -270,7 +270,7 @@ private Q_SLOTS:
             { "StartFocus", InstanceRequest::Kind::startFocus }, { "OpenToday", InstanceRequest::Kind::openToday },
             { "QuickAddTask", InstanceRequest::Kind::quickAddTask }
         };
-        const QStringList names { "Start Focus", "Open Today", "Quick Add Task" };
+        const QStringList names { "Start Kavori Focus", "Open Kavori Today", "Quick Add Kavori Task" };
         for (qsizetype i = 0; i < actions.size(); ++i) {
             const auto& action = entries.value(QStringLiteral("Desktop Action ") + actions[i].first);
             QCOMPARE(action.value("Name"), names[i]);

@@ -1,0 +1,315 @@
+// kavori: links from the desktop: the registration script writes the user's desktop entry and
+// link handler (in temporary XDG folders, never the real ones), and a Discord sign-in finishes
+// when the browser's redirect is opened with xdg-open, which starts the built program, which
+// hands the link to the running instance.
+#include "AccountSessionSignIn.h"
+#include "BrowserWebAuth.h"
+#include "FakeClock.h"
+#include "LocalInstanceChannel.h"
+#include "LocalService.h"
+#include "NotificationCenter.h"
+#include "SignInController.h"
+#include "TempDir.h"
+#include "UrlRouter.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "workspace/Workspace.h"
+
+#include <QCoroNetworkReply>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+template <class T> void drop(QCoro::Task<T>&&) { }
+
+const QString entryId = QStringLiteral("org.kavori.app.desktop");
+const QString scheme = QStringLiteral("x-scheme-handler/kavori");
+
+// The user's folders as the desktop sees them, all under one temporary folder.
+struct Desktop {
+    TempDir dir;
+    QString dataHome = dir.filePath(QStringLiteral("data"));
+    QString configHome = dir.filePath(QStringLiteral("config"));
+    QString runtime = dir.filePath(QStringLiteral("runtime"));
+
+    Desktop()
+    {
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // No desktop session here: xdg-open takes its generic path, the one that reads the
+        // user's handler list; it does so only when it believes there is a display.
+        for (const char* name : { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                 "BROWSER", "WAYLAND_DISPLAY" })
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":kavori-test"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
+    // Runs a program to its end; its exit code, or -1 when it did not end in time.
+    int run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000))
+            return -1;
+        if (output)
+            *output = process.readAll();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    int script(const QStringList& arguments, QByteArray* output = nullptr) const
+    {
+        return run(QStringLiteral("bash"), QStringList { QStringLiteral(KAVORI_DESKTOP_SCRIPT) } + arguments, output);
+    }
+
+    QString entryPath() const { return dataHome + QStringLiteral("/applications/") + entryId; }
+    QString mimeList() const { return configHome + QStringLiteral("/mimeapps.list"); }
+    QStringList execLines() const
+    {
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(TempDir::read(entryPath())).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Exec=")))
+                lines << line.mid(5);
+        }
+        return lines;
+    }
+    QString defaultHandler() const
+    {
+        QByteArray out;
+        if (run(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"), scheme }, &out) != 0)
+            return {};
+        return QString::fromUtf8(out).trimmed();
+    }
+};
+
+// A program file the script can point the entry at.
+QString makeProgram(const Desktop& desktop, const QString& folder)
+{
+    const QString path = desktop.dir.write(folder + QStringLiteral("/kavori"), QByteArrayLiteral("#!/bin/sh\n"));
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
+struct SignInParts {
+    std::unique_ptr<service::LocalService> service;
+    QList<QSslCertificate> authorities;
+    FakeClock clock;
+    QNetworkAccessManager network;
+    QNetworkAccessManager browser;
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<AccountSession> session;
+    std::unique_ptr<AccountSessionSignIn> backend;
+    std::unique_ptr<BrowserWebAuth> webAuth;
+    std::unique_ptr<SignInController> controller;
+    QList<QUrl> opened;
+
+    bool start(const QString& folder)
+    {
+        service = std::make_unique<service::LocalService>(service::LocalService::Options { folder, 0, {}, nullptr });
+        QString error;
+        if (!service->start(&error)) {
+            qWarning() << error;
+            return false;
+        }
+        QFile ca(service->caCertificatePath());
+        if (!ca.open(QIODevice::ReadOnly))
+            return false;
+        authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        browser.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { &clock, nullptr, authorities, QStringLiteral("1.0.0") });
+        ws = std::make_unique<Workspace>(std::nullopt, clock);
+        session = std::make_unique<AccountSession>(*api, *ws);
+        backend = std::make_unique<AccountSessionSignIn>(*session);
+        webAuth = std::make_unique<BrowserWebAuth>([this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+        controller = std::make_unique<SignInController>(*backend, *webAuth, clock);
+        controller->appear();
+        return !authorities.isEmpty();
+    }
+
+    // The browser: a page or a form post; the status and the Location it answers with.
+    std::pair<int, QByteArray> browse(const QUrl& url, std::optional<QUrlQuery> form = std::nullopt)
+    {
+        QNetworkRequest request(url);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(authorities);
+        request.setSslConfiguration(tls);
+        QNetworkReply* reply;
+        if (form) {
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+            reply = browser.post(request, form->toString(QUrl::FullyEncoded).toUtf8());
+        } else {
+            reply = browser.get(request);
+        }
+        QCoro::waitFor(qCoro(reply).waitForFinished());
+        const std::pair<int, QByteArray> answer { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            reply->rawHeader("Location") };
+        reply->deleteLater();
+        return answer;
+    }
+};
+
+} // namespace
+
+class TestDesktopLinks : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        useIsolatedStandardPaths();
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+            QSKIP("xdg-utils is not installed (scripts/deps.sh installs it).");
+    }
+
+    void registersTheProgramOnce_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("quotedFolder");
+        QTest::newRow("plain path") << QStringLiteral("build/bin") << QString();
+        // Exec quoting: double quotes around the path, \" \` \$ \\ inside, each backslash
+        // doubled again as the entry's string value, % written %%.
+        QTest::newRow("space") << QStringLiteral("my build") << QStringLiteral("\"%1/my build/kavori\"");
+        QTest::newRow("shell characters") << QStringLiteral("a$b`c\"d")
+                                          << QStringLiteral("\"%1/a\\\\$b\\\\`c\\\\\"d/kavori\"");
+        QTest::newRow("percent") << QStringLiteral("100% done") << QStringLiteral("\"%1/100%% done/kavori\"");
+    }
+    void registersTheProgramOnce()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, quotedFolder);
+        Desktop desktop;
+        // Another handler the user set stays untouched.
+        desktop.dir.write(QStringLiteral("config/mimeapps.list"),
+            QByteArrayLiteral("[Default Applications]\nx-scheme-handler/https=firefox.desktop\n"));
+        const QString program = makeProgram(desktop, folder);
+        QByteArray output;
+        QCOMPARE(desktop.script({ QStringLiteral("register"), program }, &output), 0);
+
+        const QString exec
+            = quotedFolder.isEmpty() ? program : quotedFolder.arg(desktop.dir.path());
+        QCOMPARE(desktop.execLines(),
+            QStringList({ exec + QStringLiteral(" %u"), exec + QStringLiteral(" --action start-focus"),
+                exec + QStringLiteral(" --action open-today"), exec + QStringLiteral(" --action quick-add") }));
+        QCOMPARE(desktop.defaultHandler(), entryId);
+        QVERIFY(QFile::exists(desktop.dataHome + QStringLiteral("/icons/hicolor/scalable/apps/org.kavori.app.svg")));
+        QVERIFY(QFile::exists(desktop.dataHome + QStringLiteral("/icons/hicolor/256x256/apps/org.kavori.app.png")));
+        const QByteArray list = TempDir::read(desktop.mimeList());
+        QVERIFY(list.contains("x-scheme-handler/https=firefox.desktop"));
+
+        // Again with the same program: nothing on disk is written anew.
+        const QDateTime entryTime = QFileInfo(desktop.entryPath()).lastModified();
+        const QDateTime listTime = QFileInfo(desktop.mimeList()).lastModified();
+        QTest::qWait(1100);
+        QCOMPARE(desktop.script({ QStringLiteral("register"), program }), 0);
+        QCOMPARE(QFileInfo(desktop.entryPath()).lastModified(), entryTime);
+        QCOMPARE(QFileInfo(desktop.mimeList()).lastModified(), listTime);
+        QCOMPARE(TempDir::read(desktop.mimeList()), list);
+        QCOMPARE(QString::fromUtf8(list).count(scheme), 1);
+
+        QCOMPARE(desktop.script({ QStringLiteral("unregister") }), 0);
+        QVERIFY(!QFile::exists(desktop.entryPath()));
+        QVERIFY(!QFile::exists(desktop.dataHome + QStringLiteral("/icons/hicolor/scalable/apps/org.kavori.app.svg")));
+        const QByteArray after = TempDir::read(desktop.mimeList());
+        QVERIFY(!after.contains("kavori"));
+        QVERIFY(after.contains("x-scheme-handler/https=firefox.desktop"));
+        QVERIFY(desktop.defaultHandler().isEmpty());
+    }
+
+    void refusesWhatIsNotAProgram_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("missing file") << QStringList { QStringLiteral("register"), QStringLiteral("/nonexistent/kavori") };
+        QTest::newRow("a folder") << QStringList { QStringLiteral("register"), QStringLiteral("/tmp") };
+        QTest::newRow("no program") << QStringList { QStringLiteral("register") };
+        QTest::newRow("unknown command") << QStringList { QStringLiteral("install"), QStringLiteral("/bin/sh") };
+    }
+    void refusesWhatIsNotAProgram()
+    {
+        QFETCH(QStringList, arguments);
+        Desktop desktop;
+        QVERIFY(desktop.script(arguments) != 0);
+        QVERIFY(!QFile::exists(desktop.entryPath()));
+        QVERIFY(!QFile::exists(desktop.mimeList()));
+    }
+
+    void discordSignInReturnsThroughXdgOpen()
+    {
+        Desktop desktop;
+        QCOMPARE(desktop.script({ QStringLiteral("register"), QStringLiteral(KAVORI_PROGRAM) }), 0);
+
+        SignInParts parts;
+        QVERIFY(parts.start(desktop.dir.filePath(QStringLiteral("service"))));
+        // The running app: its instance channel, the URL router and the sign-in screen's observer.
+        LocalInstanceChannel channel(desktop.runtime + QStringLiteral("/kavori-instance"));
+        QVERIFY(channel.listen());
+        NotificationCenter center;
+        UrlRouter router(ShellNavigation {}, center);
+        QList<QUrl> received;
+        QObject::connect(&channel, &InstanceChannel::requestReceived, &channel, [&](const InstanceRequest& request) {
+            received << request.url;
+            router.handleIncomingURL(request.url);
+        });
+        center.observe(notificationName::openURL, &channel, [&parts](const QVariantMap& info) {
+            drop(parts.controller->handleCallbackURL(info.value(QStringLiteral("url")).toUrl()));
+        });
+
+        drop(parts.controller->startDiscordSignIn());
+        QTRY_COMPARE_WITH_TIMEOUT(parts.opened.size(), 1, 10000);
+        QCOMPARE(parts.browse(parts.opened.last()).first, 200);
+        const QString id = QUrlQuery(parts.opened.last()).queryItemValue(QStringLiteral("id"));
+        const QUrl post = parts.service->baseUrl().resolved(QUrl(QStringLiteral("/api/discord/authorize")));
+        const QString email = QStringLiteral("dee@example.com");
+        QUrlQuery form { { QStringLiteral("id"), id }, { QStringLiteral("username"), QStringLiteral("dee_d") },
+            { QStringLiteral("email"), email } };
+        QCOMPARE(parts.browse(post, form).first, 200);
+        form.addQueryItem(QStringLiteral("code"), parts.service->lastEmailCode(email));
+        const auto [status, location] = parts.browse(post, form);
+        QCOMPARE(status, 302);
+        QVERIFY(location.startsWith("kavori://discord?"));
+
+        // The browser hands its redirect to the desktop; the started program forwards it.
+        QProcess open;
+        open.setProcessEnvironment(desktop.environment());
+        open.setProcessChannelMode(QProcess::ForwardedChannels);
+        open.start(QStringLiteral("xdg-open"), { QString::fromLatin1(location) });
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 20000);
+        QCOMPARE(received.first(), QUrl::fromEncoded(location));
+        QTRY_VERIFY_WITH_TIMEOUT(parts.session->user().has_value(), 10000);
+        QCOMPARE(parts.session->user()->email, std::optional(email));
+        QVERIFY(open.waitForFinished(20000));
+        QCOMPARE(open.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(TestDesktopLinks)
+#include "TestDesktopLinks.moc"
