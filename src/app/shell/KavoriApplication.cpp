@@ -5,8 +5,10 @@
 #include "InstanceRequest.h"
 #include "KavoriApp.h"
 #include "LocalInstanceChannel.h"
+#include "MainWindowView.h"
 #include "MenuBarExtra.h"
 #include "NotificationCenter.h"
+#include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
 #include "ShortcutsDBusService.h"
 #include "UpdateAlerts.h"
@@ -20,12 +22,17 @@
 #include "ui/ApplicationTheme.h"
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
+#include "ui/PlainText.h"
 #include "ui/PortalDesktopAppearance.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "platform/UpdatePlatform.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -56,6 +63,9 @@ int runKavoriApplication(int argc, char** argv)
     }
     QApplication application(argc, argv);
     QApplication::setWindowIcon(appIcon());
+    // This version has started: the updater kept the install it replaced until now, to bring it
+    // back if this one could not start.
+    Updater::removeReplacedInstall(UpdatePlatform::system().runningBundlePath());
 
     // A second start for the same user hands its request, with the desktop's permission to
     // raise a window, to the running app and ends.
@@ -86,6 +96,33 @@ int runKavoriApplication(int argc, char** argv)
         ShortcutHandler shortcuts(navigation, app.workspace(), center);
         ShortcutsDBusService shortcutsBus(center, [&app] { app.raiseMainWindow(); });
         shortcutsBus.registerOnSessionBus();
+        // A share link's "Open in Kavori" adds the notebook to this account's Shared shelf.
+        ShareInviteHandler::Inputs inviteInputs;
+        inviteInputs.isSignedIn = [&app] { return app.session().user().has_value(); };
+        inviteInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
+        inviteInputs.userId = [&app] { return app.session().user() ? app.session().user()->id : QString(); };
+        inviteInputs.accept = [&app](QString link) { return app.session().api().acceptShareLink(std::move(link)); };
+        inviteInputs.openShared = [&app](const SharedNotebookSummary& item) {
+            if (auto* main = qobject_cast<MainWindowView*>(app.window().contentWidget()))
+                main->openSharedNotebook(item);
+        };
+        inviteInputs.openOwn = [&app](const QString& id) {
+            if (auto* main = qobject_cast<MainWindowView*>(app.window().contentWidget()))
+                main->openNotebook(id, 0);
+        };
+        inviteInputs.showMessage = [&app](const QString& title, const QString& message) {
+            auto* box = new QMessageBox(&app.window());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setIcon(QMessageBox::Information);
+            box->setText(title);
+            box->setInformativeText(message);
+            box->addButton(QMessageBox::Ok);
+            plainText::makePlain(*box);
+            box->open();
+        };
+        ShareInviteHandler invites(inviteInputs);
+        center.observe(notificationName::openURL, &app,
+            [&invites](const QVariantMap& info) { invites.handle(info.value(QStringLiteral("url")).toUrl()); });
         QObject::connect(&channel, &InstanceChannel::requestReceived, &app,
             [&](const InstanceRequest& forwarded) { forwarded.deliver(navigation, router, center); });
 

@@ -22,6 +22,8 @@ QWidget* MainWindowView::buildNotesScreen()
         m_requestedNotebookPage = 0;
         return request;
     };
+    hooks.takeRequestedSharedNotebook
+        = [this] { return std::exchange(m_requestedSharedNotebook, std::nullopt); };
     auto* screen = new NotesView(
         m_workspace, m_documentLibrary, m_session, NotesCloudLink::forSession(m_session), std::move(hooks));
     connect(this, &MainWindowView::notebookRequested, screen, &NotesView::serveRequestedNotebook);

@@ -345,8 +345,18 @@ bool MainWindowView::accountMenuShown() const
 
 void MainWindowView::openNotebook(const QString& id, int page)
 {
+    m_requestedSharedNotebook.reset();
     m_requestedNotebookPage = page;
     m_requestedNotebookID = id;
+    m_navigation.setSelectedTab(Destination::notes);
+    Q_EMIT notebookRequested();
+}
+
+void MainWindowView::openSharedNotebook(const SharedNotebookSummary& item)
+{
+    m_requestedNotebookID.reset();
+    m_requestedNotebookPage = 0;
+    m_requestedSharedNotebook = item;
     m_navigation.setSelectedTab(Destination::notes);
     Q_EMIT notebookRequested();
 }

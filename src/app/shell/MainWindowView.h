@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Destination.h"
+#include "cloud/SharedNotebookSummary.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,6 +56,11 @@ public:
     // The screen for a destination; later screens are placeholders with their title.
     QWidget* buildScreen(Destination dest);
 
+    // Shows Notes and opens one of the user's notebooks, or a notebook shared with the user
+    // from the Shared shelf (a redeemed share link).
+    void openNotebook(const QString& id, int page);
+    void openSharedNotebook(const SharedNotebookSummary& item);
+
 Q_SIGNALS:
     // A notebook was asked for (requestedNotebookID) while the Notes screen may already show.
     void notebookRequested();
@@ -74,7 +80,6 @@ private:
     void syncOverlays();
     void restartForUpdate();
     void confirmUpdateDuringFocus();
-    void openNotebook(const QString& id, int page);
     void runningChanged();
     // The Tasks screen and the task reminders that outlive it (MainWindowTasks.cpp).
     QWidget* buildTasksScreen();
@@ -95,6 +100,7 @@ private:
     bool m_showHelpSheet = false;
     std::optional<QString> m_requestedNotebookID;
     int m_requestedNotebookPage = 0;
+    std::optional<SharedNotebookSummary> m_requestedSharedNotebook;
     bool m_pendingNewTaskFocus = false;
     bool m_confirmUpdateDuringFocus = false;
     bool m_painted = false;

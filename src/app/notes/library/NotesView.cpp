@@ -485,6 +485,17 @@ void NotesView::syncPopovers()
 
 void NotesView::serveRequestedNotebook()
 {
+    if (m_hooks.takeRequestedSharedNotebook) {
+        if (const std::optional<SharedShelfItem> shared = m_hooks.takeRequestedSharedNotebook()) {
+            // The shelf reloads, so the notebook just added is listed behind it.
+            if (m_state->shelfKind() == ShelfKind::shared)
+                m_state->loadSharedNotebooks();
+            else
+                m_state->setShelfKind(ShelfKind::shared);
+            m_state->openShared(*shared);
+            return;
+        }
+    }
     if (!m_hooks.takeRequestedNotebook)
         return;
     if (const auto request = m_hooks.takeRequestedNotebook())

@@ -40,6 +40,8 @@ struct NotesViewHooks {
     // The notebook (and page) the main window was asked to open, taken once: the main window
     // forgets it as it hands it over.
     std::function<std::optional<std::pair<QString, int>>()> takeRequestedNotebook;
+    // A notebook shared with the user to open from the Shared shelf, taken once the same way.
+    std::function<std::optional<SharedShelfItem>()> takeRequestedSharedNotebook;
     // The document import's file dialog; the desktop's own when unset.
     std::shared_ptr<DocumentFilePicker> picker;
     // A notebook tile's "Export PDF…"; the PDF export with its save dialog when unset.

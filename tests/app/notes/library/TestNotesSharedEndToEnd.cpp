@@ -1,8 +1,10 @@
 // Two accounts against the in-process local service: one shares a notebook to read, the other
-// finds it on the Notes screen's shared shelf, opens it from its owner, and cannot write it.
+// finds it on the Notes screen's shared shelf, opens it from its owner, and cannot write it; a
+// share link opened in the app adds the notebook to the shelf and opens it.
 #include "LocalService.h"
 #include "NotesView.h"
 #include "RunTask.h"
+#include "ShareInviteHandler.h"
 #include "SharedShelf.h"
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
@@ -128,6 +130,57 @@ private Q_SLOTS:
         runVoid(owner.session->notebooks().loadNotebook(made.id));
         const auto& ownerPages = owner.workspace->data().notebooks.front().pages;
         QCOMPARE(ownerPages.front().textBoxes.size(), size_t(1));
+    }
+
+    // A share link's "Open in Kavori" as the app handles it: the reader's account accepts the
+    // link, the Notes screen turns to the Shared shelf, which now lists the notebook, and opens it
+    // from its owner.
+    void aRedeemedLinkOpensFromTheSharedShelf()
+    {
+        Device owner;
+        Device reader;
+        QVERIFY(owner.signIn(*m_service, QStringLiteral("lena@example.com"), QStringLiteral("Lena Park")));
+        QVERIFY(reader.signIn(*m_service, QStringLiteral("tom@example.com"), QStringLiteral("Tom Reyes")));
+        const Notebook made = owner.workspace->createNotebook(QStringLiteral("Organic chemistry"), "olive", "ruled");
+        runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
+        const auto link = run(owner.api->createShareLink(made.id, QStringLiteral("read")));
+        QVERIFY(link.ok());
+
+        QTemporaryDir documents;
+        DocumentLibrary library(documents.path());
+        std::optional<SharedShelfItem> requested;
+        NotesViewHooks hooks;
+        hooks.takeRequestedSharedNotebook = [&requested] { return std::exchange(requested, std::nullopt); };
+        NotesView view(*reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session),
+            std::move(hooks));
+        view.resize(1000, 700);
+        view.show();
+        QCOMPARE(view.state().shelfKind(), ShelfKind::notebooks);
+
+        ShareInviteHandler::Inputs inputs;
+        inputs.isSignedIn = [] { return true; };
+        inputs.isWorkspaceAccessible = [] { return true; };
+        inputs.userId = [&reader] { return reader.userId; };
+        inputs.accept = [&reader](QString l) { return reader.api->acceptShareLink(std::move(l)); };
+        inputs.openShared = [&](const SharedNotebookSummary& item) {
+            requested = item;
+            view.serveRequestedNotebook();
+        };
+        QStringList messages;
+        inputs.showMessage = [&messages](const QString&, const QString& message) { messages << message; };
+        ShareInviteHandler handler(inputs);
+        QCoro::waitFor(handler.handle(QUrl(QStringLiteral("kavori://invite/") + link->section(u'/', -1))));
+        QCOMPARE(messages, QStringList());
+
+        QCOMPARE(view.state().shelfKind(), ShelfKind::shared);
+        QTRY_COMPARE_WITH_TIMEOUT(view.state().route(), NotesRoute::pageView, 10000);
+        const Notebook* opened = view.state().openNotebook();
+        QVERIFY(opened);
+        QCOMPARE(opened->id, made.id);
+        QCOMPARE(opened->ownerId, std::optional<QString>(owner.userId));
+        QTRY_COMPARE_WITH_TIMEOUT(view.sharedShelf()->model()->rowCount(), 1, 10000);
+        QCOMPARE(view.sharedShelf()->model()->card(0).title, QStringLiteral("Organic chemistry"));
+        QCOMPARE(view.sharedShelf()->model()->card(0).footer, QStringLiteral("Lena Park"));
     }
 
     void anotherAccountSeesNothingShared()
