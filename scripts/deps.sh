@@ -6,7 +6,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev qt6-websockets-dev
   qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev libqt6opengl6-dev
   qcoro-qt6-dev libbenchmark-dev libsimdjson-dev libarchive-dev
-  xvfb xauth fonts-inter dbus libpam0g-dev
+  xvfb xauth fonts-inter dbus libpam0g-dev xdg-utils desktop-file-utils
+  libsecret-1-dev gnome-keyring libsecret-tools
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   clang-14 libclang-rt-14-dev
 )

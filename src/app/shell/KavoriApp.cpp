@@ -2,6 +2,7 @@
 
 #include "AppWindow.h"
 #include "BrowserWebAuth.h"
+#include "KeychainSessionVault.h"
 #include "LinuxDeviceOwnerAuthenticator.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -11,6 +12,7 @@
 #include "focus/RoundCompletedHandler.h"
 #include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
+#include "ui/PlatformTexts.h"
 #include "updater/Updater.h"
 #include "workspace/ThemeMode.h"
 #include "workspace/Workspace.h"
@@ -28,10 +30,14 @@ KavoriAppParts KavoriAppParts::makeDefault()
     KavoriAppParts parts;
     // The window opens before the notebooks and the focus history are read (see AppWindow).
     parts.workspace = std::make_unique<Workspace>(Workspace::defaultStorageURL(), Workspace::Loading::heavyPartsLater);
-    parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr, std::make_shared<FileSessionVault>());
+    // The keyring when the desktop has one; a sign-in saved in the file moves there once.
+    parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr,
+        KeychainSessionVault::chooseDefault(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)));
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<DocumentLibrary>(DocumentLibrary::defaultDirectory());
-    parts.updater = std::make_unique<Updater>();
+    UpdaterOptions updates;
+    updates.installRefusalText = PlatformTexts::installToAutoUpdate();
+    parts.updater = std::make_unique<Updater>(updates);
     parts.authenticator = std::make_unique<LinuxDeviceOwnerAuthenticator>();
     parts.webAuth = std::make_unique<BrowserWebAuth>();
     return parts;

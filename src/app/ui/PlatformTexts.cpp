@@ -66,6 +66,11 @@ QString PlatformTexts::unlockKeyringToAccess()
     return tr("Unlock your computer’s keyring to access your Kavori account.");
 }
 
+QString PlatformTexts::installToAutoUpdate()
+{
+    return tr("Install Kavori with scripts/install.sh to update it automatically.");
+}
+
 QString PlatformTexts::thisDeviceBadge()
 {
     return tr("This computer");

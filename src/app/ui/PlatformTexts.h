@@ -35,6 +35,9 @@ public:
     static QString revokeAllSessionsMessage();
     static QString signOutSubtitle();
 
+    // The updater's refusal when the running copy is not an install it may replace.
+    static QString installToAutoUpdate();
+
     // The timer's shortcuts as the Focus screen, the header and the help pages mention them.
     static QString deskDisplayTooltip();
     static QString focusKeyHint();
