@@ -32,14 +32,12 @@ marker=.kavori-install
 is_install() { [ -f "$1/$marker" ]; }
 
 if $uninstall; then
-  bash scripts/desktop-entry.sh unregister
-  if [ -e "$prefix" ]; then
-    if ! is_install "$prefix"; then
-      echo "$prefix is not a Kavori install (it has no $marker); it is left alone." >&2
-      exit 1
-    fi
-    rm -rf "$prefix" "$prefix.old" "$prefix.new"
+  if [ -e "$prefix" ] && ! is_install "$prefix"; then
+    echo "$prefix is not a Kavori install (it has no $marker); it is left alone." >&2
+    exit 1
   fi
+  bash scripts/desktop-entry.sh unregister
+  rm -rf "$prefix" "$prefix.old" "$prefix.new"
   echo "Kavori is uninstalled from $prefix."
   exit 0
 fi
