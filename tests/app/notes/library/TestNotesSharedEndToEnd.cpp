@@ -178,6 +178,10 @@ private Q_SLOTS:
         QVERIFY(opened);
         QCOMPARE(opened->id, made.id);
         QCOMPARE(opened->ownerId, std::optional<QString>(owner.userId));
+        // Back from the notebook, the shelf lists it.
+        QTRY_COMPARE_WITH_TIMEOUT(view.state().sharedNotebooks().size(), size_t(1), 10000);
+        view.state().backToLibrary();
+        QCOMPARE(view.state().shelfKind(), ShelfKind::shared);
         QTRY_COMPARE_WITH_TIMEOUT(view.sharedShelf()->model()->rowCount(), 1, 10000);
         QCOMPARE(view.sharedShelf()->model()->card(0).title, QStringLiteral("Organic chemistry"));
         QCOMPARE(view.sharedShelf()->model()->card(0).footer, QStringLiteral("Lena Park"));
