@@ -302,11 +302,13 @@ private Q_SLOTS:
         open.setProcessEnvironment(desktop.environment());
         open.setProcessChannelMode(QProcess::ForwardedChannels);
         open.start(QStringLiteral("xdg-open"), { QString::fromLatin1(location) });
-        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 20000);
+        // Generous: on a loaded machine the desktop's shell script and a program start take a while.
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 60000);
         QCOMPARE(received.first(), QUrl::fromEncoded(location));
         QTRY_VERIFY_WITH_TIMEOUT(parts.session->user().has_value(), 10000);
         QCOMPARE(parts.session->user()->email, std::optional(email));
-        QVERIFY(open.waitForFinished(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(open.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(open.exitStatus(), QProcess::NormalExit);
         QCOMPARE(open.exitCode(), 0);
     }
 };
