@@ -106,9 +106,14 @@ int main(int argc, char** argv)
             if (links.size() == 1 && !chromium.isEmpty()) {
                 QProcess browser;
                 browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                // Its profile and caches stay in the temporary folder, out of the user's home.
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("browser")));
+                browser.setProcessEnvironment(env);
                 QStringList args { QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
                     QStringLiteral("--ignore-certificate-errors"), QStringLiteral("--hide-scrollbars"),
                     QStringLiteral("--window-size=900,640"),
+                    QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("browser/profile")),
                     QStringLiteral("--screenshot=") + folder + QStringLiteral("/invite-page-%1.png").arg(scheme),
                     *link };
                 if (mode == ThemeMode::dark)
