@@ -203,13 +203,18 @@ void BM_PdfOpenLongestStall(benchmark::State& state)
             reader = openReader(pdf);
             done = [&] { return reader->pdfView()->allTextRead(); };
         }
+        const qint64 openNs = clock.nsecsElapsed();
         tick(); // the open itself is a wait too
+        const qint64 longestInOpen = longest;
+        longest = 0;
         while (!done() && clock.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         tick();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        state.counters["longest_stall_ms"] = double(longest) / 1e6;
-        state.counters["stalls_over_50ms"] = over50;
+        state.counters["open_ms"] = double(openNs) / 1e6;
+        state.counters["open_stall_ms"] = double(longestInOpen) / 1e6;
+        state.counters["longest_stall_after_open_ms"] = double(longest) / 1e6;
+        state.counters["stalls_over_50ms_after_open"] = over50 - (longestInOpen > 50'000'000 ? 1 : 0);
     }
 }
 BENCHMARK(BM_PdfOpenLongestStall)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

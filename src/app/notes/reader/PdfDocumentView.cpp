@@ -350,9 +350,17 @@ void PdfDocumentView::prefetchNeighbours()
     QTimer::singleShot(0, this, [this] {
         m_prefetchQueued = false;
         const QList<QRectF>& pages = layout();
+        const qreal ratio = devicePixelRatioF();
+        // One page per idle turn: three renders in a row held the window up for a frame or more.
         for (const int page : { m_currentPage + 1, m_currentPage + 2, m_currentPage - 1 }) {
-            if (page >= 0 && page < pages.size())
-                pageImage(page, pages[page].size().toSize());
+            if (page < 0 || page >= pages.size())
+                continue;
+            const QSize size = pages[page].size().toSize();
+            if (const QImage* cached = m_pages.object(page); cached && cached->size() == size * ratio)
+                continue;
+            pageImage(page, size);
+            prefetchNeighbours();
+            return;
         }
     });
 }

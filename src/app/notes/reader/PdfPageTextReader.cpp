@@ -25,8 +25,9 @@ PdfPageTextReader::PdfPageTextReader(const QString& filePath, QObject* parent)
             // when it goes is dropped with it.
             QMetaObject::invokeMethod(
                 this, [this, page, text = std::move(text)] { Q_EMIT pageRead(page, text); }, Qt::QueuedConnection);
-            // Let the window's own calls into the engine in between pages.
-            QThread::yieldCurrentThread();
+            // The engine's lock is not fair: a short rest between pages lets the window's own
+            // calls (drawing a page) in, instead of waiting behind the whole document.
+            QThread::msleep(1);
         }
     });
     m_thread->setObjectName(QStringLiteral("pdf page text"));
