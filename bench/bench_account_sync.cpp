@@ -227,6 +227,77 @@ void BM_IdlePass(benchmark::State& state)
 }
 BENCHMARK(BM_IdlePass)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// A first sign-in on a device holding 500 notebooks the account has never seen (the heavy
+// workspace's 20 and 480 lighter ones): the first pass uploads every one. Counted: the workspace's
+// whole saves and the bytes written, beside the file's size (one whole save, the reference).
+void BM_FirstSignIn500Notebooks(benchmark::State& state)
+{
+    static QTemporaryDir serviceDir;
+    static service::LocalService service(service::LocalService::Options { serviceDir.filePath("service") });
+    static QString error;
+    static const bool started = service.start(&error);
+    if (!started) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    QFile ca(service.caCertificatePath());
+    ca.open(QIODevice::ReadOnly);
+    const QList<QSslCertificate> authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+    WorkspaceSnapshot snapshot = bench::heavyWorkspace();
+    for (Notebook& notebook : snapshot.notebooks) {
+        notebook.isCloudSynced = false;
+        notebook.revision = 0;
+    }
+    for (int i = int(snapshot.notebooks.size()); i < 500; ++i) {
+        Notebook light = snapshot.notebooks[size_t(i % 20)];
+        light.id = QStringLiteral("light-%1").arg(i);
+        light.pages.resize(1);
+        light.pages[0].strokes.resize(5);
+        snapshot.notebooks.push_back(std::move(light));
+    }
+    const QByteArray text = json::encode(snapshot).value_or(QByteArray());
+    static int user = 0;
+    int saves = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString email = QStringLiteral("first%1@example.com").arg(++user);
+        service.addPasswordUser(email, "correct horse battery", "First", false, &error);
+        CountingNetwork network;
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        CloudAPI api(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { nullptr, nullptr, authorities, "1.0.0" });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+        file.close();
+        Workspace ws(path, Clock::system());
+        CountingDevice counter;
+        saves = 0;
+        ws.setWriteDeviceForTesting([&](QIODevice& f) -> QIODevice* {
+            ++saves;
+            counter.target = &f;
+            return &counter;
+        });
+        AccountSession session(api, ws);
+        state.ResumeTiming();
+        const bool signedIn = run(session.signInWithPassword(email, "correct horse battery", {}));
+        state.PauseTiming();
+        std::size_t uploaded = 0;
+        for (const Notebook& n : ws.data().notebooks)
+            uploaded += n.isCloudSynced ? 1 : 0;
+        if (!signedIn || uploaded != 500)
+            state.SkipWithError("not every notebook went up");
+        state.counters["saves"] = saves;
+        state.counters["written_bytes"] = double(counter.written);
+        state.counters["file_bytes"] = double(text.size());
+        state.counters["requests"] = double(network.requests);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstSignIn500Notebooks)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv)

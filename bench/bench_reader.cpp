@@ -17,9 +17,11 @@
 #include <QPdfDocument>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 using namespace kavori;
@@ -156,6 +158,66 @@ void BM_PdfScrollPageToPage(benchmark::State& state)
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_PdfScrollPageToPage)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// The longest the window waits while a 300-page PDF opens and its pages' text is read for find:
+// the largest gap of a 1 ms probe timer on the main thread, until every page's text is in.
+// Arg 0: the reader as it is (the text is read on a thread of its own). Arg 1, the reference in the
+// same run: the same pages' text read on the main thread, four pages per idle turn, as the reader
+// used to. Also counts the probe's gaps over 50 ms.
+void BM_PdfOpenLongestStall(benchmark::State& state)
+{
+    const bool onMainThread = state.range(0) == 1;
+    const Document pdf = fixture().pdf;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        int over50 = 0;
+        QTimer probe;
+        probe.setInterval(1);
+        probe.setTimerType(Qt::PreciseTimer);
+        const auto tick = [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            if (now - last > 50'000'000)
+                ++over50;
+            last = now;
+        };
+        QObject::connect(&probe, &QTimer::timeout, tick);
+        probe.start();
+        std::unique_ptr<DocumentReaderView> reader;
+        QPdfDocument document;
+        std::unique_ptr<PdfTextFinder> finder;
+        int next = 0;
+        std::function<bool()> done;
+        if (onMainThread) {
+            document.load(fixture().library->fileURL(pdf));
+            finder = std::make_unique<PdfTextFinder>(&document);
+            QTimer* reading = new QTimer(&probe);
+            reading->setInterval(0);
+            QObject::connect(reading, &QTimer::timeout, [&] { next = finder->readAhead(next, 4); });
+            reading->start();
+            done = [&] { return next >= document.pageCount(); };
+        } else {
+            reader = openReader(pdf);
+            done = [&] { return reader->pdfView()->allTextRead(); };
+        }
+        const qint64 openNs = clock.nsecsElapsed();
+        tick(); // the open itself is a wait too
+        const qint64 longestInOpen = longest;
+        longest = 0;
+        while (!done() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        tick();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["open_ms"] = double(openNs) / 1e6;
+        state.counters["open_stall_ms"] = double(longestInOpen) / 1e6;
+        state.counters["longest_stall_after_open_ms"] = double(longest) / 1e6;
+        state.counters["stalls_over_50ms_after_open"] = over50 - (longestInOpen > 50'000'000 ? 1 : 0);
+    }
+}
+BENCHMARK(BM_PdfOpenLongestStall)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MarkdownOpenFirstPaint(benchmark::State& state)
 {

@@ -175,6 +175,29 @@ void BM_PersistFirst(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * heavyBytes().size());
 }
 
+// The first save of a run as the app starts: the file's head read at once, the rest read (and
+// compared with the snapshot's encoding) on a thread while the window comes up, one task ticked.
+void BM_PersistFirstAfterBackgroundLoad(benchmark::State& state)
+{
+    const QString path = folder().filePath(QStringLiteral("first-background.json"));
+    std::unique_ptr<Workspace> ws;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ws.reset();
+        QFile::remove(path);
+        QFile::copy(heavyFile(), path);
+        ws = std::make_unique<Workspace>(path, Workspace::Loading::heavyPartsLater);
+        bool loaded = false;
+        ws->finishLoadingInBackground([&] { loaded = true; });
+        while (!loaded)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        ws->editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
+        state.ResumeTiming();
+        ws->persist();
+    }
+    state.SetBytesProcessed(state.iterations() * heavyBytes().size());
+}
+
 // A snapshot that was neither read from the file nor saved before: everything is encoded.
 void BM_PersistNeverEncoded(benchmark::State& state)
 {
@@ -245,6 +268,7 @@ BENCHMARK(BM_Persist)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PersistAfterEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersistFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PersistFirstAfterBackgroundLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PersistNeverEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();

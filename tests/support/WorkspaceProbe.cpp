@@ -31,6 +31,7 @@ WorkspaceProbe::WorkspaceProbe(const WorkspaceSnapshot& initial, Instant start)
     w.onPreferencesChanged = [this] { events << QStringLiteral("prefs"); };
     for (const FocusTask& task : initial.tasks)
         name(task.id, task.title);
+    m_saves = countSaves(w);
     forget();
 }
 
@@ -48,6 +49,17 @@ void WorkspaceProbe::forget()
 {
     QFile::remove(m_path);
     events.clear();
+    *m_saves = 0;
+}
+
+std::shared_ptr<int> countSaves(Workspace& ws)
+{
+    auto saves = std::make_shared<int>(0);
+    ws.setWriteDeviceForTesting([saves](QIODevice& file) {
+        ++*saves;
+        return &file;
+    });
+    return saves;
 }
 
 QStringList WorkspaceProbe::queue() const

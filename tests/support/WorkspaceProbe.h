@@ -31,6 +31,8 @@ public:
     QStringList events;
     // The file was written since the last forget().
     bool fileWritten() const;
+    // Whole saves of the file since the last forget().
+    int saves() const { return *m_saves; }
     // The snapshot as it was last written to the file.
     std::optional<WorkspaceSnapshot> savedSnapshot() const;
     // Removes the file and clears the events, before the operation under test.
@@ -50,8 +52,13 @@ private:
     FakeClock m_clock;
     QString m_path;
     std::unique_ptr<Workspace> m_ws;
+    std::shared_ptr<int> m_saves;
     QMap<QUuid, QString> m_names;
 };
+
+// Counts the whole saves of ws's file from now on (each save opens its file once), for a
+// workspace a test did not make through WorkspaceProbe. Replaces any write device set before.
+std::shared_ptr<int> countSaves(Workspace& ws);
 
 // A plain open task due on the given day key.
 FocusTask makeTask(const QString& title, const std::optional<QString>& dueDate = std::nullopt,

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kavori {
 
 namespace {
@@ -26,6 +28,16 @@ std::vector<FocusTask> openTodayTasks(const Workspace& workspace)
             open.push_back(task);
     }
     return open;
+}
+
+// Whether any task is open and due today or earlier (or has no due day). Asked on every layout
+// and paint, so it scans the list in place instead of copying today's tasks.
+bool hasOpenTodayTask(const Workspace& workspace)
+{
+    const QString today = workspace.todayKey();
+    const std::vector<FocusTask>& tasks = workspace.data().tasks;
+    return std::any_of(tasks.begin(), tasks.end(),
+        [&](const FocusTask& task) { return !task.completed && (!task.dueDate || *task.dueDate <= today); });
 }
 
 QFont titleFont()
@@ -49,7 +61,7 @@ ActiveTaskPill::ActiveTaskPill(Workspace& workspace, QWidget* parent)
 
 bool ActiveTaskPill::isInteractive() const
 {
-    return !m_workspace.running() && !m_workspace.midSession() && !openTodayTasks(m_workspace).empty();
+    return !m_workspace.running() && !m_workspace.midSession() && hasOpenTodayTask(m_workspace);
 }
 
 QString ActiveTaskPill::title() const

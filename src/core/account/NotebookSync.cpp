@@ -318,7 +318,9 @@ void NotebookSync::applySavedNoteMetadata(const QJsonValue& reply, const QString
             notebook.updatedAt = *updatedAt;
         notebook.isCloudSynced = true;
     });
-    m_workspace.persist();
+    // Within a sync pass (a first sign-in uploads every local notebook) this is one save at the
+    // pass's end, not a whole file per upload; a quit before then only sends them again.
+    m_workspace.persistHeld();
 }
 
 QCoro::Task<void> NotebookSync::trashCloudNotebook(QString id, qint64 baseRevision, std::stop_token stop)

@@ -152,32 +152,45 @@ EncodedPiece encodePiece(const Workspace::Piece& piece)
 }
 
 // Calls visit with each run of the file's bytes in order: the head text between the pieces, and
-// each piece's encoding. The next few pieces are encoded on other threads while visit takes the
-// earlier ones, so only those few encodings are ever in memory. Stops when visit returns false.
+// each piece's encoding. A piece that already has its text (unchanged since the last save) is not
+// encoded again; the next few others are encoded on other threads while visit takes the earlier
+// ones, and each keeps its text. Stops when visit returns false; counts the pieces encoded.
 // The layout's values must not change until this returns.
 enum class Walk { done, stopped, notEncodable };
-template <class Visit> Walk forEachRun(const Workspace::Layout& layout, QString* error, Visit&& visit)
+template <class Visit>
+Walk forEachRun(Workspace::Layout& layout, QString* error, int* encodedCount, Visit&& visit)
 {
     constexpr size_t ahead = 3;
-    const std::vector<Workspace::Piece>& pieces = layout.pieces;
-    std::deque<std::future<EncodedPiece>> encoding; // waited for on every way out
+    std::vector<Workspace::Piece>& pieces = layout.pieces;
+    // Waited for on every way out; by piece index, in order.
+    std::deque<std::pair<size_t, std::future<EncodedPiece>>> encoding;
     size_t started = 0;
     const QByteArrayView head(layout.head);
     qsizetype at = 0;
-    for (const Workspace::Piece& piece : pieces) {
-        while (encoding.size() < ahead && started < pieces.size())
-            encoding.push_back(std::async(std::launch::async, encodePiece, std::cref(pieces[started++])));
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Workspace::Piece& piece = pieces[i];
+        while (encoding.size() < ahead && started < pieces.size()) {
+            const size_t next = started++;
+            if (pieces[next].encoded.isEmpty()) {
+                encoding.emplace_back(next, std::async(std::launch::async, encodePiece, std::cref(pieces[next])));
+                if (encodedCount)
+                    ++*encodedCount;
+            }
+        }
         if (!visit(head.sliced(at, piece.offset - at)))
             return Walk::stopped;
         at = piece.offset;
-        const EncodedPiece encoded = encoding.front().get();
-        encoding.pop_front();
-        if (encoded.error) {
-            if (error)
-                *error = *encoded.error;
-            return Walk::notEncodable;
+        if (!encoding.empty() && encoding.front().first == i) {
+            EncodedPiece encoded = encoding.front().second.get();
+            encoding.pop_front();
+            if (encoded.error) {
+                if (error)
+                    *error = *encoded.error;
+                return Walk::notEncodable;
+            }
+            piece.encoded = std::move(encoded.bytes);
         }
-        if (!visit(QByteArrayView(encoded.bytes)))
+        if (!visit(QByteArrayView(piece.encoded)))
             return Walk::stopped;
     }
     return visit(head.sliced(at)) ? Walk::done : Walk::stopped;
@@ -339,11 +352,12 @@ Workspace::FileRead Workspace::readFile(const QString& path, Loading loading)
         return read;
     }
     // Compared here with the file's text, a piece at a time: when the file holds exactly the
-    // snapshot's encoding, an unchanged snapshot is never written back. The text itself is let go.
+    // snapshot's encoding, an unchanged snapshot is never written back, and the first save
+    // encodes only what changed since. The file's text itself is let go.
     if (loading == Loading::inBackground) {
         if (std::optional<Layout> layout = layOut(*decoded, nullptr)) {
             qsizetype at = 0;
-            const Walk walk = forEachRun(*layout, nullptr, [&](QByteArrayView run) {
+            const Walk walk = forEachRun(*layout, nullptr, nullptr, [&](QByteArrayView run) {
                 const bool equal = at + run.size() <= bytes.size() && QByteArrayView(bytes).sliced(at, run.size()) == run;
                 at += run.size();
                 return equal;
@@ -586,6 +600,12 @@ Workspace::Stored Workspace::store(QString* error)
     }
     const Layout* saved = m_saved ? &m_saved->layout : nullptr;
     const std::vector<char> matched = matchedPieces(*layout, saved);
+    // Unchanged pieces take the text they were saved with (shared, not copied).
+    for (size_t i = 0; i < matched.size(); ++i) {
+        if (matched[i])
+            layout->pieces[i].encoded = saved->pieces[i].encoded;
+    }
+    m_encodedPieces = 0;
     const bool sameValues = saved && saved->head == layout->head && saved->pieces.size() == layout->pieces.size()
         && std::all_of(matched.begin(), matched.end(), [](char m) { return m != 0; })
         && std::equal(saved->pieces.begin(), saved->pieces.end(), layout->pieces.begin(),
@@ -684,7 +704,7 @@ Workspace::FileStamp Workspace::stampOf(const QString& path)
     return { qint64(st.st_size), quint64(st.st_ino), ns(st.st_mtim), ns(st.st_ctim) };
 }
 
-Workspace::Compared Workspace::fileHolds(const Layout& layout, QString* error) const
+Workspace::Compared Workspace::fileHolds(Layout& layout, QString* error)
 {
     QFile file(*m_storageURL);
     if (!file.open(QIODevice::ReadOnly))
@@ -692,7 +712,7 @@ Workspace::Compared Workspace::fileHolds(const Layout& layout, QString* error) c
     const qint64 size = file.size();
     qint64 at = 0;
     QByteArray chunk;
-    const Walk walk = forEachRun(layout, error, [&](QByteArrayView run) {
+    const Walk walk = forEachRun(layout, error, &m_encodedPieces, [&](QByteArrayView run) {
         if (at + run.size() > size)
             return false;
         constexpr qsizetype chunkSize = 1 << 20;
@@ -710,7 +730,7 @@ Workspace::Compared Workspace::fileHolds(const Layout& layout, QString* error) c
     return walk == Walk::done && file.atEnd() ? Compared::same : Compared::different;
 }
 
-Workspace::Stored Workspace::writeFile(const Layout& layout, QString* error)
+Workspace::Stored Workspace::writeFile(Layout& layout, QString* error)
 {
     AtomicFile file(*m_storageURL, AtomicFile::Access::ownerOnly);
     auto failed = [&] {
@@ -721,8 +741,9 @@ Workspace::Stored Workspace::writeFile(const Layout& layout, QString* error)
     if (!file.open())
         return failed();
     QIODevice* out = m_writeDevice ? m_writeDevice(*file.device()) : file.device();
-    // Each piece goes to the file as soon as it is encoded: the file's text is never whole in memory.
-    const Walk walk = forEachRun(layout, error, [&](QByteArrayView run) { return file.write(out, run); });
+    // Each piece goes to the file as soon as it is encoded.
+    const Walk walk
+        = forEachRun(layout, error, &m_encodedPieces, [&](QByteArrayView run) { return file.write(out, run); });
     if (walk == Walk::notEncodable)
         return Stored::notEncodable; // the temporary file is removed unused
     // Each write went to the disk's cache whole; commit syncs it, renames and syncs the folder.

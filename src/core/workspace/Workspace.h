@@ -204,16 +204,19 @@ public:
 
     using WriteDevice = std::function<QIODevice*(QIODevice& file)>;
     void setWriteDeviceForTesting(WriteDevice device) { m_writeDevice = std::move(device); }
+    // How many lists and notebooks the last save encoded; the unchanged ones reuse their text.
+    int encodedPiecesForTesting() const { return m_encodedPieces; }
 
     // One list or notebook of the file (see persist): the value it is encoded from, and a copy of
-    // it once the file holds its encoding. Only the copy is kept, never the encoded text: the text
-    // is made a piece at a time when the file is written or compared.
+    // it once the file holds its encoding, with that encoding. A later save whose piece equals the
+    // copy reuses the text instead of encoding it again: most saves change one list or notebook.
     struct PieceType;
     struct Piece {
         qsizetype offset = 0;              // where its encoding goes in the head text
         const void* value = nullptr;       // in the snapshot being saved; none once kept
         std::shared_ptr<const void> kept;  // the value the file holds
         const PieceType* type = nullptr;
+        QByteArray encoded;                // its encoding once made; empty until then
     };
     // The snapshot as the file's text: the small head text (every member but the lists and the
     // notebooks) with the places of the pieces.
@@ -461,8 +464,8 @@ private:
     Stored store(QString* error);
     // Whether the file holds exactly the layout's bytes, read and compared a piece at a time.
     enum class Compared { same, different, notEncodable };
-    Compared fileHolds(const Layout& layout, QString* error) const;
-    Stored writeFile(const Layout& layout, QString* error);
+    Compared fileHolds(Layout& layout, QString* error);
+    Stored writeFile(Layout& layout, QString* error);
     // Keeps the layout as what the file holds: each piece's value is copied, or taken over from
     // the previous save where equal (matched by position).
     void keepSaved(Layout layout, const std::vector<char>& matched);
@@ -501,6 +504,7 @@ private:
     bool m_persistOwed = false;
     std::optional<QString> m_saveError;
     WriteDevice m_writeDevice;
+    int m_encodedPieces = 0;
 
     // Only the file's head is in: finishLoading() still has to read the whole file.
     bool m_headOnly = false;

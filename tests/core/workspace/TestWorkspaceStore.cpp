@@ -665,6 +665,61 @@ private Q_SLOTS:
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
     }
 
+    // A save encodes only the lists and notebooks that changed; the rest are written from the
+    // text they were last saved or read with, and the file is still exactly the snapshot's encoding.
+    void unchangedPiecesAreNotEncodedAgain_data()
+    {
+        QTest::addColumn<QString>("loading");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("encodes");
+        QTest::newRow("one notebook edited") << "warm" << "notebook" << 1;
+        QTest::newRow("a task edited") << "warm" << "task" << 1;
+        QTest::newRow("a notebook and a task edited") << "warm" << "both" << 2;
+        QTest::newRow("nothing changed, file rewritten by another") << "warm" << "file" << 0;
+        QTest::newRow("first save after a background load") << "background" << "notebook" << 1;
+    }
+
+    void unchangedPiecesAreNotEncodedAgain()
+    {
+        QFETCH(QString, loading);
+        QFETCH(QString, change);
+        QFETCH(int, encodes);
+        FakeClock clock;
+        TempDir dir;
+        WorkspaceSnapshot s = fullSnapshot();
+        for (int n = 0; n < 6; ++n) {
+            Notebook copy = s.notebooks[0];
+            copy.id = QStringLiteral("copy-%1").arg(n);
+            s.notebooks.push_back(copy);
+        }
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+
+        std::unique_ptr<Workspace> ws;
+        if (loading == QLatin1String("warm")) {
+            ws = std::make_unique<Workspace>(path, clock);
+            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[1].title = QStringLiteral("First edit"); });
+            ws->persist();
+        } else {
+            ws = std::make_unique<Workspace>(path, Workspace::Loading::heavyPartsLater, clock);
+            bool loaded = false;
+            ws->finishLoadingInBackground([&] { loaded = true; });
+            QTRY_VERIFY(loaded);
+        }
+        if (change == QLatin1String("notebook") || change == QLatin1String("both"))
+            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[3].pages[0].typedText = QStringLiteral("New line"); });
+        if (change == QLatin1String("task") || change == QLatin1String("both"))
+            ws->editTasks([](std::vector<FocusTask>& tasks) { tasks[0].title = QStringLiteral("Renamed"); });
+        if (change == QLatin1String("file")) {
+            const QByteArray text = TempDir::read(path);
+            QVERIFY(QFile::remove(path));
+            dir.write(QStringLiteral("workspace.json"), text + "\n");
+        }
+        ws->persist();
+        QCOMPARE(ws->encodedPiecesForTesting(), encodes);
+        QCOMPARE(TempDir::read(path), encoded(ws->data()));
+        QCOMPARE(ws->saveError(), std::nullopt);
+    }
+
     void defaultFileHoldsOnlyTwoOptionalKeys()
     {
         const QJsonObject o = QJsonDocument::fromJson(encoded(defaultSnapshot())).object();

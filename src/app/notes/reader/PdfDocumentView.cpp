@@ -47,22 +47,54 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     m_currentPage = PdfViewCoordinator::openingPage(initialPage, m_document->pageCount());
     m_anchorPage = m_currentPage;
     reportLater(m_currentPage);
-    // Read the pages' text in small steps while the reader is idle, so the first find only scans.
-    auto* reader = new QTimer(this);
-    reader->setInterval(0);
-    connect(reader, &QTimer::timeout, this, [this, reader, next = 0]() mutable {
-        next = m_finder.readAhead(next, 4);
-        if (next >= pageCount())
-            reader->deleteLater();
-    });
-    reader->start();
+    // The pages' text is read on another thread, page by page, so the first find only scans and
+    // a long document never holds the window up; it stops when the view goes.
+    m_textReader = new PdfPageTextReader(filePath, this);
+    connect(m_textReader, &PdfPageTextReader::pageRead, this, &PdfDocumentView::takePageText);
 }
 
 PdfDocumentView::~PdfDocumentView()
 {
+    // Closing stops the text reading at the page under way.
+    delete m_textReader;
     // The document tells the view when it closes; let it go while the view is still whole.
     setDocument(nullptr);
     delete m_document;
+}
+
+std::shared_ptr<const std::atomic<int>> PdfDocumentView::textPagesTaken() const
+{
+    return m_textReader ? m_textReader->pagesTaken() : std::make_shared<const std::atomic<int>>(0);
+}
+
+bool PdfDocumentView::allTextRead() const
+{
+    return !hasDocument() || m_textPagesIn >= pageCount();
+}
+
+void PdfDocumentView::takePageText(int page, const QString& text)
+{
+    m_finder.setPageText(page, text);
+    m_textPagesIn = std::max(m_textPagesIn, page + 1);
+    const QString& query = m_coordinator.lastQuery();
+    if (query.isEmpty())
+        return;
+    // Pages come in order, so this page's matches go after every match found so far.
+    QList<PdfMatch> found = m_finder.findInKnownPages(query, page);
+    found.removeIf([page](const PdfMatch& m) { return m.page != page; });
+    if (found.isEmpty())
+        return;
+    m_matches.append(found);
+    m_coordinator.setMatchCount(m_matches.size());
+    if (m_selected < 0)
+        selectMatch(0); // the first match of a find that had none yet, as a find shows it at once
+    else
+        viewport()->update();
+    const qint64 count = m_matches.size();
+    QTimer::singleShot(0, this, [this, count] {
+        if (count == m_matches.size())
+            Q_EMIT searchUpdated(count, std::max(m_selected, 0));
+    });
 }
 
 bool PdfDocumentView::hasDocument() const
@@ -93,7 +125,7 @@ void PdfDocumentView::apply(const ReaderState& state)
 
     const auto step = m_coordinator.syncSearch(state.searchQuery, state.searchMatchIndex, state.searchStepToken,
         hasDocument(), [this](const QString& text) {
-            m_matches = m_finder.find(text);
+            m_matches = m_finder.findInKnownPages(text);
             m_bounds.clear();
             return qint64(m_matches.size());
         });
@@ -318,9 +350,17 @@ void PdfDocumentView::prefetchNeighbours()
     QTimer::singleShot(0, this, [this] {
         m_prefetchQueued = false;
         const QList<QRectF>& pages = layout();
+        const qreal ratio = devicePixelRatioF();
+        // One page per idle turn: three renders in a row held the window up for a frame or more.
         for (const int page : { m_currentPage + 1, m_currentPage + 2, m_currentPage - 1 }) {
-            if (page >= 0 && page < pages.size())
-                pageImage(page, pages[page].size().toSize());
+            if (page < 0 || page >= pages.size())
+                continue;
+            const QSize size = pages[page].size().toSize();
+            if (const QImage* cached = m_pages.object(page); cached && cached->size() == size * ratio)
+                continue;
+            pageImage(page, size);
+            prefetchNeighbours();
+            return;
         }
     });
 }

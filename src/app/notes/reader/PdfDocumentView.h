@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PdfPageTextReader.h"
 #include "PdfTextFinder.h"
 #include "PdfViewCoordinator.h"
 #include "ui/KavoriAccent.h"
@@ -39,6 +40,11 @@ public:
     int selectedMatch() const { return m_selected; }
     // Where a page is drawn now, in viewport coordinates.
     QRectF pageRect(int page) const;
+    // How many pages' text the background reading has taken so far (none without a document);
+    // it stops growing once the view is gone.
+    std::shared_ptr<const std::atomic<int>> textPagesTaken() const;
+    // Every page's text is in, so a find is complete.
+    bool allTextRead() const;
 
 Q_SIGNALS:
     void pageChanged(qint64 page, qint64 pageCount);
@@ -69,11 +75,15 @@ private:
     QImage pageImage(int page, QSize size);
     // Renders the pages next to the one in view while the application is idle.
     void prefetchNeighbours();
+    // A page's text arrived: the running find grows by that page's matches.
+    void takePageText(int page, const QString& text);
 
     QPdfDocument* m_document;
     KavoriAccent m_accent;
     PdfViewCoordinator m_coordinator;
     PdfTextFinder m_finder;
+    PdfPageTextReader* m_textReader = nullptr;
+    int m_textPagesIn = 0;
     QList<PdfMatch> m_matches;
     int m_selected = -1;
     int m_currentPage = 0;

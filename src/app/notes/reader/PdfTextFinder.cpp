@@ -12,13 +12,20 @@ PdfTextFinder::PdfTextFinder(QPdfDocument* document)
 {
 }
 
-const QString& PdfTextFinder::pageText(int page)
+bool PdfTextFinder::prepare()
 {
-    const int count = m_document ? m_document->pageCount() : 0;
+    if (!m_document || m_document->status() != QPdfDocument::Status::Ready)
+        return false;
+    const int count = m_document->pageCount();
     if (m_pageTexts.size() != count) {
         m_pageTexts = QStringList(count);
         m_read = QList<bool>(count, false);
     }
+    return true;
+}
+
+const QString& PdfTextFinder::pageText(int page)
+{
     if (!m_read[page]) {
         m_pageTexts[page] = m_document->getAllText(page).text();
         m_read[page] = true;
@@ -26,31 +33,54 @@ const QString& PdfTextFinder::pageText(int page)
     return m_pageTexts[page];
 }
 
+void PdfTextFinder::setPageText(int page, const QString& text)
+{
+    if (!prepare() || page < 0 || page >= m_pageTexts.size())
+        return;
+    m_pageTexts[page] = text;
+    m_read[page] = true;
+}
+
 int PdfTextFinder::readAhead(int from, int count)
 {
-    const int pages = m_document ? m_document->pageCount() : 0;
-    const int end = std::min(from + count, pages);
+    if (!prepare())
+        return from;
+    const int end = std::min(from + count, int(m_pageTexts.size()));
     for (int page = from; page < end; ++page)
         pageText(page);
     return end;
 }
 
+void PdfTextFinder::findOnPage(const QString& pageString, const QString& text, int page, QList<PdfMatch>& into)
+{
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = pageString.indexOf(text, from, Qt::CaseInsensitive);
+        if (at < 0)
+            break;
+        into.append({ page, int(at), int(text.size()) });
+        from = at + text.size();
+    }
+}
+
 QList<PdfMatch> PdfTextFinder::find(const QString& text)
 {
     QList<PdfMatch> matches;
-    if (!m_document || text.isEmpty() || m_document->status() != QPdfDocument::Status::Ready)
+    if (text.isEmpty() || !prepare())
         return matches;
-    const int count = m_document->pageCount();
-    for (int page = 0; page < count; ++page) {
-        const QString& pageString = pageText(page);
-        qsizetype from = 0;
-        while (true) {
-            const qsizetype at = pageString.indexOf(text, from, Qt::CaseInsensitive);
-            if (at < 0)
-                break;
-            matches.append({ page, int(at), int(text.size()) });
-            from = at + text.size();
-        }
+    for (int page = 0; page < m_pageTexts.size(); ++page)
+        findOnPage(pageText(page), text, page, matches);
+    return matches;
+}
+
+QList<PdfMatch> PdfTextFinder::findInKnownPages(const QString& text, int fromPage)
+{
+    QList<PdfMatch> matches;
+    if (text.isEmpty() || !prepare())
+        return matches;
+    for (int page = std::max(fromPage, 0); page < m_pageTexts.size(); ++page) {
+        if (m_read[page])
+            findOnPage(m_pageTexts[page], text, page, matches);
     }
     return matches;
 }

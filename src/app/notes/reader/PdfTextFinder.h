@@ -23,7 +23,13 @@ class PdfTextFinder {
 public:
     explicit PdfTextFinder(QPdfDocument* document);
 
+    // Every occurrence; pages whose text is not known yet are read here, on the caller's thread.
     QList<PdfMatch> find(const QString& text);
+    // The occurrences on the pages from `fromPage` on whose text is known; reads nothing, so a
+    // find while the pages are still being read elsewhere answers at once and grows later.
+    QList<PdfMatch> findInKnownPages(const QString& text, int fromPage = 0);
+    // A page's text read elsewhere (see PdfPageTextReader).
+    void setPageText(int page, const QString& text);
     // Reads the text of up to count pages from page `from` on; returns the page to go on from.
     int readAhead(int from, int count);
     // The outline of a match on its page, in page points.
@@ -31,6 +37,9 @@ public:
 
 private:
     const QString& pageText(int page);
+    // Sizes the lists to the document; false when there is nothing to search.
+    bool prepare();
+    static void findOnPage(const QString& pageString, const QString& text, int page, QList<PdfMatch>& into);
 
     QPdfDocument* m_document;
     QStringList m_pageTexts;

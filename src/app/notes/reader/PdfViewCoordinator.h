@@ -33,6 +33,8 @@ public:
         const std::function<qint64(const QString&)>& find);
 
     qint64 matchCount() const { return m_matchCount; }
+    // The find grew as more of the document's text came in; steps are clamped to the new count.
+    void setMatchCount(qint64 count) { m_matchCount = count; }
     const QString& lastQuery() const { return m_lastQuery; }
 
 private:

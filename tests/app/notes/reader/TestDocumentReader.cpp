@@ -183,6 +183,43 @@ private Q_SLOTS:
         QTRY_COMPARE(reader->state().currentPage, qint64(11));
     }
 
+    // A long PDF: a find typed at once answers from the pages read so far and grows to every
+    // match; closing the reader mid-read stops the reading of the rest.
+    void longPdfFindsProgressivelyAndClosingStopsTheReading()
+    {
+        constexpr int pageCount = 300;
+        const QString path = m_dir->filePath(QStringLiteral("Textbook.pdf"));
+        QVERIFY(test::writePdf(path, pageCount, [](int page) {
+            QStringList lines;
+            for (int i = 0; i < 28; ++i)
+                lines << QStringLiteral("Line %1 of the chapter, long enough to take a moment to read.").arg(i);
+            if (page % 10 == 0)
+                lines << QStringLiteral("Photosynthesis makes sugar.");
+            return lines;
+        }));
+        const Document document = *m_library->importFile(path);
+
+        auto reader = open(document);
+        QVERIFY(reader);
+        reader->findCapsule()->setText(QStringLiteral("photosynthesis"));
+        QTRY_VERIFY_WITH_TIMEOUT(reader->pdfView()->allTextRead(), 30000);
+        QTRY_COMPARE(reader->state().searchMatchCount, qint64(pageCount / 10));
+        QCOMPARE(reader->matchCounter()->text(), QStringLiteral("1 of 30"));
+        QCOMPARE(reader->pdfView()->selectedMatch(), 0);
+        QCOMPARE(reader->pdfView()->matches().last().page, pageCount - 1);
+        reader.reset();
+
+        reader = open(document);
+        QVERIFY(reader);
+        const std::shared_ptr<const std::atomic<int>> taken = reader->pdfView()->textPagesTaken();
+        QTRY_VERIFY(taken->load() > 0);
+        reader.reset();
+        const int atClose = taken->load();
+        QVERIFY2(atClose < pageCount, qPrintable(QString::number(atClose)));
+        QTest::qWait(200);
+        QCOMPARE(taken->load(), atClose);
+    }
+
     void aPdfThatDoesNotOpenShowsNothingAndIgnoresRequests()
     {
         Document missing;

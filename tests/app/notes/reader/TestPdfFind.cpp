@@ -1,9 +1,11 @@
 #include "PdfFixture.h"
+#include "reader/PdfPageTextReader.h"
 #include "reader/PdfTextFinder.h"
 #include "reader/PdfViewCoordinator.h"
 #include "TempDir.h"
 
 #include <QPdfDocument>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <limits>
@@ -75,6 +77,71 @@ private Q_SLOTS:
         broken.load(m_dir.write(QStringLiteral("broken.pdf"), "not a pdf"));
         PdfTextFinder finder(&broken);
         QVERIFY(finder.find(QStringLiteral("cell")).isEmpty());
+    }
+
+    // Pages whose text came from elsewhere are searched; the others are not read to answer.
+    void findInKnownPagesReadsNothing()
+    {
+        QPdfDocument document;
+        QCOMPARE(document.load(m_pdf), QPdfDocument::Error::None);
+        PdfTextFinder finder(&document);
+        QVERIFY(finder.findInKnownPages(QStringLiteral("cell")).isEmpty());
+        finder.setPageText(2, document.getAllText(2).text());
+        const QList<PdfMatch> third = finder.findInKnownPages(QStringLiteral("cell"));
+        QCOMPARE(third.size(), 3);
+        QVERIFY(std::all_of(third.begin(), third.end(), [](const PdfMatch& m) { return m.page == 2; }));
+        finder.setPageText(0, document.getAllText(0).text());
+        finder.setPageText(99, QStringLiteral("cell")); // beyond the document: ignored
+        QCOMPARE(finder.findInKnownPages(QStringLiteral("cell")), finder.find(QStringLiteral("cell")));
+        QCOMPARE(finder.findInKnownPages(QStringLiteral("cell"), 1).size(), 3);
+    }
+
+    void textReaderHandsOverEveryPageInOrder_data()
+    {
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("document") << false;
+        QTest::newRow("not a pdf") << true;
+    }
+    void textReaderHandsOverEveryPageInOrder()
+    {
+        QFETCH(bool, broken);
+        const QString path = broken ? m_dir.write(QStringLiteral("broken.pdf"), "not a pdf") : m_pdf;
+        PdfPageTextReader reader(path);
+        QList<int> pages;
+        QStringList texts;
+        connect(&reader, &PdfPageTextReader::pageRead, this, [&](int page, const QString& text) {
+            pages << page;
+            texts << text;
+        });
+        QSignalSpy finished(&reader, &PdfPageTextReader::finished);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(reader.isFinished());
+        QCOMPARE(pages, broken ? QList<int>() : QList<int>({ 0, 1, 2, 3 }));
+        if (!broken)
+            QVERIFY(texts[0].contains(QStringLiteral("CELL is the unit")));
+        QCOMPARE(reader.pagesTaken()->load(), pages.size());
+    }
+
+    // A reader that goes mid-document stops at the page under way.
+    void destroyingTheTextReaderStopsIt()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
+        constexpr int pageCount = 300;
+        QVERIFY(test::writePdf(path, pageCount, [](int) {
+            QStringList lines;
+            for (int i = 0; i < 28; ++i)
+                lines << QStringLiteral("Line %1 of a page long enough to take a moment to read.").arg(i);
+            return lines;
+        }));
+        auto reader = std::make_unique<PdfPageTextReader>(path);
+        QSignalSpy first(reader.get(), &PdfPageTextReader::pageRead);
+        QVERIFY(first.wait(10000));
+        const std::shared_ptr<const std::atomic<int>> taken = reader->pagesTaken();
+        reader.reset();
+        const int atClose = taken->load();
+        QVERIFY2(atClose < pageCount, qPrintable(QString::number(atClose)));
+        QTest::qWait(200);
+        QCOMPARE(taken->load(), atClose);
     }
 
     void openingPage_data()

@@ -1,0 +1,107 @@
+// A first sign-in on a device that already holds notebooks: every notebook goes up, and the
+// workspace file is written whole at most twice however many there are, not once per upload.
+#include "ConvergenceHarness.h"
+#include "WorkspaceProbe.h"
+
+#include <QDir>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+Notebook localNotebook(int n)
+{
+    Notebook notebook;
+    notebook.id = QStringLiteral("local-%1").arg(n);
+    notebook.title = QStringLiteral("Notebook %1").arg(n);
+    notebook.cover = QStringLiteral("olive");
+    notebook.updatedAt = Instant { 757382400.0 };
+    NotePage page = NotePage::defaultPage();
+    page.typedText = QStringLiteral("Lecture notes %1").arg(n);
+    notebook.pages.push_back(page);
+    return notebook;
+}
+
+// A device folder whose workspace file holds count notebooks that never reached the service.
+QString deviceWithNotebooks(Fleet& fleet, int count)
+{
+    const QString folder = fleet.dir.filePath(QStringLiteral("new-device"));
+    QDir().mkpath(folder);
+    Workspace seed(folder + QStringLiteral("/workspace.json"), fleet.clock);
+    seed.editData([&](WorkspaceSnapshot& data) {
+        for (int n = 0; n < count; ++n)
+            data.notebooks.push_back(localNotebook(n));
+    });
+    seed.persist();
+    return folder;
+}
+
+} // namespace
+
+class TestFirstSignIn : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { WorkspaceProbe::pinTimeZoneToUtc(); }
+
+    void notebooksGoUpWithAtMostTwoSaves_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one notebook") << 1;
+        QTest::newRow("twenty notebooks") << 20;
+        QTest::newRow("sixty notebooks") << 60;
+    }
+
+    void notebooksGoUpWithAtMostTwoSaves()
+    {
+        QFETCH(int, count);
+        Fleet fleet;
+        QVERIFY(fleet.start(0));
+        SyncDevice device(
+            *fleet.service, fleet.authorities, deviceWithNotebooks(fleet, count), fleet.clock, 7);
+        QCOMPARE(device.ws->data().notebooks.size(), size_t(count));
+        const std::shared_ptr<int> saves = countSaves(*device.ws);
+
+        QVERIFY(device.signIn(Fleet::email(), Fleet::password()));
+        QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 30000));
+
+        QVERIFY2(*saves <= 2, qPrintable(QStringLiteral("%1 saves").arg(*saves)));
+        QVERIFY(*saves >= 1);
+        // Every notebook reached the service, and the file says so: a restart sends none again.
+        device.restart();
+        QCOMPARE(device.ws->data().notebooks.size(), size_t(count));
+        for (const Notebook& n : device.ws->data().notebooks) {
+            QVERIFY2(n.isCloudSynced, qPrintable(n.id));
+            QVERIFY(n.revision >= 1);
+            const CloudResult<QJsonValue> copy
+                = run(fleet.reader->api->json(QStringLiteral("/api/notes?id=") + n.id + QStringLiteral("&meta=1"), "GET"));
+            QVERIFY2(copy, qPrintable(n.id));
+        }
+    }
+
+    // Outside a sync pass nothing holds saves back: an upload's new revision is in the file at once.
+    void anUploadOutsideAPassSavesAtOnce()
+    {
+        Fleet fleet;
+        QVERIFY(fleet.start(1));
+        SyncDevice& device = fleet[0];
+        QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 30000));
+        device.ws->editData([](WorkspaceSnapshot& data) { data.notebooks.push_back(localNotebook(1)); });
+        device.ws->persist();
+        const std::shared_ptr<int> saves = countSaves(*device.ws);
+
+        // As a notebook edit asks the session for its upload.
+        device.ws->onNotebookUploadNeeded(device.ws->data().notebooks.back());
+        QVERIFY(waitUntil([&] { return device.ws->data().notebooks.back().isCloudSynced; }, 30000));
+
+        QCOMPARE(*saves, 1);
+        device.restart();
+        QCOMPARE(device.ws->data().notebooks.size(), size_t(1));
+        QVERIFY(device.ws->data().notebooks.front().isCloudSynced);
+        QCOMPARE(device.ws->data().notebooks.front().revision, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFirstSignIn)
+#include "TestFirstSignIn.moc"
