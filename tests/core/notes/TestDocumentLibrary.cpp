@@ -552,6 +552,19 @@ private Q_SLOTS:
         QCOMPARE(test::TempDir::read(lib.fileURL(lib.documents().front())), QByteArray(300000, 'x'));
     }
 
+    // A library folder that cannot hold folders says the system's reason for that, too.
+    void importIntoAFolderThatCannotBeMadeSaysWhy()
+    {
+        test::TempDir dir;
+        dir.write(u"library"_s, "a file where the library's folder should be");
+        DocumentLibrary lib(library(dir), m_clock);
+        DocumentError error = DocumentError::storageUnavailable();
+        QVERIFY(!lib.importFile(dir.write(u"notes.txt"_s, "notes"), &error));
+        QCOMPARE(error.message(),
+            u"This file couldn’t be copied into your document library: %1."_s.arg(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+        QCOMPARE(test::TempDir::read(library(dir)), QByteArray("a file where the library's folder should be"));
+    }
+
     // The same on a real disk that is full: a small file system made for the test in a private
     // mount namespace, where the system's reason is "No space left on device".
     void importOnARealFullDisk()
