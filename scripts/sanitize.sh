@@ -4,16 +4,18 @@
 # the test that did it, and the run fails.
 # Usage: scripts/sanitize.sh [ctest name regex]
 #   KAVORI_SANITIZE_BUILD_DIR (default build-sanitize), KAVORI_SANITIZE_JOBS (default: all cores),
-#   KAVORI_SANITIZE_CXX (default: the system's c++)
+#   KAVORI_SANITIZE_CXX (default clang++ when installed: with the sanitizers on it builds this code
+#   much faster than g++)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KAVORI_SANITIZE_BUILD_DIR:-build-sanitize}
 jobs=${KAVORI_SANITIZE_JOBS:-$(nproc)}
-cxx=${KAVORI_SANITIZE_CXX:-c++}
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cxx=${KAVORI_SANITIZE_CXX:-$(command -v clang++ || echo c++)}
+# -O1 keeps the checked tests quick; line tables are enough for the reports' stacks.
+flags="-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 started=$(date +%s)
 # No app and no benches: only the widget-free core, the service and their tests.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER="$cxx" \
   -DKAVORI_BUILD_APP=OFF -DKAVORI_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
