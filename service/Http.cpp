@@ -29,8 +29,59 @@ QHttpServerResponse replyText(const QByteArray& json, Status status)
 }
 
 namespace {
+
 constexpr qsizetype piece = 256 * 1024;
+
+// A body on its way out: held in memory, or read from a file a piece at a time.
+struct Sending {
+    QHttpServerResponder responder;
+    QByteArray text;
+    std::unique_ptr<QIODevice> file;
+    qint64 size = 0;
+    qint64 at = 0;
+    QList<QMetaObject::Connection> connections;
+};
+
+// Hands the body to the connection a piece at a time, each as the connection has taken most of
+// the one before. Everything hangs on the socket's signals: a client that leaves part-way takes
+// its socket, and with it the rest of the body and the responder, and nothing else.
+void stream(std::shared_ptr<Sending> sending, QTcpSocket* socket)
+{
+    auto* tls = qobject_cast<QSslSocket*>(socket);
+    // What the connection still holds: plain text not yet encrypted and encrypted bytes not yet sent.
+    const auto held = [socket, tls] { return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0); };
+    const auto feed = [sending, held, socket] {
+        while (sending->at < sending->size && held() < 2 * piece) {
+            const qint64 n = std::min<qint64>(piece, sending->size - sending->at);
+            if (sending->file) {
+                const QByteArray chunk = sending->file->read(n);
+                if (chunk.isEmpty()) {
+                    // The file shrank or failed under us: the promised length cannot be kept, so
+                    // the connection ends and the client sees a cut download, not a wrong one.
+                    sending->at = sending->size;
+                    socket->abort();
+                    break;
+                }
+                sending->responder.writeBody(chunk);
+                sending->at += chunk.size();
+            } else {
+                sending->responder.writeBody(sending->text.constData() + sending->at, n);
+                sending->at += n;
+            }
+        }
+        if (sending->at < sending->size)
+            return;
+        // All handed over: the body and the responder go with the last connection.
+        for (const QMetaObject::Connection& c : std::as_const(sending->connections))
+            QObject::disconnect(c);
+    };
+    sending->connections << QObject::connect(socket, &QIODevice::bytesWritten, socket, feed);
+    if (tls)
+        sending->connections << QObject::connect(tls, &QSslSocket::encryptedBytesWritten, tls, feed);
+    feed();
 }
+
+} // namespace
 
 void send(Reply answer, QHttpServerResponder&& responder)
 {
@@ -53,33 +104,27 @@ void send(Reply answer, QHttpServerResponder&& responder)
     if (!reply.etag.isEmpty())
         responder.writeHeader(QByteArrayLiteral("ETag"), reply.etag);
     responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.text.size()));
+    const qint64 size = reply.text.size();
+    stream(std::make_shared<Sending>(Sending { std::move(responder), std::move(reply.text), nullptr, size, 0, {} }),
+        socket);
+}
 
-    struct Sending {
-        QHttpServerResponder responder;
-        QByteArray text;
-        qsizetype at = 0;
-        QList<QMetaObject::Connection> connections;
-    };
-    auto sending = std::make_shared<Sending>(Sending { std::move(responder), std::move(reply.text), 0, {} });
-    auto* tls = qobject_cast<QSslSocket*>(socket);
-    // What the connection still holds: plain text not yet encrypted and encrypted bytes not yet sent.
-    const auto held = [socket, tls] { return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0); };
-    const auto feed = [sending, held] {
-        while (sending->at < sending->text.size() && held() < 2 * piece) {
-            const qsizetype n = std::min(piece, sending->text.size() - sending->at);
-            sending->responder.writeBody(sending->text.constData() + sending->at, n);
-            sending->at += n;
-        }
-        if (sending->at < sending->text.size())
-            return;
-        // All handed over: the body and the responder go with the last connection.
-        for (const QMetaObject::Connection& c : std::as_const(sending->connections))
-            QObject::disconnect(c);
-    };
-    sending->connections << QObject::connect(socket, &QIODevice::bytesWritten, socket, feed);
-    if (tls)
-        sending->connections << QObject::connect(tls, &QSslSocket::encryptedBytesWritten, tls, feed);
-    feed();
+void sendFile(std::unique_ptr<QIODevice> file, const QByteArray& contentType, QHttpServerResponder&& responder)
+{
+    QTcpSocket* socket = responder.socket();
+    if (!socket) {
+        responder.write(file->readAll(), contentType);
+        return;
+    }
+    const qint64 size = file->size();
+    responder.writeStatusLine(Status::Ok);
+    responder.writeHeader(QByteArrayLiteral("Content-Type"), contentType);
+    responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(size));
+    if (size == 0) {
+        responder.writeBody(QByteArray()); // ends the headers
+        return;
+    }
+    stream(std::make_shared<Sending>(Sending { std::move(responder), {}, std::move(file), size, 0, {} }), socket);
 }
 
 QHttpServerResponse error(Status status, const QString& message, const QString& code)

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -38,6 +39,10 @@ using Reply = std::variant<QHttpServerResponse, LargeJson>;
 // doubling, which costs more than building it, and a slow reader makes the service hold it
 // several times over.
 void send(Reply reply, QHttpServerResponder&& responder);
+// Sends an open file as a 200 reply of that content type, read and written a piece at a time in
+// the same way: a file of any size is never held in memory whole, and a client that stops
+// reading or leaves part-way ends only its own connection.
+void sendFile(std::unique_ptr<QIODevice> file, const QByteArray& contentType, QHttpServerResponder&& responder);
 
 // The value of a request header, compared case-insensitively; empty when absent.
 QByteArray header(const QHttpServerRequest& request, QByteArrayView name);

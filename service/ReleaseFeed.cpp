@@ -1,5 +1,7 @@
 #include "ReleaseFeed.h"
 
+#include "Http.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QVersionNumber>
+#include <memory>
 
 namespace kavori::service {
 
@@ -127,14 +130,14 @@ void ReleaseFeed::install(QHttpServer& server, const QString& releasesDir, const
     server.route(QStringLiteral("/api/mac/releases/<arg>"), QHttpServerRequest::Method::Get,
         [releasesDir](const QString& name, const QHttpServerRequest&, QHttpServerResponder&& responder) {
             const QString path = archivePath(releasesDir, name);
-            auto* file = new QFile(path);
+            auto file = std::make_unique<QFile>(path);
             if (path.isEmpty() || !file->open(QIODevice::ReadOnly)) {
-                delete file;
                 responder.write(QHttpServerResponder::StatusCode::NotFound);
                 return;
             }
-            // Streamed from disk; the responder owns and closes the file.
-            responder.write(file, QByteArrayLiteral("application/gzip"));
+            // Never QHttpServerResponder::write(QIODevice*): a client that cuts the download
+            // short (a full disk, a quit, a time-out) made it write to a freed connection.
+            http::sendFile(std::move(file), QByteArrayLiteral("application/gzip"), std::move(responder));
         });
 }
 

@@ -1,15 +1,19 @@
 // What the local service answers where the app sends the browser ("/home", "/premium") and where
-// it checks for updates when the service has no releases to offer.
+// it checks for updates and downloads them.
 #include "FakeClock.h"
 #include "LocalService.h"
 #include "ServiceTestClient.h"
 #include "TempDir.h"
 #include "updater/Updater.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTest>
 #include <memory>
 
@@ -89,6 +93,74 @@ private slots:
         updater.checkForUpdates(true);
         QVERIFY(QTest::qWaitFor([&] { return !updater.state().isBusy(); }, 20000));
         QCOMPARE(updater.state(), kavori::UpdateState::upToDate(QStringLiteral("1.4.0")));
+    }
+
+    // A client that takes the first kilobyte of a release and goes (curl | head -c 1000, or the
+    // app's updater on a full disk, a quit or a time-out) ends only its own download.
+    void cutReleaseDownloadLeavesTheServiceAnswering_data()
+    {
+        QTest::addColumn<bool>("abort");
+        QTest::newRow("closed after 1,000 bytes") << false;
+        QTest::newRow("connection reset after 1,000 bytes") << true;
+    }
+
+    void cutReleaseDownloadLeavesTheServiceAnswering()
+    {
+        QFETCH(bool, abort);
+        kavori::test::TempDir dir;
+        const QString releases = dir.filePath(QStringLiteral("releases"));
+        QVERIFY(QDir().mkpath(releases));
+        // Larger than what the connection buffers, so the service is still sending when the client goes.
+        QByteArray archive(12 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(44).fillRange(reinterpret_cast<quint32*>(archive.data()), archive.size() / 4);
+        const QString name = QStringLiteral("Kavori-2.1.0.tar.gz");
+        {
+            QFile file(QDir(releases).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(archive), archive.size());
+        }
+        LocalService service(LocalService::Options { dir.filePath(QStringLiteral("data")), 0, releases, nullptr });
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+
+        for (int round = 0; round < 3; ++round) {
+            QSslSocket socket;
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.setCaCertificates(QSslCertificate::fromPath(service.caCertificatePath()));
+            socket.setSslConfiguration(tls);
+            socket.connectToHostEncrypted(QStringLiteral("localhost"), service.port());
+            // The service runs in this thread: the waits spin the event loop, never block it.
+            QVERIFY2(QTest::qWaitFor([&] { return socket.isEncrypted(); }, 20000), qPrintable(socket.errorString()));
+            socket.write("GET /api/mac/releases/" + name.toLatin1() + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+            QByteArray head;
+            QTest::qWaitFor(
+                [&] {
+                    head += socket.readAll();
+                    return head.size() >= 1000;
+                },
+                20000);
+            QVERIFY2(head.size() >= 1000, head.constData());
+            QVERIFY(head.startsWith("HTTP/1.1 200"));
+            if (abort)
+                socket.abort();
+            else
+                socket.close();
+            QTest::qWait(100); // the service notices the closed connection
+        }
+
+        ServiceTestClient client(service);
+        const ServiceTestClient::Reply whole = client.get(QStringLiteral("/api/mac/releases/") + name);
+        QCOMPARE(whole.status, 200);
+        QCOMPARE(whole.header("Content-Type"), QList<QByteArray> { "application/gzip" });
+        QCOMPARE(whole.header("Content-Length"), QList<QByteArray> { QByteArray::number(archive.size()) });
+        QCOMPARE(whole.body.size(), archive.size());
+        QVERIFY(whole.body == archive);
+        const ServiceTestClient::Reply feed = client.get(QStringLiteral("/api/mac/latest"));
+        QCOMPARE(feed.status, 200);
+        QCOMPARE(feed.json.value(QStringLiteral("version")).toString(), QStringLiteral("2.1.0"));
+        QCOMPARE(feed.json.value(QStringLiteral("sha256")).toString(),
+            QString::fromLatin1(QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(client.get(QStringLiteral("/api/mac/releases/Kavori-9.9.9.tar.gz")).status, 404);
     }
 };
 

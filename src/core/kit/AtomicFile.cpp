@@ -202,8 +202,13 @@ bool AtomicFile::makeOwnerOnlyFolder(const QString& folder)
     }
     for (const QString& path : missing) {
         // mkdir's permissions are narrowed by the umask and never widened by it: 0700 holds.
-        if (!QDir().mkdir(path, ownerOnlyFolder) && !QFileInfo(path).isDir())
-            return false;
+        if (!QDir().mkdir(path, ownerOnlyFolder)) {
+            const int reason = errno;
+            if (!QFileInfo(path).isDir()) {
+                errno = reason; // mkdir's reason, not the check's
+                return false;
+            }
+        }
     }
     return QFileInfo(folder).isDir();
 }

@@ -52,7 +52,7 @@ public:
     // Removes temporaries a killed save of this file left in its folder.
     static void removeStaleTemporaries(const QString& path);
     // Creates the folder and every missing folder above it owner-only (0700); folders that exist
-    // keep their permissions. False when a folder could not be made.
+    // keep their permissions. False, with errno telling why, when a folder could not be made.
     static bool makeOwnerOnlyFolder(const QString& folder);
 
 private:

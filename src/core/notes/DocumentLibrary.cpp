@@ -12,6 +12,10 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace kavori {
 
 namespace {
@@ -29,6 +33,50 @@ std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, const
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+constexpr qint64 copyBlockBytes = 1024 * 1024;
+
+// Why a copy into the library failed; the system's reason, such as a full disk.
+struct CopyFailure {
+    bool sourceUnreadable = false; // else the library's side failed
+    QString reason;
+};
+
+// Copies source to a new file at destination, at most limit + 1 bytes (enough to tell a source
+// that grew past its limit), and syncs it to disk so a listed document is whole after a power
+// cut. QFile::copy is not used: it reports a full disk as a failure to write "a block".
+std::optional<CopyFailure> copyInto(const QString& source, const QString& destination, qint64 limit)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return CopyFailure { true, in.errorString() };
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+            QFile::ReadOwner | QFile::WriteOwner))
+        return CopyFailure { false, out.errorString() };
+    qint64 copied = 0;
+    while (copied <= limit) {
+        const QByteArray block = in.read(std::min(copyBlockBytes, limit + 1 - copied));
+        if (block.isEmpty()) {
+            if (in.error() != QFileDevice::NoError)
+                return CopyFailure { true, in.errorString() };
+            break;
+        }
+        for (qsizetype done = 0; done < block.size();) {
+            const qint64 n = out.write(block.constData() + done, block.size() - done);
+            if (n <= 0)
+                return CopyFailure { false, out.errorString() };
+            done += qsizetype(n);
+        }
+        copied += block.size();
+    }
+    if (::fsync(out.handle()) != 0)
+        return CopyFailure { false, QString::fromLocal8Bit(std::strerror(errno)) };
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        return CopyFailure { false, out.errorString() };
+    return std::nullopt;
 }
 
 } // namespace
@@ -81,8 +129,10 @@ DocumentLibrary::DocumentLibrary(const QString& directory, Clock& clock, QObject
 void DocumentLibrary::open()
 {
     const QString path = manifestPath();
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        removeLeftovers();
         return;
+    }
     const auto unreadable = [this] {
         setReadable(false);
         setLastError(DocumentError::storageUnavailable().message());
@@ -100,6 +150,25 @@ void DocumentLibrary::open()
         ids.insert(document.id);
     }
     setDocuments(*list);
+    removeLeftovers();
+}
+
+void DocumentLibrary::removeLeftovers()
+{
+    // A save of the index killed part-way leaves its temporary; the index itself is whole.
+    AtomicFile::removeStaleTemporaries(manifestPath());
+    // An import killed before the index listed it leaves its folder, whole or half copied.
+    // Only folders named as the library names them are looked at; links are never followed.
+    QSet<QUuid> listed;
+    for (const Document& document : m_documents)
+        listed.insert(document.id);
+    const QDir folder(m_directory);
+    const QStringList names = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString& name : names) {
+        const std::optional<QUuid> id = parseUuid(name);
+        if (id && uuidText(*id) == name && !listed.contains(*id))
+            QDir(folder.filePath(name)).removeRecursively();
+    }
 }
 
 QString DocumentLibrary::folderPath(const QUuid& id) const
@@ -153,11 +222,25 @@ std::optional<Document> DocumentLibrary::importFile(const QString& path, Documen
         QDir(folder).removeRecursively(); // a folder that stays is only wasted space
         return fail(e);
     };
-    if (!AtomicFile::makeOwnerOnlyFolder(folder))
-        return discard(DocumentError::unreadableFile());
+    // The library's side failing (a full disk, no permission) is said as the system says it: the
+    // file the user chose is fine.
+    const auto notStored = [&](QString reason) {
+        while (reason.endsWith(u'.'))
+            reason.chop(1);
+        return discard(DocumentError::system(
+            tr("This file couldn’t be copied into your document library: %1.").arg(reason)));
+    };
+    errno = 0;
+    if (!AtomicFile::makeOwnerOnlyFolder(folder)) {
+        const int code = errno;
+        return notStored(code ? QString::fromLocal8Bit(std::strerror(code)) : tr("its folder couldn’t be created"));
+    }
     const QString copy = QDir(folder).filePath(name);
-    if (!QFile::copy(path, copy))
-        return discard(DocumentError::unreadableFile());
+    if (const std::optional<CopyFailure> failure = copyInto(path, copy, limit)) {
+        if (failure->sourceUnreadable)
+            return discard(DocumentError::unreadableFile());
+        return notStored(failure->reason);
+    }
 
     // The source may have changed between the checks and the copy.
     const QFileInfo copied(copy);
@@ -186,8 +269,8 @@ std::optional<Document> DocumentLibrary::importFile(const QString& path, Documen
     list.reserve(m_documents.size() + 1);
     list.push_back(document);
     list.insert(list.end(), m_documents.begin(), m_documents.end());
-    if (commit(list))
-        return discard(DocumentError::unreadableFile());
+    if (const std::optional<DocumentError> failure = commit(list))
+        return notStored(failure->message());
     return document;
 }
 

@@ -34,8 +34,9 @@ public:
     // A name the index may hold: non-empty, already clean, and not "." or "..".
     static bool isStorableName(const QString& name);
 
-    // Opens the library in directory (the default when empty). Never fails: a bad index shows in
-    // lastError and leaves the library read-only.
+    // Opens the library in directory (the default when empty) and clears away what a killed
+    // import or save left behind. Never fails: a bad index shows in lastError and leaves the
+    // library read-only, its folder untouched.
     explicit DocumentLibrary(const QString& directory = {}, QObject* parent = nullptr);
     DocumentLibrary(const QString& directory, Clock& clock, QObject* parent = nullptr);
 
@@ -70,6 +71,9 @@ Q_SIGNALS:
 
 private:
     void open();
+    // Removes what a killed save or import left behind: index temporaries and document folders
+    // the index does not list. Listed documents are never touched.
+    void removeLeftovers();
     // Writes the index, then publishes the list.
     std::optional<DocumentError> commit(const std::vector<Document>& documents);
     QString folderPath(const QUuid& id) const;

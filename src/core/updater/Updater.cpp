@@ -79,6 +79,20 @@ std::optional<UpdateFailure> replyFailure(QNetworkReply* reply)
     return std::nullopt;
 }
 
+// A download killed part-way leaves its temporary, one killed while it was checked or unpacked
+// leaves the whole image; neither is used again. Staged releases and other files stay.
+void removeStaleDownloads(const QString& root)
+{
+    static const QRegularExpression stale(QRegularExpression::anchoredPattern(
+        QStringLiteral("Kavori-[0-9]+\\.[0-9]+\\.[0-9]+\\.tar\\.gz(\\.saving-[0-9a-z]+)?")));
+    QDir folder(root);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (stale.match(name).hasMatch())
+            folder.remove(name);
+    }
+}
+
 // Ends a reply's connections with the finished operation before it is deleted.
 void releaseReply(QNetworkReply* reply)
 {
@@ -104,6 +118,7 @@ Updater::Updater(UpdaterOptions options, QObject* parent)
     if (m_pendingUpdateRoot.isEmpty())
         m_pendingUpdateRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
             + QStringLiteral("/Kavori/PendingUpdate");
+    removeStaleDownloads(m_pendingUpdateRoot);
     // Never from https to http; the feed and the download are checked for https before asking.
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }

@@ -57,7 +57,7 @@ private Q_SLOTS:
         QVERIFY(run(m_api->scheduleCalendarTask(
             QStringLiteral("64b000000000000000000001"), QStringLiteral("2026-12-11T08:30:00.000Z"), minutes)));
         QCOMPARE(m_server.seenFor(calendarPath).size(), 1);
-        const auto& seen = m_server.seenFor(calendarPath).first();
+        const test::ScriptedServer::Seen seen = m_server.seenFor(calendarPath).first(); // a copy: the list is a temporary
         QCOMPARE(seen.method, QByteArray("POST"));
         QVERIFY(seen.header("Content-Type").startsWith("application/json"));
         const QJsonObject body = QJsonDocument::fromJson(seen.body).object();

@@ -43,7 +43,7 @@ private Q_SLOTS:
         m_server.onJson(freezePath, 200, R"({"balance":1})");
         QVERIFY(run(m_api->useStreakFreeze()));
         QCOMPARE(m_server.seenFor(freezePath).size(), 1);
-        const auto& seen = m_server.seenFor(freezePath).first();
+        const test::ScriptedServer::Seen seen = m_server.seenFor(freezePath).first(); // a copy: the list is a temporary
         QCOMPARE(seen.method, QByteArray("POST"));
         QCOMPARE(seen.body, QByteArray("{}"));
         QVERIFY(seen.header("Content-Type").startsWith("application/json"));

@@ -12,9 +12,14 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace kavori;
 using namespace Qt::StringLiterals;
@@ -505,11 +510,190 @@ private Q_SLOTS:
         QCOMPARE(lib.documents(), std::vector<Document>{*doc});
         QVERIFY(QFileInfo::exists(lib.fileURL(*doc))); // the folder stays with its entry
 
+        // The file chosen is fine; the library could not take it, and says why.
         DocumentError error = DocumentError::storageUnavailable();
         const QStringList folders = documentFolders(library(dir));
         QVERIFY(!lib.importFile(dir.write(u"other.txt"_s, "x"), &error));
-        QCOMPARE(error, DocumentError::unreadableFile());
+        QCOMPARE(int(error.kind()), int(DocumentError::Kind::system));
+        QVERIFY2(error.message().startsWith(u"This file couldn’t be copied into your document library: "_s),
+            qPrintable(error.message()));
+        QCOMPARE(lib.lastError(), std::optional<QString>(error.message()));
         QCOMPARE(documentFolders(library(dir)), folders);
+    }
+
+    // A disk that fills up during the copy is named as the reason, not the file; nothing
+    // half-copied stays and the library is as it was. A file-size limit stands for the full disk.
+    void importOnAFullDiskSaysWhy()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        const std::optional<Document> kept = lib.importFile(dir.write(u"kept.txt"_s, "kept"));
+        QVERIFY(kept);
+        const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
+        const QByteArray manifest = test::TempDir::read(manifestPath);
+        const QString big = dir.write(u"big.md"_s, QByteArray(300000, 'x'));
+
+        DocumentError error = DocumentError::storageUnavailable();
+        {
+            test::FileSizeLimit full(100000);
+            QVERIFY(full.isActive());
+            QVERIFY(!lib.importFile(big, &error));
+        }
+        QCOMPARE(int(error.kind()), int(DocumentError::Kind::system));
+        QCOMPARE(error.message(),
+            u"This file couldn’t be copied into your document library: %1."_s.arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QCOMPARE(lib.lastError(), std::optional<QString>(error.message()));
+        QCOMPARE(lib.documents(), std::vector<Document>{*kept});
+        QCOMPARE(test::TempDir::read(manifestPath), manifest);
+        QCOMPARE(documentFolders(library(dir)), QStringList{uuidText(kept->id)});
+        QCOMPARE(test::TempDir::read(lib.fileURL(*kept)), QByteArray("kept"));
+        // With room again the same file imports.
+        QVERIFY(lib.importFile(big));
+        QCOMPARE(test::TempDir::read(lib.fileURL(lib.documents().front())), QByteArray(300000, 'x'));
+    }
+
+    // A library folder that cannot hold folders says the system's reason for that, too.
+    void importIntoAFolderThatCannotBeMadeSaysWhy()
+    {
+        test::TempDir dir;
+        dir.write(u"library"_s, "a file where the library's folder should be");
+        DocumentLibrary lib(library(dir), m_clock);
+        DocumentError error = DocumentError::storageUnavailable();
+        QVERIFY(!lib.importFile(dir.write(u"notes.txt"_s, "notes"), &error));
+        QCOMPARE(error.message(),
+            u"This file couldn’t be copied into your document library: %1."_s.arg(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+        QCOMPARE(test::TempDir::read(library(dir)), QByteArray("a file where the library's folder should be"));
+    }
+
+    // The same on a real disk that is full: a small file system made for the test in a private
+    // mount namespace, where the system's reason is "No space left on device".
+    void importOnARealFullDisk()
+    {
+        const QByteArray mounted = qgetenv("KAVORI_FULL_DISK");
+        if (mounted.isEmpty()) {
+            const QString unshare = QStandardPaths::findExecutable(u"unshare"_s);
+            if (unshare.isEmpty() || QProcess::execute(unshare, {u"-r"_s, u"-m"_s, u"true"_s}) != 0)
+                QSKIP("No private mount namespace here to make a full disk in.");
+            test::TempDir dir;
+            const QString disk = dir.filePath(u"disk"_s);
+            QVERIFY(QDir().mkpath(disk));
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"KAVORI_FULL_DISK"_s, disk);
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            // This test again, alone, where a 256 KiB file system is mounted on the folder.
+            child.start(unshare,
+                {u"-r"_s, u"-m"_s, u"sh"_s, u"-c"_s,
+                 u"mount -t tmpfs -o size=256k kavori-full \"$0\" || exit 3; exec \"$1\" importOnARealFullDisk"_s, disk,
+                 QCoreApplication::applicationFilePath()});
+            QVERIFY(child.waitForFinished(60000));
+            const QByteArray output = child.readAll();
+            if (child.exitCode() == 3)
+                QSKIP("A small file system could not be mounted here.");
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            QVERIFY2(output.contains("PASS   : TestDocumentLibrary::importOnARealFullDisk()"), output.constData());
+            return;
+        }
+        const QString disk = QString::fromLocal8Bit(mounted);
+        test::TempDir outside; // the files chosen for import live on the ordinary disk
+        DocumentLibrary lib(QDir(disk).filePath(u"library"_s), m_clock);
+        const std::optional<Document> kept = lib.importFile(outside.write(u"kept.txt"_s, "kept"));
+        QVERIFY(kept);
+        const QString manifestPath = QDir(lib.directory()).filePath(u"manifest.json"_s);
+        const QByteArray manifest = test::TempDir::read(manifestPath);
+
+        DocumentError error = DocumentError::storageUnavailable();
+        QVERIFY(!lib.importFile(outside.write(u"lecture.md"_s, QByteArray(1024 * 1024, 'm')), &error));
+        QCOMPARE(error.message(),
+            u"This file couldn’t be copied into your document library: %1."_s.arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+        QCOMPARE(lib.lastError(), std::optional<QString>(error.message()));
+        QCOMPARE(lib.documents(), std::vector<Document>{*kept});
+        QCOMPARE(test::TempDir::read(manifestPath), manifest);
+        QCOMPARE(documentFolders(lib.directory()), QStringList{uuidText(kept->id)});
+        QCOMPARE(QDir(lib.directory()).entryList(QDir::Files | QDir::Hidden), QStringList{u"manifest.json"_s});
+        DocumentLibrary reopened(lib.directory(), m_clock);
+        QCOMPARE(reopened.documents(), std::vector<Document>{*kept});
+        QCOMPARE(test::TempDir::read(reopened.fileURL(*kept)), QByteArray("kept"));
+    }
+
+    // Imports and index saves killed part-way leave folders the index does not list and
+    // temporaries of the index; opening the library removes them and nothing it lists.
+    void openingRemovesWhatKilledImportsLeft_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::newRow("index with two documents") << u"listed"_s;
+        QTest::newRow("first import killed: no index yet") << u"none"_s;
+        QTest::newRow("unreadable index: nothing touched") << u"unreadable"_s;
+    }
+
+    void openingRemovesWhatKilledImportsLeft()
+    {
+        QFETCH(QString, index);
+        test::TempDir dir;
+        const QString root = library(dir);
+        std::vector<Document> listed;
+        {
+            DocumentLibrary lib(root, m_clock);
+            QVERIFY(lib.importFile(dir.write(u"a.pdf"_s, generatedPdf(2))));
+            QVERIFY(lib.importFile(dir.write(u"b.md"_s, "# B")));
+            listed = lib.documents();
+        }
+        const QString manifestPath = QDir(root).filePath(u"manifest.json"_s);
+        if (index == u"none")
+            QVERIFY(QFile::remove(manifestPath));
+        if (index == u"unreadable")
+            dir.write(u"library/manifest.json"_s, "[{\"id\":");
+        const QByteArray manifest = test::TempDir::read(manifestPath);
+        QMap<QString, QByteArray> listedFiles;
+        for (const Document& d : listed)
+            listedFiles.insert(d.name, test::TempDir::read(QDir(root).filePath(uuidText(d.id) + u'/' + d.name)));
+
+        // What kills leave: a half-copied import, an empty folder, two index temporaries.
+        const QString halfCopied = uuidText(newUuid());
+        const QString empty = uuidText(newUuid());
+        dir.write(u"library/"_s + halfCopied + u"/lecture.pdf"_s, generatedPdf(3).left(900));
+        QVERIFY(QDir().mkpath(QDir(root).filePath(empty)));
+        dir.write(u"library/manifest.json.saving-1x2y3z"_s, "[{\"id\"");
+        dir.write(u"library/manifest.json.saving-q"_s, {});
+        // Not the library's own: other names, a lower-case id, and a link to a folder elsewhere.
+        const QString lowerCase = uuidText(newUuid()).toLower();
+        const QString linked = uuidText(newUuid());
+        dir.write(u"library/notes/keep.txt"_s, "mine");
+        dir.write(u"library/"_s + lowerCase + u"/keep.txt"_s, "mine");
+        dir.write(u"library/notes.txt"_s, "mine");
+        const QString elsewhere = dir.write(u"elsewhere/keep.txt"_s, "mine");
+        QVERIFY(QFile::link(QFileInfo(elsewhere).path(), QDir(root).filePath(linked)));
+
+        DocumentLibrary reopened(root, m_clock);
+        const QStringList foreign{lowerCase, linked, u"notes"_s};
+        QStringList expected = foreign;
+        if (index == u"unreadable") {
+            QVERIFY(!reopened.isReadable());
+            expected << halfCopied << empty;
+            QVERIFY(QFileInfo::exists(manifestPath + u".saving-1x2y3z"_s));
+        } else {
+            QVERIFY(!QFileInfo::exists(manifestPath + u".saving-1x2y3z"_s));
+            QVERIFY(!QFileInfo::exists(manifestPath + u".saving-q"_s));
+        }
+        if (index == u"listed")
+            QCOMPARE(reopened.documents(), listed);
+        if (index != u"none") {
+            for (const Document& d : listed)
+                expected << uuidText(d.id);
+            QCOMPARE(test::TempDir::read(manifestPath), manifest);
+        }
+        expected.sort();
+        QStringList found = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+        found.sort();
+        QCOMPARE(found, expected);
+        if (index != u"none") {
+            for (const Document& d : listed)
+                QCOMPARE(test::TempDir::read(QDir(root).filePath(uuidText(d.id) + u'/' + d.name)), listedFiles[d.name]);
+        }
+        QCOMPARE(test::TempDir::read(elsewhere), QByteArray("mine"));
+        QCOMPARE(test::TempDir::read(QDir(root).filePath(u"notes/keep.txt"_s)), QByteArray("mine"));
+        QCOMPARE(test::TempDir::read(QDir(root).filePath(u"notes.txt"_s)), QByteArray("mine"));
     }
 
     // A disk that fills up while the index is written (a file-size limit stands for it) is

@@ -549,6 +549,28 @@ private Q_SLOTS:
             test::readAll(root() + QStringLiteral("/2.0.0/Kavori.app/share/kavori/version.txt")), QByteArray("2.0.0"));
     }
 
+    // Downloads killed part-way, or while the image was checked or unpacked, leave files that
+    // the next start removes; a staged release and files of other names stay.
+    void openingRemovesKilledDownloads()
+    {
+        const QString partial = root() + QStringLiteral("/Kavori-2.0.0.tar.gz.saving-k3j2q");
+        const QString image = root() + QStringLiteral("/Kavori-1.9.0.tar.gz");
+        QVERIFY(QDir().mkpath(root() + QStringLiteral("/2.0.0/Kavori.app/bin")));
+        for (const QString& path : { partial, image, root() + QStringLiteral("/2.0.0/Kavori.app/bin/kavori"),
+                 root() + QStringLiteral("/notes.txt"), root() + QStringLiteral("/Kavori-2.0.0.tar.gz.keep") }) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'k'));
+        }
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        auto updater = makeUpdater(clock, platform);
+        QCOMPARE(leftovers(),
+            (QStringList { "2.0.0", "2.0.0/Kavori.app", "2.0.0/Kavori.app/bin", "2.0.0/Kavori.app/bin/kavori",
+                "Kavori-2.0.0.tar.gz.keep", "notes.txt" }));
+        QCOMPARE(test::readAll(root() + QStringLiteral("/2.0.0/Kavori.app/bin/kavori")), QByteArray(4096, 'k'));
+    }
+
     void hostileArchivesAreRefused_data()
     {
         QTest::addColumn<QString>("kind");

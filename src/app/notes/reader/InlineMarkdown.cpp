@@ -65,14 +65,36 @@ bool canClose(QStringView s, qsizetype i, qsizetype n)
     return true;
 }
 
+// Steps the scans of one paragraph may take per character. Written text needs a few; a paragraph
+// built to make the scans run to its end again and again ("[*a" thousands of times) runs out, and
+// is shown as typed, so its parsing stays in proportion to its length.
+constexpr qsizetype kStepsPerCharacter = 32;
+
+struct Work {
+    qsizetype left = 0;
+    // Counts steps already taken or about to be; false once the paragraph's share is used up.
+    bool spend(qsizetype steps = 1)
+    {
+        if (left < 0)
+            return false;
+        left -= steps;
+        return left >= 0;
+    }
+    bool exhausted() const { return left < 0; }
+};
+
 // The end of the code span opened by the backtick run at i (the index after its closing run).
-std::optional<std::pair<qsizetype, qsizetype>> codeSpan(QStringView s, qsizetype i)
+std::optional<std::pair<qsizetype, qsizetype>> codeSpan(QStringView s, qsizetype i, Work& work)
 {
     const qsizetype n = runLength(s, i, u'`');
     qsizetype j = i + n;
     while (j < s.size()) {
+        if (!work.spend())
+            return std::nullopt;
         if (s[j] == u'`') {
             const qsizetype m = runLength(s, j, u'`');
+            if (!work.spend(m))
+                return std::nullopt;
             if (m == n)
                 return std::make_pair(j, j + m);
             j += m;
@@ -86,29 +108,31 @@ std::optional<std::pair<qsizetype, qsizetype>> codeSpan(QStringView s, qsizetype
 // Nesting deeper than this is shown as typed: the scans stay bounded on hostile input.
 constexpr int kMaxDepth = 24;
 
-// Closers already looked for, by the absolute place of the scan's start, the marker and its
-// width, so a paragraph full of unmatched markers is scanned a bounded number of times.
+// Closers already looked for, by the absolute place of the scan's start and of the end of the
+// text it scans (an inner text ends before its outer one), the marker and its width.
 struct CloserMemo {
-    std::map<std::tuple<const QChar*, char16_t, qsizetype>, const QChar*> found;
+    std::map<std::tuple<const QChar*, const QChar*, char16_t, qsizetype>, const QChar*> found;
 };
 
-std::optional<qsizetype> findCloser(QStringView s, qsizetype from, QChar c, qsizetype n, CloserMemo& memo, int depth);
+std::optional<qsizetype> findCloser(
+    QStringView s, qsizetype from, QChar c, qsizetype n, CloserMemo& memo, Work& work, int depth);
 
 // Where a delimiter run at i that opens ends with its closer, to step over nested emphasis.
-std::optional<qsizetype> skipNested(QStringView s, qsizetype i, CloserMemo& memo, int depth)
+std::optional<qsizetype> skipNested(QStringView s, qsizetype i, CloserMemo& memo, Work& work, int depth)
 {
     const qsizetype m = runLength(s, i, s[i]);
     if (depth > kMaxDepth || !canOpen(s, i, m))
         return std::nullopt;
-    if (const auto closer = findCloser(s, i + m, s[i], m, memo, depth + 1))
+    if (const auto closer = findCloser(s, i + m, s[i], m, memo, work, depth + 1))
         return *closer + m;
     return std::nullopt;
 }
 
 // The start of the first run of c that closes an opener of n characters, scanning from `from`.
-std::optional<qsizetype> findCloser(QStringView s, qsizetype from, QChar c, qsizetype n, CloserMemo& memo, int depth)
+std::optional<qsizetype> findCloser(
+    QStringView s, qsizetype from, QChar c, qsizetype n, CloserMemo& memo, Work& work, int depth)
 {
-    const auto key = std::make_tuple(s.data() + from, c.unicode(), n);
+    const auto key = std::make_tuple(s.data() + from, s.data() + s.size(), c.unicode(), n);
     if (const auto known = memo.found.find(key); known != memo.found.end()) {
         if (!known->second)
             return std::nullopt;
@@ -117,22 +141,26 @@ std::optional<qsizetype> findCloser(QStringView s, qsizetype from, QChar c, qsiz
     std::optional<qsizetype> result;
     qsizetype j = from;
     while (j < s.size() && !result) {
+        if (!work.spend())
+            return std::nullopt; // not remembered: the paragraph is shown as typed anyway
         const QChar ch = s[j];
         if (ch == u'\\' && j + 1 < s.size() && isAsciiPunctuation(s[j + 1])) {
             j += 2;
         } else if (ch == u'`') {
-            if (const auto span = codeSpan(s, j))
+            if (const auto span = codeSpan(s, j, work))
                 j = span->second;
             else
                 j += runLength(s, j, u'`');
         } else if (ch == c) {
             const qsizetype m = runLength(s, j, c);
+            if (!work.spend(m))
+                return std::nullopt;
             if (m >= n && canClose(s, j, m) && j > from) {
                 result = j;
                 break;
             }
             if (m != n) {
-                if (const auto skipped = skipNested(s, j, memo, depth)) {
+                if (const auto skipped = skipNested(s, j, memo, work, depth)) {
                     j = *skipped;
                     continue;
                 }
@@ -152,19 +180,21 @@ struct LinkParts {
     QString target;
 };
 
-std::optional<LinkParts> parseLink(QStringView s, qsizetype open)
+std::optional<LinkParts> parseLink(QStringView s, qsizetype open, Work& work)
 {
     int depth = 0;
     qsizetype j = open + 1;
     qsizetype close = -1;
     while (j < s.size()) {
+        if (!work.spend())
+            return std::nullopt;
         const QChar ch = s[j];
         if (ch == u'\\' && j + 1 < s.size() && isAsciiPunctuation(s[j + 1])) {
             j += 2;
             continue;
         }
         if (ch == u'`') {
-            if (const auto span = codeSpan(s, j)) {
+            if (const auto span = codeSpan(s, j, work)) {
                 j = span->second;
                 continue;
             }
@@ -182,13 +212,15 @@ std::optional<LinkParts> parseLink(QStringView s, qsizetype open)
     }
     if (close < 0 || close + 1 >= s.size() || s[close + 1] != u'(')
         return std::nullopt;
-    j = close + 2;
+    // Every scan below is charged by its length, so links that never close cost the budget.
+    const qsizetype targetAt = close + 2;
+    j = targetAt;
     while (j < s.size() && (s[j] == u' ' || s[j] == u'\t' || s[j] == u'\n'))
         ++j;
     QString target;
     if (j < s.size() && s[j] == u'<') {
         const qsizetype end = s.indexOf(u'>', j + 1);
-        if (end < 0)
+        if (!work.spend((end < 0 ? s.size() : end) - targetAt) || end < 0)
             return std::nullopt;
         target = s.mid(j + 1, end - j - 1).toString();
         if (target.contains(u'\n') || target.contains(u'<'))
@@ -210,21 +242,24 @@ std::optional<LinkParts> parseLink(QStringView s, qsizetype open)
             target += s[j];
             ++j;
         }
-        if (parens != 0 || (j == start && j < s.size() && s[j] != u')'))
+        if (!work.spend(j - targetAt) || parens != 0 || (j == start && j < s.size() && s[j] != u')'))
             return std::nullopt;
     }
+    const qsizetype titleAt = j;
     while (j < s.size() && s[j].isSpace())
         ++j;
     if (j < s.size() && (s[j] == u'"' || s[j] == u'\'' || s[j] == u'(')) {
         const QChar closeQuote = s[j] == u'(' ? QChar(u')') : s[j];
         const qsizetype end = s.indexOf(closeQuote, j + 1);
-        if (end < 0)
+        if (end < 0) {
+            work.spend(s.size() - titleAt);
             return std::nullopt;
+        }
         j = end + 1;
         while (j < s.size() && s[j].isSpace())
             ++j;
     }
-    if (j >= s.size() || s[j] != u')')
+    if (!work.spend(j - titleAt) || j >= s.size() || s[j] != u')')
         return std::nullopt;
     return LinkParts { close, j + 1, target };
 }
@@ -255,6 +290,7 @@ class Parser {
 public:
     QList<MarkdownRun> runs;
     CloserMemo memo;
+    Work work;
 
     void append(const QString& text, const Style& style, bool code = false)
     {
@@ -285,13 +321,15 @@ public:
         };
         qsizetype i = 0;
         while (i < s.size()) {
+            if (!work.spend())
+                return;
             const QChar ch = s[i];
             if (ch == u'\\' && i + 1 < s.size() && isAsciiPunctuation(s[i + 1])) {
                 plain += s[i + 1];
                 i += 2;
             } else if (ch == u'`') {
                 const qsizetype n = runLength(s, i, u'`');
-                if (const auto span = codeSpan(s, i)) {
+                if (const auto span = codeSpan(s, i, work)) {
                     flush();
                     QString code = s.mid(i + n, span->first - i - n).toString();
                     if (code.size() >= 2 && code.startsWith(u' ') && code.endsWith(u' ') && !code.trimmed().isEmpty())
@@ -303,8 +341,13 @@ public:
                     i += n;
                 }
             } else if (ch == u'<' && !style.inLink) {
-                const qsizetype end = s.indexOf(u'>', i + 1);
-                const std::optional<QString> target = end > i ? autolink(s.mid(i + 1, end - i - 1)) : std::nullopt;
+                // A line break, space or "<" ends any autolink, so the search stops at the first.
+                qsizetype end = i + 1;
+                while (end < s.size() && s[end] != u'>' && s[end] != u'<' && s[end] != u' ' && s[end] != u'\n'
+                    && work.spend())
+                    ++end;
+                const bool closed = end < s.size() && s[end] == u'>';
+                const std::optional<QString> target = closed ? autolink(s.mid(i + 1, end - i - 1)) : std::nullopt;
                 if (target) {
                     flush();
                     Style linked = style;
@@ -316,7 +359,7 @@ public:
                     ++i;
                 }
             } else if (ch == u'[' && !style.inLink) {
-                if (const auto link = parseLink(s, i)) {
+                if (const auto link = parseLink(s, i, work)) {
                     flush();
                     Style linked = style;
                     linked.inLink = true;
@@ -333,7 +376,7 @@ public:
                 if (canOpen(s, i, n)) {
                     // Try the widest emphasis first: *** is strong and emphasis, ** strong, * emphasis.
                     for (qsizetype width = std::min<qsizetype>(n, 3); width >= 1 && !matched; --width) {
-                        const auto closer = findCloser(s, i + n, ch, width, memo, depth);
+                        const auto closer = findCloser(s, i + n, ch, width, memo, work, depth);
                         if (!closer)
                             continue;
                         flush();
@@ -364,12 +407,15 @@ public:
 
 QList<MarkdownRun> parse(const QString& source)
 {
-    // Finding closers can cost time in proportion to the square of a paragraph's length; one far
-    // longer than any written paragraph is shown as typed rather than stall the reader.
+    // One far longer than any written paragraph is shown as typed without being looked at; a
+    // shorter one is parsed within a number of steps in proportion to its length.
     if (source.size() > maxStyledLength)
         return { MarkdownRun { source } };
     Parser parser;
+    parser.work.left = kStepsPerCharacter * source.size() + 1024;
     parser.parse(source, Style {});
+    if (parser.work.exhausted())
+        return { MarkdownRun { source } };
     return parser.runs;
 }
 

@@ -1,6 +1,7 @@
 #include "reader/InlineMarkdown.h"
 #include "reader/TextDocumentRules.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace kavori;
@@ -154,6 +155,66 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QList<MarkdownRun>, runs);
         QCOMPARE(inlineMarkdown::parse(source), runs);
+    }
+
+    // Paragraphs made to send the parser to their end again and again are parsed in time in
+    // proportion to their length, and every character of them is still shown.
+    void hostileParagraphsParseInLinearTime_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("asTyped"); // nothing in it is markup
+        QTest::newRow("bracket, star, letter") << "[*a" << true;
+        QTest::newRow("open brackets") << "[" << true;
+        QTest::newRow("nested brackets") << "[[a]" << true;
+        QTest::newRow("links without a closing parenthesis") << "[a](" << true;
+        QTest::newRow("link targets never closed") << "[a](<" << true;
+        QTest::newRow("link titles never closed") << "[a](b \"" << true;
+        QTest::newRow("autolink openers") << "<a" << true;
+        QTest::newRow("emphasis that cannot close") << "*a(*" << true;
+        QTest::newRow("underscores inside words") << "_a" << true;
+        QTest::newRow("code spans") << "`a" << false;
+        QTest::newRow("backtick runs of growing length") << "`a``b```c" << false;
+        QTest::newRow("strong") << "**a" << false;
+        QTest::newRow("every marker") << "*_[`<a" << false;
+    }
+    void hostileParagraphsParseInLinearTime()
+    {
+        QFETCH(QString, unit);
+        QFETCH(bool, asTyped);
+        const QString source = unit.repeated(inlineMarkdown::maxStyledLength / unit.size());
+        qint64 best = std::numeric_limits<qint64>::max();
+        QList<MarkdownRun> runs;
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            runs = inlineMarkdown::parse(source);
+            best = std::min(best, timer.elapsed());
+        }
+        // A few milliseconds when linear; scans that run to the end from every marker take
+        // hundreds here, and a text page lays out every paragraph of the file.
+        QVERIFY2(best < 40, qPrintable(QStringLiteral("%1 ms").arg(best)));
+        QVERIFY(!runs.isEmpty());
+        if (asTyped)
+            QCOMPARE(runs, QList<MarkdownRun> { plain(source) });
+    }
+
+    // The limit on work is far above what written text needs: a long paragraph full of styles
+    // keeps them, also after a marker that is never closed and sends a scan to its end.
+    void longWrittenParagraphsKeepTheirStyles()
+    {
+        const QString written = QStringLiteral(
+            "Some **bold** and *emphasis* with a [link](https://example.org/a) and `code`, 2 * 3 = 6; a_b. ")
+                                    .repeated(190);
+        for (const QString& source : { written, QStringLiteral("*") + written, QStringLiteral("[") + written,
+                 QStringLiteral("``") + written, written + QStringLiteral("**open") }) {
+            QVERIFY(source.size() <= inlineMarkdown::maxStyledLength);
+            const QList<MarkdownRun> runs = inlineMarkdown::parse(source);
+            const auto count = [&](auto test) { return std::count_if(runs.begin(), runs.end(), test); };
+            QVERIFY(count([](const MarkdownRun& r) { return r.strong; }) >= 190);
+            QVERIFY(count([](const MarkdownRun& r) { return r.emphasis; }) >= 190);
+            QVERIFY(count([](const MarkdownRun& r) { return r.code; }) >= 190);
+            QVERIFY(count([](const MarkdownRun& r) { return r.link == u"https://example.org/a"; }) >= 190);
+        }
     }
 
     void safeLinkTargets_data()
