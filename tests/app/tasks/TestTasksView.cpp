@@ -20,6 +20,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace kavori;
@@ -147,6 +149,66 @@ private Q_SLOTS:
         QTRY_VERIFY(s.view->inspector()->titleField()->hasFocus());
     }
 
+    // Up, Down and Return belong to the whole list stack, quick add included: an empty field hands
+    // Return to the list, a typed one adds its task.
+    void listKeysFromQuickAdd()
+    {
+        Screen s(threeTasks());
+        QLineEdit* field = s.view->quickAddField();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("One"));
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("Two"));
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Up);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("One"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(s.view->inspector()->titleField()->hasFocus());
+        QCOMPARE(s.view->inspector()->titleField()->text(), QStringLiteral("One"));
+        QCOMPARE(s.f.workspace->data().tasks.size(), size_t(3));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("Four"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(s.f.workspace->data().tasks.size(), size_t(4));
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("Four"));
+        QVERIFY(field->text().isEmpty());
+    }
+
+    // Every tab shows with the inspector open, in the usual window and a narrow one (the screen
+    // is the window less the 232-wide sidebar): the bar wraps instead of clipping its tabs.
+    void tabStripShowsEveryTab_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::newRow("1120 window") << 1120 - 233;
+        QTest::newRow("900 window") << 900 - 233;
+        QTest::newRow("860 window, the smallest") << 860 - 233;
+    }
+    void tabStripShowsEveryTab()
+    {
+        QFETCH(int, screenWidth);
+        Screen s(threeTasks());
+        s.view->resize(screenWidth, 700);
+        s.view->setSelectedTask(s.f.workspace->data().tasks[0].id);
+        QVERIFY(s.view->inspectorShown());
+        PillSegments* tabs = s.view->tabs();
+        QTest::qWait(100); // the layouts settle at the new width
+        QCOMPARE(tabs->geometry().segments.size(), size_t(8));
+        const PillGeometry g = tabs->geometry();
+        const QRect visible = tabs->visibleRegion().boundingRect();
+        for (const QRectF& segment : g.segments)
+            QVERIFY2(visible.contains(segment.toAlignedRect()), qPrintable(QStringLiteral("%1 px").arg(screenWidth)));
+        QVERIFY(g.track.height() <= tabs->height());
+        // Nothing of the bar lies under the Import button or the inspector.
+        const QRect bar = tabs->geometry().track.toAlignedRect().translated(tabs->mapTo(s.view.get(), QPoint()));
+        QVERIFY(!bar.intersects(s.view->importButton()->geometry().translated(
+            s.view->importButton()->parentWidget()->mapTo(s.view.get(), QPoint()))));
+        QVERIFY(bar.right() < s.view->width() - 312);
+        // A tab in a wrapped row is chosen with a click like any other.
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, g.segments.back().center().toPoint());
+        QCOMPARE(s.view->filter(), TasksFilter::brainDump);
+    }
+
     void keysOnAnEmptyListGoOn()
     {
         Screen s;
@@ -156,15 +218,23 @@ private Q_SLOTS:
         QCOMPARE(s.view->emptyLabel()->text(), QStringLiteral("Nothing here right now."));
     }
 
+    void ctrlDeleteAsksOnlyWithASelection_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete);
+        // Keyboards without a forward Delete.
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace);
+    }
     void ctrlDeleteAsksOnlyWithASelection()
     {
+        QFETCH(int, key);
         Screen s(threeTasks());
         s.view->listView()->setFocus();
-        QTest::keyClick(s.view->listView(), Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(s.view->listView(), Qt::Key(key), Qt::ControlModifier);
         QVERIFY(!s.view->deleteConfirmation());
         s.view->setSelectedTask(s.f.workspace->data().tasks[1].id);
         s.view->listView()->setFocus();
-        QTest::keyClick(s.view->listView(), Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(s.view->listView(), Qt::Key(key), Qt::ControlModifier);
         QMessageBox* box = s.view->deleteConfirmation();
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Delete task?"));
@@ -256,11 +326,39 @@ private Q_SLOTS:
         QCOMPARE(habits->dividerCount(), 1);
         QCOMPARE(habits->rows()[0]->countLabel()->text(), QStringLiteral("0 days"));
         habits->rows()[0]->checkCircle()->click();
-        QTRY_COMPARE(habits->rows()[0]->countLabel()->text(), QStringLiteral("1 days"));
+        QTRY_COMPARE(habits->rows()[0]->countLabel()->text(), QStringLiteral("1 day"));
         QVERIFY(habits->rows()[0]->checkCircle()->isDone());
         habits->rows()[1]->deleteButton()->click();
         QTRY_COMPARE(habits->rows().size(), size_t(1));
         QCOMPARE(habits->dividerCount(), 0);
+    }
+
+    // Many habits do not run off the window: the tab scrolls, and the add field stays reachable.
+    void habitsScroll()
+    {
+        Screen s;
+        s.f.workspace->editData([](WorkspaceSnapshot& d) {
+            for (int i = 0; i < 40; ++i) {
+                Habit h;
+                h.id = QUuid::createUuid();
+                h.title = QStringLiteral("Habit %1").arg(i);
+                d.habits.push_back(h);
+            }
+        });
+        s.view->resize(1100, 600);
+        s.view->setFilter(TasksFilter::habits);
+        HabitsSection* habits = s.view->habits();
+        QCOMPARE(habits->rows().size(), size_t(40));
+        auto* scroll = qobject_cast<QScrollArea*>(s.view->currentTabPage());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget(), habits);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QVERIFY(scroll->height() < 600);
+        // The last row can be brought into view.
+        scroll->ensureWidgetVisible(habits->rows().back());
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+        const QPoint lastTop = habits->rows().back()->mapTo(scroll->viewport(), QPoint(0, 0));
+        QVERIFY(scroll->viewport()->rect().contains(lastTop));
     }
 
     void subjects()
