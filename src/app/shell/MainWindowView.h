@@ -10,6 +10,7 @@ namespace kavori {
 
 class AccountMenuPopup;
 class AppNavigation;
+class DeviceOwnerAuthenticator;
 class AccountSession;
 class DocumentLibrary;
 class Updater;
@@ -27,6 +28,8 @@ public:
     MainWindowView(Workspace& workspace, AccountSession& session, DocumentLibrary& documentLibrary,
         Updater& updater, AppNavigation& navigation, QWidget* parent = nullptr);
     ~MainWindowView() override;
+    // The lock screen's owner check, which Settings › Security asks whether the lock can unlock here.
+    void setAppLock(DeviceOwnerAuthenticator* appLock);
 
     // --- view state ----------------------------------------------------------------------------
     bool sidebarVisible() const { return m_sidebarVisible; }
@@ -87,6 +90,7 @@ private:
     DocumentLibrary& m_documentLibrary;
     Updater& m_updater;
     AppNavigation& m_navigation;
+    QPointer<DeviceOwnerAuthenticator> m_appLock;
 
     bool m_sidebarVisible = true;
     bool m_showAccountMenu = false;
