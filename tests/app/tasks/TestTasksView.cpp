@@ -15,11 +15,16 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/PillSegments.h"
+#include "ui/TaskRowPainter.h"
 
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -207,6 +212,59 @@ private Q_SLOTS:
         // A tab in a wrapped row is chosen with a click like any other.
         QTest::mouseClick(tabs, Qt::LeftButton, {}, g.segments.back().center().toPoint());
         QCOMPARE(s.view->filter(), TasksFilter::brainDump);
+    }
+
+    // The list rows are the shared task row: a long title takes two lines and a taller row, an
+    // empty subject still shows its chip, and the painted row is the shared painter's, pixel for
+    // pixel; the start button's tooltip says "Start focus".
+    void rowsAreTheSharedTaskRow()
+    {
+        std::vector<FocusTask> tasks = threeTasks();
+        tasks[0].title = QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the error "
+                                        "analysis the tutor asked for last week, then check every citation against the reading list "
+                                        "and send it before Friday");
+        tasks[1].project = QString();
+        Screen s(std::move(tasks));
+        QListView* list = s.view->listView();
+        QTest::qWait(50);
+        const QRect first = s.rowRect(0);
+        const QRect second = s.rowRect(1);
+        QVERIFY(first.height() > second.height());
+        QCOMPARE(second.height(), TaskRowPainter::singleLineHeight + 1); // one line and its hairline
+        const TaskListModel::Row& row = s.view->listModel()->rows()[1];
+        const TaskRowContent content { row.title, row.project, row.estimatedMinutes, row.completed };
+        QCOMPARE(TaskRowPainter::chipText(content), std::optional(QString()));
+        QCOMPARE(TaskRowPainter::layout(content, second.width(), false).titleLines, QStringList { "Two" });
+
+        // The delegate's drawing of the row is the painter's.
+        QImage byList(second.size(), QImage::Format_ARGB32_Premultiplied);
+        byList.fill(Qt::transparent);
+        {
+            QPainter p(&byList);
+            QStyleOptionViewItem option;
+            option.rect = QRect(QPoint(0, 0), second.size());
+            option.widget = list;
+            list->itemDelegate()->paint(&p, option, s.view->listModel()->index(1));
+        }
+        QImage byPainter(second.size(), QImage::Format_ARGB32_Premultiplied);
+        byPainter.fill(Qt::transparent);
+        {
+            QPainter p(&byPainter);
+            TaskRowPainter::State state;
+            state.divider = true;
+            TaskRowPainter::paint(p, QRectF(QPoint(0, 0), second.size()), content,
+                accent::color(KavoriAccent::ocean, Appearance::shared().scheme()), state, Appearance::shared().scheme());
+        }
+        QCOMPARE(byList, byPainter);
+
+        // Over the start button of an open row: the tooltip.
+        const QPoint start = TaskRowDelegate::startRect(second).center().toPoint();
+        QHelpEvent help(QEvent::ToolTip, start, list->viewport()->mapToGlobal(start));
+        QStyleOptionViewItem option;
+        option.rect = second;
+        option.widget = list;
+        QVERIFY(list->itemDelegate()->helpEvent(&help, list, option, s.view->listModel()->index(1)));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Start focus"));
     }
 
     void keysOnAnEmptyListGoOn()
