@@ -115,6 +115,8 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     // Titles wrap to two lines: rows differ in height and follow the list's width.
     m_list->setUniformItemSizes(false);
     m_list->setResizeMode(QListView::Adjust);
+    // Rows are laid out at the list's width: there is never anything to scroll sideways to.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->installEventFilter(this);
     // The list's keys work from quick add too: the field and the rows are one keyboard stack.
     m_quickAdd->installEventFilter(this);

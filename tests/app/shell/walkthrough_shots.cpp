@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QTest>
 
@@ -113,6 +114,9 @@ int main(int argc, char** argv)
             if (auto* tasks = qobject_cast<TasksView*>(main->detailScreen())) {
                 tasks->setFilter(TasksFilter::today);
                 tasks->moveSelection(1);
+                // A row under the pointer shows its start button.
+                if (QWidget* viewport = tasks->listView()->viewport())
+                    QTest::mouseMove(viewport, QPoint(viewport->width() / 2, 70));
                 shoot(window, folder + QStringLiteral("/tasks-inspector-%1.png").arg(tag));
                 tasks->setFilter(TasksFilter::habits);
                 shoot(window, folder + QStringLiteral("/tasks-habits-%1.png").arg(tag));
@@ -144,7 +148,8 @@ int main(int argc, char** argv)
                     QTest::keyClicks(email, QStringLiteral("ada@example.org"));
                     QTest::keyClick(email, Qt::Key_Return);
                     QTest::qWait(1500); // nothing listens at the test address: the request fails
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    if (QWidget* focused = QApplication::focusWidget())
+                        QTest::keyClick(focused, Qt::Key_Tab);
                     shoot(window, folder + QStringLiteral("/signin-error-%1.png").arg(tag));
                 }
             }
