@@ -1,9 +1,10 @@
 // What the app costs while nothing happens: the shell on the heavy workspace, with a round running
 // on the chosen screen (or idle on it), measured over a window of seconds after start-up settles.
 //
-//   bench_idle FILE SECONDS [focus|today] [shown|hidden|minimised] [running|idle]
+//   bench_idle FILE SECONDS [focus|today|signin] [shown|hidden|minimised] [running|idle]
 //              [online URL CA_FILE EMAIL]
 //
+// "signin" opens signed out, on the sign-in screen, and starts no round.
 // Offline the API client points where nothing listens. Online it signs EMAIL in (the password
 // from KAVORI_BENCH_PASSWORD) at a service running as a process of its own, trusting CA_FILE, and
 // the window opens signed in; the window is measured once two sync passes have ended.
@@ -148,8 +149,9 @@ int main(int argc, char** argv)
             return 1;
         }
     } else {
-        // A saved user opens the main window; nothing listens at the address.
-        bench::saveReturningUser(*vault);
+        // A saved user opens the main window (none: the sign-in screen); nothing listens at the address.
+        if (screen != "signin")
+            bench::saveReturningUser(*vault);
         parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), &network, vault);
     }
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
@@ -195,9 +197,11 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "two sync passes have not ended after 150 s\n";
         else if (online)
             QTextStream(stdout) << "two sync passes ended within " << sinceStart.elapsed() / 1000.0 << " s of start\n";
-        app.navigation().setSelectedTab(screen == "today" ? Destination::today : Destination::focus);
-        if (roundRuns)
-            app.workspace().start();
+        if (screen != "signin") {
+            app.navigation().setSelectedTab(screen == "today" ? Destination::today : Destination::focus);
+            if (roundRuns)
+                app.workspace().start();
+        }
         if (state == "hidden")
             window.hide();
         else if (state == "minimised")
@@ -216,7 +220,8 @@ int main(int argc, char** argv)
                 const double cpu = cpuSeconds() - cpuStart;
                 const double elapsed = wall.elapsed() / 1000.0;
                 QTextStream out(stdout);
-                out << "screen " << screen << ", window " << state << ", round " << (roundRuns ? "running" : "idle")
+                out << "screen " << screen << ", window " << state << ", round "
+                    << (roundRuns && screen != "signin" ? "running" : "idle")
                     << (online ? ", online" : ", offline") << ", " << elapsed << " s\n";
                 out << "CPU " << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of a core\n";
                 out << "paint events " << counter.total << " ("

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Idle costs of the shell on the heavy workspace: CPU share, paint events, bytes written and
 # resident memory over a window, with a round running and the Focus screen shown, hidden and
-# minimised, and on Today. Targets: under 1 % shown, 0 paints and under 0.2 % hidden or minimised.
+# minimised, on Today (with and without a round), and signed out on the sign-in screen. Targets:
+# under 1 % shown, 0 paints and under 0.2 % hidden or minimised, under 0.3 % on the idle sign-in
+# screen.
 # With "online", the same shell signed in at a local service started here as a process of its
 # own, idle on Today: under 0.5 %, 0 bytes written to the workspace, under 50 KB per sync pass.
 # Usage: bench/idle.sh [build folder] [seconds] [offline|online|both]   (under Xvfb unless DISPLAY is set)
@@ -25,7 +27,7 @@ trap cleanup EXIT
 "$(cd "$build" && pwd)/bench/bench_cold_start" write "$work/workspace.json"
 
 if [ "$mode" != online ]; then
-  for run in "focus shown" "focus hidden" "focus minimised" "today shown"; do
+  for run in "focus shown" "focus hidden" "focus minimised" "today shown" "today shown idle" "signin shown"; do
     cp "$work/workspace.json" "$work/run.json"
     # shellcheck disable=SC2086
     "$bin" "$work/run.json" "$seconds" $run

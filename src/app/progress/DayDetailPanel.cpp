@@ -109,7 +109,7 @@ void DayDetailPanel::showDay(const QString& dayKey, qint64 minutes, bool isToday
     m_sessions->setAccent(accent);
     m_sessions->setVisible(!rows.empty());
     m_empty->setVisible(rows.empty());
-    m_empty->setText(progress::dayDetailEmptyText(minutes));
+    m_empty->setText(progress::dayDetailEmptyText(minutes, progress::syncedDayMinutes(m_workspace.data(), dayKey)));
     progressui::setColor(m_empty, kavoriInkSoft(s));
     m_sessions->setRows(std::move(rows));
     m_today->update();

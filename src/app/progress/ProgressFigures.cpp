@@ -427,10 +427,27 @@ QString dayDetailCaption(qint64 minutes, qint64 weeklyGoalMinutes)
         + QStringLiteral("% of ") + QString::number(goal) + QStringLiteral("m daily goal");
 }
 
-QString dayDetailEmptyText(qint64 minutes)
+QString dayDetailEmptyText(qint64 minutes, qint64 syncedMinutes)
 {
-    return minutes < 1 ? QStringLiteral("No recorded focus sessions on this day.")
-                       : QStringLiteral("Focus minutes synced from your account for this day.");
+    if (minutes < 1)
+        return QStringLiteral("No recorded focus sessions on this day.");
+    if (syncedMinutes >= 1)
+        return QStringLiteral("Focus minutes synced from your account for this day.");
+    // Nothing came from the account: the minutes are those of rounds stopped before their end,
+    // which the day counts but does not list.
+    return QStringLiteral("Focus minutes from rounds stopped early on this day.");
+}
+
+qint64 syncedDayMinutes(const WorkspaceSnapshot& snapshot, const QString& dayKey)
+{
+    qint64 minutes = 0;
+    if (snapshot.stats) {
+        for (const auto& map : { snapshot.stats->days, snapshot.stats->heatmap }) {
+            if (map)
+                minutes = std::max(minutes, map->value(dayKey, 0));
+        }
+    }
+    return minutes;
 }
 
 int firstWeekday(const QLocale& locale)
@@ -489,7 +506,7 @@ std::vector<SummaryTile> monthSummaryTiles(
     tiles.push_back({ QStringLiteral("Total focus"), QString::number(figures.total) + QStringLiteral(" min"),
         figures.total < 60 ? QStringLiteral("This month") : formatMinutes(figures.total) });
     tiles.push_back({ QStringLiteral("Active days"), QString::number(figures.activeDays),
-        QStringLiteral("of ") + QString::number(dayCount) + QStringLiteral(" days") });
+        dayCount == 1 ? QStringLiteral("of 1 day") : QStringLiteral("of ") + QString::number(dayCount) + QStringLiteral(" days") });
     if (figures.bestDay && figures.bestDay->minutes >= 1)
         tiles.push_back({ QStringLiteral("Best day"), QString::number(figures.bestDay->minutes) + QStringLiteral(" min"),
             formattedShortDate(figures.bestDay->dateKey, locale) });

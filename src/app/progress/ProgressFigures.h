@@ -163,8 +163,11 @@ std::vector<SubjectRow> subjectRows(const std::vector<SubjectMinutes>& subjects,
 qint64 dailyGoal(qint64 weeklyGoalMinutes);
 // "63 min focused · 150% of 42m daily goal".
 QString dayDetailCaption(qint64 minutes, qint64 weeklyGoalMinutes);
-// What the panel says when the day has no finished rounds.
-QString dayDetailEmptyText(qint64 minutes);
+// What the panel says when the day has no finished rounds: nothing at all, minutes the account
+// reported (`syncedMinutes`), or only minutes of rounds stopped early here.
+QString dayDetailEmptyText(qint64 minutes, qint64 syncedMinutes);
+// The day's minutes in the statistics pulled from the account (0 when none were).
+qint64 syncedDayMinutes(const WorkspaceSnapshot& snapshot, const QString& dayKey);
 
 // --- month mode -----------------------------------------------------------------------------------
 

@@ -7,7 +7,7 @@
 #include "DesktopAppPane.h"
 #include "EveningNoteReminder.h"
 #include "FreedesktopDailyReminder.h"
-#include "LinuxDeviceOwnerAuthenticator.h"
+#include "DeviceOwnerAuthenticator.h"
 #include "SoundPlayer.h"
 #include "FocusSoundPane.h"
 #include "NotificationsPane.h"
@@ -191,17 +191,32 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
 
 SettingsPanel::~SettingsPanel() = default;
 
+namespace {
+
+// A coroutine of its own, so the guard lives in its frame and not in a lambda that may be gone.
+QCoro::Task<bool> lockCanUnlock(QPointer<DeviceOwnerAuthenticator> authenticator)
+{
+    if (!authenticator)
+        co_return false;
+    co_return co_await authenticator->isAvailable();
+}
+
+} // namespace
+
 SettingsPanel* SettingsPanel::forMainWindow(
-    Workspace& workspace, AccountSession& session, Updater& updater, std::function<void()> onClose, QWidget* parent)
+    Workspace& workspace, AccountSession& session, Updater& updater, std::function<void()> onClose, QWidget* parent,
+    DeviceOwnerAuthenticator* appLock)
 {
     SettingsServices services;
     services.updater = &updater;
     services.reminders = &FreedesktopDailyReminder::shared();
     services.sounds = &SoundPlayer::shared();
-    services.appLockAvailable = []() -> QCoro::Task<bool> {
-        LinuxDeviceOwnerAuthenticator authenticator;
-        co_return co_await authenticator.isAvailable();
-    };
+    // The lock screen's own check answers: a stand-in without its password prompt would say no on
+    // a desktop where the lock does unlock.
+    if (appLock) {
+        QPointer<DeviceOwnerAuthenticator> guard(appLock);
+        services.appLockAvailable = [guard] { return lockCanUnlock(guard); };
+    }
     const KavoriAccent accentChoice = accent::resolve(workspace.data().accentName);
     return new SettingsPanel(workspace, session, accentChoice, std::move(services), false, std::move(onClose), parent);
 }

@@ -18,6 +18,8 @@ namespace kavori {
 // The settings panel: a rail with search, the nine tabs in three groups and the web home link
 // on the left, the selected tab's pane in a scrolling area on the right, and the confirmations
 // the panes ask for. With a close action it draws its header with a close button (Escape).
+class DeviceOwnerAuthenticator;
+
 class SettingsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -25,10 +27,10 @@ public:
         bool showHeader, std::function<void()> onClose, QWidget* parent = nullptr);
     ~SettingsPanel() override;
 
-    // The panel of the main window, with this computer's sound player, notifications, app-lock
-    // check and updater.
+    // The panel of the main window, with this computer's sound player, notifications and updater;
+    // the app lock is offered when `appLock` (the one the lock screen uses) can unlock.
     static SettingsPanel* forMainWindow(Workspace& workspace, AccountSession& session, Updater& updater,
-        std::function<void()> onClose, QWidget* parent);
+        std::function<void()> onClose, QWidget* parent, DeviceOwnerAuthenticator* appLock = nullptr);
     // Sets the evening reminder up again at start (reminders live in the running application).
     static void restoreReminders(const Workspace& workspace);
 

@@ -22,6 +22,19 @@
 
 namespace kavori {
 
+namespace {
+
+// Asks on the lock screen the window shows; none when it shows something else or is gone.
+QCoro::Task<std::optional<QString>> askLockScreenPassword(QPointer<AppWindow> window)
+{
+    QPointer<AppLockView> view = window ? qobject_cast<AppLockView*>(window->contentWidget()) : nullptr;
+    if (!view)
+        co_return std::nullopt;
+    co_return co_await view->askPassword();
+}
+
+} // namespace
+
 AppWindow::AppWindow(KavoriApp& app, QWidget* parent)
     : QWidget(parent)
     , m_app(app)
@@ -34,6 +47,13 @@ AppWindow::AppWindow(KavoriApp& app, QWidget* parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     connect(&app, &KavoriApp::contentChanged, this, &AppWindow::refreshContent);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    // Without the desktop's own prompt the password is asked for on the lock screen itself. The
+    // prompt is there for the window's whole life, so the check can say early (Settings › Security)
+    // that the lock will unlock.
+    if (auto* linux = qobject_cast<LinuxDeviceOwnerAuthenticator*>(&app.authenticator())) {
+        QPointer<AppWindow> guard(this);
+        linux->setPasswordPrompt([guard] { return askLockScreenPassword(guard); });
+    }
     m_shown = app.content();
     m_content = build(m_shown);
     m_layout->addWidget(m_content);
@@ -55,22 +75,15 @@ QWidget* AppWindow::build(WindowContent content)
         return holder;
     }
     case WindowContent::appLock: {
-        auto* view = new AppLockView(accent::resolve(m_app.workspace().data().accentName), m_app.authenticator(),
+        return new AppLockView(accent::resolve(m_app.workspace().data().accentName), m_app.authenticator(),
             [app = &m_app] { app->unlock(); });
-        // Without the desktop's own prompt the password is asked for on the lock screen itself.
-        if (auto* linux = qobject_cast<LinuxDeviceOwnerAuthenticator*>(&m_app.authenticator())) {
-            QPointer<AppLockView> guard(view);
-            linux->setPasswordPrompt([guard]() -> QCoro::Task<std::optional<QString>> {
-                if (!guard)
-                    co_return std::nullopt;
-                co_return co_await guard->askPassword();
-            });
-        }
+    }
+    case WindowContent::main: {
+        auto* view = new MainWindowView(
+            m_app.workspace(), m_app.session(), m_app.documentLibrary(), m_app.updater(), m_app.navigation());
+        view->setAppLock(&m_app.authenticator());
         return view;
     }
-    case WindowContent::main:
-        return new MainWindowView(
-            m_app.workspace(), m_app.session(), m_app.documentLibrary(), m_app.updater(), m_app.navigation());
     }
     return new QWidget;
 }

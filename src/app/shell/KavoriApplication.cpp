@@ -173,6 +173,7 @@ int runKavoriApplication(int argc, char** argv)
         };
         trayInputs.raiseMainWindow = [&app] { app.raiseMainWindow(); };
         trayInputs.quit = [] { QCoreApplication::quit(); };
+        trayInputs.desktopScheme = [&desktop] { return desktop.colorScheme(); };
         MenuBarExtra tray(app.workspace(), trayInputs);
         trayExtra = &tray;
 

@@ -1,6 +1,7 @@
 #include "MainWindowView.h"
 
 #include "AccountFooter.h"
+#include "DeviceOwnerAuthenticator.h"
 #include "AccountMenuPopup.h"
 #include "AppNavigation.h"
 #include "CommandPaletteView.h"
@@ -242,6 +243,11 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
 
 MainWindowView::~MainWindowView() = default;
 
+void MainWindowView::setAppLock(DeviceOwnerAuthenticator* appLock)
+{
+    m_appLock = appLock;
+}
+
 QWidget* MainWindowView::buildScreen(Destination dest)
 {
     if (dest == Destination::today)
@@ -258,7 +264,7 @@ QWidget* MainWindowView::buildScreen(Destination dest)
     if (dest == Destination::admin)
         return new AdminView(m_session, accent::resolve(m_workspace.data().accentName));
     if (dest == Destination::settings)
-        return SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, {}, nullptr);
+        return SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, {}, nullptr, m_appLock);
     return new PlaceholderScreen(destination::title(dest));
 }
 
@@ -421,7 +427,7 @@ void MainWindowView::syncOverlays()
             column->addWidget(new PlaceholderScreen(title, panel), 1);
         }
         if (m_showSettingsModal)
-            column->addWidget(SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel), 1);
+            column->addWidget(SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel, m_appLock), 1);
         else
             column->addWidget(new PlaceholderScreen(title, panel), 1);
         m_settingsLayer = layer;

@@ -11,6 +11,7 @@ namespace kavori {
 
 class AccountMenuPopup;
 class AppNavigation;
+class DeviceOwnerAuthenticator;
 class AccountSession;
 class DocumentLibrary;
 class Updater;
@@ -28,6 +29,8 @@ public:
     MainWindowView(Workspace& workspace, AccountSession& session, DocumentLibrary& documentLibrary,
         Updater& updater, AppNavigation& navigation, QWidget* parent = nullptr);
     ~MainWindowView() override;
+    // The lock screen's owner check, which Settings › Security asks whether the lock can unlock here.
+    void setAppLock(DeviceOwnerAuthenticator* appLock);
 
     // --- view state ----------------------------------------------------------------------------
     bool sidebarVisible() const { return m_sidebarVisible; }
@@ -92,6 +95,7 @@ private:
     DocumentLibrary& m_documentLibrary;
     Updater& m_updater;
     AppNavigation& m_navigation;
+    QPointer<DeviceOwnerAuthenticator> m_appLock;
 
     bool m_sidebarVisible = true;
     bool m_showAccountMenu = false;

@@ -65,6 +65,15 @@ MenuBarLabel MenuBarExtra::label() const
         m_workspace.progressFraction(), m_workspace.formattedRemaining());
 }
 
+QColor MenuBarExtra::trayInk(std::optional<ColorScheme> desktop)
+{
+    // The tray sits on the desktop's panel, which the app's own theme does not paint: a light
+    // theme inside the window says nothing about it. Only a desktop that prefers light gets a
+    // dark glyph; dark desktops and those that state nothing (GNOME's light mode keeps a dark
+    // top bar) get a light one.
+    return desktop == ColorScheme::light ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QString MenuBarExtra::toolTip() const
 {
     return m_label.ring ? m_label.time : QStringLiteral("Kavori");
@@ -91,8 +100,7 @@ void MenuBarExtra::refreshLabel()
             && menuBarRing::key(next.progress, next.paused) != menuBarRing::key(m_label.progress, m_label.paused));
     m_label = next;
     if (iconChanges) {
-        // Tray backgrounds follow the desktop's scheme: ink that stands out on it.
-        const QColor ink = Appearance::shared().scheme() == ColorScheme::dark ? QColor(Qt::white) : QColor(Qt::black);
+        const QColor ink = trayInk(m_inputs.desktopScheme ? m_inputs.desktopScheme() : std::nullopt);
         if (m_label.ring)
             m_icon = QIcon(
                 QPixmap::fromImage(menuBarRing::tinted(menuBarRing::image(m_label.progress, m_label.paused), ink)));

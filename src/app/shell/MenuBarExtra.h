@@ -1,9 +1,13 @@
 #pragma once
 
+#include "ui/Colors.h"
+
+#include <QColor>
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QSystemTrayIcon;
@@ -42,6 +46,9 @@ public:
         // "Open Kavori" on the locked panel: raise the main window.
         std::function<void()> raiseMainWindow;
         std::function<void()> quit;
+        // The desktop's own colour preference (the portal's), which its panel follows; the
+        // icon is drawn again when the appearance reports a change.
+        std::function<std::optional<ColorScheme>()> desktopScheme;
     };
 
     MenuBarExtra(Workspace& workspace, Inputs inputs, QObject* parent = nullptr);
@@ -51,6 +58,8 @@ public:
     QIcon currentIcon() const { return m_icon; }
     QString toolTip() const;
     QSystemTrayIcon* trayIcon() const { return m_tray; }
+    // The glyph colour for the desktop's panel, from the desktop's own colour preference.
+    static QColor trayInk(std::optional<ColorScheme> desktop);
 
     // The popup frame and what it shows now (built on first use).
     QFrame* panel();

@@ -37,7 +37,6 @@ SignInController::SignInController(SignInBackend& session, WebAuth& webAuth, Clo
     });
     connect(&session, &SignInBackend::isBusyChanged, this, &SignInController::changed);
     connect(&session, &SignInBackend::lastAuthFailureChanged, this, &SignInController::changed);
-    scheduleTick();
 }
 
 SignInController::~SignInController()
@@ -252,6 +251,7 @@ QCoro::Task<> SignInController::runSendCode(QString email)
         co_return;
     if (sent) {
         m_resendCooldown = resendSeconds;
+        scheduleTick();
         Q_EMIT changed();
         setStep(Step::code);
     } else {
@@ -295,12 +295,18 @@ QCoro::Task<> SignInController::runResend()
         co_return;
     setInfoMessage(QStringLiteral("Sent a fresh code to ") + email + u'.');
     m_resendCooldown = resendSeconds;
+    scheduleTick();
     Q_EMIT changed();
 }
 
 void SignInController::scheduleTick()
 {
+    // The clock ticks only while a resend waits: an idle sign-in screen wakes for nothing.
+    if (m_tickPending || m_resendCooldown <= 0)
+        return;
+    m_tickPending = true;
     m_clock.schedule(1s, this, [this] {
+        m_tickPending = false;
         tick();
         scheduleTick();
     });
@@ -370,6 +376,7 @@ QCoro::Task<> SignInController::runSignUp(QString name, QString email)
         co_return;
     setInfoMessage(QStringLiteral("We sent a sign-in code to ") + email + u'.');
     m_resendCooldown = resendSeconds;
+    scheduleTick();
     Q_EMIT changed();
     setStep(Step::code);
 }

@@ -151,6 +151,7 @@ private:
     std::optional<QString> m_localError;
     int m_shakeCount = 0;
     int m_resendCooldown = 0;
+    bool m_tickPending = false;
     bool m_cardAppeared = false;
     std::optional<PendingDiscordChallenge> m_pendingDiscord;
     std::optional<DiscordAttempt> m_activeDiscordAuth;

@@ -27,6 +27,9 @@ SignInField::SignInField(const QString& label, QLineEdit* field, std::optional<Q
     m_label->setFont(KavoriFont::ui(11.5, QFont::Medium));
     m_field->setParent(this);
     m_field->setFrame(false);
+    // The field's box is this widget's own drawing: the line edit inside draws none, whatever
+    // style or application sheet is in force.
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
     m_field->setFont(KavoriFont::ui(14.5, QFont::Normal));
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
     auto* column = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "SignInPaint.h"
 #include "ui/KavoriFont.h"
+#include "ui/Colors.h"
 #include "ui/KavoriIcons.h"
 
 #include <QPainter>
@@ -36,7 +37,8 @@ QFont SignInLinkButton::titleFont() const
 QSize SignInLinkButton::sizeHint() const
 {
     const qreal symbol = m_symbol.isEmpty() ? 0 : 11 + 4;
-    return QSize(int(std::ceil(symbol + QFontMetricsF(titleFont()).horizontalAdvance(text()))) + 2, 22);
+    // Room at the sides for the focus ring.
+    return QSize(int(std::ceil(symbol + QFontMetricsF(titleFont()).horizontalAdvance(text()))) + 10, 22);
 }
 
 void SignInLinkButton::enterEvent(QEnterEvent* event)
@@ -57,14 +59,20 @@ void SignInLinkButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    qreal x = 0;
+    qreal x = 4;
     if (!m_symbol.isEmpty()) {
-        icons::paint(p, QRectF(0, height() / 2.0 - 5.5, 11, 11), m_symbol, m_color);
-        x = 15;
+        icons::paint(p, QRectF(x, height() / 2.0 - 5.5, 11, 11), m_symbol, m_color);
+        x += 15;
     }
     p.setFont(titleFont());
     p.setPen(m_color);
     p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    if (hasFocus()) {
+        // Keyboard users see where they are: a ring in the link's own colour.
+        p.setPen(QPen(withOpacity(m_color, 0.6), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6), 5, 5);
+    }
 }
 
 } // namespace kavori

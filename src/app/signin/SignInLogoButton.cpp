@@ -99,6 +99,12 @@ void SignInLogoButton::paintEvent(QPaintEvent*)
     p.setFont(font);
     p.setPen(kavoriInk(scheme));
     p.drawText(QRectF(x + 28, bounds.top(), textWidth + 2, bounds.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    if (hasFocus()) {
+        // The keyboard's place, as the other buttons of the card show it.
+        p.setPen(QPen(withOpacity(signin::pomodoroRed(scheme), 0.7), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(painting::capsule(bounds.adjusted(-1.5, -1.5, 1.5, 1.5)));
+    }
 }
 
 } // namespace kavori

@@ -15,8 +15,13 @@
 #include "ui/KavoriPanel.h"
 #include "ui/Painting.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
+#include <QFontMetrics>
+#include <QGraphicsBlurEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QPaintEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +78,38 @@ protected:
     }
 };
 
+constexpr int shadowBlur = 24;
+constexpr int shadowOffsetY = 10;
+
+// A soft shadow of a card with the panel's 22-point corners, blurred once by the graphics
+// framework; the card is drawn over it at `shadowBlur` from the image's edges.
+QImage cardShadowImage(QSize card, const QColor& color, qreal dpr)
+{
+    const QSize size = card + QSize(2 * shadowBlur, 2 * shadowBlur);
+    QImage shape(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    shape.setDevicePixelRatio(dpr);
+    shape.fill(Qt::transparent);
+    {
+        QPainter p(&shape);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(painting::roundedRect(QRectF(QPointF(shadowBlur, shadowBlur), QSizeF(card)), 22), color);
+    }
+    QGraphicsScene scene;
+    auto* item = scene.addPixmap(QPixmap::fromImage(shape));
+    auto* blur = new QGraphicsBlurEffect;
+    blur->setBlurRadius(shadowBlur * dpr);
+    blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
+    item->setGraphicsEffect(blur);
+    QImage out(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        scene.render(&p, QRectF(0, 0, out.width(), out.height()), QRectF(0, 0, shape.width(), shape.height()));
+    }
+    out.setDevicePixelRatio(dpr);
+    return out;
+}
+
 QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
@@ -102,10 +139,6 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     row->addStretch(1);
     m_card = new KavoriPanel(22, this);
     m_card->setFixedWidth(400);
-    m_shadow = new QGraphicsDropShadowEffect(m_card);
-    m_shadow->setBlurRadius(24);
-    m_shadow->setOffset(0, 10);
-    m_card->setGraphicsEffect(m_shadow);
     row->addWidget(m_card);
     row->addStretch(1);
     outer->addLayout(row);
@@ -147,13 +180,15 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     errorLine->setContentsMargins(0, 12, 0, 0);
     errorLine->setSpacing(6);
     m_errorIcon = new QLabel(m_errorRow);
-    m_errorIcon->setFixedSize(14, 14);
+    // As tall as the message's first line, so the symbol stays beside it when the text wraps.
+    m_errorIcon->setFixedSize(14, QFontMetrics(KavoriFont::ui(12.5, QFont::Medium)).height());
+    m_errorIcon->setAlignment(Qt::AlignCenter);
     m_error = makeLabel(KavoriFont::ui(12.5, QFont::Medium), m_errorRow);
     m_error->setWordWrap(true);
-    m_error->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_error->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     errorLine->addStretch(1);
-    errorLine->addWidget(m_errorIcon, 0, Qt::AlignVCenter);
-    errorLine->addWidget(m_error);
+    errorLine->addWidget(m_errorIcon, 0, Qt::AlignTop);
+    errorLine->addWidget(m_error, 0, Qt::AlignTop);
     errorLine->addStretch(1);
     column->addWidget(m_errorRow);
     column->addSpacing(22);
@@ -497,6 +532,18 @@ void SignInView::refresh()
     for (auto& primary : m_primaries)
         layoutPrimary(*primary, busy);
     m_discord->setEnabled(!busy);
+    // A wait that ends (the Discord sign-in cancelled in the browser, a failed request) gave
+    // back controls disabled meanwhile: keyboard focus returns to the card instead of nowhere.
+    if (m_wasBusy && !busy && isVisible()) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !m_card->isAncestorOf(focused)) {
+            if (step == Step::email && !m_c.focusedField())
+                m_discord->setFocus(Qt::OtherFocusReason);
+            else
+                syncFocus();
+        }
+    }
+    m_wasBusy = busy;
 
     const bool canResend = m_c.resendCooldown() < 1;
     m_resend->setVisible(canResend);
@@ -550,7 +597,7 @@ void SignInView::restyle()
     m_back->setColor(kavoriInkSoft(scheme));
     QColor shadow(Qt::black);
     shadow.setAlphaF(scheme == ColorScheme::dark ? 0.28f : 0.06f);
-    m_shadow->setColor(shadow);
+    m_shadowColor = shadow;
     refresh();
     update();
 }
@@ -602,10 +649,22 @@ void SignInView::showEvent(QShowEvent* event)
     syncFocus();
 }
 
-void SignInView::paintEvent(QPaintEvent*)
+void SignInView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+    p.fillRect(event->rect(), kavoriPaper(Appearance::shared().scheme()));
+    if (!m_card || !m_card->isVisible() || !m_shadowColor.isValid() || m_shadowColor.alpha() == 0)
+        return;
+    const QRect card(m_card->mapTo(this, QPoint(0, 0)), m_card->size());
+    const QRect shadowArea = card.adjusted(-shadowBlur, -shadowBlur + shadowOffsetY, shadowBlur, shadowBlur + shadowOffsetY);
+    if (!event->rect().intersects(shadowArea))
+        return;
+    if (m_shadowFor != card.size() || m_shadowColorFor != m_shadowColor || m_shadowImage.isNull()) {
+        m_shadowImage = cardShadowImage(card.size(), m_shadowColor, devicePixelRatioF());
+        m_shadowFor = card.size();
+        m_shadowColorFor = m_shadowColor;
+    }
+    p.drawImage(shadowArea.topLeft(), m_shadowImage);
 }
 
 } // namespace kavori

@@ -2,12 +2,12 @@
 
 #include "SignInController.h"
 
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
-class QGraphicsDropShadowEffect;
 class QGraphicsOpacityEffect;
 
 namespace kavori {
@@ -74,11 +74,17 @@ private:
     SignInController& m_c;
     // The step on screen, so a change can fade the new step in.
     std::optional<SignInController::Step> m_shownStep;
+    bool m_wasBusy = false;
     QGraphicsOpacityEffect* m_stepFade = nullptr;
     AnimatedValue* m_stepOpacity = nullptr;
     QWidget* m_cardHolder = nullptr;
     QWidget* m_card = nullptr;
-    QGraphicsDropShadowEffect* m_shadow = nullptr;
+    // The card's shadow, painted by this view from a cached image: a drop-shadow effect on the card
+    // would blur the whole card again on every caret blink of its fields.
+    QColor m_shadowColor;
+    QImage m_shadowImage;
+    QSize m_shadowFor;
+    QColor m_shadowColorFor;
     QLabel* m_heading = nullptr;
     QLabel* m_subtitle = nullptr;
     QStackedWidget* m_steps = nullptr;

@@ -9,16 +9,14 @@ namespace kavori {
 
 class TaskListModel;
 
-// Paints a task row like the shared task row — check circle, title (struck through and soft when
-// done), subject chip, estimate, and a start button while the pointer is over an open task — with
-// a hairline under every row but the last. Clicks on the circle, the start button or elsewhere on
-// the row are reported as requests.
+// Paints a Tasks list row with the shared task-row painter — check circle, title in up to two
+// lines, subject chip, estimate, and a start button ("Start focus") while the pointer is over an
+// open task — with a hairline under every row but the last. Clicks on the circle, the start button
+// or elsewhere on the row are reported as requests.
 class TaskRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     TaskRowDelegate(const TaskListModel& model, std::function<QColor()> accent, QObject* parent = nullptr);
-
-    static constexpr int rowHeight = 44;
 
     // Where the parts of a row lie in a row rectangle.
     static QRectF checkRect(const QRect& row);
@@ -26,6 +24,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
     bool editorEvent(
         QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
 

@@ -82,30 +82,21 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_banner->setConflicts(workspace.conflicts());
     column->addWidget(m_banner);
 
-    // Tab row: the pill bar in a sideways-scrolling strip, then "Import…".
+    // Tab row: the pill bar, then "Import…". Where the column is too narrow for one row (the
+    // inspector open in a small window) the bar wraps, its two groups first, so every tab shows.
     auto* tabRow = new QHBoxLayout;
     tabRow->setSpacing(12);
-    m_tabs = new PillSegments;
+    m_tabs = new PillSegments(content);
     QStringList titles;
     for (TasksFilter f : tasksRules::allFilters())
         titles << tasksRules::filterTitle(f);
     m_tabs->setOptions(titles, 2);
     m_tabs->setSelectedIndex(0);
-    auto* strip = new QScrollArea(content);
-    strip->setWidget(m_tabs);
-    strip->setFrameShape(QFrame::NoFrame);
-    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setWidgetResizable(false);
-    strip->setFixedHeight(m_tabs->sizeHint().height());
-    strip->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    strip->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
-    strip->setMaximumWidth(m_tabs->sizeHint().width());
-    tabRow->addWidget(strip, 1);
+    m_tabs->setWrapping(true);
+    tabRow->addWidget(m_tabs, 1, Qt::AlignTop);
     m_import = KavoriButton::secondary(tr("Import…"), true, content);
     m_import->setSymbol(QStringLiteral("tray"), 11);
-    tabRow->addWidget(m_import);
-    tabRow->addStretch(0);
+    tabRow->addWidget(m_import, 0, Qt::AlignTop);
     column->addLayout(tabRow);
 
     // Tab content.
@@ -121,7 +112,14 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_model = new TaskListModel(this);
     m_delegate = new TaskRowDelegate(*m_model, [this] { return accentColor(); });
     m_list = paintedList(m_model, m_delegate, m_listPage);
+    // Titles wrap to two lines: rows differ in height and follow the list's width.
+    m_list->setUniformItemSizes(false);
+    m_list->setResizeMode(QListView::Adjust);
+    // Rows are laid out at the list's width: there is never anything to scroll sideways to.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->installEventFilter(this);
+    // The list's keys work from quick add too: the field and the rows are one keyboard stack.
+    m_quickAdd->installEventFilter(this);
     m_list->setAccessibleName(tr("Tasks"));
     list->addWidget(m_list, 1);
     m_empty = new TokenLabel(tr("Nothing here right now."), 14, QFont::Normal, kavoriInkSoft, m_listPage);
@@ -133,17 +131,23 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
                                                : placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
     m_reviewPage = placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
     m_brainDumpPage = placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
-    m_habits = new HabitsSection(workspace, m_hooks.accent, m_pages);
-    auto* subjectsScroll = new QScrollArea(m_pages);
-    subjectsScroll->setFrameShape(QFrame::NoFrame);
-    subjectsScroll->setWidgetResizable(true);
-    subjectsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    subjectsScroll->viewport()->setAutoFillBackground(false);
-    subjectsScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    subjectsScroll->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
+    // Habits and Subjects scroll vertically: a long habit list must not push rows off the window.
+    const auto verticalScroll = [this](QWidget* content) {
+        auto* scroll = new QScrollArea(m_pages);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        scroll->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
+        scroll->setWidget(content);
+        return scroll;
+    };
+    m_habits = new HabitsSection(workspace, m_hooks.accent);
+    QScrollArea* habitsScroll = verticalScroll(m_habits);
     m_subjects = new SubjectsSection(workspace, m_hooks.accent);
-    subjectsScroll->setWidget(m_subjects);
-    for (QWidget* page : { m_calendarPage, m_reviewPage, static_cast<QWidget*>(m_habits),
+    QScrollArea* subjectsScroll = verticalScroll(m_subjects);
+    for (QWidget* page : { m_calendarPage, m_reviewPage, static_cast<QWidget*>(habitsScroll),
              static_cast<QWidget*>(subjectsScroll), m_brainDumpPage })
         m_pages->addWidget(page);
     column->addWidget(m_pages, 1);
@@ -178,7 +182,10 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     connect(m_delegate, &TaskRowDelegate::startRequested, this, &TasksView::startFocus);
     connect(m_subjects, &SubjectsSection::addExamRequested, this, &TasksView::showExamSheet);
     connect(m_subjects, &SubjectsSection::focusRequested, this, &TasksView::startFocus);
-    auto* deleteShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
+    // Ctrl+Backspace too: many laptop keyboards have no forward Delete. In the quick-add field both
+    // keys keep their word-deleting meaning: a focused line edit takes them first.
+    auto* deleteShortcut = new QShortcut(this);
+    deleteShortcut->setKeys({ QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Backspace) });
     deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(deleteShortcut, &QShortcut::activated, this, &TasksView::requestDeleteSelected);
     connect(&workspace, &Workspace::dataChanged, this, &TasksView::refresh);
@@ -297,7 +304,7 @@ void TasksView::refresh()
         m_pages->setCurrentWidget(m_reviewPage);
         break;
     case TasksFilter::habits:
-        m_pages->setCurrentWidget(m_habits);
+        m_pages->setCurrentWidget(m_habits->parentWidget()->parentWidget());
         break;
     case TasksFilter::subjects:
         m_pages->setCurrentWidget(m_subjects->parentWidget()->parentWidget());
@@ -476,7 +483,7 @@ void TasksView::showExamSheet(const QString& initialSubject)
 
 bool TasksView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
+    if ((watched == m_list || watched == m_quickAdd) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
@@ -487,6 +494,9 @@ bool TasksView::eventFilter(QObject* watched, QEvent* event)
             return moveSelection(1);
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // Text in the field is a task to add; an empty field hands Return to the list.
+            if (watched == m_quickAdd && !m_quickAdd->text().isEmpty())
+                return false;
             return pressReturn();
         default:
             return false;

@@ -8,6 +8,7 @@
 #include "ui/Painting.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -23,10 +24,34 @@ QString objectNameFor(TodayCardKind card, ArrangeTodayPopover::Action action)
     return QStringLiteral("%1:%2").arg(QLatin1String(names[int(action)]), todaycard::rawValue(card));
 }
 
-QColor hiddenRowHover(ColorScheme)
-{
-    return Qt::transparent;
-}
+// A row of the "Add cards" section: bare at rest, the row wash while the pointer is over it.
+class HoverRow final : public QWidget {
+public:
+    explicit HoverRow(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
+            m_hovered = event->type() == QEvent::HoverEnter;
+            update();
+        }
+        return QWidget::event(event);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        painting::paintRowHighlight(p, QRectF(rect()), 8, false, m_hovered ? 1 : 0, Appearance::shared().scheme());
+    }
+
+private:
+    bool m_hovered = false;
+};
 
 } // namespace
 
@@ -108,7 +133,7 @@ void ArrangeTodayPopover::rebuild()
     };
     auto rowWidget = [](QWidget* parent, bool filled) {
         QWidget* row = filled ? well(8, [](ColorScheme s) { return withOpacity(kavoriContainerHigh(s), 0.6); }, nullptr, parent)
-                              : well(8, hiddenRowHover, nullptr, parent);
+                              : static_cast<QWidget*>(new HoverRow(parent));
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(8, 5, 8, 5);
         layout->setSpacing(8);

@@ -260,7 +260,8 @@ void TodayTaskColumn::refresh()
     m_emptyIcon->findChild<QWidget*>(QStringLiteral("doneIcon"))->setVisible(dayDone);
     m_emptyIcon->findChild<QWidget*>(QStringLiteral("sunIcon"))->setVisible(!dayDone);
     m_emptyTitle->setText(dayDone ? tr("All caught up for today.") : tr("Your day is open."));
-    m_emptyLine->setText(dayDone ? tr("You finished all %1 tasks on your Today list.").arg(done.size())
+    m_emptyLine->setText(dayDone ? (done.size() == 1 ? tr("You finished the 1 task on your Today list.")
+                                                      : tr("You finished all %1 tasks on your Today list.").arg(done.size()))
                                  : tr("Add a task above or start a quiet focus round."));
 
     m_completedSection->setVisible(!done.empty());

@@ -16,7 +16,9 @@ TodayTaskList::TodayTaskList(bool canShowSelection, QWidget* parent)
 {
     setModel(m_model);
     setItemDelegate(new TodayTaskDelegate(this));
-    setUniformItemSizes(true);
+    // Titles wrap to two lines: rows differ in height and follow the list's width.
+    setUniformItemSizes(false);
+    setResizeMode(QListView::Adjust);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -35,10 +37,44 @@ void TodayTaskList::setTasks(std::vector<TaskRow> tasks)
 {
     const int before = m_model->rowCount();
     m_model->setTasks(std::move(tasks));
-    if (m_model->rowCount() != before) {
-        setFixedHeight(m_model->rowCount() * rowHeight);
+    if (m_model->rowCount() != before)
         m_hoveredRow = -1;
-    }
+    fitHeight();
+}
+
+TaskRowContent TodayTaskList::contentOf(const TaskRow& task)
+{
+    return { task.title, task.project, task.estimatedMinutes, task.completed };
+}
+
+int TodayTaskList::rowHeightAt(int row, int width) const
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return rowHeight;
+    // Every row but the last keeps one pixel for its hairline.
+    const int hairline = row + 1 < m_model->rowCount() ? 1 : 0;
+    return TaskRowPainter::height(contentOf(m_model->task(row)), width) + hairline;
+}
+
+int TodayTaskList::totalHeight(int width) const
+{
+    int total = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        total += rowHeightAt(row, width);
+    return total;
+}
+
+void TodayTaskList::fitHeight()
+{
+    const int wanted = totalHeight(viewport()->width() > 0 ? viewport()->width() : width());
+    if (height() != wanted)
+        setFixedHeight(wanted);
+}
+
+void TodayTaskList::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    fitHeight();
 }
 
 void TodayTaskList::setSelectedID(std::optional<QUuid> id)
@@ -70,22 +106,22 @@ bool TodayTaskList::isRowSelected(int row) const
 
 QRectF TodayTaskList::checkRect(const QRect& row)
 {
-    return QRectF(row.left() + 10, row.top() + (row.height() - 19) / 2.0, 19, 19);
+    return TaskRowPainter::checkRect(row);
 }
 
 QRectF TodayTaskList::startRect(const QRect& row)
 {
-    return QRectF(row.right() + 1 - 10 - 26, row.top() + (row.height() - 26) / 2.0, 26, 26);
+    return TaskRowPainter::startRect(row);
 }
 
 QSize TodayTaskList::sizeHint() const
 {
-    return { 360, m_model->rowCount() * rowHeight };
+    return { 360, totalHeight(360) };
 }
 
 QSize TodayTaskList::minimumSizeHint() const
 {
-    return { 160, m_model->rowCount() * rowHeight };
+    return { 160, height() };
 }
 
 void TodayTaskList::setHoveredRow(int row)

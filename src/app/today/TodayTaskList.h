@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/KavoriAccent.h"
+#include "ui/TaskRowPainter.h"
 #include "TodayFormulas.h"
 
 #include <QListView>
@@ -19,6 +20,7 @@ class TodayTaskListModel;
 class TodayTaskList : public QListView {
     Q_OBJECT
 public:
+    // A row with a one-line title; longer titles take two lines and a taller row.
     static constexpr int rowHeight = 44;
     static constexpr qreal dividerInset = 41;
 
@@ -37,6 +39,9 @@ public:
     static QRectF checkRect(const QRect& row);
     static QRectF startRect(const QRect& row);
     static bool showsStart(const TaskRow& task, bool hovered) { return hovered && !task.completed; }
+    static TaskRowContent contentOf(const TaskRow& task);
+    // A row's height at a width, its hairline included.
+    int rowHeightAt(int row, int width) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -54,9 +59,13 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setHoveredRow(int row);
+    // The list grows to show every row: the sum of their heights at the current width.
+    void fitHeight();
+    int totalHeight(int width) const;
 
     TodayTaskListModel* m_model;
     bool m_canShowSelection;

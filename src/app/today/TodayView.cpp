@@ -179,6 +179,8 @@ void TodayView::syncRail()
     }
     if (ordered != m_laidOut || m_wide != m_laidOutWide || !m_body->layout())
         relayout();
+    else
+        orderTabs(); // a rebuilt card has new controls
 }
 
 void TodayView::relayout()
@@ -228,6 +230,29 @@ void TodayView::relayout()
     }
     m_laidOut = ordered;
     m_laidOutWide = m_wide;
+    orderTabs();
+}
+
+void TodayView::orderTabs()
+{
+    // Tab follows the page as it reads: the header (Arrange Today among it), quick add and the
+    // lists, then the cards in rail order. Cards built later or moved between layouts would
+    // otherwise sit in the chain where they were created.
+    std::vector<QWidget*> sections { m_header, m_column };
+    for (const TodayCardKind kind : m_laidOut)
+        sections.push_back(m_cards.at(kind));
+    QWidget* previous = nullptr;
+    for (QWidget* section : sections) {
+        QList<QWidget*> stops { section };
+        stops += section->findChildren<QWidget*>();
+        for (QWidget* w : stops) {
+            if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+                continue;
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
 }
 
 void TodayView::resizeEvent(QResizeEvent* event)
@@ -265,10 +290,16 @@ void TodayView::toggleArrangePopover()
     QWidget* anchor = m_header->arrangeButton();
     const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 6));
     QPoint at(below.x() - m_popover->width() / 2, below.y());
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - m_popover->width())));
-    }
+    // Inside the window, 8 points from its edges: the panel belongs to it, not to the screen.
+    QWidget* window = this->window();
+    QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    area.adjust(8, 8, -8, -8);
+    if (const QScreen* screen = anchor->screen())
+        area &= screen->availableGeometry();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - m_popover->width())));
+    // A short window shortens the panel; its list scrolls.
+    m_popover->setMaximumHeight(std::max(160, area.bottom() + 1 - at.y()));
+    m_popover->adjustSize();
     m_popover->move(at);
     m_popover->show();
 }

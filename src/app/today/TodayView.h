@@ -56,6 +56,7 @@ private:
     QWidget* makeCard(TodayCardKind kind);
     void syncRail();
     void relayout();
+    void orderTabs();
 
     Workspace& m_workspace;
     AccountSession& m_session;

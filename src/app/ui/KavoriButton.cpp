@@ -136,7 +136,9 @@ void KavoriButton::setFadeOpacity(qreal opacity)
 
 QFont KavoriButton::labelFont() const
 {
-    return KavoriFont::ui(m_metrics.fontSize, m_metrics.weight);
+    // A checked quiet button stands for the current place (a breadcrumb's last folder).
+    const bool current = m_style == ButtonStyle::quiet && isChecked();
+    return KavoriFont::ui(m_metrics.fontSize, current ? QFont::DemiBold : m_metrics.weight);
 }
 
 QSizeF KavoriButton::contentSize() const
@@ -212,9 +214,9 @@ void KavoriButton::paintEvent(QPaintEvent*)
         // The label colour follows the pointer even when disabled.
         const QColor soft = kavoriInkSoft(scheme);
         const QColor ink = kavoriInk(scheme);
-        label = QColor::fromRgbF(soft.redF() + (ink.redF() - soft.redF()) * float(hover),
-            soft.greenF() + (ink.greenF() - soft.greenF()) * float(hover),
-            soft.blueF() + (ink.blueF() - soft.blueF()) * float(hover));
+        const float toInk = m_style == ButtonStyle::quiet && isChecked() ? 1.0f : float(hover);
+        label = QColor::fromRgbF(soft.redF() + (ink.redF() - soft.redF()) * toInk,
+            soft.greenF() + (ink.greenF() - soft.greenF()) * toInk, soft.blueF() + (ink.blueF() - soft.blueF()) * toInk);
         break;
     }
     }

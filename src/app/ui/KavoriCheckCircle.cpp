@@ -2,16 +2,15 @@
 
 #include "AnimatedValue.h"
 #include "Appearance.h"
+#include "TaskRowPainter.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 namespace kavori {
 namespace {
 
 constexpr qreal side = 19;
-constexpr qreal ring = 1.6;
 
 } // namespace
 
@@ -64,46 +63,8 @@ void KavoriCheckCircle::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(0, 0, side, side);
 
-    QColor stroke;
-    if (m_done) {
-        stroke = m_accent;
-    } else {
-        const QColor idle = withOpacity(kavoriInkSoft(scheme), 0.45);
-        const QColor hot = withOpacity(m_accent, 0.7);
-        const float h = float(m_hover->value());
-        stroke = QColor::fromRgbF(idle.redF() + (hot.redF() - idle.redF()) * h,
-            idle.greenF() + (hot.greenF() - idle.greenF()) * h, idle.blueF() + (hot.blueF() - idle.blueF()) * h,
-            idle.alphaF() + (hot.alphaF() - idle.alphaF()) * h);
-    }
-    QPen pen(stroke, ring, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(box.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
-
-    // The disc grows in from 0.4 of its size while it fades in; the checkmark from nothing.
-    const qreal progress = std::clamp(m_doneProgress->value(), 0.0, 1.2);
-    if (progress > 0.001) {
-        const qreal fade = std::clamp(progress, 0.0, 1.0);
-        p.save();
-        p.setOpacity(fade);
-        const qreal discScale = 0.4 + 0.6 * progress;
-        QRectF disc(0, 0, side * discScale, side * discScale);
-        disc.moveCenter(box.center());
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_accent);
-        p.drawEllipse(disc);
-        // A bold tick about the size of a 10-point glyph, drawn as a path so it stays crisp.
-        const qreal mark = 9 * progress;
-        const QPointF c = box.center();
-        QPainterPath tick;
-        tick.moveTo(c + QPointF(-0.42, 0.02) * mark);
-        tick.lineTo(c + QPointF(-0.12, 0.32) * mark);
-        tick.lineTo(c + QPointF(0.45, -0.30) * mark);
-        p.setPen(QPen(onAccent(scheme), 1.9 * std::min(progress, 1.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(tick);
-        p.restore();
-    }
+    // The one circle of every task list, painted or placed.
+    TaskRowPainter::paintCheck(p, box, m_done, m_doneProgress->value(), m_accent, scheme, m_done ? 0 : m_hover->value());
     if (hasFocus()) {
         p.setPen(QPen(withOpacity(m_accent, 0.6), 1.2));
         p.setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TaskRowPainter.h"
 #include "workspace/FocusTask.h"
 
 #include <QColor>
@@ -59,20 +60,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    struct Layout {
-        QRectF check;
-        QRectF title;
-        QStringList titleLines;
-        std::optional<QRectF> chip;
-        std::optional<QRectF> estimate;
-        std::optional<QRectF> start;
-        qreal height = 0;
-    };
-    Layout layoutFor(qreal width, bool withStart) const;
+    TaskRowPainter::Layout layoutFor(qreal width, bool withStart) const;
     void relayout();
     void setHovered(bool hovered);
     bool showsStart() const;
-    QFont titleFont() const;
 
     FocusTask m_task;
     QColor m_accent;

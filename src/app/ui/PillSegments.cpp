@@ -30,7 +30,7 @@ QRectF lerp(const QRectF& a, const QRectF& b, qreal t)
 
 } // namespace
 
-PillGeometry layoutPillSegments(const std::vector<QSizeF>& labelSizes, std::optional<int> splitAfter)
+PillGeometry layoutPillSegments(const std::vector<QSizeF>& labelSizes, std::optional<int> splitAfter, qreal maxWidth)
 {
     PillGeometry g;
     const int count = int(labelSizes.size());
@@ -38,23 +38,56 @@ PillGeometry layoutPillSegments(const std::vector<QSizeF>& labelSizes, std::opti
     qreal rowHeight = divided ? dividerHeight : 0;
     for (const QSizeF& s : labelSizes)
         rowHeight = std::max(rowHeight, s.height() + 2 * segmentPaddingV);
+    const auto segmentWidth = [&](int i) { return labelSizes[size_t(i)].width() + 2 * segmentPaddingH; };
+    const auto dividerWidth = spacing + 2 * dividerPadding + 1;
+
+    // The one-row width, and whether the rows break at the divider first.
+    qreal oneRow = 2 * rowPadding;
+    for (int i = 0; i < count; ++i)
+        oneRow += segmentWidth(i) + (i > 0 ? spacing : 0) + (divided && *splitAfter == i ? dividerWidth : 0);
+    const bool wraps = oneRow > maxWidth + 0.01;
+    const qreal right = maxWidth - rowPadding;
 
     qreal x = rowPadding;
-    const qreal top = rowPadding;
+    qreal top = rowPadding;
+    qreal widest = 0;
+    bool rowStart = true;
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
+        const qreal w = segmentWidth(i);
+        if (!rowStart && wraps && x + spacing + w > right) {
+            widest = std::max(widest, x);
+            x = rowPadding;
+            top += rowHeight + spacing;
+            ++g.rows;
+            rowStart = true;
+        }
+        if (!rowStart)
             x += spacing;
-        const QSizeF s = labelSizes[size_t(i)];
-        const qreal h = s.height() + 2 * segmentPaddingV;
-        g.segments.emplace_back(x, top + (rowHeight - h) / 2, s.width() + 2 * segmentPaddingH, h);
-        x += s.width() + 2 * segmentPaddingH;
-        if (divided && *splitAfter == i) {
+        const qreal h = labelSizes[size_t(i)].height() + 2 * segmentPaddingV;
+        g.segments.emplace_back(x, top + (rowHeight - h) / 2, w, h);
+        x += w;
+        rowStart = false;
+        if (divided && *splitAfter == i && i + 1 < count) {
+            if (wraps) {
+                // The groups go on separate rows; the break stands for the divider.
+                widest = std::max(widest, x);
+                x = rowPadding;
+                top += rowHeight + spacing;
+                ++g.rows;
+                rowStart = true;
+            } else {
+                x += spacing + dividerPadding;
+                g.divider = QRectF(x, top + (rowHeight - dividerHeight) / 2, 1, dividerHeight);
+                x += 1 + dividerPadding;
+            }
+        } else if (divided && *splitAfter == i) {
             x += spacing + dividerPadding;
             g.divider = QRectF(x, top + (rowHeight - dividerHeight) / 2, 1, dividerHeight);
             x += 1 + dividerPadding;
         }
     }
-    g.track = QRectF(0, 0, x + rowPadding, rowHeight + 2 * rowPadding);
+    widest = std::max(widest, x);
+    g.track = QRectF(0, 0, widest + rowPadding, top + rowHeight + rowPadding);
     return g;
 }
 
@@ -84,19 +117,64 @@ QFont PillSegments::segmentFont(bool selected) const
     return KavoriFont::ui(13.5, selected ? QFont::DemiBold : QFont::Medium);
 }
 
-PillGeometry PillSegments::geometry() const
+PillGeometry PillSegments::geometryFor(qreal maxWidth) const
 {
     // Measured in the selected weight so a segment keeps its width when it becomes selected.
     const QFontMetricsF fm(segmentFont(true));
     std::vector<QSizeF> sizes;
     for (const QString& label : m_labels)
         sizes.emplace_back(std::ceil(fm.horizontalAdvance(label)), std::ceil(fm.height()));
-    return layoutPillSegments(sizes, m_splitAfter);
+    return layoutPillSegments(sizes, m_splitAfter, maxWidth);
+}
+
+PillGeometry PillSegments::geometry() const
+{
+    return geometryFor(m_wrapping ? qreal(width()) : 1e9);
+}
+
+void PillSegments::setWrapping(bool wrapping)
+{
+    if (wrapping == m_wrapping)
+        return;
+    m_wrapping = wrapping;
+    setSizePolicy(wrapping ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (wrapping) {
+        QSizePolicy policy = sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    updateGeometry();
+    update();
 }
 
 QSize PillSegments::sizeHint() const
 {
-    return geometry().track.size().toSize();
+    return geometryFor(1e9).track.size().toSize();
+}
+
+QSize PillSegments::minimumSizeHint() const
+{
+    if (!m_wrapping)
+        return sizeHint();
+    // As narrow as the widest segment in a row of its own.
+    qreal widest = 0;
+    for (const QRectF& r : geometryFor(1).segments)
+        widest = std::max(widest, r.width());
+    return { int(std::ceil(widest + 2 * rowPadding)), sizeHint().height() };
+}
+
+int PillSegments::heightForWidth(int width) const
+{
+    return int(std::ceil(geometryFor(qreal(width)).track.height()));
+}
+
+void PillSegments::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A new width may wrap the rows differently: the pill jumps there instead of gliding.
+    m_pillFrom = QRectF();
+    if (m_wrapping)
+        updateGeometry();
 }
 
 QRectF PillSegments::pillRect() const
@@ -149,9 +227,14 @@ void PillSegments::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.fillPath(painting::capsule(g.track), kavoriContainerHigh(scheme));
+    // One row is a capsule; wrapped rows share a rounded rectangle with the same corners.
+    const qreal radius = g.rows > 1 ? (g.segments.empty() ? 0 : g.segments.front().height() / 2 + rowPadding) : 0;
+    const auto trackPath = [&](const QRectF& r) {
+        return g.rows > 1 ? painting::roundedRect(r, radius) : painting::capsule(r);
+    };
+    p.fillPath(trackPath(g.track), kavoriContainerHigh(scheme));
     p.setPen(QPen(kavoriOutline(scheme), 1));
-    p.drawPath(painting::capsule(g.track.adjusted(0.5, 0.5, -0.5, -0.5)));
+    p.drawPath(trackPath(g.track.adjusted(0.5, 0.5, -0.5, -0.5)));
 
     const QRectF pill = pillRect();
     if (!pill.isEmpty())

@@ -468,10 +468,22 @@ private Q_SLOTS:
         QCOMPARE(dayDetailCaption(minutes, weeklyGoal), caption);
     }
 
+    void dayDetailEmptyTexts_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<qint64>("synced");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << qint64(0) << qint64(0) << "No recorded focus sessions on this day.";
+        QTest::newRow("from the account") << qint64(12) << qint64(12) << "Focus minutes synced from your account for this day.";
+        // Only a round stopped early: nothing was synced, so the panel does not say so.
+        QTest::newRow("stopped rounds only") << qint64(3) << qint64(0) << "Focus minutes from rounds stopped early on this day.";
+    }
     void dayDetailEmptyTexts()
     {
-        QCOMPARE(dayDetailEmptyText(0), QStringLiteral("No recorded focus sessions on this day."));
-        QCOMPARE(dayDetailEmptyText(12), QStringLiteral("Focus minutes synced from your account for this day."));
+        QFETCH(qint64, minutes);
+        QFETCH(qint64, synced);
+        QFETCH(QString, text);
+        QCOMPARE(dayDetailEmptyText(minutes, synced), text);
     }
 
     void weekdayRotation_data()
@@ -550,7 +562,7 @@ private Q_SLOTS:
                                            << QStringList { "59 min", "3", "29 min", "1" }
                                            << QStringList { "This month", "of 4 days", "Mar 2", "1 freeze available" };
         QTest::newRow("60 minutes") << Minutes { 60 } << qint64(5) << QStringList { "60 min", "1", "60 min", "5" }
-                                    << QStringList { "1h", "of 1 days", "Mar 1", "5 freezes available" };
+                                    << QStringList { "1h", "of 1 day", "Mar 1", "5 freezes available" };
         QTest::newRow("no days") << Minutes {} << qint64(0) << QStringList { "0 min", "0", "—", "0" }
                                  << QStringList { "This month", "of 0 days", "No sessions yet", "0 freezes available" };
     }

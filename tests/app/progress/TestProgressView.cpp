@@ -159,6 +159,18 @@ private Q_SLOTS:
         // Empty space at the top of a column counts too: the 28th has only the service's minutes.
         QTest::mouseClick(bars, Qt::LeftButton, {}, bars->columnRect(3).topLeft().toPoint() + QPoint(3, 3));
         QCOMPARE(w.detail()->emptyText(), QStringLiteral("Focus minutes synced from your account for this day."));
+        // A round stopped early on the 27th, the day's only round: its minutes count, and the
+        // panel does not claim they came from the account.
+        WorkspaceSnapshot data = s.ws.data();
+        data.records.push_back(round(at(2025, 3, 27, 10, 0), 480, QStringLiteral("Essay"), true));
+        s.ws.setData(data);
+        QTest::mouseClick(bars, Qt::LeftButton, {}, bars->columnRect(2).center().toPoint());
+        QCOMPARE(w.selectedDayKey(), std::optional(QStringLiteral("2025-03-27")));
+        QCOMPARE(w.detail()->captionText(), QStringLiteral("8 min focused · 19% of 42m daily goal"));
+        QVERIFY(w.detail()->sessions()->rows().empty());
+        QCOMPARE(w.detail()->emptyText(), QStringLiteral("Focus minutes from rounds stopped early on this day."));
+        QTest::mouseClick(bars, Qt::LeftButton, {}, bars->columnRect(3).center().toPoint());
+        QCOMPARE(w.detail()->emptyText(), QStringLiteral("Focus minutes synced from your account for this day."));
         QTest::mouseClick(bars, Qt::LeftButton, {}, bars->columnRect(3).center().toPoint());
         QVERIFY(!w.selectedDayKey());
         QVERIFY(shown(w.hintLabel()));

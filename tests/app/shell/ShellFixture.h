@@ -72,14 +72,20 @@ struct ShellFixture {
         options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
         options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
         parts.updater = std::make_unique<Updater>(options);
-        auto authenticator = std::make_unique<FakeAuthenticator>();
-        this->authenticator = authenticator.get();
-        parts.authenticator = std::move(authenticator);
+        if (ownerCheck) {
+            parts.authenticator = std::move(ownerCheck);
+        } else {
+            auto authenticator = std::make_unique<FakeAuthenticator>();
+            this->authenticator = authenticator.get();
+            parts.authenticator = std::move(authenticator);
+        }
         parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
         return std::make_unique<KavoriApp>(std::move(parts));
     }
 
     FakeAuthenticator* authenticator = nullptr;
+    // When set before make(): the application's owner check instead of the scripted one.
+    std::unique_ptr<DeviceOwnerAuthenticator> ownerCheck;
 };
 
 } // namespace kavori::test

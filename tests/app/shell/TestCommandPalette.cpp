@@ -124,7 +124,7 @@ private Q_SLOTS:
             shown << row->content().title + QLatin1Char('|') + row->content().trailing;
         QCOMPARE(shown,
             (QStringList { "Read chapter 4|Focus", "Flashcards|Focus", "Revise cells|Focus", "Bio quiz|Focus",
-                "Biography notes|Focus", "Biology|3 pages", "Bio lab|1 pages", "Biomes|1 pages", "Biochem|1 pages" }));
+                "Biography notes|Focus", "Biology|3 pages", "Bio lab|1 page", "Biomes|1 page", "Biochem|1 page" }));
         QVERIFY(view.rows().at(1)->content().completed);
     }
 

@@ -10,13 +10,17 @@
 #include "ShellFixture.h"
 #include "SidebarNavRow.h"
 #include "SidebarView.h"
+#include "SignInView.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
 #include "WorkspaceProbe.h"
 #include "focus/FocusDial.h"
 #include "focus/FocusView.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
 #include <cmath>
@@ -339,6 +343,52 @@ private Q_SLOTS:
 
     // Minimised or hidden with a round running, the window paints nothing while the seconds pass;
     // restored or shown, it is painted at once with the time as it is then.
+    // Signed out, the sign-in card waits with the caret blinking in its e-mail field: each blink
+    // repaints the caret's few pixels, never the whole card or the screen behind it.
+    void signInScreenRepaintsOnlyTheCaret()
+    {
+        test::ShellFixture fixture;
+        auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+        AppWindow& window = app->window();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* view = window.contentWidget()->findChild<SignInView*>();
+        QVERIFY(view);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::qWait(600); // the entrance settles
+
+        QHash<QWidget*, QRect> largest;
+        int paints = 0;
+        struct Watch final : QObject {
+            std::function<void(QWidget*, const QRect&)> seen;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && watched->isWidgetType())
+                    seen(static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event)->rect());
+                return false;
+            }
+        } watch;
+        watch.seen = [&](QWidget* w, const QRect& r) {
+            ++paints;
+            if (r.width() * r.height() > largest.value(w).width() * largest.value(w).height())
+                largest[w] = r;
+        };
+        qApp->installEventFilter(&watch);
+        QTest::qWait(2200); // a few blinks
+        qApp->removeEventFilter(&watch);
+        QVERIFY2(paints > 0, "the caret blinks");
+        const int cardArea = view->card()->width() * view->card()->height();
+        for (auto it = largest.cbegin(); it != largest.cend(); ++it) {
+            QVERIFY2(it.value().width() * it.value().height() < cardArea / 20,
+                qPrintable(QStringLiteral("%1 painted %2×%3")
+                        .arg(QString::fromLatin1(it.key()->metaObject()->className()))
+                        .arg(it.value().width())
+                        .arg(it.value().height())));
+        }
+        window.hide();
+    }
+
     void awayWindowPaintsNothingAndIsCurrentWhenBack_data()
     {
         QTest::addColumn<Destination>("screen");

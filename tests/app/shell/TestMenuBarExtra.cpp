@@ -1,12 +1,15 @@
 #include "LockedMenuBarView.h"
 #include "MenuBarExtra.h"
 #include "MenuBarRing.h"
+#include "FakeDesktopAppearance.h"
 #include "WorkspaceProbe.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -21,6 +24,19 @@ int alphaAt(const QImage& image, QPointF points)
 {
     const qreal dpr = image.devicePixelRatio();
     return qAlpha(image.pixel(int(points.x() * dpr), int(points.y() * dpr)));
+}
+
+// The colour of the most opaque pixel of an icon: the glyph's ink.
+QColor inkOf(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(QSize(22, 22)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor best(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > best.alpha())
+                best = QColor::fromRgba(image.pixel(x, y));
+    best.setAlpha(255);
+    return best;
 }
 
 } // namespace
@@ -196,6 +212,42 @@ private Q_SLOTS:
         QVERIFY(lockedView);
         QCOMPARE(lockedView->title(), QStringLiteral("Sign in to Kavori"));
         QCOMPARE(extra.label().symbol, QStringLiteral("timer"));
+    }
+
+    // The glyph follows the desktop's panel, not the theme chosen inside the app: a light app
+    // on a dark desktop (or one that states nothing) shows a light glyph.
+    void trayIconFollowsTheDesktop_data()
+    {
+        QTest::addColumn<int>("appTheme");
+        QTest::addColumn<int>("desktop"); // -1 none, else ColorScheme
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("light app, dark desktop") << int(ThemeMode::light) << int(ColorScheme::dark) << QColor(Qt::white);
+        QTest::newRow("light app, desktop silent") << int(ThemeMode::light) << -1 << QColor(Qt::white);
+        QTest::newRow("dark app, light desktop") << int(ThemeMode::dark) << int(ColorScheme::light) << QColor(Qt::black);
+        QTest::newRow("dark app, dark desktop") << int(ThemeMode::dark) << int(ColorScheme::dark) << QColor(Qt::white);
+    }
+    void trayIconFollowsTheDesktop()
+    {
+        QFETCH(int, appTheme);
+        QFETCH(int, desktop);
+        QFETCH(QColor, ink);
+        FakeDesktopAppearance desk;
+        desk.set(desktop < 0 ? std::nullopt : std::optional(ColorScheme(desktop)), false);
+        Appearance appearance(&desk);
+        appearance.setThemeMode(ThemeMode(appTheme));
+        Appearance::setShared(&appearance);
+        {
+            WorkspaceProbe probe;
+            MenuBarExtra::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {}, {} };
+            inputs.desktopScheme = [&desk] { return desk.colorScheme(); };
+            MenuBarExtra extra(probe.ws(), inputs);
+            QCOMPARE(MenuBarExtra::trayInk(desk.colorScheme()), ink);
+            QCOMPARE(inkOf(extra.trayIcon()->icon()), ink);
+            // The desktop turns the other way: the glyph follows at once.
+            desk.set(desktop == int(ColorScheme::light) ? ColorScheme::dark : ColorScheme::light, false);
+            QCOMPARE(inkOf(extra.trayIcon()->icon()), desktop == int(ColorScheme::light) ? QColor(Qt::white) : QColor(Qt::black));
+        }
+        Appearance::setShared(nullptr);
     }
 
     void lockedPanelTexts_data()

@@ -8,8 +8,12 @@
 #include "AppWindow.h"
 #include "AvatarImageLoader.h"
 #include "HeaderTimerButton.h"
+#include "LinuxDeviceOwnerAuthenticator.h"
 #include "MainWindowView.h"
 #include "PlaceholderScreen.h"
+#include "SettingsPanel.h"
+#include "SettingsState.h"
+#include "SettingsSwitch.h"
 #include "library/NotesView.h"
 #include "today/TodayView.h"
 #include "ShellFixture.h"
@@ -72,6 +76,27 @@ QString pngDataURL(const QString& prefix = QStringLiteral("data:image/png;base64
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return prefix + QString::fromLatin1(bytes.toBase64());
+}
+
+// A stand-in program that exits with a code.
+QString program(TempDir& dir, const QString& name, int exitCode)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(exitCode).toUtf8());
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+template <class T> T await(QCoro::Task<T>&& task)
+{
+    std::optional<T> out;
+    auto wrap = [](QCoro::Task<T> t, std::optional<T>& o) -> QCoro::Task<> { o = co_await std::move(t); };
+    QCoro::waitFor(wrap(std::move(task), out));
+    return *out;
 }
 
 } // namespace
@@ -175,6 +200,48 @@ private Q_SLOTS:
         data.touchIDLockEnabled = false;
         app->workspace().setData(data);
         QCOMPARE(window.shownContent(), WindowContent::main);
+    }
+
+    // Settings › Security offers the lock exactly where the application's own check can unlock:
+    // with PAM the lock screen asks for the password itself, so no polkit action is needed.
+    void lockSwitchFollowsTheApplicationsOwnerCheck_data()
+    {
+        QTest::addColumn<bool>("polkitAction");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("polkit action installed") << true << true;
+        QTest::newRow("password on the lock screen") << false << LinuxDeviceOwnerAuthenticator::hasPam();
+    }
+    void lockSwitchFollowsTheApplicationsOwnerCheck()
+    {
+        QFETCH(bool, polkitAction);
+        QFETCH(bool, available);
+        TempDir tools;
+        LinuxOwnerCheckOptions options;
+        options.pkaction = program(tools, QStringLiteral("pkaction"), polkitAction ? 0 : 1);
+        options.pkcheck = program(tools, QStringLiteral("pkcheck"), 1);
+        auto check = std::make_unique<LinuxDeviceOwnerAuthenticator>(options);
+        LinuxDeviceOwnerAuthenticator* ownerCheck = check.get();
+        ShellFixture fixture;
+        fixture.ownerCheck = std::move(check);
+        auto app = fixture.make(snapshot(false), testUser());
+        auto* main = qobject_cast<MainWindowView*>(app->window().contentWidget());
+        QVERIFY(main);
+        QCOMPARE(await(ownerCheck->isAvailable()), available);
+        main->setShowSettingsModal(true);
+        auto* panel = main->settingsPanel()->findChild<SettingsPanel*>();
+        QVERIFY(panel);
+        panel->state().selectTab(SettingsTab::security);
+        QTRY_VERIFY(panel->state().appLockAvailable.has_value());
+        QCOMPARE(*panel->state().appLockAvailable, available);
+        QTRY_VERIFY(panel->findChild<SettingsSwitch*>());
+        QTRY_COMPARE(panel->findChild<SettingsSwitch*>()->isEnabled(), available);
+        const bool unavailableShown = [&] {
+            for (const QLabel* label : panel->findChildren<QLabel*>())
+                if (label->text() == DeviceOwnerAuthenticator::unavailableMessage())
+                    return true;
+            return false;
+        }();
+        QCOMPARE(unavailableShown, !available);
     }
 
     void lockScreenUsesStoredAccent()

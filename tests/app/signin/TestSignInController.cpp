@@ -308,6 +308,8 @@ private Q_SLOTS:
     void resendCountdown()
     {
         Screen s;
+        // Waiting on the first step keeps no timer: the idle screen wakes for nothing.
+        QCOMPARE(s.clock.pendingCount(), 0);
         s.toCodeStep();
         s.c->resendCode();
         QCOMPARE(s.session.calls.size(), 1); // not offered during the countdown
@@ -324,6 +326,7 @@ private Q_SLOTS:
         QCOMPARE(s.c->resendCooldown(), 0);
         s.clock.advance(3s);
         QCOMPARE(s.c->resendCooldown(), 0);
+        QCOMPARE(s.clock.pendingCount(), 0); // the countdown over, its timer is gone
 
         s.session.script = { FakeSignInBackend::fail(QStringLiteral("Slow down.")) };
         s.c->resendCode();

@@ -15,11 +15,18 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/PillSegments.h"
+#include "ui/TaskRowPainter.h"
 
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace kavori;
@@ -147,6 +154,119 @@ private Q_SLOTS:
         QTRY_VERIFY(s.view->inspector()->titleField()->hasFocus());
     }
 
+    // Up, Down and Return belong to the whole list stack, quick add included: an empty field hands
+    // Return to the list, a typed one adds its task.
+    void listKeysFromQuickAdd()
+    {
+        Screen s(threeTasks());
+        QLineEdit* field = s.view->quickAddField();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("One"));
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("Two"));
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Up);
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("One"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(s.view->inspector()->titleField()->hasFocus());
+        QCOMPARE(s.view->inspector()->titleField()->text(), QStringLiteral("One"));
+        QCOMPARE(s.f.workspace->data().tasks.size(), size_t(3));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("Four"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(s.f.workspace->data().tasks.size(), size_t(4));
+        QCOMPARE(s.view->selectedTask()->title, QStringLiteral("Four"));
+        QVERIFY(field->text().isEmpty());
+    }
+
+    // Every tab shows with the inspector open, in the usual window and a narrow one (the screen
+    // is the window less the 232-wide sidebar): the bar wraps instead of clipping its tabs.
+    void tabStripShowsEveryTab_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::newRow("1120 window") << 1120 - 233;
+        QTest::newRow("900 window") << 900 - 233;
+        QTest::newRow("860 window, the smallest") << 860 - 233;
+    }
+    void tabStripShowsEveryTab()
+    {
+        QFETCH(int, screenWidth);
+        Screen s(threeTasks());
+        s.view->resize(screenWidth, 700);
+        s.view->setSelectedTask(s.f.workspace->data().tasks[0].id);
+        QVERIFY(s.view->inspectorShown());
+        PillSegments* tabs = s.view->tabs();
+        QTest::qWait(100); // the layouts settle at the new width
+        QCOMPARE(tabs->geometry().segments.size(), size_t(8));
+        const PillGeometry g = tabs->geometry();
+        const QRect visible = tabs->visibleRegion().boundingRect();
+        for (const QRectF& segment : g.segments)
+            QVERIFY2(visible.contains(segment.toAlignedRect()), qPrintable(QStringLiteral("%1 px").arg(screenWidth)));
+        QVERIFY(g.track.height() <= tabs->height());
+        // Nothing of the bar lies under the Import button or the inspector.
+        const QRect bar = tabs->geometry().track.toAlignedRect().translated(tabs->mapTo(s.view.get(), QPoint()));
+        QVERIFY(!bar.intersects(s.view->importButton()->geometry().translated(
+            s.view->importButton()->parentWidget()->mapTo(s.view.get(), QPoint()))));
+        QVERIFY(bar.right() < s.view->width() - 312);
+        // A tab in a wrapped row is chosen with a click like any other.
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, g.segments.back().center().toPoint());
+        QCOMPARE(s.view->filter(), TasksFilter::brainDump);
+    }
+
+    // The list rows are the shared task row: a long title takes two lines and a taller row, an
+    // empty subject still shows its chip, and the painted row is the shared painter's, pixel for
+    // pixel; the start button's tooltip says "Start focus".
+    void rowsAreTheSharedTaskRow()
+    {
+        std::vector<FocusTask> tasks = threeTasks();
+        tasks[0].title = QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the error "
+                                        "analysis the tutor asked for last week, then check every citation against the reading list "
+                                        "and send it before Friday");
+        tasks[1].project = QString();
+        Screen s(std::move(tasks));
+        QListView* list = s.view->listView();
+        QTest::qWait(50);
+        const QRect first = s.rowRect(0);
+        const QRect second = s.rowRect(1);
+        QVERIFY(first.height() > second.height());
+        QCOMPARE(second.height(), TaskRowPainter::singleLineHeight + 1); // one line and its hairline
+        const TaskListModel::Row& row = s.view->listModel()->rows()[1];
+        const TaskRowContent content { row.title, row.project, row.estimatedMinutes, row.completed };
+        QCOMPARE(TaskRowPainter::chipText(content), std::optional(QString()));
+        QCOMPARE(TaskRowPainter::layout(content, second.width(), false).titleLines, QStringList { "Two" });
+
+        // The delegate's drawing of the row is the painter's.
+        QImage byList(second.size(), QImage::Format_ARGB32_Premultiplied);
+        byList.fill(Qt::transparent);
+        {
+            QPainter p(&byList);
+            QStyleOptionViewItem option;
+            option.rect = QRect(QPoint(0, 0), second.size());
+            option.widget = list;
+            list->itemDelegate()->paint(&p, option, s.view->listModel()->index(1));
+        }
+        QImage byPainter(second.size(), QImage::Format_ARGB32_Premultiplied);
+        byPainter.fill(Qt::transparent);
+        {
+            QPainter p(&byPainter);
+            TaskRowPainter::State state;
+            state.divider = true;
+            TaskRowPainter::paint(p, QRectF(QPoint(0, 0), second.size()), content,
+                accent::color(KavoriAccent::ocean, Appearance::shared().scheme()), state, Appearance::shared().scheme());
+        }
+        QCOMPARE(byList, byPainter);
+
+        // Over the start button of an open row: the tooltip.
+        const QPoint start = TaskRowDelegate::startRect(second).center().toPoint();
+        QHelpEvent help(QEvent::ToolTip, start, list->viewport()->mapToGlobal(start));
+        QStyleOptionViewItem option;
+        option.rect = second;
+        option.widget = list;
+        QVERIFY(list->itemDelegate()->helpEvent(&help, list, option, s.view->listModel()->index(1)));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Start focus"));
+    }
+
     void keysOnAnEmptyListGoOn()
     {
         Screen s;
@@ -156,15 +276,23 @@ private Q_SLOTS:
         QCOMPARE(s.view->emptyLabel()->text(), QStringLiteral("Nothing here right now."));
     }
 
+    void ctrlDeleteAsksOnlyWithASelection_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete);
+        // Keyboards without a forward Delete.
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace);
+    }
     void ctrlDeleteAsksOnlyWithASelection()
     {
+        QFETCH(int, key);
         Screen s(threeTasks());
         s.view->listView()->setFocus();
-        QTest::keyClick(s.view->listView(), Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(s.view->listView(), Qt::Key(key), Qt::ControlModifier);
         QVERIFY(!s.view->deleteConfirmation());
         s.view->setSelectedTask(s.f.workspace->data().tasks[1].id);
         s.view->listView()->setFocus();
-        QTest::keyClick(s.view->listView(), Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(s.view->listView(), Qt::Key(key), Qt::ControlModifier);
         QMessageBox* box = s.view->deleteConfirmation();
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Delete task?"));
@@ -256,11 +384,39 @@ private Q_SLOTS:
         QCOMPARE(habits->dividerCount(), 1);
         QCOMPARE(habits->rows()[0]->countLabel()->text(), QStringLiteral("0 days"));
         habits->rows()[0]->checkCircle()->click();
-        QTRY_COMPARE(habits->rows()[0]->countLabel()->text(), QStringLiteral("1 days"));
+        QTRY_COMPARE(habits->rows()[0]->countLabel()->text(), QStringLiteral("1 day"));
         QVERIFY(habits->rows()[0]->checkCircle()->isDone());
         habits->rows()[1]->deleteButton()->click();
         QTRY_COMPARE(habits->rows().size(), size_t(1));
         QCOMPARE(habits->dividerCount(), 0);
+    }
+
+    // Many habits do not run off the window: the tab scrolls, and the add field stays reachable.
+    void habitsScroll()
+    {
+        Screen s;
+        s.f.workspace->editData([](WorkspaceSnapshot& d) {
+            for (int i = 0; i < 40; ++i) {
+                Habit h;
+                h.id = QUuid::createUuid();
+                h.title = QStringLiteral("Habit %1").arg(i);
+                d.habits.push_back(h);
+            }
+        });
+        s.view->resize(1100, 600);
+        s.view->setFilter(TasksFilter::habits);
+        HabitsSection* habits = s.view->habits();
+        QCOMPARE(habits->rows().size(), size_t(40));
+        auto* scroll = qobject_cast<QScrollArea*>(s.view->currentTabPage());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget(), habits);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QVERIFY(scroll->height() < 600);
+        // The last row can be brought into view.
+        scroll->ensureWidgetVisible(habits->rows().back());
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+        const QPoint lastTop = habits->rows().back()->mapTo(scroll->viewport(), QPoint(0, 0));
+        QVERIFY(scroll->viewport()->rect().contains(lastTop));
     }
 
     void subjects()

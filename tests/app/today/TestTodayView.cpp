@@ -10,6 +10,7 @@
 #include "TodayView.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/TaskRowPainter.h"
 #include "ui/TaskUndoToast.h"
 #include "BrainDumpCard.h"
 #include "NoteToSelfCard.h"
@@ -18,6 +19,11 @@
 #include "workspace/TodayCardKind.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
+#include <QApplication>
+#include <QHoverEvent>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -306,6 +312,130 @@ private Q_SLOTS:
         popover->button(TodayCardKind::habits, A::hide)->click();
         for (const A action : { A::moveUp, A::moveDown, A::hide })
             QVERIFY(!popover->button(TodayCardKind::thisWeek, action)->isEnabled());
+    }
+
+    // Tab walks the page in reading order: the header's Arrange Today, quick add, the lists, then
+    // the cards in rail order, also after the rail was rearranged.
+    void tabOrderFollowsThePage()
+    {
+        WorkspaceSnapshot data;
+        data.tasks = { task(QStringLiteral("Essay")), task(QStringLiteral("Lab")) };
+        data.todayCardOrder = std::vector<QString> { QStringLiteral("noteToSelf"), QStringLiteral("brainDump"),
+            QStringLiteral("habits") };
+        Habit stretch;
+        stretch.id = QUuid::createUuid();
+        stretch.title = QStringLiteral("Stretch");
+        data.habits = { stretch };
+        Screen s(data);
+        s.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        s.view->header()->arrangeButton()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(s.view->header()->arrangeButton()->hasFocus());
+        // Where each control belongs: the header, the task column, or a card of the rail.
+        const auto sectionOf = [&](QWidget* w) -> QString {
+            if (s.view->header()->isAncestorOf(w) || w == s.view->header())
+                return QStringLiteral("header");
+            if (s.view->taskColumn()->isAncestorOf(w))
+                return QStringLiteral("tasks");
+            for (const TodayCardKind kind : s.view->railOrder()) {
+                if (s.view->card(kind) == w || s.view->card(kind)->isAncestorOf(w))
+                    return todaycard::rawValue(kind);
+            }
+            return QStringLiteral("elsewhere");
+        };
+        QStringList visited { QStringLiteral("header") };
+        QWidget* first = nullptr;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now);
+            if (i == 0)
+                first = now;
+            if (visited.last() != sectionOf(now))
+                visited << sectionOf(now);
+            if (now == s.view->header()->arrangeButton())
+                break;
+        }
+        QCOMPARE(first, static_cast<QWidget*>(s.view->taskColumn()->quickField()));
+        visited.removeAll(QStringLiteral("elsewhere"));
+        if (visited.size() > 1 && visited.last() == u"header")
+            visited.removeLast();
+        const QStringList expected { "header", "tasks", "noteToSelf", "brainDump", "habits" };
+        QVERIFY2(visited == expected, qPrintable(visited.join(u'|')));
+    }
+
+    // Today's lists draw the shared task row: a long title wraps to a second line in a taller row
+    // and the list grows to hold it; an empty subject keeps its chip; the start button's tooltip
+    // says "Start focus".
+    void rowsAreTheSharedTaskRow()
+    {
+        WorkspaceSnapshot data;
+        FocusTask longOne = task(QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the "
+                                                "error analysis the tutor asked for last week, then check every citation against the "
+                                                "reading list and send it before Friday"));
+        FocusTask bare = task(QStringLiteral("Call the library"));
+        bare.project = QString();
+        data.tasks = { longOne, bare };
+        Screen s(data);
+        TodayTaskList* list = s.view->taskColumn()->openList();
+        QTest::qWait(50);
+        const QRect first = list->visualRect(list->taskModel()->index(0));
+        const QRect second = list->visualRect(list->taskModel()->index(1));
+        QVERIFY(first.height() > second.height());
+        QCOMPARE(second.height(), TodayTaskList::rowHeight);
+        QCOMPARE(list->height(), first.height() + second.height());
+        const TaskRowContent content = TodayTaskList::contentOf(list->taskModel()->task(1));
+        QCOMPARE(TaskRowPainter::chipText(content), std::optional(QString()));
+        QCOMPARE(TaskRowPainter::layout(content, first.width(), false).titleLines.size(), 1);
+        QCOMPARE(TaskRowPainter::layout(TodayTaskList::contentOf(list->taskModel()->task(0)), first.width(), false)
+                     .titleLines.size(),
+            2);
+
+        const QPoint start = TodayTaskList::startRect(second).center().toPoint();
+        QHelpEvent help(QEvent::ToolTip, start, list->viewport()->mapToGlobal(start));
+        QStyleOptionViewItem option;
+        option.rect = second;
+        option.widget = list;
+        QVERIFY(list->itemDelegate()->helpEvent(&help, list, option, list->taskModel()->index(1)));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Start focus"));
+    }
+
+    // The Arrange Today panel opens inside the window, however narrow and short it is.
+    void arrangePanelStaysInTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1120 × 740") << QSize(1120 - 233, 740);
+        QTest::newRow("900 × 580") << QSize(900 - 233, 580);
+    }
+    void arrangePanelStaysInTheWindow()
+    {
+        QFETCH(QSize, size);
+        Screen s;
+        s.view->resize(size);
+        QTest::qWait(50);
+        s.view->toggleArrangePopover();
+        ArrangeTodayPopover* popover = s.view->arrangePopover();
+        QVERIFY(popover->isVisible());
+        const QRect window(s.view->mapToGlobal(QPoint(0, 0)), s.view->size());
+        QVERIFY2(window.contains(popover->geometry()),
+            qPrintable(QStringLiteral("%1,%2 %3×%4").arg(popover->x()).arg(popover->y()).arg(popover->width()).arg(popover->height())));
+        // A hidden card's row washes under the pointer.
+        // The row on show (rows of an earlier build wait for deletion, hidden).
+        QWidget* row = nullptr;
+        for (QWidget* w : popover->findChildren<QWidget*>(QStringLiteral("hidden:comingUp"))) {
+            if (w->isVisible())
+                row = w;
+        }
+        QVERIFY(row);
+        const QImage rest = row->grab().toImage();
+        const QPointF at = QPointF(row->rect().center());
+        QHoverEvent enter(QEvent::HoverEnter, at, row->mapToGlobal(at), QPointF(-1, -1));
+        QCoreApplication::sendEvent(row, &enter);
+        QVERIFY(row->grab().toImage() != rest);
+        QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), at);
+        QCoreApplication::sendEvent(row, &leave);
+        QCOMPARE(row->grab().toImage(), rest);
+        s.view->toggleArrangePopover();
     }
 
     // A text being typed keeps its text and cursor while the workspace changes underneath.

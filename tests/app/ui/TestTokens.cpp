@@ -268,6 +268,43 @@ private Q_SLOTS:
         QCOMPARE(g.track.right(), g.segments.back().right() + (divided && splitAfter == count - 1 ? 2 + 9 : 0) + 4);
     }
 
+    // Narrower than one row: the two groups take a row each (the break replaces the divider),
+    // then segments wrap where they no longer fit; nothing passes the width given.
+    void pillGeometryWraps_data()
+    {
+        QTest::addColumn<qreal>("maxWidth");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("divided");
+        QTest::addColumn<QList<int>>("rowStarts"); // indices that begin a row
+        // Labels 30 wide: segments 58, 2 apart; the groups are 0–2 and 3–7.
+        QTest::newRow("room for one row") << 1e9 << 1 << true << QList<int> { 0 };
+        QTest::newRow("groups on their own rows") << 320.0 << 2 << false << QList<int> { 0, 3 };
+        QTest::newRow("the second group wraps too") << 190.0 << 3 << false << QList<int> { 0, 3, 6 };
+        QTest::newRow("one segment per row") << 66.0 << 8 << false << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 };
+    }
+    void pillGeometryWraps()
+    {
+        QFETCH(qreal, maxWidth);
+        QFETCH(int, rows);
+        QFETCH(bool, divided);
+        QFETCH(QList<int>, rowStarts);
+        const std::vector<QSizeF> labels(8, QSizeF(30, 16));
+        const PillGeometry g = layoutPillSegments(labels, 2, maxWidth);
+        QCOMPARE(g.rows, rows);
+        QCOMPARE(g.divider.has_value(), divided);
+        QCOMPARE(g.track.height(), rows * 30.0 + (rows - 1) * 2.0 + 8);
+        QList<int> starts;
+        for (size_t i = 0; i < g.segments.size(); ++i) {
+            if (i == 0 || g.segments[i].top() > g.segments[i - 1].top())
+                starts << int(i);
+            if (maxWidth < 1e9)
+                QVERIFY(g.segments[i].right() <= maxWidth - 4);
+            QCOMPARE(g.segments[i].left() == 4, starts.last() == int(i));
+        }
+        QCOMPARE(starts, rowStarts);
+        QVERIFY(g.track.right() <= std::max(maxWidth, g.segments.front().width() + 8));
+    }
+
     void buttonMetrics_data()
     {
         QTest::addColumn<bool>("compact");

@@ -99,6 +99,22 @@ void NotebooksShelf::refresh()
     m_grid->relayout();
     m_grid->setVisible(!visible.empty());
     m_empty->setVisible(visible.empty());
+    orderTabs();
+}
+
+void NotebooksShelf::orderTabs()
+{
+    QList<QWidget*> stops;
+    if (m_tabPredecessor)
+        stops << m_tabPredecessor;
+    for (FolderChip* chip : m_chips)
+        stops << chip;
+    stops << m_newFolder;
+    for (KavoriButton* crumb : m_breadcrumb->findChildren<KavoriButton*>(QString(), Qt::FindDirectChildrenOnly))
+        stops << crumb;
+    stops << m_grid;
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 void NotebooksShelf::rebuildChips()
@@ -156,9 +172,10 @@ void NotebooksShelf::rebuildBreadcrumb()
     auto crumb = [this](const QString& text, bool current, std::optional<QString> id) {
         auto* button = KavoriButton::quiet(text, 12, m_breadcrumb);
         if (current) {
-            QFont f = button->font();
-            f.setWeight(QFont::DemiBold);
-            button->setFont(f);
+            // Checked: semibold and in ink. A click on it keeps it so.
+            button->setCheckable(true);
+            button->setChecked(true);
+            connect(button, &QAbstractButton::toggled, button, [button] { button->setChecked(true); });
         }
         connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.setSelectedFolderID(id); });
         return button;

@@ -39,6 +39,12 @@ public:
     // The context menu of a folder chip (none for "All notebooks") and of a tile, built fresh.
     class QMenu* folderMenu(const QString& folderID);
     class QMenu* tileMenu(int row);
+    // The control Tab leaves before the shelf (the header's last).
+    void setTabPredecessor(QWidget* widget)
+    {
+        m_tabPredecessor = widget;
+        orderTabs();
+    }
 
 Q_SIGNALS:
     // The new-folder button or "New subfolder…": the popover opens at the button.
@@ -47,12 +53,15 @@ Q_SIGNALS:
 private:
     void rebuildChips();
     void rebuildBreadcrumb();
+    // Tab goes as the shelf reads: folder chips, the folder button, the breadcrumb, the tiles.
+    void orderTabs();
 
     NotesViewState& m_state;
     QHBoxLayout* m_chipRow;
     std::vector<FolderChip*> m_chips;
     QStringList m_chipKeys; // what the chips were built from
     KavoriButton* m_newFolder;
+    QPointer<QWidget> m_tabPredecessor;
     QWidget* m_breadcrumb;
     QStringList m_breadcrumbKeys;
     ShelfGridView* m_grid;

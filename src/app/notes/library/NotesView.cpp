@@ -114,6 +114,7 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
     column->addWidget(m_header);
     m_notebooks = new NotebooksShelf(*m_state, columnHolder);
     m_notebooks->setExportPDF(m_hooks.exportPDF);
+    m_notebooks->setTabPredecessor(m_header->refreshButton());
     column->addWidget(m_notebooks);
     m_documents = new DocumentsShelf(*m_state, m_hooks.accent, columnHolder);
     column->addWidget(m_documents);

@@ -89,6 +89,15 @@ void ShelfGridView::resizeEvent(QResizeEvent* event)
     relayout();
 }
 
+void ShelfGridView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    // Focus arriving by the keyboard lands on a tile, so it shows where it is.
+    if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+        setCurrentIndex(model()->index(0, 0));
+    viewport()->update();
+}
+
 void ShelfGridView::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)

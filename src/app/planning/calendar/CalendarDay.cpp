@@ -235,7 +235,7 @@ QString unscheduledHeading(const DayEntry& day)
 
 QString weekHeading(const DayEntry& day, qint64 taskCount)
 {
-    return day.shortDay + QLatin1Char(' ') + day.dayNum + QStringLiteral(" \u00b7 ") + tr("%1 tasks").arg(taskCount);
+    return day.shortDay + QLatin1Char(' ') + day.dayNum + QStringLiteral(" \u00b7 ") + (taskCount == 1 ? tr("1 task") : tr("%1 tasks").arg(taskCount));
 }
 
 std::optional<QString> weekRowDetail(const FocusTask& task, const DayCalendar& calendar, const QLocale& locale)

@@ -1,5 +1,7 @@
 #include "DayTaskRowDelegate.h"
 
+#include "ui/TaskRowPainter.h"
+
 #include "DayTaskListModel.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -25,19 +27,10 @@ QFont buttonFont()
     return KavoriFont::ui(m.fontSize, m.weight);
 }
 
+// The shared completion circle: open rows show a soft grey ring, never the accent.
 void paintCheck(QPainter& p, const QRectF& rect, bool done, const QColor& accent, ColorScheme scheme)
 {
-    const QRectF c = rect.adjusted(0.75, 0.75, -0.75, -0.75);
-    if (done) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(accent);
-        p.drawEllipse(c);
-        icons::paint(p, c.adjusted(4.5, 4.5, -4.5, -4.5), QStringLiteral("checkmark"), onAccent(scheme));
-    } else {
-        p.setPen(QPen(accent, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c);
-    }
+    TaskRowPainter::paintCheck(p, rect, done, done ? 1 : 0, accent, scheme);
 }
 
 } // namespace

@@ -25,6 +25,14 @@ std::optional<QString> decodeAs(QStringConverter::Encoding encoding, QByteArrayV
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
+    // The UTF-16 decoder passes half surrogate pairs through; a file holding one is not text.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return std::nullopt;
+    }
     return text;
 }
 
@@ -81,7 +89,7 @@ QStringList detailTexts(const ImportedTaskDraft& draft)
     if (draft.estimatedMinutes)
         parts << QStringLiteral("\u00B7 ") + QString::number(*draft.estimatedMinutes) + QStringLiteral("m");
     if (!draft.subtasks.empty())
-        parts << QStringLiteral("\u00B7 ") + tr("%1 steps").arg(draft.subtasks.size());
+        parts << QStringLiteral("\u00B7 ") + (draft.subtasks.size() == 1 ? tr("1 step") : tr("%1 steps").arg(draft.subtasks.size()));
     return parts;
 }
 
@@ -98,6 +106,9 @@ std::optional<QString> decodeCsv(const QByteArray& bytes)
         return utf8;
     // A UTF-16 reading of arbitrary bytes nearly always "succeeds" and gives a garbled preview,
     // so it is tried only when the file says it is UTF-16.
+    // Marked UTF-16 is whole 16-bit units: an odd byte left over is a cut file, not text.
+    if ((bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 != 0)
+        return std::nullopt;
     if (bytes.startsWith("\xFF\xFE"))
         return decodeAs(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
     if (bytes.startsWith("\xFE\xFF"))

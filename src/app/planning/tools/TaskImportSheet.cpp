@@ -187,10 +187,20 @@ void TaskImportSheet::updatePreview()
     showPreview();
 }
 
+QString TaskImportSheet::pastedText() const
+{
+    // As typed: toPlainText() would turn a line separator (U+2028) into a line end, making two
+    // tasks of one line, and no-break spaces into spaces. Only the editor's own line ends
+    // (paragraphs) separate lines.
+    QString text = m_paste->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
 void TaskImportSheet::showPreview()
 {
     // Open titles are read afresh: the workspace may have changed since the last parse.
-    const QString pasted = m_mode == taskImport::Mode::paste ? m_paste->toPlainText() : QString();
+    const QString pasted = m_mode == taskImport::Mode::paste ? pastedText() : QString();
     m_model->setDrafts(taskImport::drafts(m_mode, pasted, m_csvText,
         taskImport::openTaskTitles(m_workspace.data()), m_workspace.clock().now(), m_calendar));
     const std::vector<ImportedTaskDraft>& drafts = m_model->drafts();

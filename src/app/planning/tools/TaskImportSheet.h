@@ -64,6 +64,8 @@ protected:
 private:
     void schedulePreview();
     void showPreview();
+    // The paste field's text as typed, its paragraphs as line feeds.
+    QString pastedText() const;
 
     Workspace& m_workspace;
     CsvFilePicker& m_picker;

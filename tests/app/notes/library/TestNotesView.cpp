@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
@@ -329,8 +330,47 @@ private Q_SLOTS:
         for (KavoriButton* b : buttons)
             texts << b->text();
         QCOMPARE(texts, (QStringList { "All", "Science", "Biology" }));
+        // Only the folder shown now stands out.
+        QCOMPARE(buttons[0]->isChecked(), false);
+        QCOMPARE(buttons[1]->isChecked(), false);
+        QCOMPARE(buttons[2]->isChecked(), true);
+        QTest::mouseClick(buttons[2], Qt::LeftButton);
+        QCOMPARE(buttons[2]->isChecked(), true);
         QTest::mouseClick(buttons.front(), Qt::LeftButton);
         QCOMPARE(s.state().selectedFolderID(), std::nullopt);
+    }
+
+    // Tab goes as the shelf reads: the header's search and actions, the folder chips, the folder
+    // button, then the tiles, where the first tile takes the visible focus.
+    void tabOrderFollowsTheShelf()
+    {
+        Screen s;
+        NotebooksShelf* shelf = s.view->notebooksShelf();
+        s.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        // Folders change after the shelf was built: the new chips still come before the tiles.
+        s.fixture.workspace->createFolder(QStringLiteral("Zoology"));
+        settle();
+        QLineEdit* search = s.view->findChild<QLineEdit*>();
+        QVERIFY(search);
+        search->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (auto* button = qobject_cast<QAbstractButton*>(now))
+                visited << (button->text().isEmpty() ? button->accessibleName() : button->text());
+            else if (now == shelf->findChild<QListView*>(QStringLiteral("notebooksGrid")))
+                visited << QStringLiteral("tiles");
+            if (visited.endsWith(QStringLiteral("tiles")))
+                break;
+        }
+        const qsizetype all = visited.indexOf(QStringLiteral("All notebooks"));
+        QVERIFY2(all > 0, qPrintable(visited.join(u'|'))); // after the header's actions
+        QCOMPARE(visited.mid(all),
+            (QStringList { "All notebooks", "R&D", "Science", "Biology", "Zoology", "Folder", "tiles" }));
+        auto* grid = shelf->findChild<QListView*>(QStringLiteral("notebooksGrid"));
+        QVERIFY(grid->currentIndex().isValid());
     }
 
     void newSubfolderWithTheKeyboard()

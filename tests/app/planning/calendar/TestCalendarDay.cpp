@@ -296,7 +296,7 @@ private Q_SLOTS:
         QCOMPARE(timelineTitle(days[0]), QStringLiteral("Fri 11 \u00b7 Day timeline"));
         QCOMPARE(unscheduledHeading(days[1]), QStringLiteral("Due Sat 12 (unscheduled)"));
         QCOMPARE(weekHeading(days[0], 0), QStringLiteral("Fri 11 \u00b7 0 tasks"));
-        QCOMPARE(weekHeading(days[0], 1), QStringLiteral("Fri 11 \u00b7 1 tasks"));
+        QCOMPARE(weekHeading(days[0], 1), QStringLiteral("Fri 11 \u00b7 1 task"));
         QCOMPARE(hourLabel(8), QStringLiteral("08:00"));
         QCOMPARE(freeSlotRange(9), QStringLiteral("09:00 \u2013 10:00"));
         QCOMPARE(freeSlotRange(21), QStringLiteral("21:00 \u2013 22:00"));

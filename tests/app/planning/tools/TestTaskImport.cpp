@@ -112,7 +112,7 @@ private Q_SLOTS:
         full.estimatedMinutes = 45;
         full.subtasks.resize(1);
         QTest::newRow("every detail, one step") << full
-                                                << QStringList { "History", "\u00B7 2025-04-02", "\u00B7 45m", "\u00B7 1 steps" }
+                                                << QStringList { "History", "\u00B7 2025-04-02", "\u00B7 45m", "\u00B7 1 step" }
                                                 << int(taskImport::Badge::high);
         QTest::newRow("bare") << draft("x") << QStringList { "Inbox" } << int(taskImport::Badge::none);
         QTest::newRow("a high duplicate shows only Duplicate")
@@ -148,6 +148,15 @@ private Q_SLOTS:
         QTest::newRow("Latin-1 is not guessed as UTF-16") << csv.toLatin1() << QString() << false;
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\xFF\xD8", 10) << QString() << false;
         QTest::newRow("empty file") << QByteArray() << QString() << true;
+        // Marked UTF-16 that is not: half a surrogate pair, or a character cut in two.
+        QTest::newRow("UTF-16 with half a surrogate pair")
+            << QByteArray("\xFF\xFET\0\x00\xD8i\0", 8) << QString() << false;
+        QTest::newRow("UTF-16 with a trailing low surrogate")
+            << QByteArray("\xFE\xFF\0T\xDC\x00", 6) << QString() << false;
+        QTest::newRow("UTF-16 cut mid-character") << le + QByteArray("T", 1) << QString() << false;
+        QByteArray pair = le;
+        pair.append("\x3D\xD8\x00\xDE", 4); // U+1F600 as a whole pair
+        QTest::newRow("UTF-16 with a whole surrogate pair") << pair << csv + QStringLiteral("\U0001F600") << true;
     }
     void decodesOnlyWhatIsText()
     {
@@ -158,6 +167,19 @@ private Q_SLOTS:
         QCOMPARE(decoded.has_value(), decodes);
         if (decodes)
             QCOMPARE(*decoded, text);
+    }
+
+    // The paste is read as typed: a line separator or a no-break space inside a line is no line
+    // end, so "Read\u2028Write" stays one task.
+    void pasteKeepsUnicodeSeparatorsInsideALine()
+    {
+        Sheet s;
+        s.sheet->pasteEditor()->setFocus();
+        s.sheet->pasteEditor()->insertPlainText(QStringLiteral("Read\u2028Write\nLab\u00A0report"));
+        s.sheet->updatePreview();
+        QCOMPARE(s.sheet->drafts().size(), size_t(2));
+        QCOMPARE(s.sheet->drafts()[0].title, QStringLiteral("Read Write"));
+        QVERIFY(s.sheet->drafts()[1].title.startsWith(QStringLiteral("Lab")));
     }
 
     void pasteAtOnceTypingAfterAPause()
@@ -270,6 +292,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("error");
         QTest::newRow("not text") << QByteArray("Title\nCaf\xE9\n") << true << "Couldn’t decode that CSV as text.";
+        QTest::newRow("marked UTF-16 that is broken")
+            << QByteArray("\xFF\xFET\0i\0\x00\xD8t\0", 10) << true << "Couldn’t decode that CSV as text.";
         QTest::newRow("unreadable") << QByteArray() << false << "Couldn’t read bad.csv.";
     }
     void aFailedPickKeepsTheGoodFile()

@@ -1,0 +1,261 @@
+#include "TaskRowPainter.h"
+
+#include "KavoriFont.h"
+#include "KavoriIcons.h"
+#include "Painting.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kavori {
+namespace {
+
+constexpr qreal padV = 9;
+constexpr qreal spacing = 12;
+constexpr qreal trailingSpacing = 8;
+constexpr qreal chipPadH = 8;
+constexpr qreal chipPadV = 2;
+constexpr qreal ring = 1.6;
+
+QFont titleFont(bool completed)
+{
+    QFont font = KavoriFont::ui(14.5, QFont::Normal);
+    font.setStrikeOut(completed);
+    return font;
+}
+
+QFont chipFont()
+{
+    return KavoriFont::ui(11.5, QFont::Medium);
+}
+
+QFont estimateFont()
+{
+    return KavoriFont::ui(12, QFont::Normal);
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("KavoriTaskRow", text);
+}
+
+// Wraps text into at most two lines at width; a longer text ends the second line in an ellipsis.
+QStringList wrapTwoLines(const QString& text, const QFont& font, qreal width)
+{
+    if (text.isEmpty() || width <= 0)
+        return { text };
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() == 1) {
+            // The second line takes everything left, cut to fit.
+            const QString rest = text.mid(line.textStart()).simplified();
+            lines << QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QColor mix(const QColor& a, const QColor& b, qreal t)
+{
+    const auto m = [t](float x, float y) { return x + (y - x) * float(t); };
+    return QColor::fromRgbF(
+        m(a.redF(), b.redF()), m(a.greenF(), b.greenF()), m(a.blueF(), b.blueF()), m(a.alphaF(), b.alphaF()));
+}
+
+} // namespace
+
+std::optional<QString> TaskRowPainter::chipText(const TaskRowContent& content)
+{
+    if (content.project == u"Inbox")
+        return std::nullopt;
+    return content.project;
+}
+
+std::optional<QString> TaskRowPainter::estimateText(const TaskRowContent& content)
+{
+    if (!content.estimatedMinutes)
+        return std::nullopt;
+    return tr("%1m").arg(*content.estimatedMinutes);
+}
+
+QString TaskRowPainter::startToolTip()
+{
+    return tr("Start focus");
+}
+
+TaskRowPainter::Layout TaskRowPainter::layout(const TaskRowContent& content, qreal width, bool withStart)
+{
+    Layout l;
+    // Trailing group, laid out from the right edge.
+    std::vector<std::pair<int, QSizeF>> trailing; // 0 chip, 1 estimate, 2 start
+    if (const auto chip = chipText(content)) {
+        const QFontMetricsF fm(chipFont());
+        trailing.push_back(
+            { 0, QSizeF(std::ceil(fm.horizontalAdvance(*chip)) + 2 * chipPadH, std::ceil(fm.height()) + 2 * chipPadV) });
+    }
+    if (const auto estimate = estimateText(content))
+        trailing.push_back({ 1,
+            QSizeF(std::ceil(fixedDigitsWidth(estimateFont(), *estimate)), std::ceil(QFontMetricsF(estimateFont()).height())) });
+    if (withStart)
+        trailing.push_back({ 2, QSizeF(startSide, startSide) });
+    qreal trailingWidth = 0;
+    for (const auto& [kind, size] : trailing)
+        trailingWidth += size.width();
+    if (!trailing.empty())
+        trailingWidth += trailingSpacing * qreal(trailing.size() - 1);
+
+    const qreal titleX = padH + checkSide + spacing;
+    const qreal titleWidth = std::max<qreal>(20, width - padH - titleX - (trailing.empty() ? 0 : trailingWidth + spacing));
+    const QFont font = titleFont(content.completed);
+    l.titleLines = wrapTwoLines(content.title, font, titleWidth);
+    l.lineHeight = std::ceil(QFontMetricsF(font).height());
+    const qreal titleHeight = l.lineHeight * qreal(l.titleLines.size());
+
+    qreal inner = std::max({ checkSide, titleHeight, startSide });
+    for (const auto& [kind, size] : trailing)
+        inner = std::max(inner, size.height());
+    l.height = std::max<qreal>(singleLineHeight, std::ceil(inner + 2 * padV));
+    const qreal midY = l.height / 2;
+
+    l.check = QRectF(padH, midY - checkSide / 2, checkSide, checkSide);
+    l.title = QRectF(titleX, midY - titleHeight / 2, titleWidth, titleHeight);
+    qreal x = width - padH - trailingWidth;
+    for (const auto& [kind, size] : trailing) {
+        const QRectF r(x, midY - size.height() / 2, size.width(), size.height());
+        if (kind == 0)
+            l.chip = r;
+        else if (kind == 1)
+            l.estimate = r;
+        else
+            l.start = r;
+        x += size.width() + trailingSpacing;
+    }
+    return l;
+}
+
+int TaskRowPainter::height(const TaskRowContent& content, qreal width)
+{
+    return int(layout(content, width, true).height);
+}
+
+QRectF TaskRowPainter::checkRect(const QRectF& row)
+{
+    return QRectF(row.left() + padH, row.top() + (row.height() - checkSide) / 2, checkSide, checkSide);
+}
+
+QRectF TaskRowPainter::startRect(const QRectF& row)
+{
+    return QRectF(row.right() - padH - startSide, row.top() + (row.height() - startSide) / 2, startSide, startSide);
+}
+
+void TaskRowPainter::paintCheck(QPainter& p, const QRectF& box, bool done, qreal doneProgress, const QColor& accent,
+    ColorScheme scheme, qreal hover)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor stroke = done
+        ? accent
+        : mix(withOpacity(kavoriInkSoft(scheme), 0.45), withOpacity(accent, 0.7), std::clamp(hover, 0.0, 1.0));
+    p.setPen(QPen(stroke, ring, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(box.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+    // The disc grows in from 0.4 of its size while it fades in; the checkmark from nothing.
+    const qreal progress = std::clamp(doneProgress, 0.0, 1.2);
+    if (progress > 0.001) {
+        p.setOpacity(p.opacity() * std::clamp(progress, 0.0, 1.0));
+        const qreal discScale = 0.4 + 0.6 * progress;
+        QRectF disc(0, 0, box.width() * discScale, box.height() * discScale);
+        disc.moveCenter(box.center());
+        p.setPen(Qt::NoPen);
+        p.setBrush(accent);
+        p.drawEllipse(disc);
+        // A bold tick about the size of a 10-point glyph, drawn as a path so it stays crisp.
+        const qreal mark = 9 * progress;
+        const QPointF c = box.center();
+        QPainterPath tick;
+        tick.moveTo(c + QPointF(-0.42, 0.02) * mark);
+        tick.lineTo(c + QPointF(-0.12, 0.32) * mark);
+        tick.lineTo(c + QPointF(0.45, -0.30) * mark);
+        p.setPen(QPen(onAccent(scheme), 1.9 * std::min(progress, 1.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+    }
+    p.restore();
+}
+
+void TaskRowPainter::paintContent(
+    QPainter& p, const QPointF& origin, const Layout& l, const TaskRowContent& content, ColorScheme scheme)
+{
+    p.save();
+    p.translate(origin);
+    // Data text is drawn as it is: never read as markup.
+    p.setFont(titleFont(content.completed));
+    p.setPen(content.completed ? kavoriInkSoft(scheme) : kavoriInk(scheme));
+    for (int i = 0; i < l.titleLines.size(); ++i) {
+        const QRectF line(l.title.left(), l.title.top() + i * l.lineHeight, l.title.width(), l.lineHeight);
+        p.drawText(line, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, l.titleLines[i]);
+    }
+    if (l.chip) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(painting::capsule(*l.chip), kavoriContainerHigh(scheme));
+        p.setFont(chipFont());
+        p.setPen(kavoriInkSoft(scheme));
+        p.drawText(*l.chip, Qt::AlignCenter | Qt::TextSingleLine, chipText(content).value_or(QString()));
+    }
+    if (l.estimate) {
+        p.setFont(estimateFont());
+        p.setPen(kavoriInkSoft(scheme));
+        drawFixedDigits(p, *l.estimate, Qt::AlignLeft | Qt::AlignVCenter, estimateText(content).value_or(QString()));
+    }
+    p.restore();
+}
+
+void TaskRowPainter::paint(QPainter& p, const QRectF& row, const TaskRowContent& content, const QColor& accent,
+    const State& state, ColorScheme scheme)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF band = row.adjusted(0, 0, 0, state.divider ? -1 : 0);
+    painting::paintRowHighlight(p, band, 8, state.selected, state.hover, scheme);
+    if (state.focused) {
+        p.setPen(QPen(withOpacity(accent, 0.55), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(painting::roundedRect(band.adjusted(0.75, 0.75, -0.75, -0.75), 8));
+    }
+    const bool start = state.showsStart && !content.completed;
+    const Layout l = layout(content, row.width(), start);
+    // The content is centred in the row, whatever height the list gave it.
+    const QPointF origin(row.left(), row.top() + (band.height() - l.height) / 2);
+    paintCheck(p, l.check.translated(origin), content.completed, content.completed ? 1 : 0, accent, scheme);
+    paintContent(p, origin, l, content, scheme);
+    if (start && l.start) {
+        const QRectF r = l.start->translated(origin);
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(kavoriInk(scheme), scheme == ColorScheme::dark ? 0.12 : 0.07));
+        p.drawEllipse(r);
+        icons::paint(p, r.adjusted(8, 8, -8, -8), QStringLiteral("play.fill"), kavoriInk(scheme));
+    }
+    if (state.divider)
+        p.fillRect(QRectF(row.left() + textInset, row.bottom() - 1, row.width() - textInset, 1), kavoriOutline(scheme));
+    p.restore();
+}
+
+} // namespace kavori

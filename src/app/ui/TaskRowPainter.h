@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Colors.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPainter;
+
+namespace kavori {
+
+// What a task row shows of its task.
+struct TaskRowContent {
+    QString title;
+    QString project;
+    std::optional<qint64> estimatedMinutes;
+    bool completed = false;
+};
+
+// The one look of a task row, shared by the row widget and the painted lists of Today and Tasks:
+// check circle, title in up to two lines (the rest cut with an ellipsis), and a trailing group of
+// subject chip (any subject but exactly "Inbox", the empty one included), estimate and a start
+// button while the pointer is over an open task. Rects are relative to the row's top left.
+class TaskRowPainter {
+public:
+    static constexpr qreal padH = 10;
+    static constexpr qreal checkSide = 19;
+    static constexpr qreal startSide = 26;
+    // Where titles, and the hairline under a row, start.
+    static constexpr qreal textInset = 41;
+    // A row with a one-line title.
+    static constexpr int singleLineHeight = 44;
+
+    struct Layout {
+        QRectF check;
+        QRectF title;
+        QStringList titleLines;
+        qreal lineHeight = 0;
+        std::optional<QRectF> chip;
+        std::optional<QRectF> estimate;
+        std::optional<QRectF> start;
+        qreal height = 0;
+    };
+
+    // How a painted row is drawn beyond its content.
+    struct State {
+        bool selected = false;
+        qreal hover = 0; // 0 … 1
+        bool focused = false;
+        bool showsStart = false;
+        bool divider = false;
+    };
+
+    static std::optional<QString> chipText(const TaskRowContent& content);
+    static std::optional<QString> estimateText(const TaskRowContent& content);
+    static QString startToolTip();
+
+    // The row laid out at a width; the start button's place is always kept in the height, so rows
+    // do not jump when it appears.
+    static Layout layout(const TaskRowContent& content, qreal width, bool withStart);
+    static int height(const TaskRowContent& content, qreal width);
+    // The circle and the start button in a row rectangle (both centred vertically).
+    static QRectF checkRect(const QRectF& row);
+    static QRectF startRect(const QRectF& row);
+
+    // The completion circle: a soft ring while open (warming to the accent under the pointer), an
+    // accent disc with a checkmark when done; `doneProgress` grows the disc in (1 when still).
+    static void paintCheck(QPainter& p, const QRectF& box, bool done, qreal doneProgress, const QColor& accent,
+        ColorScheme scheme, qreal hover = 0);
+    // Title lines, chip and estimate of a laid-out row whose top left is `origin`.
+    static void paintContent(
+        QPainter& p, const QPointF& origin, const Layout& layout, const TaskRowContent& content, ColorScheme scheme);
+    // A whole painted row: highlight, focus ring, circle, content, start button and hairline.
+    static void paint(QPainter& p, const QRectF& row, const TaskRowContent& content, const QColor& accent,
+        const State& state, ColorScheme scheme);
+};
+
+} // namespace kavori
