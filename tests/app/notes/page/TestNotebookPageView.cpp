@@ -1,5 +1,6 @@
 #include "page/InkCanvas.h"
 #include "page/NotebookPageView.h"
+#include "page/PageRecording.h"
 #include "page/PageTableView.h"
 #include "page/PageTextBoxView.h"
 #include "page/SplitFocusStrip.h"
@@ -312,6 +313,8 @@ private Q_SLOTS:
         f.view->canvas()->textBoxViews().front()->editButton()->click();
         QVERIFY(QTest::qWaitForWindowActive(f.view->textBoxEditor()));
         QPlainTextEdit* editor = f.view->textBoxEditor()->editor();
+        // The footer names both keys, so nobody looks for a Return that saves.
+        QCOMPARE(f.view->textBoxEditor()->keysHintText(), QStringLiteral("Return starts a new line · Ctrl+Return saves · Esc cancels"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClicks(editor, QStringLiteral("line two"));
         QVERIFY(f.view->textBoxEditor());
@@ -392,16 +395,19 @@ private Q_SLOTS:
     void recordingsAreStoredOnTheirPage()
     {
         Fixture f(2);
-        f.view->attachRecording(QStringLiteral("lecture.m4a"), f.openID, 5);
-        f.view->attachRecording(QStringLiteral("lecture.m4a"), QStringLiteral("missing"), 0);
-        QVERIFY(f.uploads.empty());
-        f.view->attachRecording(QStringLiteral("lecture.m4a"), f.openID, 0);
-        QCOMPARE(f.stored().pages[0].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
-        QCOMPARE(f.uploads.size(), size_t(1));
+        const QString firstPage = f.stored().pages[0].id;
+        QVERIFY(!pageRecording::attach(*f.ws, QStringLiteral("lecture.m4a"), f.openID, QStringLiteral("no-such-page")));
+        QVERIFY(!pageRecording::attach(*f.ws, QStringLiteral("lecture.m4a"), QStringLiteral("missing"), firstPage));
+        QVERIFY(!f.stored().pages[0].recordingFileName && !f.stored().pages[1].recordingFileName);
+        // The page is found by id: moved to second place meanwhile, it still gets its recording.
+        f.view->movePageLater();
+        QVERIFY(pageRecording::attach(*f.ws, QStringLiteral("lecture.m4a"), f.openID, firstPage));
+        QCOMPARE(f.stored().pages[1].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
+        QVERIFY(!f.stored().pages[0].recordingFileName);
         QVERIFY(f.view->canvas()->audioBadge());
         // Saved to the workspace file, not only in memory.
         Workspace reread(f.dir.filePath(QStringLiteral("workspace.json")), f.clock);
-        QCOMPARE(reread.data().notebooks.front().pages[0].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
+        QCOMPARE(reread.data().notebooks.front().pages[1].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
     }
 
     void splitView()
