@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
@@ -37,6 +38,17 @@ using namespace notebookPageRules;
 namespace {
 
 constexpr int canvasPadding = 28;
+
+// A menu entry shows its text as written: "&" is not a mnemonic marker.
+QString menuText(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+QIcon menuIcon(const QString& symbol)
+{
+    return icons::icon(symbol, kavoriInk(Appearance::shared().scheme()));
+}
 
 KavoriButton* iconButton(const QString& symbol, const QString& help, QWidget* parent, qreal size = 28)
 {
@@ -88,6 +100,9 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
 
     m_toolbar = new QWidget(this);
     buildToolbar(m_toolbar);
+    // The toolbar asks for no width of its own: it moves tools into "More tools" instead of
+    // pushing the window wider (fitToolbar).
+    m_toolbar->setMinimumWidth(1);
     root->addWidget(m_toolbar);
     root->addSpacing(1); // the divider, painted
 
@@ -311,7 +326,10 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
     connect(out, &QAbstractButton::clicked, this, &NotebookPageView::zoomOut);
     m_buttons.insert(QStringLiteral("minus.magnifyingglass"), out);
     m_zoomValue = KavoriButton::quiet(zoomLabel(1.0), 11, toolbar);
-    m_zoomValue->setMinimumWidth(34);
+    // Wide enough for "200%" with the button's padding, so a full toolbar never squeezes it.
+    m_zoomValue->setText(zoomLabel(2.0));
+    m_zoomValue->setMinimumWidth(std::max(34, m_zoomValue->minimumSizeHint().width()));
+    m_zoomValue->setText(zoomLabel(1.0));
     m_zoomValue->setFocusPolicy(Qt::TabFocus);
     plainText::setToolTip(m_zoomValue, tr("Reset zoom (100%)"));
     connect(m_zoomValue, &QAbstractButton::clicked, this, &NotebookPageView::resetZoom);
@@ -866,13 +884,18 @@ void NotebookPageView::setToolbarLevel(int level)
 
 void NotebookPageView::fitToolbar()
 {
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    const auto done = qScopeGuard([this] { m_fitting = false; });
     QLayout* row = m_toolbar->layout();
-    // The title keeps room for a few words before tools give way.
-    const int titleRoom = std::min(m_title->sizeHint().width(), 150) - m_title->minimumSizeHint().width();
+    // Every tool at its full size, and room for a few words of the title before tools give way.
+    const int title = m_title->sizeHint().width();
+    const int titleRoom = std::min(title, 150);
     for (int level = 0; level <= 3; ++level) {
         setToolbarLevel(level);
         row->invalidate();
-        if (row->minimumSize().width() + std::max(titleRoom, 0) <= width())
+        if (row->sizeHint().width() - title + titleRoom <= width())
             return;
     }
 }
@@ -888,7 +911,7 @@ void NotebookPageView::fillMoreMenu()
             continue;
         }
         QAbstractButton* button = m_buttons.value(symbol);
-        QAction* action = m_moreMenu->addAction(button->icon(), m_toolNames.value(symbol), button, &QAbstractButton::click);
+        QAction* action = m_moreMenu->addAction(menuIcon(symbol), menuText(m_toolNames.value(symbol)), button, &QAbstractButton::click);
         if (symbol == QLatin1String("mic") || symbol == QLatin1String("rectangle.split.2x1")) {
             action->setCheckable(true);
             action->setChecked(symbol == QLatin1String("mic") ? m_state->showingAudioBar() : m_state->splitMode());
@@ -903,7 +926,7 @@ void NotebookPageView::fillMoreMenu()
             m_moreMenu->addSeparator();
             separated = true;
         }
-        m_moreMenu->addAction(button->icon(), m_toolNames.value(symbol), button, &QAbstractButton::click);
+        m_moreMenu->addAction(menuIcon(symbol), menuText(m_toolNames.value(symbol)), button, &QAbstractButton::click);
     }
 }
 

@@ -126,6 +126,7 @@ public:
     QScrollArea* scrollArea() const { return m_scroll; }
     // The toolbar's "More tools" menu, shown when the rarer tools do not fit the width.
     QToolButton* moreToolsButton() const { return m_more; }
+    QWidget* toolbar() const { return m_toolbar; }
     QMenu* moreToolsMenu() const { return m_moreMenu; }
     void fillMoreMenu();
 
@@ -188,6 +189,7 @@ private:
     QToolButton* m_more = nullptr;
     QMenu* m_moreMenu = nullptr;
     int m_toolbarLevel = 0;
+    bool m_fitting = false;
     QToolButton* m_pageOptionsButton = nullptr;
     QMenu* m_pageOptions = nullptr;
     QAction* m_moveEarlier = nullptr;

@@ -22,13 +22,22 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QLabel>
+#include <QToolButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace kavori;
 using kavori::test::FakeClock;
 using kavori::test::TempDir;
 
 namespace {
+
+// A tooltip's words (tooltips are set as escaped plain text).
+QString plainTextOf(const QString& toolTip)
+{
+    return QTextDocumentFragment::fromHtml(toolTip).toPlainText();
+}
 
 struct Fixture {
     TempDir dir;
@@ -295,6 +304,62 @@ private Q_SLOTS:
         f.view->textBoxEditor()->saveButton()->click();
         QTRY_VERIFY(!f.view->textBoxEditor());
         QVERIFY(f.stored().pages[0].textBoxes.empty());
+    }
+
+    void toolbarFitsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("allInRow");
+        // The page view in a main window 1440, 1120 and 900 wide, and at the window's least width.
+        QTest::newRow("1440") << 1207 << true;
+        QTest::newRow("1120") << 887 << false;
+        QTest::newRow("900") << 667 << false;
+        QTest::newRow("860") << 627 << false;
+    }
+
+    void toolbarFitsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, allInRow);
+        Fixture f;
+        f.ws->editData([](WorkspaceSnapshot& s) { s.notebooks.front().title = QStringLiteral("Organic chemistry, second term"); });
+        f.view->resize(width, 600);
+        f.show();
+        QCOMPARE(f.view->width(), width);
+        QWidget* toolbar = f.view->toolbar();
+        QList<QWidget*> shown;
+        for (QWidget* w : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isVisible())
+                shown << w;
+        }
+        // Nothing is cut off or drawn over another.
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect a = shown[i]->geometry();
+            QVERIFY2(toolbar->rect().contains(a), qPrintable(shown[i]->metaObject()->className()));
+            QVERIFY2(a.width() >= shown[i]->minimumSizeHint().width(), qPrintable(QStringLiteral("%1 %2 %3<%4").arg(plainTextOf(shown[i]->toolTip()), shown[i]->property("text").toString()).arg(a.width()).arg(shown[i]->minimumSizeHint().width())));
+            for (int j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(!a.intersects(shown[j]->geometry()),
+                    qPrintable(QStringLiteral("%1 over %2").arg(shown[i]->toolTip(), shown[j]->toolTip())));
+        }
+        // Every tool is in the row or in "More tools", which Tab reaches.
+        QCOMPARE(f.view->moreToolsButton()->isVisible(), !allInRow);
+        f.view->fillMoreMenu();
+        QStringList inMenu;
+        for (const QAction* a : f.view->moreToolsMenu()->actions()) {
+            if (!a->isSeparator())
+                inMenu << a->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        }
+        const QStringList tools { "tablecells", "mic", "rectangle.split.2x1", "wand.and.stars", "clock.arrow.circlepath",
+            "square.and.arrow.up.on.square", "rectangle.stack", "square.and.arrow.up", "play.rectangle" };
+        for (const QString& symbol : tools) {
+            QAbstractButton* button = f.view->button(symbol);
+            QVERIFY2(button->isVisible() != inMenu.contains(plainTextOf(button->toolTip())), qPrintable(symbol));
+        }
+        QVERIFY(f.view->livingPageMenu()->menuAction()->isVisible());
+        if (!allInRow)
+            QVERIFY(f.view->moreToolsButton()->focusPolicy() & Qt::TabFocus);
+        // The title stays readable: at least a few letters before the tools gave way.
+        QVERIFY(f.view->toolbar()->findChild<QLabel*>()->width() >= 40);
     }
 
     void textBoxEditorFromTheKeyboard()
