@@ -667,6 +667,46 @@ private Q_SLOTS:
         QCOMPARE(page->splitNotebookID(), splitNotebook);
     }
 
+    void emptyShelfCardsShowTheirWholeText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shelf");
+        QTest::addColumn<QString>("search");
+        for (const int width : { 887, 667 }) {
+            const QByteArray w = QByteArray::number(width);
+            QTest::newRow("documents, empty library, " + w) << width << "documents" << QString();
+            QTest::newRow("documents, no match, " + w)
+                << width << "documents" << QStringLiteral("photosynthesis in the late Cretaceous period notes");
+            QTest::newRow("shared, no match, " + w)
+                << width << "shared" << QStringLiteral("photosynthesis in the late Cretaceous period notes");
+        }
+    }
+
+    void emptyShelfCardsShowTheirWholeText()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, shelf);
+        QFETCH(QString, search);
+        Screen s;
+        if (shelf == "shared")
+            s.fixture.cloud.sharedReplies.push_back(std::vector<SharedShelfItem> { { "s1", "Study group", "o1", "Ada", "olive", {} } });
+        s.view->resize(width, 700);
+        s.state().setShelfKind(shelf == "shared" ? ShelfKind::shared : ShelfKind::documents);
+        s.state().setSearchQuery(search);
+        QTRY_VERIFY(!s.state().loadingShared());
+        settle();
+        KavoriCard* card = shelf == "shared" ? s.view->sharedShelf()->emptyCard() : s.view->documentsShelf()->emptyCard();
+        QVERIFY(card->isVisible());
+        // Every line of every text in the card is drawn inside it, at the height its width needs.
+        for (QLabel* label : card->findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                qPrintable(QStringLiteral("%1: %2 < %3").arg(label->text()).arg(label->height()).arg(label->heightForWidth(label->width()))));
+            QVERIFY2(card->rect().contains(QRect(label->mapTo(card, QPoint(0, 0)), label->size())), qPrintable(label->text()));
+        }
+    }
+
     void studyHelpInsertsOnThePageShownAndUploads()
     {
         Screen s;
