@@ -5,12 +5,23 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git openssl python3
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev qt6-websockets-dev
   qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev libqt6opengl6-dev
+  # Lecture recording: Qt Multimedia's GStreamer back end needs an AAC encoder (voaacenc, in
+  # -bad; libav's is not offered), an AAC decoder (libav), the MPEG-4 muxer and demuxer (-good)
+  # and the PulseAudio/PipeWire source and sink.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  gstreamer1.0-pulseaudio
+  pulseaudio-utils
   qcoro-qt6-dev libbenchmark-dev libsimdjson-dev libarchive-dev
   xvfb xauth fonts-inter dbus libpam0g-dev xdg-utils desktop-file-utils
   libsecret-1-dev gnome-keyring libsecret-tools
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   clang-14 libclang-rt-14-dev
 )
+# The lecture recording test starts a PulseAudio daemon of its own. A desktop on PipeWire keeps its
+# pipewire-pulse (the two packages conflict); the test says it skipped there.
+if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install ok installed"; then
+  packages+=(pulseaudio)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

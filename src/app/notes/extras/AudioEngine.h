@@ -11,13 +11,15 @@ namespace kavori {
 // Whether the user lets this application use the microphone.
 enum class MicrophoneAccess { notDetermined, restricted, denied, authorized };
 
-// One recording into one file. The finished callback reports an unsuccessful end (an encoder or
-// device failure while recording); it is always called on the main thread.
+// One recording into one file. The finished callback comes on the main thread: false at once
+// when the recording fails (an encoder or device failure, a full disk), and after stop() true once
+// the file is completely written, or false when finishing it failed. It may come during stop().
 class AudioRecorder {
 public:
     virtual ~AudioRecorder() = default;
     // Starts recording; false when it could not start.
     virtual bool record() = 0;
+    // Ends the recording; the file is complete when the finished callback says true.
     virtual void stop() = 0;
     // Seconds recorded so far.
     virtual double currentTime() const = 0;

@@ -32,6 +32,9 @@ public:
     // New inputs from the host: the page shown and its recording name.
     void setPage(const QString& pageID, const std::optional<QString>& recordingFileName);
     void setOnRecordingSaved(std::function<void(const QString&)> onRecordingSaved);
+    // Stops a recording (which hands it to its callback) and any playback, as the bar's removal
+    // does; for a host about to take the bar down.
+    void stopAll();
 
     LectureAudioController& controller() const { return *m_controller; }
 
@@ -52,7 +55,6 @@ private:
     void refresh();
     void pressRecord();
     void pressClose();
-    void stopAll();
 
     LectureAudioController* m_controller;
     QString m_pageID;

@@ -12,6 +12,71 @@
 
 namespace kavori {
 
+namespace {
+
+// The files of long recordings are finished within a second or two; one that never reports is
+// given up after this long.
+constexpr auto finishTimeout = std::chrono::seconds(15);
+
+} // namespace
+
+// A stopped recording until its file is written: it owns the recorder, so the file is finished
+// and handed on even when the bar and its controller are gone by then (the notebook closed).
+class RecordingFinish final : public QObject {
+public:
+    RecordingFinish(std::unique_ptr<AudioRecorder> recorder, QString name, double length,
+        std::function<void(const QString&)> onSaved, QPointer<LectureAudioController> controller,
+        std::function<void(LectureAudioController&, bool, const QString&, double)> report)
+        : m_recorder(std::move(recorder))
+        , m_name(std::move(name))
+        , m_length(length)
+        , m_onSaved(std::move(onSaved))
+        , m_controller(std::move(controller))
+        , m_report(std::move(report))
+    {
+    }
+
+    void start(Clock& clock)
+    {
+        QPointer<RecordingFinish> self(this);
+        m_clock = &clock;
+        m_timeout = clock.schedule(finishTimeout, this, [this] {
+            m_timeout.reset();
+            finish(false);
+        });
+        m_recorder->onFinished = [self](bool ok) {
+            if (self)
+                self->finish(ok);
+        };
+        m_recorder->stop();
+    }
+
+private:
+    void finish(bool ok)
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        if (m_timeout)
+            m_clock->cancel(*m_timeout);
+        if (ok && m_onSaved)
+            m_onSaved(m_name);
+        if (m_controller)
+            m_report(*m_controller, ok, m_name, m_length);
+        deleteLater();
+    }
+
+    std::unique_ptr<AudioRecorder> m_recorder;
+    QString m_name;
+    double m_length;
+    std::function<void(const QString&)> m_onSaved;
+    QPointer<LectureAudioController> m_controller;
+    std::function<void(LectureAudioController&, bool, const QString&, double)> m_report;
+    bool m_done = false;
+    Clock* m_clock = nullptr;
+    std::optional<Clock::TimerId> m_timeout;
+};
+
 LectureAudioController::LectureAudioController(AudioEngine& engine, Clock& clock, QString folder, QObject* parent)
     : QObject(parent)
     , m_engine(engine)
@@ -39,6 +104,7 @@ void LectureAudioController::syncPageRecording(const std::optional<QString>& fil
 {
     if (m_isRecording || fileName == m_currentFileName)
         return;
+    m_finishingName.reset();
     stopPlayback();
     setCurrentFileName(fileName);
     m_probe.reset();
@@ -137,19 +203,20 @@ void LectureAudioController::beginRecording(const QString& pageID, std::function
         return;
     }
     QPointer<LectureAudioController> self(this);
-    made.made->onFinished = [self](bool successfully) {
-        if (successfully)
+    AudioRecorder* recorder = made.made.get();
+    made.made->onFinished = [self, recorder](bool successfully) {
+        if (successfully || !self || self->m_recorder.get() != recorder)
             return;
-        QMetaObject::invokeMethod(self, [self] {
-            if (self)
-                self->setError(tr("Recording ended unexpectedly."));
-        }, Qt::QueuedConnection);
+        // What was written may be cut off anywhere: stopping will not offer it to the page.
+        self->m_recordingFailed = true;
+        self->setError(tr("Recording ended unexpectedly."));
     };
     if (!made.made->record()) {
         setError(tr("Could not start microphone recording."));
         return;
     }
     m_recorder = std::move(made.made);
+    m_recordingFailed = false;
     m_pendingSavedFileName = name;
     m_onSaved = std::move(onSaved);
     setRecording(true);
@@ -162,24 +229,48 @@ void LectureAudioController::stopRecording()
     if (!m_isRecording)
         return;
     const std::optional<QString> name = m_pendingSavedFileName;
-    double length = m_recorder ? m_recorder->currentTime() : m_elapsedSeconds;
-    if (m_recorder) {
-        m_recorder->stop();
-        m_recorder.reset();
-    }
-    setRecording(false);
-    cancelTimerLoop();
+    const double length = m_recorder ? m_recorder->currentTime() : m_elapsedSeconds;
+    std::unique_ptr<AudioRecorder> recorder = std::move(m_recorder);
     std::function<void(const QString&)> onSaved = std::move(m_onSaved);
     m_pendingSavedFileName.reset();
     m_onSaved = nullptr;
-    if (name) {
-        m_probe.reset();
-        setCurrentFileName(name);
-        setTotal(std::isfinite(length) && length > 0 ? length : 0);
-        setElapsed(0);
-        if (onSaved)
-            onSaved(*name);
+    const bool failed = m_recordingFailed;
+    m_recordingFailed = false;
+    setRecording(false);
+    cancelTimerLoop();
+    setElapsed(0);
+    if (!recorder || !name)
+        return;
+    if (failed) {
+        // The error is shown already; the page keeps the recording it had.
+        recorder->onFinished = nullptr;
+        recorder->stop();
+        return;
     }
+    m_finishingName = name;
+    auto* finish = new RecordingFinish(std::move(recorder), *name, length, std::move(onSaved), this,
+        [](LectureAudioController& controller, bool ok, const QString& fileName, double seconds) {
+            controller.recordingFinished(ok, fileName, seconds);
+        });
+    finish->start(m_clock);
+}
+
+void LectureAudioController::recordingFinished(bool ok, const QString& name, double length)
+{
+    const bool current = m_finishingName == name;
+    if (current)
+        m_finishingName.reset();
+    if (!ok) {
+        setError(tr("Recording ended unexpectedly."));
+        return;
+    }
+    // A page turned meanwhile keeps showing its own recording.
+    if (!current || m_isRecording)
+        return;
+    m_probe.reset();
+    setCurrentFileName(name);
+    setTotal(std::isfinite(length) && length > 0 ? length : 0);
+    setElapsed(0);
 }
 
 void LectureAudioController::togglePlayback()

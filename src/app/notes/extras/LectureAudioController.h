@@ -16,6 +16,8 @@ namespace kavori {
 // recordings folder, reports the saved file's name to whoever started the recording, plays a
 // page's recording, keeps the elapsed time ticking every quarter second and carries one error
 // text. It knows nothing of notebooks. Main thread only.
+class RecordingFinish;
+
 class LectureAudioController final : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +42,9 @@ public:
     // Asks for the microphone when needed and starts a recording for the page; onSaved receives
     // the file name when that recording is stopped. A second start while one waits is ignored.
     void startRecording(const QString& pageID, std::function<void(const QString&)> onSaved);
+    // Stops the recording in progress. Once its file is completely written the name goes to the
+    // callback given at its start, even when this controller is gone by then; a recording that
+    // failed is reported as an error and handed to no one.
     void stopRecording();
     void togglePlayback();
     void stopPlayback();
@@ -58,6 +63,8 @@ Q_SIGNALS:
 
 private:
     void beginRecording(const QString& pageID, std::function<void(const QString&)> onSaved);
+    // The recorder finished writing the file of a stopped recording (or failed to).
+    void recordingFinished(bool ok, const QString& name, double length);
     void startTimerLoop();
     void cancelTimerLoop();
     void tick();
@@ -89,6 +96,10 @@ private:
     std::optional<Clock::TimerId> m_timer;
     std::optional<QString> m_pendingSavedFileName;
     std::function<void(const QString&)> m_onSaved;
+    // The running recording failed; stopping it links nothing.
+    bool m_recordingFailed = false;
+    // The stopped recording whose file is still being finished; a page change forgets it.
+    std::optional<QString> m_finishingName;
     bool m_waitingForMicrophone = false;
     // Bumped by every start and abandon, so an answer for an older start is dropped.
     quint64 m_startGeneration = 0;

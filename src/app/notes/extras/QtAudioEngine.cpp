@@ -3,6 +3,8 @@
 #include <QAudioDevice>
 #include <QAudioInput>
 #include <QAudioOutput>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
@@ -21,6 +23,7 @@ constexpr int sampleRate = 44100;
 class QtAudioRecorder final : public AudioRecorder {
 public:
     explicit QtAudioRecorder(const QString& filePath)
+        : m_path(filePath)
     {
         m_session.setAudioInput(&m_input);
         m_session.setRecorder(&m_recorder);
@@ -32,10 +35,16 @@ public:
         m_recorder.setQuality(QMediaRecorder::HighQuality);
         m_recorder.setEncodingMode(QMediaRecorder::ConstantQualityEncoding);
         m_recorder.setOutputLocation(QUrl::fromLocalFile(filePath));
+        // A failure while recording or while the file is finished (a full disk, a lost device).
         QObject::connect(&m_recorder, &QMediaRecorder::errorOccurred, &m_recorder, [this] {
-            if (m_started && onFinished)
-                onFinished(false);
+            if (m_started)
+                report(false);
         });
+        QObject::connect(&m_recorder, &QMediaRecorder::recorderStateChanged, &m_recorder,
+            [this](QMediaRecorder::RecorderState state) {
+                if (state == QMediaRecorder::StoppedState && m_stopping)
+                    report(placeFile());
+            });
     }
 
     bool record() override
@@ -44,22 +53,63 @@ public:
             return false;
         m_recorder.record();
         m_started = m_recorder.error() == QMediaRecorder::NoError;
+        m_clock.start();
         return m_started;
     }
 
     void stop() override
     {
-        m_started = false;
+        m_stopping = true;
+        if (m_recorder.recorderState() == QMediaRecorder::StoppedState) {
+            report(placeFile());
+            return;
+        }
+        // The rest of the file is written after this returns; recorderStateChanged says when.
         m_recorder.stop();
     }
 
-    double currentTime() const override { return double(m_recorder.duration()) / 1000.0; }
+    double currentTime() const override
+    {
+        // Some back ends leave the recorder's own count at 0 while recording.
+        const qint64 recorded = m_recorder.duration();
+        if (recorded > 0 || !m_clock.isValid())
+            return double(recorded) / 1000.0;
+        return double(m_clock.elapsed()) / 1000.0;
+    }
 
 private:
+    void report(bool ok)
+    {
+        if (m_reported)
+            return;
+        m_reported = true;
+        if (onFinished)
+            onFinished(ok);
+    }
+
+    // The recorder may add its own suffix to the name (".m4a.mp4"): the file is put where the
+    // page will look for it. False when no complete file is there.
+    bool placeFile()
+    {
+        if (m_recorder.error() != QMediaRecorder::NoError)
+            return false;
+        const QString actual = m_recorder.actualLocation().toLocalFile();
+        if (!actual.isEmpty() && actual != m_path && QFileInfo(actual).isFile()) {
+            QFile::remove(m_path);
+            if (!QFile::rename(actual, m_path))
+                return false;
+        }
+        return QFileInfo(m_path).size() > 0;
+    }
+
+    QString m_path;
     QMediaCaptureSession m_session;
     QAudioInput m_input;
     QMediaRecorder m_recorder;
+    QElapsedTimer m_clock;
     bool m_started = false;
+    bool m_stopping = false;
+    bool m_reported = false;
 };
 
 class QtAudioPlayer final : public AudioPlayer {

@@ -192,7 +192,9 @@ QWidget* StudyHelpSheet::buildStudyTab()
         auto* inner = new QHBoxLayout(capsule);
         inner->setContentsMargins(4, 0, 4, 0);
         inner->addWidget(button);
-        suggestions->addWidget(capsule);
+        // Capsules keep their own height; extra room in the sheet goes below the tab's content.
+        capsule->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        suggestions->addWidget(capsule, 0, Qt::AlignVCenter);
     }
     suggestions->addStretch(1);
     column->addLayout(suggestions);
@@ -250,6 +252,7 @@ QWidget* StudyHelpSheet::buildStudyTab()
     actions->addStretch(1);
     answerColumn->addLayout(actions);
     column->addWidget(m_answerBlock);
+    column->addStretch(1);
     return tab;
 }
 

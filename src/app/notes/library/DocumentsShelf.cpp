@@ -121,14 +121,17 @@ DocumentsShelf::DocumentsShelf(NotesViewState& state, KavoriAccent accent, QWidg
     column->addWidget(m_localBlock);
 
     m_empty = new KavoriCard(this);
+    // Its texts wrap across the card's whole width and the card grows to hold every line; left
+    // to their preferred width inside a leading-aligned layout they were cut off.
+    m_empty->contentLayout()->setAlignment(Qt::Alignment());
     m_emptyTitle = new TokenLabel(QString(), KavoriFont::titleMedium(), kavoriInk, m_empty);
     m_emptyTitle->setWordWrap(true);
-    m_empty->addWidget(m_emptyTitle);
+    m_empty->contentLayout()->addWidget(m_emptyTitle);
     auto* explain = new TokenLabel(tr("Import PDFs, Markdown (.md), or plain text (.txt) files to read locally inside "
                                       "Kavori, or view PDFs synced from your other devices."),
         KavoriFont::bodyMedium(), kavoriInkSoft, m_empty);
     explain->setWordWrap(true);
-    m_empty->addWidget(explain);
+    m_empty->contentLayout()->addWidget(explain);
     m_emptyImport = KavoriButton::secondary(tr("Import file…"), true, m_empty);
     connect(m_emptyImport, &QAbstractButton::clicked, this, &DocumentsShelf::importRequested);
     auto* importRow = new QHBoxLayout;

@@ -19,6 +19,7 @@
 #include "notes/DocumentLibrary.h"
 #include "page/NotebookPDFExporter.h"
 #include "page/NotebookPageView.h"
+#include "page/PageRecording.h"
 #include "page/TextBoxEditorSheet.h"
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
@@ -159,9 +160,14 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
 
 NotesView::~NotesView()
 {
+    disconnect(m_state.get(), nullptr, this, nullptr);
+    // A running recording is stopped and saved to its page while everything is still whole; then
+    // every view goes before the state they read.
+    dropPageView();
     // The popovers are top-level windows; they go with the screen.
     delete m_trash;
     delete m_newFolder;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 TrashPopover* NotesView::trashPopover() const
@@ -180,6 +186,22 @@ QWidget* NotesView::currentPage() const
 }
 
 void NotesView::refresh()
+{
+    // A change made while redrawing (a recording saved as the page view goes) redraws once more
+    // after this pass instead of inside it.
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_refreshing = true;
+    do {
+        m_refreshAgain = false;
+        refreshOnce();
+    } while (m_refreshAgain);
+    m_refreshing = false;
+}
+
+void NotesView::refreshOnce()
 {
     syncRoute();
     syncPageView();
@@ -204,16 +226,29 @@ void NotesView::refresh()
 void NotesView::syncRoute()
 {
     const NotesRoute route = m_state->route();
-    if (route == NotesRoute::library) {
-        m_stack->setCurrentWidget(m_libraryScroll);
+    const Notebook* book = m_state->openNotebook();
+    // The page view lives while its notebook is open; closing it, or opening another one, takes
+    // it down with its audio bar.
+    if (m_pageView && (!book || book->id != m_pageView->notebookID()))
+        dropPageView();
+    if (route == NotesRoute::library || route == NotesRoute::opening) {
+        m_stack->setCurrentWidget(route == NotesRoute::library ? m_libraryScroll : m_opening);
+        dropRouted();
         return;
     }
-    if (route == NotesRoute::opening) {
-        m_stack->setCurrentWidget(m_opening);
+    if (route == NotesRoute::pageView) {
+        const bool building = !m_pageView;
+        if (building)
+            m_pageView = buildPageView();
+        const bool arriving = m_stack->currentWidget() != m_pageView;
+        m_stack->setCurrentWidget(m_pageView);
+        dropRouted();
+        if (building || arriving)
+            m_pageView->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The page view, the flashcards and the document reader are built for their notebook or
-    // document and rebuilt only when that changes; they redraw edits themselves.
+    // The flashcards and the document reader are built for their notebook or document and
+    // rebuilt only when that changes; they redraw edits themselves.
     const QString key = route == NotesRoute::documentReader ? m_state->openDocument()->id.toString()
                                                             : m_state->openNotebook()->id;
     const std::pair<NotesRoute, QString> target { route, key };
@@ -221,17 +256,50 @@ void NotesView::syncRoute()
         m_stack->setCurrentWidget(m_routed);
         return;
     }
-    QWidget* old = m_routed;
+    dropRouted();
     m_routed = buildRoutedPage(route);
     m_routedFor = target;
     m_stack->addWidget(m_routed);
     m_stack->setCurrentWidget(m_routed);
-    if (old) {
-        m_stack->removeWidget(old);
-        old->hide();
-        old->deleteLater();
-    }
     m_routed->setFocus(Qt::OtherFocusReason);
+}
+
+void NotesView::dropRouted()
+{
+    QWidget* old = m_routed;
+    m_routed = nullptr;
+    m_routedFor.reset();
+    if (!old)
+        return;
+    m_stack->removeWidget(old);
+    old->hide();
+    old->deleteLater();
+}
+
+void NotesView::dropPageView()
+{
+    NotebookPageView* view = m_pageView;
+    if (!view)
+        return;
+    m_pageView = nullptr;
+    dropAudioBar();
+    m_stack->removeWidget(view);
+    // Later: this may run inside one of the view's own buttons (its Library button).
+    view->hide();
+    view->deleteLater();
+}
+
+void NotesView::dropAudioBar()
+{
+    LectureAudioBar* bar = m_audioBar;
+    if (!bar)
+        return;
+    m_audioBar = nullptr;
+    // The recording stops and reaches its page now; the widget goes after the click that may
+    // have led here (its own close button).
+    bar->stopAll();
+    bar->hide();
+    bar->deleteLater();
 }
 
 QWidget* NotesView::buildRoutedPage(NotesRoute route)
@@ -241,13 +309,20 @@ QWidget* NotesView::buildRoutedPage(NotesRoute route)
         return new DocumentReaderView(*m_state->openDocument(), m_state->documentLibrary(), m_hooks.accent,
             [this] { m_state->closeDocument(); }, this);
     }
-    if (route == NotesRoute::flashcards) {
-        return new FlashcardsView(
-            *m_state->openNotebook(), workspace, m_hooks.accent, [this] { m_state->setShowingFlashcards(false); }, this);
-    }
-    auto* view = new NotebookPageView(workspace, m_session, m_state->openNotebook()->id, m_hooks.accent, this);
+    return new FlashcardsView(
+        *m_state->openNotebook(), workspace, m_hooks.accent, [this] { m_state->setShowingFlashcards(false); }, this);
+}
+
+NotebookPageView* NotesView::buildPageView()
+{
+    auto* view = new NotebookPageView(
+        m_state->workspace(), m_session, m_state->openNotebook()->id, m_hooks.accent, this, &m_state->pageState());
     view->setCurrentPageIndex(m_state->currentPageIndex());
     wirePageView(view);
+    m_stack->addWidget(view);
+    // The audio band comes back with the view when the state says it is shown.
+    if (m_state->showingAudioBar())
+        syncAudioBar(true);
     return view;
 }
 
@@ -267,6 +342,8 @@ void NotesView::wirePageView(NotebookPageView* view)
             if (const Notebook* book = m_state->openNotebook()) {
                 const NotePage& page = book->pages[size_t(m_state->shownPageIndex())];
                 m_audioBar->setPage(page.id, page.recordingFileName);
+                // Only a recording started from now on goes to this page.
+                m_audioBar->setOnRecordingSaved(recordingSaver(book->id, page.id));
             }
         }
     });
@@ -288,37 +365,43 @@ void NotesView::syncPageView()
 
 void NotesView::syncAudioBar(bool shown)
 {
-    auto* view = pageView();
+    NotebookPageView* view = m_pageView;
     const Notebook* book = m_state->openNotebook();
     if (!shown || !view || !book) {
-        delete m_audioBar;
+        dropAudioBar();
         return;
     }
     if (m_audioBar)
         return;
     if (!m_hooks.audioEngine)
         m_hooks.audioEngine = std::make_shared<QtAudioEngine>();
-    const int index = m_state->shownPageIndex();
-    const NotePage& page = book->pages[size_t(index)];
-    const QString id = book->id;
+    const NotePage& page = book->pages[size_t(m_state->shownPageIndex())];
     auto* bar = new LectureAudioBar(*m_hooks.audioEngine, m_state->workspace().clock(), page.id, page.recordingFileName,
-        m_hooks.accent,
-        [view = QPointer<NotebookPageView>(view), id, index](const QString& fileName) {
-            if (view)
-                view->attachRecording(fileName, id, index);
-        },
-        [view = QPointer<NotebookPageView>(view)] {
-            if (view)
-                view->setShowingAudioBar(false);
-        });
+        m_hooks.accent, recordingSaver(book->id, page.id), [this] { m_state->pageState().setShowingAudioBar(false); },
+        m_hooks.recordingsFolder);
     m_audioBar = bar;
     view->setAudioBar(bar);
 }
 
+std::function<void(const QString&)> NotesView::recordingSaver(const QString& notebookID, const QString& pageID) const
+{
+    return [workspace = &m_state->workspace(), upload = m_state->cloud().uploadNotebook, notebookID, pageID](
+               const QString& fileName) {
+        if (!pageRecording::attach(*workspace, fileName, notebookID, pageID))
+            return;
+        for (const Notebook& n : workspace->data().notebooks) {
+            if (n.id == notebookID) {
+                if (upload)
+                    upload(n);
+                return;
+            }
+        }
+    };
+}
+
 NotebookPageView* NotesView::pageView() const
 {
-    return m_routedFor && m_routedFor->first == NotesRoute::pageView ? qobject_cast<NotebookPageView*>(m_routed)
-                                                                     : nullptr;
+    return m_pageView;
 }
 
 PresentPageOverlay* NotesView::presentation() const
@@ -352,8 +435,8 @@ void NotesView::syncPresentation()
         m_presentation = nullptr;
         overlay->hide();
         overlay->deleteLater();
-        if (m_routed)
-            m_routed->setFocus(Qt::OtherFocusReason);
+        if (m_stack->currentWidget())
+            m_stack->currentWidget()->setFocus(Qt::OtherFocusReason);
     }
 }
 

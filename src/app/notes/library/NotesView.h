@@ -48,6 +48,8 @@ struct NotesViewHooks {
     std::function<void(const Notebook&)> exportPDF;
     // The lecture audio bar's recorder and player; Qt Multimedia when unset.
     std::shared_ptr<AudioEngine> audioEngine;
+    // Where recordings are kept; the user's recordings folder when empty.
+    QString recordingsFolder;
 };
 
 // The Notes destination: the library shelves (notebooks, documents, shared) under their
@@ -79,6 +81,7 @@ public:
     QScrollArea* libraryScroll() const { return m_libraryScroll; }
     QWidget* openingPlaceholder() const { return m_opening; }
     QWidget* currentPage() const;
+    // The flashcards or the document reader, when shown.
     QWidget* routedPage() const { return m_routed; }
     NewNotebookSheet* newNotebookSheet() const { return m_newNotebookSheet; }
     // The sheet shown over the screen (any of the four), null when none.
@@ -95,6 +98,7 @@ protected:
 
 private:
     void refresh();
+    void refreshOnce();
     void syncRoute();
     void syncSheet();
     void syncPopovers();
@@ -102,8 +106,17 @@ private:
     void syncPageView();
     void placeSheet();
     QWidget* buildRoutedPage(NotesRoute route);
+    NotebookPageView* buildPageView();
+    void dropRouted();
+    // Takes the page view down: its audio bar first, which stops a recording and saves it.
+    void dropPageView();
+    void dropAudioBar();
     void wirePageView(NotebookPageView* view);
     void syncAudioBar(bool shown);
+    // What the audio bar hands a finished recording: it is stored on the page given here, the
+    // page shown when that recording started, and the notebook is uploaded. It needs neither
+    // this screen nor the page view, so a recording still being written when they go is kept.
+    std::function<void(const QString&)> recordingSaver(const QString& notebookID, const QString& pageID) const;
     void showPopover(QWidget* popover, QWidget* anchor);
 
     std::unique_ptr<NotesViewState> m_state;
@@ -115,7 +128,13 @@ private:
     DocumentsShelf* m_documents;
     SharedShelf* m_shared;
     QWidget* m_opening;
+    // The flashcards or the document reader.
     QWidget* m_routed = nullptr;
+    // The open notebook's page view; it stays while the notebook is open, also behind the
+    // flashcards and the document reader.
+    QPointer<NotebookPageView> m_pageView;
+    bool m_refreshing = false;
+    bool m_refreshAgain = false;
     // What the routed page was built for: the route and its notebook or document.
     std::optional<std::pair<NotesRoute, QString>> m_routedFor;
     bool m_syncingPage = false;

@@ -28,7 +28,9 @@ NotesViewState::NotesViewState(Workspace& workspace, DocumentLibrary& library, N
     , m_workspace(workspace)
     , m_library(library)
     , m_cloud(std::move(cloud))
+    , m_pageState(new NotebookPageState(this))
 {
+    connect(m_pageState, &NotebookPageState::changed, this, &NotesViewState::changed);
     // Notebooks and documents are read live; their changes redraw whatever shows them.
     connect(&workspace, &Workspace::dataChanged, this, &NotesViewState::changed);
     connect(&library, &DocumentLibrary::documentsChanged, this, &NotesViewState::changed);
@@ -330,10 +332,7 @@ void NotesViewState::closeNotebook()
     m_showingHistory = false;
     m_showingShare = false;
     m_showingStudyHelp = false;
-    m_showingAudioBar = false;
-    m_splitMode = false;
-    m_pageZoom = 1.0;
-    m_isEditingTableCell = false;
+    m_pageState->resetForClosedNotebook();
     m_showingFlashcards = false;
     notify();
 }

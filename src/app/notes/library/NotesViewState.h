@@ -6,6 +6,7 @@
 
 #include "notes/Document.h"
 #include "notes/Notebook.h"
+#include "page/NotebookPageState.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -20,6 +21,7 @@
 namespace kavori {
 
 class DocumentLibrary;
+class NotebookPageState;
 class Workspace;
 
 // Which screen fills the Notes destination; the first rule that holds wins.
@@ -43,6 +45,7 @@ public:
 
     Workspace& workspace() const { return m_workspace; }
     DocumentLibrary& documentLibrary() const { return m_library; }
+    const NotesCloudLink& cloud() const { return m_cloud; }
 
     // --- state ---------------------------------------------------------------------------------
     ShelfKind shelfKind() const { return m_shelfKind; }
@@ -67,9 +70,12 @@ public:
     bool showingHistory() const { return m_showingHistory; }
     bool showingShare() const { return m_showingShare; }
     bool showingStudyHelp() const { return m_showingStudyHelp; }
-    bool showingAudioBar() const { return m_showingAudioBar; }
-    bool splitMode() const { return m_splitMode; }
-    double pageZoom() const { return m_pageZoom; }
+    bool showingAudioBar() const { return m_pageState->showingAudioBar(); }
+    bool splitMode() const { return m_pageState->splitMode(); }
+    double pageZoom() const { return m_pageState->pageZoom(); }
+    // The page view's part of the state (zoom, split view, audio band, add-text draft): the page
+    // view reads and sets it there, so it outlives the view.
+    NotebookPageState& pageState() const { return *m_pageState; }
     const std::vector<SharedShelfItem>& sharedNotebooks() const { return m_sharedNotebooks; }
     bool loadingShared() const { return m_loadingShared; }
     const std::optional<QString>& sharedError() const { return m_sharedError; }
@@ -181,8 +187,7 @@ private:
     std::optional<QString> m_pendingSharedOwnerID;
     std::optional<QUuid> m_openDocumentID;
     int m_currentPageIndex = 0;
-    double m_pageZoom = 1.0;
-    bool m_isEditingTableCell = false;
+    NotebookPageState* m_pageState;
     bool m_showingFlashcards = false;
     bool m_showingNewNotebook = false;
     bool m_showingTrash = false;
@@ -192,12 +197,10 @@ private:
     QString m_draftCover = defaultCover;
     QString m_draftTemplate = defaultTemplate;
     std::optional<QString> m_documentError;
-    bool m_showingAudioBar = false;
     bool m_isPresenting = false;
     bool m_showingHistory = false;
     bool m_showingShare = false;
     bool m_showingStudyHelp = false;
-    bool m_splitMode = false;
     std::vector<SharedShelfItem> m_sharedNotebooks;
     bool m_loadingShared = false;
     std::optional<QString> m_sharedError;

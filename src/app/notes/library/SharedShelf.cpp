@@ -63,9 +63,12 @@ SharedShelf::SharedShelf(NotesViewState& state, KavoriAccent accent, QWidget* pa
     column->addWidget(m_grid);
 
     m_empty = new KavoriCard(this);
+    // Its texts wrap across the card's whole width and the card grows to hold every line; left
+    // to their preferred width inside a leading-aligned layout they were cut off.
+    m_empty->contentLayout()->setAlignment(Qt::Alignment());
     m_emptyTitle = new TokenLabel(QString(), KavoriFont::titleMedium(), kavoriInk, m_empty);
     m_emptyTitle->setWordWrap(true);
-    m_empty->addWidget(m_emptyTitle);
+    m_empty->contentLayout()->addWidget(m_emptyTitle);
     m_empty->addWidget(new TokenLabel(
         tr("Notebooks shared with your Kavori account appear here."), KavoriFont::bodyMedium(), kavoriInkSoft, m_empty));
     column->addWidget(m_empty);

@@ -1,5 +1,7 @@
 #include "page/NotebookPDFExporter.h"
 
+#include "kit/AtomicFile.h"
+
 #include "page/PagePalette.h"
 #include "page/PageRules.h"
 
@@ -15,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <cmath>
@@ -193,17 +194,8 @@ std::optional<QString> NotebookPDFExporter::writeFile(const QByteArray& pdf, con
 {
     if (pdf.isEmpty())
         return tr("The PDF could not be created.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(pdf) != pdf.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    // Every byte is checked on its way to the disk: on a full disk a good PDF stays as it was.
+    return AtomicFile::write(path, { pdf });
 }
 
 QString NotebookPDFExporter::proposedFileName(const QString& title)

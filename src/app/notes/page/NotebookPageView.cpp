@@ -1,5 +1,7 @@
 #include "page/NotebookPageView.h"
 
+#include "page/NotebookPageState.h"
+
 #include "page/InkCanvas.h"
 #include "page/PageIcons.h"
 #include "page/PageTurnOverlay.h"
@@ -14,6 +16,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/PlainText.h"
+#include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
@@ -35,11 +39,23 @@ namespace {
 
 constexpr int canvasPadding = 28;
 
+// A menu entry shows its text as written: "&" is not a mnemonic marker.
+QString menuText(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+QIcon menuIcon(const QString& symbol)
+{
+    return icons::icon(symbol, kavoriInk(Appearance::shared().scheme()));
+}
+
 KavoriButton* iconButton(const QString& symbol, const QString& help, QWidget* parent, qreal size = 28)
 {
     KavoriButton* button = KavoriButton::icon(symbol, size, 13, parent);
     plainText::setToolTip(button, help);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reachable with Tab, but a click leaves the focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -51,7 +67,7 @@ QToolButton* menuButton(const QString& help, QMenu* menu, QWidget* parent)
     button->setAutoRaise(true);
     button->setFixedSize(28, 28);
     button->setIconSize(QSize(15, 15));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
                                          " QToolButton::menu-indicator { image: none; width: 0px; }"));
     plainText::setToolTip(button, help);
@@ -60,10 +76,11 @@ QToolButton* menuButton(const QString& help, QMenu* menu, QWidget* parent)
 
 } // namespace
 
-NotebookPageView::NotebookPageView(
-    Workspace& workspace, AccountSession& session, const QString& notebookID, KavoriAccent accent, QWidget* parent)
+NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session, const QString& notebookID,
+    KavoriAccent accent, QWidget* parent, NotebookPageState* state)
     : QWidget(parent)
     , m_workspace(workspace)
+    , m_state(state ? state : new NotebookPageState(this))
     , m_session(session)
     , m_notebookID(notebookID)
     , m_accent(accent)
@@ -83,6 +100,9 @@ NotebookPageView::NotebookPageView(
 
     m_toolbar = new QWidget(this);
     buildToolbar(m_toolbar);
+    // The toolbar asks for no width of its own: it moves tools into "More tools" instead of
+    // pushing the window wider (fitToolbar).
+    m_toolbar->setMinimumWidth(1);
     root->addWidget(m_toolbar);
     root->addSpacing(1); // the divider, painted
 
@@ -110,8 +130,12 @@ NotebookPageView::NotebookPageView(
     add->addWidget(m_place);
     m_addPanel->hide();
     root->addWidget(m_addPanel);
+    m_addField->setText(m_state->newBoxText());
     connect(m_addField, &QLineEdit::returnPressed, this, &NotebookPageView::placeText);
-    connect(m_addField, &QLineEdit::textChanged, this, [this] { refresh(); });
+    connect(m_addField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_state->setNewBoxText(text);
+        refresh();
+    });
     connect(m_place, &QAbstractButton::clicked, this, &NotebookPageView::placeText);
 
     auto* area = new QWidget(this);
@@ -145,7 +169,7 @@ NotebookPageView::NotebookPageView(
         // Cells report their end while the view is being taken down.
         if (!m_canvas)
             return;
-        m_editingTableCell = editing;
+        m_state->setEditingTableCell(editing);
         refresh();
     };
     m_canvas = new InkCanvas(NotePage::defaultPage(), callbacks);
@@ -166,7 +190,7 @@ NotebookPageView::NotebookPageView(
     row->addWidget(m_pane, 1);
     m_pane->setTableCallbacks(
         [this](const QString& tableID, qint64 r, qint64 c, const QString& value) {
-            const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_splitNotebookID, m_notebookID);
+            const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_state->splitNotebookID(), m_notebookID);
             if (!split)
                 return;
             const QString id = m_workspace.data().notebooks[*split].id;
@@ -174,7 +198,7 @@ NotebookPageView::NotebookPageView(
             uploadNotebookIfPresent(id);
         },
         [this](const QString& tableID) {
-            const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_splitNotebookID, m_notebookID);
+            const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_state->splitNotebookID(), m_notebookID);
             if (!split)
                 return;
             const QString id = m_workspace.data().notebooks[*split].id;
@@ -183,19 +207,19 @@ NotebookPageView::NotebookPageView(
         });
     connect(m_pane, &SplitSecondaryPane::notebookChosen, this, &NotebookPageView::chooseSplitNotebook);
     connect(m_pane, &SplitSecondaryPane::previousRequested, this, [this] {
-        m_splitPageIndex = std::max<qint64>(splitPaneIndex() - 1, 0);
+        m_state->setSplitPageIndex(std::max<qint64>(splitPaneIndex() - 1, 0));
         refresh();
     });
     connect(m_pane, &SplitSecondaryPane::nextRequested, this, [this] {
-        const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_splitNotebookID, m_notebookID);
+        const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_state->splitNotebookID(), m_notebookID);
         if (!split)
             return;
         const qint64 count = qint64(m_workspace.data().notebooks[*split].pages.size());
-        m_splitPageIndex = std::min(splitPaneIndex() + 1, count - 1);
+        m_state->setSplitPageIndex(std::min(splitPaneIndex() + 1, count - 1));
         refresh();
     });
     connect(m_pane, &SplitSecondaryPane::closeRequested, this, [this] {
-        m_splitMode = false;
+        m_state->setSplitMode(false);
         refresh();
     });
     root->addWidget(area, 1);
@@ -213,11 +237,13 @@ NotebookPageView::NotebookPageView(
     auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), this, nullptr, nullptr,
         Qt::WidgetWithChildrenShortcut);
     connect(back, &QShortcut::activated, this, [this] {
-        m_addingBox = false;
+        m_state->setAddingBox(false);
         Q_EMIT closeRequested();
     });
 
     connect(&m_workspace, &Workspace::dataChanged, this, &NotebookPageView::refresh);
+    m_shownAudioBar = m_state->showingAudioBar();
+    connect(m_state, &NotebookPageState::changed, this, &NotebookPageView::stateChanged);
     connect(&Appearance::shared(), &Appearance::changed, this, &NotebookPageView::applyAppearance);
     setFocusPolicy(Qt::StrongFocus);
     applyAppearance();
@@ -227,6 +253,11 @@ NotebookPageView::NotebookPageView(
 NotebookPageView::~NotebookPageView()
 {
     m_refresh.cancel();
+    // Nothing that happens while the view is taken down (the audio bar saving its recording into
+    // the workspace, a cell ending its edit) may call back into it.
+    disconnect(&m_workspace, nullptr, this, nullptr);
+    disconnect(m_state, nullptr, this, nullptr);
+    delete m_audioBar;
     if (m_editor)
         delete m_editor;
     // The page objects report a focused cell's end as they go; nothing here listens any more.
@@ -243,19 +274,21 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
 
     KavoriButton* back = KavoriButton::quiet(tr("Library"), 13, toolbar);
     back->setSymbol(QStringLiteral("chevron.left"), 11);
-    back->setFocusPolicy(Qt::NoFocus);
+    back->setFocusPolicy(Qt::TabFocus);
     connect(back, &QAbstractButton::clicked, this, [this] {
-        m_addingBox = false;
+        m_state->setAddingBox(false);
         Q_EMIT closeRequested();
     });
     m_buttons.insert(QStringLiteral("back"), back);
     row->addWidget(back);
 
-    m_title = new QLabel(toolbar);
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setFont(KavoriFont::ui(14, QFont::DemiBold));
-    m_title->setMaximumWidth(260);
-    row->addWidget(m_title);
+    auto* title = new TokenLabel(QString(), KavoriFont::ui(14, QFont::DemiBold), kavoriInk, toolbar);
+    title->setTextFormat(Qt::PlainText);
+    // A long title gives way with "…" before any tool does.
+    title->setElided(true);
+    title->setMaximumWidth(260);
+    m_title = title;
+    row->addWidget(m_title, 0);
     m_counter = new QLabel(toolbar);
     m_counter->setTextFormat(Qt::PlainText);
     m_counter->setFont(KavoriFont::caption());
@@ -271,6 +304,7 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
         KavoriButton* button = iconButton(symbol, help, toolbar, size);
         connect(button, &QAbstractButton::clicked, this, action);
         m_buttons.insert(symbol, button);
+        m_toolNames.insert(symbol, help);
         row->addWidget(button);
         return button;
     };
@@ -292,8 +326,11 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
     connect(out, &QAbstractButton::clicked, this, &NotebookPageView::zoomOut);
     m_buttons.insert(QStringLiteral("minus.magnifyingglass"), out);
     m_zoomValue = KavoriButton::quiet(zoomLabel(1.0), 11, toolbar);
-    m_zoomValue->setMinimumWidth(34);
-    m_zoomValue->setFocusPolicy(Qt::NoFocus);
+    // Wide enough for "200%" with the button's padding, so a full toolbar never squeezes it.
+    m_zoomValue->setText(zoomLabel(2.0));
+    m_zoomValue->setMinimumWidth(std::max(34, m_zoomValue->minimumSizeHint().width()));
+    m_zoomValue->setText(zoomLabel(1.0));
+    m_zoomValue->setFocusPolicy(Qt::TabFocus);
     plainText::setToolTip(m_zoomValue, tr("Reset zoom (100%)"));
     connect(m_zoomValue, &QAbstractButton::clicked, this, &NotebookPageView::resetZoom);
     KavoriButton* in = iconButton(QStringLiteral("plus.magnifyingglass"), tr("Zoom in"), toolbar, 24);
@@ -306,7 +343,7 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
     row->addSpacing(2 + 1 + 2); // separator, painted
 
     add(QStringLiteral("tablecells"), tr("Add table"), [this] { addTable(); });
-    m_livingMenu = new QMenu(toolbar);
+    m_livingMenu = new QMenu(tr("Add living page"), toolbar);
     m_livingMenu->addAction(tr("Today snapshot"), this, [this] { addLivingPage(QStringLiteral("today")); });
     m_livingMenu->addAction(tr("This week snapshot"), this, [this] { addLivingPage(QStringLiteral("week")); });
     m_livingMenu->addAction(tr("Focus session"), this, [this] { addLivingPage(QStringLiteral("session")); });
@@ -318,13 +355,14 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
         button->setAutoRaise(true);
         button->setFixedSize(28, 28);
         button->setIconSize(QSize(15, 15));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         plainText::setToolTip(button, help);
         connect(button, &QAbstractButton::clicked, this, action);
         m_buttons.insert(symbol, button);
+        m_toolNames.insert(symbol, help);
         row->addWidget(button);
     };
-    toggle(QStringLiteral("mic"), tr("Record lecture audio"), [this] { setShowingAudioBar(!m_showingAudioBar); });
+    toggle(QStringLiteral("mic"), tr("Record lecture audio"), [this] { setShowingAudioBar(!m_state->showingAudioBar()); });
     toggle(QStringLiteral("rectangle.split.2x1"), tr("Side-by-side split"), [this] { toggleSplit(); });
     row->addSpacing(2 + 1 + 2); // separator, painted
     add(QStringLiteral("wand.and.stars"), tr("Study help & Maths to LaTeX"), [this] { Q_EMIT studyHelpRequested(); });
@@ -334,9 +372,17 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
     add(QStringLiteral("square.and.arrow.up"), tr("Export PDF…"), [this] { exportPDF(); });
     add(QStringLiteral("play.rectangle"), tr("Present page"), [this] { Q_EMIT presentRequested(); });
 
+    // Where the width runs out, the rarer tools move into this menu, still one Tab away.
+    m_moreMenu = new QMenu(toolbar);
+    m_more = menuButton(tr("More tools"), m_moreMenu, toolbar);
+    m_more->setObjectName(QStringLiteral("moreTools"));
+    connect(m_moreMenu, &QMenu::aboutToShow, this, &NotebookPageView::fillMoreMenu);
+    row->addWidget(m_more);
+    m_more->hide();
+
     m_textBox = KavoriButton::primary(tr("Text box"), m_accent, true, 0, toolbar);
     m_textBox->setSymbol(QStringLiteral("character.textbox"), 12);
-    m_textBox->setFocusPolicy(Qt::NoFocus);
+    m_textBox->setFocusPolicy(Qt::TabFocus);
     connect(m_textBox, &QAbstractButton::clicked, this, &NotebookPageView::toggleAddingBox);
     m_buttons.insert(QStringLiteral("character.textbox"), m_textBox);
     row->addWidget(m_textBox);
@@ -383,18 +429,18 @@ void NotebookPageView::setNotebookID(const QString& id)
 qint64 NotebookPageView::splitPaneIndex() const
 {
     const auto& notebooks = m_workspace.data().notebooks;
-    const std::optional<size_t> split = splitNotebookIndex(notebooks, m_splitNotebookID, m_notebookID);
+    const std::optional<size_t> split = splitNotebookIndex(notebooks, m_state->splitNotebookID(), m_notebookID);
     if (!split)
         return 0;
-    return clampedPageIndex(m_splitPageIndex, qint64(notebooks[*split].pages.size()));
+    return clampedPageIndex(m_state->splitPageIndex(), qint64(notebooks[*split].pages.size()));
 }
 
 bool NotebookPageView::pageTurnLocked() const
 {
     PageTurnLock lock;
-    lock.addingBox = m_addingBox;
+    lock.addingBox = m_state->addingBox();
     lock.presenting = m_presenting;
-    lock.editingTableCell = m_editingTableCell;
+    lock.editingTableCell = m_state->isEditingTableCell();
     lock.editingBox = !m_editor.isNull();
     lock.sheetOpen = m_sheetOpen;
     return lock.isOn();
@@ -508,27 +554,27 @@ void NotebookPageView::addLivingPage(const QString& kind)
 
 void NotebookPageView::zoomIn()
 {
-    m_zoom = zoomedIn(m_zoom);
+    m_state->setPageZoom(zoomedIn(m_state->pageZoom()));
     refresh();
 }
 
 void NotebookPageView::zoomOut()
 {
-    m_zoom = zoomedOut(m_zoom);
+    m_state->setPageZoom(zoomedOut(m_state->pageZoom()));
     refresh();
 }
 
 void NotebookPageView::resetZoom()
 {
-    m_zoom = 1.0;
+    m_state->setPageZoom(1.0);
     refresh();
 }
 
 void NotebookPageView::toggleAddingBox()
 {
-    m_addingBox = !m_addingBox;
+    m_state->setAddingBox(!m_state->addingBox());
     refresh();
-    if (m_addingBox)
+    if (m_state->addingBox())
         m_addField->setFocus();
 }
 
@@ -540,25 +586,20 @@ void NotebookPageView::placeText()
     m_workspace.addTextBox(m_notebookID, shownIndex(), m_addField->text());
     uploadNotebookIfPresent(m_notebookID);
     m_addField->clear();
-    m_addingBox = false;
+    m_state->setAddingBox(false);
     refresh();
 }
 
 void NotebookPageView::toggleSplit()
 {
-    m_splitMode = !m_splitMode;
-    if (m_splitMode && !m_splitNotebookID) {
-        m_splitNotebookID = firstSplitNotebookID(m_workspace.data().notebooks, m_notebookID);
-        m_splitPageIndex = 0;
-    }
-    refresh();
+    if (!m_state->splitMode() && !m_state->splitNotebookID())
+        m_state->setSplit(firstSplitNotebookID(m_workspace.data().notebooks, m_notebookID), 0);
+    m_state->setSplitMode(!m_state->splitMode());
 }
 
 void NotebookPageView::chooseSplitNotebook(const QString& id)
 {
-    m_splitNotebookID = id;
-    m_splitPageIndex = 0;
-    refresh();
+    m_state->setSplit(id, 0);
     NotebookSync* sync = &m_session.notebooks();
     // A refresh of the chosen notebook; its failures are the session's to report.
     TaskHandle::start([sync, id](std::stop_token stop) -> QCoro::Task<> { co_await sync->loadNotebook(id, stop); });
@@ -576,24 +617,6 @@ void NotebookPageView::insertTextOnPage(const QString& text)
     uploadNotebookIfPresent(m_notebookID);
 }
 
-void NotebookPageView::attachRecording(const QString& fileName, const QString& notebookID, qint64 pageIndex)
-{
-    const auto& notebooks = m_workspace.data().notebooks;
-    const auto found = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
-    if (found == notebooks.end())
-        return;
-    if (pageIndex < 0 || pageIndex >= qint64(found->pages.size()))
-        return;
-    const size_t index = size_t(found - notebooks.begin());
-    const Instant now = m_workspace.clock().now();
-    m_workspace.editData([&](WorkspaceSnapshot& data) {
-        data.notebooks[index].pages[size_t(pageIndex)].recordingFileName = fileName;
-        data.notebooks[index].updatedAt = now;
-    });
-    m_workspace.persist();
-    uploadNotebookIfPresent(notebookID);
-}
-
 void NotebookPageView::setAudioBar(QWidget* bar)
 {
     if (m_audioBar == bar)
@@ -608,11 +631,38 @@ void NotebookPageView::setAudioBar(QWidget* bar)
 
 void NotebookPageView::setShowingAudioBar(bool showing)
 {
-    if (m_showingAudioBar == showing)
-        return;
-    m_showingAudioBar = showing;
+    m_state->setShowingAudioBar(showing);
+}
+
+bool NotebookPageView::showingAudioBar() const
+{
+    return m_state->showingAudioBar();
+}
+
+double NotebookPageView::pageZoom() const
+{
+    return m_state->pageZoom();
+}
+
+bool NotebookPageView::splitMode() const
+{
+    return m_state->splitMode();
+}
+
+const std::optional<QString>& NotebookPageView::splitNotebookID() const
+{
+    return m_state->splitNotebookID();
+}
+
+void NotebookPageView::stateChanged()
+{
+    if (m_addField->text() != m_state->newBoxText())
+        m_addField->setText(m_state->newBoxText());
     refresh();
-    Q_EMIT audioBarShownChanged(showing);
+    if (m_shownAudioBar != m_state->showingAudioBar()) {
+        m_shownAudioBar = m_state->showingAudioBar();
+        Q_EMIT audioBarShownChanged(m_shownAudioBar);
+    }
 }
 
 void NotebookPageView::setSheetOpen(bool open)
@@ -690,6 +740,7 @@ void NotebookPageView::applyAppearance()
     const QColor soft = kavoriInkSoft(scheme);
     m_pageOptionsButton->setIcon(icons::icon(QStringLiteral("ellipsis.circle"), soft));
     m_livingButton->setIcon(icons::icon(QStringLiteral("sparkles.rectangle.stack"), soft));
+    m_more->setIcon(icons::icon(QStringLiteral("ellipsis"), soft));
     m_moveEarlier->setIcon(icons::icon(QStringLiteral("arrow.left"), kavoriInk(scheme)));
     m_moveLater->setIcon(icons::icon(QStringLiteral("arrow.right"), kavoriInk(scheme)));
     m_delete->setIcon(icons::icon(QStringLiteral("trash"), kavoriInk(scheme)));
@@ -719,36 +770,41 @@ void NotebookPageView::refresh()
     const qint64 i = shownIndex();
     const bool locked = pageTurnLocked();
 
-    m_title->setText(open ? open->title : QString());
+    const QString title = open ? open->title : QString();
+    const bool titleChanged = m_title->text() != title;
+    m_title->setText(title);
     m_counter->setText(tr("Page %1 of %2").arg(i + 1).arg(std::max<qint64>(n, 1)));
+    const bool loadingChanged = m_loading->isHidden() == m_refresh.isRunning();
     m_loading->setVisible(m_refresh.isRunning());
+    if (titleChanged || loadingChanged)
+        fitToolbar();
     m_buttons.value(QStringLiteral("chevron.left"))->setEnabled(open && i > 0 && !locked);
     m_buttons.value(QStringLiteral("chevron.right"))->setEnabled(open && i < n - 1 && !locked);
     m_moveEarlier->setEnabled(i > 0);
     m_moveLater->setEnabled(i < n - 1);
     m_delete->setEnabled(n >= 2);
-    m_buttons.value(QStringLiteral("minus.magnifyingglass"))->setEnabled(canZoomOut(m_zoom));
-    m_buttons.value(QStringLiteral("plus.magnifyingglass"))->setEnabled(canZoomIn(m_zoom));
-    m_zoomValue->setText(zoomLabel(m_zoom));
+    m_buttons.value(QStringLiteral("minus.magnifyingglass"))->setEnabled(canZoomOut(m_state->pageZoom()));
+    m_buttons.value(QStringLiteral("plus.magnifyingglass"))->setEnabled(canZoomIn(m_state->pageZoom()));
+    m_zoomValue->setText(zoomLabel(m_state->pageZoom()));
 
     const QColor soft = kavoriInkSoft(scheme);
     const bool hasRecording = open && open->pages[size_t(i)].recordingFileName
         && !open->pages[size_t(i)].recordingFileName->isEmpty();
     const QColor accent = accent::color(m_accent, scheme);
     m_buttons.value(QStringLiteral("mic"))->setIcon(icons::icon(
-        m_showingAudioBar || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"), m_showingAudioBar ? accent : soft));
+        m_state->showingAudioBar() || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"), m_state->showingAudioBar() ? accent : soft));
     m_buttons.value(QStringLiteral("rectangle.split.2x1"))
-        ->setIcon(icons::icon(QStringLiteral("rectangle.split.2x1"), m_splitMode ? accent : soft));
+        ->setIcon(icons::icon(QStringLiteral("rectangle.split.2x1"), m_state->splitMode() ? accent : soft));
 
     // Bands.
-    m_strip->setVisible(m_splitMode);
-    m_audioBand->setVisible(m_showingAudioBar && m_audioBar);
-    m_addPanel->setVisible(m_addingBox);
+    m_strip->setVisible(m_state->splitMode());
+    m_audioBand->setVisible(m_state->showingAudioBar() && m_audioBar);
+    m_addPanel->setVisible(m_state->addingBox());
     m_place->setEnabled(!m_addField->text().trimmed().isEmpty());
 
     // The split view's second pane, when its notebook exists.
     const auto& notebooks = m_workspace.data().notebooks;
-    const std::optional<size_t> split = m_splitMode ? splitNotebookIndex(notebooks, m_splitNotebookID, m_notebookID)
+    const std::optional<size_t> split = m_state->splitMode() ? splitNotebookIndex(notebooks, m_state->splitNotebookID(), m_notebookID)
                                                     : std::nullopt;
     const bool splitShown = split && !notebooks[*split].pages.empty();
     m_pane->setVisible(splitShown);
@@ -757,9 +813,9 @@ void NotebookPageView::refresh()
         m_pane->setContent(notebooks[*split], splitPaneIndex(), notebooks);
 
     // The canvas column.
-    const double maxWidth = maxCanvasWidth(m_zoom, splitShown);
+    const double maxWidth = maxCanvasWidth(m_state->pageZoom(), splitShown);
     m_canvas->setMaxPageWidth(maxWidth);
-    if (scrollsHorizontally(m_zoom)) {
+    if (scrollsHorizontally(m_state->pageZoom())) {
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_canvas->setMinimumWidth(int(maxWidth) + 2 * canvasPadding);
     } else {
@@ -788,6 +844,98 @@ void NotebookPageView::refresh()
     update();
 }
 
+QStringList NotebookPageView::insertTools()
+{
+    return { QStringLiteral("tablecells"), QStringLiteral("sparkles.rectangle.stack"), QStringLiteral("mic"),
+        QStringLiteral("rectangle.split.2x1") };
+}
+
+QStringList NotebookPageView::rareTools()
+{
+    return { QStringLiteral("wand.and.stars"), QStringLiteral("clock.arrow.circlepath"),
+        QStringLiteral("square.and.arrow.up.on.square"), QStringLiteral("rectangle.stack"),
+        QStringLiteral("square.and.arrow.up"), QStringLiteral("play.rectangle") };
+}
+
+QWidget* NotebookPageView::toolWidget(const QString& symbol) const
+{
+    if (symbol == QLatin1String("sparkles.rectangle.stack"))
+        return m_livingButton;
+    return m_buttons.value(symbol);
+}
+
+void NotebookPageView::setToolbarLevel(int level)
+{
+    // 0: everything in the row; 1: the extras in the menu; 2: the page tools too; 3: the text-box
+    // button shows its symbol alone.
+    if (level == m_toolbarLevel)
+        return;
+    m_toolbarLevel = level;
+    for (const QString& symbol : rareTools())
+        toolWidget(symbol)->setHidden(level >= 1);
+    for (const QString& symbol : insertTools())
+        toolWidget(symbol)->setHidden(level >= 2);
+    m_more->setHidden(level == 0);
+    m_textBox->setText(level >= 3 ? QString() : tr("Text box"));
+    plainText::setToolTip(m_textBox, level >= 3 ? tr("Text box") : QString());
+    m_toolbar->layout()->invalidate();
+    update();
+}
+
+void NotebookPageView::fitToolbar()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    const auto done = qScopeGuard([this] { m_fitting = false; });
+    QLayout* row = m_toolbar->layout();
+    // Every tool at its full size, and room for a few words of the title before tools give way.
+    const int title = m_title->sizeHint().width();
+    const int titleRoom = std::min(title, 150);
+    for (int level = 0; level <= 3; ++level) {
+        setToolbarLevel(level);
+        row->invalidate();
+        if (row->sizeHint().width() - title + titleRoom <= width())
+            return;
+    }
+}
+
+void NotebookPageView::fillMoreMenu()
+{
+    m_moreMenu->clear();
+    for (const QString& symbol : insertTools()) {
+        if (!toolWidget(symbol)->isHidden())
+            continue;
+        if (symbol == QLatin1String("sparkles.rectangle.stack")) {
+            m_moreMenu->addMenu(m_livingMenu);
+            continue;
+        }
+        QAbstractButton* button = m_buttons.value(symbol);
+        QAction* action = m_moreMenu->addAction(menuIcon(symbol), menuText(m_toolNames.value(symbol)), button, &QAbstractButton::click);
+        if (symbol == QLatin1String("mic") || symbol == QLatin1String("rectangle.split.2x1")) {
+            action->setCheckable(true);
+            action->setChecked(symbol == QLatin1String("mic") ? m_state->showingAudioBar() : m_state->splitMode());
+        }
+    }
+    bool separated = m_moreMenu->isEmpty();
+    for (const QString& symbol : rareTools()) {
+        QAbstractButton* button = m_buttons.value(symbol);
+        if (!button->isHidden())
+            continue;
+        if (!separated) {
+            m_moreMenu->addSeparator();
+            separated = true;
+        }
+        m_moreMenu->addAction(menuIcon(symbol), menuText(m_toolNames.value(symbol)), button, &QAbstractButton::click);
+    }
+}
+
+void NotebookPageView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitToolbar();
+}
+
 void NotebookPageView::paintEvent(QPaintEvent*)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
@@ -797,6 +945,8 @@ void NotebookPageView::paintEvent(QPaintEvent*)
     p.fillRect(QRect(0, toolbar.bottom() + 1, width(), 1), withOpacity(kavoriOutline(scheme), 0.6));
     // Separators of the toolbar: after the zoom group and after the split toggle.
     for (const QString& after : { QStringLiteral("plus.magnifyingglass"), QStringLiteral("rectangle.split.2x1") }) {
+        if (m_buttons.value(after)->isHidden())
+            continue;
         const QRect b = m_buttons.value(after)->geometry().translated(toolbar.topLeft());
         p.fillRect(QRect(b.right() + 6 + 2, b.center().y() - 8, 1, 16), kavoriOutline(scheme));
     }

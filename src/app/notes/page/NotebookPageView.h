@@ -26,6 +26,7 @@ class AccountSession;
 class InkCanvas;
 class PageTurnOverlay;
 class KavoriButton;
+class NotebookPageState;
 class SplitFocusStrip;
 class SplitSecondaryPane;
 class TextBoxEditorSheet;
@@ -44,8 +45,10 @@ class Workspace;
 class NotebookPageView : public QWidget {
     Q_OBJECT
 public:
+    // state: the screen's page-view state, which outlives this view; the view keeps its own when
+    // none is given.
     NotebookPageView(Workspace& workspace, AccountSession& session, const QString& notebookID, KavoriAccent accent,
-        QWidget* parent = nullptr);
+        QWidget* parent = nullptr, NotebookPageState* state = nullptr);
     ~NotebookPageView() override;
 
     const QString& notebookID() const { return m_notebookID; }
@@ -58,7 +61,8 @@ public:
     qint64 currentPageIndex() const;
     // Shows a page without recording a reading place (opening at the stored place).
     void setCurrentPageIndex(qint64 index);
-    double pageZoom() const { return m_zoom; }
+    double pageZoom() const;
+    NotebookPageState& state() const { return *m_state; }
 
     // --- the page-edit operations of the toolbar and the hosted tools ----------------------------
 
@@ -78,8 +82,8 @@ public:
     // Places the add-text field's text on the page shown.
     void placeText();
     void toggleSplit();
-    bool splitMode() const { return m_splitMode; }
-    const std::optional<QString>& splitNotebookID() const { return m_splitNotebookID; }
+    bool splitMode() const;
+    const std::optional<QString>& splitNotebookID() const;
     // The second pane's page, held inside its notebook.
     qint64 splitPaneIndex() const;
     void chooseSplitNotebook(const QString& id);
@@ -87,14 +91,12 @@ public:
 
     // Study help's "Add to page": a text box on the page shown (held inside the pages).
     void insertTextOnPage(const QString& text);
-    // The lecture audio bar's saved recording, stored on that page.
-    void attachRecording(const QString& fileName, const QString& notebookID, qint64 pageIndex);
 
     // --- what the Notes screen hosts -----------------------------------------------------------
 
     // The lecture audio bar, placed in its band; the view shows the band while the mic is on.
     void setAudioBar(QWidget* bar);
-    bool showingAudioBar() const { return m_showingAudioBar; }
+    bool showingAudioBar() const;
     void setShowingAudioBar(bool showing);
     // A sheet (study help, history, share) or the presentation is open: pages do not turn.
     void setSheetOpen(bool open);
@@ -122,6 +124,11 @@ public:
     bool isRefreshing() const { return m_refresh.isRunning(); }
     bool isTurningPage() const;
     QScrollArea* scrollArea() const { return m_scroll; }
+    // The toolbar's "More tools" menu, shown when the rarer tools do not fit the width.
+    QToolButton* moreToolsButton() const { return m_more; }
+    QWidget* toolbar() const { return m_toolbar; }
+    QMenu* moreToolsMenu() const { return m_moreMenu; }
+    void fillMoreMenu();
 
 Q_SIGNALS:
     void closeRequested();
@@ -138,9 +145,17 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildToolbar(QWidget* toolbar);
+    // The page tools and the extras, in toolbar order: what moves into "More tools" first.
+    static QStringList insertTools();
+    static QStringList rareTools();
+    QWidget* toolWidget(const QString& symbol) const;
+    void setToolbarLevel(int level);
+    void fitToolbar();
+    void stateChanged();
     void applyAppearance();
     void refresh();
     void startRefresh();
@@ -154,14 +169,9 @@ private:
     QString m_notebookID;
     KavoriAccent m_accent;
 
+    NotebookPageState* m_state;
     qint64 m_currentPageIndex = 0;
-    double m_zoom = 1.0;
-    bool m_addingBox = false;
-    bool m_showingAudioBar = false;
-    bool m_splitMode = false;
-    std::optional<QString> m_splitNotebookID;
-    qint64 m_splitPageIndex = 0;
-    bool m_editingTableCell = false;
+    bool m_shownAudioBar = false;
     bool m_sheetOpen = false;
     bool m_presenting = false;
     qint64 m_lastAnnouncedIndex = -1;
@@ -175,6 +185,11 @@ private:
     QLabel* m_counter = nullptr;
     QLabel* m_loading = nullptr;
     QHash<QString, QAbstractButton*> m_buttons;
+    QHash<QString, QString> m_toolNames;
+    QToolButton* m_more = nullptr;
+    QMenu* m_moreMenu = nullptr;
+    int m_toolbarLevel = 0;
+    bool m_fitting = false;
     QToolButton* m_pageOptionsButton = nullptr;
     QMenu* m_pageOptions = nullptr;
     QAction* m_moveEarlier = nullptr;

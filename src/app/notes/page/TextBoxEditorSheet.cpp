@@ -6,11 +6,13 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/TokenLabel.h"
 #include "ui/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -91,6 +93,13 @@ TextBoxEditorSheet::TextBoxEditorSheet(const TextBox& box, KavoriAccent accent, 
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_save);
     column->addLayout(buttons);
+    // A text box holds several lines, so Return stays in the text and saving takes Ctrl+Return.
+    m_keysHint = new TokenLabel(tr("Return starts a new line · %1 saves · %2 cancels")
+                                    .arg(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText),
+                                        QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)),
+        KavoriFont::caption(), kavoriInkSoft, this);
+    m_keysHint->setObjectName(QStringLiteral("keysHint"));
+    column->addWidget(m_keysHint);
 
     connect(m_bullet, &QAbstractButton::clicked, this, [this] { appendListLine(QStringLiteral("• ")); });
     connect(m_number, &QAbstractButton::clicked, this, [this] { appendListLine(QStringLiteral("1. ")); });
@@ -103,6 +112,11 @@ TextBoxEditorSheet::TextBoxEditorSheet(const TextBox& box, KavoriAccent accent, 
     applyAppearance();
     m_editor->setFocus();
     m_editor->moveCursor(QTextCursor::End);
+}
+
+QString TextBoxEditorSheet::keysHintText() const
+{
+    return m_keysHint->text();
 }
 
 QString TextBoxEditorSheet::text() const

@@ -12,6 +12,7 @@ class QPushButton;
 namespace kavori {
 
 class KavoriButton;
+class TokenLabel;
 
 // The sheet in which one text box is rewritten, styled bold, italic or underlined and given list
 // lines. It works on copies; the page view writes them when the user saves or deletes the box.
@@ -36,6 +37,8 @@ public:
     KavoriButton* bulletButton() const { return m_bullet; }
     KavoriButton* numberButton() const { return m_number; }
     KavoriButton* saveButton() const { return m_save; }
+    // The footer line that names the keys.
+    QString keysHintText() const;
     KavoriButton* cancelButton() const { return m_cancel; }
     KavoriButton* deleteButton() const { return m_delete; }
 
@@ -60,6 +63,7 @@ private:
     KavoriButton* m_delete;
     KavoriButton* m_cancel;
     KavoriButton* m_save;
+    TokenLabel* m_keysHint = nullptr;
 };
 
 } // namespace kavori

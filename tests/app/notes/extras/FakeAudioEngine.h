@@ -43,6 +43,9 @@ public:
         {
             stopped = true;
             ++engine.recorderStops;
+            // The file is finished at once unless the test holds it back (finishRecording()).
+            if (engine.finishOnStop && onFinished)
+                onFinished(engine.finishSucceeds);
         }
         double currentTime() const override { return engine.recorderTime; }
     };
@@ -100,6 +103,12 @@ public:
             return { nullptr, playerError };
         return { std::make_unique<Player>(*this, filePath), QString() };
     }
+    // The recorder that was stopped while finishOnStop was off ends writing its file.
+    static void finishRecording(AudioRecorder& stopped, bool succeeded)
+    {
+        if (stopped.onFinished)
+            stopped.onFinished(succeeded);
+    }
     // The file of the playing player ends.
     void finishPlaying()
     {
@@ -114,6 +123,8 @@ public:
     QString recorderError;
     QString playerError;
     bool recordStarts = true;
+    bool finishOnStop = true;
+    bool finishSucceeds = true;
     bool playStarts = true;
     double recorderTime = 0;
     double playerTime = 0;

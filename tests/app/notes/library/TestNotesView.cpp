@@ -5,7 +5,12 @@
 #include "NewFolderPopover.h"
 #include "NewNotebookSheet.h"
 #include "NotebookCoverTile.h"
+#include "FakeAudioEngine.h"
+#include "extras/LectureAudioBar.h"
+#include "extras/LectureAudioController.h"
+#include "page/NotebookPageState.h"
 #include "page/NotebookPageView.h"
+#include "page/SplitSecondaryPane.h"
 #include "page/TextBoxEditorSheet.h"
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
@@ -28,6 +33,9 @@
 #include "ui/TokenLabel.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -64,6 +72,7 @@ WorkspaceSnapshot library()
 struct Screen {
     NotesFixture fixture;
     std::shared_ptr<FakePicker> picker = std::make_shared<FakePicker>();
+    std::shared_ptr<FakeAudioEngine> audio = std::make_shared<FakeAudioEngine>();
     std::unique_ptr<NotesView> view;
 
     explicit Screen(WorkspaceSnapshot data = library())
@@ -71,6 +80,9 @@ struct Screen {
     {
         NotesViewHooks hooks;
         hooks.picker = picker;
+        hooks.audioEngine = audio;
+        hooks.recordingsFolder = fixture.dir.filePath(QStringLiteral("recordings"));
+        QDir().mkpath(hooks.recordingsFolder);
         view = std::make_unique<NotesView>(
             *fixture.workspace, *fixture.library, *fixture.session, fixture.cloud.link(), hooks);
         view->resize(1100, 760);
@@ -78,6 +90,23 @@ struct Screen {
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     }
     NotesViewState& state() { return view->state(); }
+    const Notebook& stored(const QString& id) const
+    {
+        for (const Notebook& n : fixture.workspace->data().notebooks) {
+            if (n.id == id)
+                return n;
+        }
+        qFatal("no notebook %s", qPrintable(id));
+    }
+    // Opens the lecture audio band over the open page and presses Record.
+    LectureAudioBar* startRecording()
+    {
+        view->pageView()->button(QStringLiteral("mic"))->click();
+        LectureAudioBar* bar = view->audioBar();
+        if (bar)
+            bar->recordButton()->click();
+        return bar;
+    }
 };
 
 void settle()
@@ -501,6 +530,221 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<FlashcardsView*>(s.view->currentPage()));
         s.state().setShowingFlashcards(false);
         QVERIFY(s.view->pageView());
+    }
+
+    void recordingIsStoredOnThePageItBeganOn_data()
+    {
+        QTest::addColumn<int>("turnBefore");
+        QTest::addColumn<int>("turnDuring");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("started on page 1, stopped on page 3") << 0 << 2 << 0;
+        QTest::newRow("bar opened on page 1, started on page 3") << 2 << 0 << 2;
+        QTest::newRow("started on page 2, page 2 moved later meanwhile") << 1 << -1 << 2;
+    }
+
+    void recordingIsStoredOnThePageItBeganOn()
+    {
+        QFETCH(int, turnBefore);
+        QFETCH(int, turnDuring);
+        QFETCH(int, expected);
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        NotebookPageView* page = s.view->pageView();
+        page->button(QStringLiteral("mic"))->click();
+        QVERIFY(s.view->audioBar());
+        page->turnPage(turnBefore);
+        const QString beganOn = s.stored("chem").pages[size_t(turnBefore)].id;
+        s.view->audioBar()->recordButton()->click();
+        QVERIFY(s.audio->recorder);
+        // The file is named for the page it is recorded for.
+        QVERIFY2(s.audio->recordedPaths.back().contains(beganOn), qPrintable(s.audio->recordedPaths.back()));
+        if (turnDuring >= 0)
+            page->turnPage(turnDuring);
+        else
+            page->movePageLater();
+        s.fixture.cloud.uploads.clear();
+        s.view->audioBar()->recordButton()->click();
+        const Notebook& chem = s.stored("chem");
+        for (int i = 0; i < int(chem.pages.size()); ++i)
+            QCOMPARE(chem.pages[size_t(i)].recordingFileName.has_value(), i == expected);
+        QCOMPARE(chem.pages[size_t(expected)].id, beganOn);
+        QVERIFY(chem.pages[size_t(expected)].recordingFileName->contains(beganOn));
+        QCOMPARE(s.fixture.cloud.uploads, QStringList { "chem" });
+    }
+
+    void leavingTheNotebookStopsAndSavesTheRecording_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("back to the library") << "library";
+        QTest::newRow("the Library button") << "button";
+        QTest::newRow("another notebook") << "other";
+        QTest::newRow("leaving the Notes screen") << "screen";
+    }
+
+    void leavingTheNotebookStopsAndSavesTheRecording()
+    {
+        QFETCH(QString, how);
+        Screen s;
+        s.state().openNotebook("chem", 1);
+        const QString pageID = s.stored("chem").pages[1].id;
+        QVERIFY(s.startRecording());
+        QVERIFY(s.audio->recorder && !s.audio->recorder->stopped);
+        QPointer<NotebookPageView> page = s.view->pageView();
+        if (how == "library")
+            s.state().closeNotebook();
+        else if (how == "button")
+            page->button(QStringLiteral("back"))->click();
+        else if (how == "other")
+            s.state().openNotebook("loose", 0);
+        else
+            s.view.reset();
+        // The microphone is closed: the recorder was stopped once and is gone.
+        QCOMPARE(s.audio->recorderStops, 1);
+        QTRY_VERIFY(!s.audio->recorder);
+        QTRY_VERIFY(!page);
+        const Notebook& chem = s.stored("chem");
+        QCOMPARE(chem.pages[1].id, pageID);
+        QVERIFY(chem.pages[1].recordingFileName);
+        QCOMPARE(QFileInfo(s.audio->recordedPaths.back()).fileName(), *chem.pages[1].recordingFileName);
+    }
+
+    void recordingFinishedAfterTheViewIsGoneIsStillSaved()
+    {
+        // Writing the file's end takes the real recorder a moment after stop: the notebook may be
+        // closed and the screen gone by then, and nothing of either may be called.
+        Screen s;
+        s.audio->finishOnStop = false;
+        s.state().openNotebook("chem", 2);
+        QVERIFY(s.startRecording());
+        AudioRecorder* recorder = s.audio->recorder;
+        s.view.reset();
+        QCOMPARE(s.audio->recorderStops, 1);
+        QVERIFY(!s.stored("chem").pages[2].recordingFileName);
+        FakeAudioEngine::finishRecording(*recorder, true);
+        QVERIFY(s.stored("chem").pages[2].recordingFileName);
+        QCOMPARE(s.fixture.cloud.uploads.count("chem"), 1);
+        settle();
+    }
+
+    void aFailedRecordingLeavesThePagesEarlierOne_data()
+    {
+        QTest::addColumn<bool>("failsWhileRecording");
+        QTest::newRow("the recorder fails mid-way (disk full)") << true;
+        QTest::newRow("finishing the file fails") << false;
+    }
+
+    void aFailedRecordingLeavesThePagesEarlierOne()
+    {
+        QFETCH(bool, failsWhileRecording);
+        WorkspaceSnapshot data = library();
+        data.notebooks[0].pages[0].recordingFileName = QStringLiteral("lecture-earlier.m4a");
+        Screen s(data);
+        s.state().openNotebook("chem", 0);
+        LectureAudioBar* bar = s.startRecording();
+        QVERIFY(bar && bar->controller().isRecording());
+        if (failsWhileRecording)
+            s.audio->recorder->onFinished(false);
+        else
+            s.audio->finishSucceeds = false;
+        s.fixture.cloud.uploads.clear();
+        bar->recordButton()->click();
+        QVERIFY(!bar->controller().isRecording());
+        QCOMPARE(s.stored("chem").pages[0].recordingFileName, std::optional<QString>("lecture-earlier.m4a"));
+        QVERIFY(s.fixture.cloud.uploads.isEmpty());
+        QCOMPARE(bar->errorText(), QStringLiteral("Recording ended unexpectedly."));
+        // The bar still offers the page's earlier recording.
+        QCOMPARE(bar->controller().currentFileName(), std::optional<QString>("lecture-earlier.m4a"));
+    }
+
+    void flashcardsAndBackKeepThePageView()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 1);
+        QPointer<NotebookPageView> page = s.view->pageView();
+        page->state().setPageZoom(1.5);
+        page->button(QStringLiteral("rectangle.split.2x1"))->click();
+        page->button(QStringLiteral("mic"))->click();
+        QPointer<LectureAudioBar> bar = s.view->audioBar();
+        page->toggleAddingBox();
+        QTest::keyClicks(page->addTextField(), QStringLiteral("half-written"));
+
+        Q_EMIT page->flashcardsRequested();
+        QVERIFY(qobject_cast<FlashcardsView*>(s.view->currentPage()));
+        s.state().setShowingFlashcards(false);
+        QCOMPARE(s.view->pageView(), page.data());
+        QCOMPARE(s.view->currentPage(), page.data());
+        QCOMPARE(page->pageZoom(), 1.5);
+        QCOMPARE(page->zoomText(), QStringLiteral("150%"));
+        QVERIFY(page->splitMode() && s.state().splitMode());
+        QCOMPARE(s.view->audioBar(), bar.data());
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(page->addTextField()->text(), QStringLiteral("half-written"));
+        QCOMPARE(page->currentPageIndex(), 1);
+    }
+
+    void closingAndReopeningStartsFromTheDefaults()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        NotebookPageView* page = s.view->pageView();
+        page->zoomIn();
+        page->zoomIn();
+        page->button(QStringLiteral("rectangle.split.2x1"))->click();
+        page->button(QStringLiteral("mic"))->click();
+        QVERIFY(s.view->audioBar());
+        const std::optional<QString> splitNotebook = page->splitNotebookID();
+        s.state().closeNotebook();
+        QVERIFY(!s.view->pageView());
+        QVERIFY(!s.view->audioBar());
+        s.state().openNotebook("chem", 0);
+        page = s.view->pageView();
+        QVERIFY(page);
+        QCOMPARE(page->pageZoom(), 1.0);
+        QCOMPARE(page->zoomText(), QStringLiteral("100%"));
+        QVERIFY(!page->splitMode() && !page->splitPane()->isVisible());
+        QVERIFY(!page->showingAudioBar() && !s.view->audioBar());
+        // The second pane's notebook is remembered for the next time split view is turned on.
+        QCOMPARE(page->splitNotebookID(), splitNotebook);
+    }
+
+    void emptyShelfCardsShowTheirWholeText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shelf");
+        QTest::addColumn<QString>("search");
+        for (const int width : { 887, 667 }) {
+            const QByteArray w = QByteArray::number(width);
+            QTest::newRow("documents, empty library, " + w) << width << "documents" << QString();
+            QTest::newRow("documents, no match, " + w)
+                << width << "documents" << QStringLiteral("photosynthesis in the late Cretaceous period notes");
+            QTest::newRow("shared, no match, " + w)
+                << width << "shared" << QStringLiteral("photosynthesis in the late Cretaceous period notes");
+        }
+    }
+
+    void emptyShelfCardsShowTheirWholeText()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, shelf);
+        QFETCH(QString, search);
+        Screen s;
+        if (shelf == "shared")
+            s.fixture.cloud.sharedReplies.push_back(std::vector<SharedShelfItem> { { "s1", "Study group", "o1", "Ada", "olive", {} } });
+        s.view->resize(width, 700);
+        s.state().setShelfKind(shelf == "shared" ? ShelfKind::shared : ShelfKind::documents);
+        s.state().setSearchQuery(search);
+        QTRY_VERIFY(!s.state().loadingShared());
+        settle();
+        KavoriCard* card = shelf == "shared" ? s.view->sharedShelf()->emptyCard() : s.view->documentsShelf()->emptyCard();
+        QVERIFY(card->isVisible());
+        // Every line of every text in the card is drawn inside it, at the height its width needs.
+        for (QLabel* label : card->findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                qPrintable(QStringLiteral("%1: %2 < %3").arg(label->text()).arg(label->height()).arg(label->heightForWidth(label->width()))));
+            QVERIFY2(card->rect().contains(QRect(label->mapTo(card, QPoint(0, 0)), label->size())), qPrintable(label->text()));
+        }
     }
 
     void studyHelpInsertsOnThePageShownAndUploads()

@@ -1,6 +1,7 @@
 #include "page/NotebookPDFExporter.h"
 #include "page/PagePalette.h"
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 #include <QBuffer>
@@ -208,6 +209,34 @@ private Q_SLOTS:
         QCOMPARE(alerts.size(), 1);
         QVERIFY2(alerts.front().contains(QStringLiteral("out.pdf")), qPrintable(alerts.front()));
         QVERIFY(!QFile::exists(missing));
+    }
+
+    void fullDiskKeepsTheGoodPdfAndSaysSo()
+    {
+        // A PDF small enough to sit whole in a write buffer: a buffered writer would only find
+        // out at its final flush, which Qt's save file does not check.
+        TempDir dir;
+        const QByteArray good = NotebookPDFExporter::renderPDF(notebook(QStringLiteral("Old"), { sheet(QStringLiteral("ruled")) }));
+        const QString path = dir.write(QStringLiteral("Biology.pdf"), good);
+        const Notebook bigger = notebook(QStringLiteral("Biology"),
+            { sheet(QStringLiteral("grid")), sheet(QStringLiteral("ruled")), sheet(QStringLiteral("grid")) });
+        QVERIFY(NotebookPDFExporter::renderPDF(bigger).size() < 16 * 1024);
+        QStringList alerts;
+        NotebookPDFExporter::SaveUi ui;
+        ui.chooseFile = [&](QWidget*, const QString&) -> std::optional<QString> { return path; };
+        ui.alert = [&](QWidget*, const QString& message) { alerts << message; };
+        NotebookPDFExporter::SaveOutcome outcome;
+        {
+            kavori::test::FileSizeLimit limit(1024);
+            QVERIFY(limit.isActive());
+            outcome = NotebookPDFExporter::saveWithDialog(bigger, nullptr, ui);
+        }
+        QCOMPARE(outcome, NotebookPDFExporter::SaveOutcome::failed);
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts.front().contains(QStringLiteral("Biology.pdf")), qPrintable(alerts.front()));
+        QCOMPARE(TempDir::read(path), good);
+        // No temporary is left beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("Biology.pdf") });
     }
 };
 

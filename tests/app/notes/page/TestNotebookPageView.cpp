@@ -1,5 +1,6 @@
 #include "page/InkCanvas.h"
 #include "page/NotebookPageView.h"
+#include "page/PageRecording.h"
 #include "page/PageTableView.h"
 #include "page/PageTextBoxView.h"
 #include "page/SplitFocusStrip.h"
@@ -21,13 +22,22 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QLabel>
+#include <QToolButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace kavori;
 using kavori::test::FakeClock;
 using kavori::test::TempDir;
 
 namespace {
+
+// A tooltip's words (tooltips are set as escaped plain text).
+QString plainTextOf(const QString& toolTip)
+{
+    return QTextDocumentFragment::fromHtml(toolTip).toPlainText();
+}
 
 struct Fixture {
     TempDir dir;
@@ -296,6 +306,62 @@ private Q_SLOTS:
         QVERIFY(f.stored().pages[0].textBoxes.empty());
     }
 
+    void toolbarFitsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("allInRow");
+        // The page view in a main window 1440, 1120 and 900 wide, and at the window's least width.
+        QTest::newRow("1440") << 1207 << true;
+        QTest::newRow("1120") << 887 << false;
+        QTest::newRow("900") << 667 << false;
+        QTest::newRow("860") << 627 << false;
+    }
+
+    void toolbarFitsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, allInRow);
+        Fixture f;
+        f.ws->editData([](WorkspaceSnapshot& s) { s.notebooks.front().title = QStringLiteral("Organic chemistry, second term"); });
+        f.view->resize(width, 600);
+        f.show();
+        QCOMPARE(f.view->width(), width);
+        QWidget* toolbar = f.view->toolbar();
+        QList<QWidget*> shown;
+        for (QWidget* w : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isVisible())
+                shown << w;
+        }
+        // Nothing is cut off or drawn over another.
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect a = shown[i]->geometry();
+            QVERIFY2(toolbar->rect().contains(a), qPrintable(shown[i]->metaObject()->className()));
+            QVERIFY2(a.width() >= shown[i]->minimumSizeHint().width(), qPrintable(QStringLiteral("%1 %2 %3<%4").arg(plainTextOf(shown[i]->toolTip()), shown[i]->property("text").toString()).arg(a.width()).arg(shown[i]->minimumSizeHint().width())));
+            for (int j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(!a.intersects(shown[j]->geometry()),
+                    qPrintable(QStringLiteral("%1 over %2").arg(shown[i]->toolTip(), shown[j]->toolTip())));
+        }
+        // Every tool is in the row or in "More tools", which Tab reaches.
+        QCOMPARE(f.view->moreToolsButton()->isVisible(), !allInRow);
+        f.view->fillMoreMenu();
+        QStringList inMenu;
+        for (const QAction* a : f.view->moreToolsMenu()->actions()) {
+            if (!a->isSeparator())
+                inMenu << a->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        }
+        const QStringList tools { "tablecells", "mic", "rectangle.split.2x1", "wand.and.stars", "clock.arrow.circlepath",
+            "square.and.arrow.up.on.square", "rectangle.stack", "square.and.arrow.up", "play.rectangle" };
+        for (const QString& symbol : tools) {
+            QAbstractButton* button = f.view->button(symbol);
+            QVERIFY2(button->isVisible() != inMenu.contains(plainTextOf(button->toolTip())), qPrintable(symbol));
+        }
+        QVERIFY(f.view->livingPageMenu()->menuAction()->isVisible());
+        if (!allInRow)
+            QVERIFY(f.view->moreToolsButton()->focusPolicy() & Qt::TabFocus);
+        // The title stays readable: at least a few letters before the tools gave way.
+        QVERIFY(f.view->toolbar()->findChild<QLabel*>()->width() >= 40);
+    }
+
     void textBoxEditorFromTheKeyboard()
     {
         Fixture f;
@@ -312,6 +378,8 @@ private Q_SLOTS:
         f.view->canvas()->textBoxViews().front()->editButton()->click();
         QVERIFY(QTest::qWaitForWindowActive(f.view->textBoxEditor()));
         QPlainTextEdit* editor = f.view->textBoxEditor()->editor();
+        // The footer names both keys, so nobody looks for a Return that saves.
+        QCOMPARE(f.view->textBoxEditor()->keysHintText(), QStringLiteral("Return starts a new line · Ctrl+Return saves · Esc cancels"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClicks(editor, QStringLiteral("line two"));
         QVERIFY(f.view->textBoxEditor());
@@ -392,16 +460,19 @@ private Q_SLOTS:
     void recordingsAreStoredOnTheirPage()
     {
         Fixture f(2);
-        f.view->attachRecording(QStringLiteral("lecture.m4a"), f.openID, 5);
-        f.view->attachRecording(QStringLiteral("lecture.m4a"), QStringLiteral("missing"), 0);
-        QVERIFY(f.uploads.empty());
-        f.view->attachRecording(QStringLiteral("lecture.m4a"), f.openID, 0);
-        QCOMPARE(f.stored().pages[0].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
-        QCOMPARE(f.uploads.size(), size_t(1));
+        const QString firstPage = f.stored().pages[0].id;
+        QVERIFY(!pageRecording::attach(*f.ws, QStringLiteral("lecture.m4a"), f.openID, QStringLiteral("no-such-page")));
+        QVERIFY(!pageRecording::attach(*f.ws, QStringLiteral("lecture.m4a"), QStringLiteral("missing"), firstPage));
+        QVERIFY(!f.stored().pages[0].recordingFileName && !f.stored().pages[1].recordingFileName);
+        // The page is found by id: moved to second place meanwhile, it still gets its recording.
+        f.view->movePageLater();
+        QVERIFY(pageRecording::attach(*f.ws, QStringLiteral("lecture.m4a"), f.openID, firstPage));
+        QCOMPARE(f.stored().pages[1].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
+        QVERIFY(!f.stored().pages[0].recordingFileName);
         QVERIFY(f.view->canvas()->audioBadge());
         // Saved to the workspace file, not only in memory.
         Workspace reread(f.dir.filePath(QStringLiteral("workspace.json")), f.clock);
-        QCOMPARE(reread.data().notebooks.front().pages[0].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
+        QCOMPARE(reread.data().notebooks.front().pages[1].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
     }
 
     void splitView()

@@ -13,6 +13,8 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QToolButton>
 #include <QDir>
 #include <QTest>
 #include <cmath>
@@ -120,6 +122,19 @@ int main(int argc, char** argv)
             view.setCurrentPageIndex(i);
             shoot(view, folder + QStringLiteral("/page-%1-%2.png").arg(names[i], tone));
         }
+        // The toolbar in a main window 1440, 1120 and 900 wide (the sidebar takes 233).
+        for (const int window : { 1440, 1120, 900 }) {
+            view.resize(window - 233, 900);
+            shoot(view, folder + QStringLiteral("/toolbar-%1-%2.png").arg(window).arg(tone));
+            if (window == 900) {
+                view.fillMoreMenu();
+                view.moreToolsMenu()->popup(view.moreToolsButton()->mapToGlobal(QPoint(0, 28)));
+                QTest::qWait(300);
+                view.moreToolsMenu()->grab().save(folder + QStringLiteral("/toolbar-more-menu-%1.png").arg(tone));
+                view.moreToolsMenu()->close();
+            }
+        }
+        view.resize(1280, 900);
         view.setCurrentPageIndex(0);
         view.toggleAddingBox();
         shoot(view, folder + QStringLiteral("/page-add-text-%1.png").arg(tone));

@@ -1,0 +1,149 @@
+// Lecture recording through the real engine (Qt Multimedia) against a sound server of the test's
+// own: a private PulseAudio daemon whose default source is a null sink's monitor with a tone played
+// into that sink, and whose default sink is another null sink. The test records two seconds, attaches the file to a page and
+// plays it back.
+#include "LectureAudioBar.h"
+#include "LectureAudioController.h"
+#include "QtAudioEngine.h"
+#include "TempDir.h"
+#include "kit/SystemClock.h"
+#include "page/PageRecording.h"
+#include "workspace/Workspace.h"
+
+#include "ui/KavoriButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kavori;
+
+class TestLectureRecordingDevice : public QObject {
+    Q_OBJECT
+
+    kavori::test::TempDir m_dir;
+    QProcess m_server;
+    QString m_skipReason;
+
+    bool pactl(const QStringList& arguments)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), arguments);
+        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (daemon.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {
+            m_skipReason = QStringLiteral("pulseaudio and pactl are not installed (scripts/deps.sh installs them)");
+            return;
+        }
+        // Everything the daemon keeps goes to the test's folder; the desktop's own server, if
+        // any, is left alone.
+        const QString home = m_dir.filePath(QStringLiteral("home"));
+        const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(home);
+        QDir().mkpath(runtime);
+        const QString socket = m_dir.filePath(QStringLiteral("native"));
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+        qputenv("PULSE_RUNTIME_PATH", runtime.toUtf8());
+        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(daemon,
+            { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr"),
+                QStringLiteral("--load=module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket),
+                // The virtual microphone: a null sink's monitor, with a tone played into the sink.
+                QStringLiteral("--load=module-null-sink sink_name=kavori_room rate=44100 channels=1"),
+                QStringLiteral("--load=module-sine sink=kavori_room frequency=440"),
+                // Monitors are not offered as microphones; a remapped source over it is.
+                QStringLiteral("--load=module-remap-source master=kavori_room.monitor source_name=kavori_microphone"),
+                QStringLiteral("--load=module-null-sink sink_name=kavori_speakers") });
+        if (!m_server.waitForStarted(5000)) {
+            m_skipReason = QStringLiteral("the PulseAudio daemon could not be started here");
+            return;
+        }
+        bool ready = false;
+        for (int i = 0; i < 50 && !ready && m_server.state() == QProcess::Running; ++i) {
+            QTest::qWait(100);
+            ready = QFileInfo::exists(socket) && pactl({ QStringLiteral("info") });
+        }
+        if (!ready) {
+            m_skipReason = QStringLiteral("the PulseAudio daemon does not run in this sandbox: ")
+                + QString::fromLocal8Bit(m_server.readAll()).trimmed().right(300);
+            return;
+        }
+        QVERIFY(pactl({ QStringLiteral("set-default-source"), QStringLiteral("kavori_microphone") }));
+        QVERIFY(pactl({ QStringLiteral("set-default-sink"), QStringLiteral("kavori_speakers") }));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+        }
+    }
+
+    void recordsTwoSecondsAttachesAndPlaysBack()
+    {
+        if (!m_skipReason.isEmpty())
+            QSKIP(qPrintable(m_skipReason));
+        SystemClock clock;
+        QtAudioEngine engine;
+        const QString folder = m_dir.filePath(QStringLiteral("Recordings"));
+        QDir().mkpath(folder);
+        WorkspaceSnapshot data;
+        Notebook book;
+        book.id = QStringLiteral("lectures");
+        book.title = QStringLiteral("Lectures");
+        book.pages = { NotePage::defaultPage(), NotePage::defaultPage() };
+        data.notebooks = { book };
+        Workspace workspace(m_dir.filePath(QStringLiteral("workspace.json")), clock);
+        workspace.setData(data);
+        const QString pageID = book.pages[1].id;
+
+        LectureAudioBar bar(engine, clock, pageID, std::nullopt, KavoriAccent::pomodoro,
+            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, book.id, pageID)); }, [] {}, folder);
+        bar.resize(720, 45);
+        bar.show();
+        bar.recordButton()->click();
+        QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));
+        QTest::qWait(2000);
+        // How much of the two seconds the server delivered depends on the machine's load; some.
+        QVERIFY2(bar.controller().elapsedSeconds() > 0, qPrintable(QString::number(bar.controller().elapsedSeconds())));
+        bar.recordButton()->click();
+        QVERIFY(!bar.controller().isRecording());
+
+        // Once the file is finished it is on the page it was recorded for.
+        QTRY_VERIFY_WITH_TIMEOUT(workspace.data().notebooks.front().pages[1].recordingFileName.has_value(), 10000);
+        QVERIFY2(bar.errorText().isEmpty(), qPrintable(bar.errorText()));
+        const QString name = *workspace.data().notebooks.front().pages[1].recordingFileName;
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(12);
+        QCOMPARE(head.mid(4, 4), QByteArray("ftyp")); // an MPEG-4 file
+        QVERIFY2(file.size() > 1000, qPrintable(QString::number(file.size())));
+        QCOMPARE(bar.controller().currentFileName(), std::optional<QString>(name));
+        QVERIFY2(bar.controller().totalDuration() > 0 && bar.controller().totalDuration() < 3.5,
+            qPrintable(QString::number(bar.controller().totalDuration())));
+
+        // And it plays back to its end.
+        QVERIFY(bar.playbackButton());
+        bar.playbackButton()->click();
+        QVERIFY2(bar.controller().isPlaying(), qPrintable(bar.errorText()));
+        QTRY_VERIFY_WITH_TIMEOUT(!bar.controller().isPlaying(), 8000);
+        QVERIFY2(bar.errorText().isEmpty(), qPrintable(bar.errorText()));
+        QCOMPARE(bar.controller().currentFileName(), std::optional<QString>(name));
+    }
+};
+
+QTEST_MAIN(TestLectureRecordingDevice)
+#include "TestLectureRecordingDevice.moc"
