@@ -103,6 +103,11 @@ if(KAVORI_PRECOMPILED_HEADERS)
   endif()
   if(KAVORI_BUILD_TESTS OR KAVORI_BUILD_BENCH)
     find_package(Qt6 REQUIRED COMPONENTS Test)
+    # QtTest names each test's own folders in two macros its headers read, which would make every
+    # test folder reject the shared header. The tests find their data through KAVORI_TEST_DATA,
+    # never through QFINDTESTDATA, so one value for all of them loses nothing.
+    set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB
+      "QT_TESTCASE_BUILDDIR=\"${CMAKE_BINARY_DIR}\"" "QT_TESTCASE_SOURCEDIR=\"${CMAKE_SOURCE_DIR}\"")
     kavori_pch_donor(test_core HEADERS Core.h Test.h LIBS ${core_libs} Qt6::Test)
     if(KAVORI_BUILD_APP)
       kavori_pch_donor(test_widgets HEADERS Widgets.h Test.h LIBS ${core_libs} Qt6::Widgets Qt6::Test)
