@@ -1,0 +1,119 @@
+# What a clean build costs. Precompiled headers: nearly every unit spends most of its compile time
+# parsing the same Qt, QCoro and standard headers; each layer parses them once into a donor and
+# every target of the layer reuses it. All targets share the compiler flags that matter to a precompiled header
+# (Qt makes everything -fPIC), and a rejected one only costs speed: -Winvalid-pch says so.
+option(KAVORI_PRECOMPILED_HEADERS "Precompile the Qt and standard headers every unit includes" ON)
+# Unity builds compile a library's sources in batches: a clean build does far less work, an edit
+# recompiles its whole batch. The test command turns them on; day-to-day builds leave them off.
+option(KAVORI_UNITY_BUILD "Compile each library's sources in batches" OFF)
+
+set(KAVORI_PCH_DIR ${CMAKE_SOURCE_DIR}/cmake/pch)
+
+# kavori_pch_donor(layer HEADERS h... LIBS lib...): the target whose precompiled header a layer reuses.
+function(kavori_pch_donor layer)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  add_library(kavori_pch_${layer} OBJECT ${KAVORI_PCH_DIR}/Donor.cpp)
+  target_link_libraries(kavori_pch_${layer} PRIVATE ${ARG_LIBS})
+  set(headers)
+  foreach(h ${ARG_HEADERS})
+    list(APPEND headers ${KAVORI_PCH_DIR}/${h})
+  endforeach()
+  target_precompile_headers(kavori_pch_${layer} PRIVATE ${headers})
+endfunction()
+
+# Everything a target links, followed through the project's own libraries.
+function(kavori_link_closure target out)
+  set(seen)
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(imported ${t} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(libs ${t} ${prop})
+      if(libs)
+        list(APPEND todo ${libs})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# The layer whose header a target can use, from what it links: none unless it builds on the core
+# library (which brings Qt Network, Gui and QCoro), widgets with Qt Widgets, test with QtTest.
+function(kavori_pch_layer target out)
+  kavori_link_closure(${target} libs)
+  set(layer "")
+  if("kavori_core" IN_LIST libs)
+    set(layer core)
+    if("Qt6::Widgets" IN_LIST libs AND TARGET kavori_pch_widgets)
+      set(layer widgets)
+    endif()
+    if("Qt6::Test" IN_LIST libs)
+      set(layer test_${layer})
+    endif()
+  endif()
+  set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
+
+# Every C++ target below dir reuses its layer's precompiled header (and a library builds in
+# batches when asked), so new targets need nothing.
+function(kavori_tune_targets dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(t MATCHES "^kavori_pch_" OR NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY")
+      continue()
+    endif()
+    get_target_property(skip ${t} KAVORI_NO_PCH)
+    if(skip)
+      continue()
+    endif()
+    kavori_pch_layer(${t} layer)
+    if(KAVORI_PRECOMPILED_HEADERS AND layer AND TARGET kavori_pch_${layer})
+      target_precompile_headers(${t} REUSE_FROM kavori_pch_${layer})
+    endif()
+    if(type MATCHES "LIBRARY" AND KAVORI_UNITY_BUILD)
+      set_target_properties(${t} PROPERTIES UNITY_BUILD ON)
+    endif()
+    # An executable's moc file list is usually empty (its tests include their own .moc): loading
+    # the precompiled header for it would cost more than it saves.
+    if(type STREQUAL "EXECUTABLE")
+      get_target_property(bin ${t} BINARY_DIR)
+      set_source_files_properties(${bin}/${t}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${t}
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    kavori_tune_targets(${sub})
+  endforeach()
+endfunction()
+
+if(KAVORI_PRECOMPILED_HEADERS)
+  find_package(Qt6 REQUIRED COMPONENTS Gui)
+  set(core_libs Qt6::Core Qt6::Network Qt6::Gui QCoro6::Core QCoro6::Network)
+  kavori_pch_donor(core HEADERS Core.h LIBS ${core_libs})
+  if(KAVORI_BUILD_APP)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets)
+    kavori_pch_donor(widgets HEADERS Widgets.h LIBS ${core_libs} Qt6::Widgets)
+  endif()
+  if(KAVORI_BUILD_TESTS OR KAVORI_BUILD_BENCH)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    # QtTest names each test's own folders in two macros its headers read, which would make every
+    # test folder reject the shared header. The tests find their data through KAVORI_TEST_DATA,
+    # never through QFINDTESTDATA, so one value for all of them loses nothing.
+    set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB
+      "QT_TESTCASE_BUILDDIR=\"${CMAKE_BINARY_DIR}\"" "QT_TESTCASE_SOURCEDIR=\"${CMAKE_SOURCE_DIR}\"")
+    kavori_pch_donor(test_core HEADERS Core.h Test.h LIBS ${core_libs} Qt6::Test)
+    if(KAVORI_BUILD_APP)
+      kavori_pch_donor(test_widgets HEADERS Widgets.h Test.h LIBS ${core_libs} Qt6::Widgets Qt6::Test)
+    endif()
+  endif()
+endif()

@@ -1,0 +1,1 @@
+int kavoriPrecompiledHeaderDonor() { return 0; }

@@ -1,0 +1,5 @@
+// Precompiled for the test executables: QtTest on top of the set their libraries use.
+#pragma once
+
+#include <QSignalSpy>
+#include <QTest>
