@@ -72,6 +72,14 @@ private:
     // Keyboard focus into the shown screen, unless something inside it already holds it.
     void focusContent();
     void syncOverlays();
+    // The overlay that holds the keyboard (desk display, palette, settings or sheet, account
+    // menu), or null.
+    QWidget* topOverlay() const;
+    void updateModality();
+    // Keyboard focus into the topmost overlay (its proxy, else its first Tab stop).
+    void focusTopOverlay();
+    // Whether a widget, shortcut or action lies under the topmost overlay.
+    bool isBehindOverlay(const QObject* object) const;
     void restartForUpdate();
     void confirmUpdateDuringFocus();
     void openNotebook(const QString& id, int page);
@@ -110,6 +118,9 @@ private:
     AccountMenuPopup* m_accountMenu;
     QPointer<QWidget> m_settingsLayer;
     QPointer<QWidget> m_settingsPanel;
+    QPointer<QWidget> m_modalContent;
+    QPointer<QWidget> m_modalTop;
+    QPointer<QWidget> m_focusBeforeModal;
     QPointer<QWidget> m_palette;
     QPointer<QWidget> m_desk;
 };
