@@ -34,6 +34,8 @@ public:
     static QString audioFileMissing();
     static QString revokeAllSessionsMessage();
     static QString signOutSubtitle();
+    // The sync conflict banner's explanation: the task was edited here and elsewhere.
+    static QString conflictExplanation();
 
     // The timer's shortcuts as the Focus screen, the header and the help pages mention them.
     static QString deskDisplayTooltip();
