@@ -341,7 +341,7 @@ void MainWindowView::showEvent(QShowEvent* event)
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_modalTop) {
+    if (m_overlayUp && m_modalTop) {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -350,8 +350,13 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
             if (isBehindOverlay(watched)) {
                 focusTopOverlay();
                 QWidget* target = QApplication::focusWidget();
-                if (target && !isBehindOverlay(target))
+                if (!m_redirectingKey && target && !isBehindOverlay(target)) {
+                    m_redirectingKey = true;
                     QCoreApplication::sendEvent(target, event);
+                    m_redirectingKey = false;
+                }
+                // Accepted, so it does not climb on to the parents behind the overlay.
+                event->accept();
                 return true;
             }
             break;
@@ -529,15 +534,18 @@ void MainWindowView::updateModality()
     // under it are held back by the application filter below while it is up. The screens behind
     // stay enabled, so they keep their look under the dim.
     QWidget* top = topOverlay();
-    if (top == m_modalTop)
+    // An overlay that was deleted has already nulled m_modalTop; the flag remembers it was up.
+    const bool wasUp = m_overlayUp;
+    if (top == m_modalTop && (top != nullptr) == wasUp)
         return;
     QWidget* focused = QApplication::focusWidget();
-    if (!m_modalTop && focused && isAncestorOf(focused))
+    if (!wasUp && focused && isAncestorOf(focused))
         m_focusBeforeModal = focused; // where focus returns when the last overlay closes
-    if (!m_modalTop && top)
+    if (!wasUp && top)
         qApp->installEventFilter(this);
-    else if (m_modalTop && !top)
+    else if (wasUp && !top)
         qApp->removeEventFilter(this);
+    m_overlayUp = top != nullptr;
     m_modalTop = top;
     if (top) {
         focusTopOverlay();

@@ -106,6 +106,8 @@ private:
     bool m_pendingNewTaskFocus = false;
     bool m_confirmUpdateDuringFocus = false;
     bool m_painted = false;
+    bool m_redirectingKey = false;
+    bool m_overlayUp = false;
 
     QWidget* m_mainRow;
     SidebarView* m_sidebar;

@@ -206,7 +206,7 @@ private Q_SLOTS:
             // Its list takes the height under the search field and above "Done".
             auto* help = static_cast<HelpSheetView*>(sheet);
             QVERIFY(!help->cards().isEmpty());
-            QVERIFY(help->cards().first()->isVisible());
+            QTRY_VERIFY(help->cards().first()->isVisible());
         }
         // Typing stays in the sheet; Escape closes it and focus returns.
         typeIntoFocus(QStringLiteral("zz"));
