@@ -8,6 +8,7 @@
 #include "SettingsPanel.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
+#include "SignedInDevicesSheet.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
 #include "ui/KavoriButton.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
             panel->searchField()->setFocus();
             QTest::keyClicks(panel->searchField(), QStringLiteral("no"));
             shoot(window, folder + QStringLiteral("/settings-search-%1.png").arg(tag));
-            QTest::keyClick(panel->searchField(), Qt::Key_Escape);
+            main->setShowSettingsModal(false);
             QTest::qWait(100);
             main->sidebar()->footer()->accountButton()->click();
             shoot(window, folder + QStringLiteral("/account-menu-%1.png").arg(tag));
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
             QTest::qWait(100);
             main->sidebar()->footer()->devicesButton()->click();
             shoot(window, folder + QStringLiteral("/devices-%1.png").arg(tag));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            main->findChild<SignedInDevicesSheet*>()->doneButton()->click();
             QTest::qWait(100);
             main->sidebar()->footer()->accountButton()->click();
             QTest::qWait(100);
