@@ -11,6 +11,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
 #include "ui/PillSegments.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/TokenLabel.h"
 #include "ui/TokenSymbol.h"
 

@@ -107,6 +107,8 @@ MenuBarTimerView::MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& amb
     // The countdown repaints once a second with the workspace's tick; nothing runs while hidden.
     connect(&workspace, &Workspace::remainingSecondsChanged, this, qOverload<>(&QWidget::update));
     connect(&Appearance::shared(), &Appearance::changed, this, &MenuBarTimerView::refresh);
+    // A tray panel sits among the desktop's own: it keeps the desktop's scheme, not the app's theme.
+    Appearance::followDesktopScheme(window());
     refresh();
 }
 
@@ -175,7 +177,7 @@ QRectF MenuBarTimerView::taskLineRect() const
 
 void MenuBarTimerView::paintEvent(QPaintEvent*)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
+    const ColorScheme scheme = Appearance::shared().desktopScheme();
     const KavoriAccent accentCase = accent::resolve(m_workspace.data().accentName);
     const QColor ringColor = m_workspace.isBreak() ? kavoriBreak(scheme) : accent::color(accentCase, scheme);
     QPainter p(this);

@@ -4,6 +4,7 @@
 #include "SettingsState.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
+#include "ui/AccountAvatarView.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriIcons.h"
 
@@ -16,43 +17,6 @@
 
 namespace kavori {
 
-namespace {
-
-// The account's initial in an accent circle (the picture itself is the shell's avatar).
-class Initial final : public QWidget {
-public:
-    Initial(QString letter, QColor fill, QColor ink)
-        : m_letter(std::move(letter))
-        , m_fill(fill)
-        , m_ink(ink)
-    {
-        setFixedSize(36, 36);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_fill);
-        p.drawEllipse(rect());
-        p.setPen(m_ink);
-        QFont f = font();
-        f.setPixelSize(15);
-        f.setWeight(QFont::DemiBold);
-        p.setFont(f);
-        p.drawText(rect(), Qt::AlignCenter, m_letter);
-    }
-
-private:
-    QString m_letter;
-    QColor m_fill;
-    QColor m_ink;
-};
-
-} // namespace
-
 void AccountPane::build(QVBoxLayout* column)
 {
     SettingsState& st = state();
@@ -63,9 +27,14 @@ void AccountPane::build(QVBoxLayout* column)
 
     QVBoxLayout* profile = group(column);
     profile->addWidget(sectionHeading(QStringLiteral("Profile")));
-    profile->addWidget(settingsRow(QStringLiteral("Profile photo"), QStringLiteral("Synced from your Kavori account"),
-        new Initial(settingsRules::avatarInitial(user ? user->name : std::nullopt), withOpacity(accentColor, 0.18),
-            accentColor)));
+    const QString initial = settingsRules::avatarInitial(user ? user->name : std::nullopt);
+    const std::optional<QString> image = user ? user->image : std::nullopt;
+    if (!m_avatar)
+        m_avatar = new AccountAvatarView(image, initial, 36);
+    m_avatar->setImageString(image);
+    m_avatar->setInitial(initial);
+    profile->addWidget(
+        settingsRow(QStringLiteral("Profile photo"), QStringLiteral("Synced from your Kavori account"), m_avatar));
     profile->addWidget(rowDivider());
 
     QLineEdit* name = persistentField(QStringLiteral("name"));
@@ -142,7 +111,7 @@ void AccountPane::build(QVBoxLayout* column)
     }
     devices->addLayout(header);
     if (st.loadingDevices && list.empty()) {
-        devices->addWidget(text(QStringLiteral("Loading signed-in devices…"), 12.5, QFont::Normal, kavoriInkSoft(s)));
+        devices->addWidget(loadingRow(tr("Loading signed-in devices…"), 10));
     } else if (list.empty()) {
         devices->addWidget(text(QStringLiteral("No active device sessions returned."), 12.5, QFont::Normal, kavoriInkSoft(s)));
     } else {

@@ -2,7 +2,11 @@
 
 #include "SettingsPane.h"
 
+#include <QPointer>
+
 namespace kavori {
+
+class AccountAvatarView;
 
 // Profile, display name, e-mail, plan, signed-in devices and sign-out.
 class AccountPane final : public SettingsPane {
@@ -12,6 +16,10 @@ public:
 
 protected:
     void build(QVBoxLayout* column) override;
+
+private:
+    // Kept across rebuilds, so the picture is fetched once, not at every keystroke.
+    QPointer<AccountAvatarView> m_avatar;
 };
 
 } // namespace kavori

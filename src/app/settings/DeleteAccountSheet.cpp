@@ -108,8 +108,16 @@ void DeleteAccountSheet::refresh()
     m_delete->setText(m_state.deletingAccount ? QStringLiteral("Deleting…") : QStringLiteral("Delete my account"));
     m_delete->setEnabled(m_state.canConfirmDeletion());
     m_cancel->setEnabled(!m_state.deletingAccount);
+    const QString error = m_state.deleteAccountError.value_or(QString());
+    if (m_error->isVisibleTo(this) == m_state.deleteAccountError.has_value() && m_error->text() == error)
+        return;
     m_error->setVisible(m_state.deleteAccountError.has_value());
-    m_error->setText(m_state.deleteAccountError.value_or(QString()));
+    m_error->setText(error);
+    // The sheet grows by the wrapped failure line instead of squeezing the field above it.
+    layout()->activate();
+    const int height = layout()->totalHeightForWidth(width());
+    setMinimumHeight(height);
+    resize(width(), height);
 }
 
 void DeleteAccountSheet::reject()

@@ -24,7 +24,7 @@ void DesktopAppPane::build(QVBoxLayout* column)
         ? (updater ? updater->currentVersion() : QString())
         : QCoreApplication::applicationVersion();
     app->addWidget(settingsRow(QStringLiteral("Version"), QStringLiteral("Direct download build"),
-        text(settingsRules::appVersionLabel(version, QString()), 13, QFont::Normal, kavoriInkSoft(s))));
+        text(settingsRules::appVersionLabel(version, st.services().buildNumber), 13, QFont::Normal, kavoriInkSoft(s))));
     app->addWidget(rowDivider());
     const UpdateState update = updater ? updater->state() : UpdateState::idle();
     KavoriButton* updateButton;

@@ -49,11 +49,18 @@ void NotificationsPane::build(QVBoxLayout* column)
     QVBoxLayout* focus = group(column);
     focus->addWidget(sectionHeading(QStringLiteral("Focus notifications")));
     // The desktop shows banners without asking; the button sends a test banner instead of a request.
-    auto* allow = KavoriButton::secondary(QStringLiteral("Allow notifications"), true);
-    allow->setEnabled(false);
-    allow->setToolTip(QStringLiteral("Your desktop shows Kavori’s banners; manage them in its notification settings."));
-    focus->addWidget(settingsRow(QStringLiteral("Desktop notifications"),
-        QStringLiteral("Allow banners when a focus round or break finishes"), allow));
+    auto* allow = KavoriButton::secondary(tr("Allow notifications"), true);
+    allow->setEnabled(bool(state().services().sendTestNotification) && !state().sendingTestNotification);
+    allow->setBusy(state().sendingTestNotification);
+    allow->setToolTip(tr("Sends a test notification; your desktop’s settings decide which banners show."));
+    connect(allow, &QAbstractButton::clicked, this, [this] { state().sendTestNotification(); });
+    QString subtitle = tr("Allow banners when a focus round or break finishes");
+    if (state().testNotificationShown)
+        subtitle = *state().testNotificationShown
+            ? tr("Your desktop showed the test notification.")
+            : tr("Your desktop didn’t show the test notification. Check that notifications for Kavori are on in "
+                 "your desktop’s settings.");
+    focus->addWidget(settingsRow(tr("Desktop notifications"), subtitle, allow));
     focus->addWidget(rowDivider());
     const bool on = data.eveningNoteEnabled.value_or(false);
     auto* toggle = new SettingsSwitch(accent());
@@ -85,7 +92,7 @@ void NotificationsPane::build(QVBoxLayout* column)
     inbox->addLayout(header);
     const std::vector<AccountNotification>& list = state().session().notifications();
     if (state().loadingNotifications && list.empty()) {
-        inbox->addWidget(text(QStringLiteral("Loading notifications…"), 12.5, QFont::Normal, kavoriInkSoft(s)));
+        inbox->addWidget(loadingRow(tr("Loading notifications…"), 10));
     } else if (!list.empty()) {
         auto* rows = new QVBoxLayout;
         rows->setSpacing(0);

@@ -7,6 +7,7 @@
 #include "DeviceOwnerAuthenticator.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriSpinner.h"
 #include "workspace/Workspace.h"
 
 #include <QGridLayout>
@@ -59,7 +60,7 @@ void SecurityPane::build(QVBoxLayout* column)
     heading->addWidget(text(QStringLiteral("Two-step sign-in (TOTP)"), 13.5, QFont::DemiBold, kavoriInk(s)));
     heading->addStretch(1);
     if (st.loadingTOTP && !st.totpStatus)
-        heading->addWidget(text(QStringLiteral("…"), 12, QFont::Normal, kavoriInkSoft(s)));
+        heading->addWidget(new KavoriSpinner(12));
     else if (enabled)
         heading->addWidget(capsule(QStringLiteral("Enabled"), 11.5, matchaGreen(s), withOpacity(matchaGreen(s), 0.14), 9, 3));
     else

@@ -4,6 +4,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriPanel.h"
+#include "ui/KavoriSpinner.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -61,6 +62,14 @@ ColorScheme SettingsPane::scheme() const
     return Appearance::shared().scheme();
 }
 
+void SettingsPane::setAccent(KavoriAccent accent)
+{
+    if (m_accent == accent)
+        return;
+    m_accent = accent;
+    scheduleRebuild();
+}
+
 void SettingsPane::scheduleRebuild()
 {
     if (m_rebuildPending)
@@ -92,6 +101,9 @@ void SettingsPane::rebuildNow()
     }
     m_content = content;
     layout()->addWidget(content);
+    // Shown now rather than by the layout later: the focused field below must be visible to
+    // take the focus back, or the focus would stay wherever Qt moved it meanwhile.
+    content->show();
     // A field the new content does not use goes with the old content (and its text with it).
     if (ownFocus && focused && focused->isVisibleTo(this)) {
         focused->setFocus(Qt::OtherFocusReason);
@@ -146,6 +158,17 @@ QWidget* SettingsPane::settingsRow(const QString& title, const QString& subtitle
     layout->addLayout(texts, 1);
     layout->addSpacing(12);
     layout->addLayout(control);
+    return row;
+}
+
+QWidget* SettingsPane::loadingRow(const QString& line, int vpad) const
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, vpad, 0, vpad);
+    layout->setSpacing(8);
+    layout->addWidget(new KavoriSpinner(16));
+    layout->addWidget(text(line, 12.5, QFont::Normal, kavoriInkSoft(scheme())), 1);
     return row;
 }
 

@@ -28,6 +28,8 @@ public:
 
     // Builds the content now (the panel calls it once when the pane is shown).
     void rebuildNow();
+    // The accent chosen while the pane is open; the pane redraws with it.
+    void setAccent(KavoriAccent accent);
 
 protected:
     // Fills the pane's column; called for every rebuild.
@@ -45,6 +47,8 @@ protected:
     QWidget* settingsRow(const QString& title, const QString& subtitle, QBoxLayout* control) const;
     // A vertical group with no spacing.
     QVBoxLayout* group(QVBoxLayout* column, int spacing = 0) const;
+    // A row of a small spinner and a soft line, padded vpad above and below.
+    QWidget* loadingRow(const QString& line, int vpad) const;
     // A capsule label (badges).
     QLabel* capsule(const QString& value, qreal size, const QColor& textColor, const QColor& fill, int padH, int padV) const;
     // A field kept across rebuilds; created on first use.

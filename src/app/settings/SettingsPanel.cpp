@@ -12,6 +12,7 @@
 #include "FocusSoundPane.h"
 #include "NotificationsPane.h"
 #include "SecurityPane.h"
+#include "help/HelpSheetView.h"
 #include "SettingsRailRow.h"
 #include "StatusPane.h"
 #include "StoragePane.h"
@@ -19,6 +20,7 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "ui/Appearance.h"
+#include "ui/DesktopNotifications.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
@@ -26,6 +28,7 @@
 #include "workspace/Workspace.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +37,7 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,6 +88,7 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     : QWidget(parent)
     , m_state(std::make_unique<SettingsState>(workspace, session, std::move(services)))
     , m_accent(accent)
+    , m_accentName(workspace.data().accentName)
     , m_showHeader(showHeader)
 {
     m_state->onClose = std::move(onClose);
@@ -97,18 +102,22 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
         header->setFixedHeight(46);
         auto* row = new QHBoxLayout(header);
         row->setContentsMargins(18, 0, 18, 0);
-        auto* title = new QLabel(QStringLiteral("Settings"));
+        auto* title = new QLabel(tr("Settings"));
         title->setFont(KavoriFont::ui(14, QFont::DemiBold));
         m_title = title;
         row->addWidget(title);
         row->addStretch(1);
         if (m_state->onClose) {
             auto* close = KavoriButton::icon(QStringLiteral("xmark"), 28, 12);
-            close->setToolTip(QStringLiteral("Close Settings (Esc)"));
-            close->setAccessibleName(QStringLiteral("Close Settings"));
+            close->setToolTip(tr("Close Settings (Esc)"));
+            close->setAccessibleName(tr("Close Settings"));
             close->setFocusPolicy(Qt::NoFocus);
             connect(close, &QAbstractButton::clicked, this, [this] { m_state->closePanelLater(); });
             row->addWidget(close);
+            // Escape from anywhere in the panel, a focused text field included.
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+            escape->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(escape, &QShortcut::activated, this, [this] { m_state->closePanelLater(); });
         }
         outer->addWidget(header);
         outer->addWidget(new Hairline(Qt::Horizontal, 0.75));
@@ -124,11 +133,13 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     rail->setContentsMargins(0, 0, 0, 0);
     rail->setSpacing(0);
     auto* searchRow = new QWidget;
+    // The field's row keeps its height whatever the rail below it shows.
+    searchRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* searchLayout = new QHBoxLayout(searchRow);
     searchLayout->setContentsMargins(12, 14, 12, 12);
     m_search = new QLineEdit;
-    m_search->setPlaceholderText(QStringLiteral("Search"));
-    m_search->setAccessibleName(QStringLiteral("Search settings"));
+    m_search->setPlaceholderText(tr("Search"));
+    m_search->setAccessibleName(tr("Search settings"));
     m_search->setClearButtonEnabled(true);
     m_search->addAction(icons::icon(QStringLiteral("magnifyingglass"), kavoriInkSoft(Appearance::shared().scheme())),
         QLineEdit::LeadingPosition);
@@ -136,6 +147,7 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     searchLayout->addWidget(m_search);
     rail->addWidget(searchRow);
     auto* rows = new QWidget;
+    rows->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_railRows = new QVBoxLayout(rows);
     m_railRows->setContentsMargins(10, 0, 10, 0);
     m_railRows->setSpacing(2);
@@ -144,8 +156,8 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     const QString host = session.api().origin().host();
     auto* home = KavoriButton::quiet(host, 12);
     home->setSymbol(QStringLiteral("arrow.up.right"), 10.5);
-    home->setAccessibleName(QStringLiteral("Open %1").arg(host));
-    const QUrl homeUrl = QUrl(QStringLiteral("https://%1/home").arg(host));
+    home->setAccessibleName(tr("Open %1").arg(host));
+    const QUrl homeUrl = homePageURL(session.api().origin());
     connect(home, &QAbstractButton::clicked, this, [homeUrl] {
         if (homeUrl.isValid())
             QDesktopServices::openUrl(homeUrl);
@@ -167,6 +179,16 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
 
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& q) { m_state->setSearchQuery(q); });
     connect(m_state.get(), &SettingsState::changed, this, [this] {
+        // The accent chosen in Appearance applies to the open panel at once.
+        const KavoriAccent chosen = accent::resolve(m_state->workspace().data().accentName);
+        if (m_state->workspace().data().accentName != m_accentName) {
+            m_accentName = m_state->workspace().data().accentName;
+            if (chosen != m_accent) {
+                m_accent = chosen;
+                if (m_pane)
+                    m_pane->setAccent(chosen);
+            }
+        }
         if (!m_railPending) {
             m_railPending = true;
             QTimer::singleShot(0, this, [this] {
@@ -211,6 +233,12 @@ SettingsPanel* SettingsPanel::forMainWindow(
     services.updater = &updater;
     services.reminders = &FreedesktopDailyReminder::shared();
     services.sounds = &SoundPlayer::shared();
+    services.buildNumber = QStringLiteral(KAVORI_BUILD_NUMBER);
+    services.sendTestNotification = [](std::function<void(bool)> done) {
+        DesktopNotifications::shared().notify(
+            { tr("Kavori notifications are on"), tr("Banners like this one appear when a focus round or break ends.") },
+            [done](quint32) { done(true); });
+    };
     // The lock screen's own check answers: a stand-in without its password prompt would say no on
     // a desktop where the lock does unlock.
     if (appLock) {
@@ -218,7 +246,10 @@ SettingsPanel* SettingsPanel::forMainWindow(
         services.appLockAvailable = [guard] { return lockCanUnlock(guard); };
     }
     const KavoriAccent accentChoice = accent::resolve(workspace.data().accentName);
-    return new SettingsPanel(workspace, session, accentChoice, std::move(services), false, std::move(onClose), parent);
+    // With a close action it is the modal card, which draws its own header; the destination's
+    // panel has neither.
+    const bool header = bool(onClose);
+    return new SettingsPanel(workspace, session, accentChoice, std::move(services), header, std::move(onClose), parent);
 }
 
 void SettingsPanel::restoreReminders(const Workspace& workspace)
@@ -243,41 +274,54 @@ void SettingsPanel::recolor()
 QList<QWidget*> SettingsPanel::railRows() const
 {
     QList<QWidget*> out;
-    for (int i = 0; i < m_railRows->count(); ++i) {
-        if (auto* row = qobject_cast<SettingsRailRow*>(m_railRows->itemAt(i)->widget()))
+    for (const auto& [tab, row] : m_rows) {
+        if (!row->isHidden())
             out.append(row);
     }
     return out;
 }
 
+QUrl SettingsPanel::homePageURL(const QUrl& serviceOrigin)
+{
+    if (!serviceOrigin.isValid() || serviceOrigin.host().isEmpty())
+        return {};
+    // The service's own host and port: a service on a port of its own serves its pages there.
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(serviceOrigin.host());
+    url.setPort(serviceOrigin.port());
+    url.setPath(QStringLiteral("/home"));
+    return url;
+}
+
 void SettingsPanel::rebuildRail()
 {
-    while (QLayoutItem* item = m_railRows->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    // The rows are built once and updated in place: a row that holds the keyboard focus keeps it.
     const QColor accentColor = accent::color(m_accent, Appearance::shared().scheme());
-    const auto& groups = settingsTab::railGroups();
-    for (size_t g = 0; g < groups.size(); ++g) {
-        for (SettingsTab tab : groups[g]) {
-            if (!settingsTab::matchesSearch(tab, m_state->searchQuery))
-                continue;
-            const int badge = tab == SettingsTab::notifications ? m_state->unreadNotificationCount() : 0;
-            auto* row = new SettingsRailRow(settingsTab::symbol(tab), settingsTab::title(tab), badge,
-                tab == m_state->selectedTab, accentColor);
-            connect(row, &QAbstractButton::clicked, this, [this, tab] { m_state->selectTab(tab); });
-            m_railRows->addWidget(row);
+    if (m_rows.empty()) {
+        const auto& groups = settingsTab::railGroups();
+        for (size_t g = 0; g < groups.size(); ++g) {
+            for (SettingsTab tab : groups[g]) {
+                auto* row = new SettingsRailRow(settingsTab::symbol(tab), settingsTab::title(tab), 0, false, accentColor);
+                connect(row, &QAbstractButton::clicked, this, [this, tab] { m_state->selectTab(tab); });
+                m_railRows->addWidget(row);
+                m_rows.emplace_back(tab, row);
+            }
+            if (g + 1 < groups.size()) {
+                auto* divider = new QWidget;
+                auto* l = new QVBoxLayout(divider);
+                l->setContentsMargins(6, 8, 6, 8);
+                l->addWidget(new Hairline(Qt::Horizontal, 0.6));
+                m_railRows->addWidget(divider);
+            }
         }
-        if (g + 1 < groups.size()) {
-            auto* divider = new QWidget;
-            auto* l = new QVBoxLayout(divider);
-            l->setContentsMargins(6, 8, 6, 8);
-            l->addWidget(new Hairline(Qt::Horizontal, 0.6));
-            m_railRows->addWidget(divider);
-        }
+    }
+    const int unread = m_state->unreadNotificationCount();
+    for (const auto& [tab, row] : m_rows) {
+        row->setVisible(settingsTab::matchesSearch(tab, m_state->searchQuery));
+        row->setSelected(tab == m_state->selectedTab);
+        row->setBadgeCount(tab == SettingsTab::notifications ? unread : 0);
+        row->setAccent(accentColor);
     }
 }
 
@@ -307,8 +351,43 @@ void SettingsPanel::showPane()
     st.paneAppeared(m_shownTab);
 }
 
+void SettingsPanel::presentHelp()
+{
+    if (!m_state->showHelp) {
+        if (m_helpSheet)
+            m_helpSheet->close();
+        return;
+    }
+    if (m_helpSheet)
+        return;
+    // Over the panel, in either presentation; closing it any way clears the request.
+    auto* dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowTitle(tr("Help"));
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(0, 0, 0, 0);
+    QPointer<QDialog> guard(dialog);
+    auto* sheet = new HelpSheetView(m_state->workspace().selectedLanguage(), [guard] {
+        if (guard)
+            guard->close();
+    }, dialog);
+    column->addWidget(sheet);
+    dialog->resize(sheet->sizeHint());
+    connect(dialog, &QDialog::finished, this, [this] {
+        if (!m_state->showHelp)
+            return;
+        m_state->showHelp = false;
+        Q_EMIT m_state->changed();
+    });
+    m_helpSheet = dialog;
+    dialog->open();
+    sheet->setFocus();
+}
+
 void SettingsPanel::presentRequests()
 {
+    presentHelp();
     if (m_asking)
         return;
     SettingsState& st = *m_state;

@@ -5,6 +5,7 @@
 #include "ui/KavoriAccent.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 class QLabel;
@@ -14,6 +15,7 @@ class QVBoxLayout;
 
 namespace kavori {
 
+class SettingsRailRow;
 
 // The settings panel: a rail with search, the nine tabs in three groups and the web home link
 // on the left, the selected tab's pane in a scrolling area on the right, and the confirmations
@@ -37,8 +39,10 @@ public:
     SettingsState& state() const { return *m_state; }
     SettingsPane* pane() const { return m_pane; }
     QLineEdit* searchField() const { return m_search; }
-    // The rail's rows in order (for tests and keyboard travel).
+    // The rail's rows the search lets through, in order (for tests and keyboard travel).
     QList<QWidget*> railRows() const;
+    // The web home page on the service's host and port, or an invalid address.
+    static QUrl homePageURL(const QUrl& serviceOrigin);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,17 +53,22 @@ private:
     void rebuildRail();
     void showPane();
     void presentRequests();
+    // The help topics over the panel while the desktop app pane asks for them.
+    void presentHelp();
     void recolor();
 
     std::unique_ptr<SettingsState> m_state;
     KavoriAccent m_accent;
+    QString m_accentName;
     bool m_showHeader;
     QLineEdit* m_search = nullptr;
     QLabel* m_title = nullptr;
     QWidget* m_rail = nullptr;
     QVBoxLayout* m_railRows = nullptr;
+    std::vector<std::pair<SettingsTab, SettingsRailRow*>> m_rows;
     QScrollArea* m_scroll = nullptr;
     QPointer<SettingsPane> m_pane;
+    QPointer<QWidget> m_helpSheet;
     SettingsTab m_shownTab = SettingsTab::account;
     bool m_asking = false;
     bool m_railPending = false;

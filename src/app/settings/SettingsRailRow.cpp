@@ -99,4 +99,28 @@ void SettingsRailRow::paintEvent(QPaintEvent*)
         QFontMetricsF(p.font()).elidedText(text(), Qt::ElideRight, titleRect.width()));
 }
 
+void SettingsRailRow::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+void SettingsRailRow::setBadgeCount(int count)
+{
+    if (m_badge == count)
+        return;
+    m_badge = count;
+    update();
+}
+
+void SettingsRailRow::setAccent(const QColor& accent)
+{
+    if (m_accent == accent)
+        return;
+    m_accent = accent;
+    update();
+}
+
 } // namespace kavori

@@ -16,10 +16,16 @@ public:
 
     bool isSelected() const { return m_selected; }
     int badgeCount() const { return m_badge; }
+    const QColor& accent() const { return m_accent; }
     // The badge text, empty when no badge is drawn.
     QString badgeText() const { return m_badge >= 1 ? QString::number(m_badge) : QString(); }
 
     QSize sizeHint() const override { return { 184, 30 }; }
+
+    // The rail keeps its rows and updates them in place, so a row holding keyboard focus keeps it.
+    void setSelected(bool selected);
+    void setBadgeCount(int count);
+    void setAccent(const QColor& accent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

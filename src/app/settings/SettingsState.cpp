@@ -82,6 +82,18 @@ SettingsState::SettingsState(Workspace& workspace, AccountSession& session, Sett
     , m_session(session)
     , m_services(std::move(services))
 {
+    // The panes draw what the session, the workspace and the updater hold: each change of theirs
+    // redraws the open pane (sync badge, devices, plan, inbox, preferences, the update row).
+    for (auto signal : { &AccountSession::userChanged, &AccountSession::syncStateChanged,
+             &AccountSession::authErrorChanged, &AccountSession::isBusyChanged, &AccountSession::streamConnectedChanged,
+             &AccountSession::planLabelChanged, &AccountSession::devicesChanged, &AccountSession::notificationsChanged })
+        connect(&m_session, signal, this, &SettingsState::notify);
+    connect(&m_workspace, &Workspace::dataChanged, this, &SettingsState::notify);
+    connect(&m_workspace, &Workspace::conflictsChanged, this, &SettingsState::notify);
+    connect(&m_workspace, &Workspace::runningChanged, this, &SettingsState::notify);
+    connect(&m_workspace, &Workspace::midSessionChanged, this, &SettingsState::notify);
+    if (m_services.updater)
+        connect(m_services.updater, &Updater::stateChanged, this, &SettingsState::notify);
 }
 
 SettingsState::~SettingsState()
@@ -363,6 +375,27 @@ void SettingsState::setEveningNoteHour(int hour)
     if (m_services.reminders)
         eveningNote::sync(*m_services.reminders, true, clamped);
     notify();
+}
+
+void SettingsState::sendTestNotification()
+{
+    if (!m_services.sendTestNotification || sendingTestNotification)
+        return;
+    sendingTestNotification = true;
+    testNotificationShown.reset();
+    notify();
+    const quint64 generation = ++m_testNotificationGeneration;
+    QPointer<SettingsState> self(this);
+    auto finish = [self, generation](bool shown) {
+        if (!self || generation != self->m_testNotificationGeneration || !self->sendingTestNotification)
+            return;
+        self->sendingTestNotification = false;
+        self->testNotificationShown = shown;
+        self->notify();
+    };
+    // A desktop without a notification service may never answer: after a while it counts as not shown.
+    m_workspace.clock().schedule(std::chrono::seconds(5), this, [finish] { finish(false); });
+    m_services.sendTestNotification(finish);
 }
 
 void SettingsState::markAllNotificationsRead()

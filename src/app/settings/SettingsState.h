@@ -33,6 +33,11 @@ struct SettingsServices {
     std::function<QCoro::Task<bool>()> appLockAvailable;
     // Ends the application after an update was installed; quits the application when empty.
     std::function<void()> terminate;
+    // Sends one test notification; done hears whether the desktop's notification service showed
+    // it. Empty: no desktop notifications (the pane's button is off).
+    std::function<void(std::function<void(bool shown)> done)> sendTestNotification;
+    // The build number shown beside the version; none when empty or "1".
+    QString buildNumber;
 };
 
 // The settings panel's one state object, shared by all nine panes: the transient view state
@@ -93,6 +98,11 @@ public:
 
     // --- notifications -------------------------------------------------------------------------
     bool loadingNotifications = false;
+    // The desktop asks no permission for banners: "Allow notifications" sends a test banner and
+    // says whether it was shown.
+    bool sendingTestNotification = false;
+    std::optional<bool> testNotificationShown;
+    void sendTestNotification();
     void setEveningNoteEnabled(bool enabled);
     void setEveningNoteHour(int hour);
     void markAllNotificationsRead();
@@ -196,6 +206,7 @@ private:
     bool beginTOTPFlow();
     void wipeSecrets();
     quint64 m_nameSaveGeneration = 0;
+    quint64 m_testNotificationGeneration = 0;
 
     Workspace& m_workspace;
     AccountSession& m_session;

@@ -49,6 +49,7 @@ void StatusPane::build(QVBoxLayout* column)
     auto* refresh = KavoriButton::secondary(QStringLiteral("Refresh"), true);
     refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
     refresh->setEnabled(!st.loadingStatus);
+    refresh->setBusy(st.loadingStatus);
     connect(refresh, &QAbstractButton::clicked, this, [this] {
         QPointer<SettingsState> target(&state());
         [](QPointer<SettingsState> t) -> QCoro::Task<> {
@@ -60,7 +61,7 @@ void StatusPane::build(QVBoxLayout* column)
     column->addLayout(header);
 
     if (st.loadingStatus && !st.systemStatus) {
-        column->addWidget(text(QStringLiteral("Checking Kavori Cloud services…"), 12.5, QFont::Normal, kavoriInkSoft(s)));
+        column->addWidget(loadingRow(tr("Checking Kavori Cloud services…"), 0));
         return;
     }
     if (st.statusError && !st.systemStatus) {

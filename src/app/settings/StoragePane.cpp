@@ -5,6 +5,8 @@
 #include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/PlainText.h"
+#include "ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +63,7 @@ void StoragePane::build(QVBoxLayout* column)
     auto* refresh = KavoriButton::secondary(QStringLiteral("Refresh"), true);
     refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
     refresh->setEnabled(!st.loadingStorage);
+    refresh->setBusy(st.loadingStorage);
     connect(refresh, &QAbstractButton::clicked, this, [this] {
         QPointer<SettingsState> target(&state());
         [](QPointer<SettingsState> t) -> QCoro::Task<> {
@@ -72,9 +75,7 @@ void StoragePane::build(QVBoxLayout* column)
     usageBlock->addLayout(header);
 
     if (st.loadingStorage && !st.storageUsage) {
-        QLabel* loading = text(QStringLiteral("Calculating cloud storage…"), 12.5, QFont::Normal, kavoriInkSoft(s));
-        loading->setContentsMargins(0, 8, 0, 8);
-        usageBlock->addWidget(loading);
+        usageBlock->addWidget(loadingRow(tr("Calculating cloud storage…"), 8));
         return;
     }
     if (st.storageError && !st.storageUsage) {
@@ -137,7 +138,12 @@ void StoragePane::build(QVBoxLayout* column)
         row->setContentsMargins(0, 9, 0, 9);
         row->setSpacing(12);
         row->addWidget(text(QStringLiteral("▤"), 12, QFont::Normal, kavoriInkSoft(s)));
-        row->addWidget(text(item.title.isEmpty() ? QStringLiteral("Untitled") : item.title, 13, QFont::Normal, kavoriInk(s)), 1);
+        // A long title is cut with "…" so the size beside it stays in view.
+        auto* title = new TokenLabel(item.title.isEmpty() ? tr("Untitled") : item.title, 13, QFont::Normal, &kavoriInk);
+        title->setElided(true);
+        plainText::setToolTip(title, title->text());
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row->addWidget(title, 1);
         row->addWidget(text(settingsRules::byteText(item.bytes), 12.5, QFont::Medium, kavoriInkSoft(s)));
         list->addLayout(row);
         if (item.id != usage.largestNotebooks.back().id)

@@ -28,6 +28,7 @@ public:
     {
         setFixedHeight(22);
         setFixedWidth(QFontMetrics(font()).horizontalAdvance(m_label) + 6 + 6 + 20 + 4);
+        setAccessibleName(m_label);
     }
 
 protected:

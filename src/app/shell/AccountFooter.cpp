@@ -1,6 +1,6 @@
 #include "AccountFooter.h"
 
-#include "AccountAvatarView.h"
+#include "ui/AccountAvatarView.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudUser.h"
 #include "kit/Instant.h"

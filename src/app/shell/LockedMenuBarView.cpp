@@ -68,6 +68,8 @@ LockedMenuBarView::LockedMenuBarView(
     column->addLayout(bottom);
 
     connect(&Appearance::shared(), &Appearance::changed, this, &LockedMenuBarView::applyColors);
+    // A tray panel sits among the desktop's own: it keeps the desktop's scheme, not the app's theme.
+    Appearance::followDesktopScheme(window());
     applyColors();
 }
 
@@ -83,7 +85,7 @@ QString LockedMenuBarView::explanation() const
 
 void LockedMenuBarView::applyColors()
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
+    const ColorScheme scheme = Appearance::shared().desktopScheme();
     const QString symbol = m_isLocked ? QStringLiteral("lock.fill") : QStringLiteral("person.crop.circle");
     m_symbol->setPixmap(icons::icon(symbol, kavoriInkSoft(scheme)).pixmap(QSize(26, 26), devicePixelRatioF()));
     auto color = [](QWidget* w, QPalette::ColorRole role, const QColor& c) {
@@ -100,7 +102,7 @@ void LockedMenuBarView::applyColors()
 void LockedMenuBarView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+    p.fillRect(rect(), kavoriPaper(Appearance::shared().desktopScheme()));
 }
 
 } // namespace kavori

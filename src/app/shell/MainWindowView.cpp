@@ -30,14 +30,20 @@
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
+#include <QShortcut>
+#include <algorithm>
+#include <limits>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -64,6 +70,32 @@ protected:
     {
         if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr && m_onClick)
             m_onClick();
+    }
+    // Escape that nothing inside handled closes the layer, as a click outside it would.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_onClick) {
+            m_onClick();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    // Tab and Shift+Tab go round the layer's own controls, never out to the window behind it.
+    bool focusNextPrevChild(bool next) override
+    {
+        QWidget* start = QApplication::focusWidget();
+        if (!start || !isAncestorOf(start))
+            start = this;
+        QWidget* w = start;
+        do {
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                && !w->focusProxy()) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        } while (w && w != start);
+        return false;
     }
 
 private:
@@ -108,6 +140,16 @@ protected:
 private:
     qreal m_opacity;
 };
+
+// The first widget inside root that Tab would stop at, or null.
+QWidget* firstTabStop(QWidget* root)
+{
+    for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+        if (root->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -212,9 +254,13 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
         const QVariant id = info.value(QStringLiteral("noteId"));
         if (id.typeId() != QMetaType::QString || id.toString().isEmpty())
             return;
-        bool isNumber = false;
-        const int page = info.value(QStringLiteral("page")).toInt(&isNumber);
-        openNotebook(id.toString(), isNumber ? std::max(page, 0) : 0);
+        // An integer or another number counts; anything else, text holding digits included, is 0.
+        const QVariant pageValue = info.value(QStringLiteral("page"));
+        static const QSet<int> numberTypes { QMetaType::Int, QMetaType::UInt, QMetaType::LongLong,
+            QMetaType::ULongLong, QMetaType::Long, QMetaType::ULong, QMetaType::Short, QMetaType::UShort,
+            QMetaType::Double, QMetaType::Float };
+        const qint64 page = numberTypes.contains(pageValue.typeId()) ? pageValue.toLongLong() : 0;
+        openNotebook(id.toString(), int(std::clamp<qint64>(page, 0, std::numeric_limits<int>::max())));
     });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         // The activation that comes with the window's first appearance is the launch, which the
@@ -284,7 +330,7 @@ void MainWindowView::showSelectedScreen()
 
 void MainWindowView::focusContent()
 {
-    if (!m_detail || m_palette || m_desk)
+    if (!m_detail || topOverlay())
         return;
     QWidget* current = window()->focusWidget();
     if (current && m_detail->isAncestorOf(current))
@@ -301,6 +347,37 @@ void MainWindowView::showEvent(QShowEvent* event)
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_overlayUp && m_modalTop) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            // A key meant for a screen under the overlay goes to the overlay instead.
+            if (isBehindOverlay(watched)) {
+                focusTopOverlay();
+                QWidget* target = QApplication::focusWidget();
+                if (!m_redirectingKey && target && !isBehindOverlay(target)) {
+                    m_redirectingKey = true;
+                    QCoreApplication::sendEvent(target, event);
+                    m_redirectingKey = false;
+                }
+                // Accepted, so it does not climb on to the parents behind the overlay.
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::Shortcut:
+            if (isBehindOverlay(watched))
+                return true;
+            break;
+        case QEvent::FocusIn:
+            if (isBehindOverlay(watched))
+                QMetaObject::invokeMethod(this, &MainWindowView::focusTopOverlay, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
     if (watched == window() && event->type() == QEvent::WindowActivate)
         focusContent();
     // The account menu keeps its bottom edge when its language list opens or closes.
@@ -382,13 +459,9 @@ void MainWindowView::syncOverlays()
 {
     m_menuCatcher->setVisible(accountMenuShown());
 
-    // The settings panel, and the two sheets whose screens come later, as one modal layer; each
-    // closes with its own flag.
+    // The settings panel and the two sheets share one modal layer; each closes with its own flag.
     const bool modal = m_showSettingsModal || m_showDevicesSheet || m_showHelpSheet;
     if (modal && !m_settingsLayer) {
-        const QString title = m_showSettingsModal ? destination::title(Destination::settings)
-            : m_showDevicesSheet                  ? tr("Signed-in devices")
-                                                  : tr("Help");
         auto close = [this] {
             m_showSettingsModal = m_showDevicesSheet = m_showHelpSheet = false;
             syncOverlays();
@@ -403,35 +476,25 @@ void MainWindowView::syncOverlays()
         shadow->setColor(QColor(0, 0, 0, 60));
         panel->setGraphicsEffect(shadow);
         auto* column = new QVBoxLayout(panel);
-        column->setContentsMargins(16, 12, 12, 16);
-        auto* top = new QHBoxLayout;
-        top->addStretch(1);
-        auto* closeButton = KavoriButton::icon(QStringLiteral("xmark"), 28, 12, panel);
-        plainText::setToolTip(closeButton, tr("Close"));
-        connect(closeButton, &QAbstractButton::clicked, this, close);
-        top->addWidget(closeButton);
-        column->addLayout(top);
-        if (m_showDevicesSheet || m_showHelpSheet) {
-            // The two sheets bring their own "Done" and their own size.
-            delete top;
-            closeButton->deleteLater();
-            closeButton->hide();
-            column->setContentsMargins(0, 0, 0, 0);
-            QWidget* sheet = m_showDevicesSheet
-                ? static_cast<QWidget*>(new SignedInDevicesSheet(m_session, accent::resolve(m_workspace.data().accentName), close, panel))
-                : new HelpSheetView(m_workspace.selectedLanguage(), close, panel);
-            column->addWidget(sheet, 1);
-            panel->setProperty("sheetSize", sheet->sizeHint());
-            sheet->setFocus();
+        column->setContentsMargins(0, 0, 0, 0);
+        QWidget* content = nullptr;
+        if (m_showSettingsModal) {
+            // The panel draws its own header and close button (Escape); the outline stays visible
+            // around it and its square corners are cut to the card's.
+            column->setContentsMargins(1, 1, 1, 1);
+            content = SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel, m_appLock);
+            panel->setProperty("sheetSize", QSize(780, 560));
         } else {
-            column->addWidget(new PlaceholderScreen(title, panel), 1);
+            // The two sheets bring their own "Done" and their own size.
+            content = m_showDevicesSheet ? static_cast<QWidget*>(new SignedInDevicesSheet(
+                          m_session, accent::resolve(m_workspace.data().accentName), close, panel))
+                                         : new HelpSheetView(m_workspace.selectedLanguage(), close, panel);
+            panel->setProperty("sheetSize", content->sizeHint());
         }
-        if (m_showSettingsModal)
-            column->addWidget(SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel, m_appLock), 1);
-        else
-            column->addWidget(new PlaceholderScreen(title, panel), 1);
+        column->addWidget(content, 1);
         m_settingsLayer = layer;
         m_settingsPanel = panel;
+        m_modalContent = content;
         layer->show();
     } else if (!modal && m_settingsLayer) {
         delete m_settingsLayer;
@@ -453,21 +516,101 @@ void MainWindowView::syncOverlays()
         m_palette->deleteLater();
         m_palette->hide();
         m_palette = nullptr;
-        focusContent();
     }
 
     if (m_navigation.showDeskDisplay() && !m_desk) {
         m_desk = new DeskDisplayView(
             m_workspace, [this] { m_navigation.setShowDeskDisplay(false); }, this);
         m_desk->show();
-        m_desk->setFocus();
     } else if (!m_navigation.showDeskDisplay() && m_desk) {
         m_desk->deleteLater();
         m_desk->hide();
         m_desk = nullptr;
-        focusContent();
     }
     layoutOverlays();
+    updateModality();
+}
+
+QWidget* MainWindowView::topOverlay() const
+{
+    if (m_desk)
+        return m_desk;
+    if (m_palette)
+        return m_palette;
+    if (m_settingsLayer)
+        return m_settingsLayer;
+    if (accountMenuShown())
+        return m_menuCatcher;
+    return nullptr;
+}
+
+void MainWindowView::updateModality()
+{
+    // Only the topmost overlay takes the keyboard: keys, focus and the shortcuts of whatever lies
+    // under it are held back by the application filter below while it is up. The screens behind
+    // stay enabled, so they keep their look under the dim.
+    QWidget* top = topOverlay();
+    // An overlay that was deleted has already nulled m_modalTop; the flag remembers it was up.
+    const bool wasUp = m_overlayUp;
+    if (top == m_modalTop && (top != nullptr) == wasUp)
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (!wasUp && focused && isAncestorOf(focused))
+        m_focusBeforeModal = focused; // where focus returns when the last overlay closes
+    if (!wasUp && top)
+        qApp->installEventFilter(this);
+    else if (wasUp && !top)
+        qApp->removeEventFilter(this);
+    m_overlayUp = top != nullptr;
+    m_modalTop = top;
+    if (top) {
+        focusTopOverlay();
+        return;
+    }
+    if (m_focusBeforeModal && m_focusBeforeModal->isVisible() && m_focusBeforeModal->isEnabled())
+        m_focusBeforeModal->setFocus(Qt::OtherFocusReason);
+    else
+        focusContent();
+    m_focusBeforeModal = nullptr;
+}
+
+void MainWindowView::focusTopOverlay()
+{
+    QWidget* top = m_modalTop;
+    if (!top)
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == top || top->isAncestorOf(focused)))
+        return;
+    QWidget* proxy = top == m_settingsLayer ? m_modalContent.data() : top == m_menuCatcher ? m_accountMenu : top;
+    if (proxy && (proxy->focusProxy() || proxy->focusPolicy() != Qt::NoFocus))
+        proxy->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* first = firstTabStop(top))
+        first->setFocus(Qt::OtherFocusReason);
+    else
+        top->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindowView::isBehindOverlay(const QObject* object) const
+{
+    const QWidget* top = m_modalTop;
+    if (!top || !object)
+        return false;
+    auto behind = [&](const QObject* o) {
+        const QWidget* w = qobject_cast<const QWidget*>(o);
+        // The view itself is not behind: keys left unhandled in the overlay climb up to it.
+        return w && isAncestorOf(w) && w != top && !top->isAncestorOf(w);
+    };
+    if (object->isWidgetType())
+        return behind(object);
+    // A shortcut belongs where its widget is; an action where all of its widgets are.
+    if (const auto* shortcut = qobject_cast<const QShortcut*>(object))
+        return behind(shortcut->parent());
+    if (const auto* action = qobject_cast<const QAction*>(object)) {
+        const QList<QObject*> owners = action->associatedObjects();
+        return !owners.isEmpty() && std::all_of(owners.begin(), owners.end(), behind);
+    }
+    return false;
 }
 
 void MainWindowView::layoutOverlays()
@@ -483,6 +626,11 @@ void MainWindowView::layoutOverlays()
                                              : wanted.boundedTo(QSize(width() - 40, height() - 40));
         m_settingsPanel->setGeometry(
             QRect(QPoint((width() - panel.width()) / 2, (height() - panel.height()) / 2), panel));
+        if (m_showSettingsModal && m_modalContent) {
+            m_settingsPanel->layout()->activate();
+            const QRectF inner(QPointF(0, 0), QSizeF(m_modalContent->size()));
+            m_modalContent->setMask(QRegion(painting::roundedRect(inner, 15).toFillPolygon().toPolygon()));
+        }
     }
     // Bottom to top: account menu, settings, palette, desk display.
     m_menuCatcher->raise();

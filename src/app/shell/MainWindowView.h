@@ -81,6 +81,14 @@ private:
     // Keyboard focus into the shown screen, unless something inside it already holds it.
     void focusContent();
     void syncOverlays();
+    // The overlay that holds the keyboard (desk display, palette, settings or sheet, account
+    // menu), or null.
+    QWidget* topOverlay() const;
+    void updateModality();
+    // Keyboard focus into the topmost overlay (its proxy, else its first Tab stop).
+    void focusTopOverlay();
+    // Whether a widget, shortcut or action lies under the topmost overlay.
+    bool isBehindOverlay(const QObject* object) const;
     void restartForUpdate();
     void confirmUpdateDuringFocus();
     void runningChanged();
@@ -108,6 +116,8 @@ private:
     bool m_pendingNewTaskFocus = false;
     bool m_confirmUpdateDuringFocus = false;
     bool m_painted = false;
+    bool m_redirectingKey = false;
+    bool m_overlayUp = false;
 
     QWidget* m_mainRow;
     SidebarView* m_sidebar;
@@ -120,6 +130,9 @@ private:
     AccountMenuPopup* m_accountMenu;
     QPointer<QWidget> m_settingsLayer;
     QPointer<QWidget> m_settingsPanel;
+    QPointer<QWidget> m_modalContent;
+    QPointer<QWidget> m_modalTop;
+    QPointer<QWidget> m_focusBeforeModal;
     QPointer<QWidget> m_palette;
     QPointer<QWidget> m_desk;
 };

@@ -10,6 +10,7 @@
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
 #include "ui/PlatformTexts.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/TokenLabel.h"
 #include "ui/TokenSymbol.h"
 

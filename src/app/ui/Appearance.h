@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QWidget;
+
 namespace kavori {
 
 class DesktopAppearance;
@@ -21,6 +23,20 @@ public:
 
     ColorScheme scheme() const;
     bool reduceMotion() const;
+    // The scheme of the desktop itself, whatever the app's theme preference: what windows that
+    // sit among the desktop's own (the tray panels) draw with.
+    ColorScheme desktopScheme() const;
+    // Makes a top-level window draw in the desktop's scheme: while it paints, scheme() answers
+    // desktopScheme(), so every widget in it follows without being told.
+    static void followDesktopScheme(QWidget* window);
+    // While one lives, scheme() answers desktopScheme().
+    class DesktopSchemeScope {
+    public:
+        DesktopSchemeScope();
+        ~DesktopSchemeScope();
+        DesktopSchemeScope(const DesktopSchemeScope&) = delete;
+        DesktopSchemeScope& operator=(const DesktopSchemeScope&) = delete;
+    };
 
     ThemeMode themeMode() const { return m_themeMode; }
     void setThemeMode(ThemeMode mode);
@@ -38,6 +54,9 @@ protected:
 private:
     QPointer<DesktopAppearance> m_desktop;
     ThemeMode m_themeMode = ThemeMode::system;
+    // The application palette's lightness before the app's theme replaced it.
+    bool m_paletteWasDark = false;
+    int m_desktopScope = 0; // painting a window that follows the desktop
 };
 
 } // namespace kavori

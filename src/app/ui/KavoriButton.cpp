@@ -4,6 +4,7 @@
 #include "Appearance.h"
 #include "KavoriFont.h"
 #include "KavoriIcons.h"
+#include "KavoriSpinner.h"
 #include "Painting.h"
 
 #include <QEnterEvent>
@@ -128,6 +129,45 @@ void KavoriButton::setSymbol(const QString& symbol, qreal symbolSize)
     update();
 }
 
+qreal KavoriButton::symbolSide() const
+{
+    // Symbols are drawn a little larger than the text's cap height, like a glyph of the font.
+    return std::round(m_symbolSize * 1.1);
+}
+
+void KavoriButton::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    if (busy && !m_spinner) {
+        m_spinner = new KavoriSpinner(int(symbolSide()), this);
+        m_spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    if (m_spinner) {
+        placeSpinner();
+        m_spinner->setVisible(busy);
+    }
+    updateGeometry();
+    update();
+}
+
+void KavoriButton::placeSpinner()
+{
+    if (!m_spinner)
+        return;
+    QRectF box(QPointF(), contentSize());
+    box.moveCenter(QRectF(rect()).center());
+    const qreal side = symbolSide();
+    m_spinner->move(QPointF(box.left(), box.center().y() - side / 2).toPoint());
+}
+
+void KavoriButton::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    placeSpinner();
+}
+
 void KavoriButton::setFadeOpacity(qreal opacity)
 {
     m_fadeOpacity = opacity;
@@ -146,9 +186,8 @@ QSizeF KavoriButton::contentSize() const
     const QFontMetricsF fm(labelFont());
     qreal width = text().isEmpty() ? 0 : fm.horizontalAdvance(text());
     qreal height = fm.height();
-    if (!m_symbol.isEmpty()) {
-        // Symbols are drawn a little larger than the text's cap height, like a glyph of the font.
-        const qreal side = std::round(m_symbolSize * 1.1);
+    if (!m_symbol.isEmpty() || m_busy) {
+        const qreal side = symbolSide();
         width += side + (text().isEmpty() ? 0 : 6);
         height = std::max(height, side);
     }
@@ -225,9 +264,11 @@ void KavoriButton::paintEvent(QPaintEvent*)
     QRectF box(QPointF(), content);
     box.moveCenter(bounds.center());
     qreal x = box.left();
-    if (!m_symbol.isEmpty()) {
-        const qreal side = std::round(m_symbolSize * 1.1);
-        icons::paint(p, QRectF(x, bounds.center().y() - side / 2, side, side), m_symbol, label);
+    if (!m_symbol.isEmpty() || m_busy) {
+        // While busy the spinner child stands in the symbol's place.
+        const qreal side = symbolSide();
+        if (!m_busy)
+            icons::paint(p, QRectF(x, bounds.center().y() - side / 2, side, side), m_symbol, label);
         x += side + 6;
     }
     if (!text().isEmpty()) {

@@ -52,6 +52,10 @@ public:
     void setAccent(KavoriAccent accent);
     // A symbol drawn before the text (or alone when there is no text).
     void setSymbol(const QString& symbol, qreal symbolSize);
+    // While busy a spinner takes the symbol's place (or stands before the text); the button
+    // keeps its size.
+    void setBusy(bool busy);
+    bool isBusy() const { return m_busy; }
     // Extra opacity for fading the whole button in and out.
     void setFadeOpacity(qreal opacity);
 
@@ -63,6 +67,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
@@ -70,6 +75,8 @@ private:
     void setHovered(bool hovered);
     QFont labelFont() const;
     QSizeF contentSize() const;
+    qreal symbolSide() const;
+    void placeSpinner();
 
     ButtonStyle m_style;
     ButtonMetrics m_metrics;
@@ -78,6 +85,8 @@ private:
     qreal m_symbolSize = 13;
     qreal m_fadeOpacity = 1;
     bool m_hovered = false;
+    bool m_busy = false;
+    class KavoriSpinner* m_spinner = nullptr;
     AnimatedValue* m_hover;
     AnimatedValue* m_press;
 };

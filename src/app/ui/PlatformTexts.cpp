@@ -96,6 +96,12 @@ QString PlatformTexts::signOutSubtitle()
     return tr("Clear your saved session on this computer");
 }
 
+QString PlatformTexts::conflictExplanation()
+{
+    return tr("This task changed on another device while you were editing it on this computer. Choose which "
+              "version to keep.");
+}
+
 QString PlatformTexts::deskDisplayTooltip()
 {
     return tr("Desk display (%1)").arg(shortcut(deskDisplayKeys()));

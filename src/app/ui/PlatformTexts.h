@@ -34,6 +34,8 @@ public:
     static QString audioFileMissing();
     static QString revokeAllSessionsMessage();
     static QString signOutSubtitle();
+    // The sync conflict banner's explanation: the task was edited here and elsewhere.
+    static QString conflictExplanation();
 
     // The updater's refusal when the running copy is not an install it may replace.
     static QString installToAutoUpdate();

@@ -7,6 +7,7 @@
 #include "KavoriInsetDivider.h"
 #include "Painting.h"
 #include "PlainText.h"
+#include "PlatformTexts.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -134,8 +135,7 @@ SyncConflictBanner::SyncConflictBanner(ConflictActions actions, KavoriAccent acc
     column->addLayout(headingLine);
 
     auto* explanation = new QLabel(this);
-    plainText::setLabelText(explanation,
-        tr("This task changed on another device while you were editing it on Mac. Choose which version to keep."));
+    plainText::setLabelText(explanation, PlatformTexts::conflictExplanation());
     explanation->setFont(KavoriFont::bodyMedium());
     explanation->setWordWrap(true);
     explanation->setObjectName(QStringLiteral("explanation"));

@@ -4,7 +4,6 @@
 #include "KavoriFont.h"
 
 #include <QPainter>
-#include <QTimer>
 
 namespace kavori {
 
@@ -67,42 +66,6 @@ void TokenLabel::paintEvent(QPaintEvent* event)
     const QRect r = contentsRect();
     painter.drawText(r, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
         fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
-}
-
-KavoriSpinner::KavoriSpinner(int side, QWidget* parent)
-    : QWidget(parent)
-    , m_timer(new QTimer(this))
-{
-    setFixedSize(side, side);
-    setAccessibleName(tr("Working…"));
-    m_timer->setTimerType(Qt::CoarseTimer);
-    m_timer->setInterval(80);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        m_angle = (m_angle + 30) % 360;
-        update();
-    });
-}
-
-void KavoriSpinner::showEvent(QShowEvent*)
-{
-    m_timer->start();
-}
-
-void KavoriSpinner::hideEvent(QHideEvent*)
-{
-    m_timer->stop();
-}
-
-void KavoriSpinner::paintEvent(QPaintEvent*)
-{
-    const ColorScheme scheme = Appearance::shared().scheme();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
-    p.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.25), 2));
-    p.drawEllipse(box);
-    p.setPen(QPen(kavoriInkSoft(scheme), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(box, (90 - m_angle) * 16, -90 * 16);
 }
 
 } // namespace kavori

@@ -32,20 +32,4 @@ private:
     bool m_elided = false;
 };
 
-// A small indeterminate spinner: a quarter arc turning while it is shown.
-class KavoriSpinner : public QWidget {
-    Q_OBJECT
-public:
-    explicit KavoriSpinner(int side = 16, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    class QTimer* m_timer;
-    int m_angle = 0;
-};
-
 } // namespace kavori

@@ -5,11 +5,14 @@
 #include "LocalService.h"
 #include "RunTask.h"
 #include "ServiceContext.h"
+#include "SettingsPanel.h"
+#include "SettingsRailRow.h"
 #include "SettingsState.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "ui/KavoriButton.h"
 #include "workspace/Workspace.h"
 
 #include <QFile>
@@ -363,6 +366,50 @@ private Q_SLOTS:
         for (const QString& table : { "sessions", "notifications", "tasks", "focus_sessions", "totp_backup_codes" })
             QCOMPARE(f.rowsOf(table, userId), 0);
         QVERIFY(!f.signIn());
+    }
+
+    void panesFollowTheSessionWhileOpen()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        SettingsPanel panel(*f.ws, *f.session, KavoriAccent::ocean, SettingsServices {}, true, [] { });
+        panel.resize(780, 560);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto notificationsRow = [&] {
+            for (QWidget* row : panel.railRows())
+                if (row->accessibleName() == QLatin1String("Notifications"))
+                    return static_cast<SettingsRailRow*>(row);
+            return static_cast<SettingsRailRow*>(nullptr);
+        };
+        auto button = [&](const QString& text) -> KavoriButton* {
+            for (KavoriButton* b : panel.findChildren<KavoriButton*>())
+                if (b->text() == text && b->isVisible())
+                    return b;
+            return nullptr;
+        };
+        // A new account holds its welcome notice: the panel's load puts it on the rail.
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsRow()->badgeCount(), 1, 10000);
+        panel.state().selectTab(SettingsTab::notifications);
+        QTRY_VERIFY(button(QStringLiteral("Mark all read")));
+        QTest::mouseClick(button(QStringLiteral("Mark all read")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsRow()->badgeCount(), 0, 10000);
+        QTRY_VERIFY(!button(QStringLiteral("Mark all read")));
+
+        // The sync badge follows the session's passes and its sign-out.
+        panel.state().selectTab(SettingsTab::syncData);
+        auto badge = [&] {
+            for (QWidget* w : panel.findChildren<QWidget*>())
+                if (w->isVisible()
+                    && QStringList { "Live", "Synced", "Offline", "Syncing…", "Signed out" }.contains(w->accessibleName()))
+                    return w->accessibleName();
+            return QString();
+        };
+        runVoid(f.session->syncAll());
+        QTRY_VERIFY(badge() == QLatin1String("Synced") || badge() == QLatin1String("Live"));
+        runVoid(f.session->signOut());
+        QTRY_COMPARE(badge(), QStringLiteral("Signed out"));
     }
 
     void storageAndStatusLoadOnceAndRefresh()

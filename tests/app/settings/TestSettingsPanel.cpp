@@ -6,15 +6,20 @@
 #include "SettingsPanel.h"
 #include "SettingsRailRow.h"
 #include "TempDir.h"
+#include "StoragePane.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriSpinner.h"
+#include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace kavori;
@@ -33,15 +38,35 @@ struct Fixture {
     int closed = 0;
     std::unique_ptr<SettingsPanel> panel;
 
-    Fixture(bool header = true)
+    Fixture(bool header = true, SettingsServices services = {})
     {
         useIsolatedStandardPaths();
-        panel = std::make_unique<SettingsPanel>(ws, session, KavoriAccent::ocean, SettingsServices {}, header,
+        panel = std::make_unique<SettingsPanel>(ws, session, KavoriAccent::ocean, std::move(services), header,
             [this] { ++closed; });
         panel->resize(780, 560);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
     }
+
+    KavoriButton* buttonLabelled(const QString& text) const
+    {
+        for (KavoriButton* b : panel->findChildren<KavoriButton*>()) {
+            if (b->text() == text && b->isVisible())
+                return b;
+        }
+        return nullptr;
+    }
+
+    QLabel* labelSaying(const QString& text) const
+    {
+        for (QLabel* l : panel->findChildren<QLabel*>()) {
+            if (l->text() == text && l->isVisible())
+                return l;
+        }
+        return nullptr;
+    }
+
+    QWidget* pane() const { return panel->pane(); }
 
     QLineEdit* fieldNamed(const QString& name) const
     {
@@ -133,6 +158,167 @@ private Q_SLOTS:
         QTest::keyClick(&sheet, Qt::Key_Escape);
         QVERIFY(!sheet.isVisible());
         QVERIFY(!st.showDeleteAccountSheet);
+    }
+
+    void typingASearchKeepsTheLayout()
+    {
+        Fixture f;
+        QScrollArea* paneArea = f.panel->findChild<QScrollArea*>();
+        QVERIFY(paneArea);
+        QTest::qWait(20);
+        const QRect field = f.panel->searchField()->geometry();
+        const QRect pane = paneArea->geometry();
+        f.panel->searchField()->setFocus();
+        for (const QString& query : { QStringLiteral("2fa"), QStringLiteral("update"), QString() }) {
+            f.panel->searchField()->setText(query);
+            QTest::qWait(20);
+            QCOMPARE(f.panel->searchField()->geometry(), field);
+            QCOMPARE(paneArea->geometry(), pane);
+        }
+        // The rail rows are kept, not rebuilt: a focused row keeps its focus while the state moves.
+        QWidget* row = f.panel->railRows().at(2);
+        row->setFocus();
+        QTest::keyClick(row, Qt::Key_Space);
+        QTRY_COMPARE(f.panel->state().selectedTab, SettingsTab::notifications);
+        QTest::qWait(20);
+        QVERIFY(row->hasFocus());
+    }
+
+    void longNotebookTitleStaysInside()
+    {
+        Fixture f;
+        AccountStorageUsage usage;
+        usage.usedBytes = 3 * 1024 * 1024;
+        usage.limitBytes = 5368709120LL;
+        usage.notebooksBytes = 2 * 1024 * 1024;
+        usage.filesBytes = 1024 * 1024;
+        usage.largestNotebooks.push_back(
+            StorageNotebookItem { QStringLiteral("nb-1"), QString(300, QLatin1Char('W')), 2 * 1024 * 1024 });
+        f.panel->state().storageUsage = usage;
+        f.panel->state().selectTab(SettingsTab::storage);
+        QTRY_VERIFY(qobject_cast<StoragePane*>(f.panel->pane()));
+        QTest::qWait(30);
+        QScrollArea* area = f.panel->findChild<QScrollArea*>();
+        const int visibleRight = area->viewport()->mapToGlobal(QPoint(area->viewport()->width(), 0)).x();
+        KavoriButton* refresh = f.buttonLabelled(QStringLiteral("Refresh"));
+        QVERIFY(refresh);
+        QVERIFY(refresh->mapToGlobal(QPoint(refresh->width(), 0)).x() <= visibleRight);
+        QVERIFY(f.pane()->width() <= area->viewport()->width());
+        // Every size stays in view beside the cut title.
+        int sizes = 0;
+        for (QLabel* l : f.panel->findChildren<QLabel*>()) {
+            if (!l->isVisible() || !l->text().endsWith(QLatin1String("MB")))
+                continue;
+            ++sizes;
+            QVERIFY2(l->mapToGlobal(QPoint(l->width(), 0)).x() <= visibleRight, qPrintable(l->text()));
+        }
+        QVERIFY(sizes >= 3);
+    }
+
+    void deletionFailureKeepsTheFieldAndNamesTheAction()
+    {
+        Fixture f;
+        f.panel->hide();
+        SettingsState st(f.ws, f.session);
+        st.openDeleteAccountSheet();
+        DeleteAccountSheet sheet(st);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        const int fieldHeight = sheet.field()->height();
+        QTest::keyClicks(sheet.field(), QStringLiteral("delete my account"));
+        QTest::mouseClick(sheet.deleteButton(), Qt::LeftButton);
+        // Nothing listens on the client's address: the call fails at once.
+        QTRY_VERIFY_WITH_TIMEOUT(st.deleteAccountError.has_value(), 10000);
+        QVERIFY(st.deleteAccountError->startsWith(QStringLiteral("Couldn’t delete account: ")));
+        QLabel* line = nullptr;
+        QTRY_VERIFY((line = [&]() -> QLabel* {
+            for (QLabel* l : sheet.findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == *st.deleteAccountError)
+                    return l;
+            return nullptr;
+        }()));
+        QTest::qWait(20);
+        QCOMPARE(sheet.field()->height(), fieldHeight);
+        QVERIFY(line->geometry().bottom() <= sheet.deleteButton()->geometry().top());
+        QVERIFY(sheet.field()->geometry().bottom() <= line->geometry().top());
+        QCOMPARE(sheet.field()->text(), QStringLiteral("delete my account"));
+    }
+
+    void accentChosenInAppearanceTakesEffectAtOnce()
+    {
+        Fixture f;
+        f.panel->state().selectTab(SettingsTab::appearance);
+        f.panel->state().setAccentName(QStringLiteral("matcha"));
+        const QColor matcha = accent::color(KavoriAccent::matcha, Appearance::shared().scheme());
+        QTRY_COMPARE(static_cast<SettingsRailRow*>(f.panel->railRows().at(3))->accent(), matcha);
+    }
+
+    void updateRowFollowsTheUpdater()
+    {
+        TempDir pending;
+        UpdaterOptions options;
+        options.currentVersion = QStringLiteral("1.4.0");
+        options.feedURL = QUrl(QStringLiteral("https://127.0.0.1:9/feed.json"));
+        options.pendingUpdateRoot = pending.path();
+        Updater updater(options);
+        SettingsServices services;
+        services.updater = &updater;
+        services.buildNumber = QStringLiteral("214");
+        Fixture f(true, services);
+        f.panel->state().selectTab(SettingsTab::desktopApp);
+        QTRY_VERIFY(f.buttonLabelled(QStringLiteral("Check for Updates")));
+        QVERIFY(f.labelSaying(QStringLiteral("1.4.0 (214)")) || f.labelSaying(QCoreApplication::applicationVersion() + " (214)"));
+        [](Updater& u) -> QCoro::Task<> { co_await u.checkForUpdates(true); }(updater);
+        QTRY_VERIFY(f.buttonLabelled(QStringLiteral("Checking…")));
+        QVERIFY(!f.buttonLabelled(QStringLiteral("Checking…"))->isEnabled());
+        // The failure comes back into the open pane: the button is usable again.
+        QTRY_VERIFY_WITH_TIMEOUT(f.buttonLabelled(QStringLiteral("Check for Updates")), 10000);
+        QVERIFY(f.buttonLabelled(QStringLiteral("Check for Updates"))->isEnabled());
+    }
+
+    void allowNotificationsSendsATest_data()
+    {
+        QTest::addColumn<int>("answer"); // 1 shown, 0 refused, -1 never answered
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("shown") << 1 << "Your desktop showed the test notification.";
+        QTest::newRow("not shown") << 0
+                                   << "Your desktop didn’t show the test notification. Check that notifications for "
+                                      "Kavori are on in your desktop’s settings.";
+        QTest::newRow("no answer") << -1
+                                   << "Your desktop didn’t show the test notification. Check that notifications for "
+                                      "Kavori are on in your desktop’s settings.";
+    }
+    void allowNotificationsSendsATest()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, subtitle);
+        int sent = 0;
+        std::function<void(bool)> pending;
+        SettingsServices services;
+        services.sendTestNotification = [&](std::function<void(bool)> done) {
+            ++sent;
+            pending = std::move(done);
+        };
+        Fixture f(true, services);
+        f.panel->state().selectTab(SettingsTab::notifications);
+        KavoriButton* allow = nullptr;
+        QTRY_VERIFY((allow = f.buttonLabelled(QStringLiteral("Allow notifications"))));
+        QVERIFY(allow->isEnabled());
+        QTest::mouseClick(allow, Qt::LeftButton);
+        QCOMPARE(sent, 1);
+        QTRY_VERIFY(f.buttonLabelled(QStringLiteral("Allow notifications"))->isBusy());
+        if (answer >= 0)
+            pending(answer == 1);
+        else
+            f.clock.advance(std::chrono::seconds(6));
+        QTRY_VERIFY(f.labelSaying(subtitle));
+        QVERIFY(!f.buttonLabelled(QStringLiteral("Allow notifications"))->isBusy());
+        // A late answer changes nothing.
+        if (answer < 0) {
+            pending(true);
+            QTest::qWait(20);
+            QVERIFY(f.labelSaying(subtitle));
+        }
     }
 
     void railRowBadge_data()

@@ -1,12 +1,12 @@
 // The application shell: which content the window shows for the sign-in and lock state, the
 // sidebar's lists, the header and update pill, the account footer's texts and the avatar.
-#include "AccountAvatarView.h"
+#include "ui/AccountAvatarView.h"
 #include "AccountFooter.h"
 #include "AccountMenuPopup.h"
 #include "AccountMenuRow.h"
 #include "AppLockView.h"
 #include "AppWindow.h"
-#include "AvatarImageLoader.h"
+#include "ui/AvatarImageLoader.h"
 #include "HeaderTimerButton.h"
 #include "LinuxDeviceOwnerAuthenticator.h"
 #include "MainWindowView.h"

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 using namespace kavori;
 
@@ -88,6 +89,59 @@ private Q_SLOTS:
         QVERIFY(!appearance.reduceMotion());
         appearance.setThemeMode(ThemeMode::dark);
         QCOMPARE(appearance.scheme(), ColorScheme::dark);
+    }
+
+    // A tray panel keeps the desktop's scheme while the app's theme says otherwise: every widget
+    // in a window that follows the desktop paints with it, other windows with the app's.
+    void windowFollowingTheDesktopPaintsInItsScheme_data()
+    {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::addColumn<ColorScheme>("desktop");
+        QTest::newRow("dark app, light desktop") << ThemeMode::dark << ColorScheme::light;
+        QTest::newRow("light app, dark desktop") << ThemeMode::light << ColorScheme::dark;
+    }
+    void windowFollowingTheDesktopPaintsInItsScheme()
+    {
+        QFETCH(ThemeMode, mode);
+        QFETCH(ColorScheme, desktop);
+        FakeDesktopAppearance fake;
+        fake.set(desktop, false);
+        Appearance appearance(&fake);
+        appearance.setThemeMode(mode);
+        Appearance::setShared(&appearance);
+
+        // Records the scheme the shared appearance answers while it paints.
+        class Probe final : public QWidget {
+        public:
+            using QWidget::QWidget;
+            std::optional<ColorScheme> seen;
+
+        protected:
+            void paintEvent(QPaintEvent*) override { seen = Appearance::shared().scheme(); }
+        };
+        QWidget tray;
+        auto* inTray = new Probe(&tray);
+        inTray->resize(40, 40);
+        Appearance::followDesktopScheme(&tray);
+        QWidget main;
+        auto* inMain = new Probe(&main);
+        inMain->resize(40, 40);
+        tray.resize(80, 80);
+        main.resize(80, 80);
+        tray.show();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tray));
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(inTray->seen && inMain->seen);
+        QCOMPARE(*inTray->seen, desktop);
+        QCOMPARE(*inMain->seen, appearance.scheme());
+        // A later repaint of the tray alone keeps to the desktop.
+        inTray->seen.reset();
+        inTray->update();
+        QTRY_VERIFY(inTray->seen);
+        QCOMPARE(*inTray->seen, desktop);
+        QCOMPARE(appearance.scheme(), mode == ThemeMode::dark ? ColorScheme::dark : ColorScheme::light);
+        Appearance::setShared(nullptr);
     }
 
     void portalColourScheme_data()

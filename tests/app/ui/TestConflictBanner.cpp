@@ -138,8 +138,8 @@ private Q_SLOTS:
         bool explained = false;
         for (QLabel* l : f.banner->findChildren<QLabel*>())
             explained |= l->text()
-                == u"This task changed on another device while you were editing it on Mac. Choose which version to "
-                   u"keep.";
+                == u"This task changed on another device while you were editing it on this computer. Choose which "
+                   u"version to keep.";
         QVERIFY(explained);
     }
 

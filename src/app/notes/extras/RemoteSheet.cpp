@@ -4,6 +4,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/TokenLabel.h"
 
 #include <QHBoxLayout>

@@ -15,6 +15,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriPanel.h"
 #include "ui/PillSegments.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 

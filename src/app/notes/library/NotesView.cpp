@@ -27,6 +27,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/PopupPlacement.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 

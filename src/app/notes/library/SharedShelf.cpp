@@ -10,6 +10,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/TokenLabel.h"
 
 #include <QHBoxLayout>

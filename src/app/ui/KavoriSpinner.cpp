@@ -1,0 +1,73 @@
+#include "KavoriSpinner.h"
+
+#include "Appearance.h"
+#include "OnScreen.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace kavori {
+
+KavoriSpinner::KavoriSpinner(int side, QWidget* parent)
+    : QWidget(parent)
+    , m_timer(new QTimer(this))
+{
+    setFixedSize(side, side);
+    setAccessibleName(tr("Working…"));
+    m_timer->setTimerType(Qt::CoarseTimer);
+    m_timer->setInterval(80);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        // A minimised window hides nothing from Qt's point of view: stop here instead.
+        if (!onScreen::isShowing(*this)) {
+            m_timer->stop();
+            return;
+        }
+        m_angle = (m_angle + 30) % 360;
+        update();
+    });
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] {
+        updateTurning();
+        update();
+    });
+}
+
+bool KavoriSpinner::isTurning() const
+{
+    return m_timer->isActive();
+}
+
+void KavoriSpinner::updateTurning()
+{
+    const bool turn = isVisible() && !Appearance::shared().reduceMotion();
+    if (turn && !m_timer->isActive())
+        m_timer->start();
+    else if (!turn)
+        m_timer->stop();
+}
+
+void KavoriSpinner::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateTurning();
+}
+
+void KavoriSpinner::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_timer->stop();
+}
+
+void KavoriSpinner::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal pen = width() <= 12 ? 1.5 : 2;
+    const QRectF box = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
+    p.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.25), pen));
+    p.drawEllipse(box);
+    p.setPen(QPen(kavoriInkSoft(scheme), pen, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(box, (90 - m_angle) * 16, -90 * 16);
+}
+
+} // namespace kavori
