@@ -9,6 +9,35 @@ option(KAVORI_UNITY_BUILD "Compile each library's sources in batches" OFF)
 
 set(KAVORI_PCH_DIR ${CMAKE_SOURCE_DIR}/cmake/pch)
 
+# Files compiled on their own in a unity build: their file-local helpers share a name (and differ)
+# with a neighbour's.
+set(KAVORI_UNITY_ALONE
+  service/AccountStore.cpp
+  service/BackupCodes.cpp
+  service/DiscordRoutes.cpp
+  service/FocusSessionRoutes.cpp
+  service/NotesRoutes.cpp
+  src/app/focus/ActiveTaskPill.cpp
+  src/app/notes/extras/RemoteSheet.cpp
+  src/app/notes/library/ShelfTexts.cpp
+  src/app/notes/page/PageLivingCardView.cpp
+  src/app/notes/page/PageTextBoxView.cpp
+  src/app/notes/page/SplitFocusStrip.cpp
+  src/app/planning/calendar/DayTaskRowDelegate.cpp
+  src/app/planning/calendar/ScheduleSlotRules.cpp
+  src/app/planning/calendar/TimelineLayout.cpp
+  src/app/planning/tools/WeeklyReviewRules.cpp
+  src/app/progress/MonthRingGrid.cpp
+  src/app/ui/DesktopNotifications.cpp
+  src/app/ui/PillSegments.cpp
+  src/core/cloud/CloudAPIAssist.cpp
+  src/core/cloud/CloudAPISettings.cpp
+  src/core/cloud/RecordConversion.cpp
+  src/core/kit/AtomicFile.cpp
+  src/core/workspace/Workspace.cpp
+  src/core/workspace/WorkspaceTasks.cpp
+)
+
 # kavori_pch_donor(layer HEADERS h... LIBS lib...): the target whose precompiled header a layer reuses.
 function(kavori_pch_donor layer)
   cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
@@ -81,6 +110,15 @@ function(kavori_tune_targets dir)
     endif()
     if(type MATCHES "LIBRARY" AND KAVORI_UNITY_BUILD)
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON)
+      get_target_property(srcs ${t} SOURCES)
+      get_target_property(src_dir ${t} SOURCE_DIR)
+      foreach(src ${srcs})
+        get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${src_dir})
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${abs})
+        if(rel IN_LIST KAVORI_UNITY_ALONE)
+          set_source_files_properties(${abs} TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
     endif()
     # An executable's moc file list is usually empty (its tests include their own .moc): loading
     # the precompiled header for it would cost more than it saves.
