@@ -19,6 +19,7 @@ set(KAVORI_UNITY_ALONE
   service/NotesRoutes.cpp
   src/app/focus/ActiveTaskPill.cpp
   src/app/notes/extras/RemoteSheet.cpp
+  src/app/notes/extras/StudyHelpSheet.cpp
   src/app/notes/library/ShelfTexts.cpp
   src/app/notes/page/PageLivingCardView.cpp
   src/app/notes/page/PageTextBoxView.cpp
@@ -30,6 +31,7 @@ set(KAVORI_UNITY_ALONE
   src/app/progress/MonthRingGrid.cpp
   src/app/ui/DesktopNotifications.cpp
   src/app/ui/PillSegments.cpp
+  src/app/ui/TaskRowPainter.cpp
   src/core/cloud/CloudAPIAssist.cpp
   src/core/cloud/CloudAPISettings.cpp
   src/core/cloud/RecordConversion.cpp
