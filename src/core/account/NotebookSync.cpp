@@ -151,6 +151,24 @@ bool forEachPageEntry(const QByteArray& page, const WantsPages& wantsPages, Visi
     return true;
 }
 
+// Whether a notes page says that more pages follow ("hasMore": true near its start or its end,
+// where services write it); the page is not parsed for this.
+bool saysMoreFollow(const QByteArray& page)
+{
+    const auto says = [](QByteArrayView part) {
+        const qsizetype key = part.indexOf("\"hasMore\"");
+        if (key < 0)
+            return false;
+        QByteArrayView rest = part.sliced(key + 9);
+        while (!rest.isEmpty() && (rest.front() == ' ' || rest.front() == ':' || rest.front() == '\n'))
+            rest = rest.sliced(1);
+        return rest.startsWith("true");
+    };
+    constexpr qsizetype edge = 256;
+    return says(QByteArrayView(page).first(std::min(edge, page.size())))
+        || says(QByteArrayView(page).last(std::min(edge, page.size())));
+}
+
 } // namespace
 
 NotebookSync::NotebookSync(CloudAPI& api, Workspace& workspace, Clock& clock, LibrarySync& library, SessionLink link)
@@ -589,8 +607,24 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     }
     m_listTag.clear(); // until this reply is merged
     const QByteArray listTag = std::move(tagged->etag);
-    QByteArray page = std::move(*tagged->body);
+    std::vector<QByteArray> pages;
+    pages.push_back(std::move(*tagged->body));
     tagged = CloudAPI::TaggedBytes {};
+    // Accounts with more notebooks than one page holds: the following pages, read before the
+    // merge so that it runs on the workspace as it is then, without a wait in the middle. A service
+    // that ignores the page number sends the same page again, which ends the reading.
+    constexpr int mostPages = 200;
+    while (int(pages.size()) < mostPages && saysMoreFollow(pages.back())) {
+        CloudResult<CloudAPI::TaggedBytes> next = co_await m_api.bytesIfChanged(
+            u"/api/notes?page="_s + QString::number(pages.size() + 1), QByteArray(), stop);
+        if (!ticket.valid())
+            co_return;
+        if (!next || !next->body)
+            co_return; // a list read in part would look like notebooks deleted elsewhere
+        if (*next->body == pages.back())
+            break;
+        pages.push_back(std::move(*next->body));
+    }
 
     QHash<QString, const Notebook*> localByID;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
@@ -617,7 +651,16 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         const std::optional<double> revision = reply::number(envelope, "revision");
         return revision && std::isfinite(*revision) && takesNewer(*local, qint64(std::clamp(*revision, -9.0e18, 9.0e18)));
     };
-    const bool read = forEachPageEntry(page, wantsPages, [&](const QJsonObject& entry) {
+    // What the service holds of each notebook taken from it, for a later conflict's merge.
+    const auto rememberBaseOf = [&](const QJsonObject& entry, const Notebook& taken) {
+        const QJsonValue document = entry.value("document"_L1);
+        QJsonValue pages = document.isObject() ? document.toObject().value("pages"_L1) : QJsonValue();
+        if (!pages.isArray() || pages.toArray().isEmpty())
+            pages = entry.value("pages"_L1);
+        if (pages.isArray() && !pages.toArray().isEmpty())
+            rememberBase(taken.id, fingerprintServicePages(pages.toArray(), taken.revision));
+    };
+    const auto visit = [&](const QJsonObject& entry) {
         std::optional<Notebook> parsed = parseCloudNotebook(entry, m_clock);
         if (!parsed || trashed.contains(parsed->id))
             return;
@@ -635,17 +678,21 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
                 p.revision = local->revision;
             } else {
                 keepLocalOnlyPageFields(p.pages, local->pages);
-                if (keepsLocalPages(*local))
-                    rememberBase(p.id, fingerprintNotebook(p.pages, p.revision));
+                rememberBaseOf(entry, p);
             }
+        } else {
+            rememberBaseOf(entry, p);
         }
+        if (mergedIDs.contains(p.id))
+            return; // listed again on a later page after a save moved the list on
         mergedIDs.insert(p.id);
         merged.push_back(std::move(p));
-    });
-    if (!read)
-        co_return;
-
-    page = QByteArray(); // the wire copy goes as soon as the parsed one is complete
+    };
+    for (QByteArray& page : pages) {
+        if (!forEachPageEntry(page, wantsPages, visit))
+            co_return;
+        page = QByteArray(); // the wire copy goes as soon as the parsed one is complete
+    }
     std::vector<Notebook> notebooks;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (!mergedIDs.contains(notebook.id) && !trashed.contains(notebook.id))
@@ -693,6 +740,15 @@ QCoro::Task<void> NotebookSync::uploadNeverSent(SessionTicket ticket, std::stop_
         if (!m_listIDs.contains(notebook.id) && !notebook.isCloudSynced && !notebook.ownerId)
             firstUploads << notebook.id;
     }
+    // Edits whose upload failed go again too, so they reach the service and the other devices
+    // without the notebook being opened here first.
+    QStringList retries;
+    if (m_unsavedGeneration == m_link.currentGeneration()) {
+        for (const Notebook& notebook : m_workspace.data().notebooks) {
+            if (m_unsaved.contains(notebook.id) && !firstUploads.contains(notebook.id))
+                retries << notebook.id;
+        }
+    }
     for (const QString& id : std::as_const(firstUploads)) {
         // The workspace's copy as it is when its turn comes: one edited while earlier uploads were
         // on their way has its newer copy sent already, and an older one must not follow it.
@@ -701,6 +757,17 @@ QCoro::Task<void> NotebookSync::uploadNeverSent(SessionTicket ticket, std::stop_
         const std::vector<Notebook>& now = m_workspace.data().notebooks;
         const auto it = std::find_if(now.begin(), now.end(), [&](const Notebook& n) { return n.id == id; });
         if (it == now.end() || it->isCloudSynced || it->ownerId)
+            continue;
+        co_await uploadNotebook(*it, stop);
+        if (!ticket.valid())
+            co_return;
+    }
+    for (const QString& id : std::as_const(retries)) {
+        if (m_inFlight.contains(id) || !m_unsaved.contains(id))
+            continue;
+        const std::vector<Notebook>& now = m_workspace.data().notebooks;
+        const auto it = std::find_if(now.begin(), now.end(), [&](const Notebook& n) { return n.id == id; });
+        if (it == now.end())
             continue;
         co_await uploadNotebook(*it, stop);
         if (!ticket.valid())

@@ -211,6 +211,20 @@ NotebookFingerprint fingerprintNotebook(const std::vector<NotePage>& pages, qint
     return f;
 }
 
+NotebookFingerprint fingerprintServicePages(const QJsonArray& pages, qint64 revision)
+{
+    NotebookFingerprint f;
+    f.revision = revision;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QJsonObject page = pages.at(i).toObject();
+        QString id = page.value("id"_L1).toString();
+        if (id.isEmpty())
+            id = "page-"_L1 + QString::number(i + 1); // as the reader names a page without one
+        f.pages.insert(id, fingerprintWire(page));
+    }
+    return f;
+}
+
 std::vector<NotePage> mergeNotebookPages(
     const std::vector<NotePage>& local, const std::vector<NotePage>& service, const NotebookFingerprint* base)
 {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonArray>
 #include <QString>
 
 #include <vector>
@@ -32,6 +33,8 @@ struct NotebookFingerprint {
 
 PageFingerprint fingerprintPage(const NotePage& page);
 NotebookFingerprint fingerprintNotebook(const std::vector<NotePage>& pages, qint64 revision);
+// The same, from the pages of a document as the service sent it (no record built on the way).
+NotebookFingerprint fingerprintServicePages(const QJsonArray& pages, qint64 revision);
 
 // The pages of both copies merged; `base` is what both started from, or null when unknown.
 //
