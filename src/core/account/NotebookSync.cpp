@@ -264,7 +264,8 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
         if (const std::optional<qint64> revision = revisionOf(QJsonValue(QJsonObject { { "note"_L1,
                 reply::object(saved->toObject(), "note").value_or(saved->toObject()) } })))
             rememberBase(payload.value("noteId"_L1).toString(localID),
-                fingerprintNotebook(copy.pages, *revision));
+                fingerprintServicePages(
+                    payload.value("document"_L1).toObject().value("pages"_L1).toArray(), *revision));
         m_unsaved.remove(localID);
         m_link.reportError(std::nullopt);
         co_return;
@@ -350,7 +351,8 @@ QCoro::Task<std::optional<NotebookSync::ConflictMerge>> NotebookSync::mergeAfter
     applySavedNoteMetadata(*retried, localID);
     if (const std::optional<qint64> saved = revisionOf(QJsonValue(QJsonObject { { "note"_L1,
             reply::object(retried->toObject(), "note").value_or(retried->toObject()) } })))
-        rememberBase(noteId, fingerprintNotebook(merged, *saved));
+        rememberBase(noteId,
+            fingerprintServicePages(retry.value("document"_L1).toObject().value("pages"_L1).toArray(), *saved));
     m_unsaved.remove(localID);
     m_link.reportError(std::nullopt);
     co_return ConflictMerge { sent, std::move(merged) };
