@@ -15,6 +15,9 @@ namespace kavori::service {
 
 QJsonArray taskListForExport(ServiceContext& ctx, const QString& userId); // TaskRoutes.cpp
 QJsonArray focusSessionListForExport(ServiceContext& ctx, const QString& userId); // FocusSessionRoutes.cpp
+QJsonArray notebookListForExport(ServiceContext& ctx, const QString& userId); // NotesRoutes.cpp
+QJsonObject libraryForExport(ServiceContext& ctx, const QString& userId); // NotesRoutes.cpp
+QJsonObject hubForExport(ServiceContext& ctx, const QString& userId); // HubRoutes.cpp
 
 namespace {
 
@@ -222,11 +225,16 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
         if (!account)
             return ctx.unauthorised();
         // Everything the account owns, without secrets: no password hash, session token or authenticator secret.
+        const QJsonObject hub = hubForExport(ctx, caller->userId);
         const QJsonObject data { { QStringLiteral("exportedAt"), ctx.nowText() },
             { QStringLiteral("profile"), profileJson(*account) },
             { QStringLiteral("plan"), QJsonObject { { QStringLiteral("tier"), account->tier } } },
             { QStringLiteral("tasks"), taskListForExport(ctx, caller->userId) },
             { QStringLiteral("focusSessions"), focusSessionListForExport(ctx, caller->userId) },
+            { QStringLiteral("habits"), hub.value(QStringLiteral("habits")) },
+            { QStringLiteral("exams"), hub.value(QStringLiteral("exams")) },
+            { QStringLiteral("notebooks"), notebookListForExport(ctx, caller->userId) },
+            { QStringLiteral("library"), libraryForExport(ctx, caller->userId) },
             { QStringLiteral("devices"), devices(ctx, *caller) },
             { QStringLiteral("notifications"), notifications(ctx, caller->userId) } };
         QHttpServerResponse response(

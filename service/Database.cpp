@@ -135,6 +135,33 @@ bool Database::migrate(QString* error)
             return false;
         }
     }
+    // Columns added after tables were first made: a database from an earlier version gains them.
+    struct AddedColumn {
+        const char* table;
+        const char* column;
+        const char* type;
+    };
+    static constexpr AddedColumn added[] = {
+        // The title and subject of a round's task, so every device files the round as the one that made it.
+        { "focus_sessions", "task_title", "TEXT" },
+        { "focus_sessions", "subject", "TEXT" },
+    };
+    for (const AddedColumn& c : added) {
+        QSet<QString> columns;
+        if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(c.table)))) {
+            while (q.next())
+                columns.insert(q.value(1).toString());
+        }
+        if (columns.contains(QLatin1String(c.column)))
+            continue;
+        if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                    .arg(QLatin1String(c.table), QLatin1String(c.column), QLatin1String(c.type)))) {
+            if (error)
+                *error = QStringLiteral("Couldn’t prepare the database: %1").arg(q.lastError().text());
+            m_db.rollback();
+            return false;
+        }
+    }
     return m_db.commit();
 }
 

@@ -27,7 +27,8 @@ constexpr qint64 maxSessionMinutes = 1440;
 constexpr int heatmapDays = 365;
 
 constexpr const char* sessionColumns
-    = "id, client_id, started_at, ended_at, duration_minutes, note, task_id, abandoned, created_at, updated_at";
+    = "id, client_id, started_at, ended_at, duration_minutes, note, task_id, abandoned, created_at, updated_at, "
+      "task_title, subject";
 
 QJsonObject wire(const QSqlQuery& q)
 {
@@ -41,6 +42,11 @@ QJsonObject wire(const QSqlQuery& q)
         o.insert(QStringLiteral("clientSessionId"), q.value(1).toString());
     if (!q.value(6).isNull())
         o.insert(QStringLiteral("taskId"), q.value(6).toString());
+    // Beside the note: the round's task and subject as the device that saved it knew them.
+    if (!q.value(10).isNull())
+        o.insert(QStringLiteral("taskTitle"), q.value(10).toString());
+    if (!q.value(11).isNull())
+        o.insert(QStringLiteral("subject"), q.value(11).toString());
     return o;
 }
 
@@ -81,6 +87,8 @@ void installFocusSessionRoutes(QHttpServer& server, ServiceContext& ctx)
             const auto clientId = http::text(body, QStringLiteral("clientSessionId"), problem, 100);
             const auto taskId = http::text(body, QStringLiteral("taskId"), problem, 100);
             const auto note = http::text(body, QStringLiteral("note"), problem, 2000);
+            const auto taskTitle = http::text(body, QStringLiteral("taskTitle"), problem, 400);
+            const auto subject = http::text(body, QStringLiteral("subject"), problem, 200);
             const auto abandoned = http::flag(body, QStringLiteral("abandoned"), problem);
             const auto givenMinutes
                 = http::wholeNumber(body, QStringLiteral("durationMinutes"), problem, 1, maxSessionMinutes);
@@ -115,11 +123,11 @@ void installFocusSessionRoutes(QHttpServer& server, ServiceContext& ctx)
             if (!ctx.db().run(q,
                     QStringLiteral(
                         "INSERT INTO focus_sessions (id, user_id, client_id, started_at, ended_at, ended_ms, "
-                        "duration_minutes, note, task_id, abandoned, created_at, updated_at) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        "duration_minutes, note, task_id, abandoned, created_at, updated_at, task_title, subject) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     { id, caller.userId, nullable(clientId), http::cloudDate(started), http::cloudDate(ended),
                         ended.toMSecsSinceEpoch(), minutes, note.value_or(QString()), nullable(taskId),
-                        abandoned.value_or(false) ? 1 : 0, now, now }))
+                        abandoned.value_or(false) ? 1 : 0, now, now, nullable(taskTitle), nullable(subject) }))
                 return http::error(Status::InternalServerError,
                     QStringLiteral("Couldn’t save the focus session right now. Try again."));
             return http::reply(
@@ -136,13 +144,19 @@ void installFocusSessionRoutes(QHttpServer& server, ServiceContext& ctx)
                 : 100;
             if (!ok || limit < 1 || limit > 500)
                 return http::error(Status::BadRequest, QStringLiteral("“limit” must be 1 to 500."));
+            // Older history a page at a time: ?page=2 holds the `limit` rounds before the first page's.
+            const int page = query.hasQueryItem(QStringLiteral("page"))
+                ? query.queryItemValue(QStringLiteral("page")).toInt(&ok)
+                : 1;
+            if (!ok || page < 1 || page > 100000)
+                return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
             QJsonArray sessions;
             QSqlQuery q;
             ctx.db().run(q,
                 QStringLiteral(
-                    "SELECT %1 FROM focus_sessions WHERE user_id = ? ORDER BY ended_ms DESC, seq DESC LIMIT ?")
+                    "SELECT %1 FROM focus_sessions WHERE user_id = ? ORDER BY ended_ms DESC, seq DESC LIMIT ? OFFSET ?")
                     .arg(QLatin1String(sessionColumns)),
-                { caller.userId, limit });
+                { caller.userId, limit, qint64(page - 1) * limit });
             while (q.next())
                 sessions.append(wire(q));
             return http::reply(QJsonObject { { QStringLiteral("sessions"), sessions } });

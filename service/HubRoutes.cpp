@@ -83,6 +83,9 @@ std::optional<QJsonObject> checkedHub(const QJsonObject& body, QString& problem)
             if (isNumber(o.value(QLatin1String(key))))
                 kept.insert(QLatin1String(key), o.value(QLatin1String(key)));
         }
+        // The exam's own title ("Biology final"), kept beside the subject it is known by.
+        if (isText(o.value(QStringLiteral("title")), 400))
+            kept.insert(QStringLiteral("title"), o.value(QStringLiteral("title")));
         keptExams.append(kept);
     }
     return QJsonObject { { QStringLiteral("habits"), keptHabits }, { QStringLiteral("exams"), keptExams } };
@@ -178,6 +181,13 @@ QJsonObject defaultPreferences()
 }
 
 } // namespace
+
+// The account's habits and exams as the hub holds them, for the export.
+QJsonObject hubForExport(ServiceContext& ctx, const QString& userId)
+{
+    return userdocs::read(ctx, userId, QStringLiteral("hub"))
+        .value_or(QJsonObject { { QStringLiteral("habits"), QJsonArray {} }, { QStringLiteral("exams"), QJsonArray {} } });
+}
 
 void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
 {

@@ -223,6 +223,26 @@ QString badLibraryValue(const QString& path, const QJsonValue& value)
 
 } // namespace
 
+// Every notebook of the account, whole with its pages (those in the trash marked), for the export.
+QJsonArray notebookListForExport(ServiceContext& ctx, const QString& userId)
+{
+    QJsonArray list;
+    QSqlQuery q;
+    ctx.db().run(q,
+        QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? ORDER BY updated_ms DESC, seq DESC")
+            .arg(QLatin1String(noteColumns)),
+        { userId });
+    while (q.next())
+        list.append(wire(readNote(q), true));
+    return list;
+}
+
+// The folder tree and each notebook's folder as the library register holds them, for the export.
+QJsonObject libraryForExport(ServiceContext& ctx, const QString& userId)
+{
+    return register_(ctx, userId).value(QStringLiteral("library")).toObject();
+}
+
 void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
 {
     for (const char* statement : tables) {

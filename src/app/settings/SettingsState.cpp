@@ -8,6 +8,7 @@
 #include "cloud/CloudAPI.h"
 #include "KavoriAlertTone.h"
 #include "kit/Async.h"
+#include "kit/AtomicFile.h"
 #include "kit/Json.h"
 #include "kit/Text.h"
 #include "updater/Updater.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace kavori {
@@ -59,19 +59,11 @@ void wipe(std::optional<TOTPStatusInfo>& info)
 }
 
 // Writes bytes to path through a temporary file renamed over it; the error text on failure.
+// Through the kit's writer: on a full disk the old file stays whole and the failure is told,
+// where a buffered save could report success over an empty file.
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return AtomicFile::write(path, { QByteArrayView(bytes) });
 }
 
 } // namespace

@@ -377,7 +377,9 @@ QColor TaskInspectorView::accentColor() const
 
 void TaskInspectorView::setTask(const FocusTask& task)
 {
-    const bool another = !m_hasTask || task.id != m_task.id;
+    // The same task under the id its first sync gives it keeps what is being typed.
+    const bool renamed = m_hasTask && task.remoteID && task.remoteID == m_task.remoteID;
+    const bool another = !m_hasTask || (task.id != m_task.id && !renamed);
     m_task = task;
     m_hasTask = true;
     if (another) {

@@ -286,11 +286,24 @@ bool TasksView::inspectorShown() const
 void TasksView::setSelectedTask(std::optional<QUuid> id)
 {
     m_selectedID = id;
+    m_selectedRemoteID.reset();
     refresh();
 }
 
 void TasksView::refresh()
 {
+    if (m_selectedID) {
+        if (const std::optional<FocusTask> selected = selectedTask())
+            m_selectedRemoteID = selected->remoteID;
+        else if (m_selectedRemoteID) {
+            for (const FocusTask& t : m_workspace.data().tasks) {
+                if (t.remoteID == m_selectedRemoteID) {
+                    m_selectedID = t.id;
+                    break;
+                }
+            }
+        }
+    }
     switch (m_filter) {
     case TasksFilter::today:
     case TasksFilter::later:

@@ -133,6 +133,9 @@ private:
 
     TasksFilter m_filter = TasksFilter::today;
     std::optional<QUuid> m_selectedID;
+    // The selected task's service id: at its first sync a task takes an id derived from it, and
+    // the selection follows the task there.
+    std::optional<QString> m_selectedRemoteID;
     std::optional<FocusTask> m_pendingDelete;
     QString m_examInitialSubject;
     bool m_appeared = false;

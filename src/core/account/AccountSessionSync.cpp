@@ -4,6 +4,7 @@
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
 #include "cloud/RecordConversion.h"
+#include "kit/Text.h"
 #include "kit/Uuid.h"
 #include "workspace/Workspace.h"
 
@@ -286,6 +287,12 @@ std::optional<BuiltRequest> buildRequest(const PendingWrite& w, const std::vecto
             body.insert(QStringLiteral("taskId"), *w.remoteTaskID);
         if (w.sessionNote)
             body.insert(QStringLiteral("note"), *w.sessionNote);
+        // Beside the note, the round's task and subject: a service that keeps them hands them to
+        // every device, so a round is filed under its subject wherever it is shown.
+        if (w.sessionTaskTitle)
+            body.insert(QStringLiteral("taskTitle"), *w.sessionTaskTitle);
+        if (w.sessionSubject)
+            body.insert(QStringLiteral("subject"), text::prefixCharacters(*w.sessionSubject, 200));
         return BuiltRequest { "POST", QStringLiteral("/api/focus-sessions"), body };
     }
     }
@@ -730,15 +737,20 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
     const QueuedDeletes deleting(d.pending);
     // Local ids that a pulled copy replaces with the id derived from the service's.
     QHash<QUuid, QUuid> renamed;
-    std::vector<FocusTask> merged;
-    merged.reserve(d.tasks.size() + gathered.size());
-    for (const FocusTask& task : d.tasks) {
-        if (!task.remoteID)
-            merged.push_back(task);
+    // Tasks held here keep their places; tasks new here go above those already synced (below the
+    // ones made here that have not reached the service, the newest of all), newest first, whatever
+    // order the service lists them in (it lists them oldest first).
+    std::vector<std::optional<FocusTask>> placed(d.tasks.size());
+    std::vector<FocusTask> arrived;
+    for (size_t i = 0; i < d.tasks.size(); ++i) {
+        if (!d.tasks[i].remoteID)
+            placed[i] = d.tasks[i];
     }
     QSet<QString> seen;
     for (FocusTask& pulled : gathered) {
         const QString remote = pulled.remoteID.value_or(QString());
+        if (seen.contains(remote))
+            continue;
         seen.insert(remote);
         // Deleted here, the delete still on its way: the task stays gone.
         if (deleting.remote.contains(remote) || deleting.local.contains(pulled.id))
@@ -747,21 +759,35 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
         if (local != localByRemote.constEnd()) {
             const FocusTask& mine = d.tasks[*local];
             if (pendingLocal.contains(mine.id) || pendingRemote.contains(remote)) {
-                merged.push_back(mine);
+                placed[*local] = mine;
                 continue;
             }
             // The service does not carry reminders: the local one stays with the task.
             pulled.reminderAt = mine.reminderAt;
             if (mine.id != pulled.id)
                 renamed.insert(mine.id, pulled.id);
+            placed[*local] = std::move(pulled);
+            continue;
         }
-        merged.push_back(std::move(pulled));
+        arrived.push_back(std::move(pulled));
     }
     if (!complete) {
-        for (const FocusTask& task : d.tasks) {
-            if (task.remoteID && !seen.contains(*task.remoteID))
-                merged.push_back(task);
+        for (size_t i = 0; i < d.tasks.size(); ++i) {
+            if (d.tasks[i].remoteID && !seen.contains(*d.tasks[i].remoteID))
+                placed[i] = d.tasks[i];
         }
+    }
+    std::vector<FocusTask> merged;
+    merged.reserve(d.tasks.size() + arrived.size());
+    size_t firstSynced = 0;
+    while (firstSynced < d.tasks.size() && !d.tasks[firstSynced].remoteID)
+        ++firstSynced;
+    for (size_t i = 0; i <= placed.size(); ++i) {
+        if (i == firstSynced)
+            merged.insert(
+                merged.end(), std::make_move_iterator(arrived.rbegin()), std::make_move_iterator(arrived.rend()));
+        if (i < placed.size() && placed[i])
+            merged.push_back(std::move(*placed[i]));
     }
     const std::optional<QString> version = serviceVersion ? serviceVersion : firstPageVersion;
     m_workspace.editData([&](WorkspaceSnapshot& snapshot) {
@@ -880,40 +906,93 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
         });
     }
 
-    const CloudResult<QJsonValue> sessions
-        = co_await m_api.json(QStringLiteral("/api/focus-sessions?limit=100"), "GET", {}, stop);
-    if (alive.expired() || !isCurrent(generation))
-        co_return;
-    const QJsonValue list
-        = sessions && sessions->isObject() ? sessions->toObject().value(QStringLiteral("sessions")) : QJsonValue();
-    if (list.isArray()) {
+    // The history is read a page at a time, newest first, until a page holds nothing new here:
+    // a first sync reads all of it, a later pass its first page. A service that ignores the page
+    // number sends its first page again, which ends the reading too.
+    constexpr int sessionsPerPage = 100;
+    constexpr int mostPages = 1000;
+    QSet<QString> heldRemote;
+    for (const FocusRecord& r : m_workspace.data().records) {
+        if (r.remoteID)
+            heldRemote.insert(*r.remoteID);
+    }
+    QJsonArray list;
+    bool listRead = false;
+    QString previousFirst;
+    for (int page = 1; page <= mostPages; ++page) {
+        QString path = QStringLiteral("/api/focus-sessions?limit=%1").arg(sessionsPerPage);
+        if (page > 1)
+            path += QStringLiteral("&page=%1").arg(page);
+        const CloudResult<QJsonValue> sessions = co_await m_api.json(path, "GET", {}, stop);
+        if (alive.expired() || !isCurrent(generation))
+            co_return;
+        const QJsonValue pageList
+            = sessions && sessions->isObject() ? sessions->toObject().value(QStringLiteral("sessions")) : QJsonValue();
+        if (!pageList.isArray())
+            break;
+        listRead = true;
+        const QJsonArray entries = pageList.toArray();
+        const QString first = entries.isEmpty() ? QString() : entries.first().toObject().value(QStringLiteral("_id")).toString();
+        if (page > 1 && first == previousFirst)
+            break;
+        previousFirst = first;
+        bool anythingNew = false;
+        for (const QJsonValue& entry : entries) {
+            list.append(entry);
+            if (!heldRemote.contains(entry.toObject().value(QStringLiteral("_id")).toString()))
+                anythingNew = true;
+        }
+        if (entries.size() < sessionsPerPage || !anythingNew)
+            break;
+    }
+    if (listRead) {
         std::vector<FocusRecord> pulled;
         std::vector<SessionTrace> traces;
-        for (const QJsonValue& entry : list.toArray()) {
+        QSet<QString> seen; // a round saved between two page reads moves the rest one place on
+        for (const QJsonValue& entry : std::as_const(list)) {
             if (!entry.isObject())
                 continue;
             CloudResult<FocusRecord> read = parseCloudRecord(entry.toObject());
             if (!read)
                 continue;
+            if (read->remoteID && seen.contains(*read->remoteID))
+                continue;
+            if (read->remoteID)
+                seen.insert(*read->remoteID);
             traces.push_back(SessionTrace::of(entry.toObject()));
             pulled.push_back(std::move(read).value());
         }
-        QSet<QString> ids;
-        for (const FocusRecord& r : pulled) {
-            if (r.remoteID)
-                ids.insert(*r.remoteID);
+        QHash<QString, std::size_t> pulledAt;
+        for (std::size_t i = 0; i < pulled.size(); ++i) {
+            if (pulled[i].remoteID && !pulledAt.contains(*pulled[i].remoteID))
+                pulledAt.insert(*pulled[i].remoteID, i);
         }
+        // What this device knows of a round and the service's copy lacks (a label, a subject)
+        // stays: a service that keeps fewer fields must not take them away.
+        const auto keepLocal = [&](std::size_t i, const FocusRecord& local) {
+            FocusRecord& p = pulled[i];
+            if (p.task.isEmpty() && !local.task.isEmpty())
+                p.task = local.task;
+            if (!p.subject && local.subject)
+                p.subject = local.subject;
+        };
         const std::vector<PendingWrite>& queue = m_workspace.data().pending;
         std::vector<FocusRecord> records;
         for (const FocusRecord& r : m_workspace.data().records) {
-            if (r.remoteID && ids.contains(*r.remoteID))
+            if (r.remoteID && pulledAt.contains(*r.remoteID)) {
+                keepLocal(pulledAt.value(*r.remoteID), r);
                 continue;
+            }
             // A round saved here whose save got no answer comes back as the service's copy: one
             // round, one record.
-            if (!r.remoteID && std::any_of(traces.begin(), traces.end(), [&](const SessionTrace& t) {
-                    return t.isRoundOf(r, queue);
-                }))
-                continue;
+            if (!r.remoteID) {
+                const auto trace = std::find_if(
+                    traces.begin(), traces.end(), [&](const SessionTrace& t) { return t.isRoundOf(r, queue); });
+                if (trace != traces.end()) {
+                    keepLocal(std::size_t(trace - traces.begin()), r);
+                    continue;
+                }
+            }
             records.push_back(r);
         }
         records.insert(records.end(), pulled.begin(), pulled.end());

@@ -8,11 +8,13 @@
 #include "kit/Heap.h"
 #include "kit/Json.h"
 #include "kit/Text.h"
+#include "kit/Uuid.h"
 #include "notes/CloudNotePayload.h"
 #include "notes/LibraryRegister.h"
 #include "notes/NoteNormalization.h"
 #include "workspace/Workspace.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -40,19 +42,6 @@ bool hasContent(const NotePage& page)
 bool ownedByOther(const std::optional<QString>& ownerId, const std::optional<QString>& userID)
 {
     return ownerId && !text::trimmed(*ownerId).isEmpty() && *ownerId != userID.value_or(QString());
-}
-
-// Recording file names never travel to the service; pages that come back keep them by page id.
-void carryRecordings(std::vector<NotePage>& pages, const std::vector<NotePage>& local)
-{
-    for (NotePage& page : pages) {
-        if (page.recordingFileName)
-            continue;
-        const auto same
-            = std::find_if(local.begin(), local.end(), [&](const NotePage& p) { return p.id == page.id; });
-        if (same != local.end() && same->recordingFileName && isPlainFileName(*same->recordingFileName))
-            page.recordingFileName = same->recordingFileName;
-    }
 }
 
 QString flashcardKey(const Flashcard& card)
@@ -103,7 +92,7 @@ std::optional<QJsonObject> readPageEntry(
         envelope.insert(key, doc.toJsonValue(k + 1));
     }
     const std::optional<QString> id = cloudNotebookID(envelope);
-    const bool pages = !id || wantsPages(*id);
+    const bool pages = !id || wantsPages(*id, envelope);
     if (!pages)
         envelope.remove("pages"_L1);
     if (document == 0)
@@ -162,6 +151,24 @@ bool forEachPageEntry(const QByteArray& page, const WantsPages& wantsPages, Visi
     return true;
 }
 
+// Whether a notes page says that more pages follow ("hasMore": true near its start or its end,
+// where services write it); the page is not parsed for this.
+bool saysMoreFollow(const QByteArray& page)
+{
+    const auto says = [](QByteArrayView part) {
+        const qsizetype key = part.indexOf("\"hasMore\"");
+        if (key < 0)
+            return false;
+        QByteArrayView rest = part.sliced(key + 9);
+        while (!rest.isEmpty() && (rest.front() == ' ' || rest.front() == ':' || rest.front() == '\n'))
+            rest = rest.sliced(1);
+        return rest.startsWith("true");
+    };
+    constexpr qsizetype edge = 256;
+    return says(QByteArrayView(page).first(std::min(edge, page.size())))
+        || says(QByteArrayView(page).last(std::min(edge, page.size())));
+}
+
 } // namespace
 
 NotebookSync::NotebookSync(CloudAPI& api, Workspace& workspace, Clock& clock, LibrarySync& library, SessionLink link)
@@ -206,6 +213,13 @@ QCoro::Task<void> NotebookSync::uploadNotebook(Notebook notebook, std::stop_toke
         if (alive.expired())
             co_return;
         next = std::exchange(m_inFlight[key], std::nullopt);
+        // A copy that waited was edited on top of what went out before the conflict's merge: it
+        // takes the merge too, or sending it would drop the other device's pages again.
+        if (const auto merge = m_merges.constFind(key); merge != m_merges.constEnd()) {
+            if (next)
+                next->pages = mergeNotebookPages(next->pages, merge->merged, &merge->sent);
+            m_merges.erase(merge);
+        }
     }
     m_inFlight.remove(key);
 }
@@ -247,46 +261,144 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
         co_return;
     if (saved) {
         applySavedNoteMetadata(*saved, localID);
+        if (const std::optional<qint64> revision = revisionOf(QJsonValue(QJsonObject { { "note"_L1,
+                reply::object(saved->toObject(), "note").value_or(saved->toObject()) } })))
+            rememberBase(payload.value("noteId"_L1).toString(localID),
+                fingerprintServicePages(
+                    payload.value("document"_L1).toObject().value("pages"_L1).toArray(), *revision));
         m_unsaved.remove(localID);
         m_link.reportError(std::nullopt);
         co_return;
     }
-    const auto fail = [&](const QString& message) {
+    const CloudFailure* failure = saved.failure();
+    // Refused for good: a read-only share, or a shared notebook that is gone or no longer shared.
+    if (failure && shared && (failure->status == 403 || failure->status == 404)) {
+        m_unsaved.remove(localID);
+        co_await keepRefusedEdit(std::move(copy), failure->message, stop);
+        co_return;
+    }
+    if (!failure || failure->status != 409) {
+        const QString message = failure ? failure->message : unreachableMessage();
         m_link.reportError(message);
         m_workspace.setLastReceipt(message);
-    };
-    const CloudFailure* failure = saved.failure();
-    if (!failure || failure->status != 409) {
-        fail(failure ? failure->message : unreachableMessage());
         co_return;
     }
+    std::optional<ConflictMerge> merged = co_await mergeAfterConflict(std::move(copy), failure->message, shared, stop);
+    if (!ticket.valid() || !merged)
+        co_return;
+    m_merges.insert(localID, std::move(*merged));
+}
 
-    // Another device saved first: read the current revision and send once more on top of it.
-    // A shared notebook is read and saved again through the owner's copy, never the user's own.
-    const QString conflictMessage = failure->message;
+QCoro::Task<std::optional<NotebookSync::ConflictMerge>> NotebookSync::mergeAfterConflict(
+    Notebook copy, QString conflictMessage, bool shared, std::stop_token stop)
+{
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const auto fail = [&] {
+        m_link.reportError(conflictMessage);
+        m_workspace.setLastReceipt(conflictMessage);
+    };
+    // Another device saved first. Its copy is read whole and merged with this one page by page,
+    // and the merge is saved on top of it: neither device's writing is dropped. A shared notebook
+    // is read and saved again through the owner's copy, never the user's own.
+    const QString localID = copy.id;
+    const QJsonObject payload = buildCloudNotePayload(copy, m_workspace.data().flashcards, m_clock);
     const QString noteId = payload.value("noteId"_L1).toString(localID);
     const QString readPath = shared
-        ? u"/api/notes/shared?owner="_s + encoded(*copy.ownerId) + u"&id="_s + encoded(noteId) + u"&meta=1"_s
-        : u"/api/notes?id="_s + encoded(noteId) + u"&meta=1"_s;
+        ? u"/api/notes/shared?owner="_s + encoded(*copy.ownerId) + u"&id="_s + encoded(noteId)
+        : u"/api/notes?id="_s + encoded(noteId);
     const CloudResult<QJsonValue> current = co_await m_api.json(readPath, "GET", {}, stop);
     if (!ticket.valid())
-        co_return;
+        co_return std::nullopt;
     const std::optional<qint64> revision = revisionOf(current);
-    if (!revision) {
-        fail(conflictMessage);
-        co_return;
+    std::optional<QJsonObject> note = current && current->isObject()
+        ? reply::object(current->toObject(), "note")
+        : std::nullopt;
+    if (note && !note->contains("noteId"_L1))
+        note->insert("noteId"_L1, noteId);
+    const std::optional<Notebook> theirs = note ? parseCloudNotebook(*note, m_clock) : std::nullopt;
+    if (!revision || !theirs) {
+        fail();
+        co_return std::nullopt;
     }
+    const NotebookFingerprint sent = fingerprintNotebook(copy.pages, copy.revision);
+    const auto base = m_bases.constFind(noteId);
+    const bool baseHolds = base != m_bases.constEnd() && base->revision == copy.revision;
+    std::vector<NotePage> merged = mergeNotebookPages(copy.pages, theirs->pages, baseHolds ? &*base : nullptr);
+    copy.pages = merged;
     copy.revision = *revision;
-    const CloudResult<QJsonValue> retried = co_await m_api.json(savePath, "PUT", payloadFor(copy, *revision), stop);
+    QJsonObject retry = buildCloudNotePayload(copy, m_workspace.data().flashcards, m_clock);
+    retry.insert(u"baseRevision"_s, *revision);
+    if (shared)
+        retry.insert(u"ownerId"_s, *copy.ownerId);
+    const QString savePath = shared ? u"/api/notes/shared"_s : u"/api/notes"_s;
+    const CloudResult<QJsonValue> retried = co_await m_api.json(savePath, "PUT", retry, stop);
     if (!ticket.valid())
-        co_return;
+        co_return std::nullopt;
     if (!retried) {
-        fail(conflictMessage);
-        co_return;
+        fail();
+        co_return std::nullopt;
+    }
+    // The merge replaces this device's pages, except where they were edited again meanwhile.
+    const auto stored = std::find_if(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(),
+        [&](const Notebook& n) { return n.id == localID; });
+    if (stored != m_workspace.data().notebooks.end()) {
+        std::vector<NotePage> pages = mergeNotebookPages(stored->pages, merged, &sent);
+        if (pages != stored->pages) {
+            const std::size_t index = std::size_t(stored - m_workspace.data().notebooks.begin());
+            m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks[index].pages = std::move(pages); });
+        }
     }
     applySavedNoteMetadata(*retried, localID);
+    if (const std::optional<qint64> saved = revisionOf(QJsonValue(QJsonObject { { "note"_L1,
+            reply::object(retried->toObject(), "note").value_or(retried->toObject()) } })))
+        rememberBase(noteId,
+            fingerprintServicePages(retry.value("document"_L1).toObject().value("pages"_L1).toArray(), *saved));
     m_unsaved.remove(localID);
     m_link.reportError(std::nullopt);
+    co_return ConflictMerge { sent, std::move(merged) };
+}
+
+QCoro::Task<void> NotebookSync::keepRefusedEdit(Notebook copy, QString message, std::stop_token stop)
+{
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const QString sharedID = copy.id;
+    const QString owner = copy.ownerId.value_or(QString());
+    // The edit goes on as the user's own notebook, so nothing typed is lost.
+    Notebook own = copy;
+    own.id = newUuidText();
+    own.title = QCoreApplication::translate("NotebookSync", "%1 (my copy)").arg(copy.title);
+    own.ownerId.reset();
+    own.revision = 0;
+    own.isCloudSynced = false;
+    own.folderID.reset();
+    own.updatedAt = m_clock.now();
+    m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), own); });
+    const QString shown = message + u" "_s
+        + QCoreApplication::translate("NotebookSync", "Your changes were kept in “%1”.").arg(own.title);
+    m_link.reportError(shown);
+    m_workspace.setLastReceipt(shown);
+    m_workspace.persist();
+    // The shared notebook shows the owner's copy again; one that is gone from the service goes here too.
+    const std::optional<Notebook> restored = co_await loadSharedNotebook(owner, sharedID, stop);
+    if (!ticket.valid())
+        co_return;
+    if (!restored) {
+        m_workspace.editData([&](WorkspaceSnapshot& data) {
+            std::erase_if(data.notebooks, [&](const Notebook& n) { return n.id == sharedID && n.ownerId; });
+        });
+        m_workspace.persist();
+    }
+    co_await uploadNotebook(own, stop);
+    if (!ticket.valid())
+        co_return;
+    // The upload's success clears the session's error; the refusal stays what the user reads.
+    m_link.reportError(shown);
+    m_workspace.setLastReceipt(shown);
+}
+
+void NotebookSync::rememberBase(const QString& id, NotebookFingerprint fingerprint)
+{
+    m_bases.insert(id, std::move(fingerprint));
 }
 
 void NotebookSync::applySavedNoteMetadata(const QJsonValue& reply, const QString& localNotebookID)
@@ -499,8 +611,24 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     }
     m_listTag.clear(); // until this reply is merged
     const QByteArray listTag = std::move(tagged->etag);
-    QByteArray page = std::move(*tagged->body);
+    std::vector<QByteArray> pages;
+    pages.push_back(std::move(*tagged->body));
     tagged = CloudAPI::TaggedBytes {};
+    // Accounts with more notebooks than one page holds: the following pages, read before the
+    // merge so that it runs on the workspace as it is then, without a wait in the middle. A service
+    // that ignores the page number sends the same page again, which ends the reading.
+    constexpr int mostPages = 200;
+    while (int(pages.size()) < mostPages && saysMoreFollow(pages.back())) {
+        CloudResult<CloudAPI::TaggedBytes> next = co_await m_api.bytesIfChanged(
+            u"/api/notes?page="_s + QString::number(pages.size() + 1), QByteArray(), stop);
+        if (!ticket.valid())
+            co_return;
+        if (!next || !next->body)
+            co_return; // a list read in part would look like notebooks deleted elsewhere
+        if (*next->body == pages.back())
+            break;
+        pages.push_back(std::move(*next->body));
+    }
 
     QHash<QString, const Notebook*> localByID;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
@@ -513,13 +641,30 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     const auto keepsLocalPages = [](const Notebook& local) {
         return local.pages.size() > 1 || std::any_of(local.pages.begin(), local.pages.end(), hasContent);
     };
-    const auto wantsPages = [&](const QString& id) {
+    // A newer copy of a notebook with no edit on its way here is taken: another device changed it.
+    const auto takesNewer = [&](const Notebook& local, qint64 serviceRevision) {
+        // A local copy at revision 0 was never stored by the service: it is this device's own edit.
+        return local.revision > 0 && serviceRevision > local.revision && !m_inFlight.contains(local.id) && !hasUnsavedUpload(local.id);
+    };
+    const auto wantsPages = [&](const QString& id, const QJsonObject& envelope) {
         if (trashed.contains(id))
             return false;
         const Notebook* local = localByID.value(id, nullptr);
-        return !local || !keepsLocalPages(*local);
+        if (!local || !keepsLocalPages(*local))
+            return true;
+        const std::optional<double> revision = reply::number(envelope, "revision");
+        return revision && std::isfinite(*revision) && takesNewer(*local, qint64(std::clamp(*revision, -9.0e18, 9.0e18)));
     };
-    const bool read = forEachPageEntry(page, wantsPages, [&](const QJsonObject& entry) {
+    // What the service holds of each notebook taken from it, for a later conflict's merge.
+    const auto rememberBaseOf = [&](const QJsonObject& entry, const Notebook& taken) {
+        const QJsonValue document = entry.value("document"_L1);
+        QJsonValue pages = document.isObject() ? document.toObject().value("pages"_L1) : QJsonValue();
+        if (!pages.isArray() || pages.toArray().isEmpty())
+            pages = entry.value("pages"_L1);
+        if (pages.isArray() && !pages.toArray().isEmpty())
+            rememberBase(taken.id, fingerprintServicePages(pages.toArray(), taken.revision));
+    };
+    const auto visit = [&](const QJsonObject& entry) {
         std::optional<Notebook> parsed = parseCloudNotebook(entry, m_clock);
         if (!parsed || trashed.contains(parsed->id))
             return;
@@ -530,22 +675,28 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         else if (local && local->folderID)
             p.folderID = local->folderID;
         if (local) {
-            if (keepsLocalPages(*local)) {
+            if (keepsLocalPages(*local) && !takesNewer(*local, p.revision)) {
                 p.pages = local->pages;
                 // The local pages were written on top of the local revision; saving them under the
                 // service's newer one would hide that they never saw its changes.
                 p.revision = local->revision;
             } else {
-                carryRecordings(p.pages, local->pages);
+                keepLocalOnlyPageFields(p.pages, local->pages);
+                rememberBaseOf(entry, p);
             }
+        } else {
+            rememberBaseOf(entry, p);
         }
+        if (mergedIDs.contains(p.id))
+            return; // listed again on a later page after a save moved the list on
         mergedIDs.insert(p.id);
         merged.push_back(std::move(p));
-    });
-    if (!read)
-        co_return;
-
-    page = QByteArray(); // the wire copy goes as soon as the parsed one is complete
+    };
+    for (QByteArray& page : pages) {
+        if (!forEachPageEntry(page, wantsPages, visit))
+            co_return;
+        page = QByteArray(); // the wire copy goes as soon as the parsed one is complete
+    }
     std::vector<Notebook> notebooks;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (!mergedIDs.contains(notebook.id) && !trashed.contains(notebook.id))
@@ -593,6 +744,15 @@ QCoro::Task<void> NotebookSync::uploadNeverSent(SessionTicket ticket, std::stop_
         if (!m_listIDs.contains(notebook.id) && !notebook.isCloudSynced && !notebook.ownerId)
             firstUploads << notebook.id;
     }
+    // Edits whose upload failed go again too, so they reach the service and the other devices
+    // without the notebook being opened here first.
+    QStringList retries;
+    if (m_unsavedGeneration == m_link.currentGeneration()) {
+        for (const Notebook& notebook : m_workspace.data().notebooks) {
+            if (m_unsaved.contains(notebook.id) && !firstUploads.contains(notebook.id))
+                retries << notebook.id;
+        }
+    }
     for (const QString& id : std::as_const(firstUploads)) {
         // The workspace's copy as it is when its turn comes: one edited while earlier uploads were
         // on their way has its newer copy sent already, and an older one must not follow it.
@@ -601,6 +761,17 @@ QCoro::Task<void> NotebookSync::uploadNeverSent(SessionTicket ticket, std::stop_
         const std::vector<Notebook>& now = m_workspace.data().notebooks;
         const auto it = std::find_if(now.begin(), now.end(), [&](const Notebook& n) { return n.id == id; });
         if (it == now.end() || it->isCloudSynced || it->ownerId)
+            continue;
+        co_await uploadNotebook(*it, stop);
+        if (!ticket.valid())
+            co_return;
+    }
+    for (const QString& id : std::as_const(retries)) {
+        if (m_inFlight.contains(id) || !m_unsaved.contains(id))
+            continue;
+        const std::vector<Notebook>& now = m_workspace.data().notebooks;
+        const auto it = std::find_if(now.begin(), now.end(), [&](const Notebook& n) { return n.id == id; });
+        if (it == now.end())
             continue;
         co_await uploadNotebook(*it, stop);
         if (!ticket.valid())
@@ -638,7 +809,7 @@ void NotebookSync::storeOpened(Notebook notebook, const QString& localID)
             return;
         }
         notebook.folderID = it->folderID;
-        carryRecordings(notebook.pages, it->pages);
+        keepLocalOnlyPageFields(notebook.pages, it->pages);
         *it = std::move(notebook);
     });
 }
@@ -685,6 +856,7 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
     const std::vector<Flashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);
+    rememberBase(parsed->id, fingerprintNotebook(parsed->pages, parsed->revision));
     storeOpened(std::move(*parsed), id);
     m_workspace.persist();
 }
@@ -747,6 +919,7 @@ QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);
     const QString storedID = parsed->id;
+    rememberBase(storedID, fingerprintNotebook(parsed->pages, parsed->revision));
     storeOpened(*parsed, storedID);
     m_workspace.persist();
     co_return stored(storedID);

@@ -2,6 +2,7 @@
 
 #include "account/SessionLink.h"
 #include "notes/Notebook.h"
+#include "notes/NotebookMerge.h"
 #include "tasks/Flashcard.h"
 
 #include <QCoroTask>
@@ -23,7 +24,8 @@ class LibrarySync;
 class Workspace;
 
 // Notebooks between the workspace and the account service: whole-notebook uploads with their
-// base revision (one revision read and one retry after a conflict), the service's trash, the
+// base revision (after a conflict, one read of the service's copy, a page-by-page merge of both and
+// one retry of the merge), the service's trash, the
 // pull that merges the service's list and register into the workspace, and opening one notebook.
 //
 // At most one upload per notebook is on its way: a request for a notebook that is already being
@@ -56,7 +58,22 @@ public:
     }
 
 private:
+    // The pages a conflict merged, and what was sent before it: a copy waiting behind the upload
+    // was edited on top of what was sent and is merged the same way before it goes.
+    struct ConflictMerge {
+        NotebookFingerprint sent;
+        std::vector<NotePage> merged;
+    };
     QCoro::Task<void> sendOnce(Notebook notebook, std::stop_token stop);
+    // A conflict on this upload: the service's copy is read and merged with this one, and the
+    // merge is saved on top of it. Returns the merge once saved.
+    QCoro::Task<std::optional<ConflictMerge>> mergeAfterConflict(
+        Notebook copy, QString conflictMessage, bool shared, std::stop_token stop);
+    // A write the service refuses for good (a read-only share, a notebook no longer there): the
+    // edit becomes the user's own notebook and the shared one goes back to the service's copy.
+    QCoro::Task<void> keepRefusedEdit(Notebook copy, QString message, std::stop_token stop);
+    // Remembers what the service holds of a notebook at a revision, for a later conflict's merge.
+    void rememberBase(const QString& id, NotebookFingerprint fingerprint);
     void applySavedNoteMetadata(const QJsonValue& reply, const QString& localNotebookID);
     // The local notebook with this id when it holds an edit the service's copy lacks.
     std::optional<Notebook> unsentEdit(const QString& id, const Notebook& service) const;
@@ -86,6 +103,10 @@ private:
     QByteArray m_listTag;
     QSet<QString> m_listIDs;
     quint64 m_listGeneration = 0;
+    // What this device last saw of each notebook at the service (uploaded or taken), by id: a
+    // conflict's merge tells from it which side changed a page. Kept for this run only.
+    QHash<QString, NotebookFingerprint> m_bases;
+    QHash<QString, ConflictMerge> m_merges;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

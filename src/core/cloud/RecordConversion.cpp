@@ -103,8 +103,10 @@ CloudResult<FocusRecord> parseCloudRecord(const QJsonObject& object)
     record.remoteID = *id;
     record.endedAt = *endedAt;
     record.seconds = *minutes * 60;
-    record.task = reply::text(object, "note").value_or(QString());
+    // Labelled as the device that saved it labels it: the note when there is one, else the task.
+    record.task = reply::nonEmptyText(object, "note").value_or(reply::text(object, "taskTitle").value_or(QString()));
     record.taskID = reply::nonEmptyText(object, "taskId");
+    record.subject = reply::nonEmptyText(object, "subject");
     record.abandoned = reply::flag(object, "abandoned").value_or(false);
     return record;
 }

@@ -176,6 +176,13 @@ QJsonObject writePage(const NotePage& page, qint64 n, IdentifierScope& pages, co
     object.insert("id"_L1, id);
     object.insert("template"_L1, serverNoteTemplate(page.templateName));
     object.insert("text"_L1, text::prefixCharacters(page.typedText.value_or(QString()), 100'000));
+    // The page's name and paper ride along so another device shows them; readers that do not know
+    // these keys pass over them, and a page without them reads as before.
+    const QString title = text::trimmed(page.title.value_or(QString()));
+    if (!title.isEmpty())
+        object.insert("name"_L1, text::prefixCharacters(title, 120));
+    if (!page.paper.isEmpty() && page.paper != "cream"_L1)
+        object.insert("background"_L1, text::prefixCharacters(page.paper, 40));
 
     IdentifierScope strokeIds;
     QJsonArray strokes;

@@ -185,7 +185,9 @@ std::vector<SubjectMinutes> focusMinutesBySubject(
             continue;
         QString subject;
         const auto it = projectByTitle.constFind(record.task.toLower());
-        if (it != projectByTitle.cend())
+        if (record.subject && !text::trimmed(*record.subject).isEmpty())
+            subject = text::trimmed(*record.subject);
+        else if (it != projectByTitle.cend())
             subject = *it;
         else
             subject = record.task.isEmpty() ? QStringLiteral("General") : QStringLiteral("Focus");

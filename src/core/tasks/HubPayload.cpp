@@ -109,13 +109,18 @@ QJsonObject encodeHubPayload(const std::vector<Habit>& habits, const std::vector
         if (subject.isEmpty() || text::characterCount(exam.dateKey) != dateKeyCharacters)
             continue;
         const qint64 stamp = sentStamp(exam.updatedAtMs, nowMs);
-        sentExams.append(QJsonObject {
+        QJsonObject sent {
             { QStringLiteral("subject"), text::prefixCharacters(subject, maxSentTitleCharacters) },
             { QStringLiteral("date"), exam.dateKey },
             { QStringLiteral("goalHours"), Exam::clampedGoalHours(exam.goalHours) },
             { QStringLiteral("since"), stamp },
             { QStringLiteral("updatedAt"), stamp },
-        });
+        };
+        // The title rides beside the subject so other devices show "Biology final", not "Biology";
+        // a service that does not keep it sends none back and the title held here stays.
+        if (const QString title = text::trimmed(exam.title); !title.isEmpty())
+            sent.insert(QStringLiteral("title"), text::prefixCharacters(title, maxSentTitleCharacters));
+        sentExams.append(sent);
     }
     return QJsonObject { { QStringLiteral("habits"), sentHabits }, { QStringLiteral("exams"), sentExams } };
 }
@@ -175,7 +180,9 @@ HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<Exam>& 
         if (examIds.contains(exam.id))
             continue;
         examIds.insert(exam.id);
-        exam.title = matched ? matched->title : subject;
+        const QJsonValue titleValue = object.value(QLatin1StringView("title"));
+        const QString sentTitle = titleValue.isString() ? text::trimmed(titleValue.toString()) : QString();
+        exam.title = !sentTitle.isEmpty() ? sentTitle : matched ? matched->title : subject;
         exam.subject = subject;
         exam.dateKey = date.toString();
         const QJsonValue goal = object.value(QLatin1StringView("goalHours"));

@@ -16,6 +16,7 @@ struct CompletedRoundDraft {
     std::optional<QString> taskID; // the service id of the task, when it has one
     QString taskTitle;
     QString note; // typed by the user before saving; empty at creation
+    std::optional<QString> subject; // the task's subject, when the round had a task
 
     bool operator==(const CompletedRoundDraft&) const = default;
 };

@@ -18,6 +18,8 @@ struct FocusRecord {
     std::optional<QString> remoteID;
     std::optional<QString> taskID;
     bool abandoned = false;
+    // The subject of the round's task when it was saved; the label alone may be a note.
+    std::optional<QString> subject;
 
     bool operator==(const FocusRecord&) const = default;
 
@@ -31,6 +33,7 @@ struct FocusRecord {
         io("remoteID", s.remoteID);
         io("taskID", s.taskID);
         io("abandoned", s.abandoned);
+        io("subject", s.subject);
     }
 };
 

@@ -44,6 +44,8 @@ struct PendingWrite {
     std::optional<Instant> sessionStartedAt;
     std::optional<Instant> sessionEndedAt;
     std::optional<QString> sessionNote;
+    std::optional<QString> sessionTaskTitle;
+    std::optional<QString> sessionSubject;
 
     bool operator==(const PendingWrite&) const = default;
 
@@ -69,6 +71,8 @@ struct PendingWrite {
         io("sessionStartedAt", s.sessionStartedAt);
         io("sessionEndedAt", s.sessionEndedAt);
         io("sessionNote", s.sessionNote);
+        io("sessionTaskTitle", s.sessionTaskTitle);
+        io("sessionSubject", s.sessionSubject);
     }
 };
 

@@ -153,6 +153,8 @@ void Workspace::finishCurrentRound(Instant now)
     draft.durationSeconds = credited;
     draft.taskID = task ? task->remoteID : std::nullopt;
     draft.taskTitle = title;
+    if (task && !text::trimmed(task->project).isEmpty())
+        draft.subject = text::trimmed(task->project);
     setCompletedDraft(draft);
     m_completedDraftOrigin = origin;
     setCompletedRoundsToday(m_completedRoundsToday + 1);
@@ -178,6 +180,7 @@ void Workspace::saveCompletedDraft(bool startBreak)
     record.task = draft.note.isEmpty() ? draft.taskTitle : draft.note;
     record.taskID = draft.taskID;
     record.abandoned = false;
+    record.subject = draft.subject;
 
     editData([&](WorkspaceSnapshot& d) {
         d.records.insert(d.records.begin(), record);
@@ -191,6 +194,9 @@ void Workspace::saveCompletedDraft(bool startBreak)
             w.sessionEndedAt = draft.endedAt;
             if (!draft.note.isEmpty())
                 w.sessionNote = text::prefixCharacters(draft.note, 500);
+            if (draft.taskID || draft.subject)
+                w.sessionTaskTitle = text::prefixCharacters(draft.taskTitle, 400);
+            w.sessionSubject = draft.subject;
             d.pending.push_back(w);
         }
     });

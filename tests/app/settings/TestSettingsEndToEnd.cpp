@@ -2,6 +2,7 @@
 // two-step sign-in from set-up to sign-in with a code and with a backup code, new codes and
 // switching it off; the name save; the data export; account deletion; storage and status.
 #include "FakeClock.h"
+#include "FileSizeLimit.h"
 #include "LocalService.h"
 #include "RunTask.h"
 #include "ServiceContext.h"
@@ -10,12 +11,14 @@
 #include "SettingsState.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
+#include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "ui/KavoriButton.h"
 #include "workspace/Workspace.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
@@ -339,6 +342,61 @@ private Q_SLOTS:
         s.exportAccountJSON(f.dir.filePath(QStringLiteral("missing/folder/x.json")));
         QTRY_VERIFY(!s.isExportingJSON);
         QVERIFY(s.exportStatus->startsWith(QStringLiteral("Export failed: ")));
+    }
+
+    // The export holds every kind of record the row names, notebooks with their pages; a full disk
+    // keeps the earlier export whole and says so.
+    void exportHoldsEverythingAndSurvivesAFullDisk()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        Workspace& ws = *f.ws;
+        ws.addTask(QStringLiteral("Lab report #Biology"));
+        ws.start();
+        f.clock.advance(std::chrono::minutes(25));
+        ws.finishCurrentRound(f.clock.now());
+        ws.saveCompletedDraft(false);
+        ws.addHabit(QStringLiteral("Stretch"));
+        ws.addExam(QStringLiteral("Biology final"), QStringLiteral("Biology"), QStringLiteral("2031-06-01"));
+        QVERIFY(ws.createFolder(QStringLiteral("Science")));
+        const Notebook n = ws.createNotebook(QStringLiteral("Cell biology"), QStringLiteral("sage"), QStringLiteral("blank"));
+        ws.addTextBox(n.id, 0, QStringLiteral("Mitochondria"));
+        // A pass the changes started may be under way: the explicit one runs after it.
+        QTRY_VERIFY(!f.session->isSyncInFlight());
+        runVoid(f.session->syncAll());
+        QTRY_VERIFY(!f.session->isSyncInFlight());
+        QTRY_VERIFY(ws.data().pending.empty());
+        runVoid(f.session->notebooks().uploadNotebook(ws.data().notebooks.front()));
+        runVoid(f.session->pushLibraryChanges());
+
+        const QString path = f.dir.filePath(QStringLiteral("export.json"));
+        f.state->exportAccountJSON(path);
+        QTRY_VERIFY(!f.state->isExportingJSON);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray first = file.readAll();
+        file.close();
+        const QJsonObject exported = QJsonDocument::fromJson(first).object();
+        const auto listed = [&](const char* key) { return exported.value(QLatin1String(key)).toArray(); };
+        QCOMPARE(listed("tasks").size(), 1);
+        QCOMPARE(listed("focusSessions").size(), 1);
+        QCOMPARE(listed("habits").size(), 1);
+        QCOMPARE(listed("exams").first().toObject().value(QStringLiteral("title")).toString(), QStringLiteral("Biology final"));
+        QCOMPARE(listed("notebooks").size(), 1);
+        QVERIFY(QJsonDocument(listed("notebooks")).toJson().contains("Mitochondria"));
+        QVERIFY(QJsonDocument(exported.value(QStringLiteral("library")).toObject()).toJson().contains("Science"));
+
+        // A full disk: the write fails, the earlier export stays whole, and the panel says so.
+        {
+            FileSizeLimit full(16);
+            QVERIFY(full.isActive());
+            f.state->exportAccountJSON(path);
+            QTRY_VERIFY(!f.state->isExportingJSON);
+        }
+        QVERIFY(f.state->exportStatus && f.state->exportStatus->startsWith(QStringLiteral("Export failed: ")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), first);
     }
 
     void deletionRemovesTheAccountAndSignsOut()

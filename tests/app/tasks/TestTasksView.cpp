@@ -10,6 +10,7 @@
 #include "TaskRowDelegate.h"
 #include "TasksFixture.h"
 #include "TasksView.h"
+#include "cloud/CloudHelpers.h"
 #include "ui/TokenLabel.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -132,6 +133,29 @@ private Q_SLOTS:
         QVERIFY(!s.rows().contains(QStringLiteral("Lab report"))); // listed under Later only
         QVERIFY(s.view->inspectorShown());
         QCOMPARE(s.view->inspector()->titleField()->text(), QStringLiteral("Lab report"));
+    }
+
+    // A task's first sync gives it its service id and then the id derived from it: the row stays
+    // selected and first, and the inspector stays open on it with what is being typed.
+    void newTaskKeepsItsSelectionThroughItsFirstSync()
+    {
+        Screen s(threeTasks());
+        QTest::keyClicks(s.view->quickAddField(), QStringLiteral("Lab report"));
+        QTest::keyClick(s.view->quickAddField(), Qt::Key_Return);
+        QCOMPARE(s.rows().first(), QStringLiteral("Lab report"));
+        const QUuid localID = *s.view->selectedTaskID();
+        s.view->inspector()->titleField()->setText(QStringLiteral("Lab report, being typed"));
+
+        const QString remote = QStringLiteral("65a1b2c3d4e5f60718293a4b");
+        s.f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks.front().remoteID = remote; });
+        s.f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks.front().id = stableCloudUUID(remote); });
+
+        QCOMPARE(s.view->selectedTaskID(), std::optional<QUuid>(stableCloudUUID(remote)));
+        QVERIFY(*s.view->selectedTaskID() != localID);
+        QVERIFY(s.view->inspectorShown());
+        QCOMPARE(s.view->inspector()->titleField()->text(), QStringLiteral("Lab report, being typed"));
+        QCOMPARE(s.rows().first(), QStringLiteral("Lab report"));
+        QVERIFY(s.view->listModel()->data(s.view->listModel()->index(0), TaskListModel::selectedRole).toBool());
     }
 
     void keyboardSelection()

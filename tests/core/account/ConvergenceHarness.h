@@ -12,12 +12,16 @@
 #include "SessionHarness.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
+#include "account/NotebookSync.h"
 #include "cloud/CloudHelpers.h"
 #include "cloud/FileSessionVault.h"
 #include "cloud/RecordConversion.h"
+#include "notes/CloudNotePayload.h"
 #include "workspace/Workspace.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonArray>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -172,12 +176,12 @@ private:
 // What one device or the service holds, in a form that compares across them.
 struct Holdings {
     QStringList tasks; // "service id|title|completed|project", sorted
-    QStringList records; // service ids, sorted
+    QStringList records; // "service id|subject", sorted
     qint64 focusMinutes = 0;
-    QStringList notebooks; // "id|title", sorted
+    QStringList notebooks; // "id|title|pages as the service keeps them", sorted
     QStringList folders; // "id|name|parent", sorted
     QStringList habits; // names, sorted
-    QStringList exams; // "subject|date", sorted
+    QStringList exams; // "subject|title|date", sorted
     QString timer; // the shared timer's status
 
     bool operator==(const Holdings&) const = default;
@@ -349,17 +353,21 @@ public:
                            .arg(t.project);
         }
         for (const FocusRecord& r : d.records) {
-            h.records << r.remoteID.value_or(QStringLiteral("local"));
+            h.records << r.remoteID.value_or(QStringLiteral("local")) + u'|' + r.subject.value_or(QString());
             h.focusMinutes += r.seconds / 60;
         }
-        for (const Notebook& n : d.notebooks)
-            h.notebooks << n.id + u'|' + n.title;
+        for (const Notebook& n : d.notebooks) {
+            const QJsonValue pages = buildCloudNotePayload(n, {}).value(QStringLiteral("document")).toObject().value(QStringLiteral("pages"));
+            const QByteArray digest = QCryptographicHash::hash(
+                QJsonDocument(pages.toArray()).toJson(QJsonDocument::Compact), QCryptographicHash::Sha1);
+            h.notebooks << n.id + u'|' + n.title + u'|' + QString::fromLatin1(digest.toHex().left(12));
+        }
         for (const NoteFolder& f : d.folders)
             h.folders << f.id + u'|' + f.name + u'|' + f.parentID.value_or(QString());
         for (const Habit& habit : d.habits)
             h.habits << habit.title + u'|' + QString::number(habit.completedDays.size());
         for (const Exam& e : d.exams)
-            h.exams << e.subject + u'|' + e.dateKey; // the service keeps no separate title
+            h.exams << e.subject + u'|' + e.title + u'|' + e.dateKey;
         h.tasks.sort();
         h.records.sort();
         h.notebooks.sort();
@@ -448,6 +456,7 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
     int nextTask = 0;
     int nextOther = 0;
     QSet<int> deleted;
+    QSet<QString> texts; // every text written on a page
     const auto number = [](const QString& title) { return title.section(u' ', 0, 0).mid(1).toInt(); };
 
     for (int op = 0; op < operations; ++op) {
@@ -487,6 +496,21 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
             d.ws->createFolder(QStringLiteral("F%1").arg(nextOther++));
         } else if (roll < 93) {
             d.ws->createNotebook(QStringLiteral("N%1").arg(nextOther++), QStringLiteral("sage"), QStringLiteral("blank"));
+        } else if (roll < 96 && !d.ws->data().notebooks.empty()) {
+            // Writing on a page, sent as the page view sends it: edits of one page on several
+            // devices meet as conflicts that must keep every text.
+            const std::vector<Notebook>& notebooks = d.ws->data().notebooks;
+            const QString id = notebooks[random.bounded(quint32(notebooks.size()))].id;
+            d.ws->addTextBox(id, 0, QStringLiteral("X%1").arg(nextOther));
+            texts.insert(QStringLiteral("X%1").arg(nextOther++));
+            for (const Notebook& n : d.ws->data().notebooks) {
+                if (n.id == id) {
+                    [](NotebookSync& sync, Notebook copy) -> QCoro::Task<void> {
+                        co_await sync.uploadNotebook(std::move(copy));
+                    }(d.session->notebooks(), n);
+                    break;
+                }
+            }
         } else {
             fleet.settle();
         }
@@ -521,6 +545,25 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
                                       .arg(expected);
                 break;
             }
+        }
+        if (figures.problem.isEmpty()) {
+            QSet<QString> kept;
+            for (const Notebook& n : ws.data().notebooks) {
+                for (const NotePage& p : n.pages) {
+                    for (const TextBox& b : p.textBoxes)
+                        kept.insert(b.text);
+                }
+            }
+            for (const Notebook& n : ws.data().trashedNotebooks) {
+                for (const NotePage& p : n.pages) {
+                    for (const TextBox& b : p.textBoxes)
+                        kept.insert(b.text);
+                }
+            }
+            if (!kept.contains(texts))
+                figures.problem = QStringLiteral("device %1 lost %2 page texts")
+                                      .arg(i)
+                                      .arg((texts - kept).size());
         }
         if (figures.problem.isEmpty() && int(ws.data().records.size()) != figures.rounds)
             figures.problem = QStringLiteral("device %1 holds %2 records for %3 rounds")

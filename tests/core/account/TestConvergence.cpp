@@ -4,6 +4,7 @@
 // notebooks, folders, habits, exams and timer, nothing lost and nothing doubled.
 #include "ConvergenceHarness.h"
 #include "WorkspaceProbe.h"
+#include "tasks/FocusStatistics.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -91,6 +92,11 @@ private Q_SLOTS:
             { "lost replies to creates", "3" },
             { "lost replies to updates", "3" },
             { "lost replies to deletes", "3" },
+            { "task added here stays first and selected", "2" },
+            { "round on a subject's task, with a note", "2" },
+            { "round on a subject's task, without a note", "2" },
+            { "exam titles arrive whole", "2" },
+            { "long history reaches a new device", "2" },
         };
         for (const auto& row : rows)
             QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QByteArray(row[1]).toInt();
@@ -268,6 +274,68 @@ private Q_SLOTS:
             b.ws->deleteTask(b.taskTitled(QStringLiteral("One"))->id);
             QVERIFY(fleet.settle());
             expectedTitles = { QStringLiteral("Two") };
+        } else if (scenario == QLatin1String("task added here stays first and selected")) {
+            a.ws->addTask(QStringLiteral("Older"));
+            QVERIFY(a.sync());
+            const std::optional<FocusTask> added = a.ws->addTask(QStringLiteral("Newest"));
+            a.ws->setActiveTaskID(added->id);
+            QVERIFY(a.sync());
+            QVERIFY(a.sync());
+            QCOMPARE(a.ws->data().tasks.front().title, QStringLiteral("Newest"));
+            QCOMPARE(a.ws->activeTaskID(), std::optional<QUuid>(a.ws->data().tasks.front().id));
+            QVERIFY(b.sync());
+            QCOMPARE(b.ws->data().tasks.front().title, QStringLiteral("Newest"));
+            expectedTitles = { QStringLiteral("Newest"), QStringLiteral("Older") };
+        } else if (scenario.startsWith(QLatin1String("round on a subject's task"))) {
+            const bool withNote = scenario.endsWith(QLatin1String("with a note"));
+            const std::optional<FocusTask> task = a.ws->addTask(QStringLiteral("Lab report #Biology"));
+            QCOMPARE(task->project, QStringLiteral("Biology"));
+            QVERIFY(a.sync());
+            a.ws->setActiveTaskID(a.taskTitled(QStringLiteral("Lab report"))->id);
+            a.ws->start();
+            fleet.clock.advance(25min);
+            a.ws->finishCurrentRound(fleet.clock.now());
+            if (withNote) {
+                CompletedRoundDraft draft = *a.ws->completedDraft();
+                draft.note = QStringLiteral("Wrote the method");
+                a.ws->setCompletedDraft(draft);
+            }
+            a.ws->saveCompletedDraft(false);
+            QVERIFY(a.sync());
+            QVERIFY(b.sync());
+            for (SyncDevice* d : { &a, &b }) {
+                const std::vector<SubjectMinutes> subjects = focusMinutesBySubject(d->ws->data(), 7, fleet.clock.now());
+                QCOMPARE(subjects.size(), size_t(1));
+                QCOMPARE(subjects.front().subject, QStringLiteral("Biology"));
+                QCOMPARE(d->ws->data().records.front().task,
+                    withNote ? QStringLiteral("Wrote the method") : QStringLiteral("Lab report"));
+            }
+            expectedRecords = 1;
+        } else if (scenario == QLatin1String("exam titles arrive whole")) {
+            a.ws->addExam(QStringLiteral("Biology final"), QStringLiteral("Biology"), QStringLiteral("2031-06-01"));
+            a.ws->addExam(QStringLiteral("Essay deadline"), QStringLiteral("English"), QStringLiteral("2031-06-03"));
+            a.ws->addExam(QStringLiteral("Mock test"), QStringLiteral("General"), QStringLiteral("2031-06-05"));
+            QVERIFY(fleet.settle());
+            QVERIFY(a.sync());
+            QVERIFY(b.sync());
+            QStringList seen;
+            for (const Exam& e : b.ws->data().exams)
+                seen << e.title;
+            seen.sort();
+            QCOMPARE(seen, QStringList({ QStringLiteral("Biology final"), QStringLiteral("Essay deadline"),
+                               QStringLiteral("Mock test") }));
+        } else if (scenario == QLatin1String("long history reaches a new device")) {
+            for (int i = 0; i < 60; ++i)
+                a.ws->createNotebook(QStringLiteral("N%1").arg(i), QStringLiteral("sage"), QStringLiteral("blank"));
+            for (int i = 0; i < 150; ++i)
+                finishRound(fleet, a, 1min);
+            QVERIFY(fleet.settle());
+            QVERIFY(a.sync());
+            QVERIFY(a.sync());
+            QVERIFY(b.sync());
+            QCOMPARE(b.ws->data().notebooks.size(), size_t(60));
+            QCOMPARE(b.ws->data().records.size(), size_t(150));
+            expectedRecords = 150;
         } else {
             QFAIL("unknown scenario");
         }

@@ -100,7 +100,7 @@ private Q_SLOTS:
             a.serviceCopy(QStringLiteral("nb-1")).value(QStringLiteral("title")).toString(), QStringLiteral("Physics"));
     }
 
-    // Another device saved first: one revision read, one retry on top of it.
+    // Another device saved first: one read of its copy, one retry of the merge on top of it.
     void conflictIsRetriedOnTheCurrentRevision()
     {
         const QString email = newAccount();
@@ -115,7 +115,7 @@ private Q_SLOTS:
         const auto& seen = b.net().seen;
         QCOMPARE(seen.size(), 3);
         QCOMPARE(seen[1].method, QByteArray("GET"));
-        QCOMPARE(seen[1].target, QStringLiteral("/api/notes?id=nb-c&meta=1"));
+        QCOMPARE(seen[1].target, QStringLiteral("/api/notes?id=nb-c"));
         QCOMPARE(seen[2].target, QStringLiteral("/api/notes"));
         QCOMPARE(seen[2].body.value(QStringLiteral("baseRevision")).toInteger(), 1);
         QCOMPARE(find(b.ws(), QStringLiteral("nb-c"))->revision, 2);
@@ -167,6 +167,112 @@ private Q_SLOTS:
             QStringLiteral("Guest’s edit"));
         // Nothing landed among the guest's own notebooks.
         QVERIFY(guest.serviceCopy(QStringLiteral("nb-s")).isEmpty());
+    }
+
+    // Both devices add a text box to the same page from the same copy: the second upload meets a
+    // conflict, merges, and both texts end up on the service and, after a pull, on both devices.
+    void concurrentPageEditsBothSurvive()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("nb-cell");
+        Notebook start = notebook(id, QStringLiteral("Cell biology"), 3);
+        start.pages[2].title = QStringLiteral("Page 3");
+        addNotebook(a.ws(), start);
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        test::await(b.notes->pullNotebooks());
+        QVERIFY(find(b.ws(), id));
+        QCOMPARE(find(b.ws(), id)->pages[2].title, std::optional<QString>(QStringLiteral("Page 3")));
+
+        b.ws().addTextBox(id, 2, QStringLiteral("Device 2 text"));
+        test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+        a.ws().addTextBox(id, 2, QStringLiteral("Device 1 text"));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        QCOMPARE(a.device->authError, std::nullopt);
+        test::await(b.notes->pullNotebooks());
+
+        const auto texts = [](const NotePage& page) {
+            QStringList t;
+            for (const TextBox& box : page.textBoxes)
+                t << box.text;
+            t.sort();
+            return t;
+        };
+        const QStringList both { QStringLiteral("Device 1 text"), QStringLiteral("Device 2 text") };
+        QCOMPARE(texts(find(a.ws(), id)->pages[2]), both);
+        QCOMPARE(texts(find(b.ws(), id)->pages[2]), both);
+        QCOMPARE(find(a.ws(), id)->revision, 3);
+        QCOMPARE(find(b.ws(), id)->revision, 3);
+        const QByteArray service = QJsonDocument(a.serviceCopy(id)).toJson();
+        QVERIFY(service.contains("Device 1 text") && service.contains("Device 2 text"));
+        // The page's name went along and came back.
+        QCOMPARE(find(b.ws(), id)->pages[2].title, std::optional<QString>(QStringLiteral("Page 3")));
+    }
+
+    // A guest with a read-only share edits: the service refuses, the user reads why, the edit is
+    // kept as the user's own notebook and the shared one shows the owner's copy again.
+    void refusedSharedWriteIsShownAndKept()
+    {
+        Peer owner = peer(newAccount());
+        Peer guest = peer(newAccount());
+        QVERIFY(owner.device && guest.device);
+        const QString id = QStringLiteral("nb-ro");
+        addNotebook(owner.ws(), withText(notebook(id, QStringLiteral("Lab notes")), QStringLiteral("owner's words")));
+        test::await(owner.notes->uploadNotebook(*find(owner.ws(), id)));
+        const CloudResult<QJsonValue> link = test::await(owner.device->api->json(QStringLiteral("/api/notes/share"),
+            "POST",
+            QJsonObject { { QStringLiteral("noteId"), id }, { QStringLiteral("action"), QStringLiteral("link") },
+                { QStringLiteral("role"), QStringLiteral("read") } }));
+        QVERIFY(link);
+        QVERIFY(test::await(guest.device->api->json(QStringLiteral("/api/notes/share"), "POST",
+            QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") },
+                { QStringLiteral("token"), link->toObject().value(QStringLiteral("token")) } })));
+        QVERIFY(test::await(guest.notes->loadSharedNotebook(*owner.device->user, id)));
+
+        guest.ws().addTextBox(id, 0, QStringLiteral("guest's words"));
+        test::await(guest.notes->uploadNotebook(*find(guest.ws(), id)));
+
+        const QString refusal = QStringLiteral("This notebook was shared with you to read only.");
+        QVERIFY(guest.device->authError && guest.device->authError->startsWith(refusal));
+        QVERIFY(guest.ws().lastReceipt() && guest.ws().lastReceipt()->startsWith(refusal));
+        QVERIFY(guest.ws().lastReceipt()->contains(QStringLiteral("Lab notes (my copy)")));
+        // The shared notebook shows the owner's copy; the edit lives on in the user's own notebook,
+        // which reached the user's own notebooks on the service.
+        QVERIFY(find(guest.ws(), id)->pages.front().textBoxes.empty());
+        const auto own = std::find_if(guest.ws().data().notebooks.begin(), guest.ws().data().notebooks.end(),
+            [](const Notebook& n) { return n.title == QStringLiteral("Lab notes (my copy)"); });
+        QVERIFY(own != guest.ws().data().notebooks.end());
+        QVERIFY(!own->ownerId);
+        QCOMPARE(own->pages.front().textBoxes.size(), std::size_t(1));
+        QVERIFY(own->isCloudSynced);
+        QVERIFY(QJsonDocument(guest.serviceCopy(own->id)).toJson().contains("guest's words"));
+        QVERIFY(!QJsonDocument(owner.serviceCopy(id)).toJson().contains("guest's words"));
+    }
+
+    // A notebook with content here that another device changed since is taken from the service
+    // when nothing of this device's is waiting to go; page names only this device has stay.
+    void pullTakesANewerCopyAndKeepsPageNames()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("nb-new");
+        addNotebook(a.ws(), withText(notebook(id, QStringLiteral("Week")), QStringLiteral("first")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        test::await(b.notes->pullNotebooks());
+        b.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().typedText = QStringLiteral("second"); });
+        test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+        // A name this device gave the page that the service's copy lacks.
+        a.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().title = QStringLiteral("This week snapshot"); });
+
+        test::await(a.notes->pullNotebooks());
+        const Notebook* pulled = find(a.ws(), id);
+        QCOMPARE(pulled->pages.front().typedText, std::optional<QString>(QStringLiteral("second")));
+        QCOMPARE(pulled->pages.front().title, std::optional<QString>(QStringLiteral("This week snapshot")));
+        QCOMPARE(pulled->revision, 2);
     }
 
     // Quick edits while an upload is on its way: the newest copy follows it, the ones between are

@@ -131,6 +131,18 @@ private Q_SLOTS:
         }
     }
 
+    // A service that ignores the page number answers page 2 with page 1 again: the pull sees the
+    // same page, stops there and merges the notebooks once.
+    void pageNumberIgnoredEndsTheReading()
+    {
+        const QByteArray a = listed(QStringLiteral("nb-a"), QStringLiteral("Algebra"));
+        Pull pull("{\"hasMore\":true,\"notes\":[" + a + "],\"page\":1}");
+        QVERIFY(pull.started);
+        test::await(pull.notes->pullNotebooks());
+        QCOMPARE(pull.server.seenFor(QStringLiteral("/api/notes")).size(), 2);
+        QCOMPARE(idsIn(pull.ws), QStringList { QStringLiteral("nb-a") });
+    }
+
     // A notebook held here with content keeps its own pages, however the entry carries the
     // service's; every other field still comes from the entry, and a notebook held empty or not
     // at all takes the entry's pages from wherever they stand.

@@ -547,6 +547,54 @@ private Q_SLOTS:
         QCOMPARE(records[1].task, QStringLiteral("old local"));
     }
 
+    // The focus history is read page by page until a page brings nothing new, a short page ends
+    // it, or a service that ignores the page number sends the first page again.
+    void sessionHistoryPages_data()
+    {
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<bool>("ignoresPage");
+        QTest::addColumn<int>("heldAlready");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("records");
+        QTest::newRow("two pages") << 150 << false << 0 << 2 << 150;
+        QTest::newRow("exactly one full page") << 100 << false << 0 << 2 << 100;
+        QTest::newRow("page number ignored") << 150 << true << 0 << 2 << 100;
+        QTest::newRow("first page already held") << 150 << false << 100 << 1 << 100;
+    }
+    void sessionHistoryPages()
+    {
+        QFETCH(int, sessions);
+        QFETCH(bool, ignoresPage);
+        QFETCH(int, heldAlready);
+        QFETCH(int, requests);
+        QFETCH(int, records);
+        SessionHarness h;
+        WorkspaceSnapshot initial;
+        // The newest rounds have the highest numbers and come first.
+        for (int n = sessions; n > sessions - heldAlready; --n)
+            initial.records.push_back(FocusRecord { QUuid::createUuid(), Instant { double(n) * 60 }, 60,
+                QStringLiteral("held"), objectId(n) });
+        QVERIFY(h.start(true, initial));
+        int asked = 0;
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (!s.target.startsWith(QLatin1String("/api/focus-sessions?")))
+                return jsonReply(200, {});
+            ++asked;
+            const QUrlQuery query(QUrl(QStringLiteral("https://x") + s.target));
+            const int page = ignoresPage ? 1 : std::max(1, query.queryItemValue(QStringLiteral("page")).toInt());
+            const int limit = query.queryItemValue(QStringLiteral("limit")).toInt();
+            QJsonArray list;
+            for (int n = sessions - (page - 1) * limit; n > std::max(0, sessions - page * limit); --n)
+                list.append(QJsonObject { { QStringLiteral("_id"), objectId(n) },
+                    { QStringLiteral("endedAt"), cloudDate(Instant::fromUnixSeconds(1.7e9 + n * 60.0)) },
+                    { QStringLiteral("durationMinutes"), 1 } });
+            return jsonReply(200, { { QStringLiteral("sessions"), list } });
+        };
+        run(h.session->syncAll());
+        QCOMPARE(asked, requests);
+        QCOMPARE(int(h.ws->data().records.size()), records);
+    }
+
     // --- triggers ------------------------------------------------------------------------------
 
     void burstOfChangesGivesOnePass()

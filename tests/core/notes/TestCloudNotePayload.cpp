@@ -818,9 +818,7 @@ private Q_SLOTS:
         QCOMPARE(back->coverLabel, nb.coverLabel);
         QCOMPARE(back->revision, 1); // the envelope carries no revision
         NotePage expected = p;
-        expected.title.reset(); // title, paper and recording do not travel
-        expected.paper = u"cream"_s;
-        expected.recordingFileName.reset();
+        expected.recordingFileName.reset(); // the recording stays on this computer
         expected.textBoxes[0].isItalic = true;
         QCOMPARE(back->pages, std::vector<NotePage>{expected});
         const std::vector<Flashcard> cardsBack = parseCloudFlashcards(body, u"nb1"_s, m_clock);

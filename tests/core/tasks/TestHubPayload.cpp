@@ -132,7 +132,9 @@ private Q_SLOTS:
         }
         QCOMPARE(exams.size(), 1);
         const QJsonObject sent = exams.first().toObject();
-        QCOMPARE(sent.keys(), QStringList({ "date", "goalHours", "since", "subject", "updatedAt" }));
+        // The exam's title travels beside its subject, so another device shows it whole.
+        QCOMPARE(sent.keys(), QStringList({ "date", "goalHours", "since", "subject", "title", "updatedAt" }));
+        QCOMPARE(sent.value("title").toString(), QStringLiteral("Midterm"));
         QCOMPARE(sent.value("subject").toString(), sentSubject);
         QCOMPARE(sent.value("date").toString(), dateKey);
         QCOMPARE(sent.value("goalHours").toInteger(), qint64(500));
@@ -279,6 +281,37 @@ private Q_SLOTS:
         QCOMPARE(r.exams[1].goalHours, qint64(20));
         QCOMPARE(r.exams[1].updatedAtMs, nowMs);
         QCOMPARE(r.exams[2].goalHours, qint64(1));
+    }
+
+    // A title the service sends is the exam's title; without one the title held here stays, and
+    // a new exam takes its subject.
+    void replyExamTitles_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("title sent") << QByteArray(R"({"subject":"Biology","date":"2025-06-01","title":"Biology final"})")
+                                    << false << "Biology final";
+        QTest::newRow("title sent over the one held")
+            << QByteArray(R"({"subject":"Biology","date":"2025-06-01","title":"Biology final"})") << true
+            << "Biology final";
+        QTest::newRow("blank title, one held") << QByteArray(R"({"subject":"Biology","date":"2025-06-01","title":" "})")
+                                               << true << "Bio midterm";
+        QTest::newRow("no title, none held") << QByteArray(R"({"subject":"Biology","date":"2025-06-01"})") << false
+                                             << "Biology";
+    }
+    void replyExamTitles()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, held);
+        QFETCH(QString, title);
+        const QJsonObject reply = parseObject((QByteArray(R"({"exams":[)") + entry + "]}").constData());
+        const std::vector<Exam> existing
+            = held ? std::vector<Exam> { exam("Bio midterm", "Biology") } : std::vector<Exam> {};
+        const HubResponse r = parseHubResponse(reply, existing, nowMs);
+        QCOMPARE(r.exams.size(), size_t(1));
+        QCOMPARE(r.exams[0].title, title);
+        QCOMPARE(r.exams[0].subject, QStringLiteral("Biology"));
     }
 
     void replyExamsWithOneIdentity_data()

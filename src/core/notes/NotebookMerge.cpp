@@ -1,0 +1,321 @@
+#include "NotebookMerge.h"
+
+#include "kit/Clock.h"
+#include "notes/CloudNotePayload.h"
+#include "notes/NoteNormalization.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+#include <algorithm>
+
+namespace kavori {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The element lists of a page as the service keeps them, with the prefix their digests go by.
+// Text boxes and tables share one identifier scope on the wire, so their prefixes differ.
+struct ElementKind {
+    QLatin1StringView key;
+    QLatin1StringView prefix;
+};
+constexpr ElementKind elementKinds[] = { { "strokes"_L1, "s/"_L1 }, { "texts"_L1, "t/"_L1 }, { "tables"_L1, "b/"_L1 } };
+
+QByteArray digest(const QJsonValue& value)
+{
+    const QByteArray text = value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
+                                             : QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+    return QCryptographicHash::hash(text, QCryptographicHash::Sha1);
+}
+
+// The page as the upload writes it.
+QJsonObject wirePage(const NotePage& page)
+{
+    Notebook holder;
+    holder.id = u"merge"_s;
+    holder.title = u"merge"_s;
+    holder.pages = { page };
+    return buildCloudNotePayload(holder, {}, Clock::system())
+        .value("document"_L1)
+        .toObject()
+        .value("pages"_L1)
+        .toArray()
+        .first()
+        .toObject();
+}
+
+PageFingerprint fingerprintWire(const QJsonObject& wire)
+{
+    PageFingerprint f;
+    f.page = digest(wire);
+    f.text = digest(wire.value("text"_L1));
+    for (const ElementKind& kind : elementKinds) {
+        for (const QJsonValue& element : wire.value(kind.key).toArray())
+            f.elements.insert(kind.prefix + element.toObject().value("id"_L1).toString(), digest(element));
+    }
+    return f;
+}
+
+// Which side's version of one thing (a page or an element) the merge keeps.
+enum class Keep { Local, Service, Both, Neither };
+
+// Both sides hold it: equal, or changed on one side only since the base, or on both.
+Keep whenBothHold(const QByteArray& local, const QByteArray& service, const QByteArray* base)
+{
+    if (local == service)
+        return Keep::Local;
+    if (base && *base == local)
+        return Keep::Service;
+    if (base && *base == service)
+        return Keep::Local;
+    return Keep::Both;
+}
+
+// One side holds it: the other deleted it (kept only when changed since) or never had it.
+bool keepOneSided(const QByteArray& held, const QByteArray* base)
+{
+    return !base || *base != held;
+}
+
+// The text of both: equal, one side's change, or both texts when both changed.
+QString mergedText(const QString& local, const QString& service, const QByteArray* base)
+{
+    const QByteArray l = digest(QJsonValue(local));
+    const QByteArray s = digest(QJsonValue(service));
+    switch (whenBothHold(l, s, base)) {
+    case Keep::Local:
+        return local;
+    case Keep::Service:
+        return service;
+    default:
+        break;
+    }
+    if (local.isEmpty() || service.startsWith(local))
+        return service;
+    if (service.isEmpty() || local.startsWith(service))
+        return local;
+    return local + "\n\n"_L1 + service;
+}
+
+QString derivedId(const QString& id, const QByteArray& serviceDigest)
+{
+    return id + "-"_L1 + QString::fromLatin1(serviceDigest.toHex().left(6));
+}
+
+// The elements of one kind from both pages, as the page merge describes.
+QJsonArray mergedElements(const QJsonArray& local, const QJsonArray& service, const ElementKind& kind,
+    const PageFingerprint* base)
+{
+    const auto baseOf = [&](const QString& id) -> const QByteArray* {
+        if (!base)
+            return nullptr;
+        const auto it = base->elements.constFind(kind.prefix + id);
+        return it == base->elements.constEnd() ? nullptr : &*it;
+    };
+    QHash<QString, QJsonObject> serviceById;
+    for (const QJsonValue& v : service)
+        serviceById.insert(v.toObject().value("id"_L1).toString(), v.toObject());
+    QSet<QString> localIds;
+    QJsonArray result;
+    QJsonArray copies;
+    for (const QJsonValue& v : local) {
+        const QJsonObject element = v.toObject();
+        const QString id = element.value("id"_L1).toString();
+        localIds.insert(id);
+        const QByteArray mine = digest(element);
+        const auto theirs = serviceById.constFind(id);
+        if (theirs == serviceById.constEnd()) {
+            if (keepOneSided(mine, baseOf(id)))
+                result.append(element);
+            continue;
+        }
+        const QByteArray other = digest(*theirs);
+        switch (whenBothHold(mine, other, baseOf(id))) {
+        case Keep::Service:
+            result.append(*theirs);
+            break;
+        case Keep::Both: {
+            result.append(element);
+            QJsonObject copy = *theirs;
+            copy.insert("id"_L1, derivedId(id, other));
+            if (kind.key == "texts"_L1)
+                copy.insert("y"_L1, std::min(copy.value("y"_L1).toDouble() + 0.04, 1.0));
+            copies.append(copy);
+            break;
+        }
+        default:
+            result.append(element);
+        }
+    }
+    for (const QJsonValue& v : service) {
+        const QJsonObject element = v.toObject();
+        const QString id = element.value("id"_L1).toString();
+        if (!localIds.contains(id) && keepOneSided(digest(element), baseOf(id)))
+            result.append(element);
+    }
+    for (const QJsonValue& copy : std::as_const(copies))
+        result.append(copy);
+    return result;
+}
+
+// Two versions of one page changed apart, element by element.
+NotePage mergedPage(const NotePage& localPage, const QJsonObject& local, const QJsonObject& service,
+    const PageFingerprint* base)
+{
+    QJsonObject page = local;
+    for (const ElementKind& kind : elementKinds) {
+        const QJsonArray elements
+            = mergedElements(local.value(kind.key).toArray(), service.value(kind.key).toArray(), kind, base);
+        if (elements.isEmpty() && !local.contains(kind.key))
+            continue;
+        page.insert(kind.key, elements);
+    }
+    page.insert("text"_L1,
+        mergedText(local.value("text"_L1).toString(), service.value("text"_L1).toString(), base ? &base->text : nullptr));
+    // What only the service's version has set is taken from it.
+    for (QLatin1StringView key : { "name"_L1, "background"_L1, "image"_L1, "live"_L1 }) {
+        if (!page.contains(key) && service.contains(key))
+            page.insert(key, service.value(key));
+    }
+    const QJsonObject holder { { "noteId"_L1, u"merge"_s },
+        { "document"_L1, QJsonObject { { "pages"_L1, QJsonArray { page } } } } };
+    std::optional<Notebook> read = parseCloudNotebook(holder, Clock::system());
+    NotePage merged = read && !read->pages.empty() ? read->pages.front() : localPage;
+    merged.id = localPage.id;
+    merged.recordingFileName = localPage.recordingFileName;
+    if (!merged.title)
+        merged.title = localPage.title;
+    // An image the service kept beside this device's own picture is the one shown here.
+    if (localPage.backgroundImageBase64)
+        merged.backgroundImageBase64 = localPage.backgroundImageBase64;
+    return merged;
+}
+
+} // namespace
+
+PageFingerprint fingerprintPage(const NotePage& page)
+{
+    return fingerprintWire(wirePage(page));
+}
+
+NotebookFingerprint fingerprintNotebook(const std::vector<NotePage>& pages, qint64 revision)
+{
+    NotebookFingerprint f;
+    f.revision = revision;
+    for (const NotePage& page : pages)
+        f.pages.insert(page.id, fingerprintPage(page));
+    return f;
+}
+
+NotebookFingerprint fingerprintServicePages(const QJsonArray& pages, qint64 revision)
+{
+    NotebookFingerprint f;
+    f.revision = revision;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QJsonObject page = pages.at(i).toObject();
+        QString id = page.value("id"_L1).toString();
+        if (id.isEmpty())
+            id = "page-"_L1 + QString::number(i + 1); // as the reader names a page without one
+        f.pages.insert(id, fingerprintWire(page));
+    }
+    return f;
+}
+
+std::vector<NotePage> mergeNotebookPages(
+    const std::vector<NotePage>& local, const std::vector<NotePage>& service, const NotebookFingerprint* base)
+{
+    const auto baseOf = [&](const QString& id) -> const PageFingerprint* {
+        if (!base)
+            return nullptr;
+        const auto it = base->pages.constFind(id);
+        return it == base->pages.constEnd() ? nullptr : &*it;
+    };
+    QHash<QString, std::size_t> serviceIndex;
+    for (std::size_t i = 0; i < service.size(); ++i)
+        serviceIndex.insert(service[i].id, i);
+
+    std::vector<NotePage> result;
+    QSet<QString> placed;
+    for (const NotePage& page : local) {
+        const PageFingerprint* was = baseOf(page.id);
+        const QJsonObject mine = wirePage(page);
+        const QByteArray mineDigest = digest(mine);
+        const auto at = serviceIndex.constFind(page.id);
+        placed.insert(page.id);
+        if (at == serviceIndex.constEnd()) {
+            if (keepOneSided(mineDigest, was ? &was->page : nullptr))
+                result.push_back(page);
+            continue;
+        }
+        const NotePage& theirs = service[*at];
+        const QJsonObject other = wirePage(theirs);
+        switch (whenBothHold(mineDigest, digest(other), was ? &was->page : nullptr)) {
+        case Keep::Service: {
+            NotePage taken = theirs;
+            std::vector<NotePage> one { taken };
+            keepLocalOnlyPageFields(one, { page });
+            result.push_back(std::move(one.front()));
+            break;
+        }
+        case Keep::Both:
+            result.push_back(mergedPage(page, mine, other, was));
+            break;
+        default:
+            result.push_back(page);
+        }
+    }
+    // Pages only the service has go after the page they follow there (first when none does).
+    for (std::size_t i = 0; i < service.size(); ++i) {
+        const NotePage& page = service[i];
+        if (placed.contains(page.id))
+            continue;
+        const PageFingerprint* was = baseOf(page.id);
+        if (!keepOneSided(fingerprintPage(page).page, was ? &was->page : nullptr))
+            continue;
+        auto position = result.begin();
+        for (std::size_t j = i; j-- > 0;) {
+            const auto found = std::find_if(
+                result.begin(), result.end(), [&](const NotePage& p) { return p.id == service[j].id; });
+            if (found != result.end()) {
+                position = found + 1;
+                break;
+            }
+        }
+        result.insert(position, page);
+        placed.insert(page.id);
+    }
+    if (result.empty())
+        result.push_back(local.empty() ? NotePage::defaultPage() : local.front());
+    return result;
+}
+
+bool samePagesForService(const std::vector<NotePage>& a, const std::vector<NotePage>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].id != b[i].id || digest(wirePage(a[i])) != digest(wirePage(b[i])))
+            return false;
+    }
+    return true;
+}
+
+void keepLocalOnlyPageFields(std::vector<NotePage>& pages, const std::vector<NotePage>& local)
+{
+    for (NotePage& page : pages) {
+        const auto same
+            = std::find_if(local.begin(), local.end(), [&](const NotePage& p) { return p.id == page.id; });
+        if (same == local.end())
+            continue;
+        if (!page.recordingFileName && same->recordingFileName && isPlainFileName(*same->recordingFileName))
+            page.recordingFileName = same->recordingFileName;
+        if (!page.title && same->title)
+            page.title = same->title;
+    }
+}
+
+} // namespace kavori

@@ -1,0 +1,208 @@
+// Two copies of a notebook edited apart: what survives of each side, with and without knowing
+// what both started from.
+#include "notes/NotebookMerge.h"
+
+#include <QTest>
+
+using namespace kavori;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TextBox box(const QString& id, const QString& text, double y = 0.2)
+{
+    TextBox b;
+    b.id = id;
+    b.x = 0.1;
+    b.y = y;
+    b.width = 0.5;
+    b.text = text;
+    return b;
+}
+
+InkStroke stroke(const QString& id)
+{
+    return InkStroke::make(id, u"pen"_s, u"#112233"_s, 0.004, std::nullopt,
+        { InkPoint { 0.1, 0.1, 0.5 }, InkPoint { 0.2, 0.3, 0.5 } });
+}
+
+NotePage page(const QString& id, std::vector<TextBox> boxes = {}, std::optional<QString> text = std::nullopt)
+{
+    NotePage p = NotePage::defaultPage();
+    p.id = id;
+    p.textBoxes = std::move(boxes);
+    p.typedText = std::move(text);
+    return p;
+}
+
+QStringList boxTexts(const NotePage& p)
+{
+    QStringList texts;
+    for (const TextBox& b : p.textBoxes)
+        texts << b.text;
+    return texts;
+}
+
+QStringList ids(const std::vector<NotePage>& pages)
+{
+    QStringList result;
+    for (const NotePage& p : pages)
+        result << p.id;
+    return result;
+}
+
+const NotePage* pageWith(const std::vector<NotePage>& pages, const QString& id)
+{
+    for (const NotePage& p : pages) {
+        if (p.id == id)
+            return &p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestNotebookMerge : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The report's case: both devices add a text box to page 3 from the same copy.
+    void textBoxesAddedOnBothSidesBothSurvive_data()
+    {
+        QTest::addColumn<bool>("baseKnown");
+        QTest::newRow("base known") << true;
+        QTest::newRow("base unknown (after a restart)") << false;
+    }
+    void textBoxesAddedOnBothSidesBothSurvive()
+    {
+        QFETCH(bool, baseKnown);
+        const std::vector<NotePage> start { page(u"p1"_s), page(u"p3"_s, { box(u"t0"_s, u"Mitosis"_s) }) };
+        std::vector<NotePage> mine = start;
+        mine[1].textBoxes.push_back(box(u"t-mine"_s, u"Prophase first"_s, 0.4));
+        std::vector<NotePage> theirs = start;
+        theirs[1].textBoxes.push_back(box(u"t-theirs"_s, u"Then metaphase"_s, 0.6));
+        const NotebookFingerprint base = fingerprintNotebook(start, 74);
+
+        const std::vector<NotePage> merged = mergeNotebookPages(mine, theirs, baseKnown ? &base : nullptr);
+        QCOMPARE(ids(merged), QStringList({ u"p1"_s, u"p3"_s }));
+        QCOMPARE(boxTexts(merged[1]), QStringList({ u"Mitosis"_s, u"Prophase first"_s, u"Then metaphase"_s }));
+        // The same inputs merge the same way, and the merge merged again with either side changes nothing.
+        QVERIFY(samePagesForService(merged, mergeNotebookPages(mine, theirs, baseKnown ? &base : nullptr)));
+        QVERIFY(samePagesForService(merged, mergeNotebookPages(merged, theirs, nullptr)));
+    }
+
+    // With the base known, one-sided changes take that side, deletions included.
+    void oneSidedChangesTakeThatSide_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("pageIds");
+        QTest::addColumn<QStringList>("p2Boxes");
+        QTest::newRow("service edited a box") << u"service edits"_s << QStringList { u"p1"_s, u"p2"_s }
+                                              << QStringList { u"edited there"_s };
+        QTest::newRow("local edited a box") << u"local edits"_s << QStringList { u"p1"_s, u"p2"_s }
+                                            << QStringList { u"edited here"_s };
+        QTest::newRow("service deleted the box") << u"service deletes box"_s << QStringList { u"p1"_s, u"p2"_s }
+                                                 << QStringList {};
+        QTest::newRow("local deleted the page") << u"local deletes page"_s << QStringList { u"p1"_s }
+                                                << QStringList {};
+        QTest::newRow("service deleted the page, local edited it")
+            << u"service deletes page, local edits"_s << QStringList { u"p1"_s, u"p2"_s }
+            << QStringList { u"edited here"_s };
+    }
+    void oneSidedChangesTakeThatSide()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, pageIds);
+        QFETCH(QStringList, p2Boxes);
+        const std::vector<NotePage> start { page(u"p1"_s), page(u"p2"_s, { box(u"t1"_s, u"original"_s) }) };
+        std::vector<NotePage> mine = start;
+        std::vector<NotePage> theirs = start;
+        if (change == u"service edits"_s)
+            theirs[1].textBoxes[0].text = u"edited there"_s;
+        if (change == u"local edits"_s || change == u"service deletes page, local edits"_s)
+            mine[1].textBoxes[0].text = u"edited here"_s;
+        if (change == u"service deletes box"_s)
+            theirs[1].textBoxes.clear();
+        if (change == u"local deletes page"_s)
+            mine.pop_back();
+        if (change == u"service deletes page, local edits"_s)
+            theirs.pop_back();
+        const NotebookFingerprint base = fingerprintNotebook(start, 5);
+
+        const std::vector<NotePage> merged = mergeNotebookPages(mine, theirs, &base);
+        QCOMPARE(ids(merged), pageIds);
+        if (const NotePage* p2 = pageWith(merged, u"p2"_s))
+            QCOMPARE(boxTexts(*p2), p2Boxes);
+    }
+
+    // One box changed on both sides: both versions stay, the other device's beside this one's.
+    void boxChangedOnBothSidesIsKeptTwice()
+    {
+        const std::vector<NotePage> start { page(u"p1"_s, { box(u"t1"_s, u"draft"_s) }) };
+        std::vector<NotePage> mine = start;
+        mine[0].textBoxes[0].text = u"mine"_s;
+        std::vector<NotePage> theirs = start;
+        theirs[0].textBoxes[0].text = u"theirs"_s;
+        const NotebookFingerprint base = fingerprintNotebook(start, 2);
+        const std::vector<NotePage> merged = mergeNotebookPages(mine, theirs, &base);
+        QCOMPARE(boxTexts(merged[0]), QStringList({ u"mine"_s, u"theirs"_s }));
+        QCOMPARE(merged[0].textBoxes[0].id, u"t1"_s);
+        QVERIFY(merged[0].textBoxes[1].id.startsWith(u"t1-"_s));
+        QVERIFY(merged[0].textBoxes[1].y > merged[0].textBoxes[0].y);
+    }
+
+    void typedTextAndStrokes_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("only theirs changed") << u"a"_s << u"a"_s << u"a b"_s << u"a b"_s;
+        QTest::newRow("both continued, one further") << u"a"_s << u"a b"_s << u"a b c"_s << u"a b c"_s;
+        QTest::newRow("both changed apart") << u"a"_s << u"x"_s << u"y"_s << u"x\n\ny"_s;
+    }
+    void typedTextAndStrokes()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, mine);
+        QFETCH(QString, theirs);
+        QFETCH(QString, expected);
+        const std::vector<NotePage> base { page(u"p1"_s, {}, start) };
+        std::vector<NotePage> l { page(u"p1"_s, {}, mine) };
+        std::vector<NotePage> s { page(u"p1"_s, {}, theirs) };
+        // Each side also drew a stroke, so the page changed on both sides whatever the text did.
+        l[0].strokes.push_back(stroke(u"s-mine"_s));
+        s[0].strokes.push_back(stroke(u"s-theirs"_s));
+        const NotebookFingerprint fp = fingerprintNotebook(base, 1);
+        const std::vector<NotePage> merged = mergeNotebookPages(l, s, &fp);
+        QCOMPARE(merged[0].typedText, std::optional<QString>(expected));
+        QCOMPARE(merged[0].strokes.size(), std::size_t(2));
+    }
+
+    // Pages added on the service land after the page they follow there; titles and recordings
+    // that only this device holds stay.
+    void orderAndLocalOnlyFields()
+    {
+        NotePage first = page(u"p1"_s);
+        first.title = u"Page 1"_s;
+        first.recordingFileName = u"lecture.m4a"_s;
+        const std::vector<NotePage> start { first, page(u"p2"_s) };
+        std::vector<NotePage> mine = start;
+        mine.push_back(page(u"p-mine"_s, { box(u"b"_s, u"mine"_s) }));
+        std::vector<NotePage> theirs = start;
+        theirs[0].title.reset();
+        theirs[0].recordingFileName.reset();
+        theirs[0].textBoxes.push_back(box(u"t"_s, u"their words"_s));
+        theirs.insert(theirs.begin() + 1, page(u"p-theirs"_s, { box(u"c"_s, u"theirs"_s) }));
+        const NotebookFingerprint base = fingerprintNotebook(start, 1);
+
+        const std::vector<NotePage> merged = mergeNotebookPages(mine, theirs, &base);
+        QCOMPARE(ids(merged), QStringList({ u"p1"_s, u"p-theirs"_s, u"p2"_s, u"p-mine"_s }));
+        QCOMPARE(merged[0].title, std::optional<QString>(u"Page 1"_s));
+        QCOMPARE(merged[0].recordingFileName, std::optional<QString>(u"lecture.m4a"_s));
+        QCOMPARE(boxTexts(merged[0]), QStringList({ u"their words"_s }));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNotebookMerge)
+#include "TestNotebookMerge.moc"
