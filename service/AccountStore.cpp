@@ -225,7 +225,8 @@ void AccountStore::purgeExpired()
     const qint64 now = nowMs();
     QSqlQuery q;
     m_db.run(q, QStringLiteral("DELETE FROM sessions WHERE expires_ms <= ?"), { now });
-    m_db.run(q, QStringLiteral("DELETE FROM email_codes WHERE expires_ms <= ?"), { now });
+    // An expired code is kept for an hour, so a late try still hears that it expired.
+    m_db.run(q, QStringLiteral("DELETE FROM email_codes WHERE expires_ms <= ?"), { now - 3600 * 1000 });
     m_db.run(q, QStringLiteral("DELETE FROM email_code_failures WHERE failed_ms <= ?"), { now - 3600 * 1000 });
     m_db.run(q, QStringLiteral("DELETE FROM proof_failures WHERE failed_ms <= ?"), { now - proofFailureWindowMs });
     m_db.run(q, QStringLiteral("DELETE FROM session_proofs WHERE proved_ms <= ?"), { now - freshProofMs });

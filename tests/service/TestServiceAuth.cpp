@@ -672,7 +672,7 @@ private slots:
         QCOMPARE(rows("email_code_failures"), 1);
         QCOMPARE(rows("sessions"), 1);
 
-        m_clock->advance(61min);
+        m_clock->advance(71min); // an hour past the code's ten minutes
         QCOMPARE(rows("email_codes"), 0);
         QCOMPARE(rows("email_code_failures"), 0);
         QCOMPARE(rows("sessions"), 1); // still within its 30 days

@@ -10,6 +10,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -71,7 +72,8 @@ private Q_SLOTS:
         QSslSocket socket;
         socket.setSslConfiguration(trustingTheService());
         socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_service->port(), QStringLiteral("localhost"));
-        QVERIFY2(socket.waitForEncrypted(10000), qPrintable(socket.errorString()));
+        // The service runs in this thread: every wait keeps the event loop turning.
+        QTRY_VERIFY_WITH_TIMEOUT(socket.isEncrypted(), 10000);
         socket.write("PUT /api/notes HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
             + (chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
                        : "Content-Length: " + QByteArray::number(total) + "\r\n")
@@ -91,7 +93,7 @@ private Q_SLOTS:
             answer += socket.readAll();
         }
         for (int n = 0; n < 200 && !answer.contains("\r\n\r\n{"); ++n) {
-            socket.waitForReadyRead(20);
+            QTest::qWait(20);
             answer += socket.readAll();
         }
         QVERIFY2(answer.startsWith("HTTP/1.1 413"), answer.left(200).constData());
@@ -110,8 +112,9 @@ private Q_SLOTS:
             idle.push_back(std::make_unique<QTcpSocket>());
             idle.back()->connectToHost(QHostAddress::LocalHost, m_service->port());
         }
-        for (auto& socket : idle)
-            QVERIFY(socket->state() == QAbstractSocket::ConnectedState || socket->waitForConnected(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(idle.begin(), idle.end(),
+                                     [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; }),
+            10000);
 
         ServiceTestClient other(*m_service);
         for (int n = 0; n < 10; ++n) {

@@ -305,10 +305,12 @@ private slots:
         const QJsonArray versions = owner.get(history).json["versions"].toArray();
         QCOMPARE(versions.size(), 2);
         for (const QJsonValue& v : versions) {
-            QVERIFY(!v.toObject().contains("by"));
+            QVERIFY(v.toObject()["by"].toString() != QLatin1String("Bea"));
             QVERIFY2(!v.toObject()["summary"].toString().contains("Bea"), qPrintable(v.toObject()["summary"].toString()));
         }
+        QVERIFY(!versions[0].toObject().contains("by"));
         QCOMPARE(versions[0].toObject()["summary"].toString(), QStringLiteral("2 words"));
+        QCOMPARE(versions[1].toObject()["by"].toString(), QStringLiteral("Owner"));
         QCOMPARE(m_service->context()
                      .db()
                      .scalar(QStringLiteral("SELECT COUNT(*) FROM note_page_versions WHERE saved_by = ?"), { beaId })

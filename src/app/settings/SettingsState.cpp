@@ -156,12 +156,16 @@ void SettingsState::confirmIdentity()
     identityBusy = true;
     identityError.reset();
     notify();
-    const bool asCode = identityNeedsAuthenticator || identityByEmail;
+    std::optional<QString> password;
+    std::optional<QString> code;
+    if (identityNeedsAuthenticator || identityByEmail)
+        code = secret;
+    else
+        password = secret;
     QPointer<SettingsState> self(this);
     CloudAPI* api = &m_session.api();
-    launch([self, api, secret, asCode]() -> QCoro::Task<> {
-        CloudResult<void> proved = co_await (asCode ? api->confirmIdentity(std::nullopt, secret)
-                                                    : api->confirmIdentity(secret, std::nullopt));
+    launch([self, api, password, code]() -> QCoro::Task<> {
+        CloudResult<void> proved = co_await api->confirmIdentity(password, code);
         if (!self)
             co_return;
         self->identityBusy = false;

@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
+#include "TempDir.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 
