@@ -1,6 +1,7 @@
 #include "GuardedTlsServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
 
 namespace kavori::service {
@@ -75,8 +76,10 @@ void GuardedTlsServer::watch(QTcpSocket* socket)
             }
         }
         if (incoming->chunked) {
+            // A chunked body is gathered whole by the HTTP server before any route sees it, so it
+            // gets a quarter of the limit; the app always announces its length.
             incoming->chunkedBytes += socket->bytesAvailable();
-            if (incoming->chunkedBytes > limit)
+            if (incoming->chunkedBytes > limit / 4)
                 incoming->refused = true;
         }
         if (!incoming->refused)
@@ -86,7 +89,9 @@ void GuardedTlsServer::watch(QTcpSocket* socket)
         socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: application/json\r\nConnection: close\r\n"
                       "Content-Length: "
             + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        socket->disconnectFromHost();
+        // Closed a moment later: closing at once while the sender still sends would reset the
+        // connection and lose the answer on its way. Meanwhile what arrives is dropped unread.
+        QTimer::singleShot(1000, socket, [socket] { socket->disconnectFromHost(); });
     });
 }
 

@@ -4,11 +4,10 @@
 
 namespace kavori::service {
 
-// The service's TLS listener. A connection must finish its TLS handshake within a few seconds
-// or is dropped, and connections still shaking hands never keep others from being accepted.
-// Once a connection is handed to the HTTP server, a request that announces a body above
-// maxRequestBytes, or a chunked body that grows past it, is answered 413 and the connection
-// closed before the body is read, so no request can make the service hold more than that.
+// The service's TLS listener. Connections still shaking hands never keep others from being
+// accepted. Once a connection is handed to the HTTP server, a request that announces a body above
+// maxRequestBytes, or a chunked body that grows past a quarter of it, is answered 413 and the
+// connection closed before the body is read, so no request can make the service hold more.
 class GuardedTlsServer final : public QSslServer {
     Q_OBJECT
 public:

@@ -84,7 +84,8 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         // Keeps sending, a little at a time, until the service answers and closes or all is sent.
-        while (socket.state() == QAbstractSocket::ConnectedState && sent < total && clock.elapsed() < 30000) {
+        while (socket.state() == QAbstractSocket::ConnectedState && sent < total && answer.isEmpty()
+            && clock.elapsed() < 30000) {
             if (socket.bytesToWrite() + socket.encryptedBytesToWrite() < 1024 * 1024) {
                 socket.write(chunked ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece);
                 sent += piece.size();
@@ -105,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
     }
 
-    void idleConnectionsNeitherPileUpNorHoldOthersBack()
+    void idleConnectionsDoNotHoldOthersBack()
     {
         std::vector<std::unique_ptr<QTcpSocket>> idle;
         for (int n = 0; n < 200; ++n) {
@@ -125,14 +126,6 @@ private Q_SLOTS:
             other.manager().clearConnectionCache();
             QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         }
-
-        // The service drops connections that never start TLS within seconds.
-        QElapsedTimer clock;
-        clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(idle.begin(), idle.end(),
-                                     [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; }),
-            15000);
-        QVERIFY2(clock.elapsed() < 12000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 

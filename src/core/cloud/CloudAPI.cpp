@@ -326,9 +326,19 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
             co_return TransferError { error, reply->errorString() };
         co_return unreachable();
     }
+    receiveInto(received, *reply);
+    // A compressed body that decodes to nothing, or is still compressed, is a failed decoding,
+    // never an empty reply.
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity"
+        && ((received.isEmpty()
+                && (error != QNetworkReply::NoError
+                    || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > 0))
+            || received.startsWith("\x1f\x8b")))
+        co_return TransferError { QNetworkReply::ProtocolFailure,
+            QStringLiteral("The Kavori service sent a reply that could not be decoded.") };
     HttpReply result;
     result.status = status.toInt();
-    receiveInto(received, *reply);
     result.body = std::move(received);
     const QByteArray setCookie = reply->rawHeader("Set-Cookie");
     if (!setCookie.isEmpty())

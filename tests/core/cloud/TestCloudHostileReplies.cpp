@@ -181,8 +181,11 @@ private Q_SLOTS:
         const std::unique_ptr<CloudAPI> api = makeApi();
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(run(api->json(QStringLiteral("/api/tasks"), "GET", std::nullopt)).ok());
+        // The network stack may refuse so many header lines; either way the call ends at once.
+        const CloudResult<QJsonValue> answer = run(api->json(QStringLiteral("/api/tasks"), "GET", std::nullopt));
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        if (!answer.ok())
+            QVERIFY(!errorDescription(answer.error()).isEmpty());
     }
 };
 
