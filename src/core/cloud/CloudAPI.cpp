@@ -314,11 +314,11 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
     if (cut == Cut::tooSlow)
         co_return TransferError { QNetworkReply::TimeoutError, QStringLiteral("The Kavori service took too long to answer.") };
     const QNetworkReply::NetworkError error = reply->error();
-    // Network-layer and proxy errors end the transfer whatever arrived before them, and so do
-    // protocol errors (a body that cannot be decompressed among them): what arrived is not the reply.
+    // Network-layer and proxy errors end the transfer whatever arrived before them, and so does a
+    // broken reply (a body that cannot be decompressed among them): what arrived is not the reply.
+    // Other protocol errors only name the HTTP status (400 is ProtocolInvalidOperationError).
     if (error != QNetworkReply::NoError
-        && (error < QNetworkReply::ContentAccessDenied
-            || (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure)))
+        && (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure))
         co_return TransferError { error, reply->errorString() };
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
