@@ -151,17 +151,73 @@ bool AccountStore::linkDiscord(const QString& userId, const QString& discordId)
     return m_db.run(q, QStringLiteral("UPDATE users SET discord_id = ? WHERE id = ?"), { discordId, userId });
 }
 
-bool AccountStore::acceptAuthenticatorCode(const Account& account, const QString& code)
+AccountStore::CodeCheck AccountStore::checkAuthenticatorCode(const Account& account, const QString& code)
 {
+    if (proofsLocked(account.id))
+        return CodeCheck::TooManyAttempts;
     const std::optional<qint64> step
         = totp::matchingStep(account.totpSecret, code, qint64(m_clock.now().unixSeconds()));
-    if (!step)
-        return backupcodes::consume(m_db, account.id, code);
+    bool accepted = false;
+    if (!step) {
+        accepted = backupcodes::consume(m_db, account.id, code);
+    } else {
+        QSqlQuery q;
+        // The update succeeds only for a step later than the last one used.
+        accepted = m_db.run(q,
+                       QStringLiteral("UPDATE users SET totp_last_step = ? WHERE id = ? AND totp_last_step < ?"),
+                       { *step, account.id, *step })
+            && q.numRowsAffected() == 1;
+    }
+    if (accepted)
+        return CodeCheck::Accepted;
+    countProofFailure(account.id);
+    return CodeCheck::Invalid;
+}
+
+AccountStore::CodeCheck AccountStore::checkPassword(const Account& account, const QString& password)
+{
+    if (proofsLocked(account.id))
+        return CodeCheck::TooManyAttempts;
+    // Overlong passwords are refused unhashed: they would only make the hash slower.
+    if (!account.passwordHash.isEmpty() && password.size() <= passwords::maximumLength
+        && passwords::verify(account.passwordHash, password))
+        return CodeCheck::Accepted;
+    countProofFailure(account.id);
+    return CodeCheck::Invalid;
+}
+
+bool AccountStore::proofsLocked(const QString& userId)
+{
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM proof_failures WHERE user_id = ? AND failed_ms > ?"),
+                   { userId, nowMs() - proofFailureWindowMs })
+               .toLongLong()
+        >= proofFailuresAllowed;
+}
+
+void AccountStore::countProofFailure(const QString& userId)
+{
     QSqlQuery q;
-    // The update succeeds only for a step later than the last one used.
-    return m_db.run(q, QStringLiteral("UPDATE users SET totp_last_step = ? WHERE id = ? AND totp_last_step < ?"),
-               { *step, account.id, *step })
-        && q.numRowsAffected() == 1;
+    m_db.run(q, QStringLiteral("INSERT INTO proof_failures (user_id, failed_ms) VALUES (?, ?)"), { userId, nowMs() });
+}
+
+void AccountStore::recordProof(const QString& sessionId)
+{
+    QSqlQuery q;
+    m_db.run(q, QStringLiteral("INSERT OR REPLACE INTO session_proofs (session_id, proved_ms) VALUES (?, ?)"),
+        { sessionId, nowMs() });
+}
+
+bool AccountStore::hasFreshProof(const QString& sessionId)
+{
+    const QVariant proved
+        = m_db.scalar(QStringLiteral("SELECT proved_ms FROM session_proofs WHERE session_id = ?"), { sessionId });
+    return proved.isValid() && !proved.isNull() && nowMs() - proved.toLongLong() < freshProofMs;
+}
+
+void AccountStore::spendProof(const QString& sessionId)
+{
+    QSqlQuery q;
+    m_db.run(q, QStringLiteral("DELETE FROM session_proofs WHERE session_id = ?"), { sessionId });
 }
 
 void AccountStore::purgeExpired()
@@ -169,8 +225,11 @@ void AccountStore::purgeExpired()
     const qint64 now = nowMs();
     QSqlQuery q;
     m_db.run(q, QStringLiteral("DELETE FROM sessions WHERE expires_ms <= ?"), { now });
-    m_db.run(q, QStringLiteral("DELETE FROM email_codes WHERE expires_ms <= ?"), { now });
+    // An expired code is kept for an hour, so a late try still hears that it expired.
+    m_db.run(q, QStringLiteral("DELETE FROM email_codes WHERE expires_ms <= ?"), { now - 3600 * 1000 });
     m_db.run(q, QStringLiteral("DELETE FROM email_code_failures WHERE failed_ms <= ?"), { now - 3600 * 1000 });
+    m_db.run(q, QStringLiteral("DELETE FROM proof_failures WHERE failed_ms <= ?"), { now - proofFailureWindowMs });
+    m_db.run(q, QStringLiteral("DELETE FROM session_proofs WHERE proved_ms <= ?"), { now - freshProofMs });
     m_db.run(q, QStringLiteral("DELETE FROM discord_attempts WHERE expires_ms <= ?"), { now });
 }
 

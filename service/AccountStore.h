@@ -52,11 +52,23 @@ public:
     bool setAdmin(const QString& userId, bool admin);
     bool setTotpSecret(const QString& userId, const QString& secret);
     bool linkDiscord(const QString& userId, const QString& discordId);
-    // Checks an authenticator code of the account; a code is accepted once only, so one seen
-    // over someone's shoulder cannot be replayed.
-    bool acceptAuthenticatorCode(const Account& account, const QString& code);
-    // Drops expired sessions, codes and Discord attempts.
+    enum class CodeCheck { Accepted, Invalid, Expired, TooManyAttempts };
+    // Checks an authenticator code (or a backup code) of the account; a code is accepted once only,
+    // so one seen over someone's shoulder cannot be replayed. A wrong code counts against the
+    // account wherever it was given: after proofFailuresAllowed of them within proofFailureWindowMs
+    // every code is refused, right or wrong, until the oldest has aged out.
+    CodeCheck checkAuthenticatorCode(const Account& account, const QString& code);
+    // Checks the account's password for a signed-in change, counted like an authenticator code.
+    CodeCheck checkPassword(const Account& account, const QString& password);
+    // Drops expired sessions, codes, attempts and proofs.
     void purgeExpired();
+
+    // Notes that the session proved its account just now (password, e-mailed or authenticator code).
+    void recordProof(const QString& sessionId);
+    // Whether the session proved its account within freshProofMs.
+    bool hasFreshProof(const QString& sessionId);
+    // Uses up the session's fresh proof: each one allows a single security change.
+    void spendProof(const QString& sessionId);
 
     struct OpenedSession {
         QString id;
@@ -67,7 +79,6 @@ public:
     std::optional<Caller> sessionFor(const QByteArray& token);
     bool closeSession(const QByteArray& token);
 
-    enum class CodeCheck { Accepted, Invalid, Expired, TooManyAttempts };
     // A fresh six-digit code for the address, replacing an earlier one; empty when it cannot be stored.
     QString issueCode(const QString& email);
     // A code is used once (consume) ; five wrong tries end it. A wrong code counts as a try, and
@@ -83,9 +94,14 @@ public:
     static constexpr qint64 codeLifetimeSeconds = 10 * 60;
     static constexpr int codeAttempts = 5;
     static constexpr int wrongCodesPerHour = 10;
+    static constexpr int proofFailuresAllowed = 10;
+    static constexpr qint64 proofFailureWindowMs = 15 * 60 * 1000;
+    static constexpr qint64 freshProofMs = 10 * 60 * 1000;
 
 private:
     qint64 nowMs() const;
+    bool proofsLocked(const QString& userId);
+    void countProofFailure(const QString& userId);
     // The code's stored form: an HMAC under the service's own secret, so the six digits cannot
     // be found from the database by trying all million of them.
     QString codeDigest(const QString& email, const QString& code);

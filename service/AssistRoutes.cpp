@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
 
 namespace kavori::service {
@@ -28,7 +29,6 @@ using Method = QHttpServerRequest::Method;
 constexpr qsizetype maxTitle = 500;
 constexpr qsizetype maxQuestion = 4000;
 constexpr qsizetype maxPageText = 200000;
-constexpr int upstreamTimeoutMs = 90000;
 
 // The model's answer: the first choice's message content; none when the reply has no text there.
 std::optional<QString> completionText(const QByteArray& body)
@@ -121,20 +121,44 @@ public:
             body.insert(QStringLiteral("model"), m_options.model);
         QNetworkRequest request(m_options.endpoint);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        request.setTransferTimeout(upstreamTimeoutMs);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         QPointer<QTcpSocket> socket = held->socket();
-        connect(reply, &QNetworkReply::finished, this, [reply, held, socket, shape = std::move(shape)] {
+        // One deadline for the whole answer: a transfer timeout would start again with every byte,
+        // so a model that drips its answer would hold the caller for ever.
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+        deadline->start(m_options.deadlineMs);
+        // The answer is read as it comes, so a model that sends too much is cut off before the
+        // service holds it.
+        auto received = std::make_shared<QByteArray>();
+        const qint64 cap = m_options.maxReplyBytes;
+        auto take = [reply, received, cap] {
+            if (received->size() + reply->bytesAvailable() > cap) {
+                received->clear();
+                reply->abort();
+                return false;
+            }
+            received->append(reply->readAll());
+            return true;
+        };
+        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > cap)
+                reply->abort();
+        });
+        connect(reply, &QNetworkReply::readyRead, reply, [take] { take(); });
+        connect(reply, &QNetworkReply::finished, this, [reply, held, socket, received, take, shape = std::move(shape)] {
             reply->deleteLater();
             // The caller may have gone away while the model was thinking.
             if (!socket || socket->state() != QAbstractSocket::ConnectedState)
                 return;
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             std::optional<QString> text;
-            if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
-                text = completionText(reply->readAll());
+            if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && take())
+                text = completionText(*received);
             if (!text) {
                 http::error(Status::BadGateway, QStringLiteral("AI help couldn’t answer right now. Try again in a moment."))
                     .write(std::move(*held));

@@ -15,6 +15,9 @@ class ServiceContext;
 struct AssistOptions {
     QUrl endpoint;
     QString model;
+    // The model's whole answer must arrive within this time and size, or the caller gets the failure.
+    int deadlineMs = 90000;
+    qint64 maxReplyBytes = 4 * 1024 * 1024;
 };
 
 void installAssistRoutes(QHttpServer& server, ServiceContext& ctx, AssistOptions options); // AssistRoutes.cpp

@@ -1,5 +1,6 @@
 // Sign-in and session endpoints: CSRF token, session, e-mail codes, sign-up, code and password
 // sign-in callbacks, sign-out.
+#include "AddressThrottle.h"
 #include "Http.h"
 #include "Passwords.h"
 #include "Routes.h"
@@ -106,6 +107,13 @@ private:
     QHash<QString, QList<qint64>> m_failures;
 };
 
+// A hash of a random password that no one knows, made once.
+const QString& decoyPasswordHash()
+{
+    static const QString decoy = passwords::hash(QString::fromLatin1(http::randomToken(24)));
+    return decoy;
+}
+
 QHttpServerResponse sendCode(ServiceContext& ctx, const QString& email, const QString& purpose)
 {
     const QString code = ctx.accounts().issueCode(email);
@@ -168,7 +176,12 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
         return sendCode(ctx, email, QStringLiteral("Here is your sign-in code."));
     });
 
-    server.route(QStringLiteral("/api/auth/signup"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+    // New accounts from one address: enough for a household, too few to fill the database.
+    auto signups = std::make_shared<AddressThrottle>(20, 3600 * 1000);
+    server.route(QStringLiteral("/api/auth/signup"), Method::Post, [&ctx, signups](const QHttpServerRequest& request) {
+        if (!signups->admit(request.remoteAddress(), ctx.now().toMSecsSinceEpoch()))
+            return http::error(
+                Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
         QJsonObject body;
         if (auto refused = http::readObject(request, body))
             return std::move(*refused);
@@ -226,7 +239,11 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
                 if (totpCode.isEmpty())
                     return callbackError(ctx, QStringLiteral("2fa_required"),
                         QStringLiteral("Enter the code from your authenticator app."));
-                if (!ctx.accounts().acceptAuthenticatorCode(*account, totpCode)) {
+                const AccountStore::CodeCheck second = ctx.accounts().checkAuthenticatorCode(*account, totpCode);
+                if (second == AccountStore::CodeCheck::TooManyAttempts)
+                    return callbackError(ctx, QStringLiteral("rate_limited"),
+                        QStringLiteral("Too many attempts. Please wait before trying again."));
+                if (second != AccountStore::CodeCheck::Accepted) {
                     ctx.accounts().countCodeFailure(email);
                     return callbackError(ctx, QStringLiteral("Invalid_2FA_code"),
                         QStringLiteral("That authenticator code didn’t match. Try the current code."));
@@ -256,9 +273,12 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
                 return callbackError(ctx, QStringLiteral("rate_limited"),
                     QStringLiteral("Too many attempts. Please wait before trying again."));
             const std::optional<Account> account = email.isEmpty() ? std::nullopt : ctx.accounts().byEmail(email);
+            // An address without a password account is checked against a decoy hash of the same
+            // cost, so the answer's timing does not tell which addresses have accounts.
             // Overlong passwords are refused unhashed: they would only make the hash slower.
-            const bool passwordOk = account && !account->passwordHash.isEmpty()
-                && password.size() <= passwords::maximumLength && passwords::verify(account->passwordHash, password);
+            const bool hasPassword = account && !account->passwordHash.isEmpty();
+            const bool passwordOk = password.size() <= passwords::maximumLength
+                && passwords::verify(hasPassword ? account->passwordHash : decoyPasswordHash(), password) && hasPassword;
             if (!passwordOk) {
                 throttle->failed(email, now);
                 return callbackError(ctx, QStringLiteral("CredentialsSignin"),
@@ -271,7 +291,11 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
                 if (totpCode.isEmpty())
                     return callbackError(ctx, QStringLiteral("2fa_required"),
                         QStringLiteral("Enter the code from your authenticator app."));
-                if (!ctx.accounts().acceptAuthenticatorCode(*account, totpCode)) {
+                const AccountStore::CodeCheck second = ctx.accounts().checkAuthenticatorCode(*account, totpCode);
+                if (second == AccountStore::CodeCheck::TooManyAttempts)
+                    return callbackError(ctx, QStringLiteral("rate_limited"),
+                        QStringLiteral("Too many attempts. Please wait before trying again."));
+                if (second != AccountStore::CodeCheck::Accepted) {
                     throttle->failed(email, now);
                     return callbackError(ctx, QStringLiteral("Invalid_2FA_code"),
                         QStringLiteral("That authenticator code didn’t match. Try the current code."));

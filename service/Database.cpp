@@ -33,6 +33,13 @@ const char* const schema[] = {
     " attempts INTEGER NOT NULL DEFAULT 0, sent_ms INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS email_code_failures (email TEXT NOT NULL, failed_ms INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS email_code_failures_by_email ON email_code_failures(email, failed_ms)",
+    // Wrong authenticator codes and passwords given for an account, from sign-in or a signed-in setting.
+    "CREATE TABLE IF NOT EXISTS proof_failures (user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " failed_ms INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS proof_failures_by_user ON proof_failures(user_id, failed_ms)",
+    // When a session last proved its account afresh (password, e-mailed or authenticator code).
+    "CREATE TABLE IF NOT EXISTS session_proofs (session_id TEXT PRIMARY KEY REFERENCES sessions(id) ON DELETE "
+    "CASCADE, proved_ms INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS discord_attempts ("
     " id TEXT PRIMARY KEY, challenge TEXT NOT NULL, completion_hash TEXT, discord_id TEXT, discord_name TEXT,"
     " discord_email TEXT, expires_ms INTEGER NOT NULL, failures INTEGER NOT NULL DEFAULT 0)",

@@ -4,6 +4,7 @@
 // vouches only for verified addresses) completes it and sends the browser to the app's
 // kavori://discord callback, and /api/discord/exchange signs in only with the verifier whose
 // SHA-256 is the recorded challenge.
+#include "AddressThrottle.h"
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
@@ -11,6 +12,7 @@
 #include "kit/Clock.h"
 
 #include <QCryptographicHash>
+#include <memory>
 #include <QHttpServer>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -166,7 +168,12 @@ QHttpServerResponse confirmForm(const Attempt& a, const QString& username, const
 
 void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
 {
-    server.route(QStringLiteral("/api/discord/start"), Method::Post, [&ctx](const QHttpServerRequest& request) {
+    // Attempts from one address within ten minutes; each one is a row until it expires.
+    auto starts = std::make_shared<AddressThrottle>(30, 10 * 60 * 1000);
+    server.route(QStringLiteral("/api/discord/start"), Method::Post, [&ctx, starts](const QHttpServerRequest& request) {
+        if (!starts->admit(request.remoteAddress(), ctx.now().toMSecsSinceEpoch()))
+            return http::error(
+                Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
         QJsonObject body;
         if (auto refused = http::readObject(request, body))
             return std::move(*refused);
@@ -335,7 +342,11 @@ void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
             if (totpCode.isEmpty())
                 return http::error(Status::Unauthorized, QStringLiteral("Enter the code from your authenticator app."),
                     QStringLiteral("TOTP_REQUIRED"));
-            if (!ctx.accounts().acceptAuthenticatorCode(*account, totpCode)) {
+            const AccountStore::CodeCheck second = ctx.accounts().checkAuthenticatorCode(*account, totpCode);
+            if (second == AccountStore::CodeCheck::TooManyAttempts)
+                return http::error(Status::TooManyRequests,
+                    QStringLiteral("Too many attempts. Please wait before trying again."), QStringLiteral("rate_limited"));
+            if (second != AccountStore::CodeCheck::Accepted) {
                 countFailure(ctx, *attempt);
                 return http::error(Status::Unauthorized,
                     QStringLiteral("That authenticator code didn’t match. Try the current code."),

@@ -17,6 +17,9 @@ namespace kavori::service::http {
 
 // Bodies above this size are refused before they are parsed.
 constexpr qsizetype maxBodyBytes = 1024 * 1024;
+// No route takes a larger body (a notebook of up to 32 MB in its JSON request): anything larger
+// is refused from its headers, unread.
+constexpr qint64 maxRequestBytes = 40LL * 1024 * 1024;
 
 // A JSON reply with the given status.
 QHttpServerResponse reply(

@@ -277,9 +277,11 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
             const std::optional<QString> reason = http::text(body, QStringLiteral("reason"), problem, 200);
             if (!problem.isEmpty())
                 return http::error(Status::BadRequest, problem);
+            if (!reason || reason->trimmed().isEmpty())
+                return http::error(Status::BadRequest, QStringLiteral("A distraction needs a “reason”."));
             QSqlQuery q;
             if (!ctx.db().run(q, QStringLiteral("INSERT INTO distractions (user_id, at_ms, reason) VALUES (?, ?, ?)"),
-                    { caller.userId, at.value_or(ctx.now().toMSecsSinceEpoch()), reason.value_or(QString()) }))
+                    { caller.userId, at.value_or(ctx.now().toMSecsSinceEpoch()), *reason }))
                 return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save that right now."));
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } }, Status::Created);
         });

@@ -2,6 +2,7 @@
 
 #include "AssistRoutes.h"
 #include "CertificateAuthority.h"
+#include "GuardedTlsServer.h"
 #include "Http.h"
 #include "Passwords.h"
 #include "ReleaseFeed.h"
@@ -14,6 +15,7 @@
 #include <QHttpServer>
 #include <QSslConfiguration>
 #include <QTcpServer>
+#include <algorithm>
 
 namespace kavori::service {
 
@@ -25,6 +27,7 @@ LocalService::LocalService(Options options, QObject* parent)
     Clock& clock = m_options.clock ? *m_options.clock : Clock::system();
     m_ca = std::make_unique<CertificateAuthority>(QDir(m_options.dataDir).filePath(QStringLiteral("tls")));
     m_context = std::make_unique<ServiceContext>(m_options.dataDir, clock);
+    m_context->setShareLinkLifetimeMs(qint64(std::max(m_options.shareLinkDays, 0)) * 24 * 3600 * 1000);
     m_server = std::make_unique<QHttpServer>();
 }
 
@@ -55,10 +58,12 @@ bool LocalService::start(QString* error)
         installWebPageRoutes(*m_server, *m_context);
         installStreakRoutes(*m_server, *m_context);
         installAdminRoutes(*m_server, *m_context);
-        installAssistRoutes(*m_server, *m_context, { m_options.aiEndpoint, m_options.aiModel });
+        installAssistRoutes(
+            *m_server, *m_context, { m_options.aiEndpoint, m_options.aiModel, m_options.aiDeadlineMs });
         installSettingsRoutes(*m_server, *m_context);
         installNotesShareRoutes(*m_server, *m_context);
         installCalendarRoutes(*m_server, *m_context);
+        schedulePurge();
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -66,16 +71,24 @@ bool LocalService::start(QString* error)
     tls.setPrivateKey(m_ca->serverKey());
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients are not asked for certificates
     tls.setProtocol(QSsl::TlsV1_2OrLater);
-    m_server->sslSetup(tls);
-
-    const quint16 port = m_server->listen(QHostAddress::LocalHost, m_options.port);
+    const auto listenOn = [this, &tls](const QHostAddress& address, quint16 wanted) -> quint16 {
+        auto* listener = new GuardedTlsServer(http::maxRequestBytes, m_server.get());
+        listener->setSslConfiguration(tls);
+        if (!listener->listen(address, wanted)) {
+            delete listener;
+            return 0;
+        }
+        m_server->bind(listener);
+        return listener->serverPort();
+    };
+    const quint16 port = listenOn(QHostAddress::LocalHost, m_options.port);
     if (port == 0) {
         if (error)
             *error = QStringLiteral("Couldn’t listen on 127.0.0.1 port %1 (is it in use?).").arg(m_options.port);
         return false;
     }
     // Same port on ::1 where the machine has IPv6, so "localhost" works whichever it resolves to first.
-    m_server->listen(QHostAddress::LocalHostIPv6, port);
+    listenOn(QHostAddress::LocalHostIPv6, port);
     m_port = port;
     m_context->setBaseUrl(baseUrl());
     // The update feed's download links name the address, so it is installed once listening.
@@ -103,6 +116,15 @@ bool LocalService::openData(QString* error)
         return false;
     m_databaseOpen = true;
     return true;
+}
+
+void LocalService::schedulePurge()
+{
+    constexpr std::chrono::minutes purgeEvery { 10 };
+    m_context->clock().schedule(purgeEvery, this, [this] {
+        m_context->accounts().purgeExpired();
+        schedulePurge();
+    });
 }
 
 void LocalService::stop()

@@ -30,6 +30,10 @@ public:
         // The OpenAI-compatible chat-completions endpoint of the AI routes; none: they answer 503.
         QUrl aiEndpoint;
         QString aiModel;
+        // Days a new share link works; 0: until the owner revokes it.
+        int shareLinkDays = 0;
+        // The longest the AI routes wait for the model's whole answer.
+        int aiDeadlineMs = 90000;
     };
 
     explicit LocalService(Options options, QObject* parent = nullptr);
@@ -63,6 +67,8 @@ public:
 
 private:
     bool openData(QString* error);
+    // Drops expired sessions, codes and attempts now and then while the service runs.
+    void schedulePurge();
 
     Options m_options;
     std::unique_ptr<CertificateAuthority> m_ca;

@@ -40,6 +40,10 @@ const char* const tables[] = {
     " PRIMARY KEY (owner_id, note_id, user_id))",
     "CREATE TABLE IF NOT EXISTS note_share_links (token_hash TEXT PRIMARY KEY, owner_id TEXT NOT NULL,"
     " note_id TEXT NOT NULL, role TEXT NOT NULL)",
+    // Which link let a collaborator in, so that taking the link back takes its access back too.
+    "CREATE TABLE IF NOT EXISTS note_share_grants (owner_id TEXT NOT NULL, note_id TEXT NOT NULL,"
+    " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, token_hash TEXT NOT NULL,"
+    " PRIMARY KEY (owner_id, note_id, user_id))",
     "CREATE TABLE IF NOT EXISTS library_fields (user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
     " path TEXT NOT NULL, value TEXT NOT NULL, version INTEGER NOT NULL, PRIMARY KEY (user_id, path))",
     "CREATE TABLE IF NOT EXISTS library_edits (user_id TEXT NOT NULL, edit_id TEXT NOT NULL,"
@@ -249,6 +253,12 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
         QSqlQuery q;
         ctx.db().run(q, QString::fromLatin1(statement));
     }
+    // Links made before links could expire have no end (NULL).
+    if (!ctx.db().scalar(QStringLiteral("SELECT 1 FROM pragma_table_info('note_share_links') WHERE name = 'expires_ms'"))
+             .isValid()) {
+        QSqlQuery q;
+        ctx.db().run(q, QStringLiteral("ALTER TABLE note_share_links ADD COLUMN expires_ms INTEGER"));
+    }
 
     routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Put,
         [&ctx](const Caller& caller, const QHttpServerRequest& request) {
@@ -267,7 +277,9 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             const QString noteId = body.value(QStringLiteral("noteId")).toString();
             const std::optional<QString> role
                 = owner == caller.userId ? QStringLiteral("write") : shareRole(ctx, owner, noteId, caller.userId);
-            if (!role || !noteOf(ctx, owner, noteId))
+            const std::optional<StoredNote> target = role ? noteOf(ctx, owner, noteId) : std::nullopt;
+            // A trashed notebook takes no writes through a share; its owner restores it first.
+            if (!target || (owner != caller.userId && target->trashed))
                 return noSuchNotebook();
             if (role != QStringLiteral("write"))
                 return http::error(Status::Forbidden, QStringLiteral("This notebook was shared with you to read only."));
@@ -406,44 +418,54 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             const QString action = body.value(QStringLiteral("action")).toString();
             if (action == u"link") {
                 const QString noteId = body.value(QStringLiteral("noteId")).toString();
-                const QString role = body.value(QStringLiteral("role")).toString() == u"read" ? QStringLiteral("read")
-                                                                                              : QStringLiteral("write");
+                // Only a link asked for as "write" lets its holders write; anything else reads.
+                const QString role = body.value(QStringLiteral("role")).toString() == u"write" ? QStringLiteral("write")
+                                                                                               : QStringLiteral("read");
                 const std::optional<StoredNote> note = noteOf(ctx, caller.userId, noteId);
                 if (!note || note->trashed)
                     return noSuchNotebook();
                 const QByteArray token = http::randomToken();
+                const qint64 lifetime = ctx.shareLinkLifetimeMs();
+                const QVariant expires = lifetime > 0 ? QVariant(ctx.now().toMSecsSinceEpoch() + lifetime)
+                                                      : QVariant(QMetaType::fromType<qint64>());
                 QSqlQuery q;
                 if (!ctx.db().run(q,
-                        QStringLiteral(
-                            "INSERT INTO note_share_links (token_hash, owner_id, note_id, role) VALUES (?, ?, ?, ?)"),
-                        { http::digest(token), caller.userId, noteId, role }))
+                        QStringLiteral("INSERT INTO note_share_links (token_hash, owner_id, note_id, role, expires_ms) "
+                                       "VALUES (?, ?, ?, ?, ?)"),
+                        { http::digest(token), caller.userId, noteId, role, expires }))
                     return http::error(
                         Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
                 return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
                     { QStringLiteral("url"), ctx.origin() + QStringLiteral("/invite/") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token))) } });
             }
             if (action == u"accept") {
-                const QByteArray token = body.value(QStringLiteral("token")).toString().toLatin1();
+                const QByteArray token = body.value(QStringLiteral("token")).toString().trimmed().toLatin1();
+                const QString tokenHash = http::digest(token);
                 QSqlQuery q;
-                if (token.isEmpty()
+                if (token.isEmpty() || token.size() > 200
                     || !ctx.db().run(q,
-                        QStringLiteral("SELECT owner_id, note_id, role FROM note_share_links WHERE token_hash = ?"),
-                        { http::digest(token) })
+                        QStringLiteral("SELECT owner_id, note_id, role FROM note_share_links WHERE token_hash = ?"
+                                       " AND (expires_ms IS NULL OR expires_ms > ?)"),
+                        { tokenHash, ctx.now().toMSecsSinceEpoch() })
                     || !q.next())
                     return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
                 const QString owner = q.value(0).toString();
                 const QString noteId = q.value(1).toString();
-                const QString role = q.value(2).toString();
+                const QString role = q.value(2).toString() == u"write" ? QStringLiteral("write") : QStringLiteral("read");
+                const std::optional<StoredNote> note = noteOf(ctx, owner, noteId);
+                if (!note || note->trashed)
+                    return noSuchNotebook();
                 if (owner != caller.userId) {
                     QSqlQuery insert;
                     ctx.db().run(insert,
                         QStringLiteral("INSERT OR REPLACE INTO note_shares (owner_id, note_id, user_id, role) "
                                        "VALUES (?, ?, ?, ?)"),
                         { owner, noteId, caller.userId, role });
+                    ctx.db().run(insert,
+                        QStringLiteral("INSERT OR REPLACE INTO note_share_grants (owner_id, note_id, user_id, "
+                                       "token_hash) VALUES (?, ?, ?, ?)"),
+                        { owner, noteId, caller.userId, tokenHash });
                 }
-                const std::optional<StoredNote> note = noteOf(ctx, owner, noteId);
-                if (!note)
-                    return noSuchNotebook();
                 const QString ownerName
                     = ctx.db().scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString();
                 return http::reply(QJsonObject { { QStringLiteral("note"), sharedListing(*note, role, ownerName) } });

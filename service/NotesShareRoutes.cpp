@@ -53,6 +53,12 @@ bool mayRead(ServiceContext& ctx, const QString& ownerId, const QString& noteId,
                .isValid();
 }
 
+bool ownsNotebook(ServiceContext& ctx, const QString& ownerId, const QString& noteId)
+{
+    return ctx.db().scalar(QStringLiteral("SELECT 1 FROM notes WHERE user_id = ? AND note_id = ?"), { ownerId, noteId })
+        .isValid();
+}
+
 QJsonArray placesOf(ServiceContext& ctx, const QString& userId)
 {
     QJsonArray places;
@@ -133,29 +139,85 @@ void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
         });
 
-    // The owner takes back one link ({"token"}) or every link of a notebook ({"noteId"}).
+    // The owner's view of who shares a notebook: ?noteId=<notebook>.
+    routeSignedIn(server, ctx, QStringLiteral("/api/notes/share"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const QString noteId = request.query().queryItemValue(QStringLiteral("noteId"), QUrl::FullyDecoded);
+            if (noteId.isEmpty() || !ownsNotebook(ctx, caller.userId, noteId))
+                return noSuchNotebook();
+            QJsonArray collaborators;
+            QSqlQuery q;
+            ctx.db().run(q,
+                QStringLiteral("SELECT s.user_id, u.name, s.role FROM note_shares s JOIN users u ON u.id = s.user_id"
+                               " WHERE s.owner_id = ? AND s.note_id = ? ORDER BY u.name, s.user_id"),
+                { caller.userId, noteId });
+            while (q.next()) {
+                QJsonObject person { { QStringLiteral("userId"), q.value(0).toString() },
+                    { QStringLiteral("role"), q.value(2).toString() } };
+                person.insert(QStringLiteral("name"), q.value(1).isNull() ? QJsonValue() : q.value(1).toString());
+                collaborators.append(person);
+            }
+            return http::reply(QJsonObject { { QStringLiteral("collaborators"), collaborators } });
+        });
+
+    // The owner takes back one link ({"token"}), every link of a notebook ({"noteId"}) or one
+    // collaborator ({"noteId", "userId"}). Taking a link back also takes back the access it gave.
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/share"), Method::Delete,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
             const std::optional<QString> token = http::text(body, QStringLiteral("token"), problem, 200);
             const std::optional<QString> noteId = http::text(body, QStringLiteral("noteId"), problem, 64);
+            const std::optional<QString> userId = http::text(body, QStringLiteral("userId"), problem, 64);
             if (!problem.isEmpty())
                 return http::error(Status::BadRequest, problem);
+            Database& db = ctx.db();
+            if (!db.begin())
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t remove the link right now."));
             QSqlQuery q;
             bool ran = false;
-            if (token && !token->isEmpty())
-                ran = ctx.db().run(q,
-                    QStringLiteral("DELETE FROM note_share_links WHERE token_hash = ? AND owner_id = ?"),
-                    { http::digest(token->toUtf8()), caller.userId });
-            else if (noteId && !noteId->isEmpty())
-                ran = ctx.db().run(q, QStringLiteral("DELETE FROM note_share_links WHERE owner_id = ? AND note_id = ?"),
+            int removed = 0;
+            if (token && !token->trimmed().isEmpty()) {
+                const QString hash = http::digest(token->trimmed().toUtf8());
+                ran = db.run(q, QStringLiteral("DELETE FROM note_share_links WHERE token_hash = ? AND owner_id = ?"),
+                    { hash, caller.userId });
+                removed = ran ? q.numRowsAffected() : 0;
+                ran = ran
+                    && db.run(q,
+                        QStringLiteral("DELETE FROM note_shares WHERE EXISTS (SELECT 1 FROM note_share_grants g WHERE"
+                                       " g.token_hash = ? AND g.owner_id = ? AND g.owner_id = note_shares.owner_id AND"
+                                       " g.note_id = note_shares.note_id AND g.user_id = note_shares.user_id)"),
+                        { hash, caller.userId })
+                    && db.run(q, QStringLiteral("DELETE FROM note_share_grants WHERE token_hash = ? AND owner_id = ?"),
+                        { hash, caller.userId });
+            } else if (noteId && !noteId->isEmpty() && userId && !userId->isEmpty()) {
+                ran = db.run(q,
+                    QStringLiteral("DELETE FROM note_shares WHERE owner_id = ? AND note_id = ? AND user_id = ?"),
+                    { caller.userId, *noteId, *userId });
+                removed = ran ? q.numRowsAffected() : 0;
+                ran = ran
+                    && db.run(q,
+                        QStringLiteral("DELETE FROM note_share_grants WHERE owner_id = ? AND note_id = ? AND user_id = ?"),
+                        { caller.userId, *noteId, *userId });
+            } else if (noteId && !noteId->isEmpty()) {
+                ran = db.run(q, QStringLiteral("DELETE FROM note_share_links WHERE owner_id = ? AND note_id = ?"),
                     { caller.userId, *noteId });
-            else
+                removed = ran ? q.numRowsAffected() : 0;
+                ran = ran
+                    && db.run(q, QStringLiteral("DELETE FROM note_shares WHERE owner_id = ? AND note_id = ?"),
+                        { caller.userId, *noteId })
+                    && db.run(q, QStringLiteral("DELETE FROM note_share_grants WHERE owner_id = ? AND note_id = ?"),
+                        { caller.userId, *noteId });
+                removed += ran ? q.numRowsAffected() : 0;
+            } else {
+                db.rollback();
                 return http::error(
                     Status::BadRequest, QStringLiteral("Name the link (“token”) or the notebook (“noteId”)."));
-            if (!ran)
+            }
+            if (!ran || !db.commit()) {
+                db.rollback();
                 return http::error(Status::InternalServerError, QStringLiteral("Couldn’t remove the link right now."));
-            if (q.numRowsAffected() <= 0)
+            }
+            if (removed <= 0)
                 return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
         });
@@ -168,8 +230,9 @@ void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
         QSqlQuery q;
         if (!ctx.db().run(q,
                 QStringLiteral("SELECT n.doc FROM note_share_links l JOIN notes n ON n.user_id = l.owner_id"
-                               " AND n.note_id = l.note_id WHERE l.token_hash = ? AND n.trashed = 0"),
-                { http::digest(raw) })
+                               " AND n.note_id = l.note_id WHERE l.token_hash = ? AND n.trashed = 0"
+                               " AND (l.expires_ms IS NULL OR l.expires_ms > ?)"),
+                { http::digest(raw), ctx.now().toMSecsSinceEpoch() })
             || !q.next())
             return missingShareReply();
         return sharedNotebookReply(

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QLoggingCategory>
 #include <QTimeZone>
 #include <cmath>
@@ -72,6 +73,35 @@ void ServiceContext::sendMail(const QString& to, const QString& subject, const Q
         mailbox.flush();
     }
     qCInfo(lcMail).noquote() << "Mail to" << to << "—" << subject << "—" << text;
+}
+
+void ServiceContext::forgetMail(const QString& address)
+{
+    m_lastCodes.remove(address);
+    QFile mailbox(mailboxPath());
+    if (!mailbox.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = mailbox.readAll().split('\n');
+    mailbox.close();
+    // A message starts with a "--- <time>" line directly followed by its "To:" line.
+    const QByteArray to = "To: " + address.toUtf8();
+    QByteArray kept;
+    bool dropping = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith("--- ") && i + 1 < lines.size() && lines[i + 1].startsWith("To: "))
+            dropping = lines[i + 1] == to;
+        if (dropping)
+            continue;
+        kept += lines[i];
+        if (i + 1 < lines.size())
+            kept += '\n';
+    }
+    QSaveFile out(mailboxPath());
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(kept);
+    if (out.commit())
+        QFile::setPermissions(mailboxPath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace kavori::service

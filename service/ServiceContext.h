@@ -48,9 +48,15 @@ public:
     // The service sends no mail: a message goes to the console and to <data>/mailbox.log.
     void sendMail(const QString& to, const QString& subject, const QString& text);
     QString mailboxPath() const;
+    // Removes every message to the address from the mailbox and the codes kept for it (a deleted account).
+    void forgetMail(const QString& address);
     // The last sign-in code sent to the address in this run (for tests and the console).
     QString lastEmailCode(const QString& email) const { return m_lastCodes.value(email); }
     void rememberCode(const QString& email, const QString& code) { m_lastCodes.insert(email, code); }
+
+    // How long a new share link works; 0: until it is revoked.
+    qint64 shareLinkLifetimeMs() const { return m_shareLinkLifetimeMs; }
+    void setShareLinkLifetimeMs(qint64 ms) { m_shareLinkLifetimeMs = ms; }
 
     static constexpr QByteArrayView sessionCookie = "__Host-kavori-session";
     static constexpr QByteArrayView csrfCookie = "__Host-kavori-csrf";
@@ -62,6 +68,7 @@ private:
     AccountStore m_accounts;
     QUrl m_baseUrl;
     QHash<QString, QString> m_lastCodes;
+    qint64 m_shareLinkLifetimeMs = 0;
 };
 
 } // namespace kavori::service

@@ -27,6 +27,8 @@ constexpr qint64 freeQuotaBytes = 5368709120LL;
 constexpr qint64 plusQuotaBytes = 53687091200LL;
 // A set-up that is not confirmed within this time has to be started again.
 constexpr qint64 setupLifetimeMs = 15 * 60 * 1000;
+// A second e-mailed code for one address is refused this soon after the first.
+constexpr qint64 codeResendMs = 30 * 1000;
 
 bool ensureTables(ServiceContext& ctx)
 {
@@ -77,6 +79,26 @@ QHttpServerResponse wrongCode()
         QStringLiteral("Invalid_2FA_code"));
 }
 
+QHttpServerResponse tooManyAttempts()
+{
+    return http::error(Status::TooManyRequests,
+        QStringLiteral("Too many wrong codes. Wait 15 minutes, then try again."), QStringLiteral("rate_limited"));
+}
+
+// The refusal of a change to security settings whose session has not proved its account lately:
+// a stolen session cookie alone must not turn two-step sign-in on or delete the account.
+QHttpServerResponse proofRequired(const Account& account)
+{
+    QString message;
+    if (!account.totpSecret.isEmpty())
+        message = QStringLiteral("Confirm it’s you: enter the code from your authenticator app.");
+    else if (!account.passwordHash.isEmpty())
+        message = QStringLiteral("Confirm it’s you: enter your password or a code sent to your email.");
+    else
+        message = QStringLiteral("Confirm it’s you: enter the code sent to your email.");
+    return http::error(Status::Forbidden, message, QStringLiteral("reauth_required"));
+}
+
 // Every table with a user_id or owner_id column: rows of the account go with it, including
 // tables that other endpoint groups made after this one.
 QStringList accountColumns(ServiceContext& ctx, const QString& table)
@@ -91,6 +113,9 @@ QStringList accountColumns(ServiceContext& ctx, const QString& table)
     }
     return columns;
 }
+
+// How a saved page version names a collaborator who saved it (PageHistory).
+const QString bylineMark = QStringLiteral(" — saved by ");
 
 bool deleteAccountRows(ServiceContext& ctx, const QString& userId, const QString& email)
 {
@@ -116,12 +141,20 @@ bool deleteAccountRows(ServiceContext& ctx, const QString& userId, const QString
                     QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(table, column), { userId });
         }
     }
+    // Saves the account made in notebooks of others stay theirs, without naming who made them.
+    ok = ok
+        && ctx.db().run(q,
+            QStringLiteral("UPDATE note_page_versions SET saved_by = '', summary = CASE WHEN instr(summary, ?) > 0 "
+                           "THEN substr(summary, 1, instr(summary, ?) - 1) ELSE summary END WHERE saved_by = ?"),
+            { bylineMark, bylineMark, userId });
     ok = ok && ctx.db().run(q, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });
+    ok = ok && ctx.db().run(q, QStringLiteral("DELETE FROM email_code_failures WHERE email = ?"), { email });
     ok = ok && ctx.db().run(q, QStringLiteral("DELETE FROM users WHERE id = ?"), { userId });
     if (!ok || !ctx.db().commit()) {
         ctx.db().rollback();
         return false;
     }
+    ctx.forgetMail(email);
     return true;
 }
 
@@ -166,16 +199,22 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
             const std::optional<QString> secret = pendingSecret(ctx, caller.userId);
             if (!secret)
                 return http::error(Status::BadRequest, QStringLiteral("Start two-step set-up again."));
+            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
+            if (!account)
+                return ctx.unauthorised();
+            if (!ctx.accounts().hasFreshProof(caller.sessionId))
+                return proofRequired(*account);
             if (!totp::verify(*secret, codeOf(body), qint64(ctx.now().toSecsSinceEpoch())))
                 return wrongCode();
+            ctx.accounts().spendProof(caller.sessionId);
             if (!ctx.accounts().setTotpSecret(caller.userId, *secret))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t turn on two-step sign-in right now."));
             QSqlQuery q;
             ctx.db().run(q, QStringLiteral("DELETE FROM totp_setups WHERE user_id = ?"), { caller.userId });
             // The confirming code is spent, so it cannot also open a sign-in.
-            if (const std::optional<Account> account = ctx.accounts().byId(caller.userId))
-                ctx.accounts().acceptAuthenticatorCode(*account, codeOf(body));
+            if (const std::optional<Account> enabled = ctx.accounts().byId(caller.userId))
+                ctx.accounts().checkAuthenticatorCode(*enabled, codeOf(body));
             const QStringList codes = backupcodes::issue(ctx.db(), caller.userId);
             QHttpServerResponse response = http::reply(QJsonObject {
                 { QStringLiteral("enabled"), true }, { QStringLiteral("backupCodes"), QJsonArray::fromStringList(codes) } });
@@ -190,8 +229,14 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
                 return ctx.unauthorised();
             if (account->totpSecret.isEmpty())
                 return http::error(Status::BadRequest, QStringLiteral("Two-step sign-in is already off."));
-            if (!ctx.accounts().acceptAuthenticatorCode(*account, codeOf(body)))
+            switch (ctx.accounts().checkAuthenticatorCode(*account, codeOf(body))) {
+            case AccountStore::CodeCheck::Accepted:
+                break;
+            case AccountStore::CodeCheck::TooManyAttempts:
+                return tooManyAttempts();
+            default:
                 return wrongCode();
+            }
             if (!ctx.accounts().setTotpSecret(caller.userId, QString()))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t turn off two-step sign-in right now."));
@@ -210,8 +255,14 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
             if (code.isEmpty())
                 return http::error(Status::BadRequest, QStringLiteral("Enter the code from your authenticator app."),
                     QStringLiteral("2fa_required"));
-            if (!ctx.accounts().acceptAuthenticatorCode(*account, code))
+            switch (ctx.accounts().checkAuthenticatorCode(*account, code)) {
+            case AccountStore::CodeCheck::Accepted:
+                break;
+            case AccountStore::CodeCheck::TooManyAttempts:
+                return tooManyAttempts();
+            default:
                 return wrongCode();
+            }
             const QStringList codes = backupcodes::issue(ctx.db(), caller.userId);
             if (codes.isEmpty())
                 return http::error(
@@ -230,12 +281,80 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
             const std::optional<Account> account = ctx.accounts().byId(caller.userId);
             if (!account)
                 return ctx.unauthorised();
+            if (!ctx.accounts().hasFreshProof(caller.sessionId))
+                return proofRequired(*account);
             if (!deleteAccountRows(ctx, account->id, account->email))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t delete your account right now."));
             QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("ok"), true } });
             ServiceContext::clearSessionCookie(response);
             return response;
+        });
+
+    // Proves the account afresh before a change to security settings: the current authenticator
+    // code where two-step sign-in is on, else the password or a code mailed to the account
+    // ({"action": "email"} sends one).
+    routeSignedIn(server, ctx, QStringLiteral("/api/account/reauthenticate"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) {
+            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
+            if (!account)
+                return ctx.unauthorised();
+            QString problem;
+            const std::optional<QString> action = http::text(body, QStringLiteral("action"), problem, 20);
+            const std::optional<QString> password = http::text(body, QStringLiteral("password"), problem, 1000);
+            const std::optional<QString> code = http::text(body, QStringLiteral("code"), problem, 40);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            const bool twoStep = !account->totpSecret.isEmpty();
+            AccountStore::CodeCheck check = AccountStore::CodeCheck::Invalid;
+            if (action == QLatin1String("email")) {
+                if (twoStep)
+                    return proofRequired(*account);
+                const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(account->email);
+                if (sent && ctx.now().toMSecsSinceEpoch() - *sent < codeResendMs)
+                    return http::error(Status::TooManyRequests,
+                        QStringLiteral("A code was just sent. Wait a moment before asking for another."),
+                        QStringLiteral("rate_limited"));
+                const QString mailed = ctx.accounts().issueCode(account->email);
+                if (mailed.isEmpty())
+                    return http::error(
+                        Status::InternalServerError, QStringLiteral("Couldn’t send a code right now. Try again."));
+                ctx.rememberCode(account->email, mailed);
+                ctx.sendMail(account->email, QStringLiteral("Your Kavori code: %1").arg(mailed),
+                    QStringLiteral("Confirm it’s you with code %1. It works once, for %2 minutes.")
+                        .arg(mailed)
+                        .arg(AccountStore::codeLifetimeSeconds / 60));
+                return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), true } });
+            }
+            if (twoStep) {
+                if (!code || code->trimmed().isEmpty())
+                    return proofRequired(*account);
+                check = ctx.accounts().checkAuthenticatorCode(*account, code->trimmed());
+            } else if (password && !password->isEmpty()) {
+                check = ctx.accounts().checkPassword(*account, *password);
+            } else if (code && !code->trimmed().isEmpty()) {
+                check = ctx.accounts().checkCode(account->email, code->trimmed(), true);
+            } else {
+                return proofRequired(*account);
+            }
+            switch (check) {
+            case AccountStore::CodeCheck::Accepted:
+                ctx.accounts().recordProof(caller.sessionId);
+                return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+            case AccountStore::CodeCheck::TooManyAttempts:
+                return tooManyAttempts();
+            case AccountStore::CodeCheck::Expired:
+                return http::error(Status::BadRequest, QStringLiteral("That code has expired. Ask for a new one."),
+                    QStringLiteral("Expired_OTP"));
+            case AccountStore::CodeCheck::Invalid:
+                break;
+            }
+            if (twoStep)
+                return wrongCode();
+            return http::error(Status::BadRequest,
+                password ? QStringLiteral("That password didn’t match.")
+                         : QStringLiteral("That code didn’t match. Check the email and try again."),
+                QStringLiteral("Invalid_proof"));
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/storage"), Method::Get, [&ctx](const Caller& caller) {
@@ -262,9 +381,15 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
         for (size_t i = 0; i < rows.size() && i < 8; ++i)
             largest.append(QJsonObject { { QStringLiteral("noteId"), rows[i].id },
                 { QStringLiteral("title"), rows[i].title }, { QStringLiteral("bytes"), double(rows[i].bytes) } });
-        // The service stores no files besides notebooks.
-        QJsonObject reply { { QStringLiteral("usedBytes"), double(notebooks) },
-            { QStringLiteral("notebooksBytes"), double(notebooks) }, { QStringLiteral("otherBytes"), 0 },
+        // Besides notebooks the account's saved page versions take room.
+        const qint64 history
+            = ctx.db()
+                  .scalar(QStringLiteral("SELECT COALESCE(SUM(LENGTH(CAST(page AS BLOB))), 0) FROM note_page_versions "
+                                         "WHERE owner_id = ?"),
+                      { caller.userId })
+                  .toLongLong();
+        QJsonObject reply { { QStringLiteral("usedBytes"), double(notebooks + history) },
+            { QStringLiteral("notebooksBytes"), double(notebooks) }, { QStringLiteral("otherBytes"), double(history) },
             { QStringLiteral("largest"), largest } };
         if (account->isAdmin) {
             reply.insert(QStringLiteral("unlimited"), true);

@@ -64,8 +64,11 @@ int main(int argc, char* argv[])
         QStringLiteral("URL"));
     const QCommandLineOption aiModelOption(
         QStringLiteral("ai-model"), QStringLiteral("Model name to ask the AI endpoint for."), QStringLiteral("NAME"));
+    const QCommandLineOption shareDaysOption(QStringLiteral("share-link-days"),
+        QStringLiteral("Days a new notebook share link works (default 0: until it is revoked)."), QStringLiteral("DAYS"),
+        QStringLiteral("0"));
     parser.addOptions({ portOption, dataOption, releasesOption, addUserOption, nameOption, adminOption,
-        aiEndpointOption, aiModelOption });
+        aiEndpointOption, aiModelOption, shareDaysOption });
     parser.process(app);
 
     QTextStream out(stdout);
@@ -92,8 +95,15 @@ int main(int argc, char* argv[])
         }
     }
 
-    kavori::service::LocalService service(
-        { dataDir, quint16(port), parser.value(releasesOption), nullptr, aiEndpoint, parser.value(aiModelOption) });
+    bool daysOk = false;
+    const int shareDays = parser.value(shareDaysOption).toInt(&daysOk);
+    if (!daysOk || shareDays < 0 || shareDays > 3650) {
+        err << "The share link days must be a number from 0 to 3650." << Qt::endl;
+        return 2;
+    }
+
+    kavori::service::LocalService service({ dataDir, quint16(port), parser.value(releasesOption), nullptr, aiEndpoint,
+        parser.value(aiModelOption), shareDays });
 
     if (parser.isSet(addUserOption)) {
         const QString password = readPassword(QStringLiteral("Password for %1: ").arg(parser.value(addUserOption)));
@@ -120,6 +130,9 @@ int main(int argc, char* argv[])
         << "  AI help:     "
         << (aiEndpoint.isEmpty() ? QStringLiteral("off (--ai-endpoint URL turns it on)")
                                  : aiEndpoint.toString(QUrl::RemoveUserInfo))
+        << Qt::endl
+        << "  share links: "
+        << (shareDays > 0 ? QStringLiteral("work for %1 days").arg(shareDays) : QStringLiteral("work until revoked"))
         << Qt::endl;
     return app.exec();
 }

@@ -9,6 +9,10 @@
 #include "cloud/InMemorySessionVault.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QSslCertificate>
@@ -43,6 +47,49 @@ struct SignedInApi {
                 QStringLiteral("0.1.0") });
         return run(api->signInWithPassword(email, password, QString())).ok();
     }
+};
+
+// A model server on loopback that never finishes its answer: it drips one byte at a time, or
+// floods an endless chunked body.
+class EndlessModel : public QObject {
+public:
+    explicit EndlessModel(bool flood)
+        : m_flood(flood)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    if (socket->property("answering").toBool())
+                        return;
+                    socket->setProperty("answering", true);
+                    socket->write(m_flood ? "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                            "Transfer-Encoding: chunked\r\n\r\n"
+                                          : "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                            "Content-Length: 100000\r\n\r\n{");
+                    auto* more = new QTimer(socket);
+                    connect(more, &QTimer::timeout, socket, [this, socket] {
+                        if (m_flood) {
+                            const QByteArray piece(64 * 1024, ' ');
+                            socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+                        } else {
+                            socket->write(" ");
+                        }
+                    });
+                    more->start(m_flood ? 1 : 100);
+                });
+            }
+        });
+    }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/v1/chat/completions").arg(m_server.serverPort()));
+    }
+
+private:
+    bool m_flood;
+    QTcpServer m_server;
 };
 
 QString failureMessage(const kavori::CloudError& error)
@@ -208,6 +255,43 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, latex);
         QCOMPARE(kavori::service::assist::latexFromModelText(text), latex);
+    }
+
+    void modelAnswersTooLargeOrEndlessFailWithinTheDeadline_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("too large") << "large";
+        QTest::newRow("endless flood") << "flood";
+        QTest::newRow("dripping") << "drip";
+    }
+    void modelAnswersTooLargeOrEndlessFailWithinTheDeadline()
+    {
+        QFETCH(QString, model);
+        constexpr int deadlineMs = 1500;
+        std::unique_ptr<EndlessModel> endless;
+        QUrl endpoint = m_model->url();
+        if (model == u"large")
+            m_model->answerWith(QString(5 * 1024 * 1024, QLatin1Char('x')));
+        else
+            endless = std::make_unique<EndlessModel>(model == u"flood");
+        if (endless)
+            endpoint = endless->url();
+        kavori::test::TempDir dir;
+        LocalService service(
+            LocalService::Options { dir.path(), 0, {}, nullptr, endpoint, {}, 0, deadlineMs });
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        SignedInApi client;
+        QVERIFY(client.signIn(service, QStringLiteral("bounded@example.com")));
+
+        QElapsedTimer clock;
+        clock.start();
+        const auto steps = run(client.api->suggestTaskSteps(QStringLiteral("Essay")));
+        m_model->answerWith(QString());
+        QVERIFY(!steps.ok());
+        QCOMPARE(failureMessage(steps.error()), QStringLiteral("AI help couldn’t answer right now. Try again in a moment."));
+        // The deadline covers the whole answer; a little more for the machine's load.
+        QVERIFY2(clock.elapsed() < deadlineMs + 3000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 

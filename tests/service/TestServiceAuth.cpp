@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -314,6 +315,33 @@ private slots:
         QCOMPARE(user.isObject(), status == 200);
     }
 
+    // A refusal for an unknown address costs what one for a known address does: the timing of the
+    // answer does not tell which addresses have accounts.
+    void unknownAddressesTakeAsLongAsKnownOnes()
+    {
+        addUser(QStringLiteral("known@example.com"), QStringLiteral("correct horse"));
+        auto c = client();
+        auto timed = [&c](const QString& email) {
+            QElapsedTimer clock;
+            clock.start();
+            const auto reply = c.signInWithPassword(email, QStringLiteral("wrong horse"));
+            return reply.status == 401 ? clock.elapsed() : -1;
+        };
+        QList<qint64> known;
+        QList<qint64> unknown;
+        for (int n = 0; n < 5; ++n) {
+            known << timed(QStringLiteral("known@example.com"));
+            unknown << timed(QStringLiteral("nobody%1@example.com").arg(n));
+        }
+        std::sort(known.begin(), known.end());
+        std::sort(unknown.begin(), unknown.end());
+        QVERIFY(known.first() >= 0 && unknown.first() >= 0);
+        const qint64 knownMedian = known.at(2);
+        const qint64 unknownMedian = unknown.at(2);
+        QVERIFY2(unknownMedian * 2 >= knownMedian && knownMedian * 2 >= unknownMedian,
+            qPrintable(QStringLiteral("known %1 ms, unknown %2 ms").arg(knownMedian).arg(unknownMedian)));
+    }
+
     void passwordsAreStoredOnlyAsSaltedHashes()
     {
         addUser(QStringLiteral("one@example.com"), QStringLiteral("Zebra-Umbrella-42"));
@@ -593,6 +621,63 @@ private slots:
         m_clock->advance(61min);
         QCOMPARE(send(), 200);
         QCOMPARE(c.signInWithCode(email, m_service->lastEmailCode(email)).status, 200);
+    }
+
+    void signUpsAndDiscordStartsAreLimitedPerAddress_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("allowed");
+        QTest::addColumn<int>("windowMinutes");
+        QTest::newRow("sign-up") << "/api/auth/signup" << 20 << 60;
+        QTest::newRow("Discord start") << "/api/discord/start" << 30 << 10;
+    }
+
+    void signUpsAndDiscordStartsAreLimitedPerAddress()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, allowed);
+        QFETCH(int, windowMinutes);
+        auto c = client();
+        int n = 0;
+        auto attempt = [&] {
+            ++n;
+            const QJsonObject body = path.endsWith(u"signup")
+                ? QJsonObject { { "name", "Ada" }, { "email", QStringLiteral("new%1@example.com").arg(n) } }
+                : QJsonObject { { "mode", "signin" }, { "native", true }, { "challenge", pkceChallenge(verifierA) } };
+            return c.json("POST", path, body).status;
+        };
+        for (int i = 0; i < allowed; ++i)
+            QCOMPARE(attempt(), 200);
+        QCOMPARE(attempt(), 429);
+        m_clock->advance(std::chrono::minutes(windowMinutes));
+        QCOMPARE(attempt(), 200);
+    }
+
+    void expiredCodesSessionsAndAttemptsGoWhileTheServiceRuns()
+    {
+        const QString email = QStringLiteral("pw@example.com");
+        addUser(email, QStringLiteral("correct horse"));
+        auto c = client();
+        QCOMPARE(c.signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
+        QCOMPARE(c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
+        QCOMPARE(callbackErrorOf(c.signInWithCode(email, QStringLiteral("000000") == m_service->lastEmailCode(email)
+                                                             ? QStringLiteral("111111")
+                                                             : QStringLiteral("000000"))),
+            QStringLiteral("Invalid_OTP"));
+        auto& db = m_service->context().db();
+        auto rows = [&db](const char* table) {
+            return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+        };
+        QCOMPARE(rows("email_codes"), 1);
+        QCOMPARE(rows("email_code_failures"), 1);
+        QCOMPARE(rows("sessions"), 1);
+
+        m_clock->advance(71min); // an hour past the code's ten minutes
+        QCOMPARE(rows("email_codes"), 0);
+        QCOMPARE(rows("email_code_failures"), 0);
+        QCOMPARE(rows("sessions"), 1); // still within its 30 days
+        m_clock->advance(std::chrono::hours(24 * 30));
+        QCOMPARE(rows("sessions"), 0);
     }
 
     // A stored code is an HMAC under the service's own secret: the database alone does not let

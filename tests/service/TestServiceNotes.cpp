@@ -293,7 +293,8 @@ private Q_SLOTS:
         QCOMPARE(stranger->json("PUT", QStringLiteral("/api/notes/shared"), body).status, 404);
 
         const auto link
-            = owner->json("POST", QStringLiteral("/api/notes/share"), { { "noteId", "s" }, { "action", "link" } });
+            = owner->json("POST", QStringLiteral("/api/notes/share"),
+                { { "noteId", "s" }, { "action", "link" }, { "role", "write" } });
         QCOMPARE(guest
                      ->json("POST", QStringLiteral("/api/notes/share"),
                          { { "action", "accept" }, { "token", link.json["token"] } })

@@ -355,6 +355,160 @@ private Q_SLOTS:
         QCOMPARE(owner.client->json("DELETE", "/api/notes", { { "noteId", "gone" } }).status, 200);
         QCOMPARE(browser.get("/invite/" + trashed).status, 404);
     }
+
+    void savedVersionsCountInTheStorageUsed()
+    {
+        Account owner = signedIn();
+        QVERIFY(owner.client);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("big", 0, "B", { QString(3000, u'a') })).status, 200);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("big", 1, "B", { QString(5000, u'b') })).status, 200);
+        const QJsonObject usage = owner.client->get("/api/storage").json;
+        const qint64 notebooks = qint64(usage["notebooksBytes"].toDouble());
+        const qint64 other = qint64(usage["otherBytes"].toDouble());
+        QVERIFY2(notebooks > 5000 && notebooks < 6000, qPrintable(QString::number(notebooks)));
+        QVERIFY2(other > 8000, qPrintable(QString::number(other))); // both versions of the page
+        QCOMPARE(qint64(usage["usedBytes"].toDouble()), notebooks + other);
+    }
+
+    void onlyAWriteLinkLetsItsHoldersWrite_data()
+    {
+        QTest::addColumn<QJsonValue>("role");
+        QTest::addColumn<QString>("granted");
+        QTest::newRow("write") << QJsonValue(QStringLiteral("write")) << "write";
+        QTest::newRow("read") << QJsonValue(QStringLiteral("read")) << "read";
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << "read";
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "read";
+        QTest::newRow("unknown word") << QJsonValue(QStringLiteral("owner")) << "read";
+        QTest::newRow("other letter case") << QJsonValue(QStringLiteral("WRITE")) << "read";
+        QTest::newRow("number") << QJsonValue(1) << "read";
+        QTest::newRow("flag") << QJsonValue(true) << "read";
+        QTest::newRow("list") << QJsonValue(QJsonArray { QStringLiteral("write") }) << "read";
+    }
+
+    void onlyAWriteLinkLetsItsHoldersWrite()
+    {
+        QFETCH(QJsonValue, role);
+        QFETCH(QString, granted);
+        Account owner = signedIn();
+        Account guest = signedIn();
+        QVERIFY(owner.client && guest.client);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("roles", 0, "R", { "x" })).status, 200);
+        QJsonObject ask { { "noteId", "roles" }, { "action", "link" } };
+        if (!role.isUndefined())
+            ask.insert("role", role);
+        const QString token = owner.client->json("POST", "/api/notes/share", ask).json["token"].toString();
+        QVERIFY(!token.isEmpty());
+        const auto accepted
+            = guest.client->json("POST", "/api/notes/share", { { "action", "accept" }, { "token", token } });
+        QCOMPARE(accepted.status, 200);
+        QCOMPARE(accepted.json["note"].toObject()["role"].toString(), granted);
+
+        QJsonObject body = save("roles", 1, "Changed", { "y" });
+        body["ownerId"] = owner.id;
+        QCOMPARE(guest.client->json("PUT", "/api/notes/shared", body).status, granted == u"write" ? 200 : 403);
+    }
+
+    void revokingTakesBackTheAccessALinkGave()
+    {
+        Account owner = signedIn(QStringLiteral("Olga"));
+        Account first = signedIn(QStringLiteral("Ann"));
+        Account second = signedIn(QStringLiteral("Ben"));
+        Account stranger = signedIn();
+        QVERIFY(owner.client && first.client && second.client && stranger.client);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("team", 0, "T", { "x" })).status, 200);
+        const QString firstLink = share(owner, first, "team", "write");
+        share(owner, second, "team", "read");
+        const QString path = QStringLiteral("/api/notes/shared?owner=%1&id=team").arg(owner.id);
+        QCOMPARE(first.client->get(path).status, 200);
+        QCOMPARE(second.client->get(path).status, 200);
+
+        // The owner sees who shares it; nobody else does.
+        const QJsonArray people = owner.client->get("/api/notes/share?noteId=team").json["collaborators"].toArray();
+        QCOMPARE(people.size(), 2);
+        QCOMPARE(people[0].toObject()["name"].toString(), QStringLiteral("Ann"));
+        QCOMPARE(people[0].toObject()["role"].toString(), QStringLiteral("write"));
+        QCOMPARE(people[1].toObject()["userId"].toString(), second.id);
+        QCOMPARE(people[1].toObject()["role"].toString(), QStringLiteral("read"));
+        QVERIFY(!people[0].toObject().contains("email"));
+        QCOMPARE(stranger.client->get("/api/notes/share?noteId=team").status, 404);
+        QCOMPARE(first.client->get("/api/notes/share?noteId=team").status, 404);
+
+        // Taking the first link back ends the access of whoever came in through it.
+        QCOMPARE(owner.client->json("DELETE", "/api/notes/share", { { "token", firstLink } }).status, 200);
+        QCOMPARE(first.client->get(path).status, 404);
+        QJsonObject body = save("team", 1, "Mine now", { "y" });
+        body["ownerId"] = owner.id;
+        QCOMPARE(first.client->json("PUT", "/api/notes/shared", body).status, 404);
+        QVERIFY(first.client->get("/api/notes/shared").json["notes"].toArray().isEmpty());
+        QCOMPARE(second.client->get(path).status, 200);
+
+        // The owner removes one collaborator by name, then a notebook's links take everyone with them.
+        QCOMPARE(stranger.client->json("DELETE", "/api/notes/share", { { "noteId", "team" }, { "userId", second.id } })
+                     .status,
+            404);
+        QCOMPARE(second.client->get(path).status, 200);
+        QCOMPARE(owner.client->json("DELETE", "/api/notes/share", { { "noteId", "team" }, { "userId", second.id } })
+                     .status,
+            200);
+        QCOMPARE(second.client->get(path).status, 404);
+        share(owner, second, "team", "read");
+        QCOMPARE(second.client->get(path).status, 200);
+        QCOMPARE(owner.client->json("DELETE", "/api/notes/share", { { "noteId", "team" } }).status, 200);
+        QCOMPARE(second.client->get(path).status, 404);
+        QVERIFY(owner.client->get("/api/notes/share?noteId=team").json["collaborators"].toArray().isEmpty());
+    }
+
+    void aTrashedNotebookTakesNoShares()
+    {
+        Account owner = signedIn();
+        Account writer = signedIn();
+        Account late = signedIn();
+        QVERIFY(owner.client && writer.client && late.client);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("bin", 0, "B", { "x" })).status, 200);
+        share(owner, writer, "bin", "write");
+        const QString token = owner.client
+                                  ->json("POST", "/api/notes/share",
+                                      { { "noteId", "bin" }, { "action", "link" }, { "role", "write" } })
+                                  .json["token"]
+                                  .toString();
+        QCOMPARE(owner.client->json("DELETE", "/api/notes", { { "noteId", "bin" } }).status, 200);
+
+        QCOMPARE(late.client->json("POST", "/api/notes/share", { { "action", "accept" }, { "token", token } }).status,
+            404);
+        QJsonObject body = save("bin", 1, "Written in the bin", { "y" });
+        body["ownerId"] = owner.id;
+        QCOMPARE(writer.client->json("PUT", "/api/notes/shared", body).status, 404);
+
+        // Restored, it is shared as before; the save on revision 1 shows nothing was written meanwhile.
+        QCOMPARE(owner.client->json("POST", "/api/notes/trash", { { "action", "restore" }, { "noteId", "bin" } }).status,
+            200);
+        QCOMPARE(writer.client->json("PUT", "/api/notes/shared", body).status, 200);
+    }
+
+    void linksEndAfterTheSetLifetime()
+    {
+        kavori::test::TempDir dir;
+        LocalService expiring(LocalService::Options { dir.path(), 0, {}, &m_clock, {}, {}, 7 });
+        QString error;
+        QVERIFY2(expiring.start(&error), qPrintable(error));
+        QVERIFY(expiring.addPasswordUser("o@example.com", "correct horse", "O", false, &error));
+        QVERIFY(expiring.addPasswordUser("g@example.com", "correct horse", "G", false, &error));
+        ServiceTestClient owner(expiring);
+        ServiceTestClient guest(expiring);
+        ServiceTestClient browser(expiring);
+        QCOMPARE(owner.signInWithPassword("o@example.com", "correct horse").status, 200);
+        QCOMPARE(guest.signInWithPassword("g@example.com", "correct horse").status, 200);
+        QCOMPARE(owner.json("PUT", "/api/notes", save("week", 0, "W", { "x" })).status, 200);
+        const QString token
+            = owner.json("POST", "/api/notes/share", { { "noteId", "week" }, { "action", "link" }, { "role", "read" } })
+                  .json["token"]
+                  .toString();
+        m_clock.advance(std::chrono::hours(24 * 7 - 1));
+        QCOMPARE(browser.get("/invite/" + token).status, 200);
+        m_clock.advance(std::chrono::hours(2));
+        QCOMPARE(browser.get("/invite/" + token).status, 404);
+        QCOMPARE(guest.json("POST", "/api/notes/share", { { "action", "accept" }, { "token", token } }).status, 404);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServiceNotesShare)

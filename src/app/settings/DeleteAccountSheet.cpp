@@ -1,5 +1,6 @@
 #include "DeleteAccountSheet.h"
 
+#include "ConfirmIdentitySheet.h"
 #include "SettingsState.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
@@ -104,6 +105,11 @@ void DeleteAccountSheet::refresh()
         if (isVisible())
             done(QDialog::Accepted);
         return;
+    }
+    if (m_state.identityPrompt && !m_identity) {
+        m_identity = new ConfirmIdentitySheet(m_state, this);
+        m_identity->setAttribute(Qt::WA_DeleteOnClose);
+        m_identity->open();
     }
     m_delete->setText(m_state.deletingAccount ? QStringLiteral("Deleting…") : QStringLiteral("Delete my account"));
     m_delete->setEnabled(m_state.canConfirmDeletion());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
 
 namespace kavori {
 
+class ConfirmIdentitySheet;
 class KavoriButton;
 class SettingsState;
 
@@ -33,6 +35,7 @@ private:
     QLabel* m_error;
     KavoriButton* m_cancel;
     KavoriButton* m_delete;
+    QPointer<ConfirmIdentitySheet> m_identity; // open while the service asks for a fresh proof
 };
 
 } // namespace kavori

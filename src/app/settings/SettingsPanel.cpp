@@ -3,6 +3,7 @@
 #include "AccountPane.h"
 #include "SettingsPane.h"
 #include "AppearancePane.h"
+#include "ConfirmIdentitySheet.h"
 #include "DeleteAccountSheet.h"
 #include "DesktopAppPane.h"
 #include "EveningNoteReminder.h"
@@ -421,6 +422,19 @@ void SettingsPanel::presentRequests()
                 QStringLiteral("A focus round is active. Restarting Kavori to install the update will stop your current timer."),
                 QStringLiteral("Keep focusing"), QStringLiteral("Restart to update")))
             st.answerRestartDuringFocus(*answer);
+        return;
+    }
+    // While the deletion sheet is open it asks for the proof itself.
+    if (st.identityPrompt && !st.showDeleteAccountSheet) {
+        m_asking = true;
+        QPointer<ConfirmIdentitySheet> sheet = new ConfirmIdentitySheet(st, this);
+        sheet->exec();
+        if (!self)
+            return;
+        m_asking = false;
+        delete sheet;
+        if (st.identityPrompt)
+            st.cancelIdentityProof();
         return;
     }
     if (st.showDeleteAccountSheet) {

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QTimer>
+#include <utility>
 
 namespace kavori {
 
@@ -103,6 +104,98 @@ void SettingsState::wipeSecrets()
     wipe(totpVerifyCode);
     wipe(totpDisableCode);
     wipe(totpBackupCode);
+    wipe(identitySecret);
+}
+
+bool SettingsState::askForIdentityProof(const CloudError& failure, std::function<void()> retry)
+{
+    const CloudFailure* refused = cloudFailure(failure);
+    if (!refused || refused->code != QStringLiteral("reauth_required"))
+        return false;
+    identityPrompt = refused->message.isEmpty() ? tr("Confirm it’s you to continue.") : refused->message;
+    identityNeedsAuthenticator = twoStepEnabled();
+    identityByEmail = false;
+    identityBusy = false;
+    identityError.reset();
+    wipe(identitySecret);
+    m_afterIdentityProof = std::move(retry);
+    return true;
+}
+
+void SettingsState::setIdentitySecret(const QString& typed)
+{
+    identitySecret = typed;
+    notify();
+}
+
+void SettingsState::emailIdentityCode()
+{
+    if (!identityPrompt || identityBusy || identityNeedsAuthenticator)
+        return;
+    identityBusy = true;
+    identityError.reset();
+    notify();
+    QPointer<SettingsState> self(this);
+    CloudAPI* api = &m_session.api();
+    launch([self, api]() -> QCoro::Task<> {
+        CloudResult<void> sent = co_await api->emailIdentityCode();
+        if (!self)
+            co_return;
+        self->identityBusy = false;
+        if (sent) {
+            self->identityByEmail = true;
+            wipe(self->identitySecret);
+        } else {
+            self->identityError = failureText(sent.error());
+        }
+        self->notify();
+    });
+}
+
+void SettingsState::confirmIdentity()
+{
+    const QString secret = identitySecret;
+    if (!identityPrompt || identityBusy || text::trimmed(secret).isEmpty())
+        return;
+    identityBusy = true;
+    identityError.reset();
+    notify();
+    std::optional<QString> password;
+    std::optional<QString> code;
+    if (identityNeedsAuthenticator || identityByEmail)
+        code = secret;
+    else
+        password = secret;
+    QPointer<SettingsState> self(this);
+    CloudAPI* api = &m_session.api();
+    launch([self, api, password, code]() -> QCoro::Task<> {
+        CloudResult<void> proved = co_await api->confirmIdentity(password, code);
+        if (!self)
+            co_return;
+        self->identityBusy = false;
+        if (!proved) {
+            self->identityError = failureText(proved.error());
+            self->notify();
+            co_return;
+        }
+        std::function<void()> retry = std::exchange(self->m_afterIdentityProof, {});
+        self->identityPrompt.reset();
+        wipe(self->identitySecret);
+        self->notify();
+        if (retry)
+            retry();
+    });
+}
+
+void SettingsState::cancelIdentityProof()
+{
+    if (identityBusy)
+        return;
+    identityPrompt.reset();
+    identityError.reset();
+    wipe(identitySecret);
+    m_afterIdentityProof = {};
+    notify();
 }
 
 // --- frame --------------------------------------------------------------------------------------
@@ -635,7 +728,10 @@ void SettingsState::verifyTOTPSetupFlow()
             wipe(self->totpVerifyCode);
             self->backupCodes = verified->backupCodes;
             self->totpMessage = QStringLiteral("Two-step sign-in is now enabled.");
-        } else {
+        } else if (!self->askForIdentityProof(verified.error(), [self] {
+                       if (self)
+                           self->verifyTOTPSetupFlow();
+                   })) {
             self->totpError = QStringLiteral("Verification failed: ") + failureText(verified.error());
         }
         self->totpBusy = false;
@@ -784,7 +880,12 @@ void SettingsState::confirmDeleteAccount()
         CloudResult<void> deleted = co_await session->api().deleteAccount(settingsRules::deletionPhrase);
         if (!deleted) {
             if (self) {
-                self->deleteAccountError = QStringLiteral("Couldn’t delete account: ") + failureText(deleted.error());
+                if (!self->askForIdentityProof(deleted.error(), [self] {
+                        if (self)
+                            self->confirmDeleteAccount();
+                    }))
+                    self->deleteAccountError
+                        = QStringLiteral("Couldn’t delete account: ") + failureText(deleted.error());
                 self->deletingAccount = false;
                 self->notify();
             }

@@ -2,6 +2,7 @@
 
 #include "SettingsTab.h"
 #include "cloud/AccountStorageUsage.h"
+#include "cloud/CloudError.h"
 #include "cloud/SystemStatusSnapshot.h"
 #include "cloud/TOTPStatusInfo.h"
 #include "workspace/AppLanguage.h"
@@ -180,6 +181,22 @@ public:
     bool canConfirmDeletion() const;
     void confirmDeleteAccount();
 
+    // --- confirming it is the owner before a guarded security change ----------------------------
+    // The service's request for a fresh proof of the account; the confirmation sheet shows while
+    // it is set, and the change that asked runs again once the proof is accepted.
+    std::optional<QString> identityPrompt;
+    // The account uses an authenticator app: only its code proves the account.
+    bool identityNeedsAuthenticator = false;
+    // A code was e-mailed: the field takes it instead of the password.
+    bool identityByEmail = false;
+    bool identityBusy = false;
+    std::optional<QString> identityError;
+    QString identitySecret; // the typed password or code
+    void setIdentitySecret(const QString& typed);
+    void emailIdentityCode();
+    void confirmIdentity();
+    void cancelIdentityProof();
+
     // --- status --------------------------------------------------------------------------------
     std::optional<SystemStatusSnapshot> systemStatus;
     bool loadingStatus = false;
@@ -205,6 +222,10 @@ private:
     // Runs a two-step flow: busy, messages cleared, the call, results, busy cleared last.
     bool beginTOTPFlow();
     void wipeSecrets();
+    // When the failure is the service's request for a fresh proof: opens the confirmation with
+    // retry as the change to run after it, and says so.
+    bool askForIdentityProof(const CloudError& failure, std::function<void()> retry);
+    std::function<void()> m_afterIdentityProof;
     quint64 m_nameSaveGeneration = 0;
     quint64 m_testNotificationGeneration = 0;
 

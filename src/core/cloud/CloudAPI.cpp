@@ -17,6 +17,7 @@
 #include <QThreadPool>
 #include <QUrlQuery>
 #include <future>
+#include <QTimer>
 #include <chrono>
 
 #ifndef KAVORI_SERVICE_ORIGIN
@@ -141,6 +142,9 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
     }
 
     m_extraAuthorities = environment.extraAuthorities;
+    m_maxReplyBytes = environment.maxReplyBytes;
+    m_maxNotebookReplyBytes = environment.maxNotebookReplyBytes;
+    m_requestDeadline = environment.requestDeadline;
     (void)systemAuthorities(); // starts reading the store
 
     CloudResult<std::optional<QByteArray>> stored = m_vault->read();
@@ -258,21 +262,63 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
         co_return TransferError { QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled") };
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
         m_network->sendCustomRequest(request.request, request.method, body));
+    // Notebooks and the account export are large by nature; any other reply that grows past the
+    // small limit is not what this client asked for.
+    const QString path = request.request.url().path();
+    const qint64 limit = path.startsWith(QLatin1String("/api/notes")) || path == QLatin1String("/api/account/export")
+        ? m_maxNotebookReplyBytes
+        : m_maxReplyBytes;
+    enum class Cut { none, tooLarge, tooSlow };
+    Cut cut = Cut::none;
+    // Each refusal aborts on the next event-loop turn, so no handler runs inside the reply's own signal.
+    auto stopReply = [&cut, r = reply.get()](Cut why) {
+        if (cut != Cut::none)
+            return;
+        cut = why;
+        QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
     // The body is taken as it arrives: a large reply is never held both in the network stack's
     // buffers and in the copy read out of them.
     QByteArray received;
     const QMetaObject::Connection draining = QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(),
-        [&received, r = reply.get()] { receiveInto(received, *r); });
+        [&received, &cut, &stopReply, limit, r = reply.get()] {
+            if (cut != Cut::none)
+                return;
+            if (received.size() + r->bytesAvailable() > limit) {
+                stopReply(Cut::tooLarge);
+                return;
+            }
+            receiveInto(received, *r);
+        });
+    const QMetaObject::Connection announced
+        = QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&stopReply, limit, r = reply.get()] {
+              if (r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
+                  stopReply(Cut::tooLarge);
+          });
+    // One deadline for the whole request: the transfer timeout starts again with every byte.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&stopReply] { stopReply(Cut::tooSlow); });
+    deadline.start(m_requestDeadline);
     {
         // Aborted on the next event-loop turn, so the canceller is never re-entered.
         std::stop_callback abortOnStop(
             stop, [r = reply.get()] { QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection); });
         co_await qCoro(reply.get()).waitForFinished();
     }
+    deadline.stop();
     QObject::disconnect(draining);
+    QObject::disconnect(announced);
+    if (cut == Cut::tooLarge)
+        co_return CloudFailure { 0, QStringLiteral("The Kavori service sent a reply that is too large.") };
+    if (cut == Cut::tooSlow)
+        co_return TransferError { QNetworkReply::TimeoutError, QStringLiteral("The Kavori service took too long to answer.") };
     const QNetworkReply::NetworkError error = reply->error();
-    // Network-layer and proxy errors end the transfer whatever arrived before them.
-    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+    // Network-layer and proxy errors end the transfer whatever arrived before them, and so does a
+    // broken reply (a body that cannot be decompressed among them): what arrived is not the reply.
+    // Other protocol errors only name the HTTP status (400 is ProtocolInvalidOperationError).
+    if (error != QNetworkReply::NoError
+        && (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure))
         co_return TransferError { error, reply->errorString() };
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
@@ -280,9 +326,19 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
             co_return TransferError { error, reply->errorString() };
         co_return unreachable();
     }
+    receiveInto(received, *reply);
+    // A compressed body that decodes to nothing, or is still compressed, is a failed decoding,
+    // never an empty reply.
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity"
+        && ((received.isEmpty()
+                && (error != QNetworkReply::NoError
+                    || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > 0))
+            || received.startsWith("\x1f\x8b")))
+        co_return TransferError { QNetworkReply::ProtocolFailure,
+            QStringLiteral("The Kavori service sent a reply that could not be decoded.") };
     HttpReply result;
     result.status = status.toInt();
-    receiveInto(received, *reply);
     result.body = std::move(received);
     const QByteArray setCookie = reply->rawHeader("Set-Cookie");
     if (!setCookie.isEmpty())

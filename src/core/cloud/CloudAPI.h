@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include "AccountDevice.h"
 #include "AccountNotification.h"
 #include "AdminSnapshot.h"
@@ -76,6 +77,12 @@ struct CloudEnvironment {
     std::optional<QList<QSslCertificate>> extraAuthorities;
     // The application's version; QCoreApplication's when empty.
     QString appVersion;
+    // The largest reply body taken from the service: notebook lists, notebooks and the account
+    // export are large by nature (a heavy workspace is tens of megabytes), every other reply is small.
+    qint64 maxReplyBytes = qint64(16) << 20;
+    qint64 maxNotebookReplyBytes = qint64(512) << 20;
+    // Every request ends by this time, however the reply trickles in.
+    std::chrono::milliseconds requestDeadline { 300000 };
 };
 
 // The one HTTPS client of the account service.
@@ -260,6 +267,12 @@ public:
     // "DELETE" in any letter case stands for "delete my account"; on success the saved session
     // is cleared, and a failure to clear it is the call's failure.
     QCoro::Task<CloudResult<void>> deleteAccount(QString confirmation, std::stop_token stop = {});
+    // Proves the account afresh before a security change the service guards (its refusal has the
+    // code "reauth_required"): the password, or a code from the authenticator app or the e-mail
+    // that emailIdentityCode() asks for. The proof allows one change within a few minutes.
+    QCoro::Task<CloudResult<void>> confirmIdentity(
+        std::optional<QString> password, std::optional<QString> code, std::stop_token stop = {});
+    QCoro::Task<CloudResult<void>> emailIdentityCode(std::stop_token stop = {});
     QCoro::Task<CloudResult<AccountStorageUsage>> fetchStorageUsage(std::stop_token stop = {});
     QCoro::Task<CloudResult<SystemStatusSnapshot>> fetchSystemStatus(std::stop_token stop = {});
     // --- notes: page history, shared notebooks, share links, reading places (CloudAPINotes.cpp)
@@ -322,6 +335,9 @@ private:
     // The system's authorities plus the service's own; built on the first request.
     std::optional<QSslConfiguration> m_tls;
     std::optional<QList<QSslCertificate>> m_extraAuthorities;
+    qint64 m_maxReplyBytes = 0;
+    qint64 m_maxNotebookReplyBytes = 0;
+    std::chrono::milliseconds m_requestDeadline {};
     SavedSession m_saved;
     std::optional<CloudError> m_vaultFailure;
 };

@@ -140,12 +140,17 @@ QJsonObject CloudAPI::shareLinkBody(const QString& noteID, const QString& role)
 QString CloudAPI::readShareLink(const QJsonValue& reply, const QUrl& origin, const QString& noteID)
 {
     const QJsonObject o = asObject(reply);
-    if (const std::optional<QString> url = reply::nonEmptyText(o, "url"))
-        return *url;
+    // White space around the link or its token (a trailing line break) is no part of it.
+    const auto trimmedText = [&o](const char* key) {
+        const std::optional<QString> text = reply::nonEmptyText(o, key);
+        return text ? text->trimmed() : QString();
+    };
+    if (const QString url = trimmedText("url"); !url.isEmpty())
+        return url;
     const QString base = origin.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash);
     // The token and the id are encoded so that neither can reshape the address it is put into.
-    if (const std::optional<QString> token = reply::nonEmptyText(o, "token"))
-        return base + QStringLiteral("/invite/") + encodeQueryValue(*token);
+    if (const QString token = trimmedText("token"); !token.isEmpty())
+        return base + QStringLiteral("/invite/") + encodeQueryValue(token);
     return base + QStringLiteral("/notes?id=") + encodeQueryValue(noteID);
 }
 

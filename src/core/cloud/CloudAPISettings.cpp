@@ -278,6 +278,31 @@ QCoro::Task<CloudResult<void>> CloudAPI::deleteAccount(QString confirmation, std
     co_return clear();
 }
 
+QCoro::Task<CloudResult<void>> CloudAPI::confirmIdentity(
+    std::optional<QString> password, std::optional<QString> code, std::stop_token stop)
+{
+    QJsonObject body;
+    if (password)
+        body.insert(QStringLiteral("password"), *password);
+    if (code)
+        body.insert(QStringLiteral("code"), text::trimmed(*code));
+    CloudResult<QJsonValue> answer
+        = co_await json(QStringLiteral("/api/account/reauthenticate"), "POST", body, stop);
+    if (!answer)
+        co_return answer.error();
+    co_return CloudResult<void>();
+}
+
+QCoro::Task<CloudResult<void>> CloudAPI::emailIdentityCode(std::stop_token stop)
+{
+    const QJsonObject body { { QStringLiteral("action"), QStringLiteral("email") } };
+    CloudResult<QJsonValue> answer
+        = co_await json(QStringLiteral("/api/account/reauthenticate"), "POST", body, stop);
+    if (!answer)
+        co_return answer.error();
+    co_return CloudResult<void>();
+}
+
 QCoro::Task<CloudResult<AccountStorageUsage>> CloudAPI::fetchStorageUsage(std::stop_token stop)
 {
     CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/storage"), "GET", std::nullopt, stop);

@@ -707,10 +707,14 @@ QString TextDocument::string(quint32 index) const
     const char* p = n.number.text;
     if (!n.nonAscii)
         return QString::fromLatin1(p, n.count);
-    // fromUtf8 drops a leading byte order mark, which inside a string is the text's own character.
-    if (n.count >= 3 && std::memcmp(p, "\xef\xbb\xbf", 3) == 0)
-        return QChar(0xFEFF) + QString::fromUtf8(p + 3, n.count - 3);
-    return QString::fromUtf8(p, n.count);
+    // fromUtf8 drops a leading byte order mark, which inside a string is the text's own
+    // character: every leading one is kept apart, so none is lost however many there are.
+    quint32 marks = 0;
+    while (n.count - marks * 3 >= 3 && std::memcmp(p + marks * 3, "\xef\xbb\xbf", 3) == 0)
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(p, n.count);
+    return QString(qsizetype(marks), QChar(0xFEFF)) + QString::fromUtf8(p + marks * 3, n.count - marks * 3);
 }
 
 QJsonValue TextDocument::toJsonValue(quint32 index) const

@@ -189,9 +189,25 @@ private Q_SLOTS:
         f.clock.advance(std::chrono::milliseconds(1500));
         QVERIFY(!s.copiedSecret);
 
-        // A wrong code is refused and keeps the set-up open.
+        // Turning it on asks first for the password: a session alone is not enough. A wrong
+        // password is refused; the right one runs the change that asked again.
         s.setTotpVerifyCode(QStringLiteral("000000") == totpCode(secret, f.unixNow()) ? "111111" : "000000");
         s.verifyTOTPSetupFlow();
+        QTRY_VERIFY(!s.totpBusy);
+        QVERIFY(s.identityPrompt);
+        QVERIFY(!s.identityNeedsAuthenticator);
+        QVERIFY(!s.totpError);
+        s.setIdentitySecret(QStringLiteral("wrong horse"));
+        s.confirmIdentity();
+        QVERIFY(s.identityBusy);
+        QTRY_VERIFY(!s.identityBusy);
+        QVERIFY(s.identityError);
+        QVERIFY(s.identityPrompt);
+        s.setIdentitySecret(f.password);
+        s.confirmIdentity();
+        QTRY_VERIFY(!s.identityPrompt);
+        QVERIFY(s.identitySecret.isEmpty());
+        // A wrong code is refused and keeps the set-up open.
         QTRY_VERIFY(!s.totpBusy);
         QVERIFY(s.totpError->startsWith(QStringLiteral("Verification failed: ")));
         QVERIFY(s.totpSetupInfo);
@@ -416,6 +432,17 @@ private Q_SLOTS:
         s.setDeleteConfirmText(QStringLiteral("  Delete My Account "));
         s.confirmDeleteAccount();
         QVERIFY(s.deletingAccount);
+        // The service asks for a fresh proof; an e-mailed code gives it and the deletion runs again.
+        QTRY_VERIFY(s.identityPrompt);
+        QVERIFY(!s.deletingAccount);
+        QVERIFY(s.showDeleteAccountSheet);
+        QVERIFY(!s.deleteAccountError);
+        QVERIFY(f.service->userId(f.email));
+        s.emailIdentityCode();
+        QTRY_VERIFY(s.identityByEmail);
+        s.setIdentitySecret(f.service->lastEmailCode(f.email));
+        s.confirmIdentity();
+        QTRY_VERIFY(!s.identityPrompt);
         QTRY_VERIFY(!s.deletingAccount);
         QVERIFY(!s.showDeleteAccountSheet);
         QTRY_COMPARE(closed, 1);

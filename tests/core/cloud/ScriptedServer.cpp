@@ -92,6 +92,10 @@ bool ScriptedServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
         return true;
     }
 
+    if (rawHandler) {
+        rawHandler(s, socket);
+        return true;
+    }
     Reply reply = handler
         ? handler(s)
         : m_replies.value(url.path(), Reply { 404, "{}", { { "Content-Type", "application/json" } } });

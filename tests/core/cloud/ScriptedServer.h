@@ -49,6 +49,9 @@ public:
     }
     // When set, answers every request instead of the per-path replies.
     std::function<Reply(const Seen&)> handler;
+    // When set, is handed the connection of every request and writes the raw HTTP reply itself
+    // (a hostile server: endless, dripping or malformed replies).
+    std::function<void(const Seen&, QTcpSocket*)> rawHandler;
     // Holds every reply back until release(), to keep requests in flight.
     void hold() { m_holding = true; }
     void release() { m_holding = false; }

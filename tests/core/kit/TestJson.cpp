@@ -181,11 +181,17 @@ private Q_SLOTS:
     {
         Outer o;
         o.items = { { QString(QChar(0xFEFF)) + QStringLiteral("title"), std::nullopt },
-            { QString(QChar(0xFEFF)), 1 }, { QStringLiteral("é") + QChar(0xFEFF), 2 } };
+            { QString(QChar(0xFEFF)), 1 }, { QStringLiteral("é") + QChar(0xFEFF), 2 },
+            { QString(2, QChar(0xFEFF)) + QStringLiteral("two"), 3 }, { QString(3, QChar(0xFEFF)), 4 } };
         const std::optional<QByteArray> bytes = json::encode(o);
         QVERIFY(bytes);
         QCOMPARE(json::decodeText<Outer>(*bytes), std::optional(o));
         QCOMPARE(json::decodeText<Outer>("\xef\xbb\xbf" + *bytes), std::optional(o));
+        // Read and written again, as every load and save does: nothing wears away.
+        std::optional<Outer> again = json::decodeText<Outer>(*bytes);
+        for (int round = 0; round < 3 && again; ++round)
+            again = json::decodeText<Outer>(json::encode(*again).value_or(QByteArray()));
+        QCOMPARE(again, std::optional(o));
     }
 
     void splitArrays_data();
