@@ -13,6 +13,7 @@ set(KAVORI_PCH_DIR ${CMAKE_SOURCE_DIR}/cmake/pch)
 # with a neighbour's.
 set(KAVORI_UNITY_ALONE
   service/AccountStore.cpp
+  service/AuthRoutes.cpp
   service/BackupCodes.cpp
   service/DiscordRoutes.cpp
   service/FocusSessionRoutes.cpp
@@ -29,6 +30,7 @@ set(KAVORI_UNITY_ALONE
   src/app/planning/calendar/TimelineLayout.cpp
   src/app/planning/tools/WeeklyReviewRules.cpp
   src/app/progress/MonthRingGrid.cpp
+  src/app/settings/ConfirmIdentitySheet.cpp
   src/app/ui/DesktopNotifications.cpp
   src/app/ui/PillSegments.cpp
   src/app/ui/TaskRowPainter.cpp
