@@ -3,12 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-# Its own build folder: the test build trades what the product build keeps (static libraries, full
-# debug information) for a cheap clean build. Shared internal libraries spare the test programs
-# relinking them one by one, unity batches parse each library's headers once, and line tables are
-# enough for a readable backtrace.
+# Its own build folder, set up for a cheap clean build: unity batches parse each library's
+# headers once, and line tables are enough for a readable backtrace.
 build=${KAVORI_TEST_BUILD_DIR:-build-test}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKAVORI_UNITY_BUILD=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 cmake --build "$build" --parallel "$(nproc)"
 # Each fuzz target for 20 s over its seed corpus (a separate clang build of only what they link);

@@ -135,7 +135,7 @@ private Q_SLOTS:
         const CloudResult<QJsonValue> link
             = test::await(owner.device->api->json(QStringLiteral("/api/notes/share"), "POST",
                 QJsonObject { { QStringLiteral("noteId"), QStringLiteral("nb-s") },
-                    { QStringLiteral("action"), QStringLiteral("link") } }));
+                    { QStringLiteral("action"), QStringLiteral("link") }, { QStringLiteral("role"), QStringLiteral("write") } }));
         QVERIFY(link);
         QVERIFY(test::await(guest.device->api->json(QStringLiteral("/api/notes/share"), "POST",
             QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") },
