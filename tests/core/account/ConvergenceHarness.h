@@ -100,12 +100,19 @@ public:
         , m_authorities(authorities)
         , m_folder(folder)
     {
-        network.policy = [this](const QByteArray& method, const QString& path) {
-            if (hook)
-                hook(method, path);
-            return injector.next(method, path);
-        };
+        useInjector();
         open();
+    }
+
+    // Requests fail as the injector decides (the device's normal network).
+    void useInjector()
+    {
+        network.policy = [this](const QByteArray& method, const QString& path) {
+            const FaultyNetwork::Fault fault = injector.next(method, path);
+            if (hook)
+                hook(method, path, fault);
+            return fault;
+        };
     }
 
     ~SyncDevice()
@@ -117,8 +124,8 @@ public:
     FaultyNetwork network;
     FaultInjector injector;
     FakeClock& clock;
-    // Called for every request before the injector decides its fault.
-    std::function<void(const QByteArray& method, const QString& path)> hook;
+    // Called for every request with the fault the injector chose for it.
+    std::function<void(const QByteArray& method, const QString& path, FaultyNetwork::Fault fault)> hook;
     std::unique_ptr<CloudAPI> api;
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<AccountSession> session;
@@ -415,21 +422,23 @@ struct SoakFigures {
     int answersLostAfterApplied = 0;
     int writesQueued = 0;
     int writeRequests = 0; // task and focus-session writes sent, first tries and replays
+    int writesFaulted = 0; // of those, the ones that failed or lost their answer
+    int writesReplayed = 0; // writes sent again after their last try failed
     int rounds = 0;
     double seconds = 0;
     QString problem; // empty when the fleet converged with nothing lost or doubled
 
-    int writesReplayed() const { return std::max(0, writeRequests - writesQueued); }
     QString describe() const
     {
         return QStringLiteral("%1 operations, %2 faults injected (%3 answers lost after the service applied the "
-                              "write), %4 writes queued, %5 write requests (%6 replays), %7 rounds, %8 s")
+                              "write), %4 writes queued, %5 write requests (%6 faulted, %7 replays), %8 rounds, %9 s")
             .arg(operations)
             .arg(faultsInjected)
             .arg(answersLostAfterApplied)
             .arg(writesQueued)
             .arg(writeRequests)
-            .arg(writesReplayed())
+            .arg(writesFaulted)
+            .arg(writesReplayed)
             .arg(rounds)
             .arg(seconds, 0, 'f', 1);
     }
@@ -446,11 +455,23 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
     elapsed.start();
     QRandomGenerator random(seed);
     fleet.setFaultShare(faultShare);
-    for (auto& d : fleet.devices) {
-        d->hook = [&figures](const QByteArray& method, const QString& path) {
-            if (method != "GET"
-                && (path.startsWith(QLatin1String("/api/tasks")) || path.startsWith(QLatin1String("/api/focus-sessions"))))
-                ++figures.writeRequests;
+    // A write whose try failed stays queued and is sent again under the same method and path
+    // (creates share theirs, and a queue sends its head first, so the next create is the retry).
+    std::vector<QSet<QString>> failedWrites(fleet.devices.size());
+    for (size_t i = 0; i < fleet.devices.size(); ++i) {
+        fleet.devices[i]->hook = [&figures, &failed = failedWrites[i]](
+                                     const QByteArray& method, const QString& path, FaultyNetwork::Fault fault) {
+            if (method == "GET"
+                || !(path.startsWith(QLatin1String("/api/tasks")) || path.startsWith(QLatin1String("/api/focus-sessions"))))
+                return;
+            ++figures.writeRequests;
+            const QString key = QString::fromLatin1(method) + u' ' + path.section(u'?', 0, 0);
+            if (failed.remove(key))
+                ++figures.writesReplayed;
+            if (fault != FaultyNetwork::Fault::none && fault != FaultyNetwork::Fault::delayed) {
+                ++figures.writesFaulted;
+                failed.insert(key);
+            }
         };
     }
     int nextTask = 0;

@@ -24,11 +24,7 @@ void setOffline(SyncDevice& d, bool offline)
             return path.startsWith(QLatin1String("/api/focus-runtime/stream")) ? Fault::none : Fault::refused;
         };
     } else {
-        d.network.policy = [&d](const QByteArray& method, const QString& path) {
-            if (d.hook)
-                d.hook(method, path);
-            return d.injector.next(method, path);
-        };
+        d.useInjector();
     }
 }
 
@@ -226,7 +222,7 @@ private Q_SLOTS:
             QTest::qWait(100);
             setOffline(a, false);
             bool edited = false;
-            a.hook = [&](const QByteArray& method, const QString& path) {
+            a.hook = [&](const QByteArray& method, const QString& path, FaultyNetwork::Fault) {
                 if (!edited && method == "PUT" && path == QLatin1String("/api/notes")) {
                     edited = true;
                     QTimer::singleShot(0, [&a, &fleet, id = second.id] {

@@ -31,7 +31,8 @@ private Q_SLOTS:
                 qWarning().noquote() << figures.problem; // whole, where the failure message is cut short
             QVERIFY2(figures.problem.isEmpty(), qPrintable(figures.problem));
             QVERIFY(figures.faultsInjected > 0);
-            QVERIFY(figures.writesReplayed() > 0);
+            QVERIFY(figures.writesFaulted > 0);
+            QVERIFY(figures.writesReplayed > 0);
         }
     }
 };
