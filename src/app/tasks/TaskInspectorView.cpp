@@ -401,8 +401,12 @@ void TaskInspectorView::focusTitle()
 void TaskInspectorView::showDraft()
 {
     m_showingDraft = true;
-    if (m_title->text() != m_draft.titleText())
+    if (m_title->text() != m_draft.titleText()) {
         m_title->setText(m_draft.titleText());
+        // A long title reads from its start until the user goes into the field.
+        if (!m_title->hasFocus())
+            m_title->setCursorPosition(0);
+    }
     if (m_notes->toPlainText() != m_draft.noteText())
         m_notes->setPlainText(m_draft.noteText());
     if (m_subject->text() != m_draft.projectText())

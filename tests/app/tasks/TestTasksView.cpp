@@ -88,6 +88,23 @@ private Q_SLOTS:
         QVERIFY(s.view->emptyLabel()->isHidden());
     }
 
+    // A title longer than the field shows its first words, not its last, until the user goes in.
+    void longTitleReadsFromItsStart()
+    {
+        const QString title = QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the "
+                                             "error analysis the tutor asked for");
+        Screen s({ makeTask(title), makeTask(QStringLiteral("Two")) });
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        QLineEdit* field = s.view->inspector()->titleField();
+        QCOMPARE(field->text(), title);
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(field->cursorPosition(), 0);
+        // Another task and back: still from the start.
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(1).center());
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        QCOMPARE(field->cursorPosition(), 0);
+    }
+
     void selectionSurvivesTabsAndLeavingTheList()
     {
         Screen s(threeTasks());
