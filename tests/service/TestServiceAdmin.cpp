@@ -2,7 +2,7 @@
 // marked admin, 403 on every admin path for everyone else.
 #include "FakeClock.h"
 #include "LocalService.h"
-#include "ServiceTestClient.h"
+#include "ServiceFixture.h"
 #include "TempDir.h"
 
 #include <QJsonArray>
@@ -17,19 +17,11 @@ using namespace std::chrono_literals;
 class TestServiceAdmin : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<kavori::test::TempDir> m_dir;
-    std::unique_ptr<kavori::test::FakeClock> m_clock;
-    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<kavori::test::ServiceFixture> m_f;
 
     std::unique_ptr<ServiceTestClient> signedIn(const QString& email, bool admin = false)
     {
-        QString error;
-        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), email.section('@', 0, 0), admin, &error))
-            return nullptr;
-        auto c = std::make_unique<ServiceTestClient>(*m_service);
-        if (c->signInWithPassword(email, QStringLiteral("correct horse")).status != 200)
-            return nullptr;
-        return c;
+        return m_f->signedIn(email, admin, email.section(u'@', 0, 0));
     }
 
     // A finished focus round of the given minutes, ending now (10:00 UTC on the fake clock's day).
@@ -48,12 +40,10 @@ private Q_SLOTS:
 
     void init()
     {
-        m_dir = std::make_unique<kavori::test::TempDir>();
-        m_clock = std::make_unique<kavori::test::FakeClock>();
-        m_clock->advance(10h);
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, m_clock.get() });
+        m_f = std::make_unique<kavori::test::ServiceFixture>();
+        m_f->clock.advance(10h);
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_f->start(&error), qPrintable(error));
     }
 
     void adminSeesRealFigures()
@@ -71,7 +61,7 @@ private Q_SLOTS:
                 QJsonObject { { "status", "running" }, { "mode", "focus" }, { "targetMinutes", 25 },
                     { "taskName", "Secret thesis" } } } };
         QCOMPARE(grace->json("PUT", QStringLiteral("/api/focus-runtime"), runtime).status, 200);
-        m_clock->advance(2min);
+        m_f->clock.advance(2min);
 
         const auto today = admin->get(QStringLiteral("/api/admin/today"));
         QCOMPARE(today.status, 200);
@@ -110,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(checks.value("disk").toObject().value("ok").toBool(), true);
         QVERIFY(checks.value("disk").toObject().value("freeBytes").toDouble() > 0);
         // The disk probe leaves nothing behind.
-        QVERIFY(QDir(m_dir->path()).entryList({ QStringLiteral("health-*") }, QDir::Files).isEmpty());
+        QVERIFY(QDir(m_f->dir.path()).entryList({ QStringLiteral("health-*") }, QDir::Files).isEmpty());
     }
 
     void othersAreRefused_data()
@@ -136,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(refused.json.value("error").toString(), QStringLiteral("Only administrators can open this page."));
         QVERIFY(!refused.body.contains("ada@example.com"));
         // Signed out: the usual 401.
-        ServiceTestClient anonymous(*m_service);
+        ServiceTestClient anonymous(*m_f->service);
         QCOMPARE(anonymous.send(method, path).status, 401);
         // An administrator gets past the check.
         auto admin = signedIn(QStringLiteral("owner@example.com"), true);

@@ -2,7 +2,7 @@
 #include "Http.h"
 #include "LocalService.h"
 #include "ServiceContext.h"
-#include "ServiceTestClient.h"
+#include "ServiceFixture.h"
 #include "TempDir.h"
 #include "Totp.h"
 
@@ -59,17 +59,15 @@ class TestServiceAuth : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<kavori::test::TempDir> m_dir;
-    std::unique_ptr<kavori::test::FakeClock> m_clock;
-    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<kavori::test::ServiceFixture> m_f;
 
-    ServiceTestClient client() { return ServiceTestClient(*m_service); }
+    ServiceTestClient client() { return ServiceTestClient(*m_f->service); }
 
     void addUser(const QString& email, const QString& password, bool admin = false)
     {
         QString error;
         QVERIFY2(
-            m_service->addPasswordUser(email, password, QStringLiteral("Test User"), admin, &error), qPrintable(error));
+            m_f->service->addPasswordUser(email, password, QStringLiteral("Test User"), admin, &error), qPrintable(error));
     }
 
     // Discord authorisation up to the callback address, as a browser completes the local page.
@@ -81,7 +79,7 @@ private:
         if (start.status != 200)
             return {};
         const QUrl page = c.baseUrl().resolved(QUrl(start.json.value(QStringLiteral("url")).toString()));
-        if (page.host() != QLatin1String("localhost") || page.port() != m_service->port())
+        if (page.host() != QLatin1String("localhost") || page.port() != m_f->service->port())
             return {};
         const auto html = c.get(page.path() + QLatin1Char('?') + page.query(QUrl::FullyEncoded));
         if (html.status != 200 || !html.body.contains("<form"))
@@ -92,7 +90,7 @@ private:
         const auto confirm = c.form(QStringLiteral("/api/discord/authorize"), fields);
         if (confirm.status != 200 || !confirm.body.contains("name=\"code\""))
             return {};
-        fields.insert(QStringLiteral("code"), m_service->lastEmailCode(email));
+        fields.insert(QStringLiteral("code"), m_f->service->lastEmailCode(email));
         const auto done = c.form(QStringLiteral("/api/discord/authorize"), fields);
         if (done.status != 302 || done.header("location").isEmpty())
             return {};
@@ -121,20 +119,16 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<kavori::test::TempDir>();
-        m_clock = std::make_unique<kavori::test::FakeClock>();
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, m_clock.get() });
+        m_f = std::make_unique<kavori::test::ServiceFixture>();
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        QVERIFY(m_service->port() != 0);
-        QCOMPARE(m_service->baseUrl().scheme(), QStringLiteral("https"));
+        QVERIFY2(m_f->start(&error), qPrintable(error));
+        QVERIFY(m_f->service->port() != 0);
+        QCOMPARE(m_f->service->baseUrl().scheme(), QStringLiteral("https"));
     }
 
     void cleanup()
     {
-        m_service.reset();
-        m_clock.reset();
-        m_dir.reset();
+        m_f.reset();
     }
 
     void servesTlsThatOnlyTheGeneratedCaVouches()
@@ -147,7 +141,7 @@ private slots:
 
         // Without the CA the certificate is refused: nothing here is trusted by accident.
         QNetworkAccessManager plain;
-        QNetworkRequest request(QUrl(m_service->baseUrl().toString() + QStringLiteral("/api/auth/session")));
+        QNetworkRequest request(QUrl(m_f->service->baseUrl().toString() + QStringLiteral("/api/auth/session")));
         QNetworkReply* r = plain.get(request);
         QSignalSpy finished(r, &QNetworkReply::finished);
         QVERIFY(finished.wait(20000));
@@ -162,9 +156,9 @@ private slots:
             { { QStringLiteral("name"), QStringLiteral("Ada") },
                 { QStringLiteral("email"), QStringLiteral("Ada@Example.com ") } });
         QCOMPARE(signup.status, 200);
-        const QString code = m_service->lastEmailCode(QStringLiteral("ada@example.com"));
+        const QString code = m_f->service->lastEmailCode(QStringLiteral("ada@example.com"));
         QCOMPARE(code.size(), 6);
-        QFile mailbox(m_service->mailboxPath());
+        QFile mailbox(m_f->service->mailboxPath());
         QVERIFY(mailbox.open(QIODevice::ReadOnly));
         const QByteArray mail = mailbox.readAll();
         QVERIFY(mail.contains("To: ada@example.com"));
@@ -239,13 +233,13 @@ private slots:
         const QString email = QStringLiteral("code@example.com");
         QCOMPARE(
             c.json("POST", QStringLiteral("/api/auth/signup"), { { "name", "C" }, { "email", email } }).status, 200);
-        QString code = m_service->lastEmailCode(email);
+        QString code = m_f->service->lastEmailCode(email);
         const QString wrong = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
         QString tryEmail = email;
         if (scenario == QLatin1String("wrong")) {
             code = wrong;
         } else if (scenario == QLatin1String("expired")) {
-            m_clock->advance(11min);
+            m_f->clock.advance(11min);
         } else if (scenario == QLatin1String("reused")) {
             QCOMPARE(c.signInWithCode(email, code).status, 200);
         } else if (scenario == QLatin1String("guessing")) {
@@ -266,18 +260,18 @@ private slots:
         auto c = client();
         QCOMPARE(
             c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "pw@example.com" } }).status, 200);
-        const QString first = m_service->lastEmailCode(QStringLiteral("pw@example.com"));
+        const QString first = m_f->service->lastEmailCode(QStringLiteral("pw@example.com"));
         QCOMPARE(first.size(), 6);
         QCOMPARE(
             c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "pw@example.com" } }).status, 429);
-        m_clock->advance(31s);
+        m_f->clock.advance(31s);
         QCOMPARE(
             c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "pw@example.com" } }).status, 200);
         QCOMPARE(
             c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "nobody@example.com" } }).status,
             404);
         QCOMPARE(c.signInWithCode(
-                      QStringLiteral("pw@example.com"), m_service->lastEmailCode(QStringLiteral("pw@example.com")))
+                      QStringLiteral("pw@example.com"), m_f->service->lastEmailCode(QStringLiteral("pw@example.com")))
                      .status,
             200);
     }
@@ -346,7 +340,7 @@ private slots:
     {
         addUser(QStringLiteral("one@example.com"), QStringLiteral("Zebra-Umbrella-42"));
         addUser(QStringLiteral("two@example.com"), QStringLiteral("Zebra-Umbrella-42"));
-        QSqlDatabase db = m_service->context().db().connection();
+        QSqlDatabase db = m_f->service->context().db().connection();
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("SELECT password_hash FROM users ORDER BY email")));
         QStringList hashes;
@@ -358,8 +352,8 @@ private slots:
             QVERIFY(!h.contains(QStringLiteral("Zebra")));
         }
         QVERIFY(hashes[0] != hashes[1]); // each has its own salt
-        for (const QString& file : QDir(m_dir->path()).entryList({ QStringLiteral("kavori.sqlite*") }, QDir::Files)) {
-            QFile f(QDir(m_dir->path()).filePath(file));
+        for (const QString& file : QDir(m_f->dir.path()).entryList({ QStringLiteral("kavori.sqlite*") }, QDir::Files)) {
+            QFile f(QDir(m_f->dir.path()).filePath(file));
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY(!f.readAll().contains("Zebra-Umbrella-42"));
         }
@@ -391,19 +385,19 @@ private slots:
         const QString email = QStringLiteral("totp@example.com");
         const QString secret = QStringLiteral("JBSWY3DPEHPK3PXP");
         addUser(email, QStringLiteral("correct horse"));
-        QVERIFY(m_service->setAuthenticatorSecret(email, secret));
+        QVERIFY(m_f->service->setAuthenticatorSecret(email, secret));
         auto c = client();
         QString code;
         if (method == QLatin1String("code")) {
             QCOMPARE(c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
-            code = m_service->lastEmailCode(email);
+            code = m_f->service->lastEmailCode(email);
         }
         auto attempt = [&](const QString& totpCode) {
             return method == QLatin1String("password")
                 ? c.signInWithPassword(email, QStringLiteral("correct horse"), totpCode)
                 : c.signInWithCode(email, code, totpCode);
         };
-        const qint64 now = qint64(m_clock->now().unixSeconds());
+        const qint64 now = qint64(m_f->clock.now().unixSeconds());
         const QString right = kavori::service::totp::code(secret, now);
         const QString wrong = right == QLatin1String("123456") ? QStringLiteral("654321") : QStringLiteral("123456");
 
@@ -505,7 +499,7 @@ private slots:
 
         fields.insert(QStringLiteral("username"), QStringLiteral("ada"));
         QCOMPARE(c.form(QStringLiteral("/api/discord/authorize"), fields).status, 200);
-        const QString code = m_service->lastEmailCode(QStringLiteral("ada@example.com"));
+        const QString code = m_f->service->lastEmailCode(QStringLiteral("ada@example.com"));
         fields.insert(QStringLiteral("code"),
             code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
         const auto wrong = c.form(QStringLiteral("/api/discord/authorize"), fields);
@@ -522,15 +516,15 @@ private slots:
         const QString email = QStringLiteral("totp@example.com");
         const QString secret = QStringLiteral("JBSWY3DPEHPK3PXP");
         addUser(email, QStringLiteral("correct horse"));
-        QVERIFY(m_service->setAuthenticatorSecret(email, secret));
-        const QString code = kavori::service::totp::code(secret, qint64(m_clock->now().unixSeconds()));
+        QVERIFY(m_f->service->setAuthenticatorSecret(email, secret));
+        const QString code = kavori::service::totp::code(secret, qint64(m_f->clock.now().unixSeconds()));
         auto first = client();
         QCOMPARE(first.signInWithPassword(email, QStringLiteral("correct horse"), code).status, 200);
         auto second = client();
         QCOMPARE(callbackErrorOf(second.signInWithPassword(email, QStringLiteral("correct horse"), code)),
             QStringLiteral("Invalid_2FA_code"));
-        m_clock->advance(30s);
-        const QString next = kavori::service::totp::code(secret, qint64(m_clock->now().unixSeconds()));
+        m_f->clock.advance(30s);
+        const QString next = kavori::service::totp::code(secret, qint64(m_f->clock.now().unixSeconds()));
         QCOMPARE(second.signInWithPassword(email, QStringLiteral("correct horse"), next).status, 200);
     }
 
@@ -579,7 +573,7 @@ private slots:
         const QJsonObject user
             = mallory.get(QStringLiteral("/api/auth/session")).json.value(QStringLiteral("user")).toObject();
         QCOMPARE(user.value(QStringLiteral("email")).toString(), QStringLiteral("mallory@example.com"));
-        QVERIFY(user.value(QStringLiteral("id")).toString() != *m_service->userId(QStringLiteral("ada@example.com")));
+        QVERIFY(user.value(QStringLiteral("id")).toString() != *m_f->service->userId(QStringLiteral("ada@example.com")));
 
         // Ada's own next Discord sign-in still finds her account without asking to link.
         auto again = client();
@@ -591,7 +585,7 @@ private slots:
                      .toObject()
                      .value(QStringLiteral("id"))
                      .toString(),
-            *m_service->userId(QStringLiteral("ada@example.com")));
+            *m_f->service->userId(QStringLiteral("ada@example.com")));
     }
 
     // Wrong codes count against the address across resends: ten in an hour, and even the right
@@ -602,25 +596,25 @@ private slots:
         addUser(email, QStringLiteral("correct horse"));
         auto c = client();
         auto send = [&] {
-            m_clock->advance(31s);
+            m_f->clock.advance(31s);
             return c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status;
         };
         for (int round = 0; round < 5; ++round) {
             QCOMPARE(send(), 200);
-            const QString code = m_service->lastEmailCode(email);
+            const QString code = m_f->service->lastEmailCode(email);
             const QString wrong = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
             for (int i = 0; i < 2; ++i)
                 QCOMPARE(callbackErrorOf(c.signInWithCode(email, wrong)), QStringLiteral("Invalid_OTP"));
         }
         QCOMPARE(send(), 200);
-        const auto refused = c.signInWithCode(email, m_service->lastEmailCode(email));
+        const auto refused = c.signInWithCode(email, m_f->service->lastEmailCode(email));
         QCOMPARE(refused.status, 401);
         QCOMPARE(callbackErrorOf(refused), QStringLiteral("rate_limited"));
         QVERIFY(sessionCookieOf(refused).isEmpty());
 
-        m_clock->advance(61min);
+        m_f->clock.advance(61min);
         QCOMPARE(send(), 200);
-        QCOMPARE(c.signInWithCode(email, m_service->lastEmailCode(email)).status, 200);
+        QCOMPARE(c.signInWithCode(email, m_f->service->lastEmailCode(email)).status, 200);
     }
 
     void signUpsAndDiscordStartsAreLimitedPerAddress_data()
@@ -649,7 +643,7 @@ private slots:
         for (int i = 0; i < allowed; ++i)
             QCOMPARE(attempt(), 200);
         QCOMPARE(attempt(), 429);
-        m_clock->advance(std::chrono::minutes(windowMinutes));
+        m_f->clock.advance(std::chrono::minutes(windowMinutes));
         QCOMPARE(attempt(), 200);
     }
 
@@ -660,11 +654,11 @@ private slots:
         auto c = client();
         QCOMPARE(c.signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
         QCOMPARE(c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
-        QCOMPARE(callbackErrorOf(c.signInWithCode(email, QStringLiteral("000000") == m_service->lastEmailCode(email)
+        QCOMPARE(callbackErrorOf(c.signInWithCode(email, QStringLiteral("000000") == m_f->service->lastEmailCode(email)
                                                              ? QStringLiteral("111111")
                                                              : QStringLiteral("000000"))),
             QStringLiteral("Invalid_OTP"));
-        auto& db = m_service->context().db();
+        auto& db = m_f->service->context().db();
         auto rows = [&db](const char* table) {
             return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
         };
@@ -672,11 +666,11 @@ private slots:
         QCOMPARE(rows("email_code_failures"), 1);
         QCOMPARE(rows("sessions"), 1);
 
-        m_clock->advance(71min); // an hour past the code's ten minutes
+        m_f->clock.advance(71min); // an hour past the code's ten minutes
         QCOMPARE(rows("email_codes"), 0);
         QCOMPARE(rows("email_code_failures"), 0);
         QCOMPARE(rows("sessions"), 1); // still within its 30 days
-        m_clock->advance(std::chrono::hours(24 * 30));
+        m_f->clock.advance(std::chrono::hours(24 * 30));
         QCOMPARE(rows("sessions"), 0);
     }
 
@@ -688,8 +682,8 @@ private slots:
         const QString email = QStringLiteral("code@example.com");
         QCOMPARE(
             c.json("POST", QStringLiteral("/api/auth/signup"), { { "name", "C" }, { "email", email } }).status, 200);
-        const QString code = m_service->lastEmailCode(email);
-        QSqlDatabase db = m_service->context().db().connection();
+        const QString code = m_f->service->lastEmailCode(email);
+        QSqlDatabase db = m_f->service->context().db().connection();
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("SELECT code_hash FROM email_codes")));
         QVERIFY(q.next());
@@ -716,7 +710,7 @@ private slots:
     {
         const QString secret = QStringLiteral("JBSWY3DPEHPK3PXP");
         addUser(QStringLiteral("grace@example.com"), QStringLiteral("correct horse"));
-        QVERIFY(m_service->setAuthenticatorSecret(QStringLiteral("grace@example.com"), secret));
+        QVERIFY(m_f->service->setAuthenticatorSecret(QStringLiteral("grace@example.com"), secret));
         auto c = client();
         const QUrl callback
             = authorizeDiscord(c, verifierA, QStringLiteral("grace"), QStringLiteral("grace@example.com"));
@@ -731,7 +725,7 @@ private slots:
         QCOMPARE(totpNeeded.status, 401);
         QCOMPARE(totpNeeded.json.value(QStringLiteral("code")).toString(), QStringLiteral("TOTP_REQUIRED"));
 
-        const QString right = kavori::service::totp::code(secret, qint64(m_clock->now().unixSeconds()));
+        const QString right = kavori::service::totp::code(secret, qint64(m_f->clock.now().unixSeconds()));
         const auto ok = exchange(c, callback, verifierA, right, true);
         QCOMPARE(ok.status, 200);
         QCOMPARE(c.get(QStringLiteral("/api/auth/session"))
@@ -739,7 +733,7 @@ private slots:
                      .toObject()
                      .value(QStringLiteral("id"))
                      .toString(),
-            *m_service->userId(QStringLiteral("grace@example.com")));
+            *m_f->service->userId(QStringLiteral("grace@example.com")));
     }
 
     void accountDevicesAndNotifications()

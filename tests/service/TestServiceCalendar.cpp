@@ -3,7 +3,7 @@
 // or length are refused.
 #include "FakeClock.h"
 #include "LocalService.h"
-#include "ServiceTestClient.h"
+#include "ServiceFixture.h"
 #include "TempDir.h"
 
 #include <QJsonArray>
@@ -28,20 +28,8 @@ QJsonObject request(const QString& taskId, const QString& startsAt, qint64 minut
 
 class TestServiceCalendar : public QObject {
     Q_OBJECT
-    std::unique_ptr<kavori::test::TempDir> m_dir;
-    std::unique_ptr<kavori::test::FakeClock> m_clock;
-    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<kavori::test::ServiceFixture> m_f;
 
-    std::unique_ptr<ServiceTestClient> signedIn(const QString& email)
-    {
-        QString error;
-        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), QStringLiteral("User"), false, &error))
-            return nullptr;
-        auto c = std::make_unique<ServiceTestClient>(*m_service);
-        if (c->signInWithPassword(email, QStringLiteral("correct horse")).status != 200)
-            return nullptr;
-        return c;
-    }
     static QString createTask(ServiceTestClient& c, const QString& title)
     {
         const QJsonObject body { { "title", title }, { "project", "Inbox" }, { "priority", "medium" } };
@@ -60,23 +48,19 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_dir = std::make_unique<kavori::test::TempDir>();
-        m_clock = std::make_unique<kavori::test::FakeClock>();
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, m_clock.get() });
+        m_f = std::make_unique<kavori::test::ServiceFixture>();
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_f->start(&error), qPrintable(error));
     }
     void cleanup()
     {
-        m_service.reset();
-        m_clock.reset();
-        m_dir.reset();
+        m_f.reset();
     }
 
     void aBlockIsStoredPerAccountAndTask()
     {
-        auto a = signedIn(QStringLiteral("a@example.com"));
-        auto b = signedIn(QStringLiteral("b@example.com"));
+        auto a = m_f->signedIn(QStringLiteral("a@example.com"));
+        auto b = m_f->signedIn(QStringLiteral("b@example.com"));
         QVERIFY(a && b);
         const QString essay = createTask(*a, QStringLiteral("Essay"));
         const QString reading = createTask(*a, QStringLiteral("Reading"));
@@ -126,7 +110,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         QFETCH(int, status);
         QFETCH(QString, message);
-        auto c = signedIn(QStringLiteral("c@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("c@example.com"));
         QVERIFY(c);
         const QString task = createTask(*c, QStringLiteral("Lab report"));
         if (body.value("taskId").toString() == QLatin1String("{task}"))
@@ -139,7 +123,7 @@ private Q_SLOTS:
 
     void aDeletedTaskCannotBePlaced()
     {
-        auto c = signedIn(QStringLiteral("d@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("d@example.com"));
         QVERIFY(c);
         const QString task = createTask(*c, QStringLiteral("Old"));
         const QString revision = c->get(QStringLiteral("/api/tasks/") + task)
@@ -153,7 +137,7 @@ private Q_SLOTS:
 
     void onlyForASignedInCaller()
     {
-        ServiceTestClient stranger(*m_service);
+        ServiceTestClient stranger(*m_f->service);
         QCOMPARE(stranger.json("POST", schedulePath, request("x", "2026-12-11T08:30:00.000Z", 30)).status, 401);
         QCOMPARE(stranger.get(blocksPath).status, 401);
     }

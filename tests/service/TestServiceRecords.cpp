@@ -1,6 +1,6 @@
 #include "FakeClock.h"
 #include "LocalService.h"
-#include "ServiceTestClient.h"
+#include "ServiceFixture.h"
 #include "TempDir.h"
 
 #include <QJsonArray>
@@ -16,27 +16,12 @@ class TestServiceRecords : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<kavori::test::TempDir> m_dir;
-    std::unique_ptr<kavori::test::FakeClock> m_clock;
-    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<kavori::test::ServiceFixture> m_f;
 
     void startService()
     {
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, m_clock.get() });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-    }
-
-    // A client signed in as a fresh password account.
-    std::unique_ptr<ServiceTestClient> signedIn(const QString& email, bool admin = false)
-    {
-        QString error;
-        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), QStringLiteral("User"), admin, &error))
-            return nullptr;
-        auto c = std::make_unique<ServiceTestClient>(*m_service);
-        if (c->signInWithPassword(email, QStringLiteral("correct horse")).status != 200)
-            return nullptr;
-        return c;
+        QVERIFY2(m_f->start(&error), qPrintable(error));
     }
 
     static QJsonObject taskBody(const QString& title, const QString& clientId)
@@ -53,21 +38,18 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<kavori::test::TempDir>();
-        m_clock = std::make_unique<kavori::test::FakeClock>();
+        m_f = std::make_unique<kavori::test::ServiceFixture>();
         startService();
     }
 
     void cleanup()
     {
-        m_service.reset();
-        m_clock.reset();
-        m_dir.reset();
+        m_f.reset();
     }
 
     void createdTaskComesBackInTheWireForm()
     {
-        auto c = signedIn(QStringLiteral("a@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
         const QJsonObject body { { "title", "Read chapter 3" }, { "project", "Biology" }, { "priority", "high" },
             { "clientTaskId", "6F1C1B2E-0000-4000-8000-000000000001" }, { "note", "pages 40-62" },
@@ -100,7 +82,7 @@ private slots:
 
     void staleExpectedRevisionIsAConflict()
     {
-        auto c = signedIn(QStringLiteral("a@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
         const QJsonObject task
             = c->json("POST", QStringLiteral("/api/tasks"), taskBody("Essay", "C1")).json.value("task").toObject();
@@ -132,7 +114,7 @@ private slots:
 
     void repeatedCreateWithOneClientIdMakesOneTask()
     {
-        auto c = signedIn(QStringLiteral("a@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
         const auto first = c->json("POST", QStringLiteral("/api/tasks"), taskBody("Flashcards", "SAME-ID"));
         const QString version
@@ -155,7 +137,7 @@ private slots:
 
     void repeatedFocusSessionIsSavedOnce()
     {
-        auto c = signedIn(QStringLiteral("a@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
         const QJsonObject body { { "startedAt", "2024-12-31T23:00:00.000Z" }, { "endedAt", "2024-12-31T23:25:00.000Z" },
             { "clientSessionId", "S-1" }, { "note", "Essay" }, { "taskId", "0123456789abcdef01234567" } };
@@ -237,7 +219,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
-        auto c = signedIn(QStringLiteral("a@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
         const QString id = c->json("POST", QStringLiteral("/api/tasks"), taskBody("Keep me", "K"))
                                .json.value("task")
@@ -256,8 +238,8 @@ private slots:
 
     void oneAccountNeverReadsAnothersData()
     {
-        auto alice = signedIn(QStringLiteral("alice@example.com"));
-        auto bob = signedIn(QStringLiteral("bob@example.com"));
+        auto alice = m_f->signedIn(QStringLiteral("alice@example.com"));
+        auto bob = m_f->signedIn(QStringLiteral("bob@example.com"));
         QVERIFY(alice && bob);
         const QJsonObject task
             = alice->json("POST", QStringLiteral("/api/tasks"), taskBody("Alice's secret plan", "A1"))
@@ -297,7 +279,7 @@ private slots:
 
     void exportHoldsTheAccountsDataAndNoSecrets()
     {
-        auto c = signedIn(QStringLiteral("a@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
         QCOMPARE(c->json("POST", QStringLiteral("/api/tasks"), taskBody("Exported", "E1")).status, 201);
         const auto reply = c->get(QStringLiteral("/api/account/export"));
@@ -311,7 +293,7 @@ private slots:
 
     void nothingStoredIsLostOnRestart()
     {
-        auto c = signedIn(QStringLiteral("a@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
         const QJsonObject task
             = c->json("POST", QStringLiteral("/api/tasks"), taskBody("Survives", "R1")).json.value("task").toObject();
@@ -320,12 +302,12 @@ private slots:
                           { "clientSessionId", "F1" } })
                      .status,
             201);
-        const QByteArray ca = kavori::test::TempDir::read(m_service->caCertificatePath());
+        const QByteArray ca = kavori::test::TempDir::read(m_f->service->caCertificatePath());
 
-        m_service.reset();
+        m_f->stop();
         startService();
-        QCOMPARE(kavori::test::TempDir::read(m_service->caCertificatePath()), ca);
-        c->retarget(*m_service);
+        QCOMPARE(kavori::test::TempDir::read(m_f->service->caCertificatePath()), ca);
+        c->retarget(*m_f->service);
 
         // The session, the task, its idempotency key and the focus session all came back.
         QCOMPARE(
@@ -340,7 +322,7 @@ private slots:
 
     void paginationCountsPages()
     {
-        auto c = signedIn(QStringLiteral("a@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
         for (int i = 0; i < 7; ++i)
             QCOMPARE(c->json("POST", QStringLiteral("/api/tasks"),

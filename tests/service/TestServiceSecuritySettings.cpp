@@ -2,7 +2,7 @@
 // try them: codes cannot be guessed, and the changes that take an account over ask for a fresh proof.
 #include "FakeClock.h"
 #include "LocalService.h"
-#include "ServiceTestClient.h"
+#include "ServiceFixture.h"
 #include "TempDir.h"
 #include "ServiceContext.h"
 #include "Totp.h"
@@ -40,15 +40,13 @@ class TestServiceSecuritySettings : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<kavori::test::TempDir> m_dir;
-    std::unique_ptr<kavori::test::FakeClock> m_clock;
-    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<kavori::test::ServiceFixture> m_f;
 
-    QString currentCode() const { return kavori::service::totp::code(secret, qint64(m_clock->now().unixSeconds())); }
+    QString currentCode() const { return kavori::service::totp::code(secret, qint64(m_f->clock.now().unixSeconds())); }
     // A six-digit code that is neither this step's nor a neighbour's.
     QString wrongCode() const
     {
-        const qint64 now = qint64(m_clock->now().unixSeconds());
+        const qint64 now = qint64(m_f->clock.now().unixSeconds());
         for (int n = 100000;; ++n) {
             const QString candidate = QString::number(n);
             if (!kavori::service::totp::verify(secret, candidate, now))
@@ -60,12 +58,12 @@ private:
     std::unique_ptr<ServiceTestClient> signedIn(bool twoStep)
     {
         QString error;
-        if (!m_service->addPasswordUser(email, password, QStringLiteral("Owner"), false, &error))
+        if (!m_f->service->addPasswordUser(email, password, QStringLiteral("Owner"), false, &error))
             return nullptr;
-        auto c = std::make_unique<ServiceTestClient>(*m_service);
+        auto c = std::make_unique<ServiceTestClient>(*m_f->service);
         if (c->signInWithPassword(email, password).status != 200)
             return nullptr;
-        if (twoStep && !m_service->setAuthenticatorSecret(email, secret))
+        if (twoStep && !m_f->service->setAuthenticatorSecret(email, secret))
             return nullptr;
         return c;
     }
@@ -82,7 +80,7 @@ private:
     {
         ServiceTestClient::Reply r;
         if (route == QLatin1String("sign-in")) {
-            ServiceTestClient fresh(*m_service);
+            ServiceTestClient fresh(*m_f->service);
             r = fresh.signInWithPassword(email, password, code);
             const QString error = callbackErrorOf(r);
             if (r.status == 200)
@@ -115,18 +113,14 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<kavori::test::TempDir>();
-        m_clock = std::make_unique<kavori::test::FakeClock>();
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, m_clock.get() });
+        m_f = std::make_unique<kavori::test::ServiceFixture>();
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_f->start(&error), qPrintable(error));
     }
 
     void cleanup()
     {
-        m_service.reset();
-        m_clock.reset();
-        m_dir.reset();
+        m_f.reset();
     }
 
     void guessingAuthenticatorCodesStopsAtTheLimit_data()
@@ -152,10 +146,10 @@ private slots:
         QVERIFY(twoStepIsOn(*c));
         QVERIFY(c->get(QStringLiteral("/api/account")).json.value(QStringLiteral("error")).isUndefined());
 
-        m_clock->advance(14min);
+        m_f->clock.advance(14min);
         QCOMPARE(guess(*c, route, currentCode()), QStringLiteral("locked"));
         // Once the wrong guesses are 15 minutes old the current code works again.
-        m_clock->advance(61s);
+        m_f->clock.advance(61s);
         QCOMPARE(guess(*c, route, currentCode()), QStringLiteral("accepted"));
     }
 
@@ -184,7 +178,7 @@ private slots:
             if (change == QLatin1String("delete"))
                 return c->json("DELETE", QStringLiteral("/api/account"),
                     { { "confirmation", "delete my account" }, { "confirm", "delete my account" } });
-            const QString code = kavori::service::totp::code(setupSecret, qint64(m_clock->now().unixSeconds()));
+            const QString code = kavori::service::totp::code(setupSecret, qint64(m_f->clock.now().unixSeconds()));
             return c->json("PUT", QStringLiteral("/api/account/totp"), { { "code", code }, { "token", code } });
         };
         if (change == QLatin1String("turn on")) {
@@ -213,9 +207,9 @@ private slots:
         } else if (proof == QLatin1String("email")) {
             QCOMPARE(c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "action", "email" } }).status,
                 200);
-            right = { { "code", m_service->lastEmailCode(email) } };
+            right = { { "code", m_f->service->lastEmailCode(email) } };
         } else {
-            m_clock->advance(30s); // the wrong guess above may share the step
+            m_f->clock.advance(30s); // the wrong guess above may share the step
             right = { { "code", currentCode() } };
             // With two-step sign-in on, the password alone does not prove the account.
             QCOMPARE(codeOf(c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "password", password } })),
@@ -226,7 +220,7 @@ private slots:
         QCOMPARE(done.status, 200);
         if (change == QLatin1String("delete")) {
             QCOMPARE(c->get(QStringLiteral("/api/account")).status, 401);
-            QVERIFY(!m_service->userId(email));
+            QVERIFY(!m_f->service->userId(email));
             return;
         }
         QVERIFY(twoStepIsOn(*c));
@@ -240,18 +234,18 @@ private slots:
         const auto setup = c->json("POST", QStringLiteral("/api/account/totp"), { { "action", "setup" } });
         const QString setupSecret = setup.json.value(QStringLiteral("secret")).toString();
         auto turnOn = [&] {
-            const QString code = kavori::service::totp::code(setupSecret, qint64(m_clock->now().unixSeconds()));
+            const QString code = kavori::service::totp::code(setupSecret, qint64(m_f->clock.now().unixSeconds()));
             return c->json("PUT", QStringLiteral("/api/account/totp"), { { "code", code }, { "token", code } });
         };
         QCOMPARE(c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "password", password } }).status, 200);
-        m_clock->advance(10min);
+        m_f->clock.advance(10min);
         QCOMPARE(turnOn().status, 403);
 
         QCOMPARE(c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "password", password } }).status, 200);
         QCOMPARE(turnOn().status, 200);
         // Turned off with a current code, then on again: the earlier proof was used up.
-        m_clock->advance(30s);
-        const QString code = kavori::service::totp::code(setupSecret, qint64(m_clock->now().unixSeconds()));
+        m_f->clock.advance(30s);
+        const QString code = kavori::service::totp::code(setupSecret, qint64(m_f->clock.now().unixSeconds()));
         QCOMPARE(c->json("DELETE", QStringLiteral("/api/account/totp"), { { "code", code }, { "token", code } }).status,
             200);
         QCOMPARE(c->json("POST", QStringLiteral("/api/account/totp"), { { "action", "setup" } }).status, 200);
@@ -263,14 +257,14 @@ private slots:
     {
         QString error;
         const QString other = QStringLiteral("bea@example.com");
-        QVERIFY(m_service->addPasswordUser(email, password, QStringLiteral("Owner"), false, &error));
-        QVERIFY(m_service->addPasswordUser(other, password, QStringLiteral("Bea"), false, &error));
-        ServiceTestClient owner(*m_service);
-        ServiceTestClient bea(*m_service);
+        QVERIFY(m_f->service->addPasswordUser(email, password, QStringLiteral("Owner"), false, &error));
+        QVERIFY(m_f->service->addPasswordUser(other, password, QStringLiteral("Bea"), false, &error));
+        ServiceTestClient owner(*m_f->service);
+        ServiceTestClient bea(*m_f->service);
         QCOMPARE(owner.signInWithPassword(email, password).status, 200);
         QCOMPARE(bea.signInWithPassword(other, password).status, 200);
-        const QString beaId = *m_service->userId(other);
-        const QString ownerId = *m_service->userId(email);
+        const QString beaId = *m_f->service->userId(other);
+        const QString ownerId = *m_f->service->userId(email);
 
         const auto page = [](const QString& text) {
             return QJsonObject { { "title", "Shared" },
@@ -294,7 +288,7 @@ private slots:
         // Bea is mailed a code, proves it is her and deletes her account.
         QCOMPARE(owner.json("POST", "/api/account/reauthenticate", { { "action", "email" } }).status, 200);
         QCOMPARE(bea.json("POST", "/api/account/reauthenticate", { { "action", "email" } }).status, 200);
-        QCOMPARE(bea.json("POST", "/api/account/reauthenticate", { { "code", m_service->lastEmailCode(other) } }).status,
+        QCOMPARE(bea.json("POST", "/api/account/reauthenticate", { { "code", m_f->service->lastEmailCode(other) } }).status,
             200);
         QCOMPARE(bea.json("DELETE", "/api/account",
                         { { "confirmation", "delete my account" }, { "confirm", "delete my account" } })
@@ -311,17 +305,17 @@ private slots:
         QVERIFY(!versions[0].toObject().contains("by"));
         QCOMPARE(versions[0].toObject()["summary"].toString(), QStringLiteral("2 words"));
         QCOMPARE(versions[1].toObject()["by"].toString(), QStringLiteral("Owner"));
-        QCOMPARE(m_service->context()
+        QCOMPARE(m_f->service->context()
                      .db()
                      .scalar(QStringLiteral("SELECT COUNT(*) FROM note_page_versions WHERE saved_by = ?"), { beaId })
                      .toInt(),
             0);
-        QFile mailbox(m_service->mailboxPath());
+        QFile mailbox(m_f->service->mailboxPath());
         QVERIFY(mailbox.open(QIODevice::ReadOnly));
         const QByteArray mail = mailbox.readAll();
         QVERIFY(!mail.contains(other.toUtf8()));
         QVERIFY(mail.contains("To: " + email.toUtf8())); // the owner's mail is kept
-        QVERIFY(m_service->lastEmailCode(other).isEmpty());
+        QVERIFY(m_f->service->lastEmailCode(other).isEmpty());
     }
 
     void wrongPasswordsForAProofAreCounted()

@@ -2,7 +2,7 @@
 // streak running, and the refusals.
 #include "FakeClock.h"
 #include "LocalService.h"
-#include "ServiceTestClient.h"
+#include "ServiceFixture.h"
 #include "TempDir.h"
 
 #include <QJsonArray>
@@ -27,20 +27,7 @@ int balanceOf(const QJsonObject& reply)
 
 class TestServiceStreak : public QObject {
     Q_OBJECT
-    std::unique_ptr<kavori::test::TempDir> m_dir;
-    std::unique_ptr<kavori::test::FakeClock> m_clock; // starts 2025-01-01 00:00 UTC
-    std::unique_ptr<LocalService> m_service;
-
-    std::unique_ptr<ServiceTestClient> signedIn(const QString& email)
-    {
-        QString error;
-        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), QStringLiteral("User"), false, &error))
-            return nullptr;
-        auto c = std::make_unique<ServiceTestClient>(*m_service);
-        if (c->signInWithPassword(email, QStringLiteral("correct horse")).status != 200)
-            return nullptr;
-        return c;
-    }
+    std::unique_ptr<kavori::test::ServiceFixture> m_f; // starts 2025-01-01 00:00 UTC
 
 private Q_SLOTS:
     void initTestCase()
@@ -50,23 +37,19 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_dir = std::make_unique<kavori::test::TempDir>();
-        m_clock = std::make_unique<kavori::test::FakeClock>();
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, m_clock.get() });
+        m_f = std::make_unique<kavori::test::ServiceFixture>();
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_f->start(&error), qPrintable(error));
     }
     void cleanup()
     {
-        m_service.reset();
-        m_clock.reset();
-        m_dir.reset();
+        m_f.reset();
     }
 
     // A round two days ago: no streak today; a freeze on yesterday brings it back.
     void aFreezeCoversYesterdayAndKeepsTheStreak()
     {
-        auto c = signedIn(QStringLiteral("a@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
         const QJsonObject round { { "startedAt", "2024-12-30T10:00:00.000Z" }, { "endedAt", "2024-12-30T10:25:00.000Z" },
             { "clientSessionId", "S-1" } };
@@ -87,7 +70,7 @@ private Q_SLOTS:
 
     void refusals()
     {
-        auto c = signedIn(QStringLiteral("b@example.com"));
+        auto c = m_f->signedIn(QStringLiteral("b@example.com"));
         QVERIFY(c);
         QCOMPARE(c->json("POST", freezePath, {}).status, 200);
         // The same day twice.
@@ -96,21 +79,21 @@ private Q_SLOTS:
         QCOMPARE(again.json.value(QStringLiteral("error")).toString(),
             QStringLiteral("Yesterday is already protected by a freeze."));
         // The next day spends the second; the day after finds none left this month.
-        m_clock->setWallClock(m_clock->now().addingSeconds(86400));
+        m_f->clock.setWallClock(m_f->clock.now().addingSeconds(86400));
         QCOMPARE(c->json("POST", freezePath, {}).status, 200);
-        m_clock->setWallClock(m_clock->now().addingSeconds(86400));
+        m_f->clock.setWallClock(m_f->clock.now().addingSeconds(86400));
         const auto none = c->json("POST", freezePath, {});
         QCOMPARE(none.status, 400);
         QCOMPARE(none.json.value(QStringLiteral("error")).toString(), QStringLiteral("No streak freezes left this month."));
         // A new month (1 February) brings a new allowance.
-        m_clock->setWallClock(m_clock->now().addingSeconds(29 * 86400));
+        m_f->clock.setWallClock(m_f->clock.now().addingSeconds(29 * 86400));
         QCOMPARE(c->signInWithPassword(QStringLiteral("b@example.com"), QStringLiteral("correct horse")).status, 200);
         QCOMPARE(balanceOf(c->get(QStringLiteral("/api/focus-sessions/stats")).json), 2);
         QCOMPARE(c->json("POST", freezePath, {}).status, 200);
 
         // Only for a signed-in caller with a JSON object.
         QCOMPARE(c->send("POST", freezePath, "[]", "application/json").status, 400);
-        ServiceTestClient stranger(*m_service);
+        ServiceTestClient stranger(*m_f->service);
         QCOMPARE(stranger.json("POST", freezePath, {}).status, 401);
     }
 };
