@@ -9,6 +9,7 @@
 #include "LocalService.h"
 #include "NotificationCenter.h"
 #include "SignInController.h"
+#include "SignInStack.h"
 #include "TempDir.h"
 #include "UrlRouter.h"
 #include "account/AccountSession.h"
@@ -113,71 +114,6 @@ QString makeProgram(const Desktop& desktop, const QString& folder)
     return path;
 }
 
-struct SignInParts {
-    std::unique_ptr<service::LocalService> service;
-    QList<QSslCertificate> authorities;
-    FakeClock clock;
-    QNetworkAccessManager network;
-    QNetworkAccessManager browser;
-    std::unique_ptr<CloudAPI> api;
-    std::unique_ptr<Workspace> ws;
-    std::unique_ptr<AccountSession> session;
-    std::unique_ptr<AccountSessionSignIn> backend;
-    std::unique_ptr<BrowserWebAuth> webAuth;
-    std::unique_ptr<SignInController> controller;
-    QList<QUrl> opened;
-
-    bool start(const QString& folder)
-    {
-        service = std::make_unique<service::LocalService>(service::LocalService::Options { folder, 0, {}, nullptr });
-        QString error;
-        if (!service->start(&error)) {
-            qWarning() << error;
-            return false;
-        }
-        QFile ca(service->caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return false;
-        authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        browser.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &clock, nullptr, authorities, QStringLiteral("1.0.0") });
-        ws = std::make_unique<Workspace>(std::nullopt, clock);
-        session = std::make_unique<AccountSession>(*api, *ws);
-        backend = std::make_unique<AccountSessionSignIn>(*session);
-        webAuth = std::make_unique<BrowserWebAuth>([this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        });
-        controller = std::make_unique<SignInController>(*backend, *webAuth, clock);
-        controller->appear();
-        return !authorities.isEmpty();
-    }
-
-    // The browser: a page or a form post; the status and the Location it answers with.
-    std::pair<int, QByteArray> browse(const QUrl& url, std::optional<QUrlQuery> form = std::nullopt)
-    {
-        QNetworkRequest request(url);
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(authorities);
-        request.setSslConfiguration(tls);
-        QNetworkReply* reply;
-        if (form) {
-            request.setHeader(
-                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-            reply = browser.post(request, form->toString(QUrl::FullyEncoded).toUtf8());
-        } else {
-            reply = browser.get(request);
-        }
-        QCoro::waitFor(qCoro(reply).waitForFinished());
-        const std::pair<int, QByteArray> answer { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-            reply->rawHeader("Location") };
-        reply->deleteLater();
-        return answer;
-    }
-};
-
 } // namespace
 
 class TestDesktopLinks : public QObject {
@@ -267,7 +203,7 @@ private Q_SLOTS:
         Desktop desktop;
         QCOMPARE(desktop.script({ QStringLiteral("register"), QStringLiteral(KAVORI_PROGRAM) }), 0);
 
-        SignInParts parts;
+        SignInStack parts;
         QVERIFY(parts.start(desktop.dir.filePath(QStringLiteral("service"))));
         // The running app: its instance channel, the URL router and the sign-in screen's observer.
         LocalInstanceChannel channel(desktop.runtime + QStringLiteral("/kavori-instance"));
@@ -285,17 +221,10 @@ private Q_SLOTS:
 
         drop(parts.controller->startDiscordSignIn());
         QTRY_COMPARE_WITH_TIMEOUT(parts.opened.size(), 1, 10000);
-        QCOMPARE(parts.browse(parts.opened.last()).first, 200);
-        const QString id = QUrlQuery(parts.opened.last()).queryItemValue(QStringLiteral("id"));
-        const QUrl post = parts.service->baseUrl().resolved(QUrl(QStringLiteral("/api/discord/authorize")));
         const QString email = QStringLiteral("dee@example.com");
-        QUrlQuery form { { QStringLiteral("id"), id }, { QStringLiteral("username"), QStringLiteral("dee_d") },
-            { QStringLiteral("email"), email } };
-        QCOMPARE(parts.browse(post, form).first, 200);
-        form.addQueryItem(QStringLiteral("code"), parts.service->lastEmailCode(email));
-        const auto [status, location] = parts.browse(post, form);
-        QCOMPARE(status, 302);
-        QVERIFY(location.startsWith("kavori://discord?"));
+        const QUrl callback = parts.authorizeInBrowser(QStringLiteral("dee_d"), email);
+        QVERIFY(callback.toString().startsWith(QLatin1String("kavori://discord?")));
+        const QByteArray location = callback.toEncoded();
 
         // The browser hands its redirect to the desktop; the started program forwards it.
         QProcess open;

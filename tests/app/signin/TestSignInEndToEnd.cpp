@@ -6,6 +6,7 @@
 #include "FakeClock.h"
 #include "LocalService.h"
 #include "SignInController.h"
+#include "SignInStack.h"
 #include "TempDir.h"
 #include "Totp.h"
 #include "account/AccountSession.h"
@@ -31,98 +32,6 @@ namespace {
 
 template <class T> void drop(QCoro::Task<T>&&) { }
 
-struct Fixture {
-    TempDir dir;
-    std::unique_ptr<service::LocalService> service;
-    QList<QSslCertificate> authorities;
-    FakeClock clock;
-    QNetworkAccessManager network;
-    QNetworkAccessManager browser;
-    std::unique_ptr<CloudAPI> api;
-    std::unique_ptr<Workspace> ws;
-    std::unique_ptr<AccountSession> session;
-    std::unique_ptr<AccountSessionSignIn> backend;
-    QList<QUrl> opened;
-    std::unique_ptr<BrowserWebAuth> webAuth;
-    std::unique_ptr<SignInController> c;
-
-    bool start()
-    {
-        useIsolatedStandardPaths();
-        service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
-        QString error;
-        if (!service->start(&error)) {
-            qWarning() << error;
-            return false;
-        }
-        QFile ca(service->caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return false;
-        authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        browser.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &clock, nullptr, authorities, QStringLiteral("1.0.0") });
-        ws = std::make_unique<Workspace>(std::nullopt, clock);
-        session = std::make_unique<AccountSession>(*api, *ws);
-        backend = std::make_unique<AccountSessionSignIn>(*session);
-        webAuth = std::make_unique<BrowserWebAuth>([this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        });
-        c = std::make_unique<SignInController>(*backend, *webAuth, clock);
-        c->appear();
-        return !authorities.isEmpty();
-    }
-
-    // What the user's browser does on the service's pages: a form post, the reply's status,
-    // body and Location.
-    struct Page {
-        int status = 0;
-        QString body;
-        QByteArray location;
-    };
-    Page browse(const QUrl& url, std::optional<QUrlQuery> form = std::nullopt)
-    {
-        QNetworkRequest request(url);
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(authorities);
-        request.setSslConfiguration(tls);
-        QNetworkReply* reply;
-        if (form) {
-            request.setHeader(
-                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-            reply = browser.post(request, form->toString(QUrl::FullyEncoded).toUtf8());
-        } else {
-            reply = browser.get(request);
-        }
-        QCoro::waitFor(qCoro(reply).waitForFinished());
-        Page page { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-            QString::fromUtf8(reply->readAll()), reply->rawHeader("Location") };
-        reply->deleteLater();
-        return page;
-    }
-
-    // The Discord user authorises on the service's page; returns the address the browser is sent to.
-    QUrl authorizeInBrowser(const QString& username, const QString& email)
-    {
-        if (opened.isEmpty() || browse(opened.last()).status != 200)
-            return {};
-        const QString id = QUrlQuery(opened.last()).queryItemValue(QStringLiteral("id"));
-        const QUrl post = service->baseUrl().resolved(QUrl(QStringLiteral("/api/discord/authorize")));
-        QUrlQuery form { { QStringLiteral("id"), id }, { QStringLiteral("username"), username },
-            { QStringLiteral("email"), email } };
-        if (browse(post, form).status != 200)
-            return {};
-        form.addQueryItem(QStringLiteral("code"), service->lastEmailCode(email));
-        const Page done = browse(post, form);
-        if (done.status != 302)
-            return {};
-        return QUrl::fromEncoded(done.location);
-    }
-};
-
 } // namespace
 
 class TestSignInEndToEnd : public QObject {
@@ -131,45 +40,45 @@ class TestSignInEndToEnd : public QObject {
 private Q_SLOTS:
     void signUpThenEmailCodeSignsIn()
     {
-        Fixture f;
+        SignInStack f;
         QVERIFY(f.start());
-        f.c->createAccount();
-        f.c->setName(QStringLiteral("Ada"));
-        f.c->setEmail(QStringLiteral(" ada@example.com "));
-        f.c->submitSignUp();
-        QVERIFY(f.c->isBusy());
-        QTRY_COMPARE_WITH_TIMEOUT(f.c->step(), Step::code, 10000);
-        QCOMPARE(f.c->infoMessage(), std::optional(QStringLiteral("We sent a sign-in code to ada@example.com.")));
+        f.controller->createAccount();
+        f.controller->setName(QStringLiteral("Ada"));
+        f.controller->setEmail(QStringLiteral(" ada@example.com "));
+        f.controller->submitSignUp();
+        QVERIFY(f.controller->isBusy());
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->step(), Step::code, 10000);
+        QCOMPARE(f.controller->infoMessage(), std::optional(QStringLiteral("We sent a sign-in code to ada@example.com.")));
         const QString code = f.service->lastEmailCode(QStringLiteral("ada@example.com"));
         QCOMPARE(code.size(), 6);
-        f.c->setCode(code); // the sixth digit submits
+        f.controller->setCode(code); // the sixth digit submits
         QTRY_VERIFY_WITH_TIMEOUT(f.session->user().has_value(), 10000);
         QCOMPARE(f.session->user()->email, std::optional(QStringLiteral("ada@example.com")));
-        QVERIFY(!f.c->shownError());
+        QVERIFY(!f.controller->shownError());
     }
 
     void wrongCodeShakesAndShowsTheServiceMessage()
     {
-        Fixture f;
+        SignInStack f;
         QVERIFY(f.start());
-        f.c->setEmail(QStringLiteral("bea@example.com"));
-        f.c->createAccount();
-        f.c->setName(QStringLiteral("Bea"));
-        f.c->submitSignUp();
-        QTRY_COMPARE_WITH_TIMEOUT(f.c->step(), Step::code, 10000);
+        f.controller->setEmail(QStringLiteral("bea@example.com"));
+        f.controller->createAccount();
+        f.controller->setName(QStringLiteral("Bea"));
+        f.controller->submitSignUp();
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->step(), Step::code, 10000);
         const QString real = f.service->lastEmailCode(QStringLiteral("bea@example.com"));
-        const int shakes = f.c->shakeCount();
-        f.c->setCode(real == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
-        QTRY_VERIFY_WITH_TIMEOUT(f.c->shownError().has_value(), 10000);
-        QCOMPARE(*f.c->shownError(), QStringLiteral("That email code is invalid or expired. Request a new code."));
-        QCOMPARE(f.c->shakeCount(), shakes + 1);
+        const int shakes = f.controller->shakeCount();
+        f.controller->setCode(real == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.controller->shownError().has_value(), 10000);
+        QCOMPARE(*f.controller->shownError(), QStringLiteral("That email code is invalid or expired. Request a new code."));
+        QCOMPARE(f.controller->shakeCount(), shakes + 1);
         QVERIFY(!f.session->user());
-        QVERIFY(!f.c->needsTwoStep());
+        QVERIFY(!f.controller->needsTwoStep());
     }
 
     void passwordWithTwoStep()
     {
-        Fixture f;
+        SignInStack f;
         QVERIFY(f.start());
         const QString email = QStringLiteral("cy@example.com");
         const QString password = QStringLiteral("correct horse battery");
@@ -178,28 +87,28 @@ private Q_SLOTS:
         const QString secret = service::totp::newSecret();
         QVERIFY(f.service->setAuthenticatorSecret(email, secret));
 
-        f.c->setEmail(email);
-        f.c->usePasswordInstead();
-        f.c->setPassword(password);
-        f.c->submitPassword();
-        QTRY_VERIFY_WITH_TIMEOUT(f.c->needsTwoStep(), 10000);
-        QCOMPARE(f.c->focusedField(), std::optional(Field::totp));
-        QCOMPARE(f.c->shownError(), std::optional(QStringLiteral("Enter the code from your authenticator app.")));
+        f.controller->setEmail(email);
+        f.controller->usePasswordInstead();
+        f.controller->setPassword(password);
+        f.controller->submitPassword();
+        QTRY_VERIFY_WITH_TIMEOUT(f.controller->needsTwoStep(), 10000);
+        QCOMPARE(f.controller->focusedField(), std::optional(Field::totp));
+        QCOMPARE(f.controller->shownError(), std::optional(QStringLiteral("Enter the code from your authenticator app.")));
         QVERIFY(!f.session->user());
 
-        f.c->setTotpCode(service::totp::code(secret, QDateTime::currentSecsSinceEpoch()));
-        f.c->submitPassword();
+        f.controller->setTotpCode(service::totp::code(secret, QDateTime::currentSecsSinceEpoch()));
+        f.controller->submitPassword();
         QTRY_VERIFY_WITH_TIMEOUT(f.session->user().has_value(), 10000);
         QCOMPARE(f.session->user()->email, std::optional(email));
     }
 
     void discordThroughTheAuthorizePage()
     {
-        Fixture f;
+        SignInStack f;
         QVERIFY(f.start());
-        drop(f.c->startDiscordSignIn());
+        drop(f.controller->startDiscordSignIn());
         QTRY_COMPARE_WITH_TIMEOUT(f.opened.size(), 1, 10000);
-        QVERIFY(f.c->isBusy());
+        QVERIFY(f.controller->isBusy());
         QCOMPARE(f.opened[0].host(), f.service->baseUrl().host());
         const QUrl back = f.authorizeInBrowser(QStringLiteral("dee_d"), QStringLiteral("dee@example.com"));
         QCOMPARE(back.scheme(), QStringLiteral("kavori"));
@@ -210,33 +119,33 @@ private Q_SLOTS:
         q.removeAllQueryItems(QStringLiteral("state"));
         q.addQueryItem(QStringLiteral("state"), QStringLiteral("someone-else"));
         forged.setQuery(q);
-        drop(f.c->handleCallbackURL(forged));
+        drop(f.controller->handleCallbackURL(forged));
         QCOMPARE(f.session->authError(),
             std::optional(QStringLiteral("Discord sign-in couldn’t be verified. Start again.")));
-        QVERIFY(f.c->activeDiscordAuth());
+        QVERIFY(f.controller->activeDiscordAuth());
 
         // The application forwards the real one.
-        drop(f.c->handleCallbackURL(back));
+        drop(f.controller->handleCallbackURL(back));
         QTRY_VERIFY_WITH_TIMEOUT(f.session->user().has_value(), 10000);
         QCOMPARE(f.session->user()->email, std::optional(QStringLiteral("dee@example.com")));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.c->isBusy(), 10000);
-        QVERIFY(!f.c->activeDiscordAuth());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.controller->isBusy(), 10000);
+        QVERIFY(!f.controller->activeDiscordAuth());
     }
 
     void discordLinksToAnExistingAccount()
     {
-        Fixture f;
+        SignInStack f;
         QVERIFY(f.start());
         QString error;
         QVERIFY(f.service->addPasswordUser(
             QStringLiteral("eve@example.com"), QStringLiteral("long enough pw"), QStringLiteral("Eve"), false, &error));
-        drop(f.c->startDiscordSignIn());
+        drop(f.controller->startDiscordSignIn());
         QTRY_COMPARE_WITH_TIMEOUT(f.opened.size(), 1, 10000);
-        drop(f.c->handleCallbackURL(f.authorizeInBrowser(QStringLiteral("eve_d"), QStringLiteral("eve@example.com"))));
-        QTRY_COMPARE_WITH_TIMEOUT(f.c->step(), Step::discordChallenge, 10000);
-        QVERIFY(f.c->pendingDiscord()->linkSuggested);
-        QCOMPARE(f.c->pendingDiscord()->maskedEmail, std::optional(QStringLiteral("e***@example.com")));
-        f.c->completePendingDiscord();
+        drop(f.controller->handleCallbackURL(f.authorizeInBrowser(QStringLiteral("eve_d"), QStringLiteral("eve@example.com"))));
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->step(), Step::discordChallenge, 10000);
+        QVERIFY(f.controller->pendingDiscord()->linkSuggested);
+        QCOMPARE(f.controller->pendingDiscord()->maskedEmail, std::optional(QStringLiteral("e***@example.com")));
+        f.controller->completePendingDiscord();
         QTRY_VERIFY_WITH_TIMEOUT(f.session->user().has_value(), 10000);
         QCOMPARE(f.session->user()->email, std::optional(QStringLiteral("eve@example.com")));
     }

@@ -1,0 +1,121 @@
+#pragma once
+
+// The sign-in screen's controller wired to a real account session against the in-process local
+// service, and the user's browser on the service's pages: what the end-to-end sign-in tests share.
+#include "AccountSessionSignIn.h"
+#include "BrowserWebAuth.h"
+#include "FakeClock.h"
+#include "LocalService.h"
+#include "SignInController.h"
+#include "TempDir.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "workspace/Workspace.h"
+
+#include <QCoroNetworkReply>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslCertificate>
+#include <QUrlQuery>
+
+#include <memory>
+#include <optional>
+
+namespace kavori::test {
+
+struct SignInStack {
+    TempDir dir;
+    std::unique_ptr<service::LocalService> service;
+    QList<QSslCertificate> authorities;
+    FakeClock clock;
+    QNetworkAccessManager network;
+    QNetworkAccessManager browser;
+    std::unique_ptr<CloudAPI> api;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<AccountSession> session;
+    std::unique_ptr<AccountSessionSignIn> backend;
+    QList<QUrl> opened;
+    std::unique_ptr<BrowserWebAuth> webAuth;
+    std::unique_ptr<SignInController> controller;
+
+    // The service keeps its data in the given folder (a folder of the stack's own by default).
+    bool start(const QString& serviceFolder = {})
+    {
+        useIsolatedStandardPaths();
+        service = std::make_unique<service::LocalService>(service::LocalService::Options {
+            serviceFolder.isEmpty() ? dir.filePath(QStringLiteral("service")) : serviceFolder, 0, {}, nullptr });
+        QString error;
+        if (!service->start(&error)) {
+            qWarning() << error;
+            return false;
+        }
+        QFile ca(service->caCertificatePath());
+        if (!ca.open(QIODevice::ReadOnly))
+            return false;
+        authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        browser.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { &clock, nullptr, authorities, QStringLiteral("1.0.0") });
+        ws = std::make_unique<Workspace>(std::nullopt, clock);
+        session = std::make_unique<AccountSession>(*api, *ws);
+        backend = std::make_unique<AccountSessionSignIn>(*session);
+        webAuth = std::make_unique<BrowserWebAuth>([this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+        controller = std::make_unique<SignInController>(*backend, *webAuth, clock);
+        controller->appear();
+        return !authorities.isEmpty();
+    }
+
+    // What the user's browser does on the service's pages: a form post, the reply's status,
+    // body and Location.
+    struct Page {
+        int status = 0;
+        QString body;
+        QByteArray location;
+    };
+    Page browse(const QUrl& url, std::optional<QUrlQuery> form = std::nullopt)
+    {
+        QNetworkRequest request(url);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(authorities);
+        request.setSslConfiguration(tls);
+        QNetworkReply* reply;
+        if (form) {
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+            reply = browser.post(request, form->toString(QUrl::FullyEncoded).toUtf8());
+        } else {
+            reply = browser.get(request);
+        }
+        QCoro::waitFor(qCoro(reply).waitForFinished());
+        Page page { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            QString::fromUtf8(reply->readAll()), reply->rawHeader("Location") };
+        reply->deleteLater();
+        return page;
+    }
+
+    // The Discord user authorises on the service's page; returns the address the browser is sent to.
+    QUrl authorizeInBrowser(const QString& username, const QString& email)
+    {
+        if (opened.isEmpty() || browse(opened.last()).status != 200)
+            return {};
+        const QString id = QUrlQuery(opened.last()).queryItemValue(QStringLiteral("id"));
+        const QUrl post = service->baseUrl().resolved(QUrl(QStringLiteral("/api/discord/authorize")));
+        QUrlQuery form { { QStringLiteral("id"), id }, { QStringLiteral("username"), username },
+            { QStringLiteral("email"), email } };
+        if (browse(post, form).status != 200)
+            return {};
+        form.addQueryItem(QStringLiteral("code"), service->lastEmailCode(email));
+        const Page done = browse(post, form);
+        if (done.status != 302)
+            return {};
+        return QUrl::fromEncoded(done.location);
+    }
+};
+
+} // namespace kavori::test
