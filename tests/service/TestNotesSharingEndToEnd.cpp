@@ -3,6 +3,7 @@
 // words; reading places and page history come back through the client's calls; and the share
 // link opens in a plain browser GET as an escaped, read-only page.
 #include "LocalService.h"
+#include "ServiceAccounts.h"
 #include "RunTask.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
@@ -54,14 +55,7 @@ class TestNotesSharingEndToEnd : public QObject {
 
     std::unique_ptr<CloudAPI> signedIn(const QString& name, const QString& email)
     {
-        QString error;
-        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), name, false, &error))
-            return nullptr;
-        auto api = std::make_unique<CloudAPI>(m_service->baseUrl(), nullptr, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { nullptr, nullptr, m_authorities, QStringLiteral("1.0.0") });
-        if (!run(api->signInWithPassword(email, QStringLiteral("correct horse"), QString())))
-            return nullptr;
-        return api;
+        return test::ServiceAccounts::signedIn(*m_service, name, email);
     }
 
     // Saves the notebook as the notebook sync does, against its base revision.
@@ -98,9 +92,8 @@ private Q_SLOTS:
             service::LocalService::Options { m_dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
         QString error;
         QVERIFY2(m_service->start(&error), qPrintable(error));
-        QFile ca(m_service->caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        m_authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        m_authorities = test::ServiceAccounts::authorities(*m_service);
+        QVERIFY(!m_authorities.isEmpty());
         m_ann = signedIn(QStringLiteral("Ann"), QStringLiteral("ann@example.com"));
         m_ben = signedIn(QStringLiteral("Ben"), QStringLiteral("ben@example.com"));
         QVERIFY(m_ann && m_ben);

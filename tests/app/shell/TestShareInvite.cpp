@@ -3,6 +3,7 @@
 // opens; the owner's own link, a revoked or unknown link, a signed-out or locked app and an
 // address that is no share link each end in a message and change nothing.
 #include "LocalService.h"
+#include "ServiceAccounts.h"
 #include "RunTask.h"
 #include "ShareInviteHandler.h"
 #include "TempDir.h"
@@ -41,14 +42,7 @@ class TestShareInvite : public QObject {
 
     std::unique_ptr<CloudAPI> signedIn(const QString& name, const QString& email)
     {
-        QString error;
-        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), name, false, &error))
-            return nullptr;
-        auto api = std::make_unique<CloudAPI>(m_service->baseUrl(), nullptr, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { nullptr, nullptr, m_authorities, QStringLiteral("1.0.0") });
-        if (!run(api->signInWithPassword(email, QStringLiteral("correct horse"), QString())))
-            return nullptr;
-        return api;
+        return test::ServiceAccounts::signedIn(*m_service, name, email);
     }
 
     // Ann's notebook on the service and a fresh read link to it, as kavori://invite/<token>.
@@ -98,9 +92,8 @@ private Q_SLOTS:
             service::LocalService::Options { m_dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
         QString error;
         QVERIFY2(m_service->start(&error), qPrintable(error));
-        QFile ca(m_service->caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        m_authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        m_authorities = test::ServiceAccounts::authorities(*m_service);
+        QVERIFY(!m_authorities.isEmpty());
         m_ann = signedIn(QStringLiteral("Ann"), QStringLiteral("ann@example.com"));
         m_ben = signedIn(QStringLiteral("Ben"), QStringLiteral("ben@example.com"));
         QVERIFY(m_ann && m_ben);

@@ -2,6 +2,7 @@
 // finds it on the Notes screen's shared shelf, opens it from its owner, and cannot write it; a
 // share link opened in the app adds the notebook to the shelf and opens it.
 #include "LocalService.h"
+#include "ServiceAccounts.h"
 #include "NotesView.h"
 #include "RunTask.h"
 #include "ShareInviteHandler.h"
@@ -39,20 +40,9 @@ struct Device {
 
     bool signIn(service::LocalService& service, const QString& email, const QString& name)
     {
-        QString error;
-        const QString password = QStringLiteral("correct horse");
-        if (!service.addPasswordUser(email, password, name, false, &error))
+        api = ServiceAccounts::signedIn(service, name, email, &network, &userId);
+        if (!api)
             return false;
-        QFile ca(service.caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return false;
-        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
-                QStringLiteral("0.1.0") });
-        const auto user = run(api->signInWithPassword(email, password, QString()));
-        if (!user.ok())
-            return false;
-        userId = user->id;
         workspace = std::make_unique<Workspace>(WorkspaceSnapshot {}, Clock::system());
         session = std::make_unique<AccountSession>(*api, *workspace);
         return true;

@@ -2,6 +2,7 @@
 // saves the notebook opened from the second and then the Shared shelf holding both, light and
 // dark, 1120 and 900 px wide, to PNG files for looking at them.
 #include "LocalService.h"
+#include "ServiceAccounts.h"
 #include "NotesView.h"
 #include "RunTask.h"
 #include "ShareInviteHandler.h"
@@ -40,19 +41,9 @@ struct Device {
 
     bool signIn(service::LocalService& service, const QString& email, const QString& name)
     {
-        QString error;
-        if (!service.addPasswordUser(email, QStringLiteral("correct horse"), name, false, &error))
+        api = ServiceAccounts::signedIn(service, name, email, &network, &userId);
+        if (!api)
             return false;
-        QFile ca(service.caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return false;
-        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
-                QStringLiteral("0.1.0") });
-        const auto user = run(api->signInWithPassword(email, QStringLiteral("correct horse"), QString()));
-        if (!user.ok())
-            return false;
-        userId = user->id;
         workspace = std::make_unique<Workspace>(WorkspaceSnapshot {}, Clock::system());
         session = std::make_unique<AccountSession>(*api, *workspace);
         return true;
