@@ -1,6 +1,7 @@
 // The settings state driving the real account session against the in-process local service:
 // two-step sign-in from set-up to sign-in with a code and with a backup code, new codes and
 // switching it off; the name save; the data export; account deletion; storage and status.
+#include "ConfirmIdentitySheet.h"
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
 #include "LocalService.h"
@@ -18,6 +19,8 @@
 #include "workspace/Workspace.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -158,6 +161,80 @@ private Q_SLOTS:
     {
         QFETCH(qint64, time);
         QTEST(hotp("12345678901234567890", quint64(time / 30), 8, QCryptographicHash::Sha1), "code");
+    }
+
+    // The proof asked before turning two-step sign-in on, given in the sheet as a user does: the
+    // password typed and Return pressed, a wrong one shown in the sheet, Escape does nothing
+    // while the check runs, and the right one closes the sheet and carries on with the change.
+    void identitySheetTakesThePasswordFromTheKeyboard()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        SettingsState& s = *f.state;
+        runVoid(s.loadTOTPStatus());
+        s.startTOTPSetupFlow();
+        QTRY_VERIFY(!s.totpBusy);
+        QVERIFY(s.totpSetupInfo && s.totpSetupInfo->secret);
+        s.setTotpVerifyCode(QStringLiteral("123456"));
+        s.verifyTOTPSetupFlow();
+        QTRY_VERIFY(s.identityPrompt);
+
+        ConfirmIdentitySheet sheet(s);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QCOMPARE(sheet.field()->echoMode(), QLineEdit::Password);
+        QVERIFY(sheet.field()->hasFocus());
+        QVERIFY(!sheet.confirmButton()->isEnabled()); // nothing typed yet
+        QTest::keyClicks(sheet.field(), QStringLiteral("wrong horse"));
+        QCOMPARE(s.identitySecret, QStringLiteral("wrong horse"));
+        QVERIFY(sheet.confirmButton()->isEnabled());
+        QTest::keyClick(sheet.field(), Qt::Key_Return);
+        QVERIFY(s.identityBusy);
+        QVERIFY(!sheet.field()->isEnabled());
+        QTest::keyClick(&sheet, Qt::Key_Escape); // the check runs: the sheet stays
+        QVERIFY(sheet.isVisible());
+        QTRY_VERIFY(!s.identityBusy);
+        QVERIFY(s.identityError);
+        QVERIFY(sheet.isVisible());
+        const auto shown = sheet.findChildren<QLabel*>();
+        QVERIFY(std::any_of(shown.begin(), shown.end(),
+            [&](QLabel* l) { return l->isVisible() && l->text() == *s.identityError; }));
+
+        sheet.field()->selectAll();
+        QTest::keyClicks(sheet.field(), f.password);
+        QCOMPARE(s.identitySecret, f.password);
+        QTest::mouseClick(sheet.confirmButton(), Qt::LeftButton);
+        QTRY_VERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        QVERIFY(!s.identityPrompt);
+        // The change that asked runs again with the proof: the code above is wrong, so it is refused.
+        QTRY_VERIFY(!s.totpBusy);
+        QVERIFY(s.totpError);
+    }
+
+    // Escape while nothing runs closes the sheet and drops the change that asked.
+    void identitySheetEscapeCancels()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        SettingsState& s = *f.state;
+        runVoid(s.loadTOTPStatus());
+        s.startTOTPSetupFlow();
+        QTRY_VERIFY(!s.totpBusy);
+        s.setTotpVerifyCode(QStringLiteral("123456"));
+        s.verifyTOTPSetupFlow();
+        QTRY_VERIFY(s.identityPrompt);
+        ConfirmIdentitySheet sheet(s);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QTest::keyClicks(sheet.field(), QStringLiteral("half typed"));
+        QTest::keyClick(sheet.field(), Qt::Key_Escape);
+        QVERIFY(!sheet.isVisible());
+        QVERIFY(!s.identityPrompt);
+        QVERIFY(s.identitySecret.isEmpty());
+        QVERIFY(!s.twoStepEnabled());
     }
 
     void twoStepFromSetUpToSignInAndOff()

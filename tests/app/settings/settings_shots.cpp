@@ -1,6 +1,7 @@
 // Not a test: renders every settings pane (light and dark) against the in-process local service
 // to PNG files for looking at them. Usage: settings_shots [folder] (default /tmp/settings-shots).
 #include "LocalService.h"
+#include "ConfirmIdentitySheet.h"
 #include "SettingsPanel.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QTest>
+#include <QTimer>
 
 using namespace kavori;
 
@@ -73,6 +75,21 @@ int main(int argc, char** argv)
         panel.searchField()->setText(QStringLiteral("2fa"));
         QTest::qWait(300);
         panel.grab().save(folder + QStringLiteral("/search-2fa-%1.png").arg(suffix));
+
+        // The proof asked before a guarded change, after a wrong password: the panel opens the
+        // sheet itself when the state asks for it.
+        SettingsState& st = panel.state();
+        QTimer::singleShot(600, [&panel, &folder, &suffix] {
+            if (auto* sheet = panel.findChild<ConfirmIdentitySheet*>()) {
+                sheet->grab().save(folder + QStringLiteral("/confirm-identity-%1.png").arg(suffix));
+                sheet->reject();
+            }
+        });
+        st.identityPrompt = QStringLiteral("Enter your password to turn on two-step sign-in.");
+        st.identityError = QStringLiteral("Incorrect password");
+        st.setIdentitySecret(QStringLiteral("wrong horse"));
+        QTest::qWait(900);
+        st.identityError.reset();
     }
     return 0;
 }
