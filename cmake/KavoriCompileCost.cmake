@@ -6,6 +6,10 @@ option(KAVORI_PRECOMPILED_HEADERS "Precompile the Qt and standard headers every 
 # Unity builds compile a library's sources in batches: a clean build does far less work, an edit
 # recompiles its whole batch. The test command turns them on; day-to-day builds leave them off.
 option(KAVORI_UNITY_BUILD "Compile each library's sources in batches" OFF)
+# The programs that render screens to PNG files for looking at them (..._shots, galleries) are
+# built with everything else; the test command leaves them out (they test nothing) and they can
+# still be built by name.
+option(KAVORI_BUILD_SHOTS "Build the screenshot and gallery programs with everything else" ON)
 
 set(KAVORI_PCH_DIR ${CMAKE_SOURCE_DIR}/cmake/pch)
 
@@ -103,6 +107,10 @@ function(kavori_tune_targets dir)
     get_target_property(type ${t} TYPE)
     if(t MATCHES "^kavori_pch_" OR NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY")
       continue()
+    endif()
+    if(type STREQUAL "EXECUTABLE" AND NOT KAVORI_BUILD_SHOTS
+       AND t MATCHES "_shots$|_gallery$|^signin_preview$|^app_icon_render$|^screen_grab$")
+      set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
     get_target_property(skip ${t} KAVORI_NO_PCH)
     if(skip)
