@@ -13,6 +13,13 @@ option(KAVORI_BUILD_SHOTS "Build the screenshot and gallery programs with everyt
 
 set(KAVORI_PCH_DIR ${CMAKE_SOURCE_DIR}/cmake/pch)
 
+# Linking: the GNU default linker spends about 5 s on each test program (static libraries with line
+# tables); gold, from the same binutils, links the same program in about 2 s.
+find_program(KAVORI_GOLD ld.gold)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND KAVORI_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+
 # Files compiled on their own in a unity build: their file-local helpers share a name (and differ)
 # with a neighbour's.
 set(KAVORI_UNITY_ALONE
