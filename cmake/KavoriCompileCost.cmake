@@ -106,6 +106,18 @@ function(kavori_pch_layer target out)
   set(${out} "${layer}" PARENT_SCOPE)
 endfunction()
 
+# The tests' moc runs without the include path or the compiler's predefined macros (see the
+# script): for a test class and its fixtures the generated code is the same, and each program's
+# moc step takes a fraction of the time. The application's classes keep Qt's own call: there moc
+# learns from the headers which argument types to register (QWidget*, QDBusMessage).
+# KAVORI_MOC_WITH_INCLUDES=ON gives the tests Qt's own call too.
+option(KAVORI_MOC_WITH_INCLUDES "Let moc read the headers on the include path" OFF)
+if(NOT KAVORI_MOC_WITH_INCLUDES AND TARGET Qt6::moc)
+  get_target_property(KAVORI_REAL_MOC Qt6::moc IMPORTED_LOCATION)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-without-includes.sh.in ${CMAKE_BINARY_DIR}/moc-without-includes.sh
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE @ONLY)
+endif()
+
 # Every C++ target below dir reuses its layer's precompiled header (and a library builds in
 # batches when asked), so new targets need nothing.
 function(kavori_tune_targets dir)
@@ -118,6 +130,13 @@ function(kavori_tune_targets dir)
     if(type STREQUAL "EXECUTABLE" AND NOT KAVORI_BUILD_SHOTS
        AND t MATCHES "_shots$|_gallery$|^signin_preview$|^app_icon_render$|^screen_grab$")
       set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+    get_target_property(automoc ${t} AUTOMOC)
+    get_target_property(t_dir ${t} SOURCE_DIR)
+    if(automoc AND t_dir MATCHES "^${CMAKE_SOURCE_DIR}/tests" AND NOT KAVORI_MOC_WITH_INCLUDES
+       AND EXISTS ${CMAKE_BINARY_DIR}/moc-without-includes.sh)
+      set_target_properties(${t} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc-without-includes.sh
+        AUTOMOC_COMPILER_PREDEFINES OFF)
     endif()
     get_target_property(skip ${t} KAVORI_NO_PCH)
     if(skip)
