@@ -15,8 +15,8 @@ void sync(DailyReminderScheduler& scheduler, bool enabled, int hour)
 
 void restore(DailyReminderScheduler& scheduler, std::optional<bool> enabled, std::optional<qint64> hour)
 {
-    if (enabled.value_or(false))
-        sync(scheduler, true, settingsRules::shownReminderHour(hour));
+    // Off: a reminder the desktop kept from an earlier run goes too.
+    sync(scheduler, enabled.value_or(false), settingsRules::shownReminderHour(hour));
 }
 
 } // namespace kavori::eveningNote

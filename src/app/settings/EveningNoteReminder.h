@@ -17,7 +17,7 @@ inline const QString body = QStringLiteral("Take a minute to wrap up today and l
 // Removes the pending reminder and, when enabled, schedules one daily at the hour limited to
 // 17…23, minute 0.
 void sync(DailyReminderScheduler& scheduler, bool enabled, int hour);
-// Sets the reminder up from the stored preferences (at start: reminders live in the process).
+// Sets the reminder up from the stored preferences at start, or removes one left when it is off.
 void restore(DailyReminderScheduler& scheduler, std::optional<bool> enabled, std::optional<qint64> hour);
 
 } // namespace eveningNote
