@@ -127,7 +127,7 @@ SystemdUserTimers::Paths SystemdUserTimers::defaultPaths()
     if (data.isEmpty())
         data = QDir::homePath() + QStringLiteral("/.local/share");
     return { config + QStringLiteral("/systemd/user"), data + QStringLiteral("/Kavori/reminders"),
-        QCoreApplication::applicationFilePath() };
+        QCoreApplication::applicationFilePath(), data + QStringLiteral("/systemd/timers") };
 }
 
 bool SystemdUserTimers::userManagerRuns(const QString& runtimeFolder)
@@ -179,6 +179,11 @@ QString SystemdUserTimers::wantsPath(const QString& identifier) const
 QString SystemdUserTimers::noticePath(const QString& identifier) const
 {
     return m_paths.noticeFolder + QLatin1Char('/') + identifier + QStringLiteral(".json");
+}
+
+QString SystemdUserTimers::stampPath(const QString& identifier) const
+{
+    return m_paths.stampFolder + QStringLiteral("/stamp-") + unitName(identifier) + QStringLiteral(".timer");
 }
 
 bool SystemdUserTimers::scheduleOnce(const Notice& notice, const QDateTime& at)
@@ -251,6 +256,9 @@ void SystemdUserTimers::dropFiles(const QString& identifier)
     QFile::remove(timerPath(identifier));
     QFile::remove(servicePath(identifier));
     QFile::remove(noticePath(identifier));
+    // Would otherwise pile up, one per reminder ever set.
+    if (!m_paths.stampFolder.isEmpty())
+        QFile::remove(stampPath(identifier));
 }
 
 void SystemdUserTimers::remove(const QString& identifier)

@@ -27,6 +27,8 @@ public:
         QString unitFolder; // where the user's systemd reads units: $XDG_CONFIG_HOME/systemd/user
         QString noticeFolder; // the notices: $XDG_DATA_HOME/Kavori/reminders
         QString program; // the absolute path of the program each timer runs
+        // Where systemd keeps a persistent timer's last run: $XDG_DATA_HOME/systemd/timers
+        QString stampFolder;
     };
     // Runs "systemctl --user" with the arguments and gives its exit code, -1 when it did not run.
     using Systemctl = std::function<QCoro::Task<int>(QStringList arguments)>;
@@ -77,6 +79,7 @@ private:
     QString servicePath(const QString& identifier) const;
     QString wantsPath(const QString& identifier) const;
     QString noticePath(const QString& identifier) const;
+    QString stampPath(const QString& identifier) const;
     void requestFlush();
     QCoro::Task<> flush();
     QCoro::Task<> run(QStringList arguments);

@@ -36,7 +36,8 @@ struct Folders {
     TempDir dir;
     FakeSystemctl systemctl;
     SystemdUserTimers::Paths paths { dir.filePath(QStringLiteral("config/systemd/user")),
-        dir.filePath(QStringLiteral("data/Kavori/reminders")), QStringLiteral("/opt/kavori/bin/kavori") };
+        dir.filePath(QStringLiteral("data/Kavori/reminders")), QStringLiteral("/opt/kavori/bin/kavori"),
+        dir.filePath(QStringLiteral("data/systemd/timers")) };
 
     std::unique_ptr<SystemdUserTimers> timers() { return std::make_unique<SystemdUserTimers>(paths, systemctl.runner()); }
     QString timer(const QString& id = taskID) const { return paths.unitFolder + "/kavori-reminder-" + id + ".timer"; }
@@ -217,6 +218,8 @@ private Q_SLOTS:
             QDateTime(QDate(2025, 3, 12), QTime(10, 30), Qt::UTC)));
         QVERIFY(settle(*timers));
         f.systemctl.take();
+        // As systemd leaves it for a persistent timer.
+        f.dir.write(QStringLiteral("data/systemd/timers/stamp-") + unit + QStringLiteral(".timer"), "");
         timers->remove(taskID);
         QCOMPARE(f.files(), QStringList());
         QVERIFY(timers->scheduled(QString()).isEmpty());
@@ -236,6 +239,7 @@ private Q_SLOTS:
         const QString body = QStringLiteral("Read <b>ch. 3</b> & \"notes\"\n$HOME %n");
         QVERIFY(timers->scheduleOnce(
             { taskID, QStringLiteral("Task reminder"), body }, QDateTime::currentDateTimeUtc().addSecs(60)));
+        f.dir.write(QStringLiteral("data/systemd/timers/stamp-") + unit + QStringLiteral(".timer"), "");
         const auto notice = timers->takeDue(taskID);
         QVERIFY(notice);
         QCOMPARE(*notice, (NotificationSchedule::Notice { taskID, QStringLiteral("Task reminder"), body }));
@@ -345,6 +349,58 @@ private Q_SLOTS:
         timers->remove(taskID);
         QVERIFY(settle(*timers));
         QCOMPARE(f.systemctl.calls.size(), 4);
+    }
+
+    void uninstallingLeavesNoTimerBehind()
+    {
+        // The standard folders under a temporary home, as the app and the install script see them.
+        TempDir home;
+        FakeSystemctl unused;
+        SystemdUserTimers::Paths paths { home.filePath(QStringLiteral(".config/systemd/user")),
+            home.filePath(QStringLiteral(".local/share/Kavori/reminders")), QStringLiteral("/opt/kavori/bin/kavori"),
+            home.filePath(QStringLiteral(".local/share/systemd/timers")) };
+        SystemdUserTimers timers(paths, unused.runner());
+        const QString evening = QStringLiteral("kavori.evening.note.reminder");
+        QVERIFY(timers.scheduleDaily({ evening, QStringLiteral("Evening note"), QStringLiteral("b") }, 20, 0));
+        QVERIFY(timers.scheduleOnce(
+            { taskID, QStringLiteral("t"), QStringLiteral("b") }, QDateTime::currentDateTimeUtc().addSecs(600)));
+        home.write(QStringLiteral(".local/share/systemd/timers/stamp-kavori-reminder-") + evening + ".timer", "");
+        home.write(QStringLiteral(".config/systemd/user/someone-else.timer"), "[Timer]\n");
+        home.write(QStringLiteral(".local/share/Kavori/workspace.json"), "{}");
+        const QString install = home.filePath(QStringLiteral("opt/kavori"));
+        home.write(QStringLiteral("opt/kavori/.kavori-install"), "Kavori\n");
+        // systemctl stands in as a script that notes its arguments.
+        const QString calls = home.filePath(QStringLiteral("systemctl-calls"));
+        const QString fake = home.write(QStringLiteral("bin/systemctl"),
+            QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\n").arg(calls).toUtf8());
+        QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        QProcess script;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
+        environment.insert(QStringLiteral("PATH"), home.filePath(QStringLiteral("bin")) + ":" + environment.value("PATH"));
+        script.setProcessEnvironment(environment);
+        script.setWorkingDirectory(qEnvironmentVariable("KAVORI_TEST_DATA") + QStringLiteral("/../.."));
+        script.start(QStringLiteral("bash"),
+            { QStringLiteral("scripts/install.sh"), QStringLiteral("--uninstall"), QStringLiteral("--prefix"), install });
+        QVERIFY(script.waitForFinished(30'000));
+        QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
+
+        QVERIFY(timers.scheduled(QString()).isEmpty());
+        QStringList left;
+        QDirIterator it(home.path(), QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left.append(it.next().mid(home.path().size() + 1));
+        left.sort();
+        // Only what is not the reminders' stays: another unit, the workspace, the stand-in.
+        QCOMPARE(left,
+            QStringList({ ".config/systemd/user/someone-else.timer", ".local/share/Kavori/workspace.json", "bin/systemctl",
+                "systemctl-calls" }));
+        QCOMPARE(QString::fromUtf8(TempDir::read(calls)),
+            "--user stop kavori-reminder-" + taskID + ".timer kavori-reminder-" + evening
+                + ".timer\n--user daemon-reload\n");
     }
 
     void aUserManagerIsFoundByItsSocket()
