@@ -283,8 +283,14 @@ private Q_SLOTS:
         // left goes.
         eveningNote::restore(reminder, true, 5);
         QCOMPARE(calendar(), QStringLiteral("*-*-* 17:00:00"));
+        QVERIFY(settle(timers));
+        systemctl.take();
         FreedesktopDailyReminder nextRun(clock, [&](const QString& title, const QString&) { posted.append(title); },
             nullptr, &timers);
+        // The next start with the same preferences leaves the timer as it is.
+        eveningNote::restore(nextRun, true, 5);
+        QCoreApplication::processEvents();
+        QVERIFY(systemctl.calls.isEmpty());
         eveningNote::restore(nextRun, false, 17);
         QVERIFY(timers.scheduled(QString()).isEmpty());
         QVERIFY(posted.isEmpty());
