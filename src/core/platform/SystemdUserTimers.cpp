@@ -173,7 +173,8 @@ QString SystemdUserTimers::servicePath(const QString& identifier) const
 
 QString SystemdUserTimers::wantsPath(const QString& identifier) const
 {
-    return m_paths.unitFolder + QStringLiteral("/timers.target.wants/") + unitName(identifier) + QStringLiteral(".timer");
+    return m_paths.unitFolder + QStringLiteral("/timers.target.wants/") + unitName(identifier)
+        + QStringLiteral(".timer");
 }
 
 QString SystemdUserTimers::noticePath(const QString& identifier) const
@@ -225,7 +226,8 @@ bool SystemdUserTimers::write(const Notice& notice, const QString& calendar, boo
         + QStringLiteral("\n[Service]\nType=oneshot\nExecStart=%1 %2 %3\n").arg(program, showOption, id);
 
     bool changed = false;
-    const bool written = QDir().mkpath(m_paths.noticeFolder) && QDir().mkpath(m_paths.unitFolder + QStringLiteral("/timers.target.wants"))
+    const bool written = QDir().mkpath(m_paths.noticeFolder)
+        && QDir().mkpath(m_paths.unitFolder + QStringLiteral("/timers.target.wants"))
         && writeIfChanged(noticePath(id), noticeJson, &changed)
         && writeIfChanged(servicePath(id), service.toUtf8(), &changed)
         && writeIfChanged(timerPath(id), timer.toUtf8(), &changed);
@@ -279,8 +281,8 @@ void SystemdUserTimers::remove(const QString& identifier)
 QStringList SystemdUserTimers::scheduled(const QString& prefix) const
 {
     QStringList ids;
-    const QStringList files = QDir(m_paths.unitFolder)
-                                  .entryList({ unitPrefix + QStringLiteral("*.timer") }, QDir::Files, QDir::Name);
+    const QStringList files
+        = QDir(m_paths.unitFolder).entryList({ unitPrefix + QStringLiteral("*.timer") }, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         const QString id = file.mid(unitPrefix.size(), file.size() - unitPrefix.size() - 6);
         if (isValidIdentifier(id) && id.startsWith(prefix))

@@ -39,7 +39,10 @@ struct Folders {
         dir.filePath(QStringLiteral("data/Kavori/reminders")), QStringLiteral("/opt/kavori/bin/kavori"),
         dir.filePath(QStringLiteral("data/systemd/timers")) };
 
-    std::unique_ptr<SystemdUserTimers> timers() { return std::make_unique<SystemdUserTimers>(paths, systemctl.runner()); }
+    std::unique_ptr<SystemdUserTimers> timers()
+    {
+        return std::make_unique<SystemdUserTimers>(paths, systemctl.runner());
+    }
     QString timer(const QString& id = taskID) const { return paths.unitFolder + "/kavori-reminder-" + id + ".timer"; }
     QString service(const QString& id = taskID) const
     {
@@ -73,10 +76,9 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("at");
         QTest::addColumn<QString>("calendar");
         const QTimeZone berlin("Europe/Berlin");
-        QTest::newRow("UTC") << QDateTime(QDate(2025, 3, 12), QTime(9, 40, 20), Qt::UTC)
-                             << "2025-03-12 09:40:20 UTC";
-        QTest::newRow("winter in Berlin") << QDateTime(QDate(2025, 1, 5), QTime(9, 0), berlin)
-                                          << "2025-01-05 08:00:00 UTC";
+        QTest::newRow("UTC") << QDateTime(QDate(2025, 3, 12), QTime(9, 40, 20), Qt::UTC) << "2025-03-12 09:40:20 UTC";
+        QTest::newRow("winter in Berlin")
+            << QDateTime(QDate(2025, 1, 5), QTime(9, 0), berlin) << "2025-01-05 08:00:00 UTC";
         QTest::newRow("summer in Berlin, next day in UTC")
             << QDateTime(QDate(2025, 7, 1), QTime(1, 30), berlin) << "2025-06-30 23:30:00 UTC";
         QTest::newRow("fraction of a second kept to its second")
@@ -100,8 +102,7 @@ private Q_SLOTS:
         QCOMPARE(timers->scheduled(QStringLiteral("kavori-task-")), QStringList { taskID });
 
         QVERIFY(settle(*timers));
-        QCOMPARE(f.systemctl.take(),
-            QList<QStringList>({ { "daemon-reload" }, { "restart", unit + ".timer" } }));
+        QCOMPARE(f.systemctl.take(), QList<QStringList>({ { "daemon-reload" }, { "restart", unit + ".timer" } }));
     }
 
     void dailyTimerRepeatsAtItsLocalHour_data()
@@ -154,7 +155,8 @@ private Q_SLOTS:
             const QString out = QString::fromUtf8(process.readAllStandardOutput());
             QCOMPARE(process.exitCode(), 0);
             QVERIFY2(out.contains(QStringLiteral("Normalized form: ") + calendar), qPrintable(out));
-            QVERIFY2(out.contains(QStringLiteral("Next elapse:")) && !out.contains(QStringLiteral("never")), qPrintable(out));
+            QVERIFY2(out.contains(QStringLiteral("Next elapse:")) && !out.contains(QStringLiteral("never")),
+                qPrintable(out));
             // The daily one has a second elapse a day later; the one-shot has only one.
             QCOMPARE(out.contains(QStringLiteral("Iter. #2:")), path == f.timer(id));
         }
@@ -281,14 +283,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("execStart"); // empty: refused
-        QTest::newRow("space") << "/home/a b/kavori" << "\"/home/a b/kavori\"";
-        QTest::newRow("specifier and variable") << "/home/100%$HOME/kavori" << "\"/home/100%%$HOME/kavori\"";
+        QTest::newRow("space") << "/home/a b/kavori"
+                               << "\"/home/a b/kavori\"";
+        QTest::newRow("specifier and variable") << "/home/100%$HOME/kavori"
+                                                << "\"/home/100%%$HOME/kavori\"";
         // systemd refuses to run such a program.
-        QTest::newRow("quote") << "/x/\"q/kavori" << "";
-        QTest::newRow("apostrophe") << "/x/q'/kavori" << "";
-        QTest::newRow("backslash") << "/x/q\\/kavori" << "";
-        QTest::newRow("line break") << "/x\nExecStartPre=/bin/rm/kavori" << "";
-        QTest::newRow("relative") << "bin/kavori" << "";
+        QTest::newRow("quote") << "/x/\"q/kavori"
+                               << "";
+        QTest::newRow("apostrophe") << "/x/q'/kavori"
+                                    << "";
+        QTest::newRow("backslash") << "/x/q\\/kavori"
+                                   << "";
+        QTest::newRow("line break") << "/x\nExecStartPre=/bin/rm/kavori"
+                                    << "";
+        QTest::newRow("relative") << "bin/kavori"
+                                  << "";
     }
     void theProgramPathReachesSystemdUnchanged()
     {
@@ -333,7 +342,8 @@ private Q_SLOTS:
         next->resume();
         QVERIFY(settle(*next));
         QCOMPARE(f.systemctl.take(),
-            QList<QStringList>({ { "daemon-reload" }, { "start", unit + ".timer", "kavori-reminder-" + evening + ".timer" } }));
+            QList<QStringList>(
+                { { "daemon-reload" }, { "start", unit + ".timer", "kavori-reminder-" + evening + ".timer" } }));
     }
 
     void aFailingSystemctlIsReportedAndLaterChangesStillRun()
@@ -341,8 +351,10 @@ private Q_SLOTS:
         Folders f;
         f.systemctl.exitCode = 1;
         auto timers = f.timers();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("systemctl --user daemon-reload ended with 1")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("systemctl --user restart .* ended with 1")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("systemctl --user daemon-reload ended with 1")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("systemctl --user restart .* ended with 1")));
         QVERIFY(timers->scheduleDaily({ taskID, QStringLiteral("t"), QStringLiteral("b") }, 20, 0));
         QVERIFY(settle(*timers));
         f.systemctl.exitCode = 0;
@@ -371,8 +383,8 @@ private Q_SLOTS:
         home.write(QStringLiteral("opt/kavori/.kavori-install"), "Kavori\n");
         // systemctl stands in as a script that notes its arguments.
         const QString calls = home.filePath(QStringLiteral("systemctl-calls"));
-        const QString fake = home.write(QStringLiteral("bin/systemctl"),
-            QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\n").arg(calls).toUtf8());
+        const QString fake = home.write(
+            QStringLiteral("bin/systemctl"), QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\n").arg(calls).toUtf8());
         QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         QProcess script;
@@ -380,11 +392,13 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
         environment.remove(QStringLiteral("XDG_DATA_HOME"));
-        environment.insert(QStringLiteral("PATH"), home.filePath(QStringLiteral("bin")) + ":" + environment.value("PATH"));
+        environment.insert(
+            QStringLiteral("PATH"), home.filePath(QStringLiteral("bin")) + ":" + environment.value("PATH"));
         script.setProcessEnvironment(environment);
         script.setWorkingDirectory(qEnvironmentVariable("KAVORI_TEST_DATA") + QStringLiteral("/../.."));
         script.start(QStringLiteral("bash"),
-            { QStringLiteral("scripts/install.sh"), QStringLiteral("--uninstall"), QStringLiteral("--prefix"), install });
+            { QStringLiteral("scripts/install.sh"), QStringLiteral("--uninstall"), QStringLiteral("--prefix"),
+                install });
         QVERIFY(script.waitForFinished(30'000));
         QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
 
@@ -396,8 +410,8 @@ private Q_SLOTS:
         left.sort();
         // Only what is not the reminders' stays: another unit, the workspace, the stand-in.
         QCOMPARE(left,
-            QStringList({ ".config/systemd/user/someone-else.timer", ".local/share/Kavori/workspace.json", "bin/systemctl",
-                "systemctl-calls" }));
+            QStringList({ ".config/systemd/user/someone-else.timer", ".local/share/Kavori/workspace.json",
+                "bin/systemctl", "systemctl-calls" }));
         QCOMPARE(QString::fromUtf8(TempDir::read(calls)),
             "--user stop kavori-reminder-" + taskID + ".timer kavori-reminder-" + evening
                 + ".timer\n--user daemon-reload\n");
