@@ -7,8 +7,9 @@
 #
 # The folder (~/.local/opt/kavori unless --prefix or KAVORI_INSTALL_DIR names another) holds
 # bin/kavori, its share/ files and the marker .kavori-install by which the updater knows a folder
-# it may replace. Uninstalling removes the folder, the desktop entry, the icon and the link
-# handler; the workspace and the saved sign-in (~/.local/share/Kavori) stay.
+# it may replace. Uninstalling removes the folder, the desktop entry, the icon, the link handler
+# and the reminders' systemd timers; the workspace and the saved sign-in (~/.local/share/Kavori)
+# stay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,12 +32,33 @@ marker=.kavori-install
 # Only a folder this script made is ever removed or replaced.
 is_install() { [ -f "$1/$marker" ]; }
 
+# The reminders' per-user systemd timers (kavori-reminder-*), their notices and the timers' last-run
+# stamps: stopped, removed and forgotten by the user's systemd.
+remove_reminder_timers() {
+  local units="${XDG_CONFIG_HOME:-$HOME/.config}/systemd/user"
+  local data="${XDG_DATA_HOME:-$HOME/.local/share}"
+  local timers=() file
+  for file in "$units"/kavori-reminder-*.timer; do
+    [ -e "$file" ] && timers+=("$(basename "$file")")
+  done
+  if [ ${#timers[@]} -gt 0 ] && command -v systemctl >/dev/null; then
+    systemctl --user stop "${timers[@]}" >/dev/null 2>&1 || true
+  fi
+  rm -f "$units"/kavori-reminder-*.timer "$units"/kavori-reminder-*.service \
+    "$units"/timers.target.wants/kavori-reminder-*.timer "$data"/systemd/timers/stamp-kavori-reminder-*.timer
+  rm -rf "$data/Kavori/reminders"
+  if [ ${#timers[@]} -gt 0 ] && command -v systemctl >/dev/null; then
+    systemctl --user daemon-reload >/dev/null 2>&1 || true
+  fi
+}
+
 if $uninstall; then
   if [ -e "$prefix" ] && ! is_install "$prefix"; then
     echo "$prefix is not a Kavori install (it has no $marker); it is left alone." >&2
     exit 1
   fi
   bash scripts/desktop-entry.sh unregister
+  remove_reminder_timers
   rm -rf "$prefix" "$prefix.old" "$prefix.new"
   echo "Kavori is uninstalled from $prefix."
   exit 0

@@ -7,16 +7,18 @@ namespace kavori::eveningNote {
 
 void sync(DailyReminderScheduler& scheduler, bool enabled, int hour)
 {
-    scheduler.removePending(identifier);
-    if (!enabled)
-        return;
-    scheduler.scheduleDaily(identifier, title, body, settingsRules::clampedReminderHour(hour), 0);
+    // Scheduling replaces the pending one; a timer of the desktop's that already matches is then
+    // left as it is, rather than removed and made again at every start.
+    if (enabled)
+        scheduler.scheduleDaily(identifier, title, body, settingsRules::clampedReminderHour(hour), 0);
+    else
+        scheduler.removePending(identifier);
 }
 
 void restore(DailyReminderScheduler& scheduler, std::optional<bool> enabled, std::optional<qint64> hour)
 {
-    if (enabled.value_or(false))
-        sync(scheduler, true, settingsRules::shownReminderHour(hour));
+    // Off: a reminder the desktop kept from an earlier run goes too.
+    sync(scheduler, enabled.value_or(false), settingsRules::shownReminderHour(hour));
 }
 
 } // namespace kavori::eveningNote

@@ -14,10 +14,10 @@ inline const QString identifier = QStringLiteral("kavori.evening.note.reminder")
 inline const QString title = QStringLiteral("Evening note");
 inline const QString body = QStringLiteral("Take a minute to wrap up today and leave a note for tomorrow.");
 
-// Removes the pending reminder and, when enabled, schedules one daily at the hour limited to
+// Removes the pending reminder or, when enabled, replaces it with one daily at the hour limited to
 // 17…23, minute 0.
 void sync(DailyReminderScheduler& scheduler, bool enabled, int hour);
-// Sets the reminder up from the stored preferences (at start: reminders live in the process).
+// Sets the reminder up from the stored preferences at start, or removes one left when it is off.
 void restore(DailyReminderScheduler& scheduler, std::optional<bool> enabled, std::optional<qint64> hour);
 
 } // namespace eveningNote

@@ -7,6 +7,7 @@
 #include "LocalInstanceChannel.h"
 #include "MainWindowView.h"
 #include "MenuBarExtra.h"
+#include "ReminderEntryPoint.h"
 #include "NotificationCenter.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
@@ -47,6 +48,9 @@ int runKavoriApplication(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("org.kavori.app"));
     // Read before the application object: the X11 platform takes "--title TEXT" out of argv.
     const QStringList arguments = InstanceRequest::argumentsOf(argc, argv);
+    // A reminder's timer went off: show it and end, with no window and no instance channel.
+    if (const std::optional<QString> reminder = ReminderEntryPoint::requestedIdentifier(arguments))
+        return ReminderEntryPoint::run(argc, argv, *reminder);
     if (InstanceRequest::asksForHelp(arguments)) {
         QTextStream(stdout) << InstanceRequest::helpText();
         return 0;

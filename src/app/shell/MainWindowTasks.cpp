@@ -8,6 +8,7 @@
 #include "TaskReminderScheduler.h"
 #include "TasksView.h"
 #include "account/AccountSession.h"
+#include "platform/SystemdUserTimers.h"
 #include "BrainDumpView.h"
 #include "DialogCsvFilePicker.h"
 #include "ExamEditorSheet.h"
@@ -21,13 +22,15 @@ namespace kavori {
 namespace {
 
 // The reminders live with the workspace, so they keep arriving whatever screen is shown (and
-// while the window sits in the tray); one scheduler per workspace.
+// while the window sits in the tray); one scheduler per workspace. Where the user's systemd runs,
+// its timers carry them, so they arrive while Kavori is closed too.
 TaskReminderScheduler* reminderScheduler(Workspace& workspace)
 {
     if (auto* existing = workspace.findChild<TaskReminderScheduler*>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
     auto* notifier = new FreedesktopTaskNotifier(&workspace);
-    return new TaskReminderScheduler(workspace, *notifier, TaskReminderScheduler::defaultLedgerPath(), &workspace);
+    return new TaskReminderScheduler(workspace, *notifier, TaskReminderScheduler::defaultLedgerPath(), &workspace,
+        SystemdUserTimers::forThisUser());
 }
 
 } // namespace

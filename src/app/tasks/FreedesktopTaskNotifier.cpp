@@ -16,8 +16,10 @@ void FreedesktopTaskNotifier::show(const QString& identifier, const QString& tit
 {
     m_desktop.notify({ title, body, m_shown.value(identifier, 0), QStringLiteral("reminder") },
         [self = QPointer(this), identifier](quint32 id) {
-            if (self)
-                self->m_shown.insert(identifier, id);
+            if (!self)
+                return;
+            self->m_shown.insert(identifier, id);
+            Q_EMIT self->shown(identifier);
         });
 }
 

@@ -19,6 +19,10 @@ public:
 
     void show(const QString& identifier, const QString& title, const QString& body) override;
 
+Q_SIGNALS:
+    // The notification service showed the reminder.
+    void shown(const QString& identifier);
+
 private:
     DesktopNotifications& m_desktop;
     // The service's id of the notification last shown per identifier, so a new one replaces it.

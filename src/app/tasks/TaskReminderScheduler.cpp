@@ -2,6 +2,7 @@
 
 #include "TaskNotifier.h"
 #include "TasksRules.h"
+#include "platform/NotificationSchedule.h"
 #include "workspace/Workspace.h"
 
 #include <QCoreApplication>
@@ -30,29 +31,41 @@ QString reminderTitle()
     return QCoreApplication::translate("TaskInspectorView", "Task reminder");
 }
 
-// The ledger: {"handledUntil": seconds since 2001}. Anything else reads as no ledger.
-std::optional<Instant> readLedger(const QString& path)
+const QString taskPrefix = QStringLiteral("kavori-task-reminder-");
+
+struct Ledger {
+    std::optional<Instant> handledUntil;
+    bool bySystem = false;
+};
+
+// The ledger: {"handledUntil": seconds since 2001, "systemTimers": whether the desktop's schedule
+// had the reminders}. Anything else reads as no ledger.
+Ledger readLedger(const QString& path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QJsonValue until = QJsonDocument::fromJson(file.read(4096)).object().value(QStringLiteral("handledUntil"));
+        return {};
+    const QJsonObject ledger = QJsonDocument::fromJson(file.read(4096)).object();
+    const QJsonValue until = ledger.value(QStringLiteral("handledUntil"));
     if (!until.isDouble())
-        return std::nullopt;
-    return Instant { until.toDouble() };
+        return {};
+    return { Instant { until.toDouble() }, ledger.value(QStringLiteral("systemTimers")).toBool() };
 }
 
 } // namespace
 
 TaskReminderScheduler::TaskReminderScheduler(
-    Workspace& workspace, TaskNotifier& notifier, QString ledgerPath, QObject* parent)
+    Workspace& workspace, TaskNotifier& notifier, QString ledgerPath, QObject* parent, NotificationSchedule* system)
     : QObject(parent)
     , m_workspace(workspace)
     , m_clock(workspace.clock())
     , m_notifier(notifier)
+    , m_system(system)
     , m_ledgerPath(std::move(ledgerPath))
-    , m_handledUntil(readLedger(m_ledgerPath))
 {
+    const Ledger ledger = readLedger(m_ledgerPath);
+    m_handledUntil = ledger.handledUntil;
+    m_handledBySystem = ledger.bySystem;
     connect(&workspace, &Workspace::dataChanged, this, &TaskReminderScheduler::dropGoneTasks);
 }
 
@@ -72,38 +85,70 @@ TaskReminderScheduler::~TaskReminderScheduler()
 
 void TaskReminderScheduler::schedule(const QUuid& taskID, Instant at, const QString& body)
 {
-    withdraw(taskID);
-    if (at <= m_clock.now())
+    if (at <= m_clock.now()) {
+        withdraw(taskID);
         return;
-    m_pending.insert(taskID, { at, body });
+    }
+    // The desktop's timer is replaced in place rather than removed and made again.
+    m_pending.remove(taskID);
+    m_leftToSystem.remove(taskID);
+    if (const auto it = m_timers.find(taskID); it != m_timers.end()) {
+        m_clock.cancel(*it);
+        m_timers.erase(it);
+    }
+    const bool bySystem = m_system
+        && m_system->scheduleOnce({ tasksRules::reminderIdentifier(taskID), reminderTitle(), body }, at.toDateTime());
+    m_pending.insert(taskID, { at, body, bySystem });
     arm(taskID);
 }
 
 void TaskReminderScheduler::withdraw(const QUuid& taskID)
 {
     m_pending.remove(taskID);
+    m_leftToSystem.remove(taskID);
     if (const auto it = m_timers.find(taskID); it != m_timers.end()) {
         m_clock.cancel(*it);
         m_timers.erase(it);
     }
+    if (m_system)
+        m_system->remove(tasksRules::reminderIdentifier(taskID));
 }
 
 void TaskReminderScheduler::rebuild()
 {
     const Instant now = m_clock.now();
+    const QStringList timers = m_system ? m_system->scheduled(taskPrefix) : QStringList();
     for (const FocusTask& t : m_workspace.data().tasks) {
         if (t.completed || !t.reminderAt)
             continue;
         if (*t.reminderAt > now) {
             schedule(t.id, *t.reminderAt, t.title);
-        } else if (m_handledUntil && *t.reminderAt > *m_handledUntil) {
+        } else if (timers.contains(tasksRules::reminderIdentifier(t.id))) {
+            // Its timer has not gone off yet; being persistent, it does at this login.
+            m_leftToSystem.insert(t.id);
+        } else if (m_handledUntil && !m_handledBySystem && *t.reminderAt > *m_handledUntil) {
             const QString due = QLocale().toString(t.reminderAt->toDateTime().toLocalTime(), QLocale::ShortFormat);
             m_notifier.show(tasksRules::reminderIdentifier(t.id), reminderTitle(),
                 QCoreApplication::translate("TaskInspectorView", "%1\nLate: it was due %2, while Kavori was closed.")
                     .arg(t.title, due));
         }
     }
+    removeSystemTimersOfGoneReminders();
     markHandled(now);
+}
+
+void TaskReminderScheduler::removeSystemTimersOfGoneReminders()
+{
+    if (!m_system)
+        return;
+    const QStringList timers = m_system->scheduled(taskPrefix);
+    for (const QString& identifier : timers) {
+        const QUuid id(QStringView(identifier).mid(taskPrefix.size()));
+        const auto pending = m_pending.constFind(id);
+        const bool kept = (pending != m_pending.cend() && pending->bySystem) || m_leftToSystem.contains(id);
+        if (!kept)
+            m_system->remove(identifier);
+    }
 }
 
 void TaskReminderScheduler::markHandled(Instant until)
@@ -115,7 +160,8 @@ void TaskReminderScheduler::markHandled(Instant until)
     QSaveFile file(m_ledgerPath);
     if (!file.open(QIODevice::WriteOnly))
         return; // the next start may show a late reminder once more
-    file.write(QJsonDocument(QJsonObject { { QStringLiteral("handledUntil"), until.seconds } })
+    file.write(QJsonDocument(QJsonObject { { QStringLiteral("handledUntil"), until.seconds },
+                                 { QStringLiteral("systemTimers"), m_system != nullptr } })
                    .toJson(QJsonDocument::Compact));
     file.commit();
 }
@@ -138,24 +184,26 @@ void TaskReminderScheduler::check(const QUuid& taskID)
         arm(taskID);
         return;
     }
-    const QString body = it->body;
-    const Instant at = it->at;
+    const Pending due = *it;
     m_pending.erase(it);
-    m_notifier.show(tasksRules::reminderIdentifier(taskID), reminderTitle(), body);
-    markHandled(at);
+    // A reminder the desktop's timer shows is only dropped from the pending ones here.
+    if (!due.bySystem)
+        m_notifier.show(tasksRules::reminderIdentifier(taskID), reminderTitle(), due.body);
+    markHandled(due.at);
 }
 
 void TaskReminderScheduler::dropGoneTasks()
 {
-    if (m_pending.isEmpty())
+    if (m_pending.isEmpty() && m_leftToSystem.isEmpty())
         return;
     QSet<QUuid> open;
     for (const FocusTask& t : m_workspace.data().tasks) {
         if (!t.completed)
             open.insert(t.id);
     }
-    const QList<QUuid> ids = m_pending.keys();
-    for (const QUuid& id : ids) {
+    QList<QUuid> ids = m_pending.keys();
+    ids.append(m_leftToSystem.values());
+    for (const QUuid& id : std::as_const(ids)) {
         if (!open.contains(id))
             withdraw(id);
     }

@@ -4,11 +4,13 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QUuid>
 #include <optional>
 
 namespace kavori {
 
+class NotificationSchedule;
 class TaskNotifier;
 class Workspace;
 
@@ -21,12 +23,19 @@ class Workspace;
 // reminder of an open task that fell due after that while the application was not running is
 // shown once at the next start, marked as late, instead of being dropped. The first start with
 // no ledger shows nothing late.
+//
+// With the desktop's schedule (systemd timers) each reminder is also handed to it, and the
+// desktop shows it, whether or not Kavori runs then; this process then shows none itself. Its
+// one-shot timer goes when the reminder is withdrawn for any of the reasons above, and at start
+// the timers of tasks that are gone, done or changed are removed. A reminder the schedule cannot
+// take arrives from this process, as without it.
 class TaskReminderScheduler final : public QObject {
     Q_OBJECT
 public:
     // ledgerPath: where the handled-until instant is kept; none, and no late reminders, when empty.
-    TaskReminderScheduler(
-        Workspace& workspace, TaskNotifier& notifier, QString ledgerPath = {}, QObject* parent = nullptr);
+    // system: the desktop's schedule, or none where it has none.
+    TaskReminderScheduler(Workspace& workspace, TaskNotifier& notifier, QString ledgerPath = {},
+        QObject* parent = nullptr, NotificationSchedule* system = nullptr);
     ~TaskReminderScheduler() override;
 
     // Replaces the task's pending reminder; an instant that has passed schedules nothing.
@@ -42,6 +51,7 @@ public:
     struct Pending {
         Instant at;
         QString body;
+        bool bySystem = false; // the desktop's schedule shows it
     };
     const QHash<QUuid, Pending>& pending() const { return m_pending; }
 
@@ -50,6 +60,7 @@ private:
     void check(const QUuid& taskID);
     void dropGoneTasks();
     void markHandled(Instant until);
+    void removeSystemTimersOfGoneReminders();
 
     Workspace& m_workspace;
     // Held apart from the workspace: the scheduler may outlive the workspace's own members when
@@ -58,8 +69,14 @@ private:
     TaskNotifier& m_notifier;
     QHash<QUuid, Pending> m_pending;
     QHash<QUuid, Clock::TimerId> m_timers;
+    NotificationSchedule* m_system;
+    // Past reminders whose timers the desktop has still to fire (it fires missed ones at login).
+    QSet<QUuid> m_leftToSystem;
     QString m_ledgerPath;
     std::optional<Instant> m_handledUntil;
+    // The run that wrote the ledger handed its reminders to the desktop's schedule, which
+    // delivered those due while Kavori was closed.
+    bool m_handledBySystem = false;
 };
 
 } // namespace kavori

@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kavori;
@@ -129,8 +130,12 @@ private Q_SLOTS:
 
         DesktopNotifications desktop(client);
         FreedesktopTaskNotifier notifier(nullptr, &desktop);
+        // A reminder's own run ends once it hears this.
+        QSignalSpy shown(&notifier, &FreedesktopTaskNotifier::shown);
         notifier.show(QStringLiteral("essay"), QStringLiteral("Essay"), QStringLiteral("<i>Draft</i> & plan"));
         QTRY_COMPARE(fake.sent.size(), 1);
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(shown[0][0].toString(), QStringLiteral("essay"));
         // The server's id is heard before the next reminder of the same task goes out.
         QTest::qWait(100);
         notifier.show(QStringLiteral("essay"), QStringLiteral("Essay"), QStringLiteral("Again"));

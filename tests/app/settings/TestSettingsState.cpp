@@ -3,6 +3,7 @@
 #include "EveningNoteReminder.h"
 #include "FakeClock.h"
 #include "FakeReminderScheduler.h"
+#include "FakeSystemctl.h"
 #include "FreedesktopDailyReminder.h"
 #include "RoundAlerts.h"
 #include "SettingsState.h"
@@ -237,6 +238,62 @@ private Q_SLOTS:
         QVERIFY(!reminder.isPending(eveningNote::identifier));
         clock.advance(std::chrono::hours(24));
         QCOMPARE(posted.size(), 2);
+    }
+
+    // Where the user's systemd runs, the reminder is a daily timer that arrives with Kavori closed.
+    void eveningNoteIsADailyTimerOfTheDesktop()
+    {
+        TempDir dir;
+        FakeSystemctl systemctl;
+        SystemdUserTimers timers({ dir.filePath(QStringLiteral("units")), dir.filePath(QStringLiteral("notices")),
+                                     QStringLiteral("/opt/kavori/bin/kavori") },
+            systemctl.runner());
+        FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2025, 1, 1), QTime(19, 30))));
+        QStringList posted;
+        FreedesktopDailyReminder reminder(
+            clock, [&](const QString& title, const QString&) { posted.append(title); }, nullptr, &timers);
+        const QString timerFile = dir.filePath(QStringLiteral("units/kavori-reminder-kavori.evening.note.reminder.timer"));
+        const auto calendar = [&] {
+            const QByteArray text = TempDir::read(timerFile);
+            const qsizetype at = text.indexOf("OnCalendar=");
+            return at < 0 ? QString() : QString::fromUtf8(text.mid(at + 11, text.indexOf('\n', at) - at - 11));
+        };
+
+        eveningNote::sync(reminder, true, 20);
+        QCOMPARE(calendar(), QStringLiteral("*-*-* 20:00:00"));
+        QVERIFY(!TempDir::read(timerFile).contains("RemainAfterElapse=no")); // it stays for the next day
+        QVERIFY(reminder.isPending(eveningNote::identifier));
+        // The timer shows it, not this process.
+        clock.advance(std::chrono::hours(25));
+        QVERIFY(posted.isEmpty());
+
+        eveningNote::sync(reminder, true, 22);
+        QCOMPARE(calendar(), QStringLiteral("*-*-* 22:00:00"));
+        QCOMPARE(timers.scheduled(QString()), QStringList { eveningNote::identifier });
+        const auto notice = timers.takeDue(eveningNote::identifier);
+        QVERIFY(notice);
+        QCOMPARE(notice->title, QStringLiteral("Evening note"));
+        QCOMPARE(notice->body, QStringLiteral("Take a minute to wrap up today and leave a note for tomorrow."));
+
+        eveningNote::sync(reminder, false, 22);
+        QVERIFY(timers.scheduled(QString()).isEmpty());
+        QVERIFY(!reminder.isPending(eveningNote::identifier));
+
+        // At start: a stored hour out of range gives 17:00; switched off, a timer an earlier run
+        // left goes.
+        eveningNote::restore(reminder, true, 5);
+        QCOMPARE(calendar(), QStringLiteral("*-*-* 17:00:00"));
+        QVERIFY(settle(timers));
+        systemctl.take();
+        FreedesktopDailyReminder nextRun(clock, [&](const QString& title, const QString&) { posted.append(title); },
+            nullptr, &timers);
+        // The next start with the same preferences leaves the timer as it is.
+        eveningNote::restore(nextRun, true, 5);
+        QCoreApplication::processEvents();
+        QVERIFY(systemctl.calls.isEmpty());
+        eveningNote::restore(nextRun, false, 17);
+        QVERIFY(timers.scheduled(QString()).isEmpty());
+        QVERIFY(posted.isEmpty());
     }
 };
 

@@ -1,0 +1,251 @@
+// Task reminders handed to the user's systemd, so they arrive while Kavori is closed: one timer
+// per reminder in a temporary configuration folder (systemctl is a stand-in), gone with the
+// reminder, its task or the sign-in; and the program's entry that a timer runs, showing the
+// notification.
+#include "FakeSystemctl.h"
+#include "ReminderEntryPoint.h"
+#include "RunTask.h"
+#include "TasksFixture.h"
+#include "TasksRules.h"
+#include "TempDir.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Desktop {
+    TempDir dir;
+    FakeSystemctl systemctl;
+    SystemdUserTimers timers { { dir.filePath(QStringLiteral("config/systemd/user")),
+                                   dir.filePath(QStringLiteral("data/Kavori/reminders")),
+                                   QStringLiteral("/opt/kavori/bin/kavori") },
+        systemctl.runner() };
+
+    QString timerFile(const QUuid& task) const
+    {
+        return timers.paths().unitFolder + QStringLiteral("/kavori-reminder-") + tasksRules::reminderIdentifier(task)
+            + QStringLiteral(".timer");
+    }
+    // The OnCalendar= value of the task's timer; empty when it has none.
+    QString calendar(const QUuid& task) const
+    {
+        for (const QByteArray& line : TempDir::read(timerFile(task)).split('\n')) {
+            if (line.startsWith("OnCalendar="))
+                return QString::fromUtf8(line.mid(11));
+        }
+        return {};
+    }
+    QStringList taskTimers() const { return timers.scheduled(QStringLiteral("kavori-task-reminder-")); }
+};
+
+QString utcCalendar(Instant at)
+{
+    return at.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC");
+}
+
+} // namespace
+
+class TestScheduledReminders : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aReminderBecomesOneTimerAndTheDesktopShowsIt()
+    {
+        TasksFixture f;
+        Desktop desktop;
+        TaskReminderScheduler reminders(*f.workspace, f.notifier, {}, nullptr, &desktop.timers);
+        const FocusTask task = makeTask(QStringLiteral("Read <b>ch. 3</b> & notes"));
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
+        const Instant at = f.clock.now().addingSeconds(1800.4);
+        reminders.schedule(task.id, at, task.title);
+        QCOMPARE(desktop.taskTimers(), QStringList { tasksRules::reminderIdentifier(task.id) });
+        QCOMPARE(desktop.calendar(task.id), utcCalendar(at));
+        QVERIFY(settle(desktop.timers));
+        QCOMPARE(desktop.systemctl.take().size(), 2); // reload, start
+
+        // At its time the desktop's timer shows it, not this process.
+        f.clock.advance(1801s);
+        QVERIFY(f.notifier.shown.empty());
+        QVERIFY(reminders.pending().isEmpty());
+
+        // The timer's run: one notification, the same as the running app shows.
+        RecordingTaskNotifier shown;
+        QVERIFY(ReminderEntryPoint::show(tasksRules::reminderIdentifier(task.id), desktop.timers, shown));
+        QCOMPARE(shown.shown.size(), size_t(1));
+        QCOMPARE(shown.shown[0].identifier, tasksRules::reminderIdentifier(task.id));
+        QCOMPARE(shown.shown[0].title, QStringLiteral("Task reminder"));
+        QCOMPARE(shown.shown[0].body, task.title);
+        // A one-shot leaves nothing behind, and a second run shows nothing.
+        QVERIFY(desktop.taskTimers().isEmpty());
+        QVERIFY(!ReminderEntryPoint::show(tasksRules::reminderIdentifier(task.id), desktop.timers, shown));
+        QCOMPARE(shown.shown.size(), size_t(1));
+    }
+
+    void itsTimerGoesWithTheReminder_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cleared") << "clear";
+        QTest::newRow("task deleted") << "delete";
+        QTest::newRow("task completed") << "complete";
+        QTest::newRow("rescheduled") << "reschedule";
+        QTest::newRow("signed out") << "sign out";
+    }
+    void itsTimerGoesWithTheReminder()
+    {
+        QFETCH(QString, how);
+        TasksFixture f;
+        Desktop desktop;
+        TaskReminderScheduler reminders(*f.workspace, f.notifier, {}, nullptr, &desktop.timers);
+        const FocusTask task = makeTask(QStringLiteral("Essay"));
+        const FocusTask other = makeTask(QStringLiteral("Other"));
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task, other }; });
+        reminders.schedule(task.id, f.clock.now().addingSeconds(600), task.title);
+        QVERIFY(settle(desktop.timers));
+        desktop.systemctl.take();
+
+        const Instant later = f.clock.now().addingSeconds(3600);
+        if (how == u"clear")
+            reminders.withdraw(task.id);
+        else if (how == u"delete")
+            f.workspace->deleteTask(task.id);
+        else if (how == u"complete")
+            f.workspace->toggleTaskWithUndo(task.id);
+        else if (how == u"reschedule")
+            reminders.schedule(task.id, later, task.title);
+        else
+            runVoid(f.session->signOut());
+
+        QVERIFY(settle(desktop.timers));
+        const QString unit = QStringLiteral("kavori-reminder-") + tasksRules::reminderIdentifier(task.id) + ".timer";
+        if (how == u"reschedule") {
+            // Still one timer, at the new time, read again by systemd.
+            QCOMPARE(desktop.taskTimers(), QStringList { tasksRules::reminderIdentifier(task.id) });
+            QCOMPARE(desktop.calendar(task.id), utcCalendar(later));
+            QCOMPARE(desktop.systemctl.take(), QList<QStringList>({ { "daemon-reload" }, { "restart", unit } }));
+        } else {
+            QVERIFY(desktop.taskTimers().isEmpty());
+            QCOMPARE(QDir(desktop.timers.paths().noticeFolder).entryList(QDir::Files), QStringList());
+            QCOMPARE(desktop.systemctl.take(), QList<QStringList>({ { "stop", unit }, { "daemon-reload" } }));
+        }
+    }
+
+    // Restarts: a new scheduler over the same workspace, ledger and unit folder.
+    void atStartTimersOfGoneTasksGoAndMissedOnesAreLeftToSystemd()
+    {
+        TasksFixture f;
+        Desktop desktop;
+        const QString ledger = desktop.dir.filePath(QStringLiteral("data/Kavori/task-reminders.json"));
+        FocusTask missed = makeTask(QStringLiteral("missed"));
+        missed.reminderAt = f.clock.now().addingSeconds(3600);
+        FocusTask deleted = makeTask(QStringLiteral("deleted"));
+        deleted.reminderAt = f.clock.now().addingSeconds(3 * 3600);
+        FocusTask future = makeTask(QStringLiteral("future"));
+        future.reminderAt = f.clock.now().addingSeconds(24 * 3600);
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { missed, deleted, future }; });
+        {
+            TaskReminderScheduler earlier(*f.workspace, f.notifier, ledger, nullptr, &desktop.timers);
+            earlier.rebuild();
+        }
+        QCOMPARE(desktop.taskTimers().size(), 3);
+        // While Kavori was closed: the task went (synced from another device) and the first
+        // reminder's time passed with the computer off, so its timer has yet to fire.
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { missed, future }; });
+        f.clock.setWallClock(f.clock.now().addingSeconds(2 * 3600));
+
+        TaskReminderScheduler next(*f.workspace, f.notifier, ledger, nullptr, &desktop.timers);
+        next.rebuild();
+        QStringList kept { tasksRules::reminderIdentifier(missed.id), tasksRules::reminderIdentifier(future.id) };
+        kept.sort();
+        QCOMPARE(desktop.taskTimers(), kept);
+        // Systemd delivers the missed one (Persistent=true); Kavori does not show it late as well.
+        QVERIFY(f.notifier.shown.empty());
+        // Completing it now removes the timer that has not fired yet.
+        f.workspace->toggleTaskWithUndo(missed.id);
+        QCOMPARE(desktop.taskTimers(), QStringList { tasksRules::reminderIdentifier(future.id) });
+    }
+
+    void aReminderMissedWhileKavoriRanWithoutSystemdStillArrivesLate()
+    {
+        TasksFixture f;
+        Desktop desktop;
+        const QString ledger = desktop.dir.filePath(QStringLiteral("data/Kavori/task-reminders.json"));
+        FocusTask task = makeTask(QStringLiteral("Essay"));
+        task.reminderAt = f.clock.now().addingSeconds(600);
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
+        {
+            // An earlier run where no user manager ran.
+            TaskReminderScheduler earlier(*f.workspace, f.notifier, ledger);
+            earlier.rebuild();
+        }
+        f.clock.setWallClock(f.clock.now().addingSeconds(3600));
+        TaskReminderScheduler next(*f.workspace, f.notifier, ledger, nullptr, &desktop.timers);
+        next.rebuild();
+        QCOMPARE(f.notifier.shown.size(), size_t(1));
+        QVERIFY(f.notifier.shown[0].body.startsWith(QStringLiteral("Essay\nLate: ")));
+        QVERIFY(desktop.taskTimers().isEmpty());
+    }
+
+    void aReminderTheDesktopCannotTakeArrivesFromKavori()
+    {
+        TasksFixture f;
+        Desktop desktop;
+        // The unit folder's place is taken by a file.
+        QVERIFY(QDir().mkpath(QFileInfo(desktop.timers.paths().unitFolder).path()));
+        desktop.dir.write(QStringLiteral("config/systemd/user"), "not a folder");
+        TaskReminderScheduler reminders(*f.workspace, f.notifier, {}, nullptr, &desktop.timers);
+        const FocusTask task = makeTask(QStringLiteral("Essay"));
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
+        reminders.schedule(task.id, f.clock.now().addingSeconds(600), task.title);
+        f.clock.advance(600s);
+        QCOMPARE(f.notifier.shown.size(), size_t(1));
+        QCOMPARE(f.notifier.shown[0].body, QStringLiteral("Essay"));
+    }
+
+    void theEntryPointRunsOnlyForItsOwnCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("identifier"); // empty: not a reminder's run
+        QTest::newRow("reminder") << QStringList { "kavori", "--show-reminder", "kavori.evening.note.reminder" }
+                                  << "kavori.evening.note.reminder";
+        QTest::newRow("plain start") << QStringList { "kavori" } << "";
+        QTest::newRow("no identifier") << QStringList { "kavori", "--show-reminder" } << "";
+        QTest::newRow("a link") << QStringList { "kavori", "kavori://today" } << "";
+        QTest::newRow("more after it") << QStringList { "kavori", "--show-reminder", "a", "b" } << "";
+    }
+    void theEntryPointRunsOnlyForItsOwnCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, identifier);
+        const std::optional<QString> found = ReminderEntryPoint::requestedIdentifier(arguments);
+        QCOMPARE(found.value_or(QString()), identifier);
+        QCOMPARE(found.has_value(), !identifier.isEmpty());
+    }
+
+    void theEntryPointShowsNothingForAnUnknownOrCraftedIdentifier_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::newRow("withdrawn meanwhile") << "kavori-task-reminder-3F2504E0-4F89-11D3-9A0C-0305E82C3301";
+        QTest::newRow("a path") << "../../../.config/autostart/x";
+        QTest::newRow("empty") << "";
+    }
+    void theEntryPointShowsNothingForAnUnknownOrCraftedIdentifier()
+    {
+        QFETCH(QString, identifier);
+        Desktop desktop;
+        // A notice file outside the folder that a crafted identifier might reach.
+        desktop.dir.write(QStringLiteral("x.json"),
+            R"({"identifier":"../../../.config/autostart/x","title":"t","body":"b","daily":false})");
+        RecordingTaskNotifier shown;
+        QVERIFY(!ReminderEntryPoint::show(identifier, desktop.timers, shown));
+        QVERIFY(shown.shown.empty());
+        QVERIFY(QFileInfo::exists(desktop.dir.filePath(QStringLiteral("x.json"))));
+    }
+};
+
+QTEST_MAIN(TestScheduledReminders)
+#include "TestScheduledReminders.moc"
