@@ -98,6 +98,9 @@ private Q_SLOTS:
     void outsideEditToAnUntouchedFieldSurvivesSave()
     {
         InspectorHarness h(makeTask(QStringLiteral("Essay")));
+        // Into the field and to the end of the title, then typing.
+        h.view->titleField()->setFocus();
+        QTest::keyClick(h.view->titleField(), Qt::Key_End);
         QTest::keyClicks(h.view->titleField(), QStringLiteral(" draft"));
         // A sync changes the note and the subject of the same task while it is shown.
         h.f.workspace->updateTask(h.task.id, TaskEdit { .note = QStringLiteral("From the phone"), .project = QStringLiteral("History") });
