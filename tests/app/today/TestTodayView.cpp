@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(s.view->header()->doneText()->text(), QStringLiteral("2/2 done"));
 
         s.view->undoToast()->undoButton()->click();
-        QVERIFY(!s.view->undoToast()->isVisible());
+        QVERIFY(!s.view->undoToast()->isShown());
         QCOMPARE(titles(column->openList()), QStringList({ "Only one" }));
     }
 
