@@ -4,6 +4,7 @@
 #include "AppNavigation.h"
 #include "AppWindow.h"
 #include "MainWindowView.h"
+#include "focus/FocusView.h"
 #include "SettingsPanel.h"
 #include "ShellFixture.h"
 #include "ui/Appearance.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QStackedLayout>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -124,6 +126,33 @@ int main(int argc, char** argv)
                 app->workspace().setLastCompletedTaskForUndo(std::nullopt);
                 frames(window, toast->motion(), folder + QStringLiteral("/toast-exit-%1").arg(tag), { 40, 90, 160 });
             }
+
+            // Notes: the library, then a notebook coming in.
+            app->navigation().setSelectedTab(Destination::notes);
+            QTest::qWait(400);
+            if (!app->workspace().data().notebooks.empty()) {
+                main->openNotebook(app->workspace().data().notebooks.front().id, 0);
+                QApplication::processEvents();
+                QWidget* page = main->detailScreen()->findChild<QStackedLayout*>()
+                    ? main->detailScreen()->findChild<QStackedLayout*>()->currentWidget()
+                    : nullptr;
+                if (page)
+                    frames(window, page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly),
+                        folder + QStringLiteral("/notebook-%1").arg(tag), { 40, 90 });
+            }
+
+            // Focus: a round ended by hand brings the round-done card.
+            app->navigation().setSelectedTab(Destination::focus);
+            QTest::qWait(300);
+            app->workspace().start();
+            QTest::qWait(1200);
+            app->workspace().finishCurrentRound(Clock::system().now());
+            QApplication::processEvents();
+            if (auto* focus = qobject_cast<FocusView*>(main->detailScreen()))
+                frames(window, focus->roundDoneMotion(), folder + QStringLiteral("/round-done-%1").arg(tag), { 60, 150 });
+            app->workspace().discardCompletedDraft();
+            app->navigation().setSelectedTab(Destination::today);
+            QTest::qWait(300);
 
             main->setSidebarVisible(false);
             frames(window, main->sidebarMotion(), folder + QStringLiteral("/sidebar-out-%1").arg(tag), { 60 });
