@@ -82,6 +82,8 @@ void MotionEffect::draw(QPainter* painter)
     // The motion in device coordinates, where the source's pixmap is drawn unscaled.
     const QTransform motion = world.inverted() * transformFor(source, m_scale, m_shift) * world;
     painter->save();
+    if (m_clipToSource)
+        painter->setClipRect(source, Qt::IntersectClip);
     painter->setOpacity(painter->opacity() * m_opacity);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     if (!hasShadow()) {

@@ -19,6 +19,10 @@ public:
     // origin: fraction of the widget's size (0,0 top-left … 1,1 bottom-right); shift in pixels.
     void setState(qreal opacity, qreal scale, QPointF shift);
 
+    // Keeps the drawing inside the widget's own rectangle: a block that slides in from an edge
+    // appears from under it instead of over its neighbours.
+    void setClipToSource(bool clip) { m_clipToSource = clip; }
+
     qreal opacity() const { return m_opacity; }
     qreal scale() const { return m_scale; }
     QPointF shift() const { return m_shift; }
@@ -41,6 +45,7 @@ private:
     QPointF m_origin { 0.5, 0.5 };
     qreal m_travelScale = 1;
     QPointF m_travelShift;
+    bool m_clipToSource = false;
 };
 
 } // namespace kavori

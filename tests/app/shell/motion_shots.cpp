@@ -5,6 +5,8 @@
 #include "AppWindow.h"
 #include "MainWindowView.h"
 #include "focus/FocusView.h"
+#include "today/TodayTaskColumn.h"
+#include "today/TodayTaskList.h"
 #include "SettingsPanel.h"
 #include "ShellFixture.h"
 #include "ui/Appearance.h"
@@ -125,6 +127,15 @@ int main(int argc, char** argv)
                 capture(window).save(folder + QStringLiteral("/toast-up-%1.png").arg(tag));
                 app->workspace().setLastCompletedTaskForUndo(std::nullopt);
                 frames(window, toast->motion(), folder + QStringLiteral("/toast-exit-%1").arg(tag), { 40, 90, 160 });
+            }
+
+            // Today's Completed rows coming in under their expander.
+            if (auto* column = main->findChild<TodayTaskColumn*>()) {
+                column->completedExpander()->click();
+                frames(window, column->completedList()->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly),
+                    folder + QStringLiteral("/completed-rows-%1").arg(tag), { 60 });
+                column->completedExpander()->click();
+                QTest::qWait(500);
             }
 
             // Notes: the library, then a notebook coming in.
