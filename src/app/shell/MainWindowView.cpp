@@ -35,7 +35,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QKeyEvent>
