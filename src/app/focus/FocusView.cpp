@@ -7,6 +7,7 @@
 #include "FocusFormulas.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
+#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -155,6 +156,12 @@ FocusView::FocusView(
 
     m_roundDone = new RoundDoneView(workspace, column);
     columnLayout->addWidget(m_roundDone);
+    // The round-done card comes in from 0.97 of its size while fading, on the gentle spring; the
+    // timer comes back the same way when the card is done with.
+    m_roundDone->hide();
+    m_roundDoneMotion = new MotionTransition(m_roundDone, { 0.97 }, KavoriMotion::gentle());
+    m_timerMotion = new MotionTransition(m_timerColumn, { 0.97 }, KavoriMotion::gentle());
+    m_timerMotion->jumpTo(true);
 
     m_ambientPopover = new AmbientPopover(workspace, ambient, this);
     m_parkingPopover = new ParkingLotPopover(workspace, this);
@@ -181,8 +188,13 @@ void FocusView::refresh()
     const WorkspaceSnapshot& data = m_workspace.data();
     const KavoriAccent accentCase = accent::resolve(data.accentName);
     const bool draft = showsRoundDone();
-    m_timerColumn->setVisible(!draft);
-    m_roundDone->setVisible(draft);
+    if (draft && m_roundDone->isHidden()) {
+        m_timerMotion->jumpTo(false);
+        m_roundDoneMotion->enter();
+    } else if (!draft && m_timerColumn->isHidden()) {
+        m_roundDoneMotion->jumpTo(false);
+        m_timerMotion->enter();
+    }
 
     const bool idle = timerPhase(m_workspace) == TimerPhase::idleFocus;
     m_presetsGroup->setVisible(idle);

@@ -13,6 +13,7 @@ class AmbientAudioEngine;
 class AmbientPopover;
 class FocusDial;
 class KavoriButton;
+class MotionTransition;
 class Workspace;
 class ParkingLotPopover;
 class PillSegments;
@@ -38,6 +39,7 @@ public:
     KavoriButton* ambientButton() const { return m_ambientButton; }
     KavoriButton* parkingButton() const { return m_parkingButton; }
     RoundDoneView* roundDone() const { return m_roundDone; }
+    MotionTransition* roundDoneMotion() const { return m_roundDoneMotion; }
     AmbientPopover* ambientPopover() const { return m_ambientPopover; }
     ParkingLotPopover* parkingLotPopover() const { return m_parkingPopover; }
     QLabel* receiptLabel() const { return m_receipt; }
@@ -77,6 +79,8 @@ private:
     QLabel* m_hint;
     QLabel* m_receipt;
     RoundDoneView* m_roundDone;
+    MotionTransition* m_roundDoneMotion;
+    MotionTransition* m_timerMotion;
     AmbientPopover* m_ambientPopover;
     ParkingLotPopover* m_parkingPopover;
 };

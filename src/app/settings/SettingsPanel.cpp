@@ -348,6 +348,9 @@ void SettingsPanel::showPane()
     if (QWidget* old = m_scroll->takeWidget())
         old->deleteLater();
     m_scroll->setWidget(pane);
+    // The scroll area fills its widget by default; the paper behind shows through instead, and
+    // a see-through pane is drawn with the card when the card's entrance scales and fades it.
+    pane->setAutoFillBackground(false);
     m_pane = pane;
     st.paneAppeared(m_shownTab);
 }

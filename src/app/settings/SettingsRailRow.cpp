@@ -1,5 +1,6 @@
 #include "SettingsRailRow.h"
 
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/KavoriFont.h"
@@ -30,6 +31,13 @@ QString drawnSymbol(const QString& name)
     return nearest.value(name, name);
 }
 
+// From a towards b by t (0…1), alpha included.
+QColor blend(const QColor& a, const QColor& b, qreal t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
 } // namespace
 
 SettingsRailRow::SettingsRailRow(QString icon, QString title, int badgeCount, bool isSelected, QColor accent, QWidget* parent)
@@ -38,7 +46,9 @@ SettingsRailRow::SettingsRailRow(QString icon, QString title, int badgeCount, bo
     , m_badge(badgeCount)
     , m_selected(isSelected)
     , m_accent(accent)
+    , m_hover(new AnimatedValue(0, this))
 {
+    connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     setText(title);
     setAccessibleName(title);
     setCursor(Qt::PointingHandCursor);
@@ -47,17 +57,22 @@ SettingsRailRow::SettingsRailRow(QString icon, QString title, int badgeCount, bo
     setFocusPolicy(Qt::TabFocus);
 }
 
+qreal SettingsRailRow::hoverAmount() const
+{
+    return m_hover->value();
+}
+
 void SettingsRailRow::enterEvent(QEnterEvent* event)
 {
     m_hovering = true;
-    update();
+    m_hover->animateTo(1, KavoriMotion::hover(), Appearance::shared().reduceMotion());
     QAbstractButton::enterEvent(event);
 }
 
 void SettingsRailRow::leaveEvent(QEvent* event)
 {
     m_hovering = false;
-    update();
+    m_hover->animateTo(0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
     QAbstractButton::leaveEvent(event);
 }
 
@@ -68,15 +83,18 @@ void SettingsRailRow::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect());
-    if (m_selected || m_hovering || hasFocus()) {
-        const qreal opacity = m_selected ? (dark ? 0.10 : 0.075) : (dark ? 0.06 : 0.045);
+    // The hover wash and the hover ink come and go with the hover ease-out.
+    const qreal hover = hasFocus() ? 1.0 : m_hover->value();
+    if (m_selected || hover > 0) {
+        const qreal opacity = m_selected ? (dark ? 0.10 : 0.075) : (dark ? 0.06 : 0.045) * hover;
         p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(kavoriInk(scheme), opacity));
         p.drawRoundedRect(r, 8, 8);
     }
-    const QColor iconColor = m_selected ? m_accent : (m_hovering ? kavoriInk(scheme) : kavoriInkSoft(scheme));
+    const QColor labelColor = m_selected ? kavoriInk(scheme) : blend(kavoriInkSoft(scheme), kavoriInk(scheme), m_hover->value());
+    const QColor iconColor = m_selected ? m_accent : labelColor;
     icons::paint(p, QRectF(10 + 2, (r.height() - 13) / 2, 13, 13), m_icon, iconColor);
-    p.setPen(m_selected || m_hovering ? kavoriInk(scheme) : kavoriInkSoft(scheme));
+    p.setPen(labelColor);
     p.setFont(KavoriFont::ui(13, m_selected ? QFont::Medium : QFont::Normal));
     qreal right = r.width() - 10;
     if (m_badge >= 1) {
@@ -92,7 +110,7 @@ void SettingsRailRow::paintEvent(QPaintEvent*)
         p.drawText(badge, Qt::AlignCenter, label);
         right = badge.left() - 4;
         p.setFont(KavoriFont::ui(13, m_selected ? QFont::Medium : QFont::Normal));
-        p.setPen(m_selected || m_hovering ? kavoriInk(scheme) : kavoriInkSoft(scheme));
+        p.setPen(labelColor);
     }
     const QRectF titleRect(10 + 17 + 9, 0, right - (10 + 17 + 9), r.height());
     p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,

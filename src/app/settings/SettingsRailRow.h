@@ -15,6 +15,9 @@ public:
     SettingsRailRow(QString icon, QString title, int badgeCount, bool isSelected, QColor accent, QWidget* parent = nullptr);
 
     bool isSelected() const { return m_selected; }
+    bool isHovering() const { return m_hovering; }
+    // The hover wash's share, 0 at rest … 1 under the pointer.
+    qreal hoverAmount() const;
     int badgeCount() const { return m_badge; }
     const QColor& accent() const { return m_accent; }
     // The badge text, empty when no badge is drawn.
@@ -38,6 +41,7 @@ private:
     bool m_selected;
     QColor m_accent;
     bool m_hovering = false;
+    AnimatedValue* m_hover;
 };
 
 } // namespace kavori

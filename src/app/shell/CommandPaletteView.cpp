@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -174,7 +175,8 @@ CommandPaletteView::CommandPaletteView(Workspace& workspace, Callbacks callbacks
     auto* divider = new QWidget(m_panel);
     divider->setObjectName(QStringLiteral("divider"));
     divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
+    // Drawn by the panel under it: an opaque child would be painted apart from the panel while
+    // its entrance scales and fades it.
     column->addWidget(divider);
 
     auto* scroll = new QScrollArea(m_panel);
@@ -339,10 +341,19 @@ void CommandPaletteView::dismiss()
         m_callbacks.onDismiss();
 }
 
+void CommandPaletteView::setBackdropOpacity(qreal opacity)
+{
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (opacity == m_backdropOpacity)
+        return;
+    m_backdropOpacity = opacity;
+    update();
+}
+
 void CommandPaletteView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, int(0.28 * 255)));
+    p.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(0.28 * m_backdropOpacity)));
 }
 
 void CommandPaletteView::mousePressEvent(QMouseEvent* event)
@@ -361,6 +372,8 @@ bool CommandPaletteView::eventFilter(QObject* watched, QEvent* event)
         QPainter p(m_panel);
         p.setRenderHint(QPainter::Antialiasing);
         painting::paintPanel(p, QRectF(m_panel->rect()), 18, currentScheme());
+        if (const auto* divider = m_panel->findChild<QWidget*>(QStringLiteral("divider")))
+            p.fillRect(divider->geometry(), divider->palette().color(QPalette::Window));
     } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
         return true; // clicks on the panel's own surface do not reach the backdrop
     }

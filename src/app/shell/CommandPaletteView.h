@@ -64,6 +64,8 @@ public:
     QLineEdit* searchField() const { return m_field; }
     KavoriButton* escButton() const { return m_esc; }
     QWidget* panelWidget() const { return m_panel; }
+    // The dimming backdrop's share of its full strength (it fades with the panel's entrance).
+    void setBackdropOpacity(qreal opacity);
     QString query() const;
     // The rows shown now, tasks first, in order.
     QList<PaletteRow*> rows() const;
@@ -88,6 +90,7 @@ private:
     KavoriButton* m_esc;
     QWidget* m_results;
     QVBoxLayout* m_resultsLayout;
+    qreal m_backdropOpacity = 1;
 };
 
 } // namespace kavori

@@ -24,6 +24,8 @@
 #include "today/TodayView.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 #include "ui/SaveFailureBanner.h"
 #include "ui/PlainText.h"
@@ -33,7 +35,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QKeyEvent>
@@ -60,11 +61,22 @@ public:
     {
     }
 
+    // The fill's share of its full opacity, which follows the entrance of what the layer holds.
+    void setFade(qreal fade)
+    {
+        if (fade == m_fade)
+            return;
+        m_fade = fade;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), m_fill());
+        QColor fill = m_fill();
+        fill.setAlphaF(fill.alphaF() * float(std::clamp(m_fade, 0.0, 1.0)));
+        p.fillRect(rect(), fill);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -101,7 +113,39 @@ protected:
 private:
     std::function<QColor()> m_fill;
     std::function<void()> m_onClick;
+    qreal m_fade = 1;
 };
+
+// A drop shadow of black whose strength follows light and dark.
+void followShadow(MotionEffect* effect, qreal darkOpacity, qreal lightOpacity, qreal blur, qreal down)
+{
+    effect->setBlurRadius(blur);
+    effect->setOffset(0, down);
+    auto recolour = [effect, darkOpacity, lightOpacity] {
+        const bool dark = Appearance::shared().scheme() == ColorScheme::dark;
+        effect->setColor(QColor::fromRgbF(0, 0, 0, float(dark ? darkOpacity : lightOpacity)));
+    };
+    recolour();
+    QObject::connect(&Appearance::shared(), &Appearance::changed, effect, recolour);
+}
+
+// Takes an overlay off the screen: it lets clicks through at once, leaves along its motion and
+// is deleted when gone.
+void retire(QWidget* layer, MotionTransition* motion)
+{
+    layer->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    if (QWidget* focused = QApplication::focusWidget(); focused && layer->isAncestorOf(focused))
+        focused->clearFocus();
+    if (!motion) {
+        layer->deleteLater();
+        layer->hide();
+        return;
+    }
+    motion->leave([layer] {
+        layer->hide();
+        layer->deleteLater();
+    });
+}
 
 // A rounded panel on the surface colour with an outline, for screens shown above the window.
 class ModalPanel final : public QWidget {
@@ -170,6 +214,9 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     m_sidebar = new SidebarView(workspace, session, navigation, m_mainRow);
     m_sidebarDivider = new Hairline(0.75, m_mainRow);
     m_sidebarDivider->setFixedWidth(1);
+    m_sidebarMotion = new MotionTransition(m_sidebar,
+        { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? 233 : -233, 0) });
+    m_sidebarMotion->jumpTo(true);
     auto* detailColumn = new QWidget(m_mainRow);
     auto* column = new QVBoxLayout(detailColumn);
     column->setContentsMargins(0, 0, 0, 0);
@@ -196,6 +243,9 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
         this);
     m_accountMenu = new AccountMenuPopup(workspace, session, m_menuCatcher);
     m_accountMenu->installEventFilter(this);
+    m_menuCatcher->hide();
+    // It grows out of its bottom-leading corner, just above the account footer.
+    m_menuMotion = new MotionTransition(m_accountMenu, { 0.96, QPointF(0, 1) });
 
     // Sidebar and header requests.
     connect(m_sidebar, &SidebarView::hideRequested, this, [this] { setSidebarVisible(false); });
@@ -398,8 +448,14 @@ void MainWindowView::setSidebarVisible(bool visible)
     if (m_sidebarVisible == visible)
         return;
     m_sidebarVisible = visible;
-    m_sidebar->setVisible(visible);
-    m_sidebarDivider->setVisible(visible);
+    // It slides in from the leading edge while fading, and out the same way; the detail area
+    // takes its room once it is gone.
+    if (visible) {
+        m_sidebarDivider->show();
+        m_sidebarMotion->enter();
+    } else {
+        m_sidebarMotion->leave([this] { m_sidebarDivider->hide(); });
+    }
     m_header->setSidebarVisible(visible);
     syncOverlays();
 }
@@ -457,7 +513,17 @@ void MainWindowView::runningChanged()
 
 void MainWindowView::syncOverlays()
 {
-    m_menuCatcher->setVisible(accountMenuShown());
+    if (accountMenuShown() && (!m_menuCatcher->isVisible() || m_menuMotion->isLeaving())) {
+        m_menuCatcher->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        m_menuCatcher->show();
+        m_menuMotion->enter();
+    } else if (!accountMenuShown() && m_menuCatcher->isVisible() && !m_menuMotion->isLeaving()) {
+        m_menuCatcher->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        m_menuMotion->leave([this] {
+            m_menuCatcher->hide();
+            m_menuCatcher->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        });
+    }
 
     // The settings panel and the two sheets share one modal layer; each closes with its own flag.
     const bool modal = m_showSettingsModal || m_showDevicesSheet || m_showHelpSheet;
@@ -470,11 +536,6 @@ void MainWindowView::syncOverlays()
             [] { return QColor(0, 0, 0, Appearance::shared().scheme() == ColorScheme::dark ? 143 : 71); }, close, this);
         auto* panel = new ModalPanel(layer);
         panel->setObjectName(QStringLiteral("modalPanel"));
-        auto* shadow = new QGraphicsDropShadowEffect(panel);
-        shadow->setBlurRadius(28);
-        shadow->setOffset(0, 12);
-        shadow->setColor(QColor(0, 0, 0, 60));
-        panel->setGraphicsEffect(shadow);
         auto* column = new QVBoxLayout(panel);
         column->setContentsMargins(0, 0, 0, 0);
         QWidget* content = nullptr;
@@ -495,9 +556,20 @@ void MainWindowView::syncOverlays()
         m_settingsLayer = layer;
         m_settingsPanel = panel;
         m_modalContent = content;
+        // The dim fades while the panel grows from 0.97 about its centre and fades in.
+        auto* motion = new MotionTransition(panel, { 0.97 });
+        followShadow(motion->effect(), 0.55, 0.20, 28, 12);
+        connect(motion, &MotionTransition::progressChanged, layer, [layer, motion] { layer->setFade(motion->progress()); });
+        m_settingsMotion = motion;
         layer->show();
+        motion->enter();
+        layer->setFade(motion->progress());
     } else if (!modal && m_settingsLayer) {
-        delete m_settingsLayer;
+        QWidget* layer = m_settingsLayer;
+        m_settingsLayer = nullptr;
+        m_settingsPanel = nullptr;
+        m_modalContent = nullptr;
+        retire(layer, m_settingsMotion);
     }
 
     // Each opening of the palette starts with an empty query.
@@ -510,25 +582,49 @@ void MainWindowView::syncOverlays()
             m_navigation.setSelectedTab(Destination::focus);
         };
         callbacks.onDismiss = [this] { m_navigation.setShowSearch(false); };
-        m_palette = new CommandPaletteView(m_workspace, std::move(callbacks), this);
-        m_palette->show();
+        auto* palette = new CommandPaletteView(m_workspace, std::move(callbacks), this);
+        // The backdrop fades while the panel grows from 0.98 about its centre and fades in.
+        auto* motion = new MotionTransition(palette->panelWidget(), { 0.98 });
+        connect(motion, &MotionTransition::progressChanged, palette,
+            [palette, motion] { palette->setBackdropOpacity(motion->progress()); });
+        m_palette = palette;
+        m_paletteMotion = motion;
+        palette->show();
+        motion->enter();
+        palette->setBackdropOpacity(motion->progress());
     } else if (!m_navigation.showSearch() && m_palette) {
-        m_palette->deleteLater();
-        m_palette->hide();
+        QWidget* palette = m_palette;
         m_palette = nullptr;
+        retire(palette, m_paletteMotion);
     }
 
     if (m_navigation.showDeskDisplay() && !m_desk) {
         m_desk = new DeskDisplayView(
             m_workspace, [this] { m_navigation.setShowDeskDisplay(false); }, this);
-        m_desk->show();
+        m_deskMotion = new MotionTransition(m_desk, {});
+        m_deskMotion->enter();
     } else if (!m_navigation.showDeskDisplay() && m_desk) {
-        m_desk->deleteLater();
-        m_desk->hide();
+        QWidget* desk = m_desk;
         m_desk = nullptr;
+        retire(desk, m_deskMotion);
     }
     layoutOverlays();
     updateModality();
+}
+
+MotionTransition* MainWindowView::settingsMotion() const
+{
+    return m_settingsLayer ? m_settingsMotion.data() : nullptr;
+}
+
+MotionTransition* MainWindowView::paletteMotion() const
+{
+    return m_palette ? m_paletteMotion.data() : nullptr;
+}
+
+MotionTransition* MainWindowView::deskMotion() const
+{
+    return m_desk ? m_deskMotion.data() : nullptr;
 }
 
 QWidget* MainWindowView::topOverlay() const
@@ -555,7 +651,8 @@ void MainWindowView::updateModality()
     if (top == m_modalTop && (top != nullptr) == wasUp)
         return;
     QWidget* focused = QApplication::focusWidget();
-    if (!wasUp && focused && isAncestorOf(focused))
+    // Not a widget of the overlay itself, which may still be on screen on its way out.
+    if (!wasUp && focused && isAncestorOf(focused) && !(top && top->isAncestorOf(focused)))
         m_focusBeforeModal = focused; // where focus returns when the last overlay closes
     if (!wasUp && top)
         qApp->installEventFilter(this);

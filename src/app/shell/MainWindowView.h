@@ -10,6 +10,7 @@
 namespace kavori {
 
 class AccountMenuPopup;
+class MotionTransition;
 class AppNavigation;
 class DeviceOwnerAuthenticator;
 class AccountSession;
@@ -54,6 +55,13 @@ public:
     bool accountMenuShown() const;
     QWidget* commandPalette() const { return m_palette; }
     QWidget* deskDisplay() const { return m_desk; }
+    // How far the account menu, the settings layer, the palette and the desk display have come
+    // in (null when closed or on their way out).
+    MotionTransition* accountMenuMotion() const { return m_menuMotion; }
+    MotionTransition* sidebarMotion() const { return m_sidebarMotion; }
+    MotionTransition* settingsMotion() const;
+    MotionTransition* paletteMotion() const;
+    MotionTransition* deskMotion() const;
     QWidget* settingsPanel() const { return m_settingsPanel; }
 
     // The screen for a destination; later screens are placeholders with their title.
@@ -135,6 +143,11 @@ private:
     QPointer<QWidget> m_focusBeforeModal;
     QPointer<QWidget> m_palette;
     QPointer<QWidget> m_desk;
+    MotionTransition* m_menuMotion;
+    MotionTransition* m_sidebarMotion;
+    QPointer<MotionTransition> m_settingsMotion;
+    QPointer<MotionTransition> m_paletteMotion;
+    QPointer<MotionTransition> m_deskMotion;
 };
 
 } // namespace kavori

@@ -7,7 +7,7 @@
 #include "SignInBackend.h"
 #include "SignInLinkButton.h"
 #include "SignInPaint.h"
-#include "ui/AnimatedValue.h"
+#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -22,11 +22,11 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPaintEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -139,6 +139,9 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     row->addStretch(1);
     m_card = new KavoriPanel(22, this);
     m_card->setFixedWidth(400);
+    // The card grows in from 0.97 of its size while fading in, its shadow with it.
+    m_cardMotion = new MotionTransition(m_card, { 0.97 }, KavoriMotion::gentle());
+    connect(m_cardMotion, &MotionTransition::progressChanged, this, qOverload<>(&QWidget::update));
     row->addWidget(m_card);
     row->addStretch(1);
     outer->addLayout(row);
@@ -156,17 +159,10 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     m_steps->addWidget(buildSignUpStep());
     m_steps->addWidget(buildDiscordStep());
     column->addWidget(m_steps);
-    m_stepFade = new QGraphicsOpacityEffect(m_steps);
-    m_stepFade->setOpacity(1);
-    m_stepFade->setEnabled(false);
-    m_steps->setGraphicsEffect(m_stepFade);
-    m_stepOpacity = new AnimatedValue(1, this);
-    connect(m_stepOpacity, &AnimatedValue::valueChanged, this, [this] {
-        const qreal value = m_stepOpacity->value();
-        m_stepFade->setOpacity(value);
-        // Drawn without the effect once settled: text stays crisp.
-        m_stepFade->setEnabled(value < 0.999);
-    });
+    // A new step fades in while moving in from 12 points towards the trailing edge.
+    m_stepMotion = new MotionTransition(
+        m_steps, { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? -12 : 12, 0) }, KavoriMotion::gentle());
+    m_stepMotion->jumpTo(true);
 
     m_notice = makeLabel(KavoriFont::ui(12.5, QFont::Normal), m_card);
     m_notice->setAlignment(Qt::AlignHCenter);
@@ -503,10 +499,8 @@ void SignInView::refresh()
     m_heading->setText(headingText());
     m_subtitle->setText(subtitleText());
     m_steps->setCurrentIndex(int(step));
-    if (m_shownStep && *m_shownStep != step && !Appearance::shared().reduceMotion()) {
-        m_stepOpacity->setImmediately(0);
-        m_stepOpacity->animateTo(1, KavoriMotion::gentle(), false);
-    }
+    if (m_shownStep && *m_shownStep != step)
+        m_stepMotion->replay();
     m_shownStep = step;
 
     const auto sync = [](QLineEdit* edit, const QString& value) {
@@ -644,6 +638,10 @@ bool SignInView::eventFilter(QObject* watched, QEvent* event)
 void SignInView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_cardAppeared) {
+        m_cardAppeared = true;
+        m_cardMotion->replay();
+    }
     m_c.appear();
     refresh();
     syncFocus();
@@ -664,6 +662,11 @@ void SignInView::paintEvent(QPaintEvent* event)
         m_shadowFor = card.size();
         m_shadowColorFor = m_shadowColor;
     }
+    const qreal shown = std::clamp(m_cardMotion->progress(), 0.0, 1.0);
+    p.setOpacity(shown);
+    // While the card fades in, its shadow must not show through it.
+    if (shown < 1)
+        p.setClipRegion(QRegion(shadowArea).subtracted(QRegion(card)));
     p.drawImage(shadowArea.topLeft(), m_shadowImage);
 }
 

@@ -8,11 +8,10 @@
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
-class QGraphicsOpacityEffect;
 
 namespace kavori {
 
-class AnimatedValue;
+class MotionTransition;
 class BusySpinner;
 class KavoriButton;
 class SignInCodeBoxes;
@@ -34,6 +33,8 @@ public:
     QString subtitleText() const;
     QString primaryTitle() const;
     QWidget* card() const { return m_card; }
+    MotionTransition* cardMotion() const { return m_cardMotion; }
+    MotionTransition* stepMotion() const { return m_stepMotion; }
     QLineEdit* emailField() const { return m_email; }
     QLineEdit* passwordField() const { return m_password; }
     SignInCodeBoxes* codeBoxes() const { return m_codeBoxes; }
@@ -75,8 +76,9 @@ private:
     // The step on screen, so a change can fade the new step in.
     std::optional<SignInController::Step> m_shownStep;
     bool m_wasBusy = false;
-    QGraphicsOpacityEffect* m_stepFade = nullptr;
-    AnimatedValue* m_stepOpacity = nullptr;
+    MotionTransition* m_stepMotion = nullptr;
+    MotionTransition* m_cardMotion = nullptr;
+    bool m_cardAppeared = false;
     QWidget* m_cardHolder = nullptr;
     QWidget* m_card = nullptr;
     // The card's shadow, painted by this view from a cached image: a drop-shadow effect on the card

@@ -18,7 +18,7 @@ SubjectCard::SubjectCard(
     : KavoriCard(parent)
     , m_subject(subject)
 {
-    HoverLift::attach(this);
+    HoverLift::attach(this, 1.01);
     const std::vector<FocusTask> open = tasksRules::openTasksOfSubject(data, subject);
     const std::vector<Exam> exams = tasksRules::examsOfSubject(data, subject);
 

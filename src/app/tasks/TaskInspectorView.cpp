@@ -513,6 +513,7 @@ void TaskInspectorView::refreshSuggestState()
     m_suggest->setEnabled(!m_suggesting);
     m_suggest->setText(m_suggesting ? tr("Thinking…") : tr("AI Suggest steps"));
     m_suggest->setSymbol(m_suggesting ? QString() : QStringLiteral("sparkles"), 10.5);
+    m_suggest->setBusy(m_suggesting); // a spinner stands before "Thinking…"
     m_optIn->setVisible(showsAIOptIn());
     m_aiMessage->setVisible(m_aiStepError.has_value());
     m_aiMessage->setText(m_aiStepError.value_or(QString()));

@@ -5,6 +5,7 @@
 #include "HabitsSection.h"
 #include "SubjectsSection.h"
 #include "TaskInspectorView.h"
+#include "ui/MotionTransition.h"
 #include "TaskListModel.h"
 #include "TaskRowDelegate.h"
 #include "ui/PaintedList.h"
@@ -170,6 +171,8 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     inspectorRow->addWidget(m_inspectorScroll);
     row->addWidget(m_inspectorColumn);
     m_inspectorColumn->hide();
+    const int travel = (layoutDirection() == Qt::RightToLeft ? -1 : 1) * 313;
+    m_inspectorMotion = new MotionTransition(m_inspectorColumn, { 1, { 0.5, 0.5 }, QPointF(travel, 0) });
 
     // Reactions.
     connect(m_tabs, &PillSegments::activated, this,
@@ -280,7 +283,7 @@ std::vector<FocusTask> TasksView::filteredTasks() const
 
 bool TasksView::inspectorShown() const
 {
-    return !m_inspectorColumn->isHidden();
+    return !m_inspectorColumn->isHidden() && !m_inspectorMotion->isLeaving();
 }
 
 void TasksView::setSelectedTask(std::optional<QUuid> id)
@@ -349,7 +352,11 @@ void TasksView::refresh()
     const std::optional<FocusTask> selected = listTab ? selectedTask() : std::nullopt;
     if (selected)
         ensureInspector()->setTask(*selected);
-    m_inspectorColumn->setVisible(selected.has_value());
+    // It slides in from the trailing edge while fading in, and leaves the reverse way.
+    if (selected && (m_inspectorColumn->isHidden() || m_inspectorMotion->isLeaving()))
+        m_inspectorMotion->enter();
+    else if (!selected && inspectorShown())
+        m_inspectorMotion->leave();
 }
 
 void TasksView::submitQuickAdd()

@@ -19,6 +19,7 @@ namespace kavori {
 class AccountSession;
 class HabitsSection;
 class KavoriButton;
+class MotionTransition;
 class PillSegments;
 class SubjectsSection;
 class SyncConflictBanner;
@@ -71,6 +72,7 @@ public:
     std::optional<FocusTask> selectedTask() const;
     std::vector<FocusTask> filteredTasks() const;
     bool inspectorShown() const;
+    MotionTransition* inspectorMotion() const { return m_inspectorMotion; }
 
     // The quick-add field was submitted.
     void submitQuickAdd();
@@ -156,6 +158,7 @@ private:
     QWidget* m_reviewPage;
     QWidget* m_brainDumpPage;
     QWidget* m_inspectorColumn;
+    MotionTransition* m_inspectorMotion;
     QScrollArea* m_inspectorScroll;
     TaskInspectorView* m_inspector = nullptr;
     QMessageBox* m_confirm = nullptr;

@@ -4,6 +4,8 @@
 #include "TodayLabel.h"
 #include "TodayPieces.h"
 #include "TodayTaskList.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "TodayTaskListModel.h"
 #include "kit/Text.h"
 #include "ui/AnimatedValue.h"
@@ -186,9 +188,17 @@ TodayTaskColumn::TodayTaskColumn(Workspace& workspace, std::function<void()> onO
         list->setAccessibleName(title);
         layout->addWidget(list);
         list->setVisible(flag);
-        connect(expander, &QAbstractButton::toggled, this, [list, &flag](bool on) {
+        // The rows come in fading while moving down from the top edge, and leave the same way.
+        auto* motion = new MotionTransition(list, {});
+        motion->effect()->setClipToSource(true);
+        motion->jumpTo(flag);
+        connect(expander, &QAbstractButton::toggled, this, [list, motion, &flag](bool on) {
             flag = on;
-            list->setVisible(on);
+            motion->setHidden({ 1, { 0.5, 0.5 }, QPointF(0, -list->sizeHint().height()) });
+            if (on)
+                motion->enter();
+            else
+                motion->leave();
         });
         column->addWidget(section);
         sectionOut = section;

@@ -11,6 +11,7 @@ AnimatedValue::AnimatedValue(qreal initial, QObject* parent)
     , m_animation(new QVariantAnimation(this))
 {
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { apply(v.toReal()); });
+    connect(m_animation, &QAbstractAnimation::finished, this, &AnimatedValue::settled);
 }
 
 bool AnimatedValue::isAnimating() const
@@ -40,6 +41,7 @@ void AnimatedValue::setImmediately(qreal to)
     m_animation->stop();
     m_target = to;
     apply(to);
+    Q_EMIT settled();
 }
 
 void AnimatedValue::apply(qreal value)

@@ -25,6 +25,8 @@ public:
 
 Q_SIGNALS:
     void valueChanged();
+    // The value has reached its target and nothing runs any more.
+    void settled();
 
 private:
     void apply(qreal value);

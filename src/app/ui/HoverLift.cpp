@@ -2,29 +2,38 @@
 
 #include "AnimatedValue.h"
 #include "Appearance.h"
+#include "MotionEffect.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QWidget>
 
 namespace kavori {
 
-HoverLift* HoverLift::attach(QWidget* widget)
+HoverLift* HoverLift::attach(QWidget* widget, qreal scale)
 {
-    return new HoverLift(widget);
+    return new HoverLift(widget, scale);
 }
 
-HoverLift::HoverLift(QWidget* widget)
+HoverLift::HoverLift(QWidget* widget, qreal scale)
     : QObject(widget)
     , m_widget(widget)
-    , m_shadow(new QGraphicsDropShadowEffect(widget))
+    , m_shadow(new MotionEffect(widget))
+    , m_scale(scale)
     , m_lift(new AnimatedValue(0, this))
 {
+    m_shadow->setTravel(scale, QPointF(0.5, 0.5), QPointF());
     widget->setAttribute(Qt::WA_Hover);
     widget->setGraphicsEffect(m_shadow);
     widget->installEventFilter(this);
     connect(m_lift, &AnimatedValue::valueChanged, this, &HoverLift::applyShadow);
+    // Reduce motion turned on while hovered drops the growth at once.
+    connect(&Appearance::shared(), &Appearance::changed, this, &HoverLift::applyShadow);
     applyShadow();
+}
+
+bool HoverLift::isAnimating() const
+{
+    return m_lift->isAnimating();
 }
 
 bool HoverLift::eventFilter(QObject* watched, QEvent* event)
@@ -53,6 +62,8 @@ void HoverLift::applyShadow()
     m_shadow->setColor(QColor::fromRgbF(0, 0, 0, float(0.05 + 0.07 * t)));
     m_shadow->setBlurRadius(4 + 6 * t);
     m_shadow->setOffset(0, 2 + 3 * t);
+    const qreal grow = Appearance::shared().reduceMotion() ? 1.0 : 1 + (m_scale - 1) * t;
+    m_shadow->setState(1, grow, QPointF());
 }
 
 } // namespace kavori

@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "OnScreen.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -29,6 +30,26 @@ KavoriSpinner::KavoriSpinner(int side, QWidget* parent)
         updateTurning();
         update();
     });
+}
+
+void KavoriSpinner::pinInParent(int leading)
+{
+    m_pinnedLeading = leading;
+    if (QWidget* parent = parentWidget()) {
+        parent->installEventFilter(this);
+        eventFilter(parent, nullptr);
+    }
+}
+
+bool KavoriSpinner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && m_pinnedLeading >= 0 && (!event || event->type() == QEvent::Resize)) {
+        const QWidget* parent = parentWidget();
+        const int x = parent->layoutDirection() == Qt::RightToLeft ? parent->width() - m_pinnedLeading - width()
+                                                                   : m_pinnedLeading;
+        move(x, (parent->height() - height()) / 2);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool KavoriSpinner::isTurning() const

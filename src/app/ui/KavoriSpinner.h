@@ -17,17 +17,21 @@ public:
     // Whether it is turning now (for tests and idle checks).
     bool isTurning() const;
     int angle() const { return m_angle; }
+    // Keeps it centred on its parent's height, `leading` pixels in from the leading edge.
+    void pinInParent(int leading);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateTurning();
 
     QTimer* m_timer;
     int m_angle = 0;
+    int m_pinnedLeading = -1;
 };
 
 } // namespace kavori

@@ -1,6 +1,7 @@
 #include "TaskUndoToast.h"
 
-#include "AnimatedValue.h"
+#include "MotionEffect.h"
+#include "MotionTransition.h"
 #include "Appearance.h"
 #include "KavoriButton.h"
 #include "KavoriFont.h"
@@ -10,7 +11,6 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -53,10 +53,14 @@ public:
         return QSize(int(std::ceil(16 + 12 + textWidth)), int(std::ceil(heading.height() + 1 + title.height())));
     }
 
+    // The slot's title, and after the slot empties the last one, which the toast keeps showing
+    // on its way out.
     QString titleText() const
     {
         const auto& slot = m_workspace.lastCompletedTaskForUndo();
-        return slot ? slot->title : QString();
+        if (slot)
+            m_lastTitle = slot->title;
+        return m_lastTitle;
     }
 
 protected:
@@ -84,6 +88,7 @@ protected:
 
 private:
     Workspace& m_workspace;
+    mutable QString m_lastTitle;
 };
 
 } // namespace
@@ -105,10 +110,12 @@ TaskUndoToast::TaskUndoToast(Workspace& workspace, QWidget* host)
     row->addWidget(m_undo, 0, Qt::AlignVCenter);
     row->addWidget(m_close, 0, Qt::AlignVCenter);
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
+    // It comes up from the bottom edge and goes back down, fading, on the quick spring; the
+    // shift is set from its height when it is placed.
+    m_motion = new MotionTransition(this, {});
+    MotionEffect* shadow = m_motion->effect();
     shadow->setBlurRadius(14);
     shadow->setOffset(0, 6);
-    setGraphicsEffect(shadow);
     auto recolour = [this, shadow] {
         const bool dark = Appearance::shared().scheme() == ColorScheme::dark;
         shadow->setColor(QColor(0, 0, 0, int(255 * (dark ? 0.38 : 0.12))));
@@ -126,12 +133,11 @@ TaskUndoToast::TaskUndoToast(Workspace& workspace, QWidget* host)
             m_undo->setAccent(accent::resolve(m_workspace.data().accentName));
     });
     host->installEventFilter(this);
-    m_enter = new AnimatedValue(1, this);
-    connect(m_enter, &AnimatedValue::valueChanged, this, &TaskUndoToast::place);
 
     const auto& slot = workspace.lastCompletedTaskForUndo();
     m_shownID = slot ? std::optional<QUuid>(slot->id) : std::nullopt;
     setVisible(slot.has_value());
+    m_motion->jumpTo(slot.has_value());
     place();
     // A slot still filled from another screen gets its full 5 seconds again here.
     restartDismissal();
@@ -141,6 +147,11 @@ TaskUndoToast::~TaskUndoToast()
 {
     if (m_dismissal)
         m_workspace.clock().cancel(*m_dismissal);
+}
+
+bool TaskUndoToast::isShown() const
+{
+    return isVisible() && !m_motion->isLeaving();
 }
 
 QString TaskUndoToast::title() const
@@ -158,13 +169,11 @@ void TaskUndoToast::slotChanged()
     const auto& slot = m_workspace.lastCompletedTaskForUndo();
     const std::optional<QUuid> id = slot ? std::optional<QUuid>(slot->id) : std::nullopt;
     m_text->updateGeometry();
-    if (slot && !isVisible()) {
-        // It slides up from the bottom edge with the quick spring; under reduce motion at once.
-        m_enter->setImmediately(0);
-        m_enter->animateTo(1, KavoriMotion::quick(), Appearance::shared().reduceMotion());
-    }
-    setVisible(slot.has_value());
     place();
+    if (slot && !isShown())
+        m_motion->enter();
+    else if (!slot && isShown())
+        m_motion->leave();
     update();
     m_text->update();
     if (id == m_shownID)
@@ -194,12 +203,12 @@ void TaskUndoToast::restartDismissal()
 void TaskUndoToast::place()
 {
     QWidget* host = parentWidget();
-    if (!host || !m_enter)
+    if (!host || !m_motion)
         return;
     const QSize size = sizeHint();
     resize(size);
-    const int rest = host->height() - size.height() - 20;
-    move((host->width() - size.width()) / 2, rest + int((1 - m_enter->value()) * (size.height() + 20)));
+    move((host->width() - size.width()) / 2, host->height() - size.height() - 20);
+    m_motion->setHidden({ 1, { 0.5, 0.5 }, QPointF(0, size.height() + 20) });
     raise();
 }
 

@@ -8,7 +8,7 @@
 
 namespace kavori {
 
-class AnimatedValue;
+class MotionTransition;
 class KavoriButton;
 class Workspace;
 
@@ -30,6 +30,9 @@ public:
     // The title shown on the second line, as stored.
     QString title() const;
     bool hasPendingDismissal() const { return m_dismissal.has_value(); }
+    // Up, or on its way up: not gone and not on its way out.
+    bool isShown() const;
+    MotionTransition* motion() const { return m_motion; }
 
     QSize sizeHint() const override;
 
@@ -48,7 +51,7 @@ private:
     KavoriButton* m_close;
     std::optional<QUuid> m_shownID;
     std::optional<Clock::TimerId> m_dismissal;
-    AnimatedValue* m_enter = nullptr;
+    MotionTransition* m_motion = nullptr;
 };
 
 } // namespace kavori

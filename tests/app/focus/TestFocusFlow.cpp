@@ -6,6 +6,8 @@
 #include "FocusBloom.h"
 #include "FocusDial.h"
 #include "FocusView.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "MenuBarTimerView.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QSlider>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -73,6 +76,33 @@ class TestFocusFlow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { WorkspaceProbe::pinTimeZoneToUtc(); }
+
+    // The round-done card comes in from 0.97 of its size while fading, on the gentle spring, and
+    // is still from then on.
+    void roundDoneCardGrowsIn()
+    {
+        Fixture f;
+        click(f.view.primaryButton());
+        f.probe.clock().advance(25min + 1s);
+        QVERIFY(f.view.roundDone()->isVisible());
+        MotionTransition* motion = f.view.roundDoneMotion();
+        QVERIFY(motion->isRunning());
+        auto* animation = motion->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(motion->effect()->scale(), 0.97);
+        QCOMPARE(motion->effect()->opacity(), 0.0);
+        animation->setCurrentTime(100);
+        QVERIFY(motion->effect()->scale() > 0.97 && motion->effect()->scale() < 1.0);
+        QCOMPARE(animation->duration(), KavoriMotion::gentle().durationMs());
+        animation->resume();
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+        // Discarding brings the timer back at once in place of the card.
+        f.view.roundDone()->discard();
+        QVERIFY(!f.view.roundDone()->isVisible());
+        QVERIFY(f.view.primaryButton()->isVisible());
+    }
 
     void roundRunsOutAndIsSavedWithANote()
     {

@@ -1,6 +1,7 @@
 // The settings panel driven with the keyboard and the mouse: search and the rail, the code
 // field rule through the widget, the deletion sheet's keys, the rail row badge and closing.
 #include "DeleteAccountSheet.h"
+#include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
 #include "SecurityPane.h"
 #include "SettingsPanel.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -319,6 +321,46 @@ private Q_SLOTS:
             QTest::qWait(20);
             QVERIFY(f.labelSaying(subtitle));
         }
+    }
+
+    // The rail's hover wash comes in with the hover ease-out, and at once under reduce motion.
+    void railRowHoverEases_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void railRowHoverEases()
+    {
+        QFETCH(bool, reduce);
+        FakeDesktopAppearance desktop;
+        desktop.set(std::nullopt, reduce);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        SettingsRailRow row(QStringLiteral("bell"), QStringLiteral("Notifications"), 0, false, QColor(Qt::red));
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(&row, &enter);
+        QVERIFY(row.isHovering());
+        if (reduce) {
+            QCOMPARE(row.hoverAmount(), 1.0);
+        } else {
+            auto* animation = row.findChild<QVariantAnimation*>();
+            QVERIFY(animation && animation->state() == QAbstractAnimation::Running);
+            animation->pause();
+            animation->setCurrentTime(0);
+            QCOMPARE(row.hoverAmount(), 0.0);
+            animation->setCurrentTime(60);
+            QVERIFY(row.hoverAmount() > 0.3 && row.hoverAmount() < 1.0);
+            animation->resume();
+            QTRY_COMPARE(row.hoverAmount(), 1.0);
+            QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
+        }
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&row, &leave);
+        if (reduce)
+            QCOMPARE(row.hoverAmount(), 0.0);
+        QTRY_COMPARE(row.hoverAmount(), 0.0);
+        Appearance::setShared(nullptr);
     }
 
     void railRowBadge_data()

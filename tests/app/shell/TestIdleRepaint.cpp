@@ -16,6 +16,7 @@
 #include "WorkspaceProbe.h"
 #include "focus/FocusDial.h"
 #include "focus/FocusView.h"
+#include "ui/MotionTransition.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -356,7 +357,9 @@ private Q_SLOTS:
         auto* view = window.contentWidget()->findChild<SignInView*>();
         QVERIFY(view);
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        QTest::qWait(600); // the entrance settles
+        QTest::qWait(600);
+        // The card's entrance (the gentle spring) has settled.
+        QTRY_VERIFY(!view->cardMotion()->isRunning() && !view->stepMotion()->isRunning());
 
         QHash<QWidget*, QRect> largest;
         int paints = 0;

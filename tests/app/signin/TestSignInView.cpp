@@ -8,11 +8,14 @@
 #include "SignInLogoButton.h"
 #include "SignInPaint.h"
 #include "SignInView.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -102,6 +105,41 @@ private Q_SLOTS:
         QCOMPARE(signin::shakeOffset(0), 0.0);
         QVERIFY(qAbs(signin::shakeOffset(1)) < 1e-9);
         QVERIFY(qAbs(signin::shakeOffset(0.125) - 6) < 1e-9);
+    }
+
+    // The card grows in from 0.97 while fading on the gentle spring when the screen appears; a
+    // new step fades in moving from 12 points to the trailing side.
+    void cardEntranceAndStepSlide()
+    {
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        MotionTransition* card = s.view.cardMotion();
+        auto* growing = card->findChild<QVariantAnimation*>();
+        QVERIFY(growing);
+        growing->pause();
+        growing->setCurrentTime(0);
+        QCOMPARE(card->effect()->scale(), 0.97);
+        QCOMPARE(card->effect()->opacity(), 0.0);
+        growing->setCurrentTime(120);
+        QVERIFY(card->effect()->scale() > 0.97 && card->effect()->scale() < 1.0);
+        growing->resume();
+        QTRY_VERIFY(!card->isRunning());
+        QVERIFY(card->effect()->isAtRest());
+
+        MotionTransition* step = s.view.stepMotion();
+        QVERIFY(!step->isRunning());
+        s.c.createAccount();
+        QVERIFY(step->isRunning());
+        auto* sliding = step->findChild<QVariantAnimation*>();
+        sliding->pause();
+        sliding->setCurrentTime(0);
+        QCOMPARE(step->effect()->shift(), QPointF(12, 0));
+        QCOMPARE(step->effect()->opacity(), 0.0);
+        sliding->setCurrentTime(120);
+        QVERIFY(step->effect()->shift().x() > 0 && step->effect()->shift().x() < 12);
+        sliding->resume();
+        QTRY_VERIFY(!step->isRunning());
+        QVERIFY(step->effect()->isAtRest());
     }
 
     void headingsAndSubtitles()

@@ -5,13 +5,16 @@
 #include "FakeClock.h"
 #include "FakeSignInBackend.h"
 #include "SignInView.h"
+#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 
 #include <QApplication>
 #include <QCoroSignal>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QTimer>
 
 using namespace kavori;
@@ -134,6 +137,32 @@ int main(int argc, char** argv)
         const QString suffix = mode == ThemeMode::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
         for (const auto& [name, setUp] : scenes)
             shoot(folder, name + suffix, setUp);
+        {
+            // The card part way through its entrance, and a new step part way in.
+            FakeSignInBackend session;
+            FakeClock clock;
+            BrowserWebAuth webAuth([](const QUrl&) { return true; });
+            SignInController controller(session, webAuth, clock);
+            SignInView view(controller);
+            view.resize(560, 760);
+            view.show();
+            auto hold = [&](MotionTransition* motion, int ms, const QString& name) {
+                auto* animation = motion->findChild<QVariantAnimation*>();
+                animation->pause();
+                animation->setCurrentTime(ms);
+                QApplication::processEvents();
+                // On a real display (xvfb-run) the frame comes from the screen, as a user sees it.
+                const QPixmap frame = QGuiApplication::platformName() == u"xcb"
+                    ? (view.repaint(), QTest::qWait(30), view.screen()->grabWindow(view.winId()))
+                    : view.grab();
+                frame.save(QDir(folder).filePath(name + suffix + QStringLiteral(".png")));
+                animation->resume();
+                QTest::qWait(700);
+            };
+            hold(view.cardMotion(), 90, QStringLiteral("motion-card-entrance"));
+            controller.createAccount();
+            hold(view.stepMotion(), 90, QStringLiteral("motion-step-slide"));
+        }
         {
             FakeSignInBackend session;
             FakeClock clock;

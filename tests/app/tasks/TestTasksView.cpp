@@ -15,6 +15,9 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
+#include "ui/KavoriSpinner.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/PillSegments.h"
 #include "ui/TaskRowPainter.h"
 
@@ -29,6 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -103,6 +107,50 @@ private Q_SLOTS:
         QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(1).center());
         QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
         QCOMPARE(field->cursorPosition(), 0);
+    // The inspector slides in from the trailing edge while fading in, takes input at once, and
+    // leaves the reverse way; nothing runs once it has settled.
+    void inspectorSlidesFromTheTrailingEdge()
+    {
+        Screen s(threeTasks());
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        MotionTransition* motion = s.view->inspectorMotion();
+        QVERIFY(s.view->inspectorShown());
+        QVERIFY(motion->isRunning());
+        auto* animation = motion->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(motion->effect()->shift(), QPointF(313, 0));
+        QCOMPARE(motion->effect()->opacity(), 0.0);
+        animation->setCurrentTime(60);
+        QVERIFY(motion->effect()->shift().x() > 0 && motion->effect()->shift().x() < 313);
+        QVERIFY(motion->effect()->opacity() > 0.1 && motion->effect()->opacity() < 0.95);
+        animation->resume();
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+
+        s.view->inspector()->closeButton()->click();
+        QVERIFY(!s.view->inspectorShown());
+        QVERIFY(motion->isLeaving());
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(!s.view->inspector()->isVisible());
+    }
+
+    // "Thinking…" comes with a spinner, which stops once the answer is in.
+    void suggestingShowsASpinner()
+    {
+        Screen s(threeTasks());
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        s.f.workspace->editData([](WorkspaceSnapshot& d) { d.aiHelpEnabled = true; });
+        KavoriButton* suggest = s.view->inspector()->suggestButton();
+        QVERIFY(!suggest->isBusy());
+        suggest->click(); // the request goes to a loopback port nothing listens on
+        QVERIFY(s.view->inspector()->isSuggestingSteps());
+        QVERIFY(suggest->isBusy());
+        auto* spinner = suggest->findChild<KavoriSpinner*>();
+        QVERIFY(spinner && spinner->isTurning());
+        QTRY_VERIFY(!s.view->inspector()->isSuggestingSteps());
+        QVERIFY(!suggest->isBusy());
+        QVERIFY(!spinner->isTurning());
     }
 
     void selectionSurvivesTabsAndLeavingTheList()

@@ -12,6 +12,8 @@
 #include "ui/KavoriButton.h"
 #include "ui/TaskRowPainter.h"
 #include "ui/TaskUndoToast.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "BrainDumpCard.h"
 #include "NoteToSelfCard.h"
 #include "NoteToSelfDraft.h"
@@ -29,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -163,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(s.view->header()->doneText()->text(), QStringLiteral("2/2 done"));
 
         s.view->undoToast()->undoButton()->click();
-        QVERIFY(!s.view->undoToast()->isVisible());
+        QVERIFY(!s.view->undoToast()->isShown());
         QCOMPARE(titles(column->openList()), QStringList({ "Only one" }));
     }
 
@@ -190,6 +193,38 @@ private Q_SLOTS:
         QVERIFY(!s.column()->completedSection()->isVisibleTo(s.view.get()));
         s.clickCheck(open, 0);
         QVERIFY(s.column()->completedList()->isVisibleTo(s.view.get()));
+    }
+
+    // Expanded rows come in fading while moving down from the top edge and leave the same way;
+    // a click during the entrance lands on the row where it will rest.
+    void expandedRowsMoveInFromTheTop()
+    {
+        WorkspaceSnapshot data;
+        data.tasks = { task("Open one"), task("Done A", true), task("Done B", true) };
+        Screen s(data);
+        TodayTaskList* done = s.column()->completedList();
+        auto* motion = done->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(motion);
+        s.column()->completedExpander()->click();
+        QVERIFY(done->isVisibleTo(s.view.get()));
+        QVERIFY(motion->isRunning());
+        auto* animation = motion->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(motion->effect()->shift(), QPointF(0, -done->sizeHint().height()));
+        QCOMPARE(motion->effect()->opacity(), 0.0);
+        animation->setCurrentTime(60);
+        QVERIFY(motion->effect()->shift().y() < 0 && motion->effect()->shift().y() > -done->sizeHint().height());
+        const QString first = titles(done).front();
+        s.clickCheck(done, 0);
+        QVERIFY(titles(s.column()->openList()).contains(first));
+        animation->resume();
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+
+        s.column()->completedExpander()->click();
+        QVERIFY(motion->isLeaving());
+        QTRY_VERIFY(!done->isVisibleTo(s.view.get()));
     }
 
     void emptyDay()

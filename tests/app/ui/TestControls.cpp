@@ -1,6 +1,7 @@
 #include "FakeDesktopAppearance.h"
 #include "ui/Appearance.h"
 #include "ui/HoverLift.h"
+#include "ui/MotionEffect.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriCheckCircle.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 using namespace kavori;
@@ -390,18 +392,30 @@ private Q_SLOTS:
         QFETCH(bool, reduce);
         m_desktop->set(std::nullopt, reduce);
         QWidget tile;
-        HoverLift* lift = HoverLift::attach(&tile);
+        HoverLift* lift = HoverLift::attach(&tile, 1.03);
         QCOMPARE(lift->shadow()->blurRadius(), 4.0);
         QCOMPARE(lift->shadow()->offset(), QPointF(0, 2));
+        QCOMPARE(lift->shadow()->scale(), 1.0);
         hover(&tile, true);
         QVERIFY(lift->isHovered());
-        if (!reduce)
-            QVERIFY(lift->shadow()->blurRadius() < 10);
+        if (!reduce) {
+            // Part way up: the shadow and the size both between rest and lifted.
+            auto* animation = lift->findChild<QVariantAnimation*>();
+            animation->pause();
+            animation->setCurrentTime(40);
+            QVERIFY(lift->shadow()->blurRadius() > 4 && lift->shadow()->blurRadius() < 10);
+            QVERIFY(lift->shadow()->scale() > 1.0 && lift->shadow()->scale() < 1.03);
+            animation->resume();
+        }
         QTRY_COMPARE(lift->shadow()->blurRadius(), 10.0);
+        QVERIFY(!lift->isAnimating());
         QCOMPARE(lift->shadow()->offset(), QPointF(0, 5));
         QCOMPARE(lift->shadow()->color().alpha(), qRound(0.12 * 255));
+        // Under reduce motion the shadow follows but the tile does not grow.
+        QCOMPARE(lift->shadow()->scale(), reduce ? 1.0 : 1.03);
         hover(&tile, false);
         QTRY_COMPARE(lift->shadow()->offset(), QPointF(0, 2));
+        QCOMPARE(lift->shadow()->scale(), 1.0);
     }
 
     void dialTicksAreDrawn()

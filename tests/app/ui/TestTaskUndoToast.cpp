@@ -1,9 +1,14 @@
 #include "FakeClock.h"
+#include "FakeDesktopAppearance.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/TaskUndoToast.h"
 #include "workspace/Workspace.h"
 
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace std::chrono_literals;
@@ -45,7 +50,7 @@ class TestTaskUndoToast : public QObject {
             }
             return false;
         }
-        bool shown() const { return toast->isVisible(); }
+        bool shown() const { return toast->isShown(); }
     };
 
 private Q_SLOTS:
@@ -141,6 +146,55 @@ private Q_SLOTS:
         QVERIFY(f.shown());
         f.clock.advance(1ms);
         QVERIFY(!f.workspace->lastCompletedTaskForUndo());
+    }
+
+    // Leaving, it slides down past the bottom edge while fading, takes no clicks on the way and
+    // keeps its title; then it is gone and nothing runs.
+    void exitSlidesDownAndFades()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+        f.workspace->toggleTaskWithUndo(f.first);
+        MotionTransition* motion = f.toast->motion();
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+        f.toast->closeButton()->click();
+        QVERIFY(!f.shown());
+        QVERIFY(f.toast->isVisible());
+        QVERIFY(f.toast->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(f.toast->title(), QStringLiteral("Revise cells"));
+        auto* animation = motion->findChild<QVariantAnimation*>();
+        animation->pause();
+        const qreal travel = f.toast->height() + 20;
+        animation->setCurrentTime(0);
+        QCOMPARE(motion->effect()->opacity(), 1.0);
+        QCOMPARE(motion->effect()->shift(), QPointF(0, 0));
+        animation->setCurrentTime(60);
+        const QPointF mid = motion->effect()->shift();
+        QVERIFY2(mid.y() > 0.2 * travel && mid.y() < 0.95 * travel, qPrintable(QString::number(mid.y())));
+        QVERIFY(motion->effect()->opacity() > 0.05 && motion->effect()->opacity() < 0.8);
+        animation->resume();
+        QTRY_VERIFY(!f.toast->isVisible());
+        QVERIFY(!motion->isRunning());
+    }
+
+    void reducedMotionComesAndGoesAtOnce()
+    {
+        FakeDesktopAppearance desktop;
+        desktop.set(std::nullopt, true);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        {
+            Fixture f;
+            f.workspace->toggleTaskWithUndo(f.first);
+            QVERIFY(f.toast->isVisible());
+            QVERIFY(!f.toast->motion()->isRunning());
+            QVERIFY(f.toast->motion()->effect()->isAtRest());
+            f.toast->closeButton()->click();
+            QVERIFY(!f.toast->isVisible());
+            QVERIFY(!f.toast->motion()->isRunning());
+        }
+        Appearance::setShared(nullptr);
     }
 };
 

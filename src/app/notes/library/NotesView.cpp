@@ -23,6 +23,7 @@
 #include "page/TextBoxEditorSheet.h"
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
+#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -97,6 +98,16 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
         m_hooks.exportPDF = [this](const Notebook& notebook) { NotebookPDFExporter::saveWithDialog(notebook, window()); };
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
+    // Library, notebook, reader and flashcards come in at 0.98 of their size while fading in.
+    connect(m_stack, &QStackedLayout::currentChanged, this, [this] {
+        QWidget* page = m_stack->currentWidget();
+        if (!page)
+            return;
+        auto* motion = page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!motion)
+            motion = new MotionTransition(page, { 0.98 });
+        motion->replay();
+    });
 
     // The library: header and shelf in a column at most 1120 points wide, centred.
     m_libraryScroll = new QScrollArea(this);

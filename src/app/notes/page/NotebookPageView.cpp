@@ -13,6 +13,7 @@
 #include "account/NotebookSync.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/PlainText.h"
@@ -296,6 +297,8 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
     m_loading = new QLabel(tr("Loading…"), toolbar);
     m_loading->setFont(KavoriFont::ui(11.5, QFont::Normal));
     m_loading->hide();
+    // The capsule's spinner sits in its leading padding; it turns only while the capsule shows.
+    (new KavoriSpinner(10, m_loading))->pinInParent(8);
     row->addWidget(m_loading);
     row->addStretch(1);
     row->addSpacing(8);
@@ -750,7 +753,7 @@ void NotebookPageView::applyAppearance()
     QPalette counter = m_counter->palette();
     counter.setColor(QPalette::WindowText, soft);
     m_counter->setPalette(counter);
-    m_loading->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 3px 8px; }")
+    m_loading->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 3px 8px 3px 23px; }")
                                  .arg(kavoriContainerHigh(scheme).name(), soft.name()));
     QPalette field = m_addField->palette();
     field.setColor(QPalette::Text, kavoriInk(scheme));

@@ -21,6 +21,8 @@
 #include "NotebooksShelf.h"
 #include "NotesFixture.h"
 #include "NotesView.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "SharedShelf.h"
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
@@ -41,6 +43,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -484,6 +487,29 @@ private Q_SLOTS:
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(s.state().openNotebookID(), std::optional<QString>("cells"));
+    }
+
+    // Library and notebook take turns coming in at 0.98 of their size while fading in.
+    void screensSwitchWithScaleAndFade()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        NotebookPageView* page = s.view->pageView();
+        QVERIFY(page);
+        auto* motion = page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(motion);
+        QVERIFY(motion->isRunning());
+        auto* animation = motion->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(motion->effect()->scale(), 0.98);
+        QCOMPARE(motion->effect()->opacity(), 0.0);
+        animation->setCurrentTime(60);
+        QVERIFY(motion->effect()->opacity() > 0.1 && motion->effect()->opacity() < 0.95);
+        animation->resume();
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+        QVERIFY(!motion->effect()->isEnabled()); // nothing between the page and the screen at rest
     }
 
     void pageViewHostsItsSheetsAndOverlays()

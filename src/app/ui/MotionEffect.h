@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QGraphicsDropShadowEffect>
+
+namespace kavori {
+
+// Draws a widget faded, scaled about a point of its own rectangle and shifted, together with
+// its drop shadow (none while the blur is 0 and the offset null). At rest (opaque, scale 1,
+// no shift) it draws exactly as a plain drop shadow would, and without a shadow it switches
+// itself off, so a settled widget pays nothing for it.
+class MotionEffect : public QGraphicsDropShadowEffect {
+    Q_OBJECT
+public:
+    explicit MotionEffect(QObject* parent = nullptr);
+
+    // The state furthest from rest the widget passes through: the bounding rectangle covers
+    // every frame between it and rest, so moving between them repaints only that area.
+    void setTravel(qreal scale, QPointF origin, QPointF shift);
+    // origin: fraction of the widget's size (0,0 top-left … 1,1 bottom-right); shift in pixels.
+    void setState(qreal opacity, qreal scale, QPointF shift);
+
+    // Keeps the drawing inside the widget's own rectangle: a block that slides in from an edge
+    // appears from under it instead of over its neighbours.
+    void setClipToSource(bool clip) { m_clipToSource = clip; }
+
+    qreal opacity() const { return m_opacity; }
+    qreal scale() const { return m_scale; }
+    QPointF shift() const { return m_shift; }
+    QPointF origin() const { return m_origin; }
+    bool isAtRest() const;
+    bool hasShadow() const;
+
+    QRectF boundingRectFor(const QRectF& rect) const override;
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    QTransform transformFor(const QRectF& rect, qreal scale, QPointF shift) const;
+    void updateEnabled();
+
+    qreal m_opacity = 1;
+    qreal m_scale = 1;
+    QPointF m_shift;
+    QPointF m_origin { 0.5, 0.5 };
+    qreal m_travelScale = 1;
+    QPointF m_travelShift;
+    bool m_clipToSource = false;
+};
+
+} // namespace kavori

@@ -1,0 +1,126 @@
+#include "MotionTransition.h"
+
+#include "AnimatedValue.h"
+#include "Appearance.h"
+#include "MotionEffect.h"
+
+#include <QWidget>
+#include <utility>
+
+namespace kavori {
+
+MotionTransition::MotionTransition(QWidget* target, Hidden hidden, const Motion& motion)
+    : QObject(target)
+    , m_target(target)
+    , m_effect(new MotionEffect(target))
+    , m_progress(new AnimatedValue(target->isVisible() ? 1 : 0, this))
+    , m_motion(&motion)
+{
+    // A shadow the widget already casts moves along with it.
+    if (const auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(target->graphicsEffect())) {
+        m_effect->setColor(shadow->color());
+        m_effect->setBlurRadius(shadow->blurRadius());
+        m_effect->setOffset(shadow->offset());
+    }
+    target->setGraphicsEffect(m_effect);
+    setHidden(hidden);
+    connect(m_progress, &AnimatedValue::valueChanged, this, &MotionTransition::apply);
+    connect(m_progress, &AnimatedValue::settled, this, &MotionTransition::settle);
+}
+
+void MotionTransition::setHidden(Hidden hidden)
+{
+    m_hidden = hidden;
+    m_effect->setTravel(hidden.scale, hidden.origin, hidden.shift);
+    apply();
+}
+
+qreal MotionTransition::progress() const
+{
+    return m_progress->value();
+}
+
+bool MotionTransition::isRunning() const
+{
+    return m_progress->isAnimating();
+}
+
+void MotionTransition::enter()
+{
+    const bool wasHidden = m_target->isHidden();
+    m_leaving = false;
+    m_done = nullptr;
+    m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (wasHidden)
+        m_progress->setImmediately(0);
+    m_target->show();
+    // Nothing to see while the window or a parent is hidden: it is simply there when they show.
+    const bool seen = m_target->isVisible();
+    m_progress->animateTo(1, *m_motion, Appearance::shared().reduceMotion() || !seen);
+}
+
+void MotionTransition::leave(std::function<void()> done)
+{
+    if (!m_target->isVisible()) {
+        m_done = nullptr;
+        m_leaving = false;
+        m_target->hide();
+        m_progress->setImmediately(0);
+        if (done)
+            done();
+        return;
+    }
+    m_done = std::move(done);
+    m_leaving = true;
+    m_target->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_progress->animateTo(0, *m_motion, Appearance::shared().reduceMotion());
+}
+
+void MotionTransition::replay()
+{
+    if (!m_target->isVisible() || Appearance::shared().reduceMotion()) {
+        jumpTo(true);
+        return;
+    }
+    m_leaving = false;
+    m_done = nullptr;
+    m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_progress->setImmediately(0);
+    m_progress->animateTo(1, *m_motion, false);
+}
+
+void MotionTransition::jumpTo(bool shown)
+{
+    if (shown) {
+        m_leaving = false;
+        m_done = nullptr;
+        m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        m_target->show();
+        m_progress->setImmediately(1);
+    } else {
+        m_leaving = true;
+        m_progress->setImmediately(0);
+    }
+}
+
+void MotionTransition::apply()
+{
+    const qreal p = m_progress->value();
+    const qreal opacity = m_hidden.opacity + (1 - m_hidden.opacity) * p;
+    const qreal scale = m_hidden.scale + (1 - m_hidden.scale) * p;
+    m_effect->setState(opacity, scale, m_hidden.shift * (1 - p));
+    Q_EMIT progressChanged();
+}
+
+void MotionTransition::settle()
+{
+    if (m_progress->value() > 0 || !m_leaving)
+        return;
+    m_leaving = false;
+    m_target->hide();
+    m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (auto done = std::exchange(m_done, nullptr))
+        done();
+}
+
+} // namespace kavori

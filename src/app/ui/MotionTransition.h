@@ -1,0 +1,69 @@
+#pragma once
+
+#include "KavoriMotion.h"
+
+#include <QObject>
+#include <QPointF>
+#include <functional>
+
+class QWidget;
+
+namespace kavori {
+
+class AnimatedValue;
+class MotionEffect;
+
+// Brings a widget in and takes it out along a motion: from hidden (transparent, scaled about an
+// origin, shifted) to shown and back. The widget sits at its final place and takes input from
+// the first frame; only its drawing moves, through a MotionEffect that also draws its shadow.
+// Under reduce motion every change is instant. Nothing runs once it has settled.
+class MotionTransition : public QObject {
+    Q_OBJECT
+public:
+    struct Hidden {
+        qreal scale = 1;
+        QPointF origin { 0.5, 0.5 }; // fraction of the widget's size the scale keeps in place
+        QPointF shift; // pixels
+        qreal opacity = 0;
+    };
+
+    // Starts shown when the widget is on screen, hidden otherwise (jumpTo() sets it). Owned by the widget. It takes
+    // over the widget's drop shadow, if any: change the shadow through effect() from then on.
+    MotionTransition(QWidget* target, Hidden hidden, const Motion& motion = KavoriMotion::quick());
+
+    QWidget* target() const { return m_target; }
+    MotionEffect* effect() const { return m_effect; }
+    // 0 hidden … 1 shown (a spring may pass 1 on the way).
+    qreal progress() const;
+    bool isRunning() const;
+    bool isLeaving() const { return m_leaving; }
+    void setMotion(const Motion& motion) { m_motion = &motion; }
+    void setHidden(Hidden hidden);
+
+    // Shows the widget now and animates it in from wherever it is.
+    void enter();
+    // Animates it out; then hides it and calls done (unless enter() came first). It takes no
+    // pointer clicks on the way out.
+    void leave(std::function<void()> done = {});
+    // Plays the entrance again on a widget that is already shown (a page brought to the front).
+    void replay();
+    // Shown or hidden at once, as under reduce motion.
+    void jumpTo(bool shown);
+
+Q_SIGNALS:
+    void progressChanged();
+
+private:
+    void apply();
+    void settle();
+
+    QWidget* m_target;
+    MotionEffect* m_effect;
+    AnimatedValue* m_progress;
+    const Motion* m_motion;
+    Hidden m_hidden;
+    bool m_leaving = false;
+    std::function<void()> m_done;
+};
+
+} // namespace kavori

@@ -1,0 +1,210 @@
+// The main window's overlays come and go with the quick spring: each grows from its own scale
+// while fading, takes clicks and keys on its final state from the first frame, lets clicks
+// through on its way out, leaves nothing running once settled, and is instant under reduced
+// motion.
+#include "AccountFooter.h"
+#include "AccountMenuPopup.h"
+#include "AppNavigation.h"
+#include "CommandPaletteView.h"
+#include "FakeDesktopAppearance.h"
+#include "MainWindowView.h"
+#include "SettingsPanel.h"
+#include "ShellFixture.h"
+#include "SidebarView.h"
+#include "ui/Appearance.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QVariantAnimation>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+struct Window {
+    FakeDesktopAppearance desktop;
+    Appearance appearance { &desktop };
+    ShellFixture fixture;
+    std::unique_ptr<KavoriApp> app;
+    std::unique_ptr<MainWindowView> view;
+
+    explicit Window(bool reduceMotion = false)
+    {
+        desktop.set(std::nullopt, reduceMotion);
+        Appearance::setShared(&appearance);
+        app = fixture.make(WorkspaceSnapshot {}, testUser());
+        view = std::make_unique<MainWindowView>(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        view->resize(1120, 760);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    }
+    ~Window()
+    {
+        view.reset();
+        app.reset();
+        Appearance::setShared(nullptr);
+    }
+
+    void open(const QString& which)
+    {
+        if (which == u"menu")
+            view->setShowAccountMenu(true);
+        else if (which == u"settings")
+            view->setShowSettingsModal(true);
+        else if (which == u"palette")
+            app->navigation().setShowSearch(true);
+        else
+            app->navigation().setShowDeskDisplay(true);
+    }
+    void close(const QString& which)
+    {
+        if (which == u"menu")
+            view->setShowAccountMenu(false);
+        else if (which == u"settings")
+            view->setShowSettingsModal(false);
+        else if (which == u"palette")
+            app->navigation().setShowSearch(false);
+        else
+            app->navigation().setShowDeskDisplay(false);
+    }
+    MotionTransition* motion(const QString& which) const
+    {
+        if (which == u"menu")
+            return view->accountMenuMotion();
+        if (which == u"settings")
+            return view->settingsMotion();
+        if (which == u"palette")
+            return view->paletteMotion();
+        return view->deskMotion();
+    }
+};
+
+QVariantAnimation* animationOf(MotionTransition* motion)
+{
+    return motion->findChild<QVariantAnimation*>();
+}
+
+} // namespace
+
+class TestOverlayMotion : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void entrance_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QPointF>("origin");
+        QTest::newRow("account menu") << QStringLiteral("menu") << 0.96 << QPointF(0, 1);
+        QTest::newRow("settings") << QStringLiteral("settings") << 0.97 << QPointF(0.5, 0.5);
+        QTest::newRow("command palette") << QStringLiteral("palette") << 0.98 << QPointF(0.5, 0.5);
+        QTest::newRow("desk display") << QStringLiteral("desk") << 1.0 << QPointF(0.5, 0.5);
+    }
+    void entrance()
+    {
+        QFETCH(QString, which);
+        QFETCH(qreal, scale);
+        QFETCH(QPointF, origin);
+        Window w;
+        w.open(which);
+        MotionTransition* motion = w.motion(which);
+        QVERIFY(motion);
+        QVERIFY(motion->isRunning());
+        QCOMPARE(motion->effect()->origin(), origin);
+        QVariantAnimation* animation = animationOf(motion);
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(motion->effect()->opacity(), 0.0);
+        QCOMPARE(motion->effect()->scale(), scale);
+        animation->setCurrentTime(50);
+        QVERIFY(motion->effect()->opacity() > 0.1 && motion->effect()->opacity() < 0.9);
+        if (scale < 1)
+            QVERIFY(motion->effect()->scale() > scale && motion->effect()->scale() < 1);
+        animation->resume();
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+        QCOMPARE(motion->progress(), 1.0);
+    }
+
+    void exitLetsClicksThrough_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("account menu") << QStringLiteral("menu");
+        QTest::newRow("settings") << QStringLiteral("settings");
+        QTest::newRow("command palette") << QStringLiteral("palette");
+        QTest::newRow("desk display") << QStringLiteral("desk");
+    }
+    void exitLetsClicksThrough()
+    {
+        QFETCH(QString, which);
+        Window w;
+        w.open(which);
+        MotionTransition* motion = w.motion(which);
+        QTRY_VERIFY(!motion->isRunning());
+        QPointer<QWidget> target = motion->target();
+        QPointer<MotionTransition> guard = motion;
+        w.close(which);
+        // Gone as far as the window's state goes: the screens behind take the keyboard again.
+        QVERIFY(!w.view->accountMenuShown() || which != u"menu");
+        QCOMPARE(QApplication::focusWidget() && target && target->isAncestorOf(QApplication::focusWidget()), false);
+        QVERIFY(guard && guard->isLeaving());
+        QVERIFY(target && target->isVisible());
+        // A click on the sidebar lands there, not on the overlay fading out above it.
+        QWidget* under = w.view->childAt(QPoint(100, 300));
+        QVERIFY(under);
+        QVERIFY(w.view->sidebar()->isAncestorOf(under));
+        QTRY_VERIFY(!target || !target->isVisible());
+        if (which != u"menu")
+            QTRY_VERIFY(!target); // deleted once gone
+    }
+
+    // A key or click during an entrance acts on what the overlay will be.
+    void inputDuringEntrance()
+    {
+        Window w;
+        w.app->navigation().setShowSearch(true);
+        auto* palette = qobject_cast<CommandPaletteView*>(w.view->commandPalette());
+        QVERIFY(palette);
+        animationOf(w.view->paletteMotion())->pause();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(palette->searchField()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("rev"));
+        QCOMPARE(palette->query(), QStringLiteral("rev"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.app->navigation().showSearch());
+
+        // A click outside the settings card while it is still growing closes it.
+        w.view->setShowSettingsModal(true);
+        QVariantAnimation* growing = animationOf(w.view->settingsMotion());
+        growing->pause();
+        growing->setCurrentTime(10);
+        QVERIFY(w.view->settingsMotion()->progress() < 0.5);
+        QTest::mouseClick(w.view->settingsMotion()->target()->parentWidget(), Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(!w.view->showSettingsModal());
+    }
+
+    void reducedMotionIsInstant_data() { exitLetsClicksThrough_data(); }
+    void reducedMotionIsInstant()
+    {
+        QFETCH(QString, which);
+        Window w(true);
+        w.open(which);
+        MotionTransition* motion = w.motion(which);
+        QVERIFY(motion);
+        QVERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+        QPointer<QWidget> target = motion->target();
+        w.close(which);
+        QVERIFY(!target || !target->isVisible());
+    }
+};
+
+QTEST_MAIN(TestOverlayMotion)
+#include "TestOverlayMotion.moc"

@@ -1,0 +1,273 @@
+// Entrances and exits: the drawn state at start, middle and end of a run, input on the final
+// state from the first frame, nothing running once settled, and instant under reduced motion.
+#include "FakeDesktopAppearance.h"
+#include "ui/Appearance.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVariantAnimation>
+
+using namespace kavori;
+
+namespace {
+
+// Holds the transition's animation at a moment of its run, as a frozen clock would.
+void freezeAt(MotionTransition& motion, int ms)
+{
+    auto* animation = motion.findChild<QVariantAnimation*>();
+    QVERIFY(animation);
+    animation->pause();
+    animation->setCurrentTime(ms);
+}
+
+void finish(MotionTransition& motion)
+{
+    auto* animation = motion.findChild<QVariantAnimation*>();
+    animation->setCurrentTime(animation->duration());
+    animation->stop();
+    // A stopped run at its end counts as settled only through finished(); drive it there.
+    if (motion.isRunning())
+        QTRY_VERIFY(!motion.isRunning());
+}
+
+// A solid red square with a button in it, on a white window.
+struct Stage {
+    QWidget window;
+    QWidget* square;
+    QPushButton* button;
+    Stage()
+    {
+        window.resize(200, 200);
+        window.setAutoFillBackground(true);
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        window.setPalette(pal);
+        square = new QWidget(&window);
+        square->setGeometry(50, 50, 100, 100);
+        square->setAutoFillBackground(true);
+        QPalette red = square->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        square->setPalette(red);
+        button = new QPushButton(QStringLiteral("Go"), square);
+        button->setGeometry(30, 30, 40, 40);
+        square->hide();
+    }
+};
+
+} // namespace
+
+class TestMotionTransition : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_desktop = std::make_unique<FakeDesktopAppearance>();
+        m_appearance = std::make_unique<Appearance>(m_desktop.get());
+        Appearance::setShared(m_appearance.get());
+    }
+    void cleanup()
+    {
+        Appearance::setShared(nullptr);
+        m_appearance.reset();
+        m_desktop.reset();
+    }
+
+    void entranceScalesAndFades_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QPointF>("origin");
+        QTest::newRow("account menu") << 0.96 << QPointF(0, 1);
+        QTest::newRow("settings") << 0.97 << QPointF(0.5, 0.5);
+        QTest::newRow("palette") << 0.98 << QPointF(0.5, 0.5);
+        QTest::newRow("fade only") << 1.0 << QPointF(0.5, 0.5);
+    }
+    void entranceScalesAndFades()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(QPointF, origin);
+        Stage stage;
+        MotionTransition motion(stage.square, { scale, origin });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        QVERIFY(stage.square->isVisible());
+        QVERIFY(motion.isRunning());
+
+        freezeAt(motion, 0);
+        QCOMPARE(motion.effect()->opacity(), 0.0);
+        QCOMPARE(motion.effect()->scale(), scale);
+        QVERIFY(motion.effect()->isEnabled());
+
+        freezeAt(motion, 60);
+        const qreal midOpacity = motion.effect()->opacity();
+        QVERIFY2(midOpacity > 0.2 && midOpacity < 0.9, qPrintable(QString::number(midOpacity)));
+        if (scale < 1)
+            QVERIFY(motion.effect()->scale() > scale && motion.effect()->scale() < 1);
+
+        finish(motion);
+        QCOMPARE(motion.effect()->opacity(), 1.0);
+        QCOMPARE(motion.effect()->scale(), 1.0);
+        QVERIFY(motion.effect()->isAtRest());
+        // Without a shadow to draw, a settled widget paints as if it had no effect at all.
+        QVERIFY(!motion.effect()->isEnabled());
+    }
+
+    void framesShowTheFade()
+    {
+        Stage stage;
+        MotionTransition motion(stage.square, { 0.5 });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        freezeAt(motion, 0);
+        // Nothing of it drawn yet.
+        QCOMPARE(QColor(stage.window.grab().toImage().pixel(100, 100)), QColor(Qt::white));
+        // Part way: inside the half-size square a blend of red over white, the corner (outside
+        // it) still white.
+        motion.effect()->setState(0.5, 0.5, {});
+        QImage frame = stage.window.grab().toImage();
+        const QColor centre = frame.pixel(80, 80);
+        QCOMPARE(centre.red(), 255);
+        QVERIFY2(centre.green() > 100 && centre.green() < 155, qPrintable(QString::number(centre.green())));
+        QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::white));
+        finish(motion);
+        frame = stage.window.grab().toImage();
+        QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::red));
+    }
+
+    void clickDuringEntranceActsOnFinalState()
+    {
+        Stage stage;
+        MotionTransition motion(stage.square, { 0.96 });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        freezeAt(motion, 20);
+        QSignalSpy clicked(stage.button, &QPushButton::clicked);
+        QTest::mouseClick(stage.button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        stage.button->setFocus();
+        QTest::keyClick(stage.button, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 2);
+    }
+
+    void exitLetsClicksThroughAndEndsHidden()
+    {
+        Stage stage;
+        stage.square->show();
+        MotionTransition motion(stage.square, { 0.97 });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        QCOMPARE(motion.progress(), 0.0); // built before the window showed
+        motion.jumpTo(true);
+        QCOMPARE(motion.progress(), 1.0);
+        int done = 0;
+        motion.leave([&] { ++done; });
+        QVERIFY(motion.isLeaving());
+        QVERIFY(stage.square->isVisible()); // still drawn on its way out
+        QVERIFY(stage.square->testAttribute(Qt::WA_TransparentForMouseEvents));
+        freezeAt(motion, 60);
+        QVERIFY(motion.effect()->opacity() < 0.8 && motion.effect()->opacity() > 0);
+        QCOMPARE(done, 0);
+        finish(motion);
+        QCOMPARE(done, 1);
+        QVERIFY(!stage.square->isVisible());
+        QVERIFY(!stage.square->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void enterDuringExitTurnsBack()
+    {
+        Stage stage;
+        stage.square->show();
+        MotionTransition motion(stage.square, { 0.97 });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.jumpTo(true);
+        bool done = false;
+        motion.leave([&] { done = true; });
+        freezeAt(motion, 60);
+        const qreal turnedAt = motion.progress();
+        motion.enter();
+        QVERIFY(!motion.isLeaving());
+        // From where it was, not from nothing.
+        QCOMPARE(motion.progress(), turnedAt);
+        QTRY_VERIFY(!motion.isRunning());
+        QVERIFY(!done);
+        QVERIFY(stage.square->isVisible());
+        QCOMPARE(motion.progress(), 1.0);
+    }
+
+    void slideShiftsAndCoversItsPath()
+    {
+        Stage stage;
+        stage.square->show();
+        MotionTransition motion(stage.square, { 1, { 0.5, 0.5 }, QPointF(0, 100) });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.jumpTo(true);
+        // The repaint area reaches down to where the slide ends.
+        const QRectF bounds = motion.effect()->boundingRectFor(QRectF(0, 0, 100, 100));
+        QVERIFY(bounds.bottom() >= 200);
+        motion.leave();
+        freezeAt(motion, 80);
+        const QPointF shift = motion.effect()->shift();
+        QVERIFY(shift.y() > 10 && shift.y() < 100);
+        QCOMPARE(shift.x(), 0.0);
+    }
+
+    void reducedMotionIsInstant()
+    {
+        m_desktop->set(std::nullopt, true);
+        Stage stage;
+        MotionTransition motion(stage.square, { 0.96 });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        QVERIFY(!motion.isRunning());
+        QCOMPARE(motion.progress(), 1.0);
+        QVERIFY(motion.effect()->isAtRest());
+        bool done = false;
+        motion.leave([&] { done = true; });
+        QVERIFY(done);
+        QVERIFY(!stage.square->isVisible());
+        QVERIFY(!motion.isRunning());
+    }
+
+    void shadowIsKeptAndDrawnAtRest()
+    {
+        Stage stage;
+        auto* shadow = new QGraphicsDropShadowEffect;
+        shadow->setBlurRadius(12);
+        shadow->setOffset(0, 6);
+        shadow->setColor(QColor(0, 0, 0, 80));
+        stage.square->setGraphicsEffect(shadow);
+        stage.square->show();
+        MotionTransition motion(stage.square, { 0.97 });
+        motion.jumpTo(true);
+        QCOMPARE(motion.effect()->blurRadius(), 12.0);
+        QCOMPARE(motion.effect()->offset(), QPointF(0, 6));
+        QCOMPARE(motion.effect()->color(), QColor(0, 0, 0, 80));
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        // The shadow shows below the square, at rest and mid-way.
+        QImage frame = stage.window.grab().toImage();
+        QVERIFY(QColor(frame.pixel(100, 153)).lightness() < 250);
+        motion.leave();
+        freezeAt(motion, 40);
+        frame = stage.window.grab().toImage();
+        const QColor centre = frame.pixel(60, 60);
+        QVERIFY(centre.red() > 200 && centre.green() > 5); // red, faded over white
+        QVERIFY(motion.effect()->isEnabled());
+    }
+
+private:
+    std::unique_ptr<FakeDesktopAppearance> m_desktop;
+    std::unique_ptr<Appearance> m_appearance;
+};
+
+QTEST_MAIN(TestMotionTransition)
+#include "TestMotionTransition.moc"
