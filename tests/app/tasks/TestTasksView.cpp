@@ -107,6 +107,8 @@ private Q_SLOTS:
         QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(1).center());
         QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
         QCOMPARE(field->cursorPosition(), 0);
+    }
+
     // The inspector slides in from the trailing edge while fading in, takes input at once, and
     // leaves the reverse way; nothing runs once it has settled.
     void inspectorSlidesFromTheTrailingEdge()
