@@ -140,8 +140,8 @@ void MenuBarTimerView::midSessionChanged()
 QString MenuBarTimerView::badgeText() const
 {
     if (m_workspace.running())
-        return QStringLiteral("Running");
-    return m_workspace.midSession() ? QStringLiteral("Paused") : QStringLiteral("Ready");
+        return tr("Running");
+    return m_workspace.midSession() ? tr("Paused") : tr("Ready");
 }
 
 bool MenuBarTimerView::taskLineIsMenu() const

@@ -411,16 +411,16 @@ void SettingsPanel::presentRequests()
         return std::optional<bool>(acted);
     };
     if (st.confirmRevokeAll) {
-        if (const std::optional<bool> answer = ask(QStringLiteral("Sign out on all devices?"),
-                QStringLiteral("This ends every active session, including this computer."), QStringLiteral("Cancel"),
-                QStringLiteral("Log out all")))
+        if (const std::optional<bool> answer = ask(tr("Sign out on all devices?"),
+                tr("This ends every active session, including this computer."), tr("Cancel"),
+                tr("Log out all")))
             st.answerRevokeAll(*answer);
         return;
     }
     if (st.confirmUpdateDuringFocus) {
-        if (const std::optional<bool> answer = ask(QStringLiteral("Focus round in progress"),
-                QStringLiteral("A focus round is active. Restarting Kavori to install the update will stop your current timer."),
-                QStringLiteral("Keep focusing"), QStringLiteral("Restart to update")))
+        if (const std::optional<bool> answer = ask(tr("Focus round in progress"),
+                tr("A focus round is active. Restarting Kavori to install the update will stop your current timer."),
+                tr("Keep focusing"), tr("Restart to update")))
             st.answerRestartDuringFocus(*answer);
         return;
     }

@@ -40,11 +40,6 @@ QFont estimateFont()
     return KavoriFont::ui(12, QFont::Normal);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KavoriTaskRow", text);
-}
-
 // Wraps text into at most two lines at width; a longer text ends the second line in an ellipsis.
 QStringList wrapTwoLines(const QString& text, const QFont& font, qreal width)
 {
@@ -93,12 +88,12 @@ std::optional<QString> TaskRowPainter::estimateText(const TaskRowContent& conten
 {
     if (!content.estimatedMinutes)
         return std::nullopt;
-    return tr("%1m").arg(*content.estimatedMinutes);
+    return QCoreApplication::translate("KavoriTaskRow", "%1m").arg(*content.estimatedMinutes);
 }
 
 QString TaskRowPainter::startToolTip()
 {
-    return tr("Start focus");
+    return QCoreApplication::translate("KavoriTaskRow", "Start focus");
 }
 
 TaskRowPainter::Layout TaskRowPainter::layout(const TaskRowContent& content, qreal width, bool withStart)
