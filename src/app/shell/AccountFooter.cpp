@@ -14,6 +14,7 @@
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -240,6 +241,15 @@ QColor AccountFooter::syncDotColor(const SyncState& state, ColorScheme scheme, K
     if (state.isSyncing())
         return accent::color(accent, scheme);
     return kavoriInkSoft(scheme);
+}
+
+void AccountFooter::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    plainText::setToolTip(m_devices, tr("Signed-in devices"));
+    refresh();
 }
 
 } // namespace kavori

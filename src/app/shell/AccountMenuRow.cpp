@@ -69,4 +69,12 @@ void AccountMenuRow::paintContent(QPainter& painter, const QRectF& content, Colo
         text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
 }
 
+void AccountMenuRow::setTitle(const QString& title)
+{
+    m_title = title;
+    setAccessibleName(title);
+    updateGeometry();
+    update();
+}
+
 } // namespace kavori

@@ -40,4 +40,11 @@ void SidebarActionRow::paintContent(QPainter& painter, const QRectF& content, Co
         text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
 }
 
+void SidebarActionRow::setTitle(const QString& title)
+{
+    m_title = title;
+    setAccessibleName(title);
+    update();
+}
+
 } // namespace kavori

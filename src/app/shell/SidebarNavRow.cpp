@@ -7,6 +7,7 @@
 #include "ui/KavoriMotion.h"
 #include "ui/OnScreen.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,15 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
     painter.setPen(foreground(scheme));
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
         QFontMetricsF(font).elidedText(destination::title(m_dest), Qt::ElideRight, text.width()));
+}
+
+void SidebarNavRow::changeEvent(QEvent* event)
+{
+    SidebarRowShell::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    setAccessibleName(destination::title(m_dest));
+    update();
 }
 
 } // namespace kavori
