@@ -112,7 +112,13 @@ QString weekTitle(qint64 weekOffset)
         return QCoreApplication::translate("ProgressFigures", "This week");
     if (weekOffset == -1)
         return QCoreApplication::translate("ProgressFigures", "Last week");
-    return QCoreApplication::translate("ProgressFigures", "%n weeks ago", nullptr, int(-weekOffset));
+    const int weeks = int(-weekOffset);
+    // Plural forms take no count below zero (a week ahead): the form of its size, with the sign.
+    const int size = weeks < 0 ? -weeks : weeks;
+    QString text = QCoreApplication::translate("ProgressFigures", "%n weeks ago", nullptr, size);
+    if (weeks < 0)
+        text.replace(text.indexOf(QString::number(size)), QString::number(size).size(), QString::number(weeks));
+    return text;
 }
 
 QString weekRangeLabel(const std::vector<WeekDayMinutes>& days, const QLocale& locale)
