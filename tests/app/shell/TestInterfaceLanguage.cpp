@@ -15,6 +15,8 @@
 #include "today/TodayLabel.h"
 #include "today/TodayView.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/PillSegments.h"
+#include "ui/TaskRowPainter.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -150,6 +152,24 @@ private Q_SLOTS:
         app->workspace().setSelectedLanguage(AppLanguage::de);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QTRY_COMPARE(sidebarLeft(), 0);
+    }
+
+    // The parts placed by hand lead from the right in Arabic: a task row's circle and start button,
+    // and the first of a segmented control's segments; back in a left-to-right language.
+    void paintedPartsFollowTheDirection()
+    {
+        const QRectF row(0, 0, 400, 44);
+        PillSegments pills;
+        pills.setOptions({ QStringLiteral("Week"), QStringLiteral("Month"), QStringLiteral("Year") });
+        for (AppLanguage language : { AppLanguage::ar, AppLanguage::en }) {
+            InterfaceLanguage::apply(language);
+            const bool rtl = language == AppLanguage::ar;
+            QCOMPARE(pills.layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            QCOMPARE(TaskRowPainter::checkRect(row).center().x() > 200, rtl);
+            QCOMPARE(TaskRowPainter::startRect(row).center().x() < 200, rtl);
+            const auto segments = pills.geometry().segments;
+            QCOMPARE(segments.front().left() > segments.back().left(), rtl);
+        }
     }
 };
 
