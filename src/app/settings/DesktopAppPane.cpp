@@ -49,12 +49,12 @@ void DesktopAppPane::build(QVBoxLayout* column)
     QVBoxLayout* keys = group(column);
     keys->addWidget(sectionHeading(tr("Keyboard shortcuts")));
     const std::pair<const char*, const char*> shortcuts[] = {
-        { "Search everything", "Ctrl+K" },
-        { "New task", "Ctrl+N" },
-        { "Start or pause focus", "Shift+Ctrl+P" },
-        { "Desk display", "Ctrl+D" },
-        { "Settings", "Ctrl+," },
-        { "Switch views", "Ctrl+1 – Ctrl+5" },
+        { QT_TR_NOOP("Search everything"), "Ctrl+K" },
+        { QT_TR_NOOP("New task"), "Ctrl+N" },
+        { QT_TR_NOOP("Start or pause focus"), "Shift+Ctrl+P" },
+        { QT_TR_NOOP("Desk display"), "Ctrl+D" },
+        { QT_TR_NOOP("Settings"), "Ctrl+," },
+        { QT_TR_NOOP("Switch views"), "Ctrl+1 – Ctrl+5" },
     };
     bool first = true;
     for (const auto& [title, key] : shortcuts) {
@@ -63,7 +63,7 @@ void DesktopAppPane::build(QVBoxLayout* column)
         first = false;
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 9, 0, 9);
-        row->addWidget(text(QString::fromUtf8(title), 13, QFont::Normal, kavoriInk(s)), 1);
+        row->addWidget(text(tr(title), 13, QFont::Normal, kavoriInk(s)), 1);
         row->addWidget(capsule(QString::fromUtf8(key), 11.5, kavoriInkSoft(s), kavoriContainerHigh(s), 8, 3));
         keys->addLayout(row);
     }
