@@ -1,6 +1,6 @@
 // The interface language at run time: a language chosen in the workspace installs its
 // translators before the first window and again on every change, the window's sidebar, header,
-// open Settings pane and Today cards take the new texts without a restart, and Arabic lays the
+// open Settings pane and Today cards and the tray panel take the new texts without a restart, and Arabic lays the
 // whole window out right to left and back.
 #include "AppWindow.h"
 #include "MainWindowView.h"
@@ -15,6 +15,9 @@
 #include "today/TodayLabel.h"
 #include "today/TodayView.h"
 #include "ui/InterfaceLanguage.h"
+#include "focus/AmbientAudioEngine.h"
+#include "focus/MenuBarTimerView.h"
+#include "ui/KavoriButton.h"
 #include "ui/PillSegments.h"
 #include "ui/TaskRowPainter.h"
 
@@ -75,6 +78,15 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleTexts(panel).contains(QStringLiteral("Accent color")));
         QVERIFY(visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
 
+        MenuBarTimerView tray(app->workspace(), AmbientAudioEngine::shared(), [] { }, [] { });
+        const auto trayButtonTexts = [&tray] {
+            QStringList texts;
+            for (const QAbstractButton* b : tray.findChildren<QAbstractButton*>())
+                texts << b->text() << b->toolTip();
+            return texts;
+        };
+        QVERIFY(trayButtonTexts().contains(QStringLiteral("Open Kavori")));
+
         PseudoTranslator pseudo;
         QCoreApplication::installTranslator(&pseudo);
         SidebarView* sidebar = main->sidebar();
@@ -91,8 +103,14 @@ private Q_SLOTS:
         QTRY_VERIFY(anyWrapped(visibleTexts(main->detailScreen()), QStringLiteral("Up next")));
         QVERIFY(!visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
 
+        // The tray panel, a window of its own.
+        QTRY_VERIFY(trayButtonTexts().contains(PseudoTranslator::wrap(QStringLiteral("Open Kavori"))));
+        QVERIFY(trayButtonTexts().contains(PseudoTranslator::wrap(QStringLiteral("End session"))));
+        QCOMPARE(tray.primaryButton()->text(), PseudoTranslator::wrap(QStringLiteral("Start")));
+
         QCoreApplication::removeTranslator(&pseudo);
         QTRY_COMPARE(sidebar->newTaskRow()->title(), QStringLiteral("New task"));
+        QTRY_VERIFY(trayButtonTexts().contains(QStringLiteral("Open Kavori")));
         QCOMPARE(window.findChild<TopHeaderView*>()->titleText(), QStringLiteral("Today"));
         QTRY_VERIFY(visibleTexts(panel).contains(QStringLiteral("Accent color")));
         QTRY_VERIFY(visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
