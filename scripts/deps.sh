@@ -5,6 +5,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git openssl python3
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev qt6-websockets-dev
   qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev libqt6opengl6-dev
+  # The interface languages: Qt Linguist's tools and CMake functions, and Qt's own catalogues.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # Lecture recording: Qt Multimedia's GStreamer back end needs an AAC encoder (voaacenc, in
   # -bad; libav's is not offered), an AAC decoder (libav), the MPEG-4 muxer and demuxer (-good)
   # and the PulseAudio/PipeWire source and sink.

@@ -1,5 +1,7 @@
 #include "AdminRules.h"
 
+#include <QCoreApplication>
+
 #include "kit/Text.h"
 
 namespace kavori::adminRules {
@@ -67,18 +69,18 @@ QColor tintColor(Tint tint, KavoriAccent accent, ColorScheme scheme)
 std::vector<MetricCard> metricCards(const AdminSnapshot& s)
 {
     const QString active = s.totalUsers < 1
-        ? QStringLiteral("Signed-in activity today")
+        ? QCoreApplication::translate("AdminRules", "Signed-in activity today")
         : QStringLiteral("of %1 total accounts").arg(QString::number(s.totalUsers));
     return {
-        { QStringLiteral("Active users today"), QString::number(s.activeToday), active, QStringLiteral("person.2"),
+        { QCoreApplication::translate("AdminRules", "Active users today"), QString::number(s.activeToday), active, QStringLiteral("person.2"),
             Tint::accent },
-        { QStringLiteral("Sessions today"), QString::number(s.sessionsToday), QStringLiteral("Completed focus rounds"),
+        { QCoreApplication::translate("AdminRules", "Sessions today"), QString::number(s.sessionsToday), QCoreApplication::translate("AdminRules", "Completed focus rounds"),
             QStringLiteral("timer"), Tint::green },
-        { QStringLiteral("Open feedback"), QString::number(s.openFeedback),
-            s.openFeedback == 0 ? QStringLiteral("Inbox clear") : QStringLiteral("Waiting for review"),
+        { QCoreApplication::translate("AdminRules", "Open feedback"), QString::number(s.openFeedback),
+            s.openFeedback == 0 ? QCoreApplication::translate("AdminRules", "Inbox clear") : QCoreApplication::translate("AdminRules", "Waiting for review"),
             QStringLiteral("bubble.left.and.bubble.right"), s.openFeedback < 1 ? Tint::inkSoft : Tint::amber },
-        { QStringLiteral("Open errors"), QString::number(s.openErrors),
-            s.openErrors == 0 ? QStringLiteral("No unresolved errors") : QStringLiteral("Needs attention"),
+        { QCoreApplication::translate("AdminRules", "Open errors"), QString::number(s.openErrors),
+            s.openErrors == 0 ? QCoreApplication::translate("AdminRules", "No unresolved errors") : QCoreApplication::translate("AdminRules", "Needs attention"),
             QStringLiteral("exclamationmark.circle"), s.openErrors < 1 ? Tint::green : Tint::red },
     };
 }
@@ -105,12 +107,12 @@ QColor colorForLiveKind(const QString& kind, KavoriAccent accent, ColorScheme sc
 
 QString liveCountText(qsizetype count)
 {
-    return QString::number(count) + QStringLiteral(" active");
+    return QCoreApplication::translate("AdminRules", "%n active", nullptr, int(count));
 }
 
 QString userName(const AdminUserSummary& user)
 {
-    return user.name.isEmpty() ? QStringLiteral("User") : user.name;
+    return user.name.isEmpty() ? QCoreApplication::translate("AdminRules", "User") : user.name;
 }
 
 bool isFreePlan(const QString& plan)
@@ -130,7 +132,7 @@ QString focusCell(qint64 minutes)
 
 QString shownCountText(qsizetype count)
 {
-    return QString::number(count) + QStringLiteral(" shown");
+    return QCoreApplication::translate("AdminRules", "%n shown", nullptr, int(count));
 }
 
 RunningStatus runningStatus(const std::optional<AdminSnapshot>& snapshot, const std::optional<SystemStatusSnapshot>& status)
@@ -140,17 +142,17 @@ RunningStatus runningStatus(const std::optional<AdminSnapshot>& snapshot, const 
     RunningStatus r;
     if (healthy == false) {
         r.statusWord = overall;
-        r.subtitle = QStringLiteral("Admin health check flagged an issue.");
+        r.subtitle = QCoreApplication::translate("AdminRules", "Admin health check flagged an issue.");
     } else if (healthy == true) {
         r.allClear = text::folded(overall) == u"operational";
         r.statusWord = r.allClear ? QStringLiteral("operational") : overall;
-        r.subtitle = QStringLiteral("API, sync, and storage health checks passing.");
+        r.subtitle = QCoreApplication::translate("AdminRules", "API, sync, and storage health checks passing.");
     } else {
         r.statusWord = overall;
-        r.subtitle = QStringLiteral("Health checks could not be read.");
+        r.subtitle = QCoreApplication::translate("AdminRules", "Health checks could not be read.");
     }
-    r.title = r.allClear ? QStringLiteral("All systems operational") : capitalized(r.statusWord);
-    r.badge = r.allClear ? QStringLiteral("Healthy") : QStringLiteral("Attention");
+    r.title = r.allClear ? QCoreApplication::translate("AdminRules", "All systems operational") : capitalized(r.statusWord);
+    r.badge = r.allClear ? QCoreApplication::translate("AdminRules", "Healthy") : QCoreApplication::translate("AdminRules", "Attention");
     return r;
 }
 

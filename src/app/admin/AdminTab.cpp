@@ -1,5 +1,7 @@
 #include "AdminTab.h"
 
+#include <QCoreApplication>
+
 namespace kavori::adminTab {
 
 const std::array<AdminTab, 4>& allCases()
@@ -36,13 +38,13 @@ QString label(AdminTab tab)
 {
     switch (tab) {
     case AdminTab::today:
-        return QStringLiteral("Today");
+        return QCoreApplication::translate("AdminTab", "Today");
     case AdminTab::people:
-        return QStringLiteral("People");
+        return QCoreApplication::translate("AdminTab", "People");
     case AdminTab::live:
-        return QStringLiteral("Live");
+        return QCoreApplication::translate("AdminTab", "Live");
     case AdminTab::running:
-        return QStringLiteral("Running");
+        return QCoreApplication::translate("AdminTab", "Running");
     }
     return {};
 }

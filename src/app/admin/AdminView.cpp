@@ -322,7 +322,7 @@ QWidget* AdminView::buildPeople()
     auto* header = new QHBoxLayout;
     header->addWidget(label(tr("Recent users"), 14, QFont::DemiBold, kavoriInk, card));
     header->addStretch(1);
-    header->addWidget(label(tr("%1 shown").arg(users.size()), 12, QFont::Normal, kavoriInkSoft, card));
+    header->addWidget(label(tr("%n shown", nullptr, int(users.size())), 12, QFont::Normal, kavoriInkSoft, card));
     card->contentLayout()->addLayout(header);
     if (users.empty()) {
         auto* empty = label(tr("No recent user activity returned."), 13, QFont::Normal, kavoriInkSoft, card);

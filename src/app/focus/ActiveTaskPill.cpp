@@ -67,7 +67,7 @@ bool ActiveTaskPill::isInteractive() const
 QString ActiveTaskPill::title() const
 {
     const std::optional<FocusTask> task = m_workspace.activeTask();
-    return task ? task->title : QStringLiteral("Choose a task");
+    return task ? task->title : tr("Choose a task");
 }
 
 void ActiveTaskPill::refresh()

@@ -1,5 +1,6 @@
 #include "DeskDisplayFormulas.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -69,12 +70,12 @@ RoundsRow roundsRow(qint64 completedRoundsToday, bool inRound)
 QString statusText(bool running, bool midSession, bool isBreak, const std::optional<QString>& activeTaskTitle)
 {
     if (midSession && !running)
-        return QStringLiteral("Paused · click to resume");
+        return QCoreApplication::translate("DeskDisplayFormulas", "Paused · click to resume");
     if (!running && !midSession)
-        return QStringLiteral("Click or press Space to start");
+        return QCoreApplication::translate("DeskDisplayFormulas", "Click or press Space to start");
     if (isBreak)
-        return QStringLiteral("Break · stand up, look away");
-    return activeTaskTitle ? *activeTaskTitle : QStringLiteral("Focus");
+        return QCoreApplication::translate("DeskDisplayFormulas", "Break · stand up, look away");
+    return activeTaskTitle ? *activeTaskTitle : QCoreApplication::translate("DeskDisplayFormulas", "Focus");
 }
 
 double progress(bool underway, qint64 remainingSeconds, qint64 durationSeconds)
@@ -92,16 +93,16 @@ double progressWidth(double width, double p)
 
 QString minutesText(qint64 todayFocusMinutes, qint64 weeklyGoalMinutes)
 {
-    return QStringLiteral("%1 of %2 min today").arg(todayFocusMinutes).arg(dailyGoalMinutes(weeklyGoalMinutes));
+    return QCoreApplication::translate("DeskDisplayFormulas", "%1 of %2 min today").arg(todayFocusMinutes).arg(dailyGoalMinutes(weeklyGoalMinutes));
 }
 
 QString clickHint(bool running, bool midSession)
 {
     if (running)
-        return QStringLiteral("Click to pause · Esc to close");
+        return QCoreApplication::translate("DeskDisplayFormulas", "Click to pause · Esc to close");
     if (midSession)
-        return QStringLiteral("Click to resume · Esc to close");
-    return QStringLiteral("Click to start · Esc to close");
+        return QCoreApplication::translate("DeskDisplayFormulas", "Click to resume · Esc to close");
+    return QCoreApplication::translate("DeskDisplayFormulas", "Click to start · Esc to close");
 }
 
 bool isWide(double width)

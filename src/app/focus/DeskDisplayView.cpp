@@ -45,7 +45,7 @@ DeskDisplayView::DeskDisplayView(Workspace& workspace, std::function<void()> onC
     , m_dimAnimation(new QVariantAnimation(this))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Desk display timer"));
+    setAccessibleName(tr("Desk display timer"));
     // One coarse wake-up a second while shown, none while hidden.
     m_second.setTimerType(Qt::CoarseTimer);
     m_second.setInterval(1000);
@@ -91,7 +91,7 @@ QString DeskDisplayView::statusText() const
 QString DeskDisplayView::hintText(Instant now) const
 {
     if (const std::optional<DeskNextTask> next = deskNextTask(m_workspace.data().tasks, now))
-        return QStringLiteral("Next · ") + next->task.title + QStringLiteral(", ") + shortTime(next->at);
+        return tr("Next · %1, %2").arg(next->task.title, shortTime(next->at));
     return desk::clickHint(m_workspace.running(), m_workspace.midSession());
 }
 

@@ -140,7 +140,7 @@ void FocusDial::paintEvent(QPaintEvent*)
         y += subMetrics.height() + 6;
         p.setFont(hintFont);
         p.setPen(withOpacity(kavoriInkSoft(scheme), 0.6));
-        p.drawText(QRectF(0, y, dialSize, hintMetrics.height()), Qt::AlignCenter, QStringLiteral("Drag to set"));
+        p.drawText(QRectF(0, y, dialSize, hintMetrics.height()), Qt::AlignCenter, tr("Drag to set"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "kit/Numbers.h"
 #include "workspace/Workspace.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -59,24 +60,24 @@ double compactRingFraction(bool underway, double progressFraction)
 
 QString statusSubtitle(bool running, bool midSession, bool isBreak)
 {
-    QString text = isBreak ? QStringLiteral("Break") : QStringLiteral("Focus");
+    QString text = isBreak ? QCoreApplication::translate("FocusFormulas", "Break") : QCoreApplication::translate("FocusFormulas", "Focus");
     if (running)
-        text += QStringLiteral(" · Running");
+        text += QCoreApplication::translate("FocusFormulas", " · Running");
     else if (midSession)
-        text += QStringLiteral(" · Paused");
+        text += QCoreApplication::translate("FocusFormulas", " · Paused");
     else
-        text += QStringLiteral(" · Ready");
+        text += QCoreApplication::translate("FocusFormulas", " · Ready");
     return text;
 }
 
 QString primaryTitle(bool running, bool midSession, bool isBreak, const QString& idleTitle)
 {
     if (running)
-        return QStringLiteral("Pause");
+        return QCoreApplication::translate("FocusFormulas", "Pause");
     if (midSession)
-        return QStringLiteral("Resume");
+        return QCoreApplication::translate("FocusFormulas", "Resume");
     if (isBreak)
-        return QStringLiteral("Start break");
+        return QCoreApplication::translate("FocusFormulas", "Start break");
     return idleTitle;
 }
 
@@ -87,14 +88,15 @@ qint64 selectedPreset(qint64 focusMinutes)
 
 QString suggestionText(const SessionSuggestion& suggestion)
 {
-    return QStringLiteral("Suggested: %1 min · %2")
+    return QCoreApplication::translate("FocusFormulas", "Suggested: %1 min · %2")
         .arg(suggestion.minutes)
         .arg(suggestion.task ? suggestion.task->title : suggestion.reason);
 }
 
 QString roundDoneLine(const CompletedRoundDraft& draft)
 {
-    return QStringLiteral("%1 minutes on %2").arg(draft.durationSeconds / 60).arg(draft.taskTitle);
+    const int minutes = int(draft.durationSeconds / 60);
+    return QCoreApplication::translate("FocusFormulas", "%n minutes on %1", nullptr, minutes).arg(draft.taskTitle);
 }
 
 qint64 ambientVolumePercent(double storedVolume)

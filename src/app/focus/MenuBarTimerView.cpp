@@ -12,6 +12,7 @@
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -83,6 +84,8 @@ MenuBarTimerView::MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& amb
     auto* footer = new QHBoxLayout;
     auto* open = KavoriButton::quiet(tr("Open Kavori"), 12.5, this);
     auto* quit = KavoriButton::quiet(tr("Quit"), 12.5, this);
+    m_open = open;
+    m_quit = quit;
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     open->setToolTip(open->shortcut().toString(QKeySequence::NativeText));
@@ -140,8 +143,8 @@ void MenuBarTimerView::midSessionChanged()
 QString MenuBarTimerView::badgeText() const
 {
     if (m_workspace.running())
-        return QStringLiteral("Running");
-    return m_workspace.midSession() ? QStringLiteral("Paused") : QStringLiteral("Ready");
+        return tr("Running");
+    return m_workspace.midSession() ? tr("Paused") : tr("Ready");
 }
 
 bool MenuBarTimerView::taskLineIsMenu() const
@@ -259,6 +262,19 @@ void MenuBarTimerView::mousePressEvent(QMouseEvent* event)
         connect(action, &QAction::triggered, this, [this, id] { m_workspace.setActiveTaskID(id); });
     }
     menu->popup(mapToGlobal(taskLineRect().bottomLeft().toPoint()));
+}
+
+void MenuBarTimerView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_end->setToolTip(tr("End session"));
+    m_reset->setToolTip(tr("Reset"));
+    m_open->setText(tr("Open Kavori"));
+    m_quit->setText(tr("Quit"));
+    refresh();
+    update();
 }
 
 } // namespace kavori

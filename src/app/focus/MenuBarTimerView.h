@@ -30,6 +30,7 @@ public:
     double ringFraction() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -47,6 +48,8 @@ private:
     KavoriButton* m_primary;
     KavoriButton* m_end;
     KavoriButton* m_reset;
+    KavoriButton* m_open = nullptr;
+    KavoriButton* m_quit = nullptr;
     bool m_wasRunning;
     bool m_wasMidSession;
 };

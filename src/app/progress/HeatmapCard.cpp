@@ -145,7 +145,7 @@ void HeatmapCard::setWeeks(std::vector<std::vector<qint64>> weeks, int weekCount
     const bool countChanged = weeks.size() != m_weeks.size();
     m_weeks = std::move(weeks);
     m_accent = accent;
-    m_title->setText(QStringLiteral("Last ") + QString::number(weekCount) + QStringLiteral(" weeks"));
+    m_title->setText(tr("Last %n weeks", nullptr, int(weekCount)));
     progressui::setColor(m_title, kavoriInkSoft(progressui::scheme()));
     if (countChanged)
         static_cast<Grid*>(m_grid)->refit();

@@ -3,6 +3,7 @@
 #include "kit/DayKey.h"
 #include "kit/Numbers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -108,10 +109,16 @@ QString formatMinutes(qint64 minutes)
 QString weekTitle(qint64 weekOffset)
 {
     if (weekOffset == 0)
-        return QStringLiteral("This week");
+        return QCoreApplication::translate("ProgressFigures", "This week");
     if (weekOffset == -1)
-        return QStringLiteral("Last week");
-    return QString::number(-weekOffset) + QStringLiteral(" weeks ago");
+        return QCoreApplication::translate("ProgressFigures", "Last week");
+    const int weeks = int(-weekOffset);
+    // Plural forms take no count below zero (a week ahead): the form of its size, with the sign.
+    const int size = weeks < 0 ? -weeks : weeks;
+    QString text = QCoreApplication::translate("ProgressFigures", "%n weeks ago", nullptr, size);
+    if (weeks < 0)
+        text.replace(text.indexOf(QString::number(size)), QString::number(size).size(), QString::number(weeks));
+    return text;
 }
 
 QString weekRangeLabel(const std::vector<WeekDayMinutes>& days, const QLocale& locale)
@@ -172,29 +179,30 @@ void decrementFreezes(WorkspaceSnapshot& snapshot)
 
 QString streakText(qint64 streak)
 {
-    return QString::number(streak) + QStringLiteral(" day streak");
+    return QCoreApplication::translate("ProgressFigures", "%n day streak", nullptr, int(streak));
 }
 
 QString freezeWord(qint64 balance)
 {
-    return balance == 1 ? QStringLiteral("freeze") : QStringLiteral("freezes");
+    // The word painted after the count: the count itself is drawn in another font.
+    return QCoreApplication::translate("ProgressFigures", "freezes", nullptr, int(balance));
 }
 
 QString freezeConfirmMessage(qint64 balance, qint64 streak)
 {
-    return QStringLiteral("This uses 1 of your ") + QString::number(balance) + QStringLiteral(" available streak freeze")
-        + (balance == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" to protect your current ")
-        + QString::number(streak) + QStringLiteral("-day streak.");
+    return QCoreApplication::translate("ProgressFigures", "This uses 1 of your %n available streak freezes to protect your current %1-day streak.",
+        nullptr, int(balance))
+        .arg(streak);
 }
 
 QString freezeAppliedText()
 {
-    return QStringLiteral("Streak freeze applied. Your streak is protected.");
+    return QCoreApplication::translate("ProgressFigures", "Streak freeze applied. Your streak is protected.");
 }
 
 QString freezeFailedText()
 {
-    return QStringLiteral("Couldn’t apply streak freeze right now.");
+    return QCoreApplication::translate("ProgressFigures", "Couldn’t apply streak freeze right now.");
 }
 
 qint64 sessionMinutes(const FocusRecord& record)
@@ -204,7 +212,7 @@ qint64 sessionMinutes(const FocusRecord& record)
 
 QString sessionLabel(const FocusRecord& record)
 {
-    return record.task.isEmpty() ? QStringLiteral("Focus round") : record.task;
+    return record.task.isEmpty() ? QCoreApplication::translate("ProgressFigures", "Focus round") : record.task;
 }
 
 namespace {
@@ -300,8 +308,7 @@ WeekFigures weekFigures(
 
 QString weekCaption(const WeekFigures& figures)
 {
-    return QString::number(figures.percent) + QStringLiteral("% of weekly goal · ") + formatMinutes(figures.total)
-        + QStringLiteral(" focused");
+    return QCoreApplication::translate("ProgressFigures", "%1% of weekly goal · %2 focused").arg(figures.percent).arg(formatMinutes(figures.total));
 }
 
 qreal dayBarHeight(qint64 minutes, qint64 scale)
@@ -326,12 +333,12 @@ QString dayBarLabel(qint64 minutes)
 DeltaPill deltaPill(qint64 delta)
 {
     if (delta >= 1)
-        return { DeltaKind::up, u'+' + QString::number(delta) + QStringLiteral("m vs previous week"),
+        return { DeltaKind::up, QCoreApplication::translate("ProgressFigures", "+%1m vs previous week").arg(delta),
             QStringLiteral("arrow.up.right") };
     if (delta < 0)
-        return { DeltaKind::down, QString::number(delta) + QStringLiteral("m vs previous week"),
+        return { DeltaKind::down, QCoreApplication::translate("ProgressFigures", "%1m vs previous week").arg(delta),
             QStringLiteral("arrow.down.right") };
-    return { DeltaKind::same, QStringLiteral("Same as last week"), QStringLiteral("equal") };
+    return { DeltaKind::same, QCoreApplication::translate("ProgressFigures", "Same as last week"), QStringLiteral("equal") };
 }
 
 std::vector<std::vector<qint64>> heatmapWeeks(
@@ -423,19 +430,21 @@ qint64 dailyGoal(qint64 weeklyGoalMinutes)
 QString dayDetailCaption(qint64 minutes, qint64 weeklyGoalMinutes)
 {
     const qint64 goal = dailyGoal(weeklyGoalMinutes);
-    return QString::number(minutes) + QStringLiteral(" min focused · ") + QString::number(percentOf(minutes, goal, 999))
-        + QStringLiteral("% of ") + QString::number(goal) + QStringLiteral("m daily goal");
+    return QCoreApplication::translate("ProgressFigures", "%1 min focused · %2% of %3m daily goal")
+        .arg(minutes)
+        .arg(percentOf(minutes, goal, 999))
+        .arg(goal);
 }
 
 QString dayDetailEmptyText(qint64 minutes, qint64 syncedMinutes)
 {
     if (minutes < 1)
-        return QStringLiteral("No recorded focus sessions on this day.");
+        return QCoreApplication::translate("ProgressFigures", "No recorded focus sessions on this day.");
     if (syncedMinutes >= 1)
-        return QStringLiteral("Focus minutes synced from your account for this day.");
+        return QCoreApplication::translate("ProgressFigures", "Focus minutes synced from your account for this day.");
     // Nothing came from the account: the minutes are those of rounds stopped before their end,
     // which the day counts but does not list.
-    return QStringLiteral("Focus minutes from rounds stopped early on this day.");
+    return QCoreApplication::translate("ProgressFigures", "Focus minutes from rounds stopped early on this day.");
 }
 
 qint64 syncedDayMinutes(const WorkspaceSnapshot& snapshot, const QString& dayKey)
@@ -503,24 +512,23 @@ std::vector<SummaryTile> monthSummaryTiles(
     const MonthFigures& figures, qint64 dayCount, qint64 freezeBalance, const QLocale& locale)
 {
     std::vector<SummaryTile> tiles;
-    tiles.push_back({ QStringLiteral("Total focus"), QString::number(figures.total) + QStringLiteral(" min"),
-        figures.total < 60 ? QStringLiteral("This month") : formatMinutes(figures.total) });
-    tiles.push_back({ QStringLiteral("Active days"), QString::number(figures.activeDays),
-        dayCount == 1 ? QStringLiteral("of 1 day") : QStringLiteral("of ") + QString::number(dayCount) + QStringLiteral(" days") });
+    tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Total focus"), QCoreApplication::translate("ProgressFigures", "%1 min").arg(figures.total),
+        figures.total < 60 ? QCoreApplication::translate("ProgressFigures", "This month") : formatMinutes(figures.total) });
+    tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Active days"), QString::number(figures.activeDays),
+        QCoreApplication::translate("ProgressFigures", "of %n days", nullptr, int(dayCount)) });
     if (figures.bestDay && figures.bestDay->minutes >= 1)
-        tiles.push_back({ QStringLiteral("Best day"), QString::number(figures.bestDay->minutes) + QStringLiteral(" min"),
+        tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Best day"), QCoreApplication::translate("ProgressFigures", "%1 min").arg(figures.bestDay->minutes),
             formattedShortDate(figures.bestDay->dateKey, locale) });
     else
-        tiles.push_back({ QStringLiteral("Best day"), QStringLiteral("—"), QStringLiteral("No sessions yet") });
-    tiles.push_back({ QStringLiteral("Streak freezes"), QString::number(freezeBalance),
-        freezeBalance == 1 ? QStringLiteral("1 freeze available")
-                           : QString::number(freezeBalance) + QStringLiteral(" freezes available") });
+        tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Best day"), QStringLiteral("—"), QCoreApplication::translate("ProgressFigures", "No sessions yet") });
+    tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Streak freezes"), QString::number(freezeBalance),
+        QCoreApplication::translate("ProgressFigures", "%n freezes available", nullptr, int(freezeBalance)) });
     return tiles;
 }
 
 QString dailyGoalText(qint64 dailyGoal)
 {
-    return QStringLiteral("Daily goal: ") + QString::number(dailyGoal) + QStringLiteral(" min");
+    return QCoreApplication::translate("ProgressFigures", "Daily goal: %1 min").arg(dailyGoal);
 }
 
 } // namespace kavori::progress

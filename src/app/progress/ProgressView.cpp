@@ -81,7 +81,7 @@ ProgressView::ProgressView(Workspace& workspace, AccountSession* session, QWidge
     m_title->setText(tr("Progress"));
     m_modeSwitch = new PillSegments(m_column);
     m_modeSwitch->setObjectName(QStringLiteral("modeSwitch"));
-    m_modeSwitch->setOptions({ QStringLiteral("Week"), QStringLiteral("Month") });
+    m_modeSwitch->setOptions({ tr("Week"), tr("Month") });
     m_modeSwitch->setSelectedIndex(0);
     connect(m_modeSwitch, &PillSegments::activated, this,
         [this](int index) { setMode(index == 1 ? Mode::month : Mode::week); });

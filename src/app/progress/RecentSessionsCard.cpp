@@ -42,7 +42,7 @@ void RecentSessionsCard::setSnapshot(const WorkspaceSnapshot& snapshot)
         progressui::setColor(l, kavoriInkSoft(s));
     progressui::setColor(m_emptyTitle, kavoriInk(s));
     m_total->setVisible(recent.total > 0);
-    m_total->setText(QString::number(recent.total) + QStringLiteral(" total"));
+    m_total->setText(tr("%n total", nullptr, int(recent.total)));
     m_list->setVisible(!recent.rows.empty());
     m_empty->setVisible(recent.rows.empty());
     m_list->setRows(std::move(recent.rows));

@@ -3,6 +3,7 @@
 #include "ProgressPaint.h"
 #include "ui/KavoriFont.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -23,7 +24,7 @@ const QFont& dayTimeFont()
 
 QString minutesText(qint64 minutes)
 {
-    return QString::number(minutes) + QStringLiteral(" min");
+    return QCoreApplication::translate("kavori::SessionListView", "%1 min").arg(minutes);
 }
 
 } // namespace

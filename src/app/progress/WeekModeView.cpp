@@ -137,7 +137,7 @@ void WeekModeView::refresh(KavoriAccent accent, bool isWide, int heatmapWeekCoun
     showPeriod(progress::weekTitle(m_cursor.offset));
     rangeLabel()->setText(progress::weekRangeLabel(days));
     m_total->setText(QString::number(f.total));
-    m_goal->setText(QStringLiteral("/ ") + QString::number(f.goal) + QStringLiteral(" min"));
+    m_goal->setText(tr("/ %1 min").arg(f.goal));
     m_caption->setText(progress::weekCaption(f));
     progressui::setColor(m_total, kavoriInk(s));
     for (QLabel* l : { m_goal, m_caption })

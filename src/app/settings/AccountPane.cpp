@@ -26,7 +26,7 @@ void AccountPane::build(QVBoxLayout* column)
     const QColor accentColor = accent::color(accent(), s);
 
     QVBoxLayout* profile = group(column);
-    profile->addWidget(sectionHeading(QStringLiteral("Profile")));
+    profile->addWidget(sectionHeading(tr("Profile")));
     const QString initial = settingsRules::avatarInitial(user ? user->name : std::nullopt);
     const std::optional<QString> image = user ? user->image : std::nullopt;
     if (!m_avatar)
@@ -34,12 +34,12 @@ void AccountPane::build(QVBoxLayout* column)
     m_avatar->setImageString(image);
     m_avatar->setInitial(initial);
     profile->addWidget(
-        settingsRow(QStringLiteral("Profile photo"), QStringLiteral("Synced from your Kavori account"), m_avatar));
+        settingsRow(tr("Profile photo"), tr("Synced from your Kavori account"), m_avatar));
     profile->addWidget(rowDivider());
 
     QLineEdit* name = persistentField(QStringLiteral("name"));
-    name->setPlaceholderText(QStringLiteral("Your name"));
-    name->setAccessibleName(QStringLiteral("Display name"));
+    name->setPlaceholderText(tr("Your name"));
+    name->setAccessibleName(tr("Display name"));
     styleField(name, 13, false, 190);
     if (name->text() != st.draftName)
         name->setText(st.draftName);
@@ -50,13 +50,13 @@ void AccountPane::build(QVBoxLayout* column)
     nameControls->setSpacing(8);
     nameControls->addWidget(name);
     if (st.nameChanged()) {
-        auto* save = KavoriButton::primary(session.isBusy() ? QStringLiteral("Saving…") : QStringLiteral("Save"),
+        auto* save = KavoriButton::primary(session.isBusy() ? tr("Saving…") : tr("Save"),
             accent(), true);
         save->setEnabled(!session.isBusy());
         connect(save, &QAbstractButton::clicked, this, [this] { state().saveProfileName(); });
         nameControls->addWidget(save);
     }
-    profile->addWidget(settingsRow(QStringLiteral("Display name"), QString(), nameControls));
+    profile->addWidget(settingsRow(tr("Display name"), QString(), nameControls));
     if (st.nameSaveStatus) {
         QLabel* status = text(*st.nameSaveStatus, 11.5, QFont::Normal, kavoriInkSoft(s));
         status->setWordWrap(true);
@@ -73,12 +73,12 @@ void AccountPane::build(QVBoxLayout* column)
     emailControls->addWidget(emailText);
     if (!email.isEmpty()) {
         auto* copy = KavoriButton::icon(st.copiedEmail ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"), 24, 11.5);
-        copy->setToolTip(QStringLiteral("Copy email"));
-        copy->setAccessibleName(QStringLiteral("Copy email"));
+        copy->setToolTip(tr("Copy email"));
+        copy->setAccessibleName(tr("Copy email"));
         connect(copy, &QAbstractButton::clicked, this, [this] { state().copyEmail(); });
         emailControls->addWidget(copy);
     }
-    profile->addWidget(settingsRow(QStringLiteral("Email"), QString(), emailControls));
+    profile->addWidget(settingsRow(tr("Email"), QString(), emailControls));
     profile->addWidget(rowDivider());
 
     const bool free = session.planLabel() == QLatin1String("Free");
@@ -86,26 +86,26 @@ void AccountPane::build(QVBoxLayout* column)
     planControls->setSpacing(10);
     planControls->addWidget(capsule(session.planLabel(), 12, free ? kavoriInkSoft(s) : accentColor,
         free ? kavoriContainerHigh(s) : withOpacity(accentColor, 0.14), 10, 4));
-    auto* manage = KavoriButton::secondary(QStringLiteral("Manage"), true);
+    auto* manage = KavoriButton::secondary(tr("Manage"), true);
     const QUrl premium = session.api().origin().resolved(QUrl(QStringLiteral("/premium")));
     connect(manage, &QAbstractButton::clicked, this, [premium] {
         if (premium.isValid())
             QDesktopServices::openUrl(premium);
     });
     planControls->addWidget(manage);
-    profile->addWidget(settingsRow(QStringLiteral("Plan"),
-        free ? QStringLiteral("Unlimited tasks, timer, and 3 notebooks")
-             : QStringLiteral("Unlimited notebooks, calendar sync, and extras"),
+    profile->addWidget(settingsRow(tr("Plan"),
+        free ? tr("Unlimited tasks, timer, and 3 notebooks")
+             : tr("Unlimited notebooks, calendar sync, and extras"),
         planControls));
 
     // Devices.
     QVBoxLayout* devices = group(column, 10);
     auto* header = new QHBoxLayout;
-    header->addWidget(text(QStringLiteral("Where you’re logged in"), 13.5, QFont::DemiBold, kavoriInk(s)));
+    header->addWidget(text(tr("Where you’re logged in"), 13.5, QFont::DemiBold, kavoriInk(s)));
     header->addStretch(1);
     const std::vector<AccountDevice>& list = session.devices();
     if (std::any_of(list.begin(), list.end(), [](const AccountDevice& d) { return !d.current; })) {
-        auto* all = KavoriButton::secondary(QStringLiteral("Log out of all devices"), true);
+        auto* all = KavoriButton::secondary(tr("Log out of all devices"), true);
         connect(all, &QAbstractButton::clicked, this, [this] { state().askRevokeAll(); });
         header->addWidget(all);
     }
@@ -113,15 +113,15 @@ void AccountPane::build(QVBoxLayout* column)
     if (st.loadingDevices && list.empty()) {
         devices->addWidget(loadingRow(tr("Loading signed-in devices…"), 10));
     } else if (list.empty()) {
-        devices->addWidget(text(QStringLiteral("No active device sessions returned."), 12.5, QFont::Normal, kavoriInkSoft(s)));
+        devices->addWidget(text(tr("No active device sessions returned."), 12.5, QFont::Normal, kavoriInkSoft(s)));
     } else {
         auto* table = new QVBoxLayout;
         table->setSpacing(0);
         auto* head = new QHBoxLayout;
         head->setContentsMargins(0, 6, 0, 6);
         const QColor headInk = withOpacity(kavoriInkSoft(s), 0.8);
-        head->addWidget(text(QStringLiteral("Device"), 11.5, QFont::Medium, headInk), 1);
-        QLabel* last = text(QStringLiteral("Last active"), 11.5, QFont::Medium, headInk);
+        head->addWidget(text(tr("Device"), 11.5, QFont::Medium, headInk), 1);
+        QLabel* last = text(tr("Last active"), 11.5, QFont::Medium, headInk);
         last->setFixedWidth(120);
         head->addWidget(last);
         head->addSpacing(64);
@@ -135,7 +135,7 @@ void AccountPane::build(QVBoxLayout* column)
             nameCell->setSpacing(7);
             nameCell->addWidget(text(d.label, 12.5, d.current ? QFont::Medium : QFont::Normal, kavoriInk(s)));
             if (d.current)
-                nameCell->addWidget(capsule(QStringLiteral("Current"), 10.5, accentColor, withOpacity(accentColor, 0.14), 7, 2));
+                nameCell->addWidget(capsule(tr("Current"), 10.5, accentColor, withOpacity(accentColor, 0.14), 7, 2));
             nameCell->addStretch(1);
             row->addLayout(nameCell, 1);
             QLabel* seen = text(settingsRules::formatDeviceDate(d.lastSeenAt), 12, QFont::Normal, kavoriInkSoft(s));
@@ -144,7 +144,7 @@ void AccountPane::build(QVBoxLayout* column)
             if (d.current) {
                 row->addSpacing(64);
             } else {
-                auto* revoke = KavoriButton::quiet(st.revokingDeviceID == d.id ? QStringLiteral("…") : QStringLiteral("Revoke"), 12);
+                auto* revoke = KavoriButton::quiet(st.revokingDeviceID == d.id ? QStringLiteral("…") : tr("Revoke"), 12);
                 revoke->setFixedWidth(64);
                 revoke->setEnabled(!st.revokingDeviceID);
                 const QString id = d.id;
@@ -162,9 +162,9 @@ void AccountPane::build(QVBoxLayout* column)
 
     QVBoxLayout* out = group(column);
     out->addWidget(rowDivider());
-    auto* logOut = KavoriButton::secondary(QStringLiteral("Log out"), true);
+    auto* logOut = KavoriButton::secondary(tr("Log out"), true);
     connect(logOut, &QAbstractButton::clicked, this, [this] { state().logOut(); });
-    out->addWidget(settingsRow(QStringLiteral("Sign out"), QStringLiteral("Clear your saved session on this computer"), logOut));
+    out->addWidget(settingsRow(tr("Sign out"), tr("Clear your saved session on this computer"), logOut));
 }
 
 } // namespace kavori

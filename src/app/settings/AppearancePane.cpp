@@ -5,6 +5,7 @@
 #include "ui/PillSegments.h"
 #include "workspace/Workspace.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -19,15 +20,15 @@ namespace {
 QString accentTooltip(KavoriAccent a)
 {
     switch (a) {
-    case KavoriAccent::pomodoro: return QStringLiteral("Tomato");
-    case KavoriAccent::matcha: return QStringLiteral("Matcha");
-    case KavoriAccent::ocean: return QStringLiteral("Ocean");
-    case KavoriAccent::lavender: return QStringLiteral("Lavender");
-    case KavoriAccent::sunset: return QStringLiteral("Sunset");
-    case KavoriAccent::plum: return QStringLiteral("Plum");
-    case KavoriAccent::forest: return QStringLiteral("Forest");
-    case KavoriAccent::sand: return QStringLiteral("Sand");
-    case KavoriAccent::rose: return QStringLiteral("Rose");
+    case KavoriAccent::pomodoro: return QCoreApplication::translate("kavori::AppearancePane", "Tomato");
+    case KavoriAccent::matcha: return QCoreApplication::translate("kavori::AppearancePane", "Matcha");
+    case KavoriAccent::ocean: return QCoreApplication::translate("kavori::AppearancePane", "Ocean");
+    case KavoriAccent::lavender: return QCoreApplication::translate("kavori::AppearancePane", "Lavender");
+    case KavoriAccent::sunset: return QCoreApplication::translate("kavori::AppearancePane", "Sunset");
+    case KavoriAccent::plum: return QCoreApplication::translate("kavori::AppearancePane", "Plum");
+    case KavoriAccent::forest: return QCoreApplication::translate("kavori::AppearancePane", "Forest");
+    case KavoriAccent::sand: return QCoreApplication::translate("kavori::AppearancePane", "Sand");
+    case KavoriAccent::rose: return QCoreApplication::translate("kavori::AppearancePane", "Rose");
     }
     return {};
 }
@@ -74,7 +75,7 @@ void AppearancePane::build(QVBoxLayout* column)
 {
     Workspace& ws = state().workspace();
     QVBoxLayout* g = group(column);
-    g->addWidget(sectionHeading(QStringLiteral("Appearance")));
+    g->addWidget(sectionHeading(tr("Appearance")));
 
     auto* theme = new PillSegments;
     QStringList labels;
@@ -84,8 +85,8 @@ void AppearancePane::build(QVBoxLayout* column)
     theme->setSelectedIndex(int(ws.selectedThemeMode()));
     connect(theme, &PillSegments::activated, this,
         [this](int index) { state().setThemeMode(themeMode::allCases().at(index)); });
-    g->addWidget(settingsRow(QStringLiteral("Theme"),
-        QStringLiteral("Follow your desktop automatically or stay in Warm Light / Dark"), theme));
+    g->addWidget(settingsRow(tr("Theme"),
+        tr("Follow your desktop automatically or stay in Warm Light / Dark"), theme));
     g->addWidget(rowDivider());
 
     auto* swatches = new QHBoxLayout;
@@ -96,20 +97,20 @@ void AppearancePane::build(QVBoxLayout* column)
         connect(swatch, &QAbstractButton::clicked, this, [this, raw] { state().setAccentName(raw); });
         swatches->addWidget(swatch);
     }
-    g->addWidget(settingsRow(QStringLiteral("Accent color"),
-        QStringLiteral("Used across the timer ring, buttons, and active highlights"), swatches));
+    g->addWidget(settingsRow(tr("Accent color"),
+        tr("Used across the timer ring, buttons, and active highlights"), swatches));
     g->addWidget(rowDivider());
 
     auto* language = new QComboBox;
-    language->setAccessibleName(QStringLiteral("Language"));
+    language->setAccessibleName(tr("Language"));
     language->setFixedWidth(190);
     for (AppLanguage l : appLanguage::allCases())
         language->addItem(appLanguage::displayName(l));
     language->setCurrentIndex(int(ws.selectedLanguage()));
     connect(language, &QComboBox::activated, this,
         [this](int index) { state().setLanguage(appLanguage::allCases().at(index)); });
-    g->addWidget(settingsRow(QStringLiteral("Language"),
-        QStringLiteral("Choose the language for Help guides and labels"), language));
+    g->addWidget(settingsRow(tr("Language"),
+        tr("Choose the language for Help guides and labels"), language));
 }
 
 } // namespace kavori

@@ -40,10 +40,10 @@ DeleteAccountSheet::DeleteAccountSheet(SettingsState& state, QWidget* parent)
     , m_state(state)
     , m_field(new QLineEdit)
     , m_error(label(QString(), 12, QFont::Normal))
-    , m_cancel(KavoriButton::secondary(QStringLiteral("Cancel"), true))
-    , m_delete(KavoriButton::primary(QStringLiteral("Delete my account"), KavoriAccent::pomodoro, true))
+    , m_cancel(KavoriButton::secondary(tr("Cancel"), true))
+    , m_delete(KavoriButton::primary(tr("Delete my account"), KavoriAccent::pomodoro, true))
 {
-    setWindowTitle(QStringLiteral("Delete account"));
+    setWindowTitle(tr("Delete account"));
     setModal(true);
     setFixedWidth(420);
     const ColorScheme scheme = Appearance::shared().scheme();
@@ -55,7 +55,7 @@ DeleteAccountSheet::DeleteAccountSheet(SettingsState& state, QWidget* parent)
     auto* warning = new QLabel;
     warning->setPixmap(icons::icon(QStringLiteral("exclamationmark.triangle.fill"), red).pixmap(16, 16));
     title->addWidget(warning);
-    QLabel* heading = label(QStringLiteral("Delete your Kavori account?"), 15, QFont::DemiBold);
+    QLabel* heading = label(tr("Delete your Kavori account?"), 15, QFont::DemiBold);
     tint(heading, kavoriInk(scheme));
     title->addWidget(heading, 1);
     column->addLayout(title);
@@ -66,11 +66,11 @@ DeleteAccountSheet::DeleteAccountSheet(SettingsState& state, QWidget* parent)
     column->addWidget(body);
     auto* confirm = new QVBoxLayout;
     confirm->setSpacing(6);
-    QLabel* prompt = label(QStringLiteral("Type \"delete my account\" to confirm"), 12, QFont::Medium);
+    QLabel* prompt = label(tr("Type \"delete my account\" to confirm"), 12, QFont::Medium);
     tint(prompt, kavoriInk(scheme));
     confirm->addWidget(prompt);
     m_field->setPlaceholderText(QStringLiteral("delete my account"));
-    m_field->setAccessibleName(QStringLiteral("Confirmation"));
+    m_field->setAccessibleName(tr("Confirmation"));
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(13);
@@ -111,7 +111,7 @@ void DeleteAccountSheet::refresh()
         m_identity->setAttribute(Qt::WA_DeleteOnClose);
         m_identity->open();
     }
-    m_delete->setText(m_state.deletingAccount ? QStringLiteral("Deleting…") : QStringLiteral("Delete my account"));
+    m_delete->setText(m_state.deletingAccount ? tr("Deleting…") : tr("Delete my account"));
     m_delete->setEnabled(m_state.canConfirmDeletion());
     m_cancel->setEnabled(!m_state.deletingAccount);
     const QString error = m_state.deleteAccountError.value_or(QString());

@@ -7,6 +7,7 @@
 #include "ui/KavoriButton.h"
 #include "workspace/Workspace.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ namespace {
 
 QString minutesText(qint64 minutes)
 {
-    return QStringLiteral("%1 min").arg(minutes);
+    return QCoreApplication::translate("kavori::FocusSoundPane", "%1 min").arg(minutes);
 }
 
 } // namespace
@@ -28,7 +29,7 @@ void FocusSoundPane::build(QVBoxLayout* column)
     const WorkspaceSnapshot& data = state().workspace().data();
 
     QVBoxLayout* timer = group(column);
-    timer->addWidget(sectionHeading(QStringLiteral("Timer & Goals")));
+    timer->addWidget(sectionHeading(tr("Timer & Goals")));
     auto stepperRow = [&](const QString& title, const QString& subtitle, int min, int max, int step, qint64 value,
                           std::function<void(int)> store) {
         auto* stepper = new SettingsStepper(min, max, step);
@@ -37,30 +38,30 @@ void FocusSoundPane::build(QVBoxLayout* column)
         connect(stepper, &SettingsStepper::stepRequested, this, std::move(store));
         return settingsRow(title, subtitle, stepper);
     };
-    timer->addWidget(stepperRow(QStringLiteral("Focus length"), QStringLiteral("Default Pomodoro duration"), 5, 120, 5,
+    timer->addWidget(stepperRow(tr("Focus length"), tr("Default Pomodoro duration"), 5, 120, 5,
         data.focusMinutes, [this](int v) { state().setFocusMinutes(v); }));
     timer->addWidget(rowDivider());
-    timer->addWidget(stepperRow(QStringLiteral("Break length"), QStringLiteral("Short rest between focus rounds"), 1,
+    timer->addWidget(stepperRow(tr("Break length"), tr("Short rest between focus rounds"), 1,
         30, 1, data.breakMinutes, [this](int v) { state().setBreakMinutes(v); }));
     timer->addWidget(rowDivider());
-    timer->addWidget(stepperRow(QStringLiteral("Weekly focus goal"),
-        QStringLiteral("Minutes target for your 7-day bar chart"), 30, 3000, 30, data.weeklyGoalMinutes,
+    timer->addWidget(stepperRow(tr("Weekly focus goal"),
+        tr("Minutes target for your 7-day bar chart"), 30, 3000, 30, data.weeklyGoalMinutes,
         [this](int v) { state().setWeeklyGoalMinutes(v); }));
 
     QVBoxLayout* quiet = group(column);
-    quiet->addWidget(sectionHeading(QStringLiteral("Distraction control")));
+    quiet->addWidget(sectionHeading(tr("Distraction control")));
     auto* dnd = new SettingsSwitch(accent());
-    dnd->setAccessibleName(QStringLiteral("Silence Kavori alerts during focus"));
+    dnd->setAccessibleName(tr("Silence Kavori alerts during focus"));
     dnd->setChecked(data.dndDuringFocus.value_or(false));
     connect(dnd, &QAbstractButton::clicked, this, [this](bool on) { state().setDndDuringFocus(on); });
-    quiet->addWidget(settingsRow(QStringLiteral("Silence Kavori alerts during focus"),
-        QStringLiteral("Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running."),
+    quiet->addWidget(settingsRow(tr("Silence Kavori alerts during focus"),
+        tr("Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running."),
         dnd));
 
     QVBoxLayout* sound = group(column);
-    sound->addWidget(sectionHeading(QStringLiteral("Sound")));
+    sound->addWidget(sectionHeading(tr("Sound")));
     auto* picker = new QComboBox;
-    picker->setAccessibleName(QStringLiteral("Chime"));
+    picker->setAccessibleName(tr("Chime"));
     picker->setFixedWidth(170);
     int selected = -1;
     for (KavoriAlertTone tone : alertTone::allCases()) {
@@ -71,14 +72,14 @@ void FocusSoundPane::build(QVBoxLayout* column)
     picker->setCurrentIndex(selected);
     connect(picker, &QComboBox::activated, this,
         [this, picker](int index) { state().setAlertSound(picker->itemData(index).toString()); });
-    auto* preview = KavoriButton::secondary(QStringLiteral("Preview"), true);
+    auto* preview = KavoriButton::secondary(tr("Preview"), true);
     connect(preview, &QAbstractButton::clicked, this, [this] { state().previewAlertSound(); });
     auto* controls = new QHBoxLayout;
     controls->setSpacing(8);
     controls->addWidget(picker);
     controls->addWidget(preview);
-    sound->addWidget(settingsRow(QStringLiteral("Round-end chime"),
-        QStringLiteral("Plays when a focus or break round finishes"), controls));
+    sound->addWidget(settingsRow(tr("Round-end chime"),
+        tr("Plays when a focus or break round finishes"), controls));
 }
 
 } // namespace kavori

@@ -47,7 +47,7 @@ void NotificationsPane::build(QVBoxLayout* column)
     const ColorScheme s = scheme();
 
     QVBoxLayout* focus = group(column);
-    focus->addWidget(sectionHeading(QStringLiteral("Focus notifications")));
+    focus->addWidget(sectionHeading(tr("Focus notifications")));
     // The desktop shows banners without asking; the button sends a test banner instead of a request.
     auto* allow = KavoriButton::secondary(tr("Allow notifications"), true);
     allow->setEnabled(bool(state().services().sendTestNotification) && !state().sendingTestNotification);
@@ -64,28 +64,28 @@ void NotificationsPane::build(QVBoxLayout* column)
     focus->addWidget(rowDivider());
     const bool on = data.eveningNoteEnabled.value_or(false);
     auto* toggle = new SettingsSwitch(accent());
-    toggle->setAccessibleName(QStringLiteral("Evening note reminder"));
+    toggle->setAccessibleName(tr("Evening note reminder"));
     toggle->setChecked(on);
     connect(toggle, &QAbstractButton::clicked, this, [this](bool v) { state().setEveningNoteEnabled(v); });
-    focus->addWidget(settingsRow(QStringLiteral("Evening note reminder"),
-        QStringLiteral("Daily reminder to wrap up the day and leave a quick note for tomorrow"), toggle));
+    focus->addWidget(settingsRow(tr("Evening note reminder"),
+        tr("Daily reminder to wrap up the day and leave a quick note for tomorrow"), toggle));
     if (on) {
         focus->addWidget(rowDivider());
         const int hour = settingsRules::shownReminderHour(data.eveningNoteHour);
         auto* stepper = new SettingsStepper(17, 23, 1);
-        stepper->setAccessibleName(QStringLiteral("Reminder time"));
+        stepper->setAccessibleName(tr("Reminder time"));
         stepper->setValue(hour, QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
         connect(stepper, &SettingsStepper::stepRequested, this, [this](int h) { state().setEveningNoteHour(h); });
-        focus->addWidget(settingsRow(QStringLiteral("Reminder time"),
-            QStringLiteral("Scheduled every day between 17:00 and 23:00"), stepper));
+        focus->addWidget(settingsRow(tr("Reminder time"),
+            tr("Scheduled every day between 17:00 and 23:00"), stepper));
     }
 
     QVBoxLayout* inbox = group(column, 10);
     auto* header = new QHBoxLayout;
-    header->addWidget(text(QStringLiteral("Account inbox"), 13.5, QFont::DemiBold, kavoriInk(s)));
+    header->addWidget(text(tr("Account inbox"), 13.5, QFont::DemiBold, kavoriInk(s)));
     header->addStretch(1);
     if (state().unreadNotificationCount() >= 1) {
-        auto* markRead = KavoriButton::secondary(QStringLiteral("Mark all read"), true);
+        auto* markRead = KavoriButton::secondary(tr("Mark all read"), true);
         connect(markRead, &QAbstractButton::clicked, this, [this] { state().markAllNotificationsRead(); });
         header->addWidget(markRead);
     }
@@ -118,7 +118,7 @@ void NotificationsPane::build(QVBoxLayout* column)
         }
         inbox->addLayout(rows);
     } else {
-        QLabel* empty = text(QStringLiteral("You’re all caught up — no account notifications right now."), 12.5,
+        QLabel* empty = text(tr("You’re all caught up — no account notifications right now."), 12.5,
             QFont::Normal, kavoriInkSoft(s));
         empty->setContentsMargins(0, 8, 0, 8);
         inbox->addWidget(empty);

@@ -57,21 +57,21 @@ void SecurityPane::build(QVBoxLayout* column)
     QVBoxLayout* two = group(column, 10);
     const bool enabled = st.twoStepEnabled();
     auto* heading = new QHBoxLayout;
-    heading->addWidget(text(QStringLiteral("Two-step sign-in (TOTP)"), 13.5, QFont::DemiBold, kavoriInk(s)));
+    heading->addWidget(text(tr("Two-step sign-in (TOTP)"), 13.5, QFont::DemiBold, kavoriInk(s)));
     heading->addStretch(1);
     if (st.loadingTOTP && !st.totpStatus)
         heading->addWidget(new KavoriSpinner(12));
     else if (enabled)
-        heading->addWidget(capsule(QStringLiteral("Enabled"), 11.5, matchaGreen(s), withOpacity(matchaGreen(s), 0.14), 9, 3));
+        heading->addWidget(capsule(tr("Enabled"), 11.5, matchaGreen(s), withOpacity(matchaGreen(s), 0.14), 9, 3));
     else
-        heading->addWidget(capsule(QStringLiteral("Off"), 11.5, kavoriInkSoft(s), kavoriContainerHigh(s), 9, 3));
+        heading->addWidget(capsule(tr("Off"), 11.5, kavoriInkSoft(s), kavoriContainerHigh(s), 9, 3));
     two->addLayout(heading);
 
     auto codeField = [&](const QString& key, const QString& value, void (SettingsState::*set)(const QString&),
                          void (SettingsState::*flow)()) {
         QLineEdit* field = persistentField(key);
-        field->setPlaceholderText(QStringLiteral("6-digit code"));
-        field->setAccessibleName(QStringLiteral("6-digit code"));
+        field->setPlaceholderText(tr("6-digit code"));
+        field->setAccessibleName(tr("6-digit code"));
         field->setInputMethodHints(Qt::ImhDigitsOnly);
         styleField(field, 13.5, true, 140);
         if (field->text() != value)
@@ -90,15 +90,15 @@ void SecurityPane::build(QVBoxLayout* column)
     };
 
     if (!enabled) {
-        auto* start = KavoriButton::secondary(st.totpBusy ? QStringLiteral("Starting…") : QStringLiteral("Start setup"), true);
+        auto* start = KavoriButton::secondary(st.totpBusy ? tr("Starting…") : tr("Start setup"), true);
         start->setEnabled(!st.totpBusy);
         connect(start, &QAbstractButton::clicked, this, [this] { state().startTOTPSetupFlow(); });
-        two->addWidget(settingsRow(QStringLiteral("Authenticator app"),
-            QStringLiteral("Protect your Kavori account with a 6-digit code from an authenticator app"), start));
+        two->addWidget(settingsRow(tr("Authenticator app"),
+            tr("Protect your Kavori account with a 6-digit code from an authenticator app"), start));
         if (st.totpSetupInfo) {
             auto* box = new QVBoxLayout;
             box->setSpacing(12);
-            QLabel* instruction = text(QStringLiteral("Add this key to your authenticator app, then enter the 6-digit code to finish."),
+            QLabel* instruction = text(tr("Add this key to your authenticator app, then enter the 6-digit code to finish."),
                 12, QFont::Normal, kavoriInkSoft(s));
             instruction->setWordWrap(true);
             box->addWidget(instruction);
@@ -118,28 +118,28 @@ void SecurityPane::build(QVBoxLayout* column)
                 v->setText(v->fontMetrics().elidedText(value, Qt::ElideMiddle, 360));
                 texts->addWidget(v);
                 row->addLayout(texts, 1);
-                auto* copy = KavoriButton::secondary(copied ? QStringLiteral("Copied") : button, true);
+                auto* copy = KavoriButton::secondary(copied ? tr("Copied") : button, true);
                 connect(copy, &QAbstractButton::clicked, this, [this, action] { (state().*action)(); });
                 row->addWidget(copy);
                 box->addLayout(row);
             };
             if (st.totpSetupInfo->secret && !st.totpSetupInfo->secret->isEmpty())
-                secretRow(QStringLiteral("Secret key"), *st.totpSetupInfo->secret, 12.5, QStringLiteral("Copy"), st.copiedSecret,
+                secretRow(tr("Secret key"), *st.totpSetupInfo->secret, 12.5, tr("Copy"), st.copiedSecret,
                     &SettingsState::copySecret);
             if (st.totpSetupInfo->otpauthURL && !st.totpSetupInfo->otpauthURL->isEmpty())
-                secretRow(QStringLiteral("otpauth URI"), *st.totpSetupInfo->otpauthURL, 11.5, QStringLiteral("Copy URI"),
+                secretRow(tr("otpauth URI"), *st.totpSetupInfo->otpauthURL, 11.5, tr("Copy URI"),
                     st.copiedOTPAuth, &SettingsState::copyOTPAuth);
             box->addWidget(rowDivider());
             auto* codeRow = new QHBoxLayout;
             codeRow->setSpacing(10);
             codeRow->addWidget(codeField(QStringLiteral("verify"), st.totpVerifyCode, &SettingsState::setTotpVerifyCode,
                 &SettingsState::verifyTOTPSetupFlow));
-            auto* verify = KavoriButton::primary(st.totpBusy ? QStringLiteral("Verifying…") : QStringLiteral("Verify & enable"),
+            auto* verify = KavoriButton::primary(st.totpBusy ? tr("Verifying…") : tr("Verify & enable"),
                 accent(), true);
             verify->setEnabled(!st.totpBusy && settingsRules::isCompleteCode(st.totpVerifyCode));
             connect(verify, &QAbstractButton::clicked, this, [this] { state().verifyTOTPSetupFlow(); });
             codeRow->addWidget(verify);
-            auto* cancel = KavoriButton::quiet(QStringLiteral("Cancel"), 12);
+            auto* cancel = KavoriButton::quiet(tr("Cancel"), 12);
             connect(cancel, &QAbstractButton::clicked, this, [this] { state().cancelTOTPSetup(); });
             codeRow->addWidget(cancel);
             codeRow->addStretch(1);
@@ -147,21 +147,21 @@ void SecurityPane::build(QVBoxLayout* column)
             two->addWidget(card(box, 12, 14));
         }
     } else {
-        auto* regen = KavoriButton::secondary(st.showRegenerateBackup ? QStringLiteral("Cancel")
-                : st.totpBusy                                          ? QStringLiteral("Generating…")
-                                                                       : QStringLiteral("Regenerate codes"),
+        auto* regen = KavoriButton::secondary(st.showRegenerateBackup ? tr("Cancel")
+                : st.totpBusy                                          ? tr("Generating…")
+                                                                       : tr("Regenerate codes"),
             true);
         regen->setEnabled(!st.totpBusy);
         connect(regen, &QAbstractButton::clicked, this, [this] { state().toggleRegenerateBackup(); });
-        two->addWidget(settingsRow(QStringLiteral("Backup codes"),
-            QStringLiteral("Generate one-time recovery codes in case you lose access to your authenticator"), regen));
+        two->addWidget(settingsRow(tr("Backup codes"),
+            tr("Generate one-time recovery codes in case you lose access to your authenticator"), regen));
         if (st.showRegenerateBackup) {
             auto* row = new QHBoxLayout;
             row->setContentsMargins(0, 4, 0, 0);
             row->setSpacing(10);
             row->addWidget(codeField(QStringLiteral("backup"), st.totpBackupCode, &SettingsState::setTotpBackupCode,
                 &SettingsState::regenerateBackupCodesFlow));
-            auto* confirm = KavoriButton::primary(st.totpBusy ? QStringLiteral("Generating…") : QStringLiteral("Confirm & generate"),
+            auto* confirm = KavoriButton::primary(st.totpBusy ? tr("Generating…") : tr("Confirm & generate"),
                 accent(), true);
             confirm->setEnabled(!st.totpBusy && settingsRules::isCompleteCode(st.totpBackupCode));
             connect(confirm, &QAbstractButton::clicked, this, [this] { state().regenerateBackupCodesFlow(); });
@@ -170,17 +170,17 @@ void SecurityPane::build(QVBoxLayout* column)
             two->addLayout(row);
         }
         two->addWidget(rowDivider());
-        auto* disable = KavoriButton::secondary(st.showDisableTOTP ? QStringLiteral("Cancel") : QStringLiteral("Disable…"), true);
+        auto* disable = KavoriButton::secondary(st.showDisableTOTP ? tr("Cancel") : tr("Disable…"), true);
         connect(disable, &QAbstractButton::clicked, this, [this] { state().toggleDisableTOTP(); });
-        two->addWidget(settingsRow(QStringLiteral("Disable two-step sign-in"),
-            QStringLiteral("Enter a current 6-digit authenticator code to turn off TOTP"), disable));
+        two->addWidget(settingsRow(tr("Disable two-step sign-in"),
+            tr("Enter a current 6-digit authenticator code to turn off TOTP"), disable));
         if (st.showDisableTOTP) {
             auto* row = new QHBoxLayout;
             row->setContentsMargins(0, 4, 0, 0);
             row->setSpacing(10);
             row->addWidget(codeField(QStringLiteral("disable"), st.totpDisableCode, &SettingsState::setTotpDisableCode,
                 &SettingsState::disableTOTPFlow));
-            auto* off = KavoriButton::primary(st.totpBusy ? QStringLiteral("Disabling…") : QStringLiteral("Disable TOTP"),
+            auto* off = KavoriButton::primary(st.totpBusy ? tr("Disabling…") : tr("Disable TOTP"),
                 KavoriAccent::pomodoro, true);
             off->setEnabled(!st.totpBusy && settingsRules::isCompleteCode(st.totpDisableCode));
             connect(off, &QAbstractButton::clicked, this, [this] { state().disableTOTPFlow(); });
@@ -193,9 +193,9 @@ void SecurityPane::build(QVBoxLayout* column)
         auto* box = new QVBoxLayout;
         box->setSpacing(10);
         auto* header = new QHBoxLayout;
-        header->addWidget(text(QStringLiteral("Backup codes (save these somewhere safe)"), 12, QFont::DemiBold, kavoriInk(s)));
+        header->addWidget(text(tr("Backup codes (save these somewhere safe)"), 12, QFont::DemiBold, kavoriInk(s)));
         header->addStretch(1);
-        auto* copyAll = KavoriButton::secondary(st.copiedBackupCodes ? QStringLiteral("Copied all") : QStringLiteral("Copy all"), true);
+        auto* copyAll = KavoriButton::secondary(st.copiedBackupCodes ? tr("Copied all") : tr("Copy all"), true);
         connect(copyAll, &QAbstractButton::clicked, this, [this] { state().copyBackupCodes(); });
         header->addWidget(copyAll);
         box->addLayout(header);
@@ -224,19 +224,19 @@ void SecurityPane::build(QVBoxLayout* column)
 
     // AI consent.
     QVBoxLayout* ai = group(column);
-    ai->addWidget(sectionHeading(QStringLiteral("AI & Privacy")));
+    ai->addWidget(sectionHeading(tr("AI & Privacy")));
     auto* aiSwitch = new SettingsSwitch(accent());
-    aiSwitch->setAccessibleName(QStringLiteral("AI help opt-in"));
+    aiSwitch->setAccessibleName(tr("AI help opt-in"));
     aiSwitch->setChecked(data.aiHelpEnabled.value_or(false));
     connect(aiSwitch, &QAbstractButton::clicked, this, [this](bool on) { state().setAIHelpEnabled(on); });
-    ai->addWidget(settingsRow(QStringLiteral("AI help opt-in"),
-        QStringLiteral("Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help"), aiSwitch));
+    ai->addWidget(settingsRow(tr("AI help opt-in"),
+        tr("Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help"), aiSwitch));
 
     // Danger zone.
     QVBoxLayout* danger = group(column);
-    danger->addWidget(sectionHeading(QStringLiteral("Danger zone")));
+    danger->addWidget(sectionHeading(tr("Danger zone")));
     // Drawn in the fixed danger red, whatever accent the user chose.
-    auto* remove = new QPushButton(QStringLiteral("Delete account…"));
+    auto* remove = new QPushButton(tr("Delete account…"));
     const QColor red = dangerRed(s);
     remove->setCursor(Qt::PointingHandCursor);
     remove->setFont(KavoriFont::ui(12.5, QFont::DemiBold));
@@ -245,8 +245,8 @@ void SecurityPane::build(QVBoxLayout* column)
                               .arg(red.name(), withOpacity(red, 0.12).name(QColor::HexArgb),
                                   withOpacity(red, 0.45).name(QColor::HexArgb)));
     connect(remove, &QAbstractButton::clicked, this, [this] { state().openDeleteAccountSheet(); });
-    danger->addWidget(settingsRow(QStringLiteral("Delete account"),
-        QStringLiteral("Permanently remove your Kavori account, tasks, focus history, and notebooks"), remove));
+    danger->addWidget(settingsRow(tr("Delete account"),
+        tr("Permanently remove your Kavori account, tasks, focus history, and notebooks"), remove));
 }
 
 } // namespace kavori

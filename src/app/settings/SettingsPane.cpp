@@ -6,6 +6,7 @@
 #include "ui/KavoriPanel.h"
 #include "ui/KavoriSpinner.h"
 
+#include <QEvent>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -225,6 +226,13 @@ QWidget* SettingsPane::card(QLayout* content, qreal radius, int padding) const
     content->setContentsMargins(padding, padding, padding, padding);
     panel->setLayout(content);
     return panel;
+}
+
+void SettingsPane::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        scheduleRebuild();
 }
 
 } // namespace kavori

@@ -59,6 +59,8 @@ protected:
 
     void scheduleRebuild();
     void paintEvent(QPaintEvent* event) override;
+    // A new interface language: the pane is rebuilt with its texts.
+    void changeEvent(QEvent* event) override;
 
 private:
     SettingsState& m_state;

@@ -28,6 +28,7 @@
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -113,6 +114,7 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
             close->setToolTip(tr("Close Settings (Esc)"));
             close->setAccessibleName(tr("Close Settings"));
             close->setFocusPolicy(Qt::NoFocus);
+            m_close = close;
             connect(close, &QAbstractButton::clicked, this, [this] { m_state->closePanelLater(); });
             row->addWidget(close);
             // Escape from anywhere in the panel, a focused text field included.
@@ -414,16 +416,16 @@ void SettingsPanel::presentRequests()
         return std::optional<bool>(acted);
     };
     if (st.confirmRevokeAll) {
-        if (const std::optional<bool> answer = ask(QStringLiteral("Sign out on all devices?"),
-                QStringLiteral("This ends every active session, including this computer."), QStringLiteral("Cancel"),
-                QStringLiteral("Log out all")))
+        if (const std::optional<bool> answer = ask(tr("Sign out on all devices?"),
+                tr("This ends every active session, including this computer."), tr("Cancel"),
+                tr("Log out all")))
             st.answerRevokeAll(*answer);
         return;
     }
     if (st.confirmUpdateDuringFocus) {
-        if (const std::optional<bool> answer = ask(QStringLiteral("Focus round in progress"),
-                QStringLiteral("A focus round is active. Restarting Kavori to install the update will stop your current timer."),
-                QStringLiteral("Keep focusing"), QStringLiteral("Restart to update")))
+        if (const std::optional<bool> answer = ask(tr("Focus round in progress"),
+                tr("A focus round is active. Restarting Kavori to install the update will stop your current timer."),
+                tr("Keep focusing"), tr("Restart to update")))
             st.answerRestartDuringFocus(*answer);
         return;
     }
@@ -470,6 +472,32 @@ void SettingsPanel::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void SettingsPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void SettingsPanel::retranslate()
+{
+    if (m_title)
+        m_title->setText(tr("Settings"));
+    if (m_close) {
+        m_close->setToolTip(tr("Close Settings (Esc)"));
+        m_close->setAccessibleName(tr("Close Settings"));
+    }
+    m_search->setPlaceholderText(tr("Search"));
+    m_search->setAccessibleName(tr("Search settings"));
+    // The rail's rows carry their titles from construction: they are made again.
+    while (QLayoutItem* item = m_railRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_rows.clear();
+    rebuildRail();
 }
 
 } // namespace kavori

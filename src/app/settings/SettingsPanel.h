@@ -48,9 +48,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void rebuildRail();
+    void retranslate();
     void showPane();
     void presentRequests();
     // The help topics over the panel while the desktop app pane asks for them.
@@ -63,6 +65,7 @@ private:
     bool m_showHeader;
     QLineEdit* m_search = nullptr;
     QLabel* m_title = nullptr;
+    QWidget* m_close = nullptr;
     QWidget* m_rail = nullptr;
     QVBoxLayout* m_railRows = nullptr;
     std::vector<std::pair<SettingsTab, SettingsRailRow*>> m_rows;

@@ -83,6 +83,12 @@ void SettingsRailRow::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect());
+    // Laid out from the leading edge: mirrored where the layout runs right to left.
+    const auto visual = [this, &r](const QRectF& logical) {
+        return layoutDirection() == Qt::RightToLeft
+            ? QRectF(r.width() - logical.right(), logical.top(), logical.width(), logical.height())
+            : logical;
+    };
     // The hover wash and the hover ink come and go with the hover ease-out.
     const qreal hover = hasFocus() ? 1.0 : m_hover->value();
     if (m_selected || hover > 0) {
@@ -93,7 +99,7 @@ void SettingsRailRow::paintEvent(QPaintEvent*)
     }
     const QColor labelColor = m_selected ? kavoriInk(scheme) : blend(kavoriInkSoft(scheme), kavoriInk(scheme), m_hover->value());
     const QColor iconColor = m_selected ? m_accent : labelColor;
-    icons::paint(p, QRectF(10 + 2, (r.height() - 13) / 2, 13, 13), m_icon, iconColor);
+    icons::paint(p, visual(QRectF(10 + 2, (r.height() - 13) / 2, 13, 13)), m_icon, iconColor);
     p.setPen(labelColor);
     p.setFont(KavoriFont::ui(13, m_selected ? QFont::Medium : QFont::Normal));
     qreal right = r.width() - 10;
@@ -101,19 +107,20 @@ void SettingsRailRow::paintEvent(QPaintEvent*)
         QFont badgeFont = KavoriFont::ui(10.5, QFont::DemiBold);
         const QString label = badgeText();
         const qreal w = QFontMetricsF(badgeFont).horizontalAdvance(label) + 12;
-        const QRectF badge(right - w, (r.height() - 16) / 2, w, 16);
+        const QRectF logicalBadge(right - w, (r.height() - 16) / 2, w, 16);
+        const QRectF badge = visual(logicalBadge);
         p.setPen(Qt::NoPen);
         p.setBrush(m_accent);
         p.drawRoundedRect(badge, 8, 8);
         p.setPen(dark ? QColor(33, 26, 24) : QColor(Qt::white));
         p.setFont(badgeFont);
         p.drawText(badge, Qt::AlignCenter, label);
-        right = badge.left() - 4;
+        right = logicalBadge.left() - 4;
         p.setFont(KavoriFont::ui(13, m_selected ? QFont::Medium : QFont::Normal));
         p.setPen(labelColor);
     }
     const QRectF titleRect(10 + 17 + 9, 0, right - (10 + 17 + 9), r.height());
-    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(visual(titleRect), Qt::AlignLeft | Qt::AlignVCenter,
         QFontMetricsF(p.font()).elidedText(text(), Qt::ElideRight, titleRect.width()));
 }
 

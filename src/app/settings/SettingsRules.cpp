@@ -2,6 +2,7 @@
 
 #include "kit/Text.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <cmath>
 
@@ -49,7 +50,7 @@ QString avatarInitial(const std::optional<QString>& name)
 QString formatDeviceDate(const std::optional<QString>& lastSeenAt, const QLocale& locale, const QTimeZone& zone)
 {
     if (!lastSeenAt || lastSeenAt->isEmpty())
-        return QStringLiteral("Active");
+        return QCoreApplication::translate("SettingsRules", "Active");
     const std::optional<QDateTime> at = parseInternetDate(*lastSeenAt);
     if (!at)
         return *lastSeenAt;
@@ -62,12 +63,12 @@ QString formatDeviceDate(const std::optional<QString>& lastSeenAt, const QLocale
 QString syncBadgeLabel(const SyncState& state, bool streamConnected)
 {
     if (state.isSynced())
-        return streamConnected ? QStringLiteral("Live") : QStringLiteral("Synced");
+        return streamConnected ? QCoreApplication::translate("SettingsRules", "Live") : QCoreApplication::translate("SettingsRules", "Synced");
     if (state.isOffline())
-        return QStringLiteral("Offline");
+        return QCoreApplication::translate("SettingsRules", "Offline");
     if (state.isSyncing())
-        return QStringLiteral("Syncing…");
-    return QStringLiteral("Signed out");
+        return QCoreApplication::translate("SettingsRules", "Syncing…");
+    return QCoreApplication::translate("SettingsRules", "Signed out");
 }
 
 SyncDot syncBadgeDot(const SyncState& state)
@@ -84,15 +85,15 @@ QString syncStatusDetail(const SyncState& state, bool streamConnected, const QLo
     if (const Instant* at = state.syncedAt()) {
         const QDateTime when = at->toDateTime().toTimeZone(zone);
         const QString time = locale.toString(when, timeFormat(locale));
-        return (streamConnected ? QStringLiteral("Live stream connected · last updated ")
-                                : QStringLiteral("Synced · last updated "))
-            + time;
+        return (streamConnected ? QCoreApplication::translate("SettingsRules", "Live stream connected · last updated %1")
+                                : QCoreApplication::translate("SettingsRules", "Synced · last updated %1"))
+            .arg(time);
     }
     if (const QString* message = state.offlineMessage())
         return *message;
     if (state.isSyncing())
-        return QStringLiteral("Syncing with Kavori Cloud…");
-    return QStringLiteral("Signed out");
+        return QCoreApplication::translate("SettingsRules", "Syncing with Kavori Cloud…");
+    return QCoreApplication::translate("SettingsRules", "Signed out");
 }
 
 QString exportFileName(const QString& dayKey)
@@ -110,9 +111,9 @@ QString storageQuotaLabel(const AccountStorageUsage& usage, const QString& planL
     const qint64 limit = usage.limitBytes.value_or(AccountStorageUsage::defaultLimitBytes);
     const double gib = double(limit) / 1073741824.0;
     if (std::fabs(gib - 50) < 1)
-        return QStringLiteral("50 GB Plus");
+        return QCoreApplication::translate("SettingsRules", "50 GB Plus");
     if (std::fabs(gib - 5) < 0.5)
-        return QStringLiteral("5 GB Free");
+        return QCoreApplication::translate("SettingsRules", "5 GB Free");
     return byteText(limit) + QLatin1Char(' ') + planLabel;
 }
 
@@ -165,11 +166,11 @@ StatusLevel statusLevel(const QString& word)
 QString overallStatusTitle(const QString& word)
 {
     switch (statusLevel(word)) {
-    case StatusLevel::green: return QStringLiteral("All systems operational");
-    case StatusLevel::amber: return QStringLiteral("Partial service degradation");
+    case StatusLevel::green: return QCoreApplication::translate("SettingsRules", "All systems operational");
+    case StatusLevel::amber: return QCoreApplication::translate("SettingsRules", "Partial service degradation");
     case StatusLevel::red: break;
     }
-    return QStringLiteral("Service disruption");
+    return QCoreApplication::translate("SettingsRules", "Service disruption");
 }
 
 QColor statusColor(StatusLevel level, ColorScheme scheme)
@@ -205,12 +206,12 @@ QString appVersionLabel(const QString& version, const QString& build)
 QString updateStatusSubtitle(const UpdateState& state, const QString& serviceHost)
 {
     switch (state.kind) {
-    case UpdateState::Kind::idle: return QStringLiteral("Checks ") + serviceHost + QStringLiteral(" automatically in the background");
-    case UpdateState::Kind::checking: return QStringLiteral("Checking for updates…");
-    case UpdateState::Kind::upToDate: return QStringLiteral("You’re on the latest version (v") + state.version + QLatin1Char(')');
-    case UpdateState::Kind::downloading: return QStringLiteral("Downloading v") + state.version + QStringLiteral("…");
+    case UpdateState::Kind::idle: return QCoreApplication::translate("SettingsRules", "Checks %1 automatically in the background").arg(serviceHost);
+    case UpdateState::Kind::checking: return QCoreApplication::translate("SettingsRules", "Checking for updates…");
+    case UpdateState::Kind::upToDate: return QCoreApplication::translate("SettingsRules", "You’re on the latest version (v%1)").arg(state.version);
+    case UpdateState::Kind::downloading: return QCoreApplication::translate("SettingsRules", "Downloading v%1…").arg(state.version);
     case UpdateState::Kind::readyToRestart:
-        return QLatin1Char('v') + state.version + QStringLiteral(" is downloaded and ready to install");
+        return QCoreApplication::translate("SettingsRules", "v%1 is downloaded and ready to install").arg(state.version);
     case UpdateState::Kind::failed: return state.message;
     }
     return {};

@@ -352,11 +352,11 @@ void SettingsState::saveProfileName()
         if (!self)
             co_return;
         if (!saved) {
-            self->nameSaveStatus = session->authError().value_or(QStringLiteral("Couldn’t update name."));
+            self->nameSaveStatus = session->authError().value_or(tr("Couldn’t update name."));
             self->notify();
             co_return;
         }
-        self->nameSaveStatus = QStringLiteral("Saved.");
+        self->nameSaveStatus = tr("Saved.");
         const quint64 generation = ++self->m_nameSaveGeneration;
         self->notify();
         SettingsState* state = self;
@@ -394,7 +394,7 @@ void SettingsState::revokeDevice(const QString& id)
             co_return;
         self->revokingDeviceID.reset();
         if (!revoked)
-            self->deviceStatusMessage = session->authError().value_or(QStringLiteral("Couldn’t revoke device."));
+            self->deviceStatusMessage = session->authError().value_or(tr("Couldn’t revoke device."));
         self->notify();
     });
 }
@@ -416,7 +416,7 @@ void SettingsState::answerRevokeAll(bool confirmed)
     launch([self, session]() -> QCoro::Task<> {
         const bool done = co_await session->revokeAllSessions();
         if (!done && self) {
-            self->deviceStatusMessage = session->authError().value_or(QStringLiteral("Couldn’t update devices."));
+            self->deviceStatusMessage = session->authError().value_or(tr("Couldn’t update devices."));
             self->notify();
         }
     });
@@ -595,8 +595,8 @@ void SettingsState::exportAccountJSON(const QString& path)
         }
         if (!self)
             co_return;
-        self->exportStatus = failure ? QStringLiteral("Export failed: ") + *failure
-                                     : QStringLiteral("Exported to ") + QFileInfo(path).fileName() + QLatin1Char('.');
+        self->exportStatus = failure ? tr("Export failed: %1").arg(*failure)
+                                     : tr("Exported to %1.").arg(QFileInfo(path).fileName());
         self->isExportingJSON = false;
         self->notify();
     });
@@ -616,7 +616,7 @@ QCoro::Task<> SettingsState::loadStorageUsage()
     if (usage)
         storageUsage = *usage;
     else
-        storageError = QStringLiteral("Couldn’t load storage usage: ") + failureText(usage.error());
+        storageError = tr("Couldn’t load storage usage: %1").arg(failureText(usage.error()));
     loadingStorage = false;
     notify();
 }
@@ -654,7 +654,7 @@ QCoro::Task<> SettingsState::loadTOTPStatus()
         if (!status->backupCodes.isEmpty())
             backupCodes = status->backupCodes;
     } else {
-        totpError = QStringLiteral("Couldn’t check two-step sign-in status: ") + failureText(status.error());
+        totpError = tr("Couldn’t check two-step sign-in status: %1").arg(failureText(status.error()));
     }
     loadingTOTP = false;
     notify();
@@ -704,7 +704,7 @@ void SettingsState::startTOTPSetupFlow()
             self->totpSetupInfo = *setup;
             wipe(self->totpVerifyCode);
         } else {
-            self->totpError = QStringLiteral("Couldn’t start TOTP setup: ") + failureText(setup.error());
+            self->totpError = tr("Couldn’t start TOTP setup: %1").arg(failureText(setup.error()));
         }
         self->totpBusy = false;
         self->notify();
@@ -727,12 +727,12 @@ void SettingsState::verifyTOTPSetupFlow()
             wipe(self->totpSetupInfo);
             wipe(self->totpVerifyCode);
             self->backupCodes = verified->backupCodes;
-            self->totpMessage = QStringLiteral("Two-step sign-in is now enabled.");
+            self->totpMessage = tr("Two-step sign-in is now enabled.");
         } else if (!self->askForIdentityProof(verified.error(), [self] {
                        if (self)
                            self->verifyTOTPSetupFlow();
                    })) {
-            self->totpError = QStringLiteral("Verification failed: ") + failureText(verified.error());
+            self->totpError = tr("Verification failed: %1").arg(failureText(verified.error()));
         }
         self->totpBusy = false;
         self->notify();
@@ -755,10 +755,10 @@ void SettingsState::regenerateBackupCodesFlow()
             self->showRegenerateBackup = false;
             wipe(self->totpBackupCode);
             self->totpMessage = codes->isEmpty()
-                ? QStringLiteral("No backup codes returned.")
-                : QStringLiteral("Generated %1 new backup codes.").arg(codes->size());
+                ? tr("No backup codes returned.")
+                : tr("Generated %n new backup codes.", nullptr, int(codes->size()));
         } else {
-            self->totpError = QStringLiteral("Couldn’t regenerate backup codes: ") + failureText(codes.error());
+            self->totpError = tr("Couldn’t regenerate backup codes: %1").arg(failureText(codes.error()));
         }
         self->totpBusy = false;
         self->notify();
@@ -783,9 +783,9 @@ void SettingsState::disableTOTPFlow()
             for (QString& c : self->backupCodes)
                 wipe(c);
             self->backupCodes.clear();
-            self->totpMessage = QStringLiteral("Two-step sign-in disabled.");
+            self->totpMessage = tr("Two-step sign-in disabled.");
         } else {
-            self->totpError = QStringLiteral("Couldn’t disable two-step sign-in: ") + failureText(done.error());
+            self->totpError = tr("Couldn’t disable two-step sign-in: %1").arg(failureText(done.error()));
         }
         self->totpBusy = false;
         self->notify();
@@ -885,7 +885,7 @@ void SettingsState::confirmDeleteAccount()
                             self->confirmDeleteAccount();
                     }))
                     self->deleteAccountError
-                        = QStringLiteral("Couldn’t delete account: ") + failureText(deleted.error());
+                        = tr("Couldn’t delete account: %1").arg(failureText(deleted.error()));
                 self->deletingAccount = false;
                 self->notify();
             }
@@ -919,7 +919,7 @@ QCoro::Task<> SettingsState::loadSystemStatus()
     if (status)
         systemStatus = *status;
     else
-        statusError = QStringLiteral("Couldn’t load system status: ") + failureText(status.error());
+        statusError = tr("Couldn’t load system status: %1").arg(failureText(status.error()));
     loadingStatus = false;
     notify();
 }

@@ -33,15 +33,15 @@ QString rawValue(SettingsTab tab)
 QString title(SettingsTab tab)
 {
     switch (tab) {
-    case SettingsTab::account: return QStringLiteral("Account");
-    case SettingsTab::security: return QStringLiteral("Security");
-    case SettingsTab::notifications: return QStringLiteral("Notifications");
-    case SettingsTab::appearance: return QStringLiteral("Appearance");
-    case SettingsTab::focusSound: return QStringLiteral("Focus & Sound");
-    case SettingsTab::syncData: return QStringLiteral("Sync & Data");
-    case SettingsTab::storage: return QStringLiteral("Storage");
-    case SettingsTab::status: return QStringLiteral("Status");
-    case SettingsTab::desktopApp: return QStringLiteral("Desktop app");
+    case SettingsTab::account: return QCoreApplication::translate("SettingsTab", "Account");
+    case SettingsTab::security: return QCoreApplication::translate("SettingsTab", "Security");
+    case SettingsTab::notifications: return QCoreApplication::translate("SettingsTab", "Notifications");
+    case SettingsTab::appearance: return QCoreApplication::translate("SettingsTab", "Appearance");
+    case SettingsTab::focusSound: return QCoreApplication::translate("SettingsTab", "Focus & Sound");
+    case SettingsTab::syncData: return QCoreApplication::translate("SettingsTab", "Sync & Data");
+    case SettingsTab::storage: return QCoreApplication::translate("SettingsTab", "Storage");
+    case SettingsTab::status: return QCoreApplication::translate("SettingsTab", "Status");
+    case SettingsTab::desktopApp: return QCoreApplication::translate("SettingsTab", "Desktop app");
     }
     return {};
 }

@@ -44,9 +44,9 @@ void StatusPane::build(QVBoxLayout* column)
     const ColorScheme s = scheme();
 
     auto* header = new QHBoxLayout;
-    header->addWidget(text(QStringLiteral("System status"), 13.5, QFont::DemiBold, kavoriInk(s)));
+    header->addWidget(text(tr("System status"), 13.5, QFont::DemiBold, kavoriInk(s)));
     header->addStretch(1);
-    auto* refresh = KavoriButton::secondary(QStringLiteral("Refresh"), true);
+    auto* refresh = KavoriButton::secondary(tr("Refresh"), true);
     refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
     refresh->setEnabled(!st.loadingStatus);
     refresh->setBusy(st.loadingStatus);
@@ -81,9 +81,9 @@ void StatusPane::build(QVBoxLayout* column)
     column->addWidget(card(overallRow, 12, 14));
 
     QVBoxLayout* services = group(column);
-    services->addWidget(sectionHeading(QStringLiteral("Services")));
+    services->addWidget(sectionHeading(tr("Services")));
     if (report.services.empty()) {
-        QLabel* none = text(QStringLiteral("No service details reported."), 12.5, QFont::Normal, kavoriInkSoft(s));
+        QLabel* none = text(tr("No service details reported."), 12.5, QFont::Normal, kavoriInkSoft(s));
         none->setContentsMargins(0, 6, 0, 6);
         services->addWidget(none);
     }
@@ -101,9 +101,9 @@ void StatusPane::build(QVBoxLayout* column)
     }
 
     QVBoxLayout* incidents = group(column, 8);
-    incidents->addWidget(sectionHeading(QStringLiteral("Active incidents")));
+    incidents->addWidget(sectionHeading(tr("Active incidents")));
     if (report.incidents.empty())
-        incidents->addWidget(text(QStringLiteral("No active incidents right now."), 12.5, QFont::Normal, kavoriInkSoft(s)));
+        incidents->addWidget(text(tr("No active incidents right now."), 12.5, QFont::Normal, kavoriInkSoft(s)));
     const QColor amber = statusColor(StatusLevel::amber, s);
     for (const StatusIncidentItem& incident : report.incidents) {
         auto* box = new QVBoxLayout;

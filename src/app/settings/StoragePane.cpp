@@ -58,9 +58,9 @@ void StoragePane::build(QVBoxLayout* column)
 
     QVBoxLayout* usageBlock = group(column, 12);
     auto* header = new QHBoxLayout;
-    header->addWidget(text(QStringLiteral("Cloud storage"), 13.5, QFont::DemiBold, kavoriInk(s)));
+    header->addWidget(text(tr("Cloud storage"), 13.5, QFont::DemiBold, kavoriInk(s)));
     header->addStretch(1);
-    auto* refresh = KavoriButton::secondary(QStringLiteral("Refresh"), true);
+    auto* refresh = KavoriButton::secondary(tr("Refresh"), true);
     refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
     refresh->setEnabled(!st.loadingStorage);
     refresh->setBusy(st.loadingStorage);
@@ -92,9 +92,9 @@ void StoragePane::build(QVBoxLayout* column)
     if (usage.unlimited) {
         figures->addWidget(text(QStringLiteral("used"), 12.5, QFont::Normal, kavoriInkSoft(s)), 0, Qt::AlignBaseline);
         figures->addStretch(1);
-        figures->addWidget(capsule(QStringLiteral("Unlimited"), 11.5, accentColor, withOpacity(accentColor, 0.14), 10, 3));
+        figures->addWidget(capsule(tr("Unlimited"), 11.5, accentColor, withOpacity(accentColor, 0.14), 10, 3));
     } else {
-        figures->addWidget(text(QStringLiteral("of ") + settingsRules::storageQuotaLabel(usage, st.session().planLabel()),
+        figures->addWidget(text(tr("of %1").arg(settingsRules::storageQuotaLabel(usage, st.session().planLabel())),
                                12.5, QFont::Normal, kavoriInkSoft(s)),
             0, Qt::AlignBaseline);
         figures->addStretch(1);
@@ -105,8 +105,8 @@ void StoragePane::build(QVBoxLayout* column)
     if (usage.unlimited) {
         const std::optional<CloudUser>& user = st.session().user();
         const bool admin = user && user->isAdmin.value_or(false);
-        cardColumn->addWidget(text(admin ? QStringLiteral("Your admin account has unlimited Kavori Cloud storage.")
-                                         : QStringLiteral("Unlimited Kavori Cloud storage is active on your account."),
+        cardColumn->addWidget(text(admin ? tr("Your admin account has unlimited Kavori Cloud storage.")
+                                         : tr("Unlimited Kavori Cloud storage is active on your account."),
             12, QFont::Normal, kavoriInkSoft(s)));
     } else {
         cardColumn->addWidget(new UsageBar(settingsRules::storageBar(usage), accent()));
@@ -116,17 +116,17 @@ void StoragePane::build(QVBoxLayout* column)
         return;
 
     QVBoxLayout* breakdown = group(column);
-    breakdown->addWidget(sectionHeading(QStringLiteral("Breakdown")));
-    breakdown->addWidget(settingsRow(QStringLiteral("Notebooks"), QStringLiteral("Pages, ink strokes, and embedded media"),
+    breakdown->addWidget(sectionHeading(tr("Breakdown")));
+    breakdown->addWidget(settingsRow(tr("Notebooks"), tr("Pages, ink strokes, and embedded media"),
         text(settingsRules::byteText(usage.notebooksBytes), 13, QFont::Medium, kavoriInk(s))));
     breakdown->addWidget(rowDivider());
-    breakdown->addWidget(settingsRow(QStringLiteral("Files & attachments"), QStringLiteral("Imported PDFs and study documents"),
+    breakdown->addWidget(settingsRow(tr("Files & attachments"), tr("Imported PDFs and study documents"),
         text(settingsRules::byteText(usage.filesBytes), 13, QFont::Medium, kavoriInk(s))));
 
     QVBoxLayout* largest = group(column, 8);
-    largest->addWidget(sectionHeading(QStringLiteral("Largest notebooks")));
+    largest->addWidget(sectionHeading(tr("Largest notebooks")));
     if (usage.largestNotebooks.empty()) {
-        QLabel* none = text(QStringLiteral("No notebooks stored in Kavori Cloud yet."), 12.5, QFont::Normal, kavoriInkSoft(s));
+        QLabel* none = text(tr("No notebooks stored in Kavori Cloud yet."), 12.5, QFont::Normal, kavoriInkSoft(s));
         none->setContentsMargins(0, 4, 0, 4);
         largest->addWidget(none);
         return;

@@ -71,7 +71,7 @@ void SyncDataPane::build(QVBoxLayout* column)
     }
 
     QVBoxLayout* cloud = group(column);
-    cloud->addWidget(sectionHeading(QStringLiteral("Kavori Cloud")));
+    cloud->addWidget(sectionHeading(tr("Kavori Cloud")));
     const SyncState& sync = session.syncState();
     QColor dot = kavoriInkSoft(s);
     switch (settingsRules::syncBadgeDot(sync)) {
@@ -81,26 +81,26 @@ void SyncDataPane::build(QVBoxLayout* column)
     }
     auto* badge = new Badge(dot, settingsRules::syncBadgeLabel(sync, session.streamConnected()));
     badge->setFont(KavoriFont::ui(12, QFont::Medium));
-    cloud->addWidget(settingsRow(QStringLiteral("Sync status"),
+    cloud->addWidget(settingsRow(tr("Sync status"),
         settingsRules::syncStatusDetail(sync, session.streamConnected()), badge));
     cloud->addWidget(rowDivider());
-    cloud->addWidget(settingsRow(QStringLiteral("Offline write queue"), QStringLiteral("Local edits waiting to sync"),
+    cloud->addWidget(settingsRow(tr("Offline write queue"), tr("Local edits waiting to sync"),
         capsule(QString::number(ws.data().pending.size()), 12.5, kavoriInkSoft(s), kavoriContainerHigh(s), 10, 3)));
 
     QVBoxLayout* exportGroup = group(column);
-    exportGroup->addWidget(sectionHeading(QStringLiteral("Export")));
+    exportGroup->addWidget(sectionHeading(tr("Export")));
     auto* exportButton
-        = KavoriButton::secondary(st.isExportingJSON ? QStringLiteral("Exporting…") : QStringLiteral("Export JSON…"), true);
+        = KavoriButton::secondary(st.isExportingJSON ? tr("Exporting…") : tr("Export JSON…"), true);
     exportButton->setEnabled(!st.isExportingJSON);
     connect(exportButton, &QAbstractButton::clicked, this, [this] {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export account data"),
-            folder + QLatin1Char('/') + state().suggestedExportName(), QStringLiteral("JSON (*.json)"));
+        const QString path = QFileDialog::getSaveFileName(this, tr("Export account data"),
+            folder + QLatin1Char('/') + state().suggestedExportName(), tr("JSON (*.json)"));
         if (!path.isEmpty())
             state().exportAccountJSON(path);
     });
-    exportGroup->addWidget(settingsRow(QStringLiteral("Export account data"),
-        QStringLiteral("Download tasks, focus history, habits, exams, and notebooks as JSON"), exportButton));
+    exportGroup->addWidget(settingsRow(tr("Export account data"),
+        tr("Download tasks, focus history, habits, exams, and notebooks as JSON"), exportButton));
     if (st.exportStatus) {
         QLabel* status = text(*st.exportStatus, 11.5, QFont::Normal, kavoriInkSoft(s));
         status->setWordWrap(true);

@@ -14,6 +14,7 @@
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -223,14 +224,14 @@ QString AccountFooter::fullSyncTooltip(const SyncState& state, bool streamConnec
     if (const Instant* at = state.syncedAt()) {
         const QString time = hoursAndMinutes(at->toDateTime().toLocalTime().time());
         if (streamConnected)
-            return QStringLiteral("Synced with Kavori Cloud (live stream active, last updated %1)").arg(time);
-        return QStringLiteral("Synced with Kavori Cloud (last updated %1)").arg(time);
+            return tr("Synced with Kavori Cloud (live stream active, last updated %1)").arg(time);
+        return tr("Synced with Kavori Cloud (last updated %1)").arg(time);
     }
     if (const QString* message = state.offlineMessage())
         return *message;
     if (state.isSyncing())
-        return QStringLiteral("Syncing with Kavori Cloud…");
-    return QStringLiteral("Signed out");
+        return tr("Syncing with Kavori Cloud…");
+    return tr("Signed out");
 }
 
 QColor AccountFooter::syncDotColor(const SyncState& state, ColorScheme scheme, KavoriAccent accent)
@@ -240,6 +241,15 @@ QColor AccountFooter::syncDotColor(const SyncState& state, ColorScheme scheme, K
     if (state.isSyncing())
         return accent::color(accent, scheme);
     return kavoriInkSoft(scheme);
+}
+
+void AccountFooter::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    plainText::setToolTip(m_devices, tr("Signed-in devices"));
+    refresh();
 }
 
 } // namespace kavori

@@ -51,6 +51,9 @@ Q_SIGNALS:
     void accountClicked();
     void devicesClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void refresh();
 

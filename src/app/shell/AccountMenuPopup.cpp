@@ -13,6 +13,7 @@
 #include "workspace/AppLanguage.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -251,6 +252,19 @@ void AccountMenuPopup::paintEvent(QPaintEvent*)
         const QRect list(m_languageList->mapTo(this, QPoint(0, 0)), m_languageList->size());
         p.fillPath(painting::roundedRect(QRectF(list), 8), withOpacity(kavoriPaper(scheme), 0.6));
     }
+}
+
+void AccountMenuPopup::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_settings->setTitle(tr("Settings"));
+    m_language->setTitle(tr("Language"));
+    m_help->setTitle(tr("Get help"));
+    m_plans->setTitle(tr("View all plans"));
+    m_logOut->setTitle(tr("Log out"));
+    refresh();
 }
 
 } // namespace kavori

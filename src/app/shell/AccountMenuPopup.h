@@ -42,6 +42,7 @@ Q_SIGNALS:
     void languageChosen();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

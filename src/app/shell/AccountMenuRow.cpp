@@ -43,11 +43,11 @@ qreal AccountMenuRow::contentMinimumWidth() const
 
 void AccountMenuRow::paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme)
 {
-    icons::paint(painter, QRectF(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14), m_icon,
+    icons::paint(painter, visual(QRectF(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14)), m_icon,
         foreground(scheme));
     qreal right = content.right();
     if (m_trailingIcon) {
-        icons::paint(painter, QRectF(right - 10.5, content.center().y() - 5.25, 10.5, 10.5), *m_trailingIcon,
+        icons::paint(painter, visual(QRectF(right - 10.5, content.center().y() - 5.25, 10.5, 10.5)), *m_trailingIcon,
             kavoriInkSoft(scheme));
         right -= 10.5 + spacing;
     }
@@ -57,7 +57,7 @@ void AccountMenuRow::paintContent(QPainter& painter, const QRectF& content, Colo
         painter.setFont(font);
         painter.setPen(kavoriInkSoft(scheme));
         painter.drawText(
-            QRectF(right - w, content.top(), w, content.height()), Qt::AlignVCenter | Qt::AlignRight, *m_trailingText);
+            visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight, *m_trailingText);
         right -= w + 8;
     }
     const QFont font = KavoriFont::ui(13, QFont::Normal);
@@ -66,7 +66,15 @@ void AccountMenuRow::paintContent(QPainter& painter, const QRectF& content, Colo
     painter.setFont(font);
     painter.setPen(kavoriInk(scheme));
     painter.drawText(
-        text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
+        visual(text), Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
+}
+
+void AccountMenuRow::setTitle(const QString& title)
+{
+    m_title = title;
+    setAccessibleName(title);
+    updateGeometry();
+    update();
 }
 
 } // namespace kavori

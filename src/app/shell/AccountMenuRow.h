@@ -15,6 +15,7 @@ public:
 
     const QString& icon() const { return m_icon; }
     const QString& title() const { return m_title; }
+    void setTitle(const QString& title);
     const std::optional<QString>& trailingText() const { return m_trailingText; }
     const std::optional<QString>& trailingIcon() const { return m_trailingIcon; }
     void setTrailingText(std::optional<QString> text);

@@ -286,7 +286,7 @@ void CommandPaletteView::rebuildResults()
         for (std::size_t i = 0; i < std::min(palette::shownNotebooks, matches.notebooks.size()); ++i) {
             const Notebook& notebook = matches.notebooks[i];
             const qint64 count = qint64(notebook.pages.size());
-            const QString pages = count == 1 ? tr("1 page") : tr("%1 pages").arg(count);
+            const QString pages = tr("%n pages", nullptr, int(count));
             auto* row = new PaletteRow({ false, false, notebook.cover, notebook.title, pages }, m_results);
             addRow(row, [this, id = notebook.id] {
                 if (m_callbacks.onOpenNotebook)

@@ -12,6 +12,7 @@
 #include "focus/RoundCompletedHandler.h"
 #include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/PlatformTexts.h"
 #include "updater/Updater.h"
 #include "workspace/ThemeMode.h"
@@ -54,12 +55,15 @@ KavoriApp::KavoriApp(KavoriAppParts parts, QObject* parent)
     connect(&session(), &AccountSession::userChanged, this, &KavoriApp::userChanged);
     connect(&workspace(), &Workspace::dataChanged, this, [this] {
         applyThemeMode();
+        InterfaceLanguage::apply(workspace().selectedLanguage());
         if (content() != m_lastContent) {
             m_lastContent = content();
             Q_EMIT contentChanged();
         }
     });
     applyThemeMode();
+    // Before the first window: every screen is built in the chosen language.
+    InterfaceLanguage::apply(workspace().selectedLanguage());
 }
 
 KavoriApp::~KavoriApp()

@@ -3,6 +3,7 @@
 #include "cloud/FileSessionVault.h"
 #include "ui/PlatformTexts.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
@@ -53,12 +54,12 @@ QString KeychainSessionVault::unlockMessage()
 
 QString KeychainSessionVault::saveMessage()
 {
-    return QStringLiteral("Couldn’t save your sign-in securely.");
+    return QCoreApplication::translate("KeychainSessionVault", "Couldn’t save your sign-in securely.");
 }
 
 QString KeychainSessionVault::removeMessage()
 {
-    return QStringLiteral("Couldn’t remove the saved sign-in.");
+    return QCoreApplication::translate("KeychainSessionVault", "Couldn’t remove the saved sign-in.");
 }
 
 CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()

@@ -32,6 +32,8 @@
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
+#include <QTimer>
+#include <QEvent>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -781,6 +783,24 @@ void MainWindowView::paintEvent(QPaintEvent*)
     m_painted = true;
     QPainter painter(this);
     painter.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+}
+
+void MainWindowView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || m_retranslatePending)
+        return;
+    // The screen shown is built again in the new language, once for the translators that came
+    // and went together. Settings rebuilds its own panes and keeps the one that is open.
+    m_retranslatePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_retranslatePending = false;
+        if (m_detailFor == Destination::settings)
+            return;
+        delete m_detail;
+        m_detail = nullptr;
+        showSelectedScreen();
+    });
 }
 
 } // namespace kavori

@@ -77,6 +77,7 @@ Q_SIGNALS:
     void notebookRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,6 +125,7 @@ private:
     bool m_pendingNewTaskFocus = false;
     bool m_confirmUpdateDuringFocus = false;
     bool m_painted = false;
+    bool m_retranslatePending = false;
     bool m_redirectingKey = false;
     bool m_overlayUp = false;
 

@@ -20,7 +20,7 @@ void SidebarActionRow::paintContent(QPainter& painter, const QRectF& content, Co
 {
     const QColor fg = foreground(scheme);
     const QRectF symbol(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14);
-    icons::paint(painter, symbol, m_icon, fg);
+    icons::paint(painter, visual(symbol), m_icon, fg);
     qreal right = content.right();
     if (showsShortcut()) {
         const QFont hintFont = KavoriFont::ui(10.5, QFont::Medium);
@@ -28,7 +28,7 @@ void SidebarActionRow::paintContent(QPainter& painter, const QRectF& content, Co
         painter.setFont(hintFont);
         painter.setPen(withOpacity(kavoriInkSoft(scheme), 0.7));
         painter.drawText(
-            QRectF(right - w, content.top(), w, content.height()), Qt::AlignVCenter | Qt::AlignRight, m_shortcut);
+            visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight, m_shortcut);
         right -= w + spacing;
     }
     const QFont font = KavoriFont::ui(13, QFont::Normal);
@@ -37,7 +37,14 @@ void SidebarActionRow::paintContent(QPainter& painter, const QRectF& content, Co
     painter.setFont(font);
     painter.setPen(fg);
     painter.drawText(
-        text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
+        visual(text), Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
+}
+
+void SidebarActionRow::setTitle(const QString& title)
+{
+    m_title = title;
+    setAccessibleName(title);
+    update();
 }
 
 } // namespace kavori

@@ -11,6 +11,7 @@ public:
     SidebarActionRow(const QString& icon, const QString& title, const QString& shortcut, QWidget* parent = nullptr);
 
     const QString& title() const { return m_title; }
+    void setTitle(const QString& title);
     const QString& shortcutHint() const { return m_shortcut; }
     // The hint is painted only while hovering.
     bool showsShortcut() const { return isHovering(); }

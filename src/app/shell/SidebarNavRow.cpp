@@ -7,6 +7,7 @@
 #include "ui/KavoriMotion.h"
 #include "ui/OnScreen.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
 {
     const bool selected = m_values.isSelected;
     const QColor symbolColor = selected ? m_values.accent : foreground(scheme);
-    icons::paint(painter, QRectF(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14),
+    icons::paint(painter, visual(QRectF(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14)),
         destination::symbol(m_dest), symbolColor);
 
     qreal right = content.right();
@@ -82,7 +83,7 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         painter.setFont(markFont);
         painter.setPen(kavoriInkSoft(scheme));
         drawFixedDigits(
-            painter, QRectF(right - w, content.top(), w, content.height()), Qt::AlignVCenter | Qt::AlignRight, text);
+            painter, visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight, text);
         right -= w + spacing;
         break;
     }
@@ -90,10 +91,10 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         const qreal w = fixedDigitsWidth(markFont, m_values.focusRemainingText);
         painter.setFont(markFont);
         painter.setPen(kavoriInk(scheme));
-        drawFixedDigits(painter, QRectF(right - w, content.top(), w, content.height()),
+        drawFixedDigits(painter, visual(QRectF(right - w, content.top(), w, content.height())),
             Qt::AlignVCenter | Qt::AlignRight, m_values.focusRemainingText);
         right -= w + 5;
-        const QRectF ring(right - 12 + 0.75, content.center().y() - 6 + 0.75, ringDiameter, ringDiameter);
+        const QRectF ring = visual(QRectF(right - 12 + 0.75, content.center().y() - 6 + 0.75, ringDiameter, ringDiameter));
         painter.setPen(QPen(kavoriOutline(scheme), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(ring);
@@ -114,8 +115,17 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         std::max<qreal>(0, right - content.left() - symbolFrame - spacing), content.height());
     painter.setFont(font);
     painter.setPen(foreground(scheme));
-    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+    painter.drawText(visual(text), Qt::AlignVCenter | Qt::AlignLeft,
         QFontMetricsF(font).elidedText(destination::title(m_dest), Qt::ElideRight, text.width()));
+}
+
+void SidebarNavRow::changeEvent(QEvent* event)
+{
+    SidebarRowShell::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    setAccessibleName(destination::title(m_dest));
+    update();
 }
 
 } // namespace kavori

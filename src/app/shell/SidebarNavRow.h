@@ -40,6 +40,7 @@ public:
     static constexpr qreal ringDiameter = 10.5;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme) override;
 
 private:

@@ -24,7 +24,7 @@ qreal SidebarNotebookRow::swatchOutlineWidth(const QString& cover)
 void SidebarNotebookRow::paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme)
 {
     const QRectF swatch(content.left() + (symbolFrame - 10) / 2, content.center().y() - 6.5, 10, 13);
-    const QPainterPath path = painting::roundedRect(swatch, 2.5);
+    const QPainterPath path = painting::roundedRect(visual(swatch), 2.5);
     painter.fillPath(path, notebookCover(m_cover));
     painter.setPen(QPen(kavoriOutline(scheme), swatchOutlineWidth(m_cover)));
     painter.drawPath(path);
@@ -35,7 +35,7 @@ void SidebarNotebookRow::paintContent(QPainter& painter, const QRectF& content, 
     painter.setFont(font);
     painter.setPen(foreground(scheme));
     painter.drawText(
-        text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
+        visual(text), Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
 }
 
 } // namespace kavori

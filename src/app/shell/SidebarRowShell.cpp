@@ -100,4 +100,11 @@ void SidebarRowShell::setHovering(bool hovering)
     update();
 }
 
+QRectF SidebarRowShell::visual(const QRectF& logical) const
+{
+    if (layoutDirection() != Qt::RightToLeft)
+        return logical;
+    return QRectF(width() - logical.right(), logical.top(), logical.width(), logical.height());
+}
+
 } // namespace kavori

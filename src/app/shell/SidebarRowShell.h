@@ -37,6 +37,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
+    // A rectangle laid out from the leading edge, where it shows: mirrored in a right-to-left layout.
+    QRectF visual(const QRectF& logical) const;
+
     static constexpr qreal spacing = 10;
     static constexpr qreal symbolFrame = 18;
 

@@ -14,6 +14,7 @@
 #include "ui/PlatformTexts.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -204,6 +205,17 @@ void SidebarView::paintEvent(QPaintEvent*)
     if (auto* hairline = findChild<QWidget*>(QStringLiteral("hairline")))
         painter.fillRect(
             QRect(hairline->mapTo(this, QPoint(0, 0)), hairline->size()), withOpacity(kavoriOutline(scheme), 0.7));
+}
+
+void SidebarView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    plainText::setToolTip(m_hide, tr("Hide sidebar"));
+    m_newTask->setTitle(tr("New task"));
+    m_search->setTitle(tr("Search"));
+    m_notebooksLabel->setText(tr("Notebooks"));
 }
 
 } // namespace kavori

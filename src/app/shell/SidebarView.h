@@ -47,6 +47,7 @@ Q_SIGNALS:
     void notebookRequested(const QString& id);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

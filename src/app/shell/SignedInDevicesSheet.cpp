@@ -202,7 +202,7 @@ QCoro::Task<> SignedInDevicesSheet::runRemove(QString id)
         co_return;
     m_revokingID.reset();
     if (!removed)
-        m_statusMessage = m_session.authError().value_or(QStringLiteral("Couldn’t remove that device."));
+        m_statusMessage = m_session.authError().value_or(tr("Couldn’t remove that device."));
     rebuild();
 }
 
@@ -250,7 +250,7 @@ QCoro::Task<> SignedInDevicesSheet::runSignOutEverywhere()
         co_return;
     }
     // The sheet stays open and says why, so the user knows this computer is still signed in.
-    m_statusMessage = m_session.authError().value_or(QStringLiteral("Couldn’t sign out your devices."));
+    m_statusMessage = m_session.authError().value_or(tr("Couldn’t sign out your devices."));
     rebuild();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/PlatformTexts.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -83,6 +84,15 @@ void TopHeaderView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+}
+
+void TopHeaderView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    plainText::setToolTip(m_showSidebar, tr("Show sidebar"));
+    refresh();
 }
 
 } // namespace kavori

@@ -4,6 +4,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCoroSignal>
 #include <QDesktopServices>
@@ -24,16 +25,16 @@ public:
     WaitingDialog(const QString& providerName, QWidget* parent)
         : QDialog(parent)
     {
-        setWindowTitle(tr("Sign in with %1").arg(providerName));
+        setWindowTitle(QCoreApplication::translate("kavori::BrowserWebAuth", "Sign in with %1").arg(providerName));
         setWindowModality(Qt::WindowModal);
         const ColorScheme scheme = Appearance::shared().scheme();
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(24, 22, 24, 20);
         column->setSpacing(8);
-        auto* title = new QLabel(tr("Waiting for %1…").arg(providerName), this);
+        auto* title = new QLabel(QCoreApplication::translate("kavori::BrowserWebAuth", "Waiting for %1…").arg(providerName), this);
         title->setTextFormat(Qt::PlainText);
         title->setFont(KavoriFont::titleMedium());
-        auto* note = new QLabel(tr("Finish signing in in your browser. Kavori continues by itself."), this);
+        auto* note = new QLabel(QCoreApplication::translate("kavori::BrowserWebAuth", "Finish signing in in your browser. Kavori continues by itself."), this);
         note->setTextFormat(Qt::PlainText);
         note->setWordWrap(true);
         note->setFont(KavoriFont::ui(13, QFont::Normal));
@@ -47,7 +48,7 @@ public:
         column->addSpacing(8);
         auto* row = new QHBoxLayout;
         row->addStretch(1);
-        cancelButton = KavoriButton::secondary(tr("Cancel"), true, this);
+        cancelButton = KavoriButton::secondary(QCoreApplication::translate("kavori::BrowserWebAuth", "Cancel"), true, this);
         row->addWidget(cancelButton);
         column->addLayout(row);
         setFixedWidth(340);
@@ -68,7 +69,7 @@ protected:
 
 QString WebAuth::busyMessage()
 {
-    return QStringLiteral("Finish the current sign-in first.");
+    return tr("Finish the current sign-in first.");
 }
 
 BrowserWebAuth::BrowserWebAuth(Opener opener, QWidget* dialogParent, QObject* parent)
@@ -88,7 +89,7 @@ QCoro::Task<WebAuthResult> BrowserWebAuth::authorize(QUrl url, QString providerN
     if (m_attempt)
         co_return CloudFailure { 0, busyMessage() };
     const CloudFailure refused { 0,
-        QStringLiteral("Couldn’t open ") + providerName + QStringLiteral(" sign-in. Try again.") };
+        tr("Couldn’t open %1 sign-in. Try again.").arg(providerName) };
     // Without a state no callback could be told apart from a forged one.
     if (expectedState.isEmpty() || !url.isValid())
         co_return refused;

@@ -230,7 +230,7 @@ void SignInController::continueFromEmail()
 {
     const QString trimmed = text::trimmed(m_email);
     if (!isPlausibleEmail(trimmed)) {
-        setLocalError(QStringLiteral("Enter your email address to continue."));
+        setLocalError(tr("Enter your email address to continue."));
         focus(Field::email);
         shake();
         return;
@@ -263,7 +263,7 @@ QCoro::Task<> SignInController::runSendCode(QString email)
 void SignInController::submitCode()
 {
     if (text::characterCount(m_code) != codeLength) {
-        setLocalError(QStringLiteral("Enter the 6-digit code from your email."));
+        setLocalError(tr("Enter the 6-digit code from your email."));
         shake();
         return;
     }
@@ -293,7 +293,7 @@ QCoro::Task<> SignInController::runResend()
     const bool sent = co_await m_session.sendCode(email);
     if (!self || !sent)
         co_return;
-    setInfoMessage(QStringLiteral("Sent a fresh code to ") + email + u'.');
+    setInfoMessage(tr("Sent a fresh code to %1.").arg(email));
     m_resendCooldown = resendSeconds;
     scheduleTick();
     Q_EMIT changed();
@@ -325,7 +325,7 @@ void SignInController::tick()
 void SignInController::submitPassword()
 {
     if (m_password.isEmpty()) {
-        setLocalError(QStringLiteral("Enter your password."));
+        setLocalError(tr("Enter your password."));
         focus(Field::password);
         return;
     }
@@ -353,12 +353,12 @@ void SignInController::submitSignUp()
     const QString name = text::trimmed(m_name);
     const QString email = text::trimmed(m_email);
     if (name.isEmpty()) {
-        setLocalError(QStringLiteral("Enter your name to continue."));
+        setLocalError(tr("Enter your name to continue."));
         focus(Field::name);
         return;
     }
     if (!isPlausibleEmail(email)) {
-        setLocalError(QStringLiteral("Enter a valid email address."));
+        setLocalError(tr("Enter a valid email address."));
         focus(Field::email);
         return;
     }
@@ -374,7 +374,7 @@ QCoro::Task<> SignInController::runSignUp(QString name, QString email)
     const bool created = co_await m_session.signUp(name, email);
     if (!self || !created)
         co_return;
-    setInfoMessage(QStringLiteral("We sent a sign-in code to ") + email + u'.');
+    setInfoMessage(tr("We sent a sign-in code to %1.").arg(email));
     m_resendCooldown = resendSeconds;
     scheduleTick();
     Q_EMIT changed();
@@ -497,7 +497,7 @@ void SignInController::completePendingDiscord()
         return;
     setLocalError(std::nullopt);
     if (m_pendingDiscord->requiresTwoStep && text::trimmed(m_totpCode).isEmpty()) {
-        setLocalError(QStringLiteral("Enter your 6-digit authenticator code."));
+        setLocalError(tr("Enter your 6-digit authenticator code."));
         focus(Field::totp);
         shake();
         return;
@@ -529,7 +529,7 @@ QCoro::Task<> SignInController::handleCallbackURL(QUrl url)
     if (m_webAuth.deliverCallback(url))
         co_return;
     if (!m_activeDiscordAuth) {
-        setLocalError(QStringLiteral("Start Discord sign-in from Kavori to finish connecting."));
+        setLocalError(tr("Start Discord sign-in from Kavori to finish connecting."));
         co_return;
     }
     const DiscordAttempt attempt = *m_activeDiscordAuth;

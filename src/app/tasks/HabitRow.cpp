@@ -16,7 +16,7 @@ HabitRow::HabitRow(const Habit& habit, bool done, std::function<QColor()> accent
     : QWidget(parent)
     , m_check(new KavoriCheckCircle(done, accent(), this))
     , m_title(new TokenLabel(habit.title, 14.5, QFont::Normal, done ? kavoriInkSoft : kavoriInk, this))
-    , m_count(new TokenLabel((habit.completedDays.size() == 1 ? tr("1 day") : tr("%1 days").arg(habit.completedDays.size())), 12, QFont::Normal, kavoriInkSoft, this))
+    , m_count(new TokenLabel(tr("%n days", nullptr, int(habit.completedDays.size())), 12, QFont::Normal, kavoriInkSoft, this))
     , m_delete(KavoriButton::icon(QStringLiteral("trash"), 24, 11, this))
 {
     auto* row = new QHBoxLayout(this);

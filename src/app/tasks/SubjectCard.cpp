@@ -28,7 +28,7 @@ SubjectCard::SubjectCard(
     auto* title = new TokenLabel(subject, 16, QFont::Medium, kavoriInk, header);
     title->setElided(true);
     headerRow->addWidget(title, 1);
-    m_openCount = new TokenLabel(tr("%1 open").arg(open.size()), 12, QFont::Medium, kavoriInkSoft, header);
+    m_openCount = new TokenLabel(tr("%n open", nullptr, int(open.size())), 12, QFont::Medium, kavoriInkSoft, header);
     headerRow->addWidget(m_openCount);
     m_addExam = KavoriButton::icon(QStringLiteral("plus"), 24, 11, header);
     plainText::setToolTip(m_addExam, tr("Add exam for %1").arg(subject));

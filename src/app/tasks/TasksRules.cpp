@@ -13,15 +13,6 @@
 
 namespace kavori::tasksRules {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TasksView", text);
-}
-
-} // namespace
-
 const std::vector<TasksFilter>& allFilters()
 {
     static const std::vector<TasksFilter> all { TasksFilter::today, TasksFilter::later, TasksFilter::completed,
@@ -34,21 +25,21 @@ QString filterTitle(TasksFilter filter)
 {
     switch (filter) {
     case TasksFilter::today:
-        return QStringLiteral("Today");
+        return QCoreApplication::translate("TasksView", "Today");
     case TasksFilter::later:
-        return QStringLiteral("Later");
+        return QCoreApplication::translate("TasksView", "Later");
     case TasksFilter::completed:
-        return QStringLiteral("Done");
+        return QCoreApplication::translate("TasksView", "Done");
     case TasksFilter::calendar:
-        return QStringLiteral("Calendar");
+        return QCoreApplication::translate("TasksView", "Calendar");
     case TasksFilter::weeklyReview:
-        return QStringLiteral("Review");
+        return QCoreApplication::translate("TasksView", "Review");
     case TasksFilter::habits:
-        return QStringLiteral("Habits");
+        return QCoreApplication::translate("TasksView", "Habits");
     case TasksFilter::subjects:
-        return QStringLiteral("Subjects");
+        return QCoreApplication::translate("TasksView", "Subjects");
     case TasksFilter::brainDump:
-        return QStringLiteral("Brain dump");
+        return QCoreApplication::translate("TasksView", "Brain dump");
     }
     return {};
 }
@@ -157,7 +148,7 @@ ListKeyResult returnKey(const std::vector<FocusTask>& list, const std::optional<
 
 QString deleteButtonText(const FocusTask& task)
 {
-    return tr("Delete \"%1\"").arg(task.title);
+    return QCoreApplication::translate("TasksView", "Delete \"%1\"").arg(task.title);
 }
 
 std::vector<FocusTask> openTasksOfSubject(const WorkspaceSnapshot& data, const QString& subject)
@@ -185,10 +176,10 @@ QString countdownLabel(std::optional<qint64> days, const QString& dateKey)
     if (!days)
         return dateKey;
     if (*days == 0)
-        return QStringLiteral("Today");
+        return QCoreApplication::translate("TasksView", "Today");
     if (*days > 0)
         return QString::number(*days) + QLatin1Char('d');
-    return QString::number(-*days) + QStringLiteral("d ago");
+    return QCoreApplication::translate("TasksView", "%1d ago").arg(-*days);
 }
 
 bool countdownInAccent(std::optional<qint64> days)
@@ -225,7 +216,7 @@ Instant reminderInstant(ReminderPreset preset, Instant now)
 QString formattedReminder(const std::optional<Instant>& at, Instant now, const QLocale& locale)
 {
     if (!at)
-        return tr("No reminder");
+        return QCoreApplication::translate("TasksView", "No reminder");
     const QDateTime local = at->toDateTime().toLocalTime();
     // The locale's short time without seconds (the C locale's short form carries them).
     QString format = locale.timeFormat(QLocale::ShortFormat);
@@ -233,10 +224,10 @@ QString formattedReminder(const std::optional<Instant>& at, Instant now, const Q
     const QString time = locale.toString(local.time(), format);
     const QDate today = daykey::localDate(now);
     if (local.date() == today)
-        return tr("Today, %1").arg(time);
+        return QCoreApplication::translate("TasksView", "Today, %1").arg(time);
     if (local.date() == today.addDays(1))
-        return tr("Tomorrow, %1").arg(time);
-    return tr("%1 %2, %3").arg(locale.monthName(local.date().month(), QLocale::ShortFormat))
+        return QCoreApplication::translate("TasksView", "Tomorrow, %1").arg(time);
+    return QCoreApplication::translate("TasksView", "%1 %2, %3").arg(locale.monthName(local.date().month(), QLocale::ShortFormat))
         .arg(local.date().day())
         .arg(time);
 }
@@ -268,7 +259,7 @@ QString pageLabel(const Notebook* notebook, qint64 position)
         if (title && !title->isEmpty())
             return *title;
     }
-    return tr("Page %1").arg(position + 1);
+    return QCoreApplication::translate("TasksView", "Page %1").arg(position + 1);
 }
 
 PageLinkMenu pageLinkMenu(const std::vector<Notebook>& notebooks, bool hasLink)
@@ -289,7 +280,7 @@ PageLinkCard pageLinkCard(const std::vector<Notebook>& notebooks, const TaskPage
     const auto it = std::find_if(
         notebooks.begin(), notebooks.end(), [&](const Notebook& nb) { return nb.id == link.noteId; });
     const Notebook* notebook = it == notebooks.end() ? nullptr : &*it;
-    return { notebook ? notebook->title : tr("Linked notebook"), pageLabel(notebook, link.page) };
+    return { notebook ? notebook->title : QCoreApplication::translate("TasksView", "Linked notebook"), pageLabel(notebook, link.page) };
 }
 
 } // namespace kavori::tasksRules

@@ -48,7 +48,7 @@ void BrainDumpCard::addThought()
 void BrainDumpCard::refresh()
 {
     const std::vector<ParkingLotItem>& lot = workspace().data().parkingLot;
-    setTrailing(lot.empty() ? QString() : tr("%1 parked").arg(lot.size()));
+    setTrailing(lot.empty() ? QString() : tr("%n parked", nullptr, int(lot.size())));
     if (m_rows) {
         // The clicked promote or dismiss button may be in the old rows: they go after the click.
         contentLayout()->removeWidget(m_rows);

@@ -52,7 +52,7 @@ void SubjectsCard::refresh()
         QWidget* chip = todaypieces::well(100, kavoriContainerHigh, nullptr, row);
         auto* chipRow = new QHBoxLayout(chip);
         chipRow->setContentsMargins(7, 2, 7, 2);
-        auto* count = new TodayLabel(tr("%1 open").arg(subject.openCount), KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, chip);
+        auto* count = new TodayLabel(tr("%n open", nullptr, int(subject.openCount)), KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, chip);
         count->setFixedDigits(true);
         chipRow->addWidget(count);
         line->addWidget(chip);

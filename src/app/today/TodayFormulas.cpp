@@ -12,11 +12,6 @@ namespace kavori::today {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Today", text);
-}
-
 std::vector<FocusTask> todayWithState(const Workspace& workspace, bool completed)
 {
     std::vector<FocusTask> out;
@@ -43,7 +38,7 @@ QString dateKicker(Instant now, qint64 streakDays, const QLocale& locale)
     const QString date = locale.toString(DayCalendar().date(now), QStringLiteral("dddd, d MMMM"));
     if (streakDays < 1)
         return date;
-    return date + QStringLiteral(" · ") + tr("%1-day streak").arg(streakDays);
+    return date + QStringLiteral(" · ") + QCoreApplication::translate("Today", "%1-day streak").arg(streakDays);
 }
 
 TaskLists taskLists(const std::vector<FocusTask>& tasks, const QString& todayKey)
@@ -189,29 +184,29 @@ double barHeight(qint64 minutes, qint64 scale)
 QString examDayText(qint64 days)
 {
     if (days == 0)
-        return tr("Today");
+        return QCoreApplication::translate("Today", "Today");
     if (days == 1)
-        return tr("Tomorrow");
-    return tr("In %1d").arg(days);
+        return QCoreApplication::translate("Today", "Tomorrow");
+    return QCoreApplication::translate("Today", "In %1d").arg(days);
 }
 
 QString subjectExamText(qint64 days)
 {
     if (days == 0)
-        return tr("Exam today");
-    return tr("Exam %1d").arg(days);
+        return QCoreApplication::translate("Today", "Exam today");
+    return QCoreApplication::translate("Today", "Exam %1d").arg(days);
 }
 
 QString pageCountText(qint64 pages)
 {
-    return pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages);
+    return QCoreApplication::translate("Today", "%n pages", nullptr, int(pages));
 }
 
 std::optional<QString> bestDayText(const WeeklyReviewSummary& summary)
 {
     if (!summary.bestDayLabel || summary.bestDayMinutes <= 0)
         return std::nullopt;
-    return tr("Best: %1 · %2m").arg(*summary.bestDayLabel).arg(summary.bestDayMinutes);
+    return QCoreApplication::translate("Today", "Best: %1 · %2m").arg(*summary.bestDayLabel).arg(summary.bestDayMinutes);
 }
 
 qint64 upNextMinutes(const FocusTask& task, qint64 focusMinutes)
@@ -223,7 +218,7 @@ QString subjectSuffix(const QString& project)
 {
     if (project == u"Inbox")
         return {};
-    return tr("· %1").arg(project);
+    return QCoreApplication::translate("Today", "· %1").arg(project);
 }
 
 } // namespace kavori::today

@@ -263,15 +263,14 @@ void TodayTaskColumn::refresh()
     const std::optional<QUuid> activeID = active ? std::optional<QUuid>(active->id) : std::nullopt;
 
     m_leftCount->setVisible(!open.empty());
-    m_leftCount->setText(tr("%1 left").arg(open.size()));
+    m_leftCount->setText(tr("%n left", nullptr, int(open.size())));
     m_emptyCard->setVisible(open.empty());
     m_open->setVisible(!open.empty());
     const bool dayDone = !done.empty();
     m_emptyIcon->findChild<QWidget*>(QStringLiteral("doneIcon"))->setVisible(dayDone);
     m_emptyIcon->findChild<QWidget*>(QStringLiteral("sunIcon"))->setVisible(!dayDone);
     m_emptyTitle->setText(dayDone ? tr("All caught up for today.") : tr("Your day is open."));
-    m_emptyLine->setText(dayDone ? (done.size() == 1 ? tr("You finished the 1 task on your Today list.")
-                                                      : tr("You finished all %1 tasks on your Today list.").arg(done.size()))
+    m_emptyLine->setText(dayDone ? tr("You finished all %n tasks on your Today list.", nullptr, int(done.size()))
                                  : tr("Add a task above or start a quiet focus round."));
 
     m_completedSection->setVisible(!done.empty());

@@ -124,7 +124,16 @@ PillGeometry PillSegments::geometryFor(qreal maxWidth) const
     std::vector<QSizeF> sizes;
     for (const QString& label : m_labels)
         sizes.emplace_back(std::ceil(fm.horizontalAdvance(label)), std::ceil(fm.height()));
-    return layoutPillSegments(sizes, m_splitAfter, maxWidth);
+    PillGeometry g = layoutPillSegments(sizes, m_splitAfter, maxWidth);
+    // Right to left the first segment leads on the right.
+    if (layoutDirection() == Qt::RightToLeft) {
+        const qreal w = g.track.width();
+        for (QRectF& r : g.segments)
+            r.moveLeft(w - r.right());
+        if (g.divider)
+            g.divider->moveLeft(w - g.divider->right());
+    }
+    return g;
 }
 
 PillGeometry PillSegments::geometry() const

@@ -9,6 +9,7 @@
 #include "PlainText.h"
 #include "PlatformTexts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +60,7 @@ public:
         : QWidget(parent)
     {
         setFixedSize(16, 16);
-        setAccessibleName(tr("Working…"));
+        setAccessibleName(QCoreApplication::translate("kavori::SyncConflictBanner", "Working…"));
         auto* timer = new QTimer(this);
         timer->setTimerType(Qt::CoarseTimer);
         connect(timer, &QTimer::timeout, this, [this] {
@@ -178,7 +179,7 @@ QString SyncConflictBanner::headingText() const
 {
     if (m_conflicts.size() == 1)
         return tr("Sync conflict on a task");
-    return tr("%1 tasks have sync conflicts").arg(m_conflicts.size());
+    return tr("%n tasks have sync conflicts", nullptr, int(m_conflicts.size()));
 }
 
 void SyncConflictBanner::rebuildEntries()

@@ -4,6 +4,7 @@
 #include "KavoriIcons.h"
 #include "Painting.h"
 
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -38,11 +39,6 @@ QFont chipFont()
 QFont estimateFont()
 {
     return KavoriFont::ui(12, QFont::Normal);
-}
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KavoriTaskRow", text);
 }
 
 // Wraps text into at most two lines at width; a longer text ends the second line in an ellipsis.
@@ -93,12 +89,12 @@ std::optional<QString> TaskRowPainter::estimateText(const TaskRowContent& conten
 {
     if (!content.estimatedMinutes)
         return std::nullopt;
-    return tr("%1m").arg(*content.estimatedMinutes);
+    return QCoreApplication::translate("KavoriTaskRow", "%1m").arg(*content.estimatedMinutes);
 }
 
 QString TaskRowPainter::startToolTip()
 {
-    return tr("Start focus");
+    return QCoreApplication::translate("KavoriTaskRow", "Start focus");
 }
 
 TaskRowPainter::Layout TaskRowPainter::layout(const TaskRowContent& content, qreal width, bool withStart)
@@ -148,6 +144,16 @@ TaskRowPainter::Layout TaskRowPainter::layout(const TaskRowContent& content, qre
             l.start = r;
         x += size.width() + trailingSpacing;
     }
+    // Right to left the circle leads on the right and the trailing group sits on the left.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        const auto mirror = [width](QRectF& r) { r.moveLeft(width - r.right()); };
+        mirror(l.check);
+        mirror(l.title);
+        for (std::optional<QRectF>* r : { &l.chip, &l.estimate, &l.start }) {
+            if (*r)
+                mirror(**r);
+        }
+    }
     return l;
 }
 
@@ -156,14 +162,27 @@ int TaskRowPainter::height(const TaskRowContent& content, qreal width)
     return int(layout(content, width, true).height);
 }
 
+namespace {
+
+QRectF taskRowInReadingOrder(const QRectF& r, const QRectF& row)
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return r;
+    return QRectF(row.left() + row.right() - r.right(), r.top(), r.width(), r.height());
+}
+
+} // namespace
+
 QRectF TaskRowPainter::checkRect(const QRectF& row)
 {
-    return QRectF(row.left() + padH, row.top() + (row.height() - checkSide) / 2, checkSide, checkSide);
+    return taskRowInReadingOrder(
+        QRectF(row.left() + padH, row.top() + (row.height() - checkSide) / 2, checkSide, checkSide), row);
 }
 
 QRectF TaskRowPainter::startRect(const QRectF& row)
 {
-    return QRectF(row.right() - padH - startSide, row.top() + (row.height() - startSide) / 2, startSide, startSide);
+    return taskRowInReadingOrder(
+        QRectF(row.right() - padH - startSide, row.top() + (row.height() - startSide) / 2, startSide, startSide), row);
 }
 
 void TaskRowPainter::paintCheck(QPainter& p, const QRectF& box, bool done, qreal doneProgress, const QColor& accent,
@@ -254,7 +273,8 @@ void TaskRowPainter::paint(QPainter& p, const QRectF& row, const TaskRowContent&
         icons::paint(p, r.adjusted(8, 8, -8, -8), QStringLiteral("play.fill"), kavoriInk(scheme));
     }
     if (state.divider)
-        p.fillRect(QRectF(row.left() + textInset, row.bottom() - 1, row.width() - textInset, 1), kavoriOutline(scheme));
+        p.fillRect(taskRowInReadingOrder(QRectF(row.left() + textInset, row.bottom() - 1, row.width() - textInset, 1), row),
+            kavoriOutline(scheme));
     p.restore();
 }
 

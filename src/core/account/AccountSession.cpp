@@ -8,6 +8,7 @@
 #include "cloud/CloudAPI.h"
 #include "workspace/Workspace.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimeZone>
 #include <utility>
@@ -33,7 +34,7 @@ QString AccountSession::unreachableMessage()
 
 QString AccountSession::offlineSavedCopyMessage()
 {
-    return QStringLiteral("Offline — using saved copy");
+    return QCoreApplication::translate("AccountSession", "Offline — using saved copy");
 }
 
 CloudUser AccountSession::sampleUser()

@@ -7,6 +7,7 @@
 #include "workspace/Workspace.h"
 #include "workspace/SampleWorkspace.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QJsonArray>
 #include <algorithm>
@@ -124,7 +125,7 @@ QCoro::Task<bool> AccountSession::updateProfile(QString name, std::optional<QStr
     setAuthError(std::nullopt);
     const QString trimmed = trimmedInput(name);
     if (trimmed.isEmpty()) {
-        setAuthError(QStringLiteral("Please enter a valid name."));
+        setAuthError(QCoreApplication::translate("AccountSession", "Please enter a valid name."));
         co_return false;
     }
     if (m_isSampleMode) {

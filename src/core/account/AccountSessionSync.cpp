@@ -8,6 +8,7 @@
 #include "kit/Uuid.h"
 #include "workspace/Workspace.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -472,7 +473,7 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
         }
         if (!reply->isObject()) {
             if (w.kind == PendingWriteKind::saveSession)
-                m_workspace.setLastReceipt(QStringLiteral("Session saved to your account"));
+                m_workspace.setLastReceipt(QCoreApplication::translate("AccountSession", "Session saved to your account"));
             continue;
         }
         const QJsonObject object = reply->toObject();
@@ -540,7 +541,7 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
         case PendingWriteKind::deleteTask:
             break;
         case PendingWriteKind::saveSession:
-            m_workspace.setLastReceipt(QStringLiteral("Session saved to your account"));
+            m_workspace.setLastReceipt(QCoreApplication::translate("AccountSession", "Session saved to your account"));
             adoptSavedSession(w, object);
             break;
         }

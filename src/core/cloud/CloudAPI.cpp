@@ -8,6 +8,7 @@
 #include "kit/Clock.h"
 #include "kit/Json.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QFile>
 #include <QJsonDocument>
@@ -37,12 +38,12 @@ constexpr std::chrono::milliseconds managerTimeout { 25000 };
 
 CloudFailure invalidRequest()
 {
-    return CloudFailure { 0, QStringLiteral("Invalid Kavori request.") };
+    return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "Invalid Kavori request.") };
 }
 
 CloudFailure unreachable()
 {
-    return CloudFailure { 0, QStringLiteral("Couldn’t reach Kavori.") };
+    return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "Couldn’t reach Kavori.") };
 }
 
 struct DeleteLater {
@@ -155,7 +156,7 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
         if (std::optional<SavedSession> session = json::decode<SavedSession>(**stored, &error))
             m_saved = std::move(*session);
         else
-            m_vaultFailure = VaultError { QStringLiteral("The saved sign-in couldn’t be read: %1").arg(error) };
+            m_vaultFailure = VaultError { QCoreApplication::translate("CloudAPI", "The saved sign-in couldn’t be read: %1").arg(error) };
     }
 }
 
@@ -310,9 +311,9 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
     QObject::disconnect(draining);
     QObject::disconnect(announced);
     if (cut == Cut::tooLarge)
-        co_return CloudFailure { 0, QStringLiteral("The Kavori service sent a reply that is too large.") };
+        co_return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "The Kavori service sent a reply that is too large.") };
     if (cut == Cut::tooSlow)
-        co_return TransferError { QNetworkReply::TimeoutError, QStringLiteral("The Kavori service took too long to answer.") };
+        co_return TransferError { QNetworkReply::TimeoutError, QCoreApplication::translate("CloudAPI", "The Kavori service took too long to answer.") };
     const QNetworkReply::NetworkError error = reply->error();
     // Network-layer and proxy errors end the transfer whatever arrived before them, and so does a
     // broken reply (a body that cannot be decompressed among them): what arrived is not the reply.
@@ -336,7 +337,7 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
                     || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > 0))
             || received.startsWith("\x1f\x8b")))
         co_return TransferError { QNetworkReply::ProtocolFailure,
-            QStringLiteral("The Kavori service sent a reply that could not be decoded.") };
+            QCoreApplication::translate("CloudAPI", "The Kavori service sent a reply that could not be decoded.") };
     HttpReply result;
     result.status = status.toInt();
     result.body = std::move(received);
@@ -383,7 +384,7 @@ CloudResult<QJsonValue> CloudAPI::jsonResult(const HttpReply& received)
     failure.message
         = reply::text(object, "error")
               .value_or(
-                  reply::text(object, "message").value_or(QStringLiteral("Something went wrong. Please try again.")));
+                  reply::text(object, "message").value_or(QCoreApplication::translate("CloudAPI", "Something went wrong. Please try again.")));
     failure.code = reply::text(object, "code");
     failure.authenticatorRequired = failure.code == QStringLiteral("TOTP_REQUIRED");
     failure.linkSuggested = failure.code == QStringLiteral("LINK_SUGGESTED");
@@ -415,7 +416,7 @@ QCoro::Task<CloudResult<QJsonObject>> CloudAPI::form(QString path, QMap<QString,
     if (answer->status >= 200 && answer->status <= 399)
         co_return object;
     co_return CloudFailure { answer->status,
-        reply::text(object, "error").value_or(QStringLiteral("Check your sign-in details and try again.")) };
+        reply::text(object, "error").value_or(QCoreApplication::translate("CloudAPI", "Check your sign-in details and try again.")) };
 }
 
 QByteArray CloudAPI::encodeForm(const QMap<QString, QString>& values)
@@ -447,18 +448,18 @@ std::optional<CloudFailure> CloudAPI::callbackError(const QString& address)
         return std::nullopt;
     value.replace(u'_', u' ');
 
-    CloudFailure failure { 401, QStringLiteral("Check your sign-in details and try again.") };
+    CloudFailure failure { 401, QCoreApplication::translate("CloudAPI", "Check your sign-in details and try again.") };
     if (value == u"2fa required") {
-        failure.message = QStringLiteral("Enter the code from your authenticator app.");
+        failure.message = QCoreApplication::translate("CloudAPI", "Enter the code from your authenticator app.");
         failure.authenticatorRequired = true;
     } else if (value == u"Invalid 2FA code") {
-        failure.message = QStringLiteral("That authenticator code didn’t match. Try the current code.");
+        failure.message = QCoreApplication::translate("CloudAPI", "That authenticator code didn’t match. Try the current code.");
     } else if (value == u"Account not verified") {
-        failure.message = QStringLiteral("Verify your email before signing in.");
+        failure.message = QCoreApplication::translate("CloudAPI", "Verify your email before signing in.");
     } else if (value == u"rate limited") {
-        failure.message = QStringLiteral("Too many attempts. Please wait before trying again.");
+        failure.message = QCoreApplication::translate("CloudAPI", "Too many attempts. Please wait before trying again.");
     } else if (value == u"Invalid OTP" || value == u"Expired OTP") {
-        failure.message = QStringLiteral("That email code is invalid or expired. Request a new code.");
+        failure.message = QCoreApplication::translate("CloudAPI", "That email code is invalid or expired. Request a new code.");
     }
     return failure;
 }
@@ -478,7 +479,7 @@ CloudResult<void> CloudAPI::persist()
     QString error;
     const std::optional<QByteArray> bytes = json::encode(m_saved, &error);
     if (!bytes) {
-        m_vaultFailure = VaultError { QStringLiteral("The sign-in couldn’t be saved: %1").arg(error) };
+        m_vaultFailure = VaultError { QCoreApplication::translate("CloudAPI", "The sign-in couldn’t be saved: %1").arg(error) };
         return *m_vaultFailure;
     }
     CloudResult<void> written = m_vault->write(*bytes);

@@ -6,6 +6,7 @@
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -89,7 +90,7 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::updateProfile(
 {
     const QString trimmedName = text::trimmed(name);
     if (trimmedName.isEmpty())
-        co_return CloudFailure { 400, QStringLiteral("Please enter a valid name.") };
+        co_return CloudFailure { 400, QCoreApplication::translate("CloudAPI", "Please enter a valid name.") };
     QJsonObject body { { QStringLiteral("name"), trimmedName } };
     if (country)
         body.insert(QStringLiteral("country"), text::trimmed(*country));
@@ -144,7 +145,7 @@ std::optional<AccountDevice> CloudAPI::parseAccountDevice(const QJsonObject& obj
         = reply::text(object, "id").has_value() ? reply::text(object, "id") : reply::text(object, "_id");
     if (!id || id->isEmpty())
         return std::nullopt;
-    return AccountDevice { *id, reply::nonEmptyText(object, "label").value_or(QStringLiteral("Signed-in device")),
+    return AccountDevice { *id, reply::nonEmptyText(object, "label").value_or(QCoreApplication::translate("CloudAPI", "Signed-in device")),
         reply::flag(object, "current").value_or(false), reply::nonEmptyText(object, "lastSeenAt") };
 }
 
@@ -153,7 +154,7 @@ QCoro::Task<CloudResult<void>> CloudAPI::revokeDevice(QString id, std::stop_toke
     // Only the unreserved characters stay literal, so an id can never add to the query.
     const QByteArray encoded = QUrl::toPercentEncoding(id);
     if (encoded.isEmpty())
-        co_return CloudFailure { 400, QStringLiteral("Choose a device to remove.") };
+        co_return CloudFailure { 400, QCoreApplication::translate("CloudAPI", "Choose a device to remove.") };
     CloudResult<QJsonValue> answer = co_await json(
         QStringLiteral("/api/account/devices?id=") + QString::fromLatin1(encoded), "DELETE", std::nullopt, stop);
     if (!answer)
@@ -231,7 +232,7 @@ QCoro::Task<CloudResult<QByteArray>> CloudAPI::exportAccountJSON(std::stop_token
     if (!answer)
         co_return answer.error();
     if (answer->status < 200 || answer->status > 299)
-        co_return CloudFailure { 502, QStringLiteral("Couldn’t export your account data right now.") };
+        co_return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "Couldn’t export your account data right now.") };
     co_return answer->body;
 }
 

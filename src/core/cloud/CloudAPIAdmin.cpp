@@ -1,5 +1,7 @@
 // The administrator dashboard's reads: four admin endpoints folded into one snapshot.
 #include "AdminSnapshot.h"
+
+#include <QCoreApplication>
 #include "CloudAPI.h"
 #include "ReplyReading.h"
 #include "kit/Numbers.h"
@@ -55,13 +57,13 @@ AdminLiveEntry timerEntry(const QJsonObject& timer, qsizetype position)
     const QString device = platform(timer).value_or(reply::text(timer, "device").value_or(QStringLiteral("App")));
     QString label;
     if (reply::text(timer, "mode") == QStringLiteral("break"))
-        label = QStringLiteral("Break timer");
+        label = QCoreApplication::translate("CloudAPI", "Break timer");
     else if (reply::flag(timer, "paused") == true)
-        label = QStringLiteral("Focus timer paused");
+        label = QCoreApplication::translate("CloudAPI", "Focus timer paused");
     else
-        label = QStringLiteral("Focus timer running");
+        label = QCoreApplication::translate("CloudAPI", "Focus timer running");
     return { QStringLiteral("t-%1").arg(position), QStringLiteral("timer"), label,
-        QString::number(minutes) + QStringLiteral("m left · ") + device };
+        QCoreApplication::translate("CloudAPI", "%1m left · %2").arg(minutes).arg(device) };
 }
 
 } // namespace
@@ -75,7 +77,7 @@ AdminUserSummary AdminUserSummary::fromJson(const QJsonObject& o)
         user.id = *id;
     else
         user.id = newUuidText();
-    user.name = reply::nonEmptyText(o, "name").value_or(QStringLiteral("User"));
+    user.name = reply::nonEmptyText(o, "name").value_or(QCoreApplication::translate("CloudAPI", "User"));
     user.email = reply::text(o, "email").value_or(QString());
     user.sessions = integer(o, "completedSessionsCount").value_or(0);
     user.focusMinutes = integer(o, "totalFocusTime").value_or(0);
@@ -127,7 +129,7 @@ void AdminSnapshot::readLive(const QJsonValue& value)
     const QJsonArray writing = objects(o, "writing");
     for (qsizetype i = 0; i < writing.size(); ++i) {
         liveEntries.push_back({ QStringLiteral("w-%1").arg(i), QStringLiteral("writing"),
-            QStringLiteral("Writing in notebook"), platform(writing.at(i).toObject()).value_or(QStringLiteral("Tablet")) });
+            QCoreApplication::translate("CloudAPI", "Writing in notebook"), platform(writing.at(i).toObject()).value_or(QStringLiteral("Tablet")) });
     }
 }
 

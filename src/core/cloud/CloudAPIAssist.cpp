@@ -1,6 +1,8 @@
 // Study help and AI calls of CloudAPI: each sends one request and reads the reply member by
 // member, so a reply of an unexpected shape gives an empty result rather than a failure.
 #include "CloudAPI.h"
+
+#include <QCoreApplication>
 #include "ReplyReading.h"
 #include "kit/Text.h"
 
@@ -74,7 +76,7 @@ QString CloudAPI::readStudyAnswer(const QJsonValue& reply)
             break;
         return *candidate;
     }
-    return QStringLiteral("No study answer returned.");
+    return QCoreApplication::translate("CloudAPI", "No study answer returned.");
 }
 
 QString CloudAPI::mathImageText(const QString& pngBase64)

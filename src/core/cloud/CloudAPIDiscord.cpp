@@ -9,6 +9,7 @@
 #include "ReplyReading.h"
 #include "kit/Text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QUrlQuery>
@@ -24,17 +25,17 @@ QString base64Url(const QByteArray& bytes)
 
 CloudFailure startFailed()
 {
-    return CloudFailure { 502, QStringLiteral("Couldn’t start Discord sign-in.") };
+    return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "Couldn’t start Discord sign-in.") };
 }
 
 CloudFailure callbackRefused()
 {
-    return CloudFailure { 0, QStringLiteral("Discord sign-in couldn’t be verified. Start again.") };
+    return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "Discord sign-in couldn’t be verified. Start again.") };
 }
 
 CloudFailure discordUnfinished()
 {
-    return CloudFailure { 401, QStringLiteral("Discord sign-in didn’t finish. Start again.") };
+    return CloudFailure { 401, QCoreApplication::translate("CloudAPI", "Discord sign-in didn’t finish. Start again.") };
 }
 
 } // namespace
@@ -125,7 +126,7 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::exchangeDiscordAuth(
     proof = text::trimmed(proof);
     totpCode = text::trimmed(totpCode);
     if (code.isEmpty() || state.isEmpty() || proof.isEmpty())
-        co_return CloudFailure { 400, QStringLiteral("Discord sign-in couldn’t be verified. Start again.") };
+        co_return CloudFailure { 400, QCoreApplication::translate("CloudAPI", "Discord sign-in couldn’t be verified. Start again.") };
 
     // The service reads each value under either of its two names.
     const QJsonObject body { { QStringLiteral("id"), state }, { QStringLiteral("verifier"), proof },
@@ -139,7 +140,7 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::exchangeDiscordAuth(
         const QJsonObject object = answer->toObject();
         if (reply::flag(object, "pending") == true)
             co_return CloudFailure { 202,
-                QStringLiteral("Finish signing in with Discord in your browser, then try again.") };
+                QCoreApplication::translate("CloudAPI", "Finish signing in with Discord in your browser, then try again.") };
         if (reply::flag(object, "linked") == false)
             co_return discordUnfinished();
     }

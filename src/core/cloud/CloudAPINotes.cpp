@@ -7,6 +7,7 @@
 #include "kit/Text.h"
 #include "notes/NoteNormalization.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -52,9 +53,9 @@ NotePageVersion NotePageVersion::fromJson(const QJsonObject& element, qsizetype 
     if (const std::optional<QString> summary = reply::text(element, "summary"))
         v.summary = *summary;
     else if (const std::optional<QString> by = reply::nonEmptyText(element, "by"))
-        v.summary = QStringLiteral("Saved by ") + *by;
+        v.summary = QCoreApplication::translate("CloudAPI", "Saved by %1").arg(*by);
     else
-        v.summary = QStringLiteral("Saved version");
+        v.summary = QCoreApplication::translate("CloudAPI", "Saved version");
     return v;
 }
 
@@ -232,7 +233,7 @@ QCoro::Task<CloudResult<SharedNotebookSummary>> CloudAPI::acceptShareLink(QStrin
 {
     const std::optional<QString> token = shareLinkToken(link);
     if (!token)
-        co_return CloudFailure { 0, QStringLiteral("That isn’t a Kavori share link.") };
+        co_return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "That isn’t a Kavori share link.") };
     CloudResult<QJsonValue> answer
         = co_await json(QStringLiteral("/api/notes/share"), "POST", acceptBody(*token), stop);
     if (!answer)
@@ -240,7 +241,7 @@ QCoro::Task<CloudResult<SharedNotebookSummary>> CloudAPI::acceptShareLink(QStrin
     const QJsonObject note = reply::object(asObject(*answer), "note").value_or(QJsonObject());
     if (std::optional<SharedNotebookSummary> summary = SharedNotebookSummary::fromJson(note))
         co_return std::move(*summary);
-    co_return CloudFailure { 0, QStringLiteral("Kavori didn’t say which notebook was shared.") };
+    co_return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "Kavori didn’t say which notebook was shared.") };
 }
 
 } // namespace kavori

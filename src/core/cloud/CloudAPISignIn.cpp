@@ -1,13 +1,21 @@
 // The sign-in and sign-out calls of CloudAPI.
 #include "CloudAPI.h"
+
+#include <QCoreApplication>
 #include "ReplyReading.h"
 
 namespace kavori {
 
 namespace {
 
-const QString emailCodeRefused = QStringLiteral("That email code is invalid or expired. Request a new code.");
-const QString signInRefused = QStringLiteral("Check your sign-in details and try again.");
+QString emailCodeRefused()
+{
+    return QCoreApplication::translate("CloudAPI", "That email code is invalid or expired. Request a new code.");
+}
+QString signInRefused()
+{
+    return QCoreApplication::translate("CloudAPI", "Check your sign-in details and try again.");
+}
 
 } // namespace
 
@@ -33,7 +41,7 @@ QCoro::Task<CloudResult<QString>> CloudAPI::fetchCSRFToken(std::stop_token stop)
         co_return answer.error();
     if (std::optional<QString> token = reply::nonEmptyText(answer->toObject(), "csrfToken"))
         co_return *token;
-    co_return CloudFailure { 502, QStringLiteral("Couldn’t start sign-in. Try again.") };
+    co_return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "Couldn’t start sign-in. Try again.") };
 }
 
 QCoro::Task<CloudResult<void>> CloudAPI::sendLoginOTP(QString email, std::stop_token stop)
@@ -88,7 +96,7 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::signInWithOTP(
     QMap<QString, QString> fields { { QStringLiteral("email"), email }, { QStringLiteral("otp"), code },
         { QStringLiteral("totpCode"), totpCode } };
     co_return co_await signInWithForm(
-        this, QStringLiteral("/api/auth/callback/email-otp"), fields, emailCodeRefused, stop);
+        this, QStringLiteral("/api/auth/callback/email-otp"), fields, emailCodeRefused(), stop);
 }
 
 QCoro::Task<CloudResult<CloudUser>> CloudAPI::signInWithPassword(
@@ -97,7 +105,7 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::signInWithPassword(
     QMap<QString, QString> fields { { QStringLiteral("email"), email }, { QStringLiteral("password"), password },
         { QStringLiteral("totpCode"), totpCode } };
     co_return co_await signInWithForm(
-        this, QStringLiteral("/api/auth/callback/credentials"), fields, signInRefused, stop);
+        this, QStringLiteral("/api/auth/callback/credentials"), fields, signInRefused(), stop);
 }
 
 QCoro::Task<CloudResult<void>> CloudAPI::signOut(std::stop_token stop)

@@ -2,6 +2,7 @@
 
 #include "kit/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ CloudResult<void> makeFolder(const QString& folder)
         // mkdir's permissions are narrowed by the umask; set them exactly afterwards.
         if (!QDir().mkdir(path, ownerOnlyFolder) || !QFile::setPermissions(path, ownerOnlyFolder))
             return vaultError(
-                QStringLiteral("Couldn’t create the folder"), path, QStringLiteral("permission denied or no space"));
+                QCoreApplication::translate("CloudAPI", "Couldn’t create the folder"), path, QCoreApplication::translate("CloudAPI", "permission denied or no space"));
     }
     return {};
 }
@@ -62,10 +63,10 @@ CloudResult<std::optional<QByteArray>> FileSessionVault::read()
     if (!file.exists())
         return std::optional<QByteArray>();
     if (!file.open(QIODevice::ReadOnly))
-        return vaultError(QStringLiteral("Couldn’t read"), m_path, file.errorString());
+        return vaultError(QCoreApplication::translate("CloudAPI", "Couldn’t read"), m_path, file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return vaultError(QStringLiteral("Couldn’t read"), m_path, file.errorString());
+        return vaultError(QCoreApplication::translate("CloudAPI", "Couldn’t read"), m_path, file.errorString());
     return std::optional<QByteArray>(std::move(bytes));
 }
 
@@ -74,7 +75,7 @@ CloudResult<void> FileSessionVault::write(const std::optional<QByteArray>& bytes
     if (!bytes) {
         QFile file(m_path);
         if (file.exists() && !file.remove())
-            return vaultError(QStringLiteral("Couldn’t delete"), m_path, file.errorString());
+            return vaultError(QCoreApplication::translate("CloudAPI", "Couldn’t delete"), m_path, file.errorString());
         return {};
     }
 
@@ -87,7 +88,7 @@ CloudResult<void> FileSessionVault::write(const std::optional<QByteArray>& bytes
     // The file holds the session's cookies: owner-only from before its first byte, and checked
     // on disk to the last byte before it replaces the old one.
     if (const std::optional<QString> failure = AtomicFile::write(m_path, { *bytes }, AtomicFile::Access::ownerOnly))
-        return vaultError(QStringLiteral("Couldn’t write"), m_path, *failure);
+        return vaultError(QCoreApplication::translate("CloudAPI", "Couldn’t write"), m_path, *failure);
     return {};
 }
 

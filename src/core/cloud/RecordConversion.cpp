@@ -1,5 +1,7 @@
 #include "RecordConversion.h"
 
+#include <QCoreApplication>
+
 #include "CloudHelpers.h"
 #include "ReplyReading.h"
 #include "kit/DayKey.h"
@@ -14,12 +16,12 @@ namespace {
 
 CloudFailure unreadableTask()
 {
-    return CloudFailure { 502, QStringLiteral("A task couldn’t be read. Your saved copy is safe.") };
+    return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "A task couldn’t be read. Your saved copy is safe.") };
 }
 
 CloudFailure unreadableSession()
 {
-    return CloudFailure { 502, QStringLiteral("A focus session couldn’t be read. Your saved copy is safe.") };
+    return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "A focus session couldn’t be read. Your saved copy is safe.") };
 }
 
 // Any JSON number as a whole number, the fraction dropped.

@@ -1,5 +1,7 @@
 #include "UpdaterError.h"
 
+#include <QCoreApplication>
+
 namespace kavori {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // Shown for failures that are not the updater's own, such as a full disk while staging.
 QString genericMessage()
 {
-    return QStringLiteral("Couldn’t check for updates.");
+    return QCoreApplication::translate("UpdaterError", "Couldn’t check for updates.");
 }
 
 } // namespace
@@ -16,30 +18,29 @@ QString UpdaterError::message() const
 {
     switch (kind) {
     case Kind::networkError:
-        return QStringLiteral("Couldn’t reach update server. Check your connection.");
+        return QCoreApplication::translate("UpdaterError", "Couldn’t reach update server. Check your connection.");
     case Kind::badResponse:
         if (statusCode >= 1)
-            return QStringLiteral("Update server returned HTTP %1.").arg(statusCode);
-        return QStringLiteral("Update server returned an unexpected response.");
+            return QCoreApplication::translate("UpdaterError", "Update server returned HTTP %1.").arg(statusCode);
+        return QCoreApplication::translate("UpdaterError", "Update server returned an unexpected response.");
     case Kind::unsupportedMacOS:
-        return QStringLiteral("Kavori v") + version + QStringLiteral(" requires macOS ") + required
-            + QStringLiteral(" or newer.");
+        return QCoreApplication::translate("UpdaterError", "Kavori v%1 requires macOS %2 or newer.").arg(version, required);
     case Kind::invalidManifest:
-        return QStringLiteral("Update manifest was unreadable.");
+        return QCoreApplication::translate("UpdaterError", "Update manifest was unreadable.");
     case Kind::invalidVersion:
-        return QStringLiteral("Update version number was invalid.");
+        return QCoreApplication::translate("UpdaterError", "Update version number was invalid.");
     case Kind::missingChecksum:
-        return QStringLiteral("Update is missing a valid SHA-256 checksum.");
+        return QCoreApplication::translate("UpdaterError", "Update is missing a valid SHA-256 checksum.");
     case Kind::insecureDownloadURL:
-        return QStringLiteral("Update download URL must use HTTPS.");
+        return QCoreApplication::translate("UpdaterError", "Update download URL must use HTTPS.");
     case Kind::checksumMismatch:
-        return QStringLiteral("Downloaded update failed SHA-256 verification.");
+        return QCoreApplication::translate("UpdaterError", "Downloaded update failed SHA-256 verification.");
     case Kind::mountFailed:
-        return QStringLiteral("Couldn’t open the downloaded update disk image.");
+        return QCoreApplication::translate("UpdaterError", "Couldn’t open the downloaded update disk image.");
     case Kind::appNotFoundInDMG:
-        return QStringLiteral("Kavori.app wasn’t found in the update disk image.");
+        return QCoreApplication::translate("UpdaterError", "Kavori.app wasn’t found in the update disk image.");
     case Kind::copyFailed:
-        return QStringLiteral("Couldn’t unpack the downloaded update.");
+        return QCoreApplication::translate("UpdaterError", "Couldn’t unpack the downloaded update.");
     }
     return genericMessage();
 }

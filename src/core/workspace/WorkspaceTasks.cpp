@@ -8,6 +8,7 @@
 #include "tasks/QuickTaskParser.h"
 #include "workspace/TaskWrites.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -393,13 +394,13 @@ SessionSuggestion Workspace::suggestNextSession() const
     };
     for (const FocusTask& task : today) {
         if (!task.completed && task.priority == QLatin1String("High"))
-            return suggestion(task, QStringLiteral("High priority for today"));
+            return suggestion(task, QCoreApplication::translate("Workspace", "High priority for today"));
     }
     for (const FocusTask& task : today) {
         if (!task.completed)
-            return suggestion(task, QStringLiteral("Next open task on your Today list"));
+            return suggestion(task, QCoreApplication::translate("Workspace", "Next open task on your Today list"));
     }
-    return SessionSuggestion { 25, std::nullopt, QStringLiteral("Standard 25-minute focus round") };
+    return SessionSuggestion { 25, std::nullopt, QCoreApplication::translate("Workspace", "Standard 25-minute focus round") };
 }
 
 void Workspace::selectTask(const QUuid& id)

@@ -4,6 +4,7 @@
 #include "kit/Text.h"
 #include "kit/Uuid.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 namespace kavori {
@@ -133,7 +134,7 @@ void Workspace::finishCurrentRound(Instant now)
         setIsBreak(false);
         loadRoundLength(false);
         if (onRoundCompleted)
-            onRoundCompleted(QStringLiteral("Break finished"));
+            onRoundCompleted(QCoreApplication::translate("Workspace", "Break finished"));
         if (onRuntimeChanged)
             onRuntimeChanged();
         return;
@@ -145,7 +146,7 @@ void Workspace::finishCurrentRound(Instant now)
     // A draft is never shorter than one minute.
     const qint64 credited = std::max<qint64>(
         60, numbers::saturatingAdd(m_durationSeconds, numbers::saturatingMul(m_remainingSeconds, -1)));
-    const QString title = task ? task->title : QStringLiteral("Focus round");
+    const QString title = task ? task->title : QCoreApplication::translate("Workspace", "Focus round");
 
     CompletedRoundDraft draft;
     draft.startedAt = start;
@@ -159,7 +160,7 @@ void Workspace::finishCurrentRound(Instant now)
     m_completedDraftOrigin = origin;
     setCompletedRoundsToday(m_completedRoundsToday + 1);
     if (onRoundCompleted)
-        onRoundCompleted(QStringLiteral("Round done \u2014 ") + title);
+        onRoundCompleted(QCoreApplication::translate("Workspace", "Round done \u2014 %1").arg(title));
     if (onRuntimeChanged)
         onRuntimeChanged();
 }
@@ -202,7 +203,7 @@ void Workspace::saveCompletedDraft(bool startBreak)
     });
     setCompletedDraft(std::nullopt);
     m_completedDraftOrigin.reset();
-    setLastReceipt(QStringLiteral("Saved locally \u2014 syncing to account"));
+    setLastReceipt(QCoreApplication::translate("Workspace", "Saved locally \u2014 syncing to account"));
     persist();
 
     if (startBreak) {

@@ -171,13 +171,20 @@ private Q_SLOTS:
             QCOMPARE(ids(HelpLoader::loadTopics(language, dir.path())), builtIn);
     }
 
-    // The English topics shipped with the app load, every language falls back to them, and each
-    // has the text a new user needs.
-    void shippedEnglishTopics()
+    // Every interface language ships its own topic file with the English topics in the same order,
+    // each with the text a new user needs.
+    void shippedTopics_data()
     {
-        const std::optional<QString> path = HelpLoader::resolveHelpURL(AppLanguage::ja);
-        QCOMPARE(path, std::optional<QString>(QStringLiteral(":/Help/en.json")));
-        const std::vector<HelpTopic> topics = HelpLoader::loadTopics(AppLanguage::ja);
+        QTest::addColumn<AppLanguage>("language");
+        for (AppLanguage language : appLanguage::allCases())
+            QTest::newRow(qPrintable(appLanguage::rawValue(language))) << language;
+    }
+    void shippedTopics()
+    {
+        QFETCH(AppLanguage, language);
+        const std::optional<QString> path = HelpLoader::resolveHelpURL(language);
+        QCOMPARE(path, std::optional<QString>(QStringLiteral(":/Help/") + appLanguage::rawValue(language) + QStringLiteral(".json")));
+        const std::vector<HelpTopic> topics = HelpLoader::loadTopics(language);
         QCOMPARE(ids(topics),
             (QStringList { "focus", "quick-add", "tasks-habits", "notebooks", "sync", "app-lock", "shortcuts" }));
         for (const HelpTopic& t : topics) {

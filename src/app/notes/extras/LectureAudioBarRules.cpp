@@ -6,18 +6,11 @@
 
 namespace kavori::lectureAudioBar {
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LectureAudioBar", text);
-}
-} // namespace
-
 QString title(const State& s)
 {
     if (s.isRecording)
-        return tr("Recording lecture…");
-    return s.hasFile ? tr("Lecture audio") : tr("Record lecture");
+        return QCoreApplication::translate("LectureAudioBar", "Recording lecture…");
+    return s.hasFile ? QCoreApplication::translate("LectureAudioBar", "Lecture audio") : QCoreApplication::translate("LectureAudioBar", "Record lecture");
 }
 
 QString timerLabel(const State& s)
@@ -35,15 +28,15 @@ QString timerLabel(const State& s)
 QString recordButtonTitle(const State& s)
 {
     if (s.isRecording)
-        return tr("Stop");
-    return s.hasFile ? tr("Re-record") : tr("Record");
+        return QCoreApplication::translate("LectureAudioBar", "Stop");
+    return s.hasFile ? QCoreApplication::translate("LectureAudioBar", "Re-record") : QCoreApplication::translate("LectureAudioBar", "Record");
 }
 
 std::optional<QString> playbackButtonTitle(const State& s)
 {
     if (s.isRecording || !s.hasFile)
         return std::nullopt;
-    return s.isPlaying ? tr("Stop") : tr("Play");
+    return s.isPlaying ? QCoreApplication::translate("LectureAudioBar", "Stop") : QCoreApplication::translate("LectureAudioBar", "Play");
 }
 
 } // namespace kavori::lectureAudioBar

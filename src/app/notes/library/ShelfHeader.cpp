@@ -44,8 +44,14 @@ ShelfHeader::ShelfHeader(NotesViewState& state, KavoriAccent accent, QWidget* pa
 
     m_switch = new PillSegments(this);
     QStringList labels;
-    for (ShelfKind kind : shelfKind::allCases())
-        labels << shelfKind::rawValue(kind);
+    // The switch shows each shelf's name in the interface language; the raw values stay as stored.
+    for (ShelfKind kind : shelfKind::allCases()) {
+        switch (kind) {
+        case ShelfKind::notebooks: labels << tr("Notebooks"); break;
+        case ShelfKind::documents: labels << tr("Documents"); break;
+        case ShelfKind::shared: labels << tr("Shared"); break;
+        }
+    }
     m_switch->setOptions(labels);
     connect(m_switch, &PillSegments::activated, this,
         [this](int index) { m_state.setShelfKind(shelfKind::allCases().at(size_t(index))); });

@@ -8,15 +8,6 @@
 
 namespace kavori::shelfTexts {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NotesView", text);
-}
-
-} // namespace
-
 bool isLightCover(const QString& cover)
 {
     return cover == u"cream" || cover == u"white" || cover == u"sand";
@@ -29,7 +20,7 @@ QColor coverTextColor(const QString& cover)
 
 QString pageCountText(qsizetype pages)
 {
-    return pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages);
+    return QCoreApplication::translate("NotesView", "%n pages", nullptr, int(pages));
 }
 
 std::optional<QString> coverLabelText(const std::optional<QString>& label)
@@ -66,7 +57,7 @@ QString documentFooter(const Document& document)
 {
     QString text = byteCountText(document.byteCount);
     if (document.pageCount && *document.pageCount > 0)
-        text += u' ' + tr("· Page %1 of %2").arg(document.lastPage + 1).arg(*document.pageCount);
+        text += u' ' + QCoreApplication::translate("NotesView", "· Page %1 of %2").arg(document.lastPage + 1).arg(*document.pageCount);
     return text;
 }
 
@@ -93,21 +84,21 @@ qint64 cloudShownPage(std::optional<qint64> savedPage, qsizetype pages)
 
 QString cloudPageFooter(std::optional<qint64> savedPage, qsizetype pages)
 {
-    return tr("Page %1 of %2").arg(cloudShownPage(savedPage, pages)).arg(pages);
+    return QCoreApplication::translate("NotesView", "Page %1 of %2").arg(cloudShownPage(savedPage, pages)).arg(pages);
 }
 
 QString documentsEmptyTitle(bool libraryEmpty, const QString& query)
 {
     if (libraryEmpty)
-        return tr("No documents imported yet.");
-    return tr("No documents match “%1”.").arg(query);
+        return QCoreApplication::translate("NotesView", "No documents imported yet.");
+    return QCoreApplication::translate("NotesView", "No documents match “%1”.").arg(query);
 }
 
 QString sharedEmptyTitle(bool listEmpty, const QString& query)
 {
     if (listEmpty)
-        return tr("No shared notebooks yet.");
-    return tr("No shared notebooks match “%1”.").arg(query);
+        return QCoreApplication::translate("NotesView", "No shared notebooks yet.");
+    return QCoreApplication::translate("NotesView", "No shared notebooks match “%1”.").arg(query);
 }
 
 QString extractedPageText(const NotePage& page)

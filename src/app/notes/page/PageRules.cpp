@@ -1,5 +1,6 @@
 #include "page/PageRules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -148,14 +149,14 @@ LivingFigures livingFigures(const NoteLive& live)
     if (type == QLatin1String("week")) {
         f.kind = LivingKind::week;
         f.badgeSymbol = QStringLiteral("calendar");
-        f.badgeLabel = QStringLiteral("THIS WEEK");
+        f.badgeLabel = QCoreApplication::translate("PageRules", "THIS WEEK");
     } else if (type == QLatin1String("session")) {
         f.kind = LivingKind::session;
         f.badgeSymbol = QStringLiteral("timer");
-        f.badgeLabel = QStringLiteral("FOCUS SESSION");
+        f.badgeLabel = QCoreApplication::translate("PageRules", "FOCUS SESSION");
     } else {
         f.badgeSymbol = QStringLiteral("sun.max");
-        f.badgeLabel = QStringLiteral("TODAY");
+        f.badgeLabel = QCoreApplication::translate("PageRules", "TODAY");
     }
     f.minutes = live.minutes ? std::max<qint64>(*live.minutes, 0) : 0;
     f.goal = live.goal ? std::max<qint64>(*live.goal, 1) : 45;

@@ -9,11 +9,6 @@ namespace kavori::calendarDay {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CalendarDay", text);
-}
-
 // Minute of the day of an instant in the calendar's zone; an unreadable time counts as the
 // first row's hour, minute 0.
 qint64 minuteOfDay(Instant instant, const DayCalendar& calendar, const TimelineGrid& grid)
@@ -28,7 +23,7 @@ qint64 minuteOfDay(Instant instant, const DayCalendar& calendar, const TimelineG
 
 QString modeLabel(CalendarMode mode)
 {
-    return mode == CalendarMode::dayTimeline ? tr("Day timeline") : tr("Week");
+    return mode == CalendarMode::dayTimeline ? QCoreApplication::translate("CalendarDay", "Day timeline") : QCoreApplication::translate("CalendarDay", "Week");
 }
 
 std::vector<DayEntry> weekDays(Instant now, const DayCalendar& calendar, const QLocale& locale)
@@ -208,12 +203,12 @@ QString freeSlotRange(int hour)
 
 QString timelineTitle(const DayEntry& day)
 {
-    return day.shortDay + QLatin1Char(' ') + day.dayNum + tr(" \u00b7 Day timeline");
+    return day.shortDay + QLatin1Char(' ') + day.dayNum + QCoreApplication::translate("CalendarDay", " \u00b7 Day timeline");
 }
 
 QString summaryText(const DaySummary& summary)
 {
-    return tr("%1m scheduled \u00b7 %2h %3m free (08:00\u201321:00)")
+    return QCoreApplication::translate("CalendarDay", "%1m scheduled \u00b7 %2h %3m free (08:00\u201321:00)")
         .arg(summary.scheduledMinutes)
         .arg(summary.freeMinutes / 60)
         .arg(summary.freeMinutes % 60);
@@ -230,12 +225,12 @@ QString blockDetail(const ScheduledBlock& block, const DayCalendar& calendar, co
 
 QString unscheduledHeading(const DayEntry& day)
 {
-    return tr("Due %1 %2 (unscheduled)").arg(day.shortDay, day.dayNum);
+    return QCoreApplication::translate("CalendarDay", "Due %1 %2 (unscheduled)").arg(day.shortDay, day.dayNum);
 }
 
 QString weekHeading(const DayEntry& day, qint64 taskCount)
 {
-    return day.shortDay + QLatin1Char(' ') + day.dayNum + QStringLiteral(" \u00b7 ") + (taskCount == 1 ? tr("1 task") : tr("%1 tasks").arg(taskCount));
+    return day.shortDay + QLatin1Char(' ') + day.dayNum + QStringLiteral(" \u00b7 ") + QCoreApplication::translate("CalendarDay", "%n tasks", nullptr, int(taskCount));
 }
 
 std::optional<QString> weekRowDetail(const FocusTask& task, const DayCalendar& calendar, const QLocale& locale)

@@ -17,11 +17,6 @@ namespace kavori::scheduleSlot {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ScheduleSlotSheet", text);
-}
-
 // Fire and forget: the local start already stands and reaches the service through the queue.
 QCoro::Task<> sendCalendarBlock(QPointer<AccountSession> session, CalendarRequest request)
 {
@@ -78,7 +73,7 @@ bool canSchedule(const SheetState& state)
 
 QString title()
 {
-    return tr("Schedule focus block");
+    return QCoreApplication::translate("ScheduleSlotSheet", "Schedule focus block");
 }
 
 QString offsetLabel(int minuteOffset)
@@ -107,12 +102,12 @@ QString dateLine(Instant target, const DayCalendar& calendar, const QLocale& loc
 
 QString emptyListText()
 {
-    return tr("All open tasks are already scheduled. Add a quick task below.");
+    return QCoreApplication::translate("ScheduleSlotSheet", "All open tasks are already scheduled. Add a quick task below.");
 }
 
 QString quickFieldPlaceholder()
 {
-    return tr("Or create & schedule a new task\u2026");
+    return QCoreApplication::translate("ScheduleSlotSheet", "Or create & schedule a new task\u2026");
 }
 
 std::optional<Scheduled> confirm(Workspace& workspace, const SheetState& state, Instant slotDate, AccountSession* session)

@@ -13,11 +13,6 @@ namespace kavori::taskImport {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TaskImportSheet", text);
-}
-
 std::optional<QString> decodeAs(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
     // Stateless: a sequence cut off at the end of the file is an error, not a wait for more.
@@ -40,7 +35,7 @@ std::optional<QString> decodeAs(QStringConverter::Encoding encoding, QByteArrayV
 
 QStringList modeLabels()
 {
-    return { tr("Paste list"), tr("CSV / Todoist") };
+    return { QCoreApplication::translate("TaskImportSheet", "Paste list"), QCoreApplication::translate("TaskImportSheet", "CSV / Todoist") };
 }
 
 QStringList openTaskTitles(const WorkspaceSnapshot& data)
@@ -70,15 +65,15 @@ QString summaryText(const std::vector<ImportedTaskDraft>& drafts)
 {
     const qsizetype fresh = newCount(drafts);
     const qsizetype duplicates = qsizetype(drafts.size()) - fresh;
-    QString text = tr("%1 new").arg(fresh);
+    QString text = QCoreApplication::translate("TaskImportSheet", "%n new", nullptr, int(fresh));
     if (duplicates >= 1)
-        text += QStringLiteral(" \u00B7 ") + tr("%1 duplicate skipped").arg(duplicates);
+        text += QStringLiteral(" \u00B7 ") + QCoreApplication::translate("TaskImportSheet", "%n duplicates skipped", nullptr, int(duplicates));
     return text;
 }
 
 QString importButtonTitle(qsizetype count)
 {
-    return count == 1 ? tr("Import %1 task").arg(count) : tr("Import %1 tasks").arg(count);
+    return QCoreApplication::translate("TaskImportSheet", "Import %n tasks", nullptr, int(count));
 }
 
 QStringList detailTexts(const ImportedTaskDraft& draft)
@@ -89,7 +84,7 @@ QStringList detailTexts(const ImportedTaskDraft& draft)
     if (draft.estimatedMinutes)
         parts << QStringLiteral("\u00B7 ") + QString::number(*draft.estimatedMinutes) + QStringLiteral("m");
     if (!draft.subtasks.empty())
-        parts << QStringLiteral("\u00B7 ") + (draft.subtasks.size() == 1 ? tr("1 step") : tr("%1 steps").arg(draft.subtasks.size()));
+        parts << QStringLiteral("\u00B7 ") + QCoreApplication::translate("TaskImportSheet", "%n steps", nullptr, int(draft.subtasks.size()));
     return parts;
 }
 
@@ -122,17 +117,17 @@ FileText readCsvFile(const QString& path)
     result.fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = tr("Couldn’t read %1.").arg(result.fileName);
+        result.error = QCoreApplication::translate("TaskImportSheet", "Couldn’t read %1.").arg(result.fileName);
         return result;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.error = tr("Couldn’t read %1.").arg(result.fileName);
+        result.error = QCoreApplication::translate("TaskImportSheet", "Couldn’t read %1.").arg(result.fileName);
         return result;
     }
     result.text = decodeCsv(bytes);
     if (!result.text)
-        result.error = tr("Couldn’t decode that CSV as text.");
+        result.error = QCoreApplication::translate("TaskImportSheet", "Couldn’t decode that CSV as text.");
     return result;
 }
 

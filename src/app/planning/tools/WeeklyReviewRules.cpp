@@ -7,22 +7,13 @@
 
 namespace kavori::weeklyReview {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WeeklyReview", text);
-}
-
-} // namespace
-
 std::vector<Tile> tiles(const WeeklyReviewSummary& s)
 {
     return {
-        { QString::number(s.totalFocusMinutes) + QStringLiteral("m"), tr("Focus time") },
-        { QString::number(s.completedRounds), tr("Rounds") },
-        { QString::number(s.completedTasksCount), tr("Tasks done") },
-        { QString::number(s.activeDaysCount) + QStringLiteral("/7"), tr("Active days") },
+        { QString::number(s.totalFocusMinutes) + QStringLiteral("m"), QCoreApplication::translate("WeeklyReview", "Focus time") },
+        { QString::number(s.completedRounds), QCoreApplication::translate("WeeklyReview", "Rounds") },
+        { QString::number(s.completedTasksCount), QCoreApplication::translate("WeeklyReview", "Tasks done") },
+        { QString::number(s.activeDaysCount) + QStringLiteral("/7"), QCoreApplication::translate("WeeklyReview", "Active days") },
     };
 }
 
@@ -30,7 +21,7 @@ std::optional<QString> bestDayText(const WeeklyReviewSummary& s)
 {
     if (!s.bestDayLabel || s.bestDayMinutes <= 0)
         return std::nullopt;
-    return tr("Best: ") + *s.bestDayLabel + QStringLiteral(" \u00B7 ") + QString::number(s.bestDayMinutes)
+    return QCoreApplication::translate("WeeklyReview", "Best: ") + *s.bestDayLabel + QStringLiteral(" \u00B7 ") + QString::number(s.bestDayMinutes)
         + QStringLiteral("m");
 }
 
@@ -57,15 +48,15 @@ double barHeight(qint64 minutes, double scale)
 QString overdueSubtitle(qsizetype n)
 {
     if (n <= 0)
-        return tr("You have no overdue tasks.");
-    return n == 1 ? tr("%1 task is past due.").arg(n) : tr("%1 tasks are past due.").arg(n);
+        return QCoreApplication::translate("WeeklyReview", "You have no overdue tasks.");
+    return QCoreApplication::translate("WeeklyReview", "%n tasks are past due.", nullptr, int(n));
 }
 
 QString overdueDetail(const FocusTask& task)
 {
     QString line = task.project;
     if (task.dueDate)
-        line += tr(" \u00B7 Due ") + *task.dueDate;
+        line += QCoreApplication::translate("WeeklyReview", " \u00B7 Due ") + *task.dueDate;
     return line;
 }
 

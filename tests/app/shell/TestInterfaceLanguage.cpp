@@ -1,0 +1,195 @@
+// The interface language at run time: a language chosen in the workspace installs its
+// translators before the first window and again on every change, the window's sidebar, header,
+// open Settings pane and Today cards and the tray panel take the new texts without a restart, and Arabic lays the
+// whole window out right to left and back.
+#include "AppWindow.h"
+#include "MainWindowView.h"
+#include "PseudoTranslator.h"
+#include "SettingsPanel.h"
+#include "SettingsState.h"
+#include "ShellFixture.h"
+#include "SidebarActionRow.h"
+#include "SidebarNavRow.h"
+#include "SidebarView.h"
+#include "TopHeaderView.h"
+#include "today/TodayLabel.h"
+#include "today/TodayView.h"
+#include "ui/InterfaceLanguage.h"
+#include "focus/AmbientAudioEngine.h"
+#include "focus/MenuBarTimerView.h"
+#include "ui/KavoriButton.h"
+#include "ui/PillSegments.h"
+#include "ui/TaskRowPainter.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+// Every visible text of a widget tree: labels, Today's painted labels and the painted rows' titles.
+QStringList visibleTexts(const QWidget* root)
+{
+    QStringList texts;
+    for (const QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(root) && !label->text().isEmpty())
+            texts << label->text();
+    }
+    for (const TodayLabel* label : root->findChildren<TodayLabel*>()) {
+        if (label->isVisibleTo(root) && !label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+bool anyWrapped(const QStringList& texts, const QString& english)
+{
+    return texts.contains(PseudoTranslator::wrap(english));
+}
+
+} // namespace
+
+class TestInterfaceLanguage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        InterfaceLanguage::apply(AppLanguage::en);
+    }
+
+    void switchingRetranslatesTheOpenWindow()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(WorkspaceSnapshot {}, testUser());
+        AppWindow& window = app->window();
+        window.resize(1120, 740);
+        window.show();
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        QVERIFY(main);
+        main->setShowSettingsModal(true);
+        auto* panel = main->findChild<SettingsPanel*>();
+        QVERIFY(panel);
+        panel->state().selectTab(SettingsTab::appearance);
+        QTRY_VERIFY(visibleTexts(panel).contains(QStringLiteral("Accent color")));
+        QVERIFY(visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
+
+        MenuBarTimerView tray(app->workspace(), AmbientAudioEngine::shared(), [] { }, [] { });
+        const auto trayButtonTexts = [&tray] {
+            QStringList texts;
+            for (const QAbstractButton* b : tray.findChildren<QAbstractButton*>())
+                texts << b->text() << b->toolTip();
+            return texts;
+        };
+        QVERIFY(trayButtonTexts().contains(QStringLiteral("Open Kavori")));
+
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        SidebarView* sidebar = main->sidebar();
+        QTRY_COMPARE(sidebar->newTaskRow()->title(), PseudoTranslator::wrap(QStringLiteral("New task")));
+        QCOMPARE(sidebar->navRows().first()->accessibleName(), PseudoTranslator::wrap(QStringLiteral("Today")));
+        QCOMPARE(sidebar->notebooksLabel()->text(), PseudoTranslator::wrap(QStringLiteral("Notebooks")));
+        QCOMPARE(window.findChild<TopHeaderView*>()->titleText(), PseudoTranslator::wrap(QStringLiteral("Today")));
+        // The open pane and the rail, and the pane is still the one that was open.
+        QTRY_VERIFY(anyWrapped(visibleTexts(panel), QStringLiteral("Accent color")));
+        QVERIFY(!visibleTexts(panel).contains(QStringLiteral("Accent color")));
+        QCOMPARE(panel->state().selectedTab, SettingsTab::appearance);
+        QCOMPARE(main->findChild<SettingsPanel*>(), panel);
+        // Today's cards are built again in the new language.
+        QTRY_VERIFY(anyWrapped(visibleTexts(main->detailScreen()), QStringLiteral("Up next")));
+        QVERIFY(!visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
+
+        // The tray panel, a window of its own.
+        QTRY_VERIFY(trayButtonTexts().contains(PseudoTranslator::wrap(QStringLiteral("Open Kavori"))));
+        QVERIFY(trayButtonTexts().contains(PseudoTranslator::wrap(QStringLiteral("End session"))));
+        QCOMPARE(tray.primaryButton()->text(), PseudoTranslator::wrap(QStringLiteral("Start")));
+
+        QCoreApplication::removeTranslator(&pseudo);
+        QTRY_COMPARE(sidebar->newTaskRow()->title(), QStringLiteral("New task"));
+        QTRY_VERIFY(trayButtonTexts().contains(QStringLiteral("Open Kavori")));
+        QCOMPARE(window.findChild<TopHeaderView*>()->titleText(), QStringLiteral("Today"));
+        QTRY_VERIFY(visibleTexts(panel).contains(QStringLiteral("Accent color")));
+        QTRY_VERIFY(visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
+    }
+
+    void workspaceLanguageInstallsItsTranslators_data()
+    {
+        QTest::addColumn<AppLanguage>("language");
+        QTest::addColumn<bool>("qtCatalogue");
+        QTest::newRow("German") << AppLanguage::de << true;
+        QTest::newRow("Brazilian Portuguese") << AppLanguage::ptBR << true;
+        QTest::newRow("Simplified Chinese") << AppLanguage::zhCN << true;
+        QTest::newRow("Arabic") << AppLanguage::ar << true;
+        // Debian's Qt has no catalogue for Hindi: Qt's own buttons stay English there.
+        QTest::newRow("Hindi") << AppLanguage::hi << false;
+    }
+    void workspaceLanguageInstallsItsTranslators()
+    {
+        QFETCH(AppLanguage, language);
+        QFETCH(bool, qtCatalogue);
+        QVERIFY(QFileInfo::exists(InterfaceLanguage::translationFile(language)));
+        QTranslator own;
+        QVERIFY(own.load(InterfaceLanguage::translationFile(language)));
+        QCOMPARE(own.language(), QLocale(appLanguage::rawValue(language)).name());
+        QCOMPARE(!InterfaceLanguage::qtCatalogueFile(language).isEmpty(), qtCatalogue);
+
+        ShellFixture fixture;
+        WorkspaceSnapshot data;
+        data.language = appLanguage::rawValue(language);
+        auto app = fixture.make(data, testUser());
+        // Installed by the application object, before any window exists.
+        QCOMPARE(InterfaceLanguage::current(), language);
+        app->workspace().setSelectedLanguage(AppLanguage::en);
+        QCOMPARE(InterfaceLanguage::current(), AppLanguage::en);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    void arabicMirrorsTheWindowAndBack()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(WorkspaceSnapshot {}, testUser());
+        AppWindow& window = app->window();
+        window.resize(1120, 740);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        QVERIFY(main);
+        SidebarView* sidebar = main->sidebar();
+        const auto sidebarLeft = [&] { return sidebar->mapTo(&window, QPoint(0, 0)).x(); };
+        QCOMPARE(sidebarLeft(), 0);
+
+        app->workspace().setSelectedLanguage(AppLanguage::ar);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QTRY_COMPARE(sidebarLeft() + sidebar->QWidget::width(), window.width());
+        QVERIFY(main->detailScreen()->mapTo(&window, QPoint(0, 0)).x() < sidebarLeft());
+
+        app->workspace().setSelectedLanguage(AppLanguage::de);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QTRY_COMPARE(sidebarLeft(), 0);
+    }
+
+    // The parts placed by hand lead from the right in Arabic: a task row's circle and start button,
+    // and the first of a segmented control's segments; back in a left-to-right language.
+    void paintedPartsFollowTheDirection()
+    {
+        const QRectF row(0, 0, 400, 44);
+        PillSegments pills;
+        pills.setOptions({ QStringLiteral("Week"), QStringLiteral("Month"), QStringLiteral("Year") });
+        for (AppLanguage language : { AppLanguage::ar, AppLanguage::en }) {
+            InterfaceLanguage::apply(language);
+            const bool rtl = language == AppLanguage::ar;
+            QCOMPARE(pills.layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            QCOMPARE(TaskRowPainter::checkRect(row).center().x() > 200, rtl);
+            QCOMPARE(TaskRowPainter::startRect(row).center().x() < 200, rtl);
+            const auto segments = pills.geometry().segments;
+            QCOMPARE(segments.front().left() > segments.back().left(), rtl);
+        }
+    }
+};
+
+QTEST_MAIN(TestInterfaceLanguage)
+#include "TestInterfaceLanguage.moc"

@@ -1,0 +1,71 @@
+// Not a test: renders the main window's destinations and Settings in an interface language, light
+// and dark, at two widths, to PNG files for looking at them. Usage: language_shots LANGUAGE [folder]
+// (LANGUAGE is a raw value such as ar or de, or "pseudo" for every translated text wrapped;
+// default folder /tmp/language-shots).
+#include "AppWindow.h"
+#include "MainWindowView.h"
+#include "PseudoTranslator.h"
+#include "ShellFixture.h"
+#include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
+#include "ui/KavoriFont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace kavori;
+using namespace kavori::test;
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+    ApplicationTheme theme(appearance);
+    const QString code = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ar");
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp/language-shots");
+    QDir().mkpath(folder);
+    PseudoTranslator pseudo;
+    const bool usePseudo = code == QLatin1String("pseudo");
+
+    for (ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
+        for (int width : { 1120, 900 }) {
+            ShellFixture fixture;
+            auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+            app->session().enterSamplePreview();
+            WorkspaceSnapshot data = app->workspace().data();
+            data.themeMode = themeMode::rawValue(mode);
+            data.language = usePseudo ? QStringLiteral("en") : code;
+            app->workspace().setData(data);
+            if (usePseudo)
+                QCoreApplication::installTranslator(&pseudo);
+            AppWindow& window = app->window();
+            window.resize(width, 740);
+            window.setAttribute(Qt::WA_DontShowOnScreen);
+            window.show();
+            auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+            if (!main)
+                return 1;
+            const QString suffix = QStringLiteral("-%1-%2-%3.png")
+                                       .arg(code, mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark"))
+                                       .arg(width);
+            for (Destination dest : { Destination::today, Destination::tasks, Destination::focus, Destination::notes,
+                     Destination::progress }) {
+                app->navigation().setSelectedTab(dest);
+                QTest::qWait(450);
+                window.grab().save(folder + QLatin1Char('/') + destination::rawValue(dest) + suffix);
+            }
+            main->setShowSettingsModal(true);
+            QTest::qWait(450);
+            window.grab().save(folder + QStringLiteral("/settings") + suffix);
+            main->setShowSettingsModal(false);
+            if (usePseudo)
+                QCoreApplication::removeTranslator(&pseudo);
+            window.hide();
+        }
+    }
+    Appearance::setShared(nullptr);
+    return 0;
+}

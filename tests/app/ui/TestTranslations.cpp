@@ -1,0 +1,213 @@
+// The interface translations: each language's Qt Linguist file against its source texts (every
+// translation non-empty, with the same placeholders and %n, ending in the same kind of ellipsis or
+// colon), the compiled file embedded in the program giving those same translations, and no entry
+// left unfinished.
+#include "ui/InterfaceLanguage.h"
+#include "workspace/AppLanguage.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+using namespace kavori;
+
+namespace {
+
+// Until every translation has been written, a language with unfinished entries is reported as
+// skipped instead of failed; its finished entries are checked all the same.
+constexpr bool requireComplete = false;
+
+struct Entry {
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QString type; // "", "unfinished", "vanished", "obsolete"
+    QStringList translations;
+};
+
+std::vector<Entry> readAll(const QString& path, QString* error)
+{
+    std::vector<Entry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return entries;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Entry entry;
+    bool inTranslation = false;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const auto name = xml.name();
+            if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                entry = Entry { context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}, {} };
+            } else if (name == QLatin1String("source")) {
+                entry.source = xml.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                entry.comment = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                entry.type = xml.attributes().value(QLatin1String("type")).toString();
+                if (entry.numerus)
+                    inTranslation = true;
+                else
+                    entry.translations = { xml.readElementText() };
+            } else if (name == QLatin1String("numerusform") && inTranslation) {
+                entry.translations << xml.readElementText();
+            }
+        } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("message")) {
+            inTranslation = false;
+            entries.push_back(entry);
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return entries;
+}
+
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("%L?(\\d{1,2}|n)"));
+    QStringList found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    found.sort();
+    return found;
+}
+
+// How a text ends, for the kinds that must survive translation: an ellipsis (a command that asks
+// for more) or a colon (a label before a value).
+QString ending(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.endsWith(QChar(0x2026)) || trimmed.endsWith(QLatin1String("...")))
+        return QStringLiteral("ellipsis");
+    if (trimmed.endsWith(QLatin1Char(':')) || trimmed.endsWith(QChar(0xFF1A)))
+        return QStringLiteral("colon");
+    return {};
+}
+
+QString describe(const Entry& e)
+{
+    return e.context + QStringLiteral(" / \"") + e.source + QLatin1Char('"');
+}
+
+// Every fault of a language's finished entries; `compiled`, when given, must give the same
+// translations as the file.
+QStringList faultsIn(const std::vector<Entry>& entries, const QTranslator* compiled, int* unfinished)
+{
+    QStringList faults;
+    for (const Entry& e : entries) {
+        if (e.type == QLatin1String("vanished") || e.type == QLatin1String("obsolete"))
+            continue;
+        if (e.type == QLatin1String("unfinished")) {
+            ++*unfinished;
+            continue;
+        }
+        const QStringList wanted = placeholders(e.source);
+        for (const QString& form : e.translations) {
+            if (form.trimmed().isEmpty()) {
+                faults << QStringLiteral("empty: ") + describe(e);
+                continue;
+            }
+            if (placeholders(form) != wanted)
+                faults << QStringLiteral("placeholders differ: ") + describe(e) + QStringLiteral(" → ") + form;
+            if (ending(form) != ending(e.source))
+                faults << QStringLiteral("ending differs: ") + describe(e) + QStringLiteral(" → ") + form;
+        }
+        if (e.translations.isEmpty())
+            faults << QStringLiteral("no translation: ") + describe(e);
+        // The embedded file gives one of the forms the source file holds.
+        if (!compiled)
+            continue;
+        const QString fromProgram = compiled->translate(qPrintable(e.context), qPrintable(e.source),
+            e.comment.isEmpty() ? nullptr : qPrintable(e.comment), e.numerus ? 1 : -1);
+        if (!e.translations.contains(fromProgram))
+            faults << QStringLiteral("not in the compiled file: ") + describe(e);
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eachLanguage_data()
+    {
+        QTest::addColumn<AppLanguage>("language");
+        for (AppLanguage language : appLanguage::allCases()) {
+            if (language != AppLanguage::en)
+                QTest::newRow(qPrintable(appLanguage::rawValue(language))) << language;
+        }
+    }
+    void eachLanguage()
+    {
+        QFETCH(AppLanguage, language);
+        const QString path = QStringLiteral(KAVORI_TRANSLATIONS_DIR "/kavori_") + appLanguage::rawValue(language)
+            + QStringLiteral(".ts");
+        QString error;
+        const std::vector<Entry> entries = readAll(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(entries.size() > 500, qPrintable(QString::number(entries.size())));
+        QTranslator compiled;
+        QVERIFY(compiled.load(InterfaceLanguage::translationFile(language)));
+
+        int unfinished = 0;
+        const QStringList faults = faultsIn(entries, &compiled, &unfinished);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 40).join(QLatin1Char('\n'))));
+        if (unfinished > 0) {
+            const QByteArray message = QByteArray::number(unfinished) + " of " + QByteArray::number(qsizetype(entries.size()))
+                + " entries unfinished in " + path.toUtf8();
+            if (!requireComplete)
+                QSKIP(message.constData());
+            QFAIL(message.constData());
+        }
+    }
+
+    // The checks catch what a careless translation does, on a small file with one fault of each kind.
+    void faultsAreFound()
+    {
+        QString error;
+        const std::vector<Entry> entries
+            = readAll(QStringLiteral(KAVORI_TEST_DATA_DIR "/translations/kavori_faults.ts"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        int unfinished = 0;
+        QStringList faults = faultsIn(entries, nullptr, &unfinished);
+        for (QString& fault : faults)
+            fault = fault.section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(faults,
+            (QStringList { "empty", "placeholders differ", "placeholders differ", "ending differs", "ending differs",
+                "empty" }));
+        QCOMPARE(unfinished, 1);
+    }
+
+    // English has only the plural forms of the texts that show a count, all of them written.
+    void englishPluralForms()
+    {
+        QString error;
+        const std::vector<Entry> entries = readAll(QStringLiteral(KAVORI_TRANSLATIONS_DIR "/kavori_en.ts"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!entries.empty());
+        for (const Entry& e : entries) {
+            QVERIFY2(e.numerus, qPrintable(describe(e)));
+            QVERIFY2(e.type.isEmpty(), qPrintable(describe(e) + QStringLiteral(" is ") + e.type));
+            QCOMPARE(e.translations.size(), 2);
+            for (const QString& form : e.translations)
+                QCOMPARE(placeholders(form), placeholders(e.source));
+        }
+        // Installed in every program that links the interface, before any window.
+        QCOMPARE(QCoreApplication::translate("CalendarDay", "%n tasks", nullptr, 1), QStringLiteral("1 task"));
+        QCOMPARE(QCoreApplication::translate("CalendarDay", "%n tasks", nullptr, 4), QStringLiteral("4 tasks"));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "TestTranslations.moc"
