@@ -5,14 +5,14 @@
     <name>AdminRules</name>
     <message numerus="yes">
         <source>%n active</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n active</numerusform>
             <numerusform>%n active</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n shown</numerusform>
             <numerusform>%n shown</numerusform>
         </translation>
@@ -22,7 +22,7 @@
     <name>CalendarDay</name>
     <message numerus="yes">
         <source>%n tasks</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n task</numerusform>
             <numerusform>%n tasks</numerusform>
         </translation>
@@ -32,7 +32,7 @@
     <name>FocusFormulas</name>
     <message numerus="yes">
         <source>%n minutes on %1</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n minute on %1</numerusform>
             <numerusform>%n minutes on %1</numerusform>
         </translation>
@@ -42,7 +42,7 @@
     <name>NotesView</name>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
         </translation>
@@ -52,42 +52,42 @@
     <name>ProgressFigures</name>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n week ago</numerusform>
             <numerusform>%n weeks ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day streak</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n day streak</numerusform>
             <numerusform>%n day streak</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>freezes</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>freeze</numerusform>
             <numerusform>freezes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>This uses 1 of your %n available streak freeze to protect your current %1-day streak.</numerusform>
             <numerusform>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>of %n days</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>of %n day</numerusform>
             <numerusform>of %n days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n freezes available</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n freeze available</numerusform>
             <numerusform>%n freezes available</numerusform>
         </translation>
@@ -97,28 +97,28 @@
     <name>TaskImportSheet</name>
     <message numerus="yes">
         <source>%n new</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n new</numerusform>
             <numerusform>%n new</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n duplicates skipped</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n duplicate skipped</numerusform>
             <numerusform>%n duplicates skipped</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import %n tasks</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Import %n task</numerusform>
             <numerusform>Import %n tasks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n step</numerusform>
             <numerusform>%n steps</numerusform>
         </translation>
@@ -128,7 +128,7 @@
     <name>Today</name>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
         </translation>
@@ -138,7 +138,7 @@
     <name>WeeklyReview</name>
     <message numerus="yes">
         <source>%n tasks are past due.</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n task is past due.</numerusform>
             <numerusform>%n tasks are past due.</numerusform>
         </translation>
@@ -148,7 +148,7 @@
     <name>kavori::AdminView</name>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n shown</numerusform>
             <numerusform>%n shown</numerusform>
         </translation>
@@ -158,7 +158,7 @@
     <name>kavori::BrainDumpCard</name>
     <message numerus="yes">
         <source>%n parked</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n parked</numerusform>
             <numerusform>%n parked</numerusform>
         </translation>
@@ -168,7 +168,7 @@
     <name>kavori::CommandPaletteView</name>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
         </translation>
@@ -178,7 +178,7 @@
     <name>kavori::HabitRow</name>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n day</numerusform>
             <numerusform>%n days</numerusform>
         </translation>
@@ -188,7 +188,7 @@
     <name>kavori::HeatmapCard</name>
     <message numerus="yes">
         <source>Last %n weeks</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Last %n week</numerusform>
             <numerusform>Last %n weeks</numerusform>
         </translation>
@@ -198,7 +198,7 @@
     <name>kavori::RecentSessionsCard</name>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n total</numerusform>
             <numerusform>%n total</numerusform>
         </translation>
@@ -208,7 +208,7 @@
     <name>kavori::SettingsState</name>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Generated %n new backup code.</numerusform>
             <numerusform>Generated %n new backup codes.</numerusform>
         </translation>
@@ -218,7 +218,7 @@
     <name>kavori::SubjectCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n open</numerusform>
             <numerusform>%n open</numerusform>
         </translation>
@@ -228,7 +228,7 @@
     <name>kavori::SubjectsCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n open</numerusform>
             <numerusform>%n open</numerusform>
         </translation>
@@ -238,7 +238,7 @@
     <name>kavori::SyncConflictBanner</name>
     <message numerus="yes">
         <source>%n tasks have sync conflicts</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n task has sync conflicts</numerusform>
             <numerusform>%n tasks have sync conflicts</numerusform>
         </translation>
@@ -248,14 +248,14 @@
     <name>kavori::TodayTaskColumn</name>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%n left</numerusform>
             <numerusform>%n left</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You finished all %n tasks on your Today list.</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>You finished the %n task on your Today list.</numerusform>
             <numerusform>You finished all %n tasks on your Today list.</numerusform>
         </translation>
