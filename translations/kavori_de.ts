@@ -2734,594 +2734,594 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>Weiter fokussieren</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Neu starten und aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>Sitzung beenden</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori öffnen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished" />
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished" />
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>%1 Min. heute</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished" />
+        <translation>Keine Aufgabe ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished" />
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished" />
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished" />
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>Tägliche Fokusringe</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished" />
+        <translation>Wähle einen Tag, um seine Fokusminuten und Sitzungen zu sehen.</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished" />
+        <translation>Monatsübersicht</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>Tägliche Fokusringe</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewFolderPopover</name>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished" />
+        <translation>Ordnername</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished" />
+        <translation>Oberste Ebene</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>New subfolder</source>
-        <translation type="unfinished" />
+        <translation>Neuer Unterordner</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished" />
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Inside “%1”</source>
-        <translation type="unfinished" />
+        <translation>In „%1“</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewNotebookSheet</name>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>Neues Notizbuch</translation>
     </message>
     <message>
         <source>Notebook title</source>
-        <translation type="unfinished" />
+        <translation>Titel des Notizbuchs</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished" />
+        <translation>Cover</translation>
     </message>
     <message>
         <source>Page template</source>
-        <translation type="unfinished" />
+        <translation>Seitenvorlage</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Erstellen</translation>
     </message>
 </context>
 <context>
     <name>kavori::NoteToSelfCard</name>
     <message>
         <source>Note to self</source>
-        <translation type="unfinished" />
+        <translation>Notiz an mich</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Jot a quiet reminder or intention for today…</source>
-        <translation type="unfinished" />
+        <translation>Notiere eine stille Erinnerung oder einen Vorsatz für heute …</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookCoverTile</name>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished" />
+        <translation>In Ordner verschieben</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished" />
+        <translation>Kein Ordner</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished" />
+        <translation>PDF exportieren …</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished" />
+        <translation>In den Papierkorb</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookPageView</name>
     <message>
         <source>Type a note to place on this page…</source>
-        <translation type="unfinished" />
+        <translation>Notiz eingeben, um sie auf dieser Seite zu platzieren …</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished" />
+        <translation>Platzieren</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished" />
+        <translation>Wird geladen …</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished" />
+        <translation>Seite hinzufügen</translation>
     </message>
     <message>
         <source>Move page earlier</source>
-        <translation type="unfinished" />
+        <translation>Seite nach vorne</translation>
     </message>
     <message>
         <source>Move page later</source>
-        <translation type="unfinished" />
+        <translation>Seite nach hinten</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished" />
+        <translation>Seite löschen</translation>
     </message>
     <message>
         <source>Page options (reorder or delete)</source>
-        <translation type="unfinished" />
+        <translation>Seitenoptionen (umsortieren oder löschen)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation type="unfinished" />
+        <translation>Zoom zurücksetzen (100 %)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Add table</source>
-        <translation type="unfinished" />
+        <translation>Tabelle hinzufügen</translation>
     </message>
     <message>
         <source>Add living page</source>
-        <translation type="unfinished" />
+        <translation>Live-Seite hinzufügen</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished" />
+        <translation>Heute im Überblick</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished" />
+        <translation>Diese Woche im Überblick</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished" />
+        <translation>Fokussitzung</translation>
     </message>
     <message>
         <source>Record lecture audio</source>
-        <translation type="unfinished" />
+        <translation>Vorlesungsaudio aufnehmen</translation>
     </message>
     <message>
         <source>Side-by-side split</source>
-        <translation type="unfinished" />
+        <translation>Geteilte Ansicht</translation>
     </message>
     <message>
         <source>Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Lernhilfe &amp; Mathe zu LaTeX</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished" />
+        <translation>Versionsverlauf</translation>
     </message>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>Notizbuch teilen</translation>
     </message>
     <message>
         <source>Flashcards</source>
-        <translation type="unfinished" />
+        <translation>Karteikarten</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished" />
+        <translation>PDF exportieren …</translation>
     </message>
     <message>
         <source>Present page</source>
-        <translation type="unfinished" />
+        <translation>Seite präsentieren</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>Weitere Werkzeuge</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished" />
+        <translation>Textfeld</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished" />
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>No notebooks match.</source>
-        <translation type="unfinished" />
+        <translation>Keine passenden Notizbücher.</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished" />
+        <translation>Unterordner</translation>
     </message>
     <message>
         <source>All notebooks</source>
-        <translation type="unfinished" />
+        <translation>Alle Notizbücher</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Alle</translation>
     </message>
     <message>
         <source>New subfolder…</source>
-        <translation type="unfinished" />
+        <translation>Neuer Unterordner …</translation>
     </message>
     <message>
         <source>Delete folder (keep notebooks)</source>
-        <translation type="unfinished" />
+        <translation>Ordner löschen (Notizbücher behalten)</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotesView</name>
     <message>
         <source>Opening notebook…</source>
-        <translation type="unfinished" />
+        <translation>Notizbuch wird geöffnet …</translation>
     </message>
     <message>
         <source>Back to Library</source>
-        <translation type="unfinished" />
+        <translation>Zurück zur Bibliothek</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
     <message>
         <source>Focus notifications</source>
-        <translation type="unfinished" />
+        <translation>Fokus-Benachrichtigungen</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished" />
+        <translation>Benachrichtigungen erlauben</translation>
     </message>
     <message>
         <source>Sends a test notification; your desktop’s settings decide which banners show.</source>
-        <translation type="unfinished" />
+        <translation>Sendet eine Testbenachrichtigung; die Einstellungen deines Desktops bestimmen, welche Banner erscheinen.</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
-        <translation type="unfinished" />
+        <translation>Banner erlauben, wenn eine Fokusrunde oder Pause endet</translation>
     </message>
     <message>
         <source>Your desktop showed the test notification.</source>
-        <translation type="unfinished" />
+        <translation>Dein Desktop hat die Testbenachrichtigung angezeigt.</translation>
     </message>
     <message>
         <source>Your desktop didn’t show the test notification. Check that notifications for Kavori are on in your desktop’s settings.</source>
-        <translation type="unfinished" />
+        <translation>Dein Desktop hat die Testbenachrichtigung nicht angezeigt. Prüfe, ob Benachrichtigungen für Kavori in den Einstellungen deines Desktops aktiviert sind.</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished" />
+        <translation>Desktop-Benachrichtigungen</translation>
     </message>
     <message>
         <source>Evening note reminder</source>
-        <translation type="unfinished" />
+        <translation>Abendliche Notiz-Erinnerung</translation>
     </message>
     <message>
         <source>Daily reminder to wrap up the day and leave a quick note for tomorrow</source>
-        <translation type="unfinished" />
+        <translation>Tägliche Erinnerung, den Tag abzuschließen und eine kurze Notiz für morgen zu hinterlassen</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished" />
+        <translation>Erinnerungszeit</translation>
     </message>
     <message>
         <source>Scheduled every day between 17:00 and 23:00</source>
-        <translation type="unfinished" />
+        <translation>Täglich zwischen 17:00 und 23:00 geplant</translation>
     </message>
     <message>
         <source>Account inbox</source>
-        <translation type="unfinished" />
+        <translation>Konto-Posteingang</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished" />
+        <translation>Alle als gelesen markieren</translation>
     </message>
     <message>
         <source>Loading notifications…</source>
-        <translation type="unfinished" />
+        <translation>Benachrichtigungen werden geladen …</translation>
     </message>
     <message>
         <source>You’re all caught up — no account notifications right now.</source>
-        <translation type="unfinished" />
+        <translation>Alles erledigt – gerade keine Kontobenachrichtigungen.</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
-        <translation type="unfinished" />
+        <translation>Vorlesungsaudio angehängt</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageHistorySheet</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished" />
+        <translation>Versionsverlauf</translation>
     </message>
     <message>
         <source>Loading saved versions…</source>
-        <translation type="unfinished" />
+        <translation>Gespeicherte Versionen werden geladen …</translation>
     </message>
     <message>
         <source>No saved versions yet</source>
-        <translation type="unfinished" />
+        <translation>Noch keine gespeicherten Versionen</translation>
     </message>
     <message>
         <source>Snapshots appear here automatically as this notebook syncs with Kavori Cloud.</source>
-        <translation type="unfinished" />
+        <translation>Schnappschüsse erscheinen hier automatisch, während dieses Notizbuch mit Kavori Cloud synchronisiert wird.</translation>
     </message>
     <message>
         <source>Could not load version history (</source>
-        <translation type="unfinished" />
+        <translation>Versionsverlauf konnte nicht geladen werden (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>).</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageJumpPopover</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Los</translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished" />
+        <translation>Gehe zu Seite</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation type="unfinished" />
+        <translation>von %1 Min. Ziel</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTableView</name>
     <message>
         <source>Delete table</source>
-        <translation type="unfinished" />
+        <translation>Tabelle löschen</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTextBoxView</name>
     <message>
         <source>Edit text…</source>
-        <translation type="unfinished" />
+        <translation>Text bearbeiten …</translation>
     </message>
     <message>
         <source>Delete text box</source>
-        <translation type="unfinished" />
+        <translation>Textfeld löschen</translation>
     </message>
 </context>
 <context>
     <name>kavori::ParkingLotPopover</name>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>Parkplatz</translation>
     </message>
     <message>
         <source>Jot a distraction here so you can stay in the round.</source>
-        <translation type="unfinished" />
+        <translation>Notiere hier eine Ablenkung, damit du in der Runde bleiben kannst.</translation>
     </message>
     <message>
         <source>Park a thought…</source>
-        <translation type="unfinished" />
+        <translation>Gedanken ablegen …</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>Ablegen</translation>
     </message>
     <message>
         <source>Make task</source>
-        <translation type="unfinished" />
+        <translation>Als Aufgabe</translation>
     </message>
 </context>
 <context>
     <name>kavori::PlanningSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>kavori::PresentPageOverlay</name>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Exit presentation (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Präsentation beenden (Esc)</translation>
     </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished" />
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation type="unfinished" />
+        <translation>Serien-Joker einsetzen?</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished" />
+        <translation>Joker einsetzen</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentNotebookCard</name>
     <message>
         <source>Recent notebook</source>
-        <translation type="unfinished" />
+        <translation>Zuletzt geöffnetes Notizbuch</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to jump back in here.</source>
-        <translation type="unfinished" />
+        <translation>Erstelle unter Notizen ein Notizbuch, um hier direkt weiterzumachen.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentSessionsCard</name>
     <message>
         <source>Recent sessions</source>
-        <translation type="unfinished" />
+        <translation>Letzte Sitzungen</translation>
     </message>
     <message>
         <source>No completed rounds yet.</source>
-        <translation type="unfinished" />
+        <translation>Noch keine abgeschlossenen Runden.</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation type="unfinished" />
+        <translation>Schließe eine Fokusrunde ab, dann erscheint sie hier zusammen mit deiner Serie.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n insgesamt</numerusform>
+            <numerusform>%n insgesamt</numerusform>
         </translation>
     </message>
 </context>
@@ -3329,737 +3329,737 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <name>kavori::RemoteSheet</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>kavori::RoundDoneView</name>
     <message>
         <source>Round done.</source>
-        <translation type="unfinished" />
+        <translation>Runde geschafft.</translation>
     </message>
     <message>
         <source>Optional note about this round…</source>
-        <translation type="unfinished" />
+        <translation>Optionale Notiz zu dieser Runde …</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation type="unfinished" />
+        <translation>Speichern &amp; Pause starten</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
-        <translation type="unfinished" />
+        <translation>Speichern &amp; beenden</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
     <name>kavori::SaveFailureBanner</name>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished" />
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Start offset</source>
-        <translation type="unfinished" />
+        <translation>Startversatz</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Pick an unscheduled task</source>
-        <translation type="unfinished" />
+        <translation>Nicht eingeplante Aufgabe wählen</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>Nicht eingeplante Aufgaben</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Neue Aufgabe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>Einplanen</translation>
     </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
     <message>
         <source>App lock</source>
-        <translation type="unfinished" />
+        <translation>App-Sperre</translation>
     </message>
     <message>
         <source>Two-step sign-in (TOTP)</source>
-        <translation type="unfinished" />
+        <translation>Zwei-Schritt-Anmeldung (TOTP)</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Aus</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>6-stelliger Code</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished" />
+        <translation>Wird gestartet …</translation>
     </message>
     <message>
         <source>Start setup</source>
-        <translation type="unfinished" />
+        <translation>Einrichtung starten</translation>
     </message>
     <message>
         <source>Authenticator app</source>
-        <translation type="unfinished" />
+        <translation>Authenticator-App</translation>
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation type="unfinished" />
+        <translation>Schütze dein Kavori-Konto mit einem 6-stelligen Code aus einer Authenticator-App</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation type="unfinished" />
+        <translation>Füge diesen Schlüssel deiner Authenticator-App hinzu und gib dann den 6-stelligen Code ein, um die Einrichtung abzuschließen.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Secret key</source>
-        <translation type="unfinished" />
+        <translation>Geheimer Schlüssel</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>otpauth URI</source>
-        <translation type="unfinished" />
+        <translation>otpauth-URI</translation>
     </message>
     <message>
         <source>Copy URI</source>
-        <translation type="unfinished" />
+        <translation>URI kopieren</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished" />
+        <translation>Wird bestätigt …</translation>
     </message>
     <message>
         <source>Verify &amp; enable</source>
-        <translation type="unfinished" />
+        <translation>Bestätigen &amp; aktivieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished" />
+        <translation>Wird erzeugt …</translation>
     </message>
     <message>
         <source>Regenerate codes</source>
-        <translation type="unfinished" />
+        <translation>Codes neu erzeugen</translation>
     </message>
     <message>
         <source>Backup codes</source>
-        <translation type="unfinished" />
+        <translation>Backup-Codes</translation>
     </message>
     <message>
         <source>Generate one-time recovery codes in case you lose access to your authenticator</source>
-        <translation type="unfinished" />
+        <translation>Erzeuge einmalige Wiederherstellungscodes für den Fall, dass du keinen Zugriff mehr auf deinen Authenticator hast</translation>
     </message>
     <message>
         <source>Confirm &amp; generate</source>
-        <translation type="unfinished" />
+        <translation>Bestätigen &amp; erzeugen</translation>
     </message>
     <message>
         <source>Disable…</source>
-        <translation type="unfinished" />
+        <translation>Deaktivieren …</translation>
     </message>
     <message>
         <source>Disable two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>Zwei-Schritt-Anmeldung deaktivieren</translation>
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation type="unfinished" />
+        <translation>Gib einen aktuellen 6-stelligen Authenticator-Code ein, um TOTP auszuschalten</translation>
     </message>
     <message>
         <source>Disabling…</source>
-        <translation type="unfinished" />
+        <translation>Wird deaktiviert …</translation>
     </message>
     <message>
         <source>Disable TOTP</source>
-        <translation type="unfinished" />
+        <translation>TOTP deaktivieren</translation>
     </message>
     <message>
         <source>Backup codes (save these somewhere safe)</source>
-        <translation type="unfinished" />
+        <translation>Backup-Codes (bewahre sie an einem sicheren Ort auf)</translation>
     </message>
     <message>
         <source>Copied all</source>
-        <translation type="unfinished" />
+        <translation>Alle kopiert</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished" />
+        <translation>Alle kopieren</translation>
     </message>
     <message>
         <source>AI &amp; Privacy</source>
-        <translation type="unfinished" />
+        <translation>KI &amp; Datenschutz</translation>
     </message>
     <message>
         <source>AI help opt-in</source>
-        <translation type="unfinished" />
+        <translation>KI-Hilfe zulassen</translation>
     </message>
     <message>
         <source>Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help</source>
-        <translation type="unfinished" />
+        <translation>Erlaubt, Aufgaben- oder Notiztext nur dann an Kavori AI zu senden, wenn du auf Schritte vorschlagen oder Lernhilfe klickst</translation>
     </message>
     <message>
         <source>Danger zone</source>
-        <translation type="unfinished" />
+        <translation>Gefahrenzone</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished" />
+        <translation>Konto löschen …</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>Konto löschen</translation>
     </message>
     <message>
         <source>Permanently remove your Kavori account, tasks, focus history, and notebooks</source>
-        <translation type="unfinished" />
+        <translation>Dein Kavori-Konto, deine Aufgaben, deinen Fokusverlauf und deine Notizbücher endgültig entfernen</translation>
     </message>
 </context>
 <context>
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 Min.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Close Settings (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen schließen (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen schließen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen durchsuchen</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished" />
+        <translation>%1 öffnen</translation>
     </message>
     <message>
         <source>Kavori notifications are on</source>
-        <translation type="unfinished" />
+        <translation>Kavori-Benachrichtigungen sind aktiviert</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation type="unfinished" />
+        <translation>Banner wie dieses erscheinen, wenn eine Fokusrunde oder Pause endet.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Auf allen Geräten abmelden?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished" />
+        <translation>Damit werden alle aktiven Sitzungen beendet, auch auf diesem Computer.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Log out all</source>
-        <translation type="unfinished" />
+        <translation>Überall abmelden</translation>
     </message>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>Fokusrunde läuft</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>Eine Fokusrunde ist aktiv. Wenn du Kavori für das Update neu startest, wird dein aktueller Timer gestoppt.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>Weiter fokussieren</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Neu starten und aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
     <message>
         <source>Confirm it’s you to continue.</source>
-        <translation type="unfinished" />
+        <translation>Bestätige, dass du es bist, um fortzufahren.</translation>
     </message>
     <message>
         <source>Couldn’t update name.</source>
-        <translation type="unfinished" />
+        <translation>Der Name konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished" />
+        <translation>Gespeichert.</translation>
     </message>
     <message>
         <source>Couldn’t revoke device.</source>
-        <translation type="unfinished" />
+        <translation>Das Gerät konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Couldn’t update devices.</source>
-        <translation type="unfinished" />
+        <translation>Die Geräte konnten nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Export fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished" />
+        <translation>Exportiert nach %1.</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation type="unfinished" />
+        <translation>Speichernutzung konnte nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation type="unfinished" />
+        <translation>Status der Zwei-Schritt-Anmeldung konnte nicht geprüft werden: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation type="unfinished" />
+        <translation>TOTP-Einrichtung konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
-        <translation type="unfinished" />
+        <translation>Die Zwei-Schritt-Anmeldung ist jetzt aktiviert.</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Bestätigung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
-        <translation type="unfinished" />
+        <translation>Keine Backup-Codes erhalten.</translation>
     </message>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n neuer Backup-Code erzeugt.</numerusform>
+            <numerusform>%n neue Backup-Codes erzeugt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation type="unfinished" />
+        <translation>Backup-Codes konnten nicht neu erzeugt werden: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
-        <translation type="unfinished" />
+        <translation>Zwei-Schritt-Anmeldung deaktiviert.</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation type="unfinished" />
+        <translation>Zwei-Schritt-Anmeldung konnte nicht deaktiviert werden: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation type="unfinished" />
+        <translation>Konto konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation type="unfinished" />
+        <translation>Systemstatus konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsStepper</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished" />
+        <translation>Verringern</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished" />
+        <translation>Erhöhen</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareInviteHandler</name>
     <message>
         <source>Shared notebook</source>
-        <translation type="unfinished" />
+        <translation>Geteiltes Notizbuch</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished" />
+        <translation>Das ist kein Kavori-Freigabelink.</translation>
     </message>
     <message>
         <source>Sign in to Kavori, then open the share link again to add the notebook to your Shared shelf.</source>
-        <translation type="unfinished" />
+        <translation>Melde dich bei Kavori an und öffne den Freigabelink dann erneut, um das Notizbuch zu deinem Regal „Geteilt“ hinzuzufügen.</translation>
     </message>
     <message>
         <source>Unlock Kavori, then open the share link again.</source>
-        <translation type="unfinished" />
+        <translation>Entsperre Kavori und öffne den Freigabelink dann erneut.</translation>
     </message>
     <message>
         <source>Couldn’t open the shared notebook (%1).</source>
-        <translation type="unfinished" />
+        <translation>Das geteilte Notizbuch konnte nicht geöffnet werden (%1).</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist dein eigenes Notizbuch: Es steht in deinem Regal „Notizbücher“.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareNotebookSheet</name>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>Notizbuch teilen</translation>
     </message>
     <message>
         <source>Creating share link…</source>
-        <translation type="unfinished" />
+        <translation>Freigabelink wird erstellt …</translation>
     </message>
     <message>
         <source>Anyone with this link can view this notebook in Kavori.</source>
-        <translation type="unfinished" />
+        <translation>Alle mit diesem Link können dieses Notizbuch in Kavori ansehen.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished" />
+        <translation>Im Browser öffnen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Could not create share link (</source>
-        <translation type="unfinished" />
+        <translation>Freigabelink konnte nicht erstellt werden (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>).</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
     <name>kavori::SharedShelf</name>
     <message>
         <source>Loading shared notebooks…</source>
-        <translation type="unfinished" />
+        <translation>Geteilte Notizbücher werden geladen …</translation>
     </message>
     <message>
         <source>Could not load shared notebooks</source>
-        <translation type="unfinished" />
+        <translation>Geteilte Notizbücher konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Notebooks shared with your Kavori account appear here.</source>
-        <translation type="unfinished" />
+        <translation>Notizbücher, die mit deinem Kavori-Konto geteilt wurden, erscheinen hier.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Notizbücher</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished" />
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>Geteilt</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>Neues Notizbuch</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>Datei importieren …</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>kavori::SidebarView</name>
     <message>
         <source>Hide sidebar</source>
-        <translation type="unfinished" />
+        <translation>Seitenleiste ausblenden</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Neue Aufgabe</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Notizbücher</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInCodeBoxes</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished" />
+        <translation>Anmeldecode</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInController</name>
     <message>
         <source>Enter your email address to continue.</source>
-        <translation type="unfinished" />
+        <translation>Gib deine E-Mail-Adresse ein, um fortzufahren.</translation>
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation type="unfinished" />
+        <translation>Gib den 6-stelligen Code aus deiner E-Mail ein.</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
-        <translation type="unfinished" />
+        <translation>Neuer Code an %1 gesendet.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished" />
+        <translation>Gib dein Passwort ein.</translation>
     </message>
     <message>
         <source>Enter your name to continue.</source>
-        <translation type="unfinished" />
+        <translation>Gib deinen Namen ein, um fortzufahren.</translation>
     </message>
     <message>
         <source>Enter a valid email address.</source>
-        <translation type="unfinished" />
+        <translation>Gib eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>We sent a sign-in code to %1.</source>
-        <translation type="unfinished" />
+        <translation>Wir haben einen Anmeldecode an %1 gesendet.</translation>
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation type="unfinished" />
+        <translation>Gib deinen 6-stelligen Authenticator-Code ein.</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
-        <translation type="unfinished" />
+        <translation>Starte die Discord-Anmeldung in Kavori, um die Verbindung abzuschließen.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>6-stelliger Code</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
-        <translation type="unfinished" />
+        <translation>Authenticator- oder Backup-Code</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished" />
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Sending code…</source>
-        <translation type="unfinished" />
+        <translation>Code wird gesendet …</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>oder</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished" />
+        <translation>Weiter mit Discord</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation type="unfinished" />
+        <translation>Du nutzt Google im Web oder unter Android? Gib diese E-Mail-Adresse oben ein, um einen 6-stelligen Code zu erhalten.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished" />
+        <translation>Anmeldung läuft …</translation>
     </message>
     <message>
         <source>Use password instead</source>
-        <translation type="unfinished" />
+        <translation>Stattdessen Passwort verwenden</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished" />
+        <translation>Code erneut senden</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished" />
+        <translation>Gib dein Passwort ein</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished" />
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Use email code instead</source>
-        <translation type="unfinished" />
+        <translation>Stattdessen E-Mail-Code verwenden</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished" />
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>Dein Name</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished" />
+        <translation>Konto erstellen</translation>
     </message>
     <message>
         <source>Creating account…</source>
-        <translation type="unfinished" />
+        <translation>Konto wird erstellt …</translation>
     </message>
     <message>
         <source>Finish Discord sign-in</source>
-        <translation type="unfinished" />
+        <translation>Discord-Anmeldung abschließen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished" />
+        <translation>Ein Konto erstellen</translation>
     </message>
     <message>
         <source>Welcome to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Willkommen bei Kavori</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished" />
+        <translation>Prüfe deine E-Mails</translation>
     </message>
     <message>
         <source>Create your account</source>
-        <translation type="unfinished" />
+        <translation>Erstelle dein Konto</translation>
     </message>
     <message>
         <source>Link your account</source>
-        <translation type="unfinished" />
+        <translation>Konto verknüpfen</translation>
     </message>
     <message>
         <source>Two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>Zwei-Schritt-Anmeldung</translation>
     </message>
     <message>
         <source>Sign in with your email or Discord to sync focus, tasks, and notebooks.</source>
-        <translation type="unfinished" />
+        <translation>Melde dich mit deiner E-Mail-Adresse oder mit Discord an, um Fokus, Aufgaben und Notizbücher zu synchronisieren.</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation type="unfinished" />
+        <translation>Wir haben einen 6-stelligen Code gesendet an </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation type="unfinished" />
+        <translation>Anmelden als </translation>
     </message>
     <message>
         <source>No password needed. We'll send you a sign-in code.</source>
-        <translation type="unfinished" />
+        <translation>Kein Passwort nötig. Wir senden dir einen Anmeldecode.</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation type="unfinished" />
+        <translation>Wir haben ein bestehendes Konto gefunden für </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
-        <translation type="unfinished" />
+        <translation>. Bestätige, um Discord zu verknüpfen.</translation>
     </message>
     <message>
         <source>Enter your authenticator code to finish signing in with Discord.</source>
-        <translation type="unfinished" />
+        <translation>Gib deinen Authenticator-Code ein, um die Anmeldung mit Discord abzuschließen.</translation>
     </message>
     <message>
         <source>Link Discord &amp; sign in</source>
-        <translation type="unfinished" />
+        <translation>Discord verknüpfen &amp; anmelden</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignedInDevicesSheet</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>Angemeldete Geräte</translation>
     </message>
     <message>
         <source>Manage computers, phones, and browsers connected to your account.</source>
-        <translation type="unfinished" />
+        <translation>Verwalte Computer, Smartphones und Browser, die mit deinem Konto verbunden sind.</translation>
     </message>
     <message>
         <source>Done</source>
