@@ -4063,325 +4063,325 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Sign out on all devices</source>
-        <translation type="unfinished" />
+        <translation>Auf allen Geräten abmelden</translation>
     </message>
     <message>
         <source>Couldn’t remove that device.</source>
-        <translation type="unfinished" />
+        <translation>Dieses Gerät konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Auf allen Geräten abmelden?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
-        <translation type="unfinished" />
+        <translation>Überall abmelden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Couldn’t sign out your devices.</source>
-        <translation type="unfinished" />
+        <translation>Deine Geräte konnten nicht abgemeldet werden.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Loading devices…</source>
-        <translation type="unfinished" />
+        <translation>Geräte werden geladen …</translation>
     </message>
     <message>
         <source>No active device sessions were returned.</source>
-        <translation type="unfinished" />
+        <translation>Es wurden keine aktiven Gerätesitzungen zurückgegeben.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitFocusStrip</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Fokus starten</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitSecondaryPane</name>
     <message>
         <source>Close split view</source>
-        <translation type="unfinished" />
+        <translation>Geteilte Ansicht schließen</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::StatusPane</name>
     <message>
         <source>System status</source>
-        <translation type="unfinished" />
+        <translation>Systemstatus</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Checking Kavori Cloud services…</source>
-        <translation type="unfinished" />
+        <translation>Kavori-Cloud-Dienste werden geprüft …</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>Dienste</translation>
     </message>
     <message>
         <source>No service details reported.</source>
-        <translation type="unfinished" />
+        <translation>Keine Dienstdetails gemeldet.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>Aktive Vorfälle</translation>
     </message>
     <message>
         <source>No active incidents right now.</source>
-        <translation type="unfinished" />
+        <translation>Gerade keine aktiven Vorfälle.</translation>
     </message>
 </context>
 <context>
     <name>kavori::StoragePane</name>
     <message>
         <source>Cloud storage</source>
-        <translation type="unfinished" />
+        <translation>Cloud-Speicher</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Calculating cloud storage…</source>
-        <translation type="unfinished" />
+        <translation>Cloud-Speicher wird berechnet …</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished" />
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished" />
+        <translation>von %1</translation>
     </message>
     <message>
         <source>Your admin account has unlimited Kavori Cloud storage.</source>
-        <translation type="unfinished" />
+        <translation>Dein Admin-Konto hat unbegrenzten Kavori-Cloud-Speicher.</translation>
     </message>
     <message>
         <source>Unlimited Kavori Cloud storage is active on your account.</source>
-        <translation type="unfinished" />
+        <translation>Unbegrenzter Kavori-Cloud-Speicher ist für dein Konto aktiv.</translation>
     </message>
     <message>
         <source>Breakdown</source>
-        <translation type="unfinished" />
+        <translation>Aufschlüsselung</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Notizbücher</translation>
     </message>
     <message>
         <source>Pages, ink strokes, and embedded media</source>
-        <translation type="unfinished" />
+        <translation>Seiten, Tintenstriche und eingebettete Medien</translation>
     </message>
     <message>
         <source>Files &amp; attachments</source>
-        <translation type="unfinished" />
+        <translation>Dateien &amp; Anhänge</translation>
     </message>
     <message>
         <source>Imported PDFs and study documents</source>
-        <translation type="unfinished" />
+        <translation>Importierte PDFs und Lerndokumente</translation>
     </message>
     <message>
         <source>Largest notebooks</source>
-        <translation type="unfinished" />
+        <translation>Größte Notizbücher</translation>
     </message>
     <message>
         <source>No notebooks stored in Kavori Cloud yet.</source>
-        <translation type="unfinished" />
+        <translation>Noch keine Notizbücher in Kavori Cloud gespeichert.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>kavori::StudyHelpSheet</name>
     <message>
         <source>Study help</source>
-        <translation type="unfinished" />
+        <translation>Lernhilfe</translation>
     </message>
     <message>
         <source>Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Mathe zu LaTeX</translation>
     </message>
     <message>
         <source>Study tools</source>
-        <translation type="unfinished" />
+        <translation>Lernwerkzeuge</translation>
     </message>
     <message>
         <source>Enable optional AI study tools</source>
-        <translation type="unfinished" />
+        <translation>Optionale KI-Lernwerkzeuge aktivieren</translation>
     </message>
     <message>
         <source>Study help and Maths to LaTeX are off by default. Turn them on to ask questions about the current page or convert maths expressions into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Lernhilfe und Mathe zu LaTeX sind standardmäßig aus. Schalte sie ein, um Fragen zur aktuellen Seite zu stellen oder mathematische Ausdrücke in sauberes LaTeX umzuwandeln.</translation>
     </message>
     <message>
         <source>Allow Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Lernhilfe &amp; Mathe zu LaTeX erlauben</translation>
     </message>
     <message>
         <source>Summarize page</source>
-        <translation type="unfinished" />
+        <translation>Seite zusammenfassen</translation>
     </message>
     <message>
         <source>Quiz me</source>
-        <translation type="unfinished" />
+        <translation>Frag mich ab</translation>
     </message>
     <message>
         <source>Key terms</source>
-        <translation type="unfinished" />
+        <translation>Schlüsselbegriffe</translation>
     </message>
     <message>
         <source>Ask a question about this page…</source>
-        <translation type="unfinished" />
+        <translation>Stell eine Frage zu dieser Seite …</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished" />
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Add to page</source>
-        <translation type="unfinished" />
+        <translation>Zur Seite hinzufügen</translation>
     </message>
     <message>
         <source>Recognize handwritten maths on the current page and convert it into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Erkennt handschriftliche Mathematik auf der aktuellen Seite und wandelt sie in sauberes LaTeX um.</translation>
     </message>
     <message>
         <source>e.g. integral from 0 to pi of sin(x) dx</source>
-        <translation type="unfinished" />
+        <translation>z. B. Integral von 0 bis pi von sin(x) dx</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished" />
+        <translation>Umwandeln</translation>
     </message>
     <message>
         <source>Copy LaTeX</source>
-        <translation type="unfinished" />
+        <translation>LaTeX kopieren</translation>
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation type="unfinished" />
+        <translation>Lernhilfe fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
-        <translation type="unfinished" />
+        <translation>Die Tinte der aktuellen Seite konnte nicht gerendert werden.</translation>
     </message>
     <message>
         <source>Could not prepare expression image.</source>
-        <translation type="unfinished" />
+        <translation>Das Bild des Ausdrucks konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation type="unfinished" />
+        <translation>LaTeX-Umwandlung fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Converting ink…</source>
-        <translation type="unfinished" />
+        <translation>Tinte wird umgewandelt …</translation>
     </message>
     <message>
         <source>Convert page ink to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Seitentinte in LaTeX umwandeln</translation>
     </message>
     <message>
         <source>Or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Oder gib unten einen Ausdruck ein, um ihn in LaTeX umzuwandeln.</translation>
     </message>
     <message>
         <source>Draw handwritten maths on a page or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Schreib Mathematik von Hand auf eine Seite oder gib unten einen Ausdruck ein, um ihn in LaTeX umzuwandeln.</translation>
     </message>
     <message>
         <source>Copied LaTeX</source>
-        <translation type="unfinished" />
+        <translation>LaTeX kopiert</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
     <message>
         <source>Add exam for %1</source>
-        <translation type="unfinished" />
+        <translation>Prüfung für %1 hinzufügen</translation>
     </message>
     <message>
         <source>Delete exam</source>
-        <translation type="unfinished" />
+        <translation>Prüfung löschen</translation>
     </message>
     <message>
         <source>All caught up.</source>
-        <translation type="unfinished" />
+        <translation>Alles erledigt.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Fokus</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectsCard</name>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished" />
+        <translation>Fächer</translation>
     </message>
     <message>
         <source>Tag a task with #Subject to see your active subjects here.</source>
-        <translation type="unfinished" />
+        <translation>Versieh eine Aufgabe mit #Fach, um deine aktiven Fächer hier zu sehen.</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
 </context>
@@ -4389,630 +4389,630 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <name>kavori::SubjectsSection</name>
     <message>
         <source>Subjects &amp; exams</source>
-        <translation type="unfinished" />
+        <translation>Fächer &amp; Prüfungen</translation>
     </message>
     <message>
         <source>Add exam…</source>
-        <translation type="unfinished" />
+        <translation>Prüfung hinzufügen …</translation>
     </message>
     <message>
         <source>Tasks with a #Subject or upcoming exams appear here.</source>
-        <translation type="unfinished" />
+        <translation>Aufgaben mit #Fach oder anstehende Prüfungen erscheinen hier.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncConflictBanner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>Wird bearbeitet …</translation>
     </message>
     <message>
         <source>Sync conflict on a task</source>
-        <translation type="unfinished" />
+        <translation>Sync-Konflikt bei einer Aufgabe</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks have sync conflicts</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n Aufgabe hat einen Sync-Konflikt</numerusform>
+            <numerusform>%n Aufgaben haben Sync-Konflikte</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished" />
+        <translation>Andere behalten</translation>
     </message>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished" />
+        <translation>Meine behalten</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncDataPane</name>
     <message>
         <source>Kavori Cloud</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished" />
+        <translation>Sync-Status</translation>
     </message>
     <message>
         <source>Offline write queue</source>
-        <translation type="unfinished" />
+        <translation>Offline-Schreibwarteschlange</translation>
     </message>
     <message>
         <source>Local edits waiting to sync</source>
-        <translation type="unfinished" />
+        <translation>Lokale Änderungen, die auf die Synchronisierung warten</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished" />
+        <translation>Wird exportiert …</translation>
     </message>
     <message>
         <source>Export JSON…</source>
-        <translation type="unfinished" />
+        <translation>JSON exportieren …</translation>
     </message>
     <message>
         <source>Export account data</source>
-        <translation type="unfinished" />
+        <translation>Kontodaten exportieren</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished" />
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Download tasks, focus history, habits, exams, and notebooks as JSON</source>
-        <translation type="unfinished" />
+        <translation>Aufgaben, Fokusverlauf, Gewohnheiten, Prüfungen und Notizbücher als JSON herunterladen</translation>
     </message>
 </context>
 <context>
     <name>kavori::TableCellView</name>
     <message>
         <source>Header</source>
-        <translation type="unfinished" />
+        <translation>Überschrift</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskImportSheet</name>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Aufgaben importieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
-        <translation type="unfinished" />
+        <translation>Füge eine Aufgabe pro Zeile ein. Unterstützt „tomorrow“, „30m“, „#Fach“ und „!high“.</translation>
     </message>
     <message>
         <source>Tasks to import</source>
-        <translation type="unfinished" />
+        <translation>Zu importierende Aufgaben</translation>
     </message>
     <message>
         <source>Choose CSV file…</source>
-        <translation type="unfinished" />
+        <translation>CSV-Datei wählen …</translation>
     </message>
     <message>
         <source>Supports Todoist exports or generic CSVs</source>
-        <translation type="unfinished" />
+        <translation>Unterstützt Todoist-Exporte und allgemeine CSV-Dateien</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished" />
+        <translation>Importvorschau</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskInspectorView</name>
     <message>
         <source>Task details</source>
-        <translation type="unfinished" />
+        <translation>Aufgabendetails</translation>
     </message>
     <message>
         <source>Close inspector</source>
-        <translation type="unfinished" />
+        <translation>Details schließen</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished" />
+        <translation>Aufgabentitel</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished" />
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>AI Suggest steps</source>
-        <translation type="unfinished" />
+        <translation>KI: Schritte vorschlagen</translation>
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation type="unfinished" />
+        <translation>KI-Hilfe einschalten?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
-        <translation type="unfinished" />
+        <translation>Kavori AI kann diese Aufgabe in kleine Schritte zerlegen. Gesendet wird nur der Titel dieser Aufgabe, wenn du fragst.</translation>
     </message>
     <message>
         <source>Enable AI help</source>
-        <translation type="unfinished" />
+        <translation>KI-Hilfe aktivieren</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Add a step…</source>
-        <translation type="unfinished" />
+        <translation>Schritt hinzufügen …</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished" />
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Subject / project</source>
-        <translation type="unfinished" />
+        <translation>Fach / Projekt</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished" />
+        <translation>Fälligkeitsdatum</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished" />
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Nächste Woche</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished" />
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>In 30m</source>
-        <translation type="unfinished" />
+        <translation>In 30 Min.</translation>
     </message>
     <message>
         <source>In 1h</source>
-        <translation type="unfinished" />
+        <translation>In 1 Std.</translation>
     </message>
     <message>
         <source>Tomorrow 9 AM</source>
-        <translation type="unfinished" />
+        <translation>Morgen 9 Uhr</translation>
     </message>
     <message>
         <source>Notebook page</source>
-        <translation type="unfinished" />
+        <translation>Notizbuchseite</translation>
     </message>
     <message>
         <source>Unlink page</source>
-        <translation type="unfinished" />
+        <translation>Verknüpfung lösen</translation>
     </message>
     <message>
         <source>Open linked page</source>
-        <translation type="unfinished" />
+        <translation>Verknüpfte Seite öffnen</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to link a page here.</source>
-        <translation type="unfinished" />
+        <translation>Erstelle unter Notizen ein Notizbuch, um hier eine Seite zu verknüpfen.</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Priorität</translation>
     </message>
     <message>
         <source>Shorter estimate</source>
-        <translation type="unfinished" />
+        <translation>Kürzer schätzen</translation>
     </message>
     <message>
         <source>Longer estimate</source>
-        <translation type="unfinished" />
+        <translation>Länger schätzen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Fokus starten</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe löschen</translation>
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Schätzung: %1 Min.</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished" />
+        <translation>Kein Fälligkeitsdatum</translation>
     </message>
     <message>
         <source>Change linked page…</source>
-        <translation type="unfinished" />
+        <translation>Verknüpfte Seite ändern …</translation>
     </message>
     <message>
         <source>Link to notebook page…</source>
-        <translation type="unfinished" />
+        <translation>Mit Notizbuchseite verknüpfen …</translation>
     </message>
     <message>
         <source>Delete step</source>
-        <translation type="unfinished" />
+        <translation>Schritt löschen</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished" />
+        <translation>Denke nach …</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>kavori::TasksView</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished" />
+        <translation>Importieren …</translation>
     </message>
     <message>
         <source>New task, try %1</source>
-        <translation type="unfinished" />
+        <translation>Neue Aufgabe, z. B. %1</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Nothing here right now.</source>
-        <translation type="unfinished" />
+        <translation>Hier ist gerade nichts.</translation>
     </message>
     <message>
         <source>Delete task?</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe löschen?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Aufgaben importieren</translation>
     </message>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>Prüfung hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextBoxEditorSheet</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Delete box</source>
-        <translation type="unfinished" />
+        <translation>Feld löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Edit text box</source>
-        <translation type="unfinished" />
+        <translation>Textfeld bearbeiten</translation>
     </message>
     <message>
         <source>Insert bullet item</source>
-        <translation type="unfinished" />
+        <translation>Aufzählungspunkt einfügen</translation>
     </message>
     <message>
         <source>Insert numbered item</source>
-        <translation type="unfinished" />
+        <translation>Nummerierten Punkt einfügen</translation>
     </message>
     <message>
         <source>Return starts a new line · %1 saves · %2 cancels</source>
-        <translation type="unfinished" />
+        <translation>Return beginnt eine neue Zeile · %1 speichert · %2 bricht ab</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextDocumentPage</name>
     <message>
         <source>Filter in document…</source>
-        <translation type="unfinished" />
+        <translation>Im Dokument filtern …</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayHeader</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>Heute anordnen</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>%1 Min. heute</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished" />
+        <translation>%1/%2 erledigt</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation type="unfinished" />
+        <translation>Aufgabe für heute hinzufügen … (z. B. tomorrow 30m #Fach)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished" />
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Später</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n übrig</numerusform>
+            <numerusform>%n übrig</numerusform>
         </translation>
     </message>
     <message>
         <source>All caught up for today.</source>
-        <translation type="unfinished" />
+        <translation>Für heute alles erledigt.</translation>
     </message>
     <message>
         <source>Your day is open.</source>
-        <translation type="unfinished" />
+        <translation>Dein Tag ist noch frei.</translation>
     </message>
     <message numerus="yes">
         <source>You finished all %n tasks on your Today list.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Du hast die %n Aufgabe auf deiner Heute-Liste erledigt.</numerusform>
+            <numerusform>Du hast alle %n Aufgaben auf deiner Heute-Liste erledigt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a task above or start a quiet focus round.</source>
-        <translation type="unfinished" />
+        <translation>Füge oben eine Aufgabe hinzu oder starte eine ruhige Fokusrunde.</translation>
     </message>
 </context>
 <context>
     <name>kavori::TopHeaderView</name>
     <message>
         <source>Show sidebar</source>
-        <translation type="unfinished" />
+        <translation>Seitenleiste einblenden</translation>
     </message>
 </context>
 <context>
     <name>kavori::TrashPopover</name>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpNextCard</name>
     <message>
         <source>Up next</source>
-        <translation type="unfinished" />
+        <translation>Als Nächstes</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation type="unfinished" />
+        <translation>Fokus starten · %1 Min.</translation>
     </message>
     <message>
         <source>Clear desk</source>
-        <translation type="unfinished" />
+        <translation>Freier Schreibtisch</translation>
     </message>
     <message>
         <source>Start an open focus round whenever you’re ready.</source>
-        <translation type="unfinished" />
+        <translation>Starte eine offene Fokusrunde, wann immer du bereit bist.</translation>
     </message>
     <message>
         <source>Start %1 min focus</source>
-        <translation type="unfinished" />
+        <translation>%1 Min. Fokus starten</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdateAlerts</name>
     <message>
         <source>Couldn’t Update Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori konnte nicht aktualisiert werden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kavori v%1 is ready to install</source>
-        <translation type="unfinished" />
+        <translation>Kavori v%1 ist bereit zur Installation</translation>
     </message>
     <message>
         <source>Restart Kavori to finish installing the update.</source>
-        <translation type="unfinished" />
+        <translation>Starte Kavori neu, um die Installation des Updates abzuschließen.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished" />
+        <translation>Neu starten und aktualisieren</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Später</translation>
     </message>
     <message>
         <source>Kavori is up to date</source>
-        <translation type="unfinished" />
+        <translation>Kavori ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>You’re running Kavori v%1, the latest available version.</source>
-        <translation type="unfinished" />
+        <translation>Du verwendest Kavori v%1, die neueste verfügbare Version.</translation>
     </message>
     <message>
         <source>A focus round is currently running</source>
-        <translation type="unfinished" />
+        <translation>Gerade läuft eine Fokusrunde</translation>
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation type="unfinished" />
+        <translation>Kavori jetzt neu starten, um v%1 zu installieren?</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdatePill</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished" />
+        <translation>Suche nach Updates …</translation>
     </message>
     <message>
         <source>Up to date · v</source>
-        <translation type="unfinished" />
+        <translation>Aktuell · v</translation>
     </message>
     <message>
         <source>Updating to v</source>
-        <translation type="unfinished" />
+        <translation>Aktualisiere auf v</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Neu starten und aktualisieren</translation>
     </message>
     <message>
         <source>Restart Kavori to install v</source>
-        <translation type="unfinished" />
+        <translation>Neustart zur Installation von v</translation>
     </message>
 </context>
 <context>
     <name>kavori::WebAuth</name>
     <message>
         <source>Finish the current sign-in first.</source>
-        <translation type="unfinished" />
+        <translation>Schließe zuerst die laufende Anmeldung ab.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekCard</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>%1 / %2 min</source>
-        <translation type="unfinished" />
+        <translation>%1 / %2 Min.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekModeView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished" />
+        <translation>Vorherige Woche</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Nächste Woche</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Click any day bar to inspect that day’s sessions.</source>
-        <translation type="unfinished" />
+        <translation>Klicke auf einen Tagesbalken, um die Sitzungen dieses Tages anzusehen.</translation>
     </message>
     <message>
         <source>/ %1 min</source>
-        <translation type="unfinished" />
+        <translation>/ %1 Min.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewCard</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Wochenrückblick</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewView</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Wochenrückblick</translation>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation type="unfinished" />
+        <translation>Deine letzten 7 Tage mit Fokus und erledigter Arbeit.</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
-        <translation type="unfinished" />
+        <translation>Überfälliges aufräumen</translation>
     </message>
     <message>
         <source>Move overdue to Today</source>
-        <translation type="unfinished" />
+        <translation>Überfälliges nach Heute verschieben</translation>
     </message>
     <message>
         <source>Overdue tasks</source>
-        <translation type="unfinished" />
+        <translation>Überfällige Aufgaben</translation>
     </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
-        <translation type="unfinished" />
+        <translation>die beschädigte Arbeitsbereichsdatei konnte nicht beiseitegelegt werden</translation>
     </message>
 </context>
 </TS>
