@@ -4063,325 +4063,325 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Sign out on all devices</source>
-        <translation type="unfinished" />
+        <translation>Se déconnecter de tous les appareils</translation>
     </message>
     <message>
         <source>Couldn’t remove that device.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de retirer cet appareil.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Se déconnecter de tous les appareils ?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
-        <translation type="unfinished" />
+        <translation>Se déconnecter partout</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Couldn’t sign out your devices.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de déconnecter vos appareils.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Loading devices…</source>
-        <translation type="unfinished" />
+        <translation>Chargement des appareils…</translation>
     </message>
     <message>
         <source>No active device sessions were returned.</source>
-        <translation type="unfinished" />
+        <translation>Aucune session d’appareil active n’a été renvoyée.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitFocusStrip</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Lancer le focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitSecondaryPane</name>
     <message>
         <source>Close split view</source>
-        <translation type="unfinished" />
+        <translation>Fermer la vue partagée</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::StatusPane</name>
     <message>
         <source>System status</source>
-        <translation type="unfinished" />
+        <translation>État du système</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Checking Kavori Cloud services…</source>
-        <translation type="unfinished" />
+        <translation>Vérification des services Kavori Cloud…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>Services</translation>
     </message>
     <message>
         <source>No service details reported.</source>
-        <translation type="unfinished" />
+        <translation>Aucun détail de service signalé.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>Incidents en cours</translation>
     </message>
     <message>
         <source>No active incidents right now.</source>
-        <translation type="unfinished" />
+        <translation>Aucun incident en cours pour le moment.</translation>
     </message>
 </context>
 <context>
     <name>kavori::StoragePane</name>
     <message>
         <source>Cloud storage</source>
-        <translation type="unfinished" />
+        <translation>Stockage cloud</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Calculating cloud storage…</source>
-        <translation type="unfinished" />
+        <translation>Calcul du stockage cloud…</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished" />
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished" />
+        <translation>sur %1</translation>
     </message>
     <message>
         <source>Your admin account has unlimited Kavori Cloud storage.</source>
-        <translation type="unfinished" />
+        <translation>Votre compte admin dispose d’un stockage Kavori Cloud illimité.</translation>
     </message>
     <message>
         <source>Unlimited Kavori Cloud storage is active on your account.</source>
-        <translation type="unfinished" />
+        <translation>Le stockage Kavori Cloud illimité est actif sur votre compte.</translation>
     </message>
     <message>
         <source>Breakdown</source>
-        <translation type="unfinished" />
+        <translation>Répartition</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Carnets</translation>
     </message>
     <message>
         <source>Pages, ink strokes, and embedded media</source>
-        <translation type="unfinished" />
+        <translation>Pages, traits d’encre et médias intégrés</translation>
     </message>
     <message>
         <source>Files &amp; attachments</source>
-        <translation type="unfinished" />
+        <translation>Fichiers et pièces jointes</translation>
     </message>
     <message>
         <source>Imported PDFs and study documents</source>
-        <translation type="unfinished" />
+        <translation>PDF importés et documents d’étude</translation>
     </message>
     <message>
         <source>Largest notebooks</source>
-        <translation type="unfinished" />
+        <translation>Carnets les plus volumineux</translation>
     </message>
     <message>
         <source>No notebooks stored in Kavori Cloud yet.</source>
-        <translation type="unfinished" />
+        <translation>Aucun carnet stocké dans Kavori Cloud pour l’instant.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
     <name>kavori::StudyHelpSheet</name>
     <message>
         <source>Study help</source>
-        <translation type="unfinished" />
+        <translation>Aide à l’étude</translation>
     </message>
     <message>
         <source>Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Maths en LaTeX</translation>
     </message>
     <message>
         <source>Study tools</source>
-        <translation type="unfinished" />
+        <translation>Outils d’étude</translation>
     </message>
     <message>
         <source>Enable optional AI study tools</source>
-        <translation type="unfinished" />
+        <translation>Activer les outils d’étude IA facultatifs</translation>
     </message>
     <message>
         <source>Study help and Maths to LaTeX are off by default. Turn them on to ask questions about the current page or convert maths expressions into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>L’aide à l’étude et les maths en LaTeX sont désactivées par défaut. Activez-les pour poser des questions sur la page actuelle ou convertir des expressions mathématiques en LaTeX propre.</translation>
     </message>
     <message>
         <source>Allow Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Autoriser l’aide à l’étude et les maths en LaTeX</translation>
     </message>
     <message>
         <source>Summarize page</source>
-        <translation type="unfinished" />
+        <translation>Résumer la page</translation>
     </message>
     <message>
         <source>Quiz me</source>
-        <translation type="unfinished" />
+        <translation>Interroge-moi</translation>
     </message>
     <message>
         <source>Key terms</source>
-        <translation type="unfinished" />
+        <translation>Termes clés</translation>
     </message>
     <message>
         <source>Ask a question about this page…</source>
-        <translation type="unfinished" />
+        <translation>Posez une question sur cette page…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished" />
+        <translation>Demander</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Add to page</source>
-        <translation type="unfinished" />
+        <translation>Ajouter à la page</translation>
     </message>
     <message>
         <source>Recognize handwritten maths on the current page and convert it into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Reconnaît les maths manuscrites de la page actuelle et les convertit en LaTeX propre.</translation>
     </message>
     <message>
         <source>e.g. integral from 0 to pi of sin(x) dx</source>
-        <translation type="unfinished" />
+        <translation>p. ex. intégrale de 0 à pi de sin(x) dx</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished" />
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Copy LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Copier le LaTeX</translation>
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation type="unfinished" />
+        <translation>Échec de l’aide à l’étude : </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d’afficher l’encre de la page actuelle.</translation>
     </message>
     <message>
         <source>Could not prepare expression image.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de préparer l’image de l’expression.</translation>
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation type="unfinished" />
+        <translation>Échec de la conversion LaTeX : </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copié</translation>
     </message>
     <message>
         <source>Converting ink…</source>
-        <translation type="unfinished" />
+        <translation>Conversion de l’encre…</translation>
     </message>
     <message>
         <source>Convert page ink to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Convertir l’encre de la page en LaTeX</translation>
     </message>
     <message>
         <source>Or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Ou saisissez une expression ci-dessous pour la convertir en LaTeX.</translation>
     </message>
     <message>
         <source>Draw handwritten maths on a page or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Écrivez des maths à la main sur une page ou saisissez une expression ci-dessous pour la convertir en LaTeX.</translation>
     </message>
     <message>
         <source>Copied LaTeX</source>
-        <translation type="unfinished" />
+        <translation>LaTeX copié</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n ouverte</numerusform>
+            <numerusform>%n ouvertes</numerusform>
         </translation>
     </message>
     <message>
         <source>Add exam for %1</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un examen pour %1</translation>
     </message>
     <message>
         <source>Delete exam</source>
-        <translation type="unfinished" />
+        <translation>Supprimer l’examen</translation>
     </message>
     <message>
         <source>All caught up.</source>
-        <translation type="unfinished" />
+        <translation>Tout est à jour.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectsCard</name>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished" />
+        <translation>Matières</translation>
     </message>
     <message>
         <source>Tag a task with #Subject to see your active subjects here.</source>
-        <translation type="unfinished" />
+        <translation>Ajoutez #Matière à une tâche pour voir vos matières actives ici.</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n ouverte</numerusform>
+            <numerusform>%n ouvertes</numerusform>
         </translation>
     </message>
 </context>
@@ -4389,630 +4389,630 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <name>kavori::SubjectsSection</name>
     <message>
         <source>Subjects &amp; exams</source>
-        <translation type="unfinished" />
+        <translation>Matières et examens</translation>
     </message>
     <message>
         <source>Add exam…</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un examen…</translation>
     </message>
     <message>
         <source>Tasks with a #Subject or upcoming exams appear here.</source>
-        <translation type="unfinished" />
+        <translation>Les tâches avec une #Matière et les examens à venir apparaissent ici.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncConflictBanner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>En cours…</translation>
     </message>
     <message>
         <source>Sync conflict on a task</source>
-        <translation type="unfinished" />
+        <translation>Conflit de synchronisation sur une tâche</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks have sync conflicts</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n tâche a un conflit de synchronisation</numerusform>
+            <numerusform>%n tâches ont des conflits de synchronisation</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished" />
+        <translation>Garder l’autre</translation>
     </message>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished" />
+        <translation>Garder la mienne</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncDataPane</name>
     <message>
         <source>Kavori Cloud</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished" />
+        <translation>État de la synchronisation</translation>
     </message>
     <message>
         <source>Offline write queue</source>
-        <translation type="unfinished" />
+        <translation>File d’écriture hors ligne</translation>
     </message>
     <message>
         <source>Local edits waiting to sync</source>
-        <translation type="unfinished" />
+        <translation>Modifications locales en attente de synchronisation</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished" />
+        <translation>Exportation…</translation>
     </message>
     <message>
         <source>Export JSON…</source>
-        <translation type="unfinished" />
+        <translation>Exporter en JSON…</translation>
     </message>
     <message>
         <source>Export account data</source>
-        <translation type="unfinished" />
+        <translation>Exporter les données du compte</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished" />
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Download tasks, focus history, habits, exams, and notebooks as JSON</source>
-        <translation type="unfinished" />
+        <translation>Téléchargez tâches, historique de focus, habitudes, examens et carnets au format JSON</translation>
     </message>
 </context>
 <context>
     <name>kavori::TableCellView</name>
     <message>
         <source>Header</source>
-        <translation type="unfinished" />
+        <translation>En-tête</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskImportSheet</name>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Importer des tâches</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
-        <translation type="unfinished" />
+        <translation>Collez une tâche par ligne. Prend en charge « tomorrow », « 30m », « #Matière » et « !high ».</translation>
     </message>
     <message>
         <source>Tasks to import</source>
-        <translation type="unfinished" />
+        <translation>Tâches à importer</translation>
     </message>
     <message>
         <source>Choose CSV file…</source>
-        <translation type="unfinished" />
+        <translation>Choisir un fichier CSV…</translation>
     </message>
     <message>
         <source>Supports Todoist exports or generic CSVs</source>
-        <translation type="unfinished" />
+        <translation>Prend en charge les exports Todoist et les CSV génériques</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished" />
+        <translation>Aperçu de l’import</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskInspectorView</name>
     <message>
         <source>Task details</source>
-        <translation type="unfinished" />
+        <translation>Détails de la tâche</translation>
     </message>
     <message>
         <source>Close inspector</source>
-        <translation type="unfinished" />
+        <translation>Fermer l’inspecteur</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished" />
+        <translation>Titre de la tâche</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished" />
+        <translation>Étapes</translation>
     </message>
     <message>
         <source>AI Suggest steps</source>
-        <translation type="unfinished" />
+        <translation>Suggérer des étapes (IA)</translation>
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation type="unfinished" />
+        <translation>Activer l’aide IA ?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
-        <translation type="unfinished" />
+        <translation>Kavori AI peut découper cette tâche en petites étapes. Seul le titre de cette tâche est envoyé quand vous le demandez.</translation>
     </message>
     <message>
         <source>Enable AI help</source>
-        <translation type="unfinished" />
+        <translation>Activer l’aide IA</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <source>Add a step…</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une étape…</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished" />
+        <translation>Boîte de réception</translation>
     </message>
     <message>
         <source>Subject / project</source>
-        <translation type="unfinished" />
+        <translation>Matière / projet</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished" />
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished" />
+        <translation>Demain</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Semaine prochaine</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished" />
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>In 30m</source>
-        <translation type="unfinished" />
+        <translation>Dans 30 min</translation>
     </message>
     <message>
         <source>In 1h</source>
-        <translation type="unfinished" />
+        <translation>Dans 1 h</translation>
     </message>
     <message>
         <source>Tomorrow 9 AM</source>
-        <translation type="unfinished" />
+        <translation>Demain 9 h</translation>
     </message>
     <message>
         <source>Notebook page</source>
-        <translation type="unfinished" />
+        <translation>Page du carnet</translation>
     </message>
     <message>
         <source>Unlink page</source>
-        <translation type="unfinished" />
+        <translation>Délier la page</translation>
     </message>
     <message>
         <source>Open linked page</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir la page liée</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to link a page here.</source>
-        <translation type="unfinished" />
+        <translation>Créez un carnet dans Notes pour lier une page ici.</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Shorter estimate</source>
-        <translation type="unfinished" />
+        <translation>Estimation plus courte</translation>
     </message>
     <message>
         <source>Longer estimate</source>
-        <translation type="unfinished" />
+        <translation>Estimation plus longue</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Lancer le focus</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished" />
+        <translation>Supprimer la tâche</translation>
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Estimation : %1 min</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished" />
+        <translation>Aucune échéance</translation>
     </message>
     <message>
         <source>Change linked page…</source>
-        <translation type="unfinished" />
+        <translation>Changer de page liée…</translation>
     </message>
     <message>
         <source>Link to notebook page…</source>
-        <translation type="unfinished" />
+        <translation>Lier à une page du carnet…</translation>
     </message>
     <message>
         <source>Delete step</source>
-        <translation type="unfinished" />
+        <translation>Supprimer l’étape</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished" />
+        <translation>Réflexion…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
     <name>kavori::TasksView</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished" />
+        <translation>Importer…</translation>
     </message>
     <message>
         <source>New task, try %1</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle tâche, essayez %1</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Nothing here right now.</source>
-        <translation type="unfinished" />
+        <translation>Rien ici pour le moment.</translation>
     </message>
     <message>
         <source>Delete task?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer la tâche ?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Importer des tâches</translation>
     </message>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un examen</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextBoxEditorSheet</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Delete box</source>
-        <translation type="unfinished" />
+        <translation>Supprimer la zone</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Edit text box</source>
-        <translation type="unfinished" />
+        <translation>Modifier la zone de texte</translation>
     </message>
     <message>
         <source>Insert bullet item</source>
-        <translation type="unfinished" />
+        <translation>Insérer une puce</translation>
     </message>
     <message>
         <source>Insert numbered item</source>
-        <translation type="unfinished" />
+        <translation>Insérer un élément numéroté</translation>
     </message>
     <message>
         <source>Return starts a new line · %1 saves · %2 cancels</source>
-        <translation type="unfinished" />
+        <translation>Entrée crée une nouvelle ligne · %1 enregistre · %2 annule</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextDocumentPage</name>
     <message>
         <source>Filter in document…</source>
-        <translation type="unfinished" />
+        <translation>Filtrer dans le document…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayHeader</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>Organiser Aujourd’hui</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>%1 min aujourd’hui</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished" />
+        <translation>%1/%2 terminées</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une tâche pour aujourd’hui… (essayez : tomorrow 30m #Matière)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished" />
+        <translation>Terminées</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Plus tard</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n restante</numerusform>
+            <numerusform>%n restantes</numerusform>
         </translation>
     </message>
     <message>
         <source>All caught up for today.</source>
-        <translation type="unfinished" />
+        <translation>Tout est fait pour aujourd’hui.</translation>
     </message>
     <message>
         <source>Your day is open.</source>
-        <translation type="unfinished" />
+        <translation>Votre journée est libre.</translation>
     </message>
     <message numerus="yes">
         <source>You finished all %n tasks on your Today list.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Vous avez terminé la seule tâche de votre liste Aujourd’hui (%n).</numerusform>
+            <numerusform>Vous avez terminé les %n tâches de votre liste Aujourd’hui.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a task above or start a quiet focus round.</source>
-        <translation type="unfinished" />
+        <translation>Ajoutez une tâche ci-dessus ou lancez un cycle de focus au calme.</translation>
     </message>
 </context>
 <context>
     <name>kavori::TopHeaderView</name>
     <message>
         <source>Show sidebar</source>
-        <translation type="unfinished" />
+        <translation>Afficher la barre latérale</translation>
     </message>
 </context>
 <context>
     <name>kavori::TrashPopover</name>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Corbeille</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Restaurer</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpNextCard</name>
     <message>
         <source>Up next</source>
-        <translation type="unfinished" />
+        <translation>À suivre</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation type="unfinished" />
+        <translation>Lancer le focus · %1 min</translation>
     </message>
     <message>
         <source>Clear desk</source>
-        <translation type="unfinished" />
+        <translation>Bureau dégagé</translation>
     </message>
     <message>
         <source>Start an open focus round whenever you’re ready.</source>
-        <translation type="unfinished" />
+        <translation>Lancez un cycle de focus libre quand vous êtes prêt.</translation>
     </message>
     <message>
         <source>Start %1 min focus</source>
-        <translation type="unfinished" />
+        <translation>Lancer %1 min de focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdateAlerts</name>
     <message>
         <source>Couldn’t Update Kavori</source>
-        <translation type="unfinished" />
+        <translation>Impossible de mettre à jour Kavori</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kavori v%1 is ready to install</source>
-        <translation type="unfinished" />
+        <translation>Kavori v%1 est prêt à être installé</translation>
     </message>
     <message>
         <source>Restart Kavori to finish installing the update.</source>
-        <translation type="unfinished" />
+        <translation>Redémarrez Kavori pour terminer l’installation de la mise à jour.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished" />
+        <translation>Redémarrer pour mettre à jour</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Kavori is up to date</source>
-        <translation type="unfinished" />
+        <translation>Kavori est à jour</translation>
     </message>
     <message>
         <source>You’re running Kavori v%1, the latest available version.</source>
-        <translation type="unfinished" />
+        <translation>Vous utilisez Kavori v%1, la dernière version disponible.</translation>
     </message>
     <message>
         <source>A focus round is currently running</source>
-        <translation type="unfinished" />
+        <translation>Un cycle de focus est en cours</translation>
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation type="unfinished" />
+        <translation>Redémarrer Kavori maintenant pour installer la v%1 ?</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdatePill</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished" />
+        <translation>Recherche de mises à jour…</translation>
     </message>
     <message>
         <source>Up to date · v</source>
-        <translation type="unfinished" />
+        <translation>À jour · v</translation>
     </message>
     <message>
         <source>Updating to v</source>
-        <translation type="unfinished" />
+        <translation>Mise à jour vers la v</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Redémarrer pour mettre à jour</translation>
     </message>
     <message>
         <source>Restart Kavori to install v</source>
-        <translation type="unfinished" />
+        <translation>Redémarrer Kavori pour installer la v</translation>
     </message>
 </context>
 <context>
     <name>kavori::WebAuth</name>
     <message>
         <source>Finish the current sign-in first.</source>
-        <translation type="unfinished" />
+        <translation>Terminez d’abord la connexion en cours.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekCard</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>%1 / %2 min</source>
-        <translation type="unfinished" />
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekModeView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished" />
+        <translation>Semaine précédente</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Semaine suivante</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Click any day bar to inspect that day’s sessions.</source>
-        <translation type="unfinished" />
+        <translation>Cliquez sur la barre d’un jour pour voir ses séances.</translation>
     </message>
     <message>
         <source>/ %1 min</source>
-        <translation type="unfinished" />
+        <translation>/ %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewCard</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Bilan hebdomadaire</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewView</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Bilan hebdomadaire</translation>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation type="unfinished" />
+        <translation>Vos 7 derniers jours de focus et de travail accompli.</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
-        <translation type="unfinished" />
+        <translation>Rattrapage des retards</translation>
     </message>
     <message>
         <source>Move overdue to Today</source>
-        <translation type="unfinished" />
+        <translation>Déplacer les retards vers Aujourd’hui</translation>
     </message>
     <message>
         <source>Overdue tasks</source>
-        <translation type="unfinished" />
+        <translation>Tâches en retard</translation>
     </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
-        <translation type="unfinished" />
+        <translation>le fichier d’espace de travail endommagé n’a pas pu être mis de côté</translation>
     </message>
 </context>
 </TS>
