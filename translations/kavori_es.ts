@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>All systems operational</source>
-        <translation>Todos los sistemas operativos</translation>
+        <translation>Todos los sistemas funcionan</translation>
     </message>
     <message>
         <source>Healthy</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>All systems operational</source>
-        <translation>Todos los sistemas operativos</translation>
+        <translation>Todos los sistemas funcionan</translation>
     </message>
     <message>
         <source>Partial service degradation</source>
@@ -1681,7 +1681,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation>Todos los sistemas operativos</translation>
+        <translation>Todos los sistemas funcionan</translation>
     </message>
     <message>
         <source>Services</source>
