@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
-        <translation>Starte eine Runde mit 15, 25 oder 50 Minuten unter Heute, Fokus oder im Leistenmenü. Drücke %1 für die Schreibtischanzeige oder %2, um von überall zu starten oder zu pausieren.</translation>
+        <translation>Starte eine Runde mit 15, 25 oder 50 Minuten unter Heute, Fokus oder im Menü der Systemleiste. Drücke %1 für die Schreibtischanzeige oder %2, um von überall zu starten oder zu pausieren.</translation>
     </message>
 </context>
 <context>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1 % des Wochenziels · %2 fokussiert</translation>
+        <translation>%1 % des Wochenziels · %2 fokussiert</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 Min. fokussiert · %2 % von %3 Min. Tagesziel</translation>
+        <translation>%1 Min. fokussiert · %2 % von %3 Min. Tagesziel</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -864,7 +864,7 @@
     <name>QObject</name>
     <message>
         <source>Updated %1</source>
-        <translation>Aktualisiert: %1</translation>
+        <translation>Aktualisiert um %1</translation>
     </message>
     <message>
         <source>This system cannot write AAC audio in MPEG-4 files.</source>
@@ -1201,7 +1201,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
-        <translation>Serie: %1 Tage</translation>
+        <translation>%1-Tage-Serie</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1415,7 +1415,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation>Serie: %1 Tage</translation>
+        <translation>%1-Tage-Serie</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
@@ -2010,7 +2010,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation>Nächste: %1</translation>
+        <translation>Nächste %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
@@ -2966,7 +2966,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Zoom zurücksetzen (100 %)</translation>
+        <translation>Zoom zurücksetzen (100 %)</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1 % del objetivo semanal · %2 de enfoque</translation>
+        <translation>%1 % del objetivo semanal · %2 de enfoque</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 min de enfoque · %2 % del objetivo diario de %3 min</translation>
+        <translation>%1 min de enfoque · %2 % del objetivo diario de %3 min</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -864,7 +864,7 @@
     <name>QObject</name>
     <message>
         <source>Updated %1</source>
-        <translation>Actualizado %1</translation>
+        <translation>Actualizado a las %1</translation>
     </message>
     <message>
         <source>This system cannot write AAC audio in MPEG-4 files.</source>
@@ -1201,7 +1201,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
-        <translation>Racha de %1 días</translation>
+        <translation>Racha de %1 d</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1415,7 +1415,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation>Racha de %1 días</translation>
+        <translation>Racha de %1 d</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
@@ -2010,7 +2010,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation>Siguiente: %1</translation>
+        <translation>Próximas %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
@@ -2966,7 +2966,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Restablecer zoom (100 %)</translation>
+        <translation>Restablecer zoom (100 %)</translation>
     </message>
     <message>
         <source>Zoom in</source>

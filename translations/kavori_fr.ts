@@ -864,7 +864,7 @@
     <name>QObject</name>
     <message>
         <source>Updated %1</source>
-        <translation>Mis à jour %1</translation>
+        <translation>Mis à jour à %1</translation>
     </message>
     <message>
         <source>This system cannot write AAC audio in MPEG-4 files.</source>
@@ -1201,7 +1201,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
-        <translation>Série de %1 jours</translation>
+        <translation>Série de %1 j</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1415,7 +1415,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation>Série de %1 jours</translation>
+        <translation>Série de %1 j</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
@@ -2010,7 +2010,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation>Prochaine : %1</translation>
+        <translation>%1 à venir</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
@@ -2966,7 +2966,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Réinitialiser le zoom (100 %)</translation>
+        <translation>Réinitialiser le zoom (100 %)</translation>
     </message>
     <message>
         <source>Zoom in</source>
