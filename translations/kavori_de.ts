@@ -5,159 +5,159 @@
     <name>AccountSession</name>
     <message>
         <source>Offline — using saved copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline – gespeicherte Kopie wird verwendet</translation>
     </message>
     <message>
         <source>Please enter a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib einen gültigen Namen ein.</translation>
     </message>
     <message>
         <source>Session saved to your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung in deinem Konto gespeichert</translation>
     </message>
 </context>
 <context>
     <name>AdminRules</name>
     <message>
         <source>Signed-in activity today</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldete Aktivität heute</translation>
     </message>
     <message>
         <source>Active users today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Nutzer heute</translation>
     </message>
     <message>
         <source>Sessions today</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen heute</translation>
     </message>
     <message>
         <source>Completed focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossene Fokusrunden</translation>
     </message>
     <message>
         <source>Open feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Offenes Feedback</translation>
     </message>
     <message>
         <source>Inbox clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Posteingang leer</translation>
     </message>
     <message>
         <source>Waiting for review</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Prüfung</translation>
     </message>
     <message>
         <source>Open errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Fehler</translation>
     </message>
     <message>
         <source>No unresolved errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ungelösten Fehler</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Braucht Aufmerksamkeit</translation>
     </message>
     <message numerus="yes">
         <source>%n active</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
         </translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzer</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n angezeigt</numerusform>
+            <numerusform>%n angezeigt</numerusform>
         </translation>
     </message>
     <message>
         <source>Admin health check flagged an issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Admin-Statusprüfung hat ein Problem gemeldet.</translation>
     </message>
     <message>
         <source>API, sync, and storage health checks passing.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-, Sync- und Speicherprüfungen bestanden.</translation>
     </message>
     <message>
         <source>Health checks could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusprüfungen konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Systeme funktionieren</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordnung</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
 </context>
 <context>
     <name>AdminTab</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
 </context>
 <context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
 </context>
 <context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeitleiste</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source> · Day timeline</source>
-        <translation type="unfinished"></translation>
+        <translation> · Tageszeitleiste</translation>
     </message>
     <message>
         <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min. geplant · %2 Std. %3 Min. frei (08:00ጡ:00)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig %1 %2. (nicht eingeplant)</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
         </translation>
     </message>
 </context>
@@ -165,323 +165,323 @@
     <name>CloudAPI</name>
     <message>
         <source>Invalid Kavori request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Kavori-Anfrage.</translation>
     </message>
     <message>
         <source>Couldn’t reach Kavori.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>The saved sign-in couldn’t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Anmeldung konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The Kavori service sent a reply that is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kavori-Dienst hat eine zu große Antwort gesendet.</translation>
     </message>
     <message>
         <source>The Kavori service took too long to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kavori-Dienst hat zu lange für die Antwort gebraucht.</translation>
     </message>
     <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kavori-Dienst hat eine Antwort gesendet, die nicht gelesen werden konnte.</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas ist schiefgelaufen. Bitte versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Check your sign-in details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe deine Anmeldedaten und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Enter the code from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Code aus deiner Authenticator-App ein.</translation>
     </message>
     <message>
         <source>That authenticator code didn’t match. Try the current code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Authenticator-Code stimmt nicht. Versuch es mit dem aktuellen Code.</translation>
     </message>
     <message>
         <source>Verify your email before signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätige deine E-Mail-Adresse, bevor du dich anmeldest.</translation>
     </message>
     <message>
         <source>Too many attempts. Please wait before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Versuche. Bitte warte kurz, bevor du es erneut versuchst.</translation>
     </message>
     <message>
         <source>That email code is invalid or expired. Request a new code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser E-Mail-Code ist ungültig oder abgelaufen. Fordere einen neuen Code an.</translation>
     </message>
     <message>
         <source>The sign-in couldn’t be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Please enter a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib einen gültigen Namen ein.</translation>
     </message>
     <message>
         <source>Signed-in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldetes Gerät</translation>
     </message>
     <message>
         <source>Choose a device to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Gerät zum Entfernen aus.</translation>
     </message>
     <message>
         <source>Couldn’t export your account data right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Kontodaten konnten gerade nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Break timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausentimer</translation>
     </message>
     <message>
         <source>Focus timer paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokustimer pausiert</translation>
     </message>
     <message>
         <source>Focus timer running</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokustimer läuft</translation>
     </message>
     <message>
         <source>%1m left · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Min. · %2</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzer</translation>
     </message>
     <message>
         <source>Writing in notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt im Notizbuch</translation>
     </message>
     <message>
         <source>No study answer returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lernantwort erhalten.</translation>
     </message>
     <message>
         <source>Couldn’t start Discord sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Discord-Anmeldung konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Discord sign-in couldn’t be verified. Start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Discord-Anmeldung konnte nicht bestätigt werden. Starte sie erneut.</translation>
     </message>
     <message>
         <source>Discord sign-in didn’t finish. Start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Discord-Anmeldung wurde nicht abgeschlossen. Starte sie erneut.</translation>
     </message>
     <message>
         <source>Finish signing in with Discord in your browser, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Anmeldung mit Discord in deinem Browser ab und versuch es dann noch einmal.</translation>
     </message>
     <message>
         <source>Saved by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert von %1</translation>
     </message>
     <message>
         <source>Saved version</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Version</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Kavori-Freigabelink.</translation>
     </message>
     <message>
         <source>Kavori didn’t say which notebook was shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori hat nicht angegeben, welches Notizbuch geteilt wurde.</translation>
     </message>
     <message>
         <source>Couldn’t start sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung konnte nicht gestartet werden. Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Couldn’t create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>permission denied or no space</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung oder kein Speicherplatz</translation>
     </message>
     <message>
         <source>Couldn’t read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Couldn’t delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Couldn’t write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
         <source>A task couldn’t be read. Your saved copy is safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aufgabe konnte nicht gelesen werden. Deine gespeicherte Kopie ist sicher.</translation>
     </message>
     <message>
         <source>A focus session couldn’t be read. Your saved copy is safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Fokussitzung konnte nicht gelesen werden. Deine gespeicherte Kopie ist sicher.</translation>
     </message>
 </context>
 <context>
     <name>DeskDisplayFormulas</name>
     <message>
         <source>Paused · click to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert · zum Fortsetzen klicken</translation>
     </message>
     <message>
         <source>Click or press Space to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke oder drücke die Leertaste zum Starten</translation>
     </message>
     <message>
         <source>Break · stand up, look away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause · steh auf, schau in die Ferne</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>%1 of %2 min today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Min. heute</translation>
     </message>
     <message>
         <source>Click to pause · Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Pausieren · Esc zum Schließen</translation>
     </message>
     <message>
         <source>Click to resume · Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Fortsetzen · Esc zum Schließen</translation>
     </message>
     <message>
         <source>Click to start · Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Starten · Esc zum Schließen</translation>
     </message>
 </context>
 <context>
     <name>Destination</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist zu groß. Wähle eine Datei unter %1 MB.</translation>
     </message>
     <message>
         <source>Choose a PDF, Markdown (.md), or plain text (.txt) file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine PDF-, Markdown- (.md) oder Textdatei (.txt).</translation>
     </message>
     <message>
         <source>This file couldn’t be read. It may be empty, damaged, or password-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei konnte nicht gelesen werden. Sie ist vielleicht leer, beschädigt oder passwortgeschützt.</translation>
     </message>
     <message>
         <source>Your local document library couldn’t be opened. Existing files were kept untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine lokale Dokumentbibliothek konnte nicht geöffnet werden. Vorhandene Dateien bleiben unverändert.</translation>
     </message>
 </context>
 <context>
     <name>DocumentReader</name>
     <message>
         <source>Page %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1/%2</translation>
     </message>
     <message>
         <source>1–%1</source>
-        <translation type="unfinished"></translation>
+        <translation>1–%1</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
     <name>FlashcardsView</name>
     <message>
         <source>Card %1 of %2 · Interval %3d</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte %1 von %2 · Intervall %3 T.</translation>
     </message>
 </context>
 <context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source> · Running</source>
-        <translation type="unfinished"></translation>
+        <translation> · Läuft</translation>
     </message>
     <message>
         <source> · Paused</source>
-        <translation type="unfinished"></translation>
+        <translation> · Pausiert</translation>
     </message>
     <message>
         <source> · Ready</source>
-        <translation type="unfinished"></translation>
+        <translation> · Bereit</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Start break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause starten</translation>
     </message>
     <message>
         <source>Suggested: %1 min · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschlag: %1 Min. · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute für %1</numerusform>
+            <numerusform>%n Minuten für %1</numerusform>
         </translation>
     </message>
 </context>
@@ -489,1560 +489,1561 @@
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus starten</translation>
     </message>
 </context>
 <context>
     <name>KeychainSessionVault</name>
     <message>
         <source>Couldn’t save your sign-in securely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Anmeldung konnte nicht sicher gespeichert werden.</translation>
     </message>
     <message>
         <source>Couldn’t remove the saved sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Anmeldung konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
     <name>LectureAudioBar</name>
     <message>
         <source>Recording lecture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesung wird aufgenommen …</translation>
     </message>
     <message>
         <source>Lecture audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesungsaudio</translation>
     </message>
     <message>
         <source>Record lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesung aufnehmen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Re-record</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu aufnehmen</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren …</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <source>The PDF could not be created, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF konnte nicht erstellt werden, daher wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The PDF could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>NotebookSync</name>
     <message>
         <source>%1 (my copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (meine Kopie)</translation>
     </message>
     <message>
         <source>Your changes were kept in “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Änderungen wurden in „%1“ behalten.</translation>
     </message>
 </context>
 <context>
     <name>NotesView</name>
     <message>
         <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente (*.pdf *.md *.markdown *.txt)</translation>
     </message>
     <message>
         <source>Search notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbücher durchsuchen</translation>
     </message>
     <message>
         <source>Search documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente durchsuchen</translation>
     </message>
     <message>
         <source>Search shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte durchsuchen</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
     <message>
         <source>· Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>· Seite %1 von %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>No documents imported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Dokumente importiert.</translation>
     </message>
     <message>
         <source>No documents match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dokumente passen zu „%1“.</translation>
     </message>
     <message>
         <source>No shared notebooks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine geteilten Notizbücher.</translation>
     </message>
     <message>
         <source>No shared notebooks match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine geteilten Notizbücher passen zu „%1“.</translation>
     </message>
 </context>
 <context>
     <name>PageRules</name>
     <message>
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>DIESE WOCHE</translation>
     </message>
     <message>
         <source>FOCUS SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>FOKUSSITZUNG</translation>
     </message>
     <message>
         <source>TODAY</source>
-        <translation type="unfinished"></translation>
+        <translation>HEUTE</translation>
     </message>
 </context>
 <context>
     <name>PlatformTexts</name>
     <message>
         <source>Authenticate with your computer password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifiziere dich mit deinem Computerpasswort, um fortzufahren.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>Your computer password</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Computerpasswort</translation>
     </message>
     <message>
         <source>Password authentication is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortauthentifizierung ist auf diesem Computer nicht verfügbar.</translation>
     </message>
     <message>
         <source>Authentication did not succeed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Authentifizierung ist fehlgeschlagen. Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Unlock Kavori with your computer password to control your timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperre Kavori mit deinem Computerpasswort, um deinen Timer zu steuern.</translation>
     </message>
     <message>
         <source>Computer password lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre mit Computerpasswort</translation>
     </message>
     <message>
         <source>Require your computer password when opening Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen von Kavori das Computerpasswort verlangen</translation>
     </message>
     <message>
         <source>Unlock your computer’s keyring to access your Kavori account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperre den Schlüsselbund deines Computers, um auf dein Kavori-Konto zuzugreifen.</translation>
     </message>
     <message>
         <source>Install Kavori with scripts/install.sh to update it automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiere Kavori mit scripts/install.sh, um es automatisch zu aktualisieren.</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer</translation>
     </message>
     <message>
         <source>Audio file not found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodatei auf diesem Computer nicht gefunden.</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden alle aktiven Sitzungen beendet, auch auf diesem Computer.</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine gespeicherte Sitzung auf diesem Computer löschen</translation>
     </message>
     <message>
         <source>This task changed on another device while you were editing it on this computer. Choose which version to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aufgabe wurde auf einem anderen Gerät geändert, während du sie auf diesem Computer bearbeitet hast. Wähle, welche Version du behalten willst.</translation>
     </message>
     <message>
         <source>Desk display (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischanzeige (%1)</translation>
     </message>
     <message>
         <source>Space to start or pause · %1 desk display</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste zum Starten oder Pausieren · %1 Schreibtischanzeige</translation>
     </message>
     <message>
         <source>Keep a calm countdown in your system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalte einen ruhigen Countdown in deiner Systemleiste.</translation>
     </message>
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte eine Runde mit 15, 25 oder 50 Minuten unter Heute, Fokus oder im Menü der Systemleiste. Drücke %1 für die Schreibtischanzeige oder %2, um von überall zu starten oder zu pausieren.</translation>
     </message>
 </context>
 <context>
     <name>PresentPageOverlay</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>ProgressFigures</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Woche</numerusform>
+            <numerusform>vor %n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day streak</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serie: %n Tag</numerusform>
+            <numerusform>Serie: %n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>freezes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serien-Joker</numerusform>
+            <numerusform>Serien-Joker</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dafür wird dein %n verfügbarer Serien-Joker eingesetzt, um deine aktuelle Serie von %1 Tagen zu schützen.</numerusform>
+            <numerusform>Dafür wird 1 deiner %n verfügbaren Serien-Joker eingesetzt, um deine aktuelle Serie von %1 Tagen zu schützen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Streak freeze applied. Your streak is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serien-Joker eingesetzt. Deine Serie ist geschützt.</translation>
     </message>
     <message>
         <source>Couldn’t apply streak freeze right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Serien-Joker konnte gerade nicht eingesetzt werden.</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusrunde</translation>
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % des Wochenziels · %2 fokussiert</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 Min. ggü. Vorwoche</translation>
     </message>
     <message>
         <source>%1m vs previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min. ggü. Vorwoche</translation>
     </message>
     <message>
         <source>Same as last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie letzte Woche</translation>
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min. fokussiert · %2 % von %3 Min. Tagesziel</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Tag wurden keine Fokussitzungen erfasst.</translation>
     </message>
     <message>
         <source>Focus minutes synced from your account for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusminuten dieses Tages, aus deinem Konto synchronisiert.</translation>
     </message>
     <message>
         <source>Focus minutes from rounds stopped early on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusminuten aus vorzeitig beendeten Runden an diesem Tag.</translation>
     </message>
     <message>
         <source>Total focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus gesamt</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>Active days</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Tage</translation>
     </message>
     <message numerus="yes">
         <source>of %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>von %n Tag</numerusform>
+            <numerusform>von %n Tagen</numerusform>
         </translation>
     </message>
     <message>
         <source>Best day</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Tag</translation>
     </message>
     <message>
         <source>No sessions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Sitzungen</translation>
     </message>
     <message>
         <source>Streak freezes</source>
-        <translation type="unfinished"></translation>
+        <translation>Serien-Joker</translation>
     </message>
     <message numerus="yes">
         <source>%n freezes available</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Serien-Joker verfügbar</numerusform>
+            <numerusform>%n Serien-Joker verfügbar</numerusform>
         </translation>
     </message>
     <message>
         <source>Daily goal: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesziel: %1 Min.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert um %1</translation>
     </message>
     <message>
         <source>This system cannot write AAC audio in MPEG-4 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses System kann kein AAC-Audio in MPEG-4-Dateien schreiben.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker einsetzen</translation>
     </message>
     <message>
         <source>Applying streak freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Serien-Joker wird eingesetzt</translation>
     </message>
     <message>
         <source>Task completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe erledigt</translation>
     </message>
 </context>
 <context>
     <name>SaveFailureBanner</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori konnte deine Änderungen nicht speichern: %1. Sie bleiben hier offen; bei der nächsten Änderung wird es erneut versucht.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleSlotSheet</name>
     <message>
         <source>Schedule focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusblock einplanen</translation>
     </message>
     <message>
         <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle offenen Aufgaben sind bereits eingeplant. Füge unten schnell eine Aufgabe hinzu.</translation>
     </message>
     <message>
         <source>Or create &amp; schedule a new task…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder neue Aufgabe erstellen &amp; einplanen …</translation>
     </message>
 </context>
 <context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiere …</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgemeldet</translation>
     </message>
     <message>
         <source>Live stream connected · last updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Verbindung aktiv · zuletzt aktualisiert %1</translation>
     </message>
     <message>
         <source>Synced · last updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert · zuletzt aktualisiert %1</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiere mit Kavori Cloud …</translation>
     </message>
     <message>
         <source>50 GB Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>50 GB Plus</translation>
     </message>
     <message>
         <source>5 GB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>5 GB Free</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Systeme funktionieren</translation>
     </message>
     <message>
         <source>Partial service degradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst teilweise eingeschränkt</translation>
     </message>
     <message>
         <source>Service disruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienststörung</translation>
     </message>
     <message>
         <source>Checks %1 automatically in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft %1 automatisch im Hintergrund</translation>
     </message>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates …</translation>
     </message>
     <message>
         <source>You’re on the latest version (v%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die neueste Version (v%1)</translation>
     </message>
     <message>
         <source>Downloading v%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 wird heruntergeladen …</translation>
     </message>
     <message>
         <source>v%1 is downloaded and ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 ist heruntergeladen und bereit zur Installation</translation>
     </message>
 </context>
 <context>
     <name>SettingsTab</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Focus &amp; Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus &amp; Ton</translation>
     </message>
     <message>
         <source>Sync &amp; Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync &amp; Daten</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Desktop app</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop-App</translation>
     </message>
 </context>
 <context>
     <name>TaskImportSheet</name>
     <message>
         <source>Choose CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei wählen</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikat</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Paste list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste einfügen</translation>
     </message>
     <message>
         <source>CSV / Todoist</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV / Todoist</translation>
     </message>
     <message numerus="yes">
         <source>%n new</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neu</numerusform>
+            <numerusform>%n neu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n duplicates skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Duplikat übersprungen</numerusform>
+            <numerusform>%n Duplikate übersprungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import %n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe importieren</numerusform>
+            <numerusform>%n Aufgaben importieren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Couldn’t decode that CSV as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese CSV-Datei konnte nicht als Text gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>TaskInspectorView</name>
     <message>
         <source>No steps suggested right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade keine Schritte vorgeschlagen.</translation>
     </message>
     <message>
         <source>Task reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenerinnerung</translation>
     </message>
     <message>
         <source>%1
 Late: it was due %2, while Kavori was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
 </context>
 <context>
     <name>TasksView</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückblick</translation>
     </message>
     <message>
         <source>Habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewohnheiten</translation>
     </message>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Fächer</translation>
     </message>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedankenablage</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Delete "%1"</source>
+        <translation>„%1“ löschen</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 T.</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Erinnerung</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute, %1</translation>
     </message>
     <message>
         <source>Tomorrow, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen, %1</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2. %1, %3</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Linked notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpftes Notizbuch</translation>
     </message>
 </context>
 <context>
     <name>TextDocumentPage</name>
     <message>
         <source>No paragraphs match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Absätze passen zu „%1“.</translation>
     </message>
     <message>
         <source>No text matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text passt zu „%1“.</translation>
     </message>
 </context>
 <context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Tage-Serie</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>In %1d</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 T.</translation>
     </message>
     <message>
         <source>Exam today</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung heute</translation>
     </message>
     <message>
         <source>Exam %1d</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung in %1 T.</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
     <message>
         <source>Best: %1 · %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestwert: %1 · %2 Min.</translation>
     </message>
     <message>
         <source>· %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
 </context>
 <context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Couldn’t reach update server. Check your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Updateserver ist nicht erreichbar. Prüfe deine Verbindung.</translation>
     </message>
     <message>
         <source>Update server returned HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Updateserver hat HTTP %1 zurückgegeben.</translation>
     </message>
     <message>
         <source>Update server returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Updateserver hat eine unerwartete Antwort gesendet.</translation>
     </message>
     <message>
         <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori v%1 erfordert macOS %2 oder neuer.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update-Manifest war nicht lesbar.</translation>
     </message>
     <message>
         <source>Update version number was invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionsnummer des Updates war ungültig.</translation>
     </message>
     <message>
         <source>Update is missing a valid SHA-256 checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Update fehlt eine gültige SHA-256-Prüfsumme.</translation>
     </message>
     <message>
         <source>Update download URL must use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Download-URL des Updates muss HTTPS verwenden.</translation>
     </message>
     <message>
         <source>Downloaded update failed SHA-256 verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene Update hat die SHA-256-Prüfung nicht bestanden.</translation>
     </message>
     <message>
         <source>Couldn’t open the downloaded update disk image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Disk-Image des Updates konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori.app wurde im Disk-Image des Updates nicht gefunden.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene Update konnte nicht entpackt werden.</translation>
     </message>
 </context>
 <context>
     <name>WeeklyReview</name>
     <message>
         <source>Focus time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokuszeit</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Tasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigte Aufgaben</translation>
     </message>
     <message>
         <source>Active days</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Tage</translation>
     </message>
     <message>
         <source>Best: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bestwert: </translation>
     </message>
     <message>
         <source>You have no overdue tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast keine überfälligen Aufgaben.</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are past due.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe ist überfällig.</numerusform>
+            <numerusform>%n Aufgaben sind überfällig.</numerusform>
         </translation>
     </message>
     <message>
         <source> · Due </source>
-        <translation type="unfinished"></translation>
+        <translation> · Fällig </translation>
     </message>
 </context>
 <context>
     <name>WeeklyReviewView</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>Untitled notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenanntes Notizbuch</translation>
     </message>
     <message>
         <source>Page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite 1</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Header %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift %1</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute im Überblick</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche im Überblick</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussitzung</translation>
     </message>
     <message>
         <source>High priority for today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Priorität für heute</translation>
     </message>
     <message>
         <source>Next open task on your Today list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste offene Aufgabe auf deiner Heute-Liste</translation>
     </message>
     <message>
         <source>Standard 25-minute focus round</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Fokusrunde mit 25 Minuten</translation>
     </message>
     <message>
         <source>Break finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause beendet</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusrunde</translation>
     </message>
     <message>
         <source>Round done — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde geschafft – %1</translation>
     </message>
     <message>
         <source>Saved locally — syncing to account</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal gespeichert – wird mit dem Konto synchronisiert</translation>
     </message>
     <message>
         <source>Daily goal reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesziel erreicht</translation>
     </message>
     <message>
         <source>Strong day so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Starker Tag bisher</translation>
     </message>
     <message>
         <source>%1 is today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist heute</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 T. bis %2</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Tage-Serie</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte deine Serie am Leben</translation>
     </message>
     <message>
         <source>Quiet late session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhige Spätschicht</translation>
     </message>
     <message>
         <source>Burning the midnight oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtschicht</translation>
     </message>
     <message>
         <source>Easy weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Entspanntes Wochenende</translation>
     </message>
     <message>
         <source>Calm weekend focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhiger Fokus am Wochenende</translation>
     </message>
     <message>
         <source>Fresh week</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Woche</translation>
     </message>
     <message>
         <source>Happy Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Guten Start in die Woche</translation>
     </message>
     <message>
         <source>Good morning</source>
-        <translation type="unfinished"></translation>
+        <translation>Guten Morgen</translation>
     </message>
     <message>
         <source>Good afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Guten Tag</translation>
     </message>
     <message>
         <source>Good evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Guten Abend</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountFooter</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldete Geräte</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (live stream active, last updated %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Kavori Cloud synchronisiert (Live-Verbindung aktiv, zuletzt aktualisiert %1)</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (last updated %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Kavori Cloud synchronisiert (zuletzt aktualisiert %1)</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiere mit Kavori Cloud …</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgemeldet</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountMenuPopup</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe erhalten</translation>
     </message>
     <message>
         <source>View all plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tarife ansehen</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Kavori account</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori-Konto</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountPane</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Profile photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilfoto</translation>
     </message>
     <message>
         <source>Synced from your Kavori account</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus deinem Kavori-Konto synchronisiert</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Name</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigename</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern …</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail kopieren</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwalten</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <source>Unlimited tasks, timer, and 3 notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzte Aufgaben, Timer und 3 Notizbücher</translation>
     </message>
     <message>
         <source>Unlimited notebooks, calendar sync, and extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzte Notizbücher, Kalender-Sync und Extras</translation>
     </message>
     <message>
         <source>Where you’re logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo du angemeldet bist</translation>
     </message>
     <message>
         <source>Log out of all devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Von allen Geräten abmelden</translation>
     </message>
     <message>
         <source>Loading signed-in devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldete Geräte werden geladen …</translation>
     </message>
     <message>
         <source>No active device sessions returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine aktiven Gerätesitzungen erhalten.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Last active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt aktiv</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine gespeicherte Sitzung auf diesem Computer löschen</translation>
     </message>
 </context>
 <context>
     <name>kavori::ActiveTaskPill</name>
     <message>
         <source>Choose a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe wählen</translation>
     </message>
 </context>
 <context>
     <name>kavori::AdminView</name>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaber</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Loading admin telemetry…</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin-Telemetrie wird geladen …</translation>
     </message>
     <message>
         <source>Recent users</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Nutzer</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n angezeigt</numerusform>
+            <numerusform>%n angezeigt</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent user activity returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine aktuelle Nutzeraktivität erhalten.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzer</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Live activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Aktivität</translation>
     </message>
     <message>
         <source>Active focus timers and notebook writers — no private titles or note content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Fokustimer und Notizbuch-Schreibende – keine privaten Titel oder Notizinhalte.</translation>
     </message>
     <message>
         <source>No active timers or notebook writers right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade keine aktiven Timer oder Notizbuch-Schreibenden.</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Systeme funktionieren</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste</translation>
     </message>
     <message>
         <source>No individual service checks returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine einzelnen Dienstprüfungen erhalten.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Vorfälle</translation>
     </message>
 </context>
 <context>
     <name>kavori::AmbientPopover</name>
     <message>
         <source>Ambient sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsgeräusch</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppLockView</name>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori ist gesperrt</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Unlocking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird entsperrt …</translation>
     </message>
     <message>
         <source>Unlock Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori entsperren</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
     <message>
         <source>&amp;Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kavori</translation>
     </message>
     <message>
         <source>Quit Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori beenden</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navigation</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabe</translation>
     </message>
     <message>
         <source>Search everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles durchsuchen</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischanzeige</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus starten</translation>
     </message>
     <message>
         <source>Checking for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates …</translation>
     </message>
     <message>
         <source>Downloading Update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird geladen …</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Pause focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus pausieren</translation>
     </message>
     <message>
         <source>Restart to Update (v%1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten und aktualisieren (v%1) …</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Matcha</source>
-        <translation type="unfinished"></translation>
+        <translation>Matcha</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozean</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavendel</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflaume</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Wald</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Follow your desktop automatically or stay in Warm Light / Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch dem Desktop folgen oder bei Warmes Hell / Dunkel bleiben</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzentfarbe</translation>
     </message>
     <message>
         <source>Used across the timer ring, buttons, and active highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Timerring, Schaltflächen und aktive Markierungen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Choose the language for Help guides and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle die Sprache für Hilfe und Beschriftungen</translation>
     </message>
 </context>
 <context>
     <name>kavori::ArrangeTodayPopover</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute anordnen</translation>
     </message>
     <message>
         <source>Reorder, hide, or add cards in your Today rail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten in deiner Heute-Leiste umsortieren, ausblenden oder hinzufügen.</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigt</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Hide card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte ausblenden</translation>
     </message>
     <message>
         <source>Add cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten hinzufügen</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpCard</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedankenablage</translation>
     </message>
     <message>
         <source>Park a thought for later…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedanken für später ablegen …</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablegen</translation>
     </message>
     <message numerus="yes">
         <source>%n parked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abgelegt</numerusform>
+            <numerusform>%n abgelegt</numerusform>
         </translation>
     </message>
     <message>
         <source>Move to Today tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu den heutigen Aufgaben</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpView</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedankenablage</translation>
     </message>
     <message>
         <source>Type everything on your mind — one thought per line — then sort into Today or Later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib alles auf, was dir durch den Kopf geht – ein Gedanke pro Zeile – und sortiere es dann in Heute oder Später.</translation>
     </message>
     <message>
         <source>Prepare to sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sortieren vorbereiten</translation>
     </message>
     <message>
         <source>Thoughts to sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu sortierende Gedanken</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
     <message>
         <source>Sign in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 anmelden</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf %1 …</translation>
     </message>
     <message>
         <source>Finish signing in in your browser. Kavori continues by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe die Anmeldung in deinem Browser ab. Kavori macht dann von selbst weiter.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Couldn’t open %1 sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung bei %1 konnte nicht geöffnet werden. Versuch es noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>kavori::CalendarWeekView</name>
     <message>
         <source>Calendar mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendermodus</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Schedule task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe einplanen</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingeplante Aufgaben</translation>
     </message>
     <message>
         <source>Your schedule is clear on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Tag ist dein Plan leer.</translation>
     </message>
     <message>
         <source>Tasks of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben des Tages</translation>
     </message>
 </context>
 <context>
     <name>kavori::ComingUpCard</name>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Demnächst</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine anstehenden Aufgaben nach heute eingeplant.</translation>
     </message>
     <message>
         <source>Focus on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus auf %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::CommandPaletteView</name>
     <message>
         <source>Search tasks, notebooks or jump to a view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben, Notizbücher suchen oder zu einer Ansicht springen …</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbücher</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
 </context>
@@ -2050,580 +2051,580 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::ConfirmIdentitySheet</name>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen Code per E-Mail senden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Confirm it’s you</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätige, dass du es bist</translation>
     </message>
     <message>
         <source>Code from your authenticator app</source>
-        <translation type="unfinished"></translation>
+        <translation>Code aus deiner Authenticator-App</translation>
     </message>
     <message>
         <source>Code from the email we just sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Code aus der E-Mail, die wir gerade gesendet haben</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Send another code</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Code senden</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft …</translation>
     </message>
 </context>
 <context>
     <name>kavori::CountdownCard</name>
     <message>
         <source>Exam countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungs-Countdown</translation>
     </message>
     <message>
         <source>No upcoming exams scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine anstehenden Prüfungen geplant.</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayBarsChart</name>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten pro Tag</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayDetailPanel</name>
     <message>
         <source>Close day details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesdetails schließen</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayStrip</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTaskRowDelegate</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Einplanen</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTimelineGrid</name>
     <message>
         <source>Remove from timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zeitleiste entfernen</translation>
     </message>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeitleiste</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>+ Schedule here</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Hier einplanen</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeleteAccountSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Konto löschen</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto löschen</translation>
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Kavori-Konto löschen?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
-        <translation type="unfinished"></translation>
+        <source>Type "delete my account" to confirm</source>
+        <translation>Gib zur Bestätigung „delete my account“ ein</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöscht …</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeskDisplayView</name>
     <message>
         <source>Desk display timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer der Schreibtischanzeige</translation>
     </message>
     <message>
         <source>Desk display timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer der Schreibtischanzeige %1</translation>
     </message>
     <message>
         <source>Next · %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes · %1, %2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Exit desk display (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischanzeige beenden (Esc)</translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::DesktopAppPane</name>
     <message>
         <source>Kavori for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori für Linux</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Direct download build</source>
-        <translation type="unfinished"></translation>
+        <translation>Build zum direkten Download</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten und aktualisieren</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft …</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareupdates</translation>
     </message>
     <message>
         <source>Open Help…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe öffnen …</translation>
     </message>
     <message>
         <source>Help &amp; guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp; Anleitungen</translation>
     </message>
     <message>
         <source>Tips on focus, sync, notes, and shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps zu Fokus, Sync, Notizen und Tastenkürzeln</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei konnte nicht in deine Dokumentbibliothek kopiert werden: %1.</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentReaderView</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Back to the library (Ctrl+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Bibliothek (Ctrl+[)</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Find in PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>In PDF suchen …</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentShelfCard</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Bibliothek entfernen</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentsShelf</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Cloud documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Dokumente</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer</translation>
     </message>
     <message>
         <source>Import PDFs, Markdown (.md), or plain text (.txt) files to read locally inside Kavori, or view PDFs synced from your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiere PDFs, Markdown- (.md) oder Textdateien (.txt), um sie direkt in Kavori zu lesen, oder sieh dir PDFs an, die von deinen anderen Geräten synchronisiert wurden.</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei importieren …</translation>
     </message>
 </context>
 <context>
     <name>kavori::DurationChips</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
 </context>
 <context>
     <name>kavori::ExamEditorSheet</name>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung hinzufügen</translation>
     </message>
     <message>
         <source>Save exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung speichern</translation>
     </message>
     <message>
         <source>Exam title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Prüfung</translation>
     </message>
     <message>
         <source>e.g. Organic Chemistry Midterm</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Zwischenprüfung Organische Chemie</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Fach</translation>
     </message>
     <message>
         <source>e.g. Chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Chemie</translation>
     </message>
     <message>
         <source>Exam date</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungsdatum</translation>
     </message>
 </context>
 <context>
     <name>kavori::FindCapsule</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
     <name>kavori::FlashcardsView</name>
     <message>
         <source>← Back to notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>← Zurück zum Notizbuch</translation>
     </message>
     <message>
         <source>+ New card</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Neue Karte</translation>
     </message>
     <message>
         <source> · Flashcards</source>
-        <translation type="unfinished"></translation>
+        <translation> · Karteikarten</translation>
     </message>
     <message>
         <source>New flashcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Karteikarte</translation>
     </message>
     <message>
         <source>Question (front)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage (Vorderseite)</translation>
     </message>
     <message>
         <source>Answer (back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort (Rückseite)</translation>
     </message>
     <message>
         <source>Save card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte speichern</translation>
     </message>
     <message>
         <source>Show answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort zeigen</translation>
     </message>
     <message>
         <source>No flashcards in this notebook yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Karteikarten in diesem Notizbuch.</translation>
     </message>
     <message>
         <source>Add your first card</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Karte hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
     <message>
         <source>Focus by subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus nach Fach</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Aufteilung nach Fach.</translation>
     </message>
     <message>
         <source>Tag your tasks with a subject or project and complete a focus round to see time by subject.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versieh deine Aufgaben mit einem Fach oder Projekt und schließe eine Fokusrunde ab, um deine Zeit pro Fach zu sehen.</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusDial</name>
     <message>
         <source>Focus timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokustimer %1</translation>
     </message>
     <message>
         <source>Drag to set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Einstellen ziehen</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusScoreBadge</name>
     <message>
         <source>Focus score %1 of 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokuswert %1 von 100</translation>
     </message>
     <message>
         <source>Focus score</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokuswert</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusSoundPane</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>Timer &amp; Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer &amp; Ziele</translation>
     </message>
     <message>
         <source>Focus length</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusdauer</translation>
     </message>
     <message>
         <source>Default Pomodoro duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddauer einer Pomodoro-Runde</translation>
     </message>
     <message>
         <source>Break length</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausendauer</translation>
     </message>
     <message>
         <source>Short rest between focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Erholung zwischen Fokusrunden</translation>
     </message>
     <message>
         <source>Weekly focus goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentliches Fokusziel</translation>
     </message>
     <message>
         <source>Minutes target for your 7-day bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutenziel für dein 7-Tage-Balkendiagramm</translation>
     </message>
     <message>
         <source>Distraction control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablenkungskontrolle</translation>
     </message>
     <message>
         <source>Silence Kavori alerts during focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori-Hinweise während des Fokus stummschalten</translation>
     </message>
     <message>
         <source>Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet Rundenend-Signale, Desktop-Benachrichtigungen und Update-Hinweise stumm, solange eine Fokusrunde läuft.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalton</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhören</translation>
     </message>
     <message>
         <source>Round-end chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal am Rundenende</translation>
     </message>
     <message>
         <source>Plays when a focus or break round finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ertönt, wenn eine Fokus- oder Pausenrunde endet</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung beenden</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkplatz</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischanzeige</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus starten</translation>
     </message>
 </context>
 <context>
     <name>kavori::FreezeBanner</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitRow</name>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete habit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewohnheit löschen</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsCard</name>
     <message>
         <source>Habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewohnheiten</translation>
     </message>
     <message>
         <source>Add daily habits in Tasks → Habits to check them off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge unter Aufgaben → Gewohnheiten tägliche Gewohnheiten hinzu, um sie hier abzuhaken.</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsSection</name>
     <message>
         <source>Daily habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Gewohnheiten</translation>
     </message>
     <message>
         <source>Add a daily habit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Gewohnheit hinzufügen …</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeaderTimerButton</name>
     <message>
         <source>Start %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min. starten</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeatmapCard</name>
     <message numerus="yes">
         <source>Last %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Letzte %n Woche</numerusform>
+            <numerusform>Letzte %n Wochen</numerusform>
         </translation>
     </message>
 </context>
@@ -2631,696 +2632,696 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::HelpSheetView</name>
     <message>
         <source>Kavori Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori-Hilfe</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Search help topics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen durchsuchen …</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>
-        <translation type="unfinished"></translation>
+        <translation>Als nicht erledigt markieren</translation>
     </message>
     <message>
         <source>Mark as done</source>
-        <translation type="unfinished"></translation>
+        <translation>Als erledigt markieren</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriSpinner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bearbeitet …</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioBar</name>
     <message>
         <source>Close audio bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioleiste schließen</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioController</name>
     <message>
         <source>Microphone access is disabled in System Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mikrofonzugriff ist in den Systemeinstellungen deaktiviert.</translation>
     </message>
     <message>
         <source>Microphone permission is required to record lectures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Aufnehmen von Vorlesungen ist die Mikrofonberechtigung nötig.</translation>
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme wurde unerwartet beendet.</translation>
     </message>
     <message>
         <source>Could not start microphone recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mikrofonaufnahme konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Vorlesungsaudio konnte nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>
     <name>kavori::LockedMenuBarView</name>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori öffnen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori ist gesperrt</translation>
     </message>
     <message>
         <source>Sign in to Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Kavori anmelden</translation>
     </message>
     <message>
         <source>Open Kavori and sign in to start a focus round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne Kavori und melde dich an, um eine Fokusrunde zu starten.</translation>
     </message>
 </context>
 <context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusrunde läuft</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Fokusrunde ist aktiv. Wenn du Kavori für das Update neu startest, wird dein aktueller Timer gestoppt.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter fokussieren</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten und aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung beenden</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori öffnen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min. heute</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufgabe ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Fokusringe</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen Tag, um seine Fokusminuten und Sitzungen zu sehen.</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsübersicht</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Fokusringe</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewFolderPopover</name>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnername</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberste Ebene</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>New subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Unterordner</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Inside “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>In „%1“</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewNotebookSheet</name>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Notizbuch</translation>
     </message>
     <message>
         <source>Notebook title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Notizbuchs</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover</translation>
     </message>
     <message>
         <source>Page template</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenvorlage</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
 </context>
 <context>
     <name>kavori::NoteToSelfCard</name>
     <message>
         <source>Note to self</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz an mich</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Jot a quiet reminder or intention for today…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiere eine stille Erinnerung oder einen Vorsatz für heute …</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookCoverTile</name>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordner verschieben</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren …</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookPageView</name>
     <message>
         <source>Type a note to place on this page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz eingeben, um sie auf dieser Seite zu platzieren …</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzieren</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen …</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite hinzufügen</translation>
     </message>
     <message>
         <source>Move page earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite nach vorne</translation>
     </message>
     <message>
         <source>Move page later</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite nach hinten</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite löschen</translation>
     </message>
     <message>
         <source>Page options (reorder or delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenoptionen (umsortieren oder löschen)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom zurücksetzen (100 %)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Add table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle hinzufügen</translation>
     </message>
     <message>
         <source>Add living page</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Seite hinzufügen</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute im Überblick</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche im Überblick</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussitzung</translation>
     </message>
     <message>
         <source>Record lecture audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesungsaudio aufnehmen</translation>
     </message>
     <message>
         <source>Side-by-side split</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Ansicht</translation>
     </message>
     <message>
         <source>Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernhilfe &amp; Mathe zu LaTeX</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsverlauf</translation>
     </message>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbuch teilen</translation>
     </message>
     <message>
         <source>Flashcards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteikarten</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren …</translation>
     </message>
     <message>
         <source>Present page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite präsentieren</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Werkzeuge</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>No notebooks match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Notizbücher.</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner</translation>
     </message>
     <message>
         <source>All notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Notizbücher</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>New subfolder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Unterordner …</translation>
     </message>
     <message>
         <source>Delete folder (keep notebooks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner löschen (Notizbücher behalten)</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotesView</name>
     <message>
         <source>Opening notebook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbuch wird geöffnet …</translation>
     </message>
     <message>
         <source>Back to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Bibliothek</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
     <message>
         <source>Focus notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus-Benachrichtigungen</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen erlauben</translation>
     </message>
     <message>
         <source>Sends a test notification; your desktop’s settings decide which banners show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet eine Testbenachrichtigung; die Einstellungen deines Desktops bestimmen, welche Banner erscheinen.</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner erlauben, wenn eine Fokusrunde oder Pause endet</translation>
     </message>
     <message>
         <source>Your desktop showed the test notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Desktop hat die Testbenachrichtigung angezeigt.</translation>
     </message>
     <message>
         <source>Your desktop didn’t show the test notification. Check that notifications for Kavori are on in your desktop’s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Desktop hat die Testbenachrichtigung nicht angezeigt. Prüfe, ob Benachrichtigungen für Kavori in den Einstellungen deines Desktops aktiviert sind.</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop-Benachrichtigungen</translation>
     </message>
     <message>
         <source>Evening note reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abendliche Notiz-Erinnerung</translation>
     </message>
     <message>
         <source>Daily reminder to wrap up the day and leave a quick note for tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Erinnerung, den Tag abzuschließen und eine kurze Notiz für morgen zu hinterlassen</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungszeit</translation>
     </message>
     <message>
         <source>Scheduled every day between 17:00 and 23:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich zwischen 17:00 und 23:00 geplant</translation>
     </message>
     <message>
         <source>Account inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto-Posteingang</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle als gelesen markieren</translation>
     </message>
     <message>
         <source>Loading notifications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen werden geladen …</translation>
     </message>
     <message>
         <source>You’re all caught up — no account notifications right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles erledigt – gerade keine Kontobenachrichtigungen.</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesungsaudio angehängt</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageHistorySheet</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsverlauf</translation>
     </message>
     <message>
         <source>Loading saved versions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Versionen werden geladen …</translation>
     </message>
     <message>
         <source>No saved versions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine gespeicherten Versionen</translation>
     </message>
     <message>
         <source>Snapshots appear here automatically as this notebook syncs with Kavori Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschüsse erscheinen hier automatisch, während dieses Notizbuch mit Kavori Cloud synchronisiert wird.</translation>
     </message>
     <message>
         <source>Could not load version history (</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsverlauf konnte nicht geladen werden (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished"></translation>
+        <translation>).</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageJumpPopover</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Seite</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 Min. Ziel</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTableView</name>
     <message>
         <source>Delete table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle löschen</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTextBoxView</name>
     <message>
         <source>Edit text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten …</translation>
     </message>
     <message>
         <source>Delete text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld löschen</translation>
     </message>
 </context>
 <context>
     <name>kavori::ParkingLotPopover</name>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkplatz</translation>
     </message>
     <message>
         <source>Jot a distraction here so you can stay in the round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiere hier eine Ablenkung, damit du in der Runde bleiben kannst.</translation>
     </message>
     <message>
         <source>Park a thought…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedanken ablegen …</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablegen</translation>
     </message>
     <message>
         <source>Make task</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Aufgabe</translation>
     </message>
 </context>
 <context>
     <name>kavori::PlanningSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>kavori::PresentPageOverlay</name>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Exit presentation (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentation beenden (Esc)</translation>
     </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation type="unfinished"></translation>
+        <translation>Serien-Joker einsetzen?</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker einsetzen</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentNotebookCard</name>
     <message>
         <source>Recent notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnetes Notizbuch</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to jump back in here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle unter Notizen ein Notizbuch, um hier direkt weiterzumachen.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentSessionsCard</name>
     <message>
         <source>Recent sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Sitzungen</translation>
     </message>
     <message>
         <source>No completed rounds yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine abgeschlossenen Runden.</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe eine Fokusrunde ab, dann erscheint sie hier zusammen mit deiner Serie.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n insgesamt</numerusform>
+            <numerusform>%n insgesamt</numerusform>
         </translation>
     </message>
 </context>
@@ -3328,1059 +3329,1059 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::RemoteSheet</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>kavori::RoundDoneView</name>
     <message>
         <source>Round done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde geschafft.</translation>
     </message>
     <message>
         <source>Optional note about this round…</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionale Notiz zu dieser Runde …</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp; Pause starten</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp; beenden</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
     <name>kavori::SaveFailureBanner</name>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Start offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Startversatz</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Pick an unscheduled task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingeplante Aufgabe wählen</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingeplante Aufgaben</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Einplanen</translation>
     </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
     <message>
         <source>App lock</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Sperre</translation>
     </message>
     <message>
         <source>Two-step sign-in (TOTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei-Schritt-Anmeldung (TOTP)</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>6-stelliger Code</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet …</translation>
     </message>
     <message>
         <source>Start setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung starten</translation>
     </message>
     <message>
         <source>Authenticator app</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticator-App</translation>
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation type="unfinished"></translation>
+        <translation>Schütze dein Kavori-Konto mit einem 6-stelligen Code aus einer Authenticator-App</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge diesen Schlüssel deiner Authenticator-App hinzu und gib dann den 6-stelligen Code ein, um die Einrichtung abzuschließen.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimer Schlüssel</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>otpauth URI</source>
-        <translation type="unfinished"></translation>
+        <translation>otpauth-URI</translation>
     </message>
     <message>
         <source>Copy URI</source>
-        <translation type="unfinished"></translation>
+        <translation>URI kopieren</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bestätigt …</translation>
     </message>
     <message>
         <source>Verify &amp; enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen &amp; aktivieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird erzeugt …</translation>
     </message>
     <message>
         <source>Regenerate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes neu erzeugen</translation>
     </message>
     <message>
         <source>Backup codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Codes</translation>
     </message>
     <message>
         <source>Generate one-time recovery codes in case you lose access to your authenticator</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge einmalige Wiederherstellungscodes für den Fall, dass du keinen Zugriff mehr auf deinen Authenticator hast</translation>
     </message>
     <message>
         <source>Confirm &amp; generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen &amp; erzeugen</translation>
     </message>
     <message>
         <source>Disable…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren …</translation>
     </message>
     <message>
         <source>Disable two-step sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei-Schritt-Anmeldung deaktivieren</translation>
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib einen aktuellen 6-stelligen Authenticator-Code ein, um TOTP auszuschalten</translation>
     </message>
     <message>
         <source>Disabling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird deaktiviert …</translation>
     </message>
     <message>
         <source>Disable TOTP</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTP deaktivieren</translation>
     </message>
     <message>
         <source>Backup codes (save these somewhere safe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Codes (bewahre sie an einem sicheren Ort auf)</translation>
     </message>
     <message>
         <source>Copied all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kopiert</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kopieren</translation>
     </message>
     <message>
         <source>AI &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>KI &amp; Datenschutz</translation>
     </message>
     <message>
         <source>AI help opt-in</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Hilfe zulassen</translation>
     </message>
     <message>
         <source>Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt, Aufgaben- oder Notiztext nur dann an Kavori AI zu senden, wenn du auf Schritte vorschlagen oder Lernhilfe klickst</translation>
     </message>
     <message>
         <source>Danger zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahrenzone</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto löschen …</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto löschen</translation>
     </message>
     <message>
         <source>Permanently remove your Kavori account, tasks, focus history, and notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Kavori-Konto, deine Aufgaben, deinen Fokusverlauf und deine Notizbücher endgültig entfernen</translation>
     </message>
 </context>
 <context>
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Close Settings (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen schließen (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen schließen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen durchsuchen</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnen</translation>
     </message>
     <message>
         <source>Kavori notifications are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori-Benachrichtigungen sind aktiviert</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner wie dieses erscheinen, wenn eine Fokusrunde oder Pause endet.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf allen Geräten abmelden?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden alle aktiven Sitzungen beendet, auch auf diesem Computer.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Log out all</source>
-        <translation type="unfinished"></translation>
+        <translation>Überall abmelden</translation>
     </message>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusrunde läuft</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Fokusrunde ist aktiv. Wenn du Kavori für das Update neu startest, wird dein aktueller Timer gestoppt.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter fokussieren</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten und aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
     <message>
         <source>Confirm it’s you to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätige, dass du es bist, um fortzufahren.</translation>
     </message>
     <message>
         <source>Couldn’t update name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert.</translation>
     </message>
     <message>
         <source>Couldn’t revoke device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Couldn’t update devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geräte konnten nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert nach %1.</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichernutzung konnte nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Zwei-Schritt-Anmeldung konnte nicht geprüft werden: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTP-Einrichtung konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwei-Schritt-Anmeldung ist jetzt aktiviert.</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Backup-Codes erhalten.</translation>
     </message>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neuer Backup-Code erzeugt.</numerusform>
+            <numerusform>%n neue Backup-Codes erzeugt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Codes konnten nicht neu erzeugt werden: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei-Schritt-Anmeldung deaktiviert.</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei-Schritt-Anmeldung konnte nicht deaktiviert werden: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstatus konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsStepper</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareInviteHandler</name>
     <message>
         <source>Shared notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteiltes Notizbuch</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Kavori-Freigabelink.</translation>
     </message>
     <message>
         <source>Sign in to Kavori, then open the share link again to add the notebook to your Shared shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich bei Kavori an und öffne den Freigabelink dann erneut, um das Notizbuch zu deinem Regal „Geteilt“ hinzuzufügen.</translation>
     </message>
     <message>
         <source>Unlock Kavori, then open the share link again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperre Kavori und öffne den Freigabelink dann erneut.</translation>
     </message>
     <message>
         <source>Couldn’t open the shared notebook (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das geteilte Notizbuch konnte nicht geöffnet werden (%1).</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist dein eigenes Notizbuch: Es steht in deinem Regal „Notizbücher“.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareNotebookSheet</name>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbuch teilen</translation>
     </message>
     <message>
         <source>Creating share link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink wird erstellt …</translation>
     </message>
     <message>
         <source>Anyone with this link can view this notebook in Kavori.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle mit diesem Link können dieses Notizbuch in Kavori ansehen.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Browser öffnen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Could not create share link (</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink konnte nicht erstellt werden (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished"></translation>
+        <translation>).</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
     <name>kavori::SharedShelf</name>
     <message>
         <source>Loading shared notebooks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Notizbücher werden geladen …</translation>
     </message>
     <message>
         <source>Could not load shared notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Notizbücher konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Notebooks shared with your Kavori account appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbücher, die mit deinem Kavori-Konto geteilt wurden, erscheinen hier.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbücher</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Notizbuch</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei importieren …</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>kavori::SidebarView</name>
     <message>
         <source>Hide sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste ausblenden</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabe</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbücher</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInCodeBoxes</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldecode</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInController</name>
     <message>
         <source>Enter your email address to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deine E-Mail-Adresse ein, um fortzufahren.</translation>
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den 6-stelligen Code aus deiner E-Mail ein.</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Code an %1 gesendet.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib dein Passwort ein.</translation>
     </message>
     <message>
         <source>Enter your name to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deinen Namen ein, um fortzufahren.</translation>
     </message>
     <message>
         <source>Enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>We sent a sign-in code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir haben einen Anmeldecode an %1 gesendet.</translation>
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deinen 6-stelligen Authenticator-Code ein.</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte die Discord-Anmeldung in Kavori, um die Verbindung abzuschließen.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>6-stelliger Code</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticator- oder Backup-Code</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Sending code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Code wird gesendet …</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mit Discord</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du nutzt Google im Web oder unter Android? Gib diese E-Mail-Adresse oben ein, um einen 6-stelligen Code zu erhalten.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung läuft …</translation>
     </message>
     <message>
         <source>Use password instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen Passwort verwenden</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code erneut senden</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib dein Passwort ein</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Use email code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen E-Mail-Code verwenden</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Name</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto erstellen</translation>
     </message>
     <message>
         <source>Creating account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wird erstellt …</translation>
     </message>
     <message>
         <source>Finish Discord sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord-Anmeldung abschließen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Konto erstellen</translation>
     </message>
     <message>
         <source>Welcome to Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Kavori</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe deine E-Mails</translation>
     </message>
     <message>
         <source>Create your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle dein Konto</translation>
     </message>
     <message>
         <source>Link your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto verknüpfen</translation>
     </message>
     <message>
         <source>Two-step sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei-Schritt-Anmeldung</translation>
     </message>
     <message>
         <source>Sign in with your email or Discord to sync focus, tasks, and notebooks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich mit deiner E-Mail-Adresse oder mit Discord an, um Fokus, Aufgaben und Notizbücher zu synchronisieren.</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation type="unfinished"></translation>
+        <translation>Wir haben einen 6-stelligen Code gesendet an </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden als </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
-        <translation type="unfinished"></translation>
+        <source>No password needed. We'll send you a sign-in code.</source>
+        <translation>Kein Passwort nötig. Wir senden dir einen Anmeldecode.</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation type="unfinished"></translation>
+        <translation>Wir haben ein bestehendes Konto gefunden für </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Bestätige, um Discord zu verknüpfen.</translation>
     </message>
     <message>
         <source>Enter your authenticator code to finish signing in with Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deinen Authenticator-Code ein, um die Anmeldung mit Discord abzuschließen.</translation>
     </message>
     <message>
         <source>Link Discord &amp; sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord verknüpfen &amp; anmelden</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignedInDevicesSheet</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldete Geräte</translation>
     </message>
     <message>
         <source>Manage computers, phones, and browsers connected to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwalte Computer, Smartphones und Browser, die mit deinem Konto verbunden sind.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Sign out on all devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf allen Geräten abmelden</translation>
     </message>
     <message>
         <source>Couldn’t remove that device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf allen Geräten abmelden?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Überall abmelden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Couldn’t sign out your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Geräte konnten nicht abgemeldet werden.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Loading devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte werden geladen …</translation>
     </message>
     <message>
         <source>No active device sessions were returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine aktiven Gerätesitzungen zurückgegeben.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitFocusStrip</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus starten</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitSecondaryPane</name>
     <message>
         <source>Close split view</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Ansicht schließen</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::StatusPane</name>
     <message>
         <source>System status</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstatus</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Checking Kavori Cloud services…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori-Cloud-Dienste werden geprüft …</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste</translation>
     </message>
     <message>
         <source>No service details reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dienstdetails gemeldet.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Vorfälle</translation>
     </message>
     <message>
         <source>No active incidents right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade keine aktiven Vorfälle.</translation>
     </message>
 </context>
 <context>
     <name>kavori::StoragePane</name>
     <message>
         <source>Cloud storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Speicher</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Calculating cloud storage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Speicher wird berechnet …</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
     <message>
         <source>Your admin account has unlimited Kavori Cloud storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Admin-Konto hat unbegrenzten Kavori-Cloud-Speicher.</translation>
     </message>
     <message>
         <source>Unlimited Kavori Cloud storage is active on your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzter Kavori-Cloud-Speicher ist für dein Konto aktiv.</translation>
     </message>
     <message>
         <source>Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbücher</translation>
     </message>
     <message>
         <source>Pages, ink strokes, and embedded media</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten, Tintenstriche und eingebettete Medien</translation>
     </message>
     <message>
         <source>Files &amp; attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien &amp; Anhänge</translation>
     </message>
     <message>
         <source>Imported PDFs and study documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte PDFs und Lerndokumente</translation>
     </message>
     <message>
         <source>Largest notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Notizbücher</translation>
     </message>
     <message>
         <source>No notebooks stored in Kavori Cloud yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Notizbücher in Kavori Cloud gespeichert.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>kavori::StudyHelpSheet</name>
     <message>
         <source>Study help</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernhilfe</translation>
     </message>
     <message>
         <source>Maths to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Mathe zu LaTeX</translation>
     </message>
     <message>
         <source>Study tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernwerkzeuge</translation>
     </message>
     <message>
         <source>Enable optional AI study tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionale KI-Lernwerkzeuge aktivieren</translation>
     </message>
     <message>
         <source>Study help and Maths to LaTeX are off by default. Turn them on to ask questions about the current page or convert maths expressions into clean LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernhilfe und Mathe zu LaTeX sind standardmäßig aus. Schalte sie ein, um Fragen zur aktuellen Seite zu stellen oder mathematische Ausdrücke in sauberes LaTeX umzuwandeln.</translation>
     </message>
     <message>
         <source>Allow Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernhilfe &amp; Mathe zu LaTeX erlauben</translation>
     </message>
     <message>
         <source>Summarize page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite zusammenfassen</translation>
     </message>
     <message>
         <source>Quiz me</source>
-        <translation type="unfinished"></translation>
+        <translation>Frag mich ab</translation>
     </message>
     <message>
         <source>Key terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbegriffe</translation>
     </message>
     <message>
         <source>Ask a question about this page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stell eine Frage zu dieser Seite …</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Add to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Seite hinzufügen</translation>
     </message>
     <message>
         <source>Recognize handwritten maths on the current page and convert it into clean LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennt handschriftliche Mathematik auf der aktuellen Seite und wandelt sie in sauberes LaTeX um.</translation>
     </message>
     <message>
         <source>e.g. integral from 0 to pi of sin(x) dx</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Integral von 0 bis pi von sin(x) dx</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln</translation>
     </message>
     <message>
         <source>Copy LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX kopieren</translation>
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lernhilfe fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tinte der aktuellen Seite konnte nicht gerendert werden.</translation>
     </message>
     <message>
         <source>Could not prepare expression image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild des Ausdrucks konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX-Umwandlung fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Converting ink…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte wird umgewandelt …</translation>
     </message>
     <message>
         <source>Convert page ink to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitentinte in LaTeX umwandeln</translation>
     </message>
     <message>
         <source>Or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder gib unten einen Ausdruck ein, um ihn in LaTeX umzuwandeln.</translation>
     </message>
     <message>
         <source>Draw handwritten maths on a page or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib Mathematik von Hand auf eine Seite oder gib unten einen Ausdruck ein, um ihn in LaTeX umzuwandeln.</translation>
     </message>
     <message>
         <source>Copied LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX kopiert</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
     <message>
         <source>Add exam for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung für %1 hinzufügen</translation>
     </message>
     <message>
         <source>Delete exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung löschen</translation>
     </message>
     <message>
         <source>All caught up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles erledigt.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectsCard</name>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Fächer</translation>
     </message>
     <message>
         <source>Tag a task with #Subject to see your active subjects here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versieh eine Aufgabe mit #Fach, um deine aktiven Fächer hier zu sehen.</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
 </context>
@@ -4388,630 +4389,630 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::SubjectsSection</name>
     <message>
         <source>Subjects &amp; exams</source>
-        <translation type="unfinished"></translation>
+        <translation>Fächer &amp; Prüfungen</translation>
     </message>
     <message>
         <source>Add exam…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung hinzufügen …</translation>
     </message>
     <message>
         <source>Tasks with a #Subject or upcoming exams appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben mit #Fach oder anstehende Prüfungen erscheinen hier.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncConflictBanner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bearbeitet …</translation>
     </message>
     <message>
         <source>Sync conflict on a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Konflikt bei einer Aufgabe</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks have sync conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe hat einen Sync-Konflikt</numerusform>
+            <numerusform>%n Aufgaben haben Sync-Konflikte</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere behalten</translation>
     </message>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine behalten</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncDataPane</name>
     <message>
         <source>Kavori Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori Cloud</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Status</translation>
     </message>
     <message>
         <source>Offline write queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Schreibwarteschlange</translation>
     </message>
     <message>
         <source>Local edits waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Änderungen, die auf die Synchronisierung warten</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird exportiert …</translation>
     </message>
     <message>
         <source>Export JSON…</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON exportieren …</translation>
     </message>
     <message>
         <source>Export account data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontodaten exportieren</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Download tasks, focus history, habits, exams, and notebooks as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben, Fokusverlauf, Gewohnheiten, Prüfungen und Notizbücher als JSON herunterladen</translation>
     </message>
 </context>
 <context>
     <name>kavori::TableCellView</name>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskImportSheet</name>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben importieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <translation>Füge eine Aufgabe pro Zeile ein. Unterstützt „tomorrow“, „30m“, „#Fach“ und „!high“.</translation>
     </message>
     <message>
         <source>Tasks to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Aufgaben</translation>
     </message>
     <message>
         <source>Choose CSV file…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei wählen …</translation>
     </message>
     <message>
         <source>Supports Todoist exports or generic CSVs</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützt Todoist-Exporte und allgemeine CSV-Dateien</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Importvorschau</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskInspectorView</name>
     <message>
         <source>Task details</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabendetails</translation>
     </message>
     <message>
         <source>Close inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Details schließen</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabentitel</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>AI Suggest steps</source>
-        <translation type="unfinished"></translation>
+        <translation>KI: Schritte vorschlagen</translation>
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Hilfe einschalten?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori AI kann diese Aufgabe in kleine Schritte zerlegen. Gesendet wird nur der Titel dieser Aufgabe, wenn du fragst.</translation>
     </message>
     <message>
         <source>Enable AI help</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Hilfe aktivieren</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Add a step…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt hinzufügen …</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Subject / project</source>
-        <translation type="unfinished"></translation>
+        <translation>Fach / Projekt</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fälligkeitsdatum</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Woche</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>In 30m</source>
-        <translation type="unfinished"></translation>
+        <translation>In 30 Min.</translation>
     </message>
     <message>
         <source>In 1h</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Std.</translation>
     </message>
     <message>
         <source>Tomorrow 9 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen 9 Uhr</translation>
     </message>
     <message>
         <source>Notebook page</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbuchseite</translation>
     </message>
     <message>
         <source>Unlink page</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung lösen</translation>
     </message>
     <message>
         <source>Open linked page</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfte Seite öffnen</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to link a page here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle unter Notizen ein Notizbuch, um hier eine Seite zu verknüpfen.</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <source>Shorter estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzer schätzen</translation>
     </message>
     <message>
         <source>Longer estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Länger schätzen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus starten</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe löschen</translation>
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Schätzung: %1 Min.</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fälligkeitsdatum</translation>
     </message>
     <message>
         <source>Change linked page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfte Seite ändern …</translation>
     </message>
     <message>
         <source>Link to notebook page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Notizbuchseite verknüpfen …</translation>
     </message>
     <message>
         <source>Delete step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt löschen</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Denke nach …</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>kavori::TasksView</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren …</translation>
     </message>
     <message>
         <source>New task, try %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabe, z. B. %1</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Nothing here right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ist gerade nichts.</translation>
     </message>
     <message>
         <source>Delete task?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe löschen?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben importieren</translation>
     </message>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextBoxEditorSheet</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Delete box</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Edit text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld bearbeiten</translation>
     </message>
     <message>
         <source>Insert bullet item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzählungspunkt einfügen</translation>
     </message>
     <message>
         <source>Insert numbered item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerierten Punkt einfügen</translation>
     </message>
     <message>
         <source>Return starts a new line · %1 saves · %2 cancels</source>
-        <translation type="unfinished"></translation>
+        <translation>Return beginnt eine neue Zeile · %1 speichert · %2 bricht ab</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextDocumentPage</name>
     <message>
         <source>Filter in document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dokument filtern …</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayHeader</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute anordnen</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min. heute</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 erledigt</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe für heute hinzufügen … (z. B. tomorrow 30m #Fach)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n übrig</numerusform>
+            <numerusform>%n übrig</numerusform>
         </translation>
     </message>
     <message>
         <source>All caught up for today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für heute alles erledigt.</translation>
     </message>
     <message>
         <source>Your day is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Tag ist noch frei.</translation>
     </message>
     <message numerus="yes">
         <source>You finished all %n tasks on your Today list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Du hast die %n Aufgabe auf deiner Heute-Liste erledigt.</numerusform>
+            <numerusform>Du hast alle %n Aufgaben auf deiner Heute-Liste erledigt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a task above or start a quiet focus round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge oben eine Aufgabe hinzu oder starte eine ruhige Fokusrunde.</translation>
     </message>
 </context>
 <context>
     <name>kavori::TopHeaderView</name>
     <message>
         <source>Show sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste einblenden</translation>
     </message>
 </context>
 <context>
     <name>kavori::TrashPopover</name>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpNextCard</name>
     <message>
         <source>Up next</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus starten · %1 Min.</translation>
     </message>
     <message>
         <source>Clear desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Schreibtisch</translation>
     </message>
     <message>
         <source>Start an open focus round whenever you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte eine offene Fokusrunde, wann immer du bereit bist.</translation>
     </message>
     <message>
         <source>Start %1 min focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min. Fokus starten</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdateAlerts</name>
     <message>
         <source>Couldn’t Update Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori konnte nicht aktualisiert werden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kavori v%1 is ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori v%1 ist bereit zur Installation</translation>
     </message>
     <message>
         <source>Restart Kavori to finish installing the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte Kavori neu, um die Installation des Updates abzuschließen.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten und aktualisieren</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Kavori is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>You’re running Kavori v%1, the latest available version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du verwendest Kavori v%1, die neueste verfügbare Version.</translation>
     </message>
     <message>
         <source>A focus round is currently running</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade läuft eine Fokusrunde</translation>
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori jetzt neu starten, um v%1 zu installieren?</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdatePill</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates …</translation>
     </message>
     <message>
         <source>Up to date · v</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell · v</translation>
     </message>
     <message>
         <source>Updating to v</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiere auf v</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten und aktualisieren</translation>
     </message>
     <message>
         <source>Restart Kavori to install v</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart zur Installation von v</translation>
     </message>
 </context>
 <context>
     <name>kavori::WebAuth</name>
     <message>
         <source>Finish the current sign-in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe zuerst die laufende Anmeldung ab.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekCard</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>%1 / %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 Min.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekModeView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Woche</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Woche</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Click any day bar to inspect that day’s sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf einen Tagesbalken, um die Sitzungen dieses Tages anzusehen.</translation>
     </message>
     <message>
         <source>/ %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>/ %1 Min.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewCard</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenrückblick</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewView</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenrückblick</translation>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine letzten 7 Tage mit Fokus und erledigter Arbeit.</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfälliges aufräumen</translation>
     </message>
     <message>
         <source>Move overdue to Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfälliges nach Heute verschieben</translation>
     </message>
     <message>
         <source>Overdue tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfällige Aufgaben</translation>
     </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>die beschädigte Arbeitsbereichsdatei konnte nicht beiseitegelegt werden</translation>
     </message>
 </context>
 </TS>

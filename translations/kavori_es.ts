@@ -5,159 +5,159 @@
     <name>AccountSession</name>
     <message>
         <source>Offline — using saved copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión: usando la copia guardada</translation>
     </message>
     <message>
         <source>Please enter a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre válido.</translation>
     </message>
     <message>
         <source>Session saved to your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión guardada en tu cuenta</translation>
     </message>
 </context>
 <context>
     <name>AdminRules</name>
     <message>
         <source>Signed-in activity today</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad con sesión iniciada hoy</translation>
     </message>
     <message>
         <source>Active users today</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios activos hoy</translation>
     </message>
     <message>
         <source>Sessions today</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones hoy</translation>
     </message>
     <message>
         <source>Completed focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas de enfoque completadas</translation>
     </message>
     <message>
         <source>Open feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios abiertos</translation>
     </message>
     <message>
         <source>Inbox clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja de entrada vacía</translation>
     </message>
     <message>
         <source>Waiting for review</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente de revisión</translation>
     </message>
     <message>
         <source>Open errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores abiertos</translation>
     </message>
     <message>
         <source>No unresolved errors</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay errores sin resolver</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere atención</translation>
     </message>
     <message numerus="yes">
         <source>%n active</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n activo</numerusform>
+            <numerusform>%n activos</numerusform>
         </translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mostrado</numerusform>
+            <numerusform>%n mostrados</numerusform>
         </translation>
     </message>
     <message>
         <source>Admin health check flagged an issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación de estado de administración detectó un problema.</translation>
     </message>
     <message>
         <source>API, sync, and storage health checks passing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comprobaciones de API, sincronización y almacenamiento son correctas.</translation>
     </message>
     <message>
         <source>Health checks could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las comprobaciones de estado.</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sistemas funcionan</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
 </context>
 <context>
     <name>AdminTab</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En directo</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
 </context>
 <context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
 </context>
 <context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronología del día</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source> · Day timeline</source>
-        <translation type="unfinished"></translation>
+        <translation> · Cronología del día</translation>
     </message>
     <message>
         <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min programados · %2 h %3 min libres (08:00ጡ:00)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence %1 %2 (sin programar)</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea</numerusform>
+            <numerusform>%n tareas</numerusform>
         </translation>
     </message>
 </context>
@@ -165,323 +165,323 @@
     <name>CloudAPI</name>
     <message>
         <source>Invalid Kavori request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de Kavori no válida.</translation>
     </message>
     <message>
         <source>Couldn’t reach Kavori.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con Kavori.</translation>
     </message>
     <message>
         <source>The saved sign-in couldn’t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el inicio de sesión guardado: %1</translation>
     </message>
     <message>
         <source>The Kavori service sent a reply that is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de Kavori envió una respuesta demasiado grande.</translation>
     </message>
     <message>
         <source>The Kavori service took too long to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de Kavori tardó demasiado en responder.</translation>
     </message>
     <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de Kavori envió una respuesta que no se pudo descodificar.</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo salió mal. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Check your sign-in details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa tus datos de inicio de sesión e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Enter the code from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el código de tu app de autenticación.</translation>
     </message>
     <message>
         <source>That authenticator code didn’t match. Try the current code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese código de autenticación no coincide. Prueba con el código actual.</translation>
     </message>
     <message>
         <source>Verify your email before signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica tu correo antes de iniciar sesión.</translation>
     </message>
     <message>
         <source>Too many attempts. Please wait before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados intentos. Espera un poco antes de volver a intentarlo.</translation>
     </message>
     <message>
         <source>That email code is invalid or expired. Request a new code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese código de correo no es válido o ha caducado. Solicita uno nuevo.</translation>
     </message>
     <message>
         <source>The sign-in couldn’t be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el inicio de sesión: %1</translation>
     </message>
     <message>
         <source>Please enter a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre válido.</translation>
     </message>
     <message>
         <source>Signed-in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo con sesión iniciada</translation>
     </message>
     <message>
         <source>Choose a device to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un dispositivo para quitarlo.</translation>
     </message>
     <message>
         <source>Couldn’t export your account data right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar los datos de tu cuenta en este momento.</translation>
     </message>
     <message>
         <source>Break timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de descanso</translation>
     </message>
     <message>
         <source>Focus timer paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de enfoque en pausa</translation>
     </message>
     <message>
         <source>Focus timer running</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de enfoque en marcha</translation>
     </message>
     <message>
         <source>%1m left · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan %1 min · %2</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Writing in notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo en un cuaderno</translation>
     </message>
     <message>
         <source>No study answer returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recibió ninguna respuesta de estudio.</translation>
     </message>
     <message>
         <source>Couldn’t start Discord sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la sesión con Discord.</translation>
     </message>
     <message>
         <source>Discord sign-in couldn’t be verified. Start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar el inicio de sesión con Discord. Vuelve a empezar.</translation>
     </message>
     <message>
         <source>Discord sign-in didn’t finish. Start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio de sesión con Discord no terminó. Vuelve a empezar.</translation>
     </message>
     <message>
         <source>Finish signing in with Discord in your browser, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina de iniciar sesión con Discord en tu navegador y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Saved by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado por %1</translation>
     </message>
     <message>
         <source>Saved version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión guardada</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese no es un enlace para compartir de Kavori.</translation>
     </message>
     <message>
         <source>Kavori didn’t say which notebook was shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori no indicó qué cuaderno se compartió.</translation>
     </message>
     <message>
         <source>Couldn’t start sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar sesión. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Couldn’t create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta</translation>
     </message>
     <message>
         <source>permission denied or no space</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado o sin espacio</translation>
     </message>
     <message>
         <source>Couldn’t read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer</translation>
     </message>
     <message>
         <source>Couldn’t delete</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar</translation>
     </message>
     <message>
         <source>Couldn’t write</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir</translation>
     </message>
     <message>
         <source>A task couldn’t be read. Your saved copy is safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer una tarea. Tu copia guardada está a salvo.</translation>
     </message>
     <message>
         <source>A focus session couldn’t be read. Your saved copy is safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer una sesión de enfoque. Tu copia guardada está a salvo.</translation>
     </message>
 </context>
 <context>
     <name>DeskDisplayFormulas</name>
     <message>
         <source>Paused · click to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa · haz clic para reanudar</translation>
     </message>
     <message>
         <source>Click or press Space to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic o pulsa Espacio para empezar</translation>
     </message>
     <message>
         <source>Break · stand up, look away</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso · levántate y mira a lo lejos</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>%1 of %2 min today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 min hoy</translation>
     </message>
     <message>
         <source>Click to pause · Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic para pausar · Esc para cerrar</translation>
     </message>
     <message>
         <source>Click to resume · Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic para reanudar · Esc para cerrar</translation>
     </message>
     <message>
         <source>Click to start · Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic para empezar · Esc para cerrar</translation>
     </message>
 </context>
 <context>
     <name>Destination</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo es demasiado grande. Elige un archivo de menos de %1 MB.</translation>
     </message>
     <message>
         <source>Choose a PDF, Markdown (.md), or plain text (.txt) file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo PDF, Markdown (.md) o de texto sin formato (.txt).</translation>
     </message>
     <message>
         <source>This file couldn’t be read. It may be empty, damaged, or password-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer este archivo. Puede que esté vacío, dañado o protegido con contraseña.</translation>
     </message>
     <message>
         <source>Your local document library couldn’t be opened. Existing files were kept untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir tu biblioteca local de documentos. Los archivos existentes no se han modificado.</translation>
     </message>
 </context>
 <context>
     <name>DocumentReader</name>
     <message>
         <source>Page %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1/%2</translation>
     </message>
     <message>
         <source>1–%1</source>
-        <translation type="unfinished"></translation>
+        <translation>1–%1</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin coincidencias</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>FlashcardsView</name>
     <message>
         <source>Card %1 of %2 · Interval %3d</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta %1 de %2 · Intervalo %3 d</translation>
     </message>
 </context>
 <context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source> · Running</source>
-        <translation type="unfinished"></translation>
+        <translation> · En marcha</translation>
     </message>
     <message>
         <source> · Paused</source>
-        <translation type="unfinished"></translation>
+        <translation> · En pausa</translation>
     </message>
     <message>
         <source> · Ready</source>
-        <translation type="unfinished"></translation>
+        <translation> · Listo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Start break</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar descanso</translation>
     </message>
     <message>
         <source>Suggested: %1 min · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia: %1 min · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto en %1</numerusform>
+            <numerusform>%n minutos en %1</numerusform>
         </translation>
     </message>
 </context>
@@ -489,1560 +489,1561 @@
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar enfoque</translation>
     </message>
 </context>
 <context>
     <name>KeychainSessionVault</name>
     <message>
         <source>Couldn’t save your sign-in securely.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar tu inicio de sesión de forma segura.</translation>
     </message>
     <message>
         <source>Couldn’t remove the saved sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar el inicio de sesión guardado.</translation>
     </message>
 </context>
 <context>
     <name>LectureAudioBar</name>
     <message>
         <source>Recording lecture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando la clase…</translation>
     </message>
     <message>
         <source>Lecture audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio de la clase</translation>
     </message>
     <message>
         <source>Record lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar clase</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Re-record</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a grabar</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
 </context>
 <context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el PDF.</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF…</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <source>The PDF could not be created, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el PDF, así que no se guardó nada.</translation>
     </message>
     <message>
         <source>The PDF could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el PDF en «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>NotebookSync</name>
     <message>
         <source>%1 (my copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mi copia)</translation>
     </message>
     <message>
         <source>Your changes were kept in “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios se conservaron en «%1».</translation>
     </message>
 </context>
 <context>
     <name>NotesView</name>
     <message>
         <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos (*.pdf *.md *.markdown *.txt)</translation>
     </message>
     <message>
         <source>Search notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar cuadernos</translation>
     </message>
     <message>
         <source>Search documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar documentos</translation>
     </message>
     <message>
         <source>Search shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar compartidos</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
     <message>
         <source>· Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>· Página %1 de %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>No documents imported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no has importado documentos.</translation>
     </message>
     <message>
         <source>No documents match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún documento coincide con «%1».</translation>
     </message>
     <message>
         <source>No shared notebooks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay cuadernos compartidos.</translation>
     </message>
     <message>
         <source>No shared notebooks match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún cuaderno compartido coincide con «%1».</translation>
     </message>
 </context>
 <context>
     <name>PageRules</name>
     <message>
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTA SEMANA</translation>
     </message>
     <message>
         <source>FOCUS SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESIÓN DE ENFOQUE</translation>
     </message>
     <message>
         <source>TODAY</source>
-        <translation type="unfinished"></translation>
+        <translation>HOY</translation>
     </message>
 </context>
 <context>
     <name>PlatformTexts</name>
     <message>
         <source>Authenticate with your computer password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentícate con la contraseña de tu ordenador para continuar.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Your computer password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de tu ordenador</translation>
     </message>
     <message>
         <source>Password authentication is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La autenticación con contraseña no está disponible en este ordenador.</translation>
     </message>
     <message>
         <source>Authentication did not succeed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La autenticación no se completó. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Unlock Kavori with your computer password to control your timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquea Kavori con la contraseña de tu ordenador para controlar el temporizador.</translation>
     </message>
     <message>
         <source>Computer password lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo con contraseña del ordenador</translation>
     </message>
     <message>
         <source>Require your computer password when opening Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir la contraseña del ordenador al abrir Kavori</translation>
     </message>
     <message>
         <source>Unlock your computer’s keyring to access your Kavori account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquea el llavero de tu ordenador para acceder a tu cuenta de Kavori.</translation>
     </message>
     <message>
         <source>Install Kavori with scripts/install.sh to update it automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala Kavori con scripts/install.sh para que se actualice automáticamente.</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>En este ordenador</translation>
     </message>
     <message>
         <source>Audio file not found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de audio en este ordenador.</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerrarán todas las sesiones activas, incluida la de este ordenador.</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la sesión guardada en este ordenador</translation>
     </message>
     <message>
         <source>This task changed on another device while you were editing it on this computer. Choose which version to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tarea cambió en otro dispositivo mientras la editabas en este ordenador. Elige qué versión conservar.</translation>
     </message>
     <message>
         <source>Desk display (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de mesa (%1)</translation>
     </message>
     <message>
         <source>Space to start or pause · %1 desk display</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio para empezar o pausar · %1 pantalla de mesa</translation>
     </message>
     <message>
         <source>Keep a calm countdown in your system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten una cuenta atrás tranquila en la bandeja del sistema.</translation>
     </message>
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una ronda de 15, 25 o 50 minutos desde Hoy, Enfoque o el panel de la bandeja. Pulsa %1 para la pantalla de mesa o %2 para empezar o pausar desde cualquier lugar.</translation>
     </message>
 </context>
 <context>
     <name>PresentPageOverlay</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>ProgressFigures</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>La semana pasada</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n semana</numerusform>
+            <numerusform>hace %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day streak</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Racha de %n día</numerusform>
+            <numerusform>Racha de %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>freezes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>protector</numerusform>
+            <numerusform>protectores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se usará tu único protector de racha disponible (%n) para proteger tu racha actual de %1 días.</numerusform>
+            <numerusform>Se usará 1 de tus %n protectores de racha disponibles para proteger tu racha actual de %1 días.</numerusform>
         </translation>
     </message>
     <message>
         <source>Streak freeze applied. Your streak is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protector de racha aplicado. Tu racha está protegida.</translation>
     </message>
     <message>
         <source>Couldn’t apply streak freeze right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo aplicar el protector de racha en este momento.</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de enfoque</translation>
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % del objetivo semanal · %2 de enfoque</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 min respecto a la semana anterior</translation>
     </message>
     <message>
         <source>%1m vs previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min respecto a la semana anterior</translation>
     </message>
     <message>
         <source>Same as last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la semana pasada</translation>
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min de enfoque · %2 % del objetivo diario de %3 min</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones de enfoque registradas este día.</translation>
     </message>
     <message>
         <source>Focus minutes synced from your account for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de enfoque de este día sincronizados desde tu cuenta.</translation>
     </message>
     <message>
         <source>Focus minutes from rounds stopped early on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de enfoque de rondas detenidas antes de tiempo este día.</translation>
     </message>
     <message>
         <source>Total focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque total</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mes</translation>
     </message>
     <message>
         <source>Active days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días activos</translation>
     </message>
     <message numerus="yes">
         <source>of %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de %n día</numerusform>
+            <numerusform>de %n días</numerusform>
         </translation>
     </message>
     <message>
         <source>Best day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor día</translation>
     </message>
     <message>
         <source>No sessions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay sesiones</translation>
     </message>
     <message>
         <source>Streak freezes</source>
-        <translation type="unfinished"></translation>
+        <translation>Protectores de racha</translation>
     </message>
     <message numerus="yes">
         <source>%n freezes available</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n protector disponible</numerusform>
+            <numerusform>%n protectores disponibles</numerusform>
         </translation>
     </message>
     <message>
         <source>Daily goal: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo diario: %1 min</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado a las %1</translation>
     </message>
     <message>
         <source>This system cannot write AAC audio in MPEG-4 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sistema no puede escribir audio AAC en archivos MPEG-4.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar protector</translation>
     </message>
     <message>
         <source>Applying streak freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando protector de racha</translation>
     </message>
     <message>
         <source>Task completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea completada</translation>
     </message>
 </context>
 <context>
     <name>SaveFailureBanner</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori no pudo guardar tus cambios: %1. Siguen abiertos aquí; se volverá a intentar con el próximo cambio.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleSlotSheet</name>
     <message>
         <source>Schedule focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar bloque de enfoque</translation>
     </message>
     <message>
         <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las tareas abiertas ya están programadas. Añade una tarea rápida abajo.</translation>
     </message>
     <message>
         <source>Or create &amp; schedule a new task…</source>
-        <translation type="unfinished"></translation>
+        <translation>O crea y programa una tarea nueva…</translation>
     </message>
 </context>
 <context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En directo</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión cerrada</translation>
     </message>
     <message>
         <source>Live stream connected · last updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión en directo activa · última actualización %1</translation>
     </message>
     <message>
         <source>Synced · last updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado · última actualización %1</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando con Kavori Cloud…</translation>
     </message>
     <message>
         <source>50 GB Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>50 GB Plus</translation>
     </message>
     <message>
         <source>5 GB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>5 GB Gratis</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sistemas funcionan</translation>
     </message>
     <message>
         <source>Partial service degradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio parcialmente degradado</translation>
     </message>
     <message>
         <source>Service disruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupción del servicio</translation>
     </message>
     <message>
         <source>Checks %1 automatically in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba %1 automáticamente en segundo plano</translation>
     </message>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones…</translation>
     </message>
     <message>
         <source>You’re on the latest version (v%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la última versión (v%1)</translation>
     </message>
     <message>
         <source>Downloading v%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando v%1…</translation>
     </message>
     <message>
         <source>v%1 is downloaded and ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 está descargada y lista para instalar</translation>
     </message>
 </context>
 <context>
     <name>SettingsTab</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Focus &amp; Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque y sonido</translation>
     </message>
     <message>
         <source>Sync &amp; Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización y datos</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Desktop app</source>
-        <translation type="unfinished"></translation>
+        <translation>App de escritorio</translation>
     </message>
 </context>
 <context>
     <name>TaskImportSheet</name>
     <message>
         <source>Choose CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo CSV</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicada</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Paste list</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar lista</translation>
     </message>
     <message>
         <source>CSV / Todoist</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV / Todoist</translation>
     </message>
     <message numerus="yes">
         <source>%n new</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nueva</numerusform>
+            <numerusform>%n nuevas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n duplicates skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n duplicada omitida</numerusform>
+            <numerusform>%n duplicadas omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import %n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importar %n tarea</numerusform>
+            <numerusform>Importar %n tareas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1.</translation>
     </message>
     <message>
         <source>Couldn’t decode that CSV as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descodificar ese CSV como texto.</translation>
     </message>
 </context>
 <context>
     <name>TaskInspectorView</name>
     <message>
         <source>No steps suggested right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pasos sugeridos por ahora.</translation>
     </message>
     <message>
         <source>Task reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio de tarea</translation>
     </message>
     <message>
         <source>%1
 Late: it was due %2, while Kavori was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
 </context>
 <context>
     <name>TasksView</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hechas</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión</translation>
     </message>
     <message>
         <source>Habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Hábitos</translation>
     </message>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignaturas</translation>
     </message>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciado mental</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Delete "%1"</source>
+        <translation>Eliminar «%1»</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace %1 d</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin recordatorio</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy, %1</translation>
     </message>
     <message>
         <source>Tomorrow, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana, %1</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1, %3</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Linked notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno vinculado</translation>
     </message>
 </context>
 <context>
     <name>TextDocumentPage</name>
     <message>
         <source>No paragraphs match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún párrafo coincide con «%1».</translation>
     </message>
     <message>
         <source>No text matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún texto coincide con «%1».</translation>
     </message>
 </context>
 <context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha de %1 d</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana</translation>
     </message>
     <message>
         <source>In %1d</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1 d</translation>
     </message>
     <message>
         <source>Exam today</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen hoy</translation>
     </message>
     <message>
         <source>Exam %1d</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen en %1 d</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
     <message>
         <source>Best: %1 · %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor: %1 · %2 min</translation>
     </message>
     <message>
         <source>· %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
 </context>
 <context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo buscar actualizaciones.</translation>
     </message>
     <message>
         <source>Couldn’t reach update server. Check your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con el servidor de actualizaciones. Revisa tu conexión.</translation>
     </message>
     <message>
         <source>Update server returned HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de actualizaciones devolvió HTTP %1.</translation>
     </message>
     <message>
         <source>Update server returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de actualizaciones devolvió una respuesta inesperada.</translation>
     </message>
     <message>
         <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori v%1 requiere macOS %2 o posterior.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el manifiesto de la actualización.</translation>
     </message>
     <message>
         <source>Update version number was invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de versión de la actualización no es válido.</translation>
     </message>
     <message>
         <source>Update is missing a valid SHA-256 checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>A la actualización le falta una suma de comprobación SHA-256 válida.</translation>
     </message>
     <message>
         <source>Update download URL must use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL de descarga de la actualización debe usar HTTPS.</translation>
     </message>
     <message>
         <source>Downloaded update failed SHA-256 verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización descargada no superó la verificación SHA-256.</translation>
     </message>
     <message>
         <source>Couldn’t open the downloaded update disk image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la imagen de disco de la actualización descargada.</translation>
     </message>
     <message>
         <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró Kavori.app en la imagen de disco de la actualización.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descomprimir la actualización descargada.</translation>
     </message>
 </context>
 <context>
     <name>WeeklyReview</name>
     <message>
         <source>Focus time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de enfoque</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas</translation>
     </message>
     <message>
         <source>Tasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas hechas</translation>
     </message>
     <message>
         <source>Active days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días activos</translation>
     </message>
     <message>
         <source>Best: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor: </translation>
     </message>
     <message>
         <source>You have no overdue tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes tareas vencidas.</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are past due.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea está vencida.</numerusform>
+            <numerusform>%n tareas están vencidas.</numerusform>
         </translation>
     </message>
     <message>
         <source> · Due </source>
-        <translation type="unfinished"></translation>
+        <translation> · Vence </translation>
     </message>
 </context>
 <context>
     <name>WeeklyReviewView</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>Untitled notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno sin título</translation>
     </message>
     <message>
         <source>Page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página 1</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Header %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado %1</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de hoy</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la semana</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión de enfoque</translation>
     </message>
     <message>
         <source>High priority for today</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad alta para hoy</translation>
     </message>
     <message>
         <source>Next open task on your Today list</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente tarea abierta de tu lista de Hoy</translation>
     </message>
     <message>
         <source>Standard 25-minute focus round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de enfoque estándar de 25 minutos</translation>
     </message>
     <message>
         <source>Break finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso terminado</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de enfoque</translation>
     </message>
     <message>
         <source>Round done — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda completada: %1</translation>
     </message>
     <message>
         <source>Saved locally — syncing to account</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado localmente; sincronizando con la cuenta</translation>
     </message>
     <message>
         <source>Daily goal reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo diario alcanzado</translation>
     </message>
     <message>
         <source>Strong day so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Buen día hasta ahora</translation>
     </message>
     <message>
         <source>%1 is today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es hoy</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d para %2</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha de %1 d</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén viva la racha</translation>
     </message>
     <message>
         <source>Quiet late session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión tranquila a deshoras</translation>
     </message>
     <message>
         <source>Burning the midnight oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Quemando las pestañas</translation>
     </message>
     <message>
         <source>Easy weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de semana tranquilo</translation>
     </message>
     <message>
         <source>Calm weekend focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque sereno de fin de semana</translation>
     </message>
     <message>
         <source>Fresh week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana nueva</translation>
     </message>
     <message>
         <source>Happy Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Feliz lunes</translation>
     </message>
     <message>
         <source>Good morning</source>
-        <translation type="unfinished"></translation>
+        <translation>Buenos días</translation>
     </message>
     <message>
         <source>Good afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Buenas tardes</translation>
     </message>
     <message>
         <source>Good evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Buenas noches</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountFooter</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos con sesión iniciada</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (live stream active, last updated %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado con Kavori Cloud (conexión en directo activa, última actualización %1)</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (last updated %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado con Kavori Cloud (última actualización %1)</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando con Kavori Cloud…</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión cerrada</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountMenuPopup</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener ayuda</translation>
     </message>
     <message>
         <source>View all plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todos los planes</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Kavori account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de Kavori</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountPane</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Profile photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto de perfil</translation>
     </message>
     <message>
         <source>Synced from your Kavori account</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado desde tu cuenta de Kavori</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre visible</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar correo</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Unlimited tasks, timer, and 3 notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas ilimitadas, temporizador y 3 cuadernos</translation>
     </message>
     <message>
         <source>Unlimited notebooks, calendar sync, and extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadernos ilimitados, sincronización de calendario y extras</translation>
     </message>
     <message>
         <source>Where you’re logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde tienes la sesión iniciada</translation>
     </message>
     <message>
         <source>Log out of all devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión en todos los dispositivos</translation>
     </message>
     <message>
         <source>Loading signed-in devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando dispositivos con sesión iniciada…</translation>
     </message>
     <message>
         <source>No active device sessions returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recibió ninguna sesión de dispositivo activa.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Last active</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actividad</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Revocar</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la sesión guardada en este ordenador</translation>
     </message>
 </context>
 <context>
     <name>kavori::ActiveTaskPill</name>
     <message>
         <source>Choose a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una tarea</translation>
     </message>
 </context>
 <context>
     <name>kavori::AdminView</name>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietario</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Loading admin telemetry…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando telemetría de administración…</translation>
     </message>
     <message>
         <source>Recent users</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios recientes</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mostrado</numerusform>
+            <numerusform>%n mostrados</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent user activity returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recibió actividad reciente de usuarios.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>Live activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad en directo</translation>
     </message>
     <message>
         <source>Active focus timers and notebook writers — no private titles or note content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizadores de enfoque activos y personas escribiendo en cuadernos: sin títulos privados ni contenido de notas.</translation>
     </message>
     <message>
         <source>No active timers or notebook writers right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay temporizadores activos ni nadie escribiendo en cuadernos ahora mismo.</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sistemas funcionan</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios</translation>
     </message>
     <message>
         <source>No individual service checks returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recibieron comprobaciones de servicios individuales.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidencias activas</translation>
     </message>
 </context>
 <context>
     <name>kavori::AmbientPopover</name>
     <message>
         <source>Ambient sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido ambiente</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppLockView</name>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori está bloqueado</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Unlocking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueando…</translation>
     </message>
     <message>
         <source>Unlock Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear Kavori</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
     <message>
         <source>&amp;Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kavori</translation>
     </message>
     <message>
         <source>Quit Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Kavori</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navegar</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tarea</translation>
     </message>
     <message>
         <source>Search everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en todo</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de mesa</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar enfoque</translation>
     </message>
     <message>
         <source>Checking for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones…</translation>
     </message>
     <message>
         <source>Downloading Update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualización…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Pause focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar enfoque</translation>
     </message>
     <message>
         <source>Restart to Update (v%1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar para actualizar (v%1)…</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Matcha</source>
-        <translation type="unfinished"></translation>
+        <translation>Matcha</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océano</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Atardecer</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosque</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Arena</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Follow your desktop automatically or stay in Warm Light / Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir automáticamente al escritorio o mantener Claro cálido / Oscuro</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de acento</translation>
     </message>
     <message>
         <source>Used across the timer ring, buttons, and active highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa en el anillo del temporizador, los botones y los elementos activos</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Choose the language for Help guides and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el idioma de las guías de ayuda y las etiquetas</translation>
     </message>
 </context>
 <context>
     <name>kavori::ArrangeTodayPopover</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar Hoy</translation>
     </message>
     <message>
         <source>Reorder, hide, or add cards in your Today rail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordena, oculta o añade tarjetas en tu columna de Hoy.</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibles</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Hide card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar tarjeta</translation>
     </message>
     <message>
         <source>Add cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarjetas</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpCard</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciado mental</translation>
     </message>
     <message>
         <source>Park a thought for later…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparca una idea para más tarde…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparcar</translation>
     </message>
     <message numerus="yes">
         <source>%n parked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aparcada</numerusform>
+            <numerusform>%n aparcadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Move to Today tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a las tareas de hoy</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpView</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciado mental</translation>
     </message>
     <message>
         <source>Type everything on your mind — one thought per line — then sort into Today or Later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe todo lo que tienes en mente (una idea por línea) y luego clasifícalo en Hoy o Más tarde.</translation>
     </message>
     <message>
         <source>Prepare to sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar para clasificar</translation>
     </message>
     <message>
         <source>Thoughts to sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideas por clasificar</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
     <message>
         <source>Sign in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión con %1</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a %1…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser. Kavori continues by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina de iniciar sesión en tu navegador. Kavori continuará por sí solo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Couldn’t open %1 sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el inicio de sesión con %1. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>kavori::CalendarWeekView</name>
     <message>
         <source>Calendar mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo calendario</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Schedule task</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar tarea</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas sin programar</translation>
     </message>
     <message>
         <source>Your schedule is clear on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes nada programado este día.</translation>
     </message>
     <message>
         <source>Tasks of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas del día</translation>
     </message>
 </context>
 <context>
     <name>kavori::ComingUpCard</name>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximamente</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximas %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay tareas programadas después de hoy.</translation>
     </message>
     <message>
         <source>Focus on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque en %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::CommandPaletteView</name>
     <message>
         <source>Search tasks, notebooks or jump to a view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca tareas o cuadernos, o salta a una vista…</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadernos</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
 </context>
@@ -2050,580 +2051,580 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::ConfirmIdentitySheet</name>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviarme un código por correo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Confirm it’s you</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma que eres tú</translation>
     </message>
     <message>
         <source>Code from your authenticator app</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de tu app de autenticación</translation>
     </message>
     <message>
         <source>Code from the email we just sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Código del correo que acabamos de enviar</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Send another code</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar otro código</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
 </context>
 <context>
     <name>kavori::CountdownCard</name>
     <message>
         <source>Exam countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás de exámenes</translation>
     </message>
     <message>
         <source>No upcoming exams scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay exámenes programados.</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayBarsChart</name>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos por día</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayDetailPanel</name>
     <message>
         <source>Close day details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar detalles del día</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayStrip</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTaskRowDelegate</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTimelineGrid</name>
     <message>
         <source>Remove from timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la cronología</translation>
     </message>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronología del día</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>+ Schedule here</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Programar aquí</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeleteAccountSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar mi cuenta</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cuenta</translation>
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar tu cuenta de Kavori?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
-        <translation type="unfinished"></translation>
+        <source>Type "delete my account" to confirm</source>
+        <translation>Escribe «delete my account» para confirmar</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeskDisplayView</name>
     <message>
         <source>Desk display timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de la pantalla de mesa</translation>
     </message>
     <message>
         <source>Desk display timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de la pantalla de mesa %1</translation>
     </message>
     <message>
         <source>Next · %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente · %1, %2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Exit desk display (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la pantalla de mesa (Esc)</translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::DesktopAppPane</name>
     <message>
         <source>Kavori for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori para Linux</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Direct download build</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de descarga directa</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar para actualizar</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones de software</translation>
     </message>
     <message>
         <source>Open Help…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ayuda…</translation>
     </message>
     <message>
         <source>Help &amp; guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda y guías</translation>
     </message>
     <message>
         <source>Tips on focus, sync, notes, and shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos sobre enfoque, sincronización, notas y atajos</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar este archivo en tu biblioteca de documentos: %1.</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear su carpeta</translation>
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta «%1».</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentReaderView</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Back to the library (Ctrl+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la biblioteca (Ctrl+[)</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Find in PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el PDF…</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia anterior</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia siguiente</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentShelfCard</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la biblioteca</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartido</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentsShelf</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Cloud documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos en la nube</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>En este ordenador</translation>
     </message>
     <message>
         <source>Import PDFs, Markdown (.md), or plain text (.txt) files to read locally inside Kavori, or view PDFs synced from your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa archivos PDF, Markdown (.md) o de texto sin formato (.txt) para leerlos dentro de Kavori, o consulta los PDF sincronizados desde tus otros dispositivos.</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DurationChips</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
 </context>
 <context>
     <name>kavori::ExamEditorSheet</name>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir examen</translation>
     </message>
     <message>
         <source>Save exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar examen</translation>
     </message>
     <message>
         <source>Exam title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del examen</translation>
     </message>
     <message>
         <source>e.g. Organic Chemistry Midterm</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., Parcial de Química Orgánica</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignatura</translation>
     </message>
     <message>
         <source>e.g. Chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., Química</translation>
     </message>
     <message>
         <source>Exam date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del examen</translation>
     </message>
 </context>
 <context>
     <name>kavori::FindCapsule</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
     <name>kavori::FlashcardsView</name>
     <message>
         <source>← Back to notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>← Volver al cuaderno</translation>
     </message>
     <message>
         <source>+ New card</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nueva tarjeta</translation>
     </message>
     <message>
         <source> · Flashcards</source>
-        <translation type="unfinished"></translation>
+        <translation> · Tarjetas</translation>
     </message>
     <message>
         <source>New flashcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tarjeta</translation>
     </message>
     <message>
         <source>Question (front)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta (anverso)</translation>
     </message>
     <message>
         <source>Answer (back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta (reverso)</translation>
     </message>
     <message>
         <source>Save card</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tarjeta</translation>
     </message>
     <message>
         <source>Show answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar respuesta</translation>
     </message>
     <message>
         <source>No flashcards in this notebook yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay tarjetas en este cuaderno.</translation>
     </message>
     <message>
         <source>Add your first card</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade tu primera tarjeta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
     <message>
         <source>Focus by subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque por asignatura</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay desglose por asignatura.</translation>
     </message>
     <message>
         <source>Tag your tasks with a subject or project and complete a focus round to see time by subject.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta tus tareas con una asignatura o proyecto y completa una ronda de enfoque para ver el tiempo por asignatura.</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusDial</name>
     <message>
         <source>Focus timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de enfoque %1</translation>
     </message>
     <message>
         <source>Drag to set</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para ajustar</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusScoreBadge</name>
     <message>
         <source>Focus score %1 of 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de enfoque: %1 de 100</translation>
     </message>
     <message>
         <source>Focus score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de enfoque</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusSoundPane</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Timer &amp; Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador y objetivos</translation>
     </message>
     <message>
         <source>Focus length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del enfoque</translation>
     </message>
     <message>
         <source>Default Pomodoro duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración Pomodoro predeterminada</translation>
     </message>
     <message>
         <source>Break length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del descanso</translation>
     </message>
     <message>
         <source>Short rest between focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso corto entre rondas de enfoque</translation>
     </message>
     <message>
         <source>Weekly focus goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo semanal de enfoque</translation>
     </message>
     <message>
         <source>Minutes target for your 7-day bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo en minutos para tu gráfico de 7 días</translation>
     </message>
     <message>
         <source>Distraction control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de distracciones</translation>
     </message>
     <message>
         <source>Silence Kavori alerts during focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar avisos de Kavori durante el enfoque</translation>
     </message>
     <message>
         <source>Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencia los sonidos de fin de ronda, las notificaciones de escritorio y los avisos de actualización mientras hay una ronda de enfoque en marcha.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanilla</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchar</translation>
     </message>
     <message>
         <source>Round-end chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de fin de ronda</translation>
     </message>
     <message>
         <source>Plays when a focus or break round finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Suena al terminar una ronda de enfoque o un descanso</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar sesión</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideas aparcadas</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de mesa</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar enfoque</translation>
     </message>
 </context>
 <context>
     <name>kavori::FreezeBanner</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitRow</name>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete habit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar hábito</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsCard</name>
     <message>
         <source>Habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Hábitos</translation>
     </message>
     <message>
         <source>Add daily habits in Tasks → Habits to check them off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade hábitos diarios en Tareas → Hábitos para marcarlos aquí.</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsSection</name>
     <message>
         <source>Daily habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Hábitos diarios</translation>
     </message>
     <message>
         <source>Add a daily habit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un hábito diario…</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeaderTimerButton</name>
     <message>
         <source>Start %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeatmapCard</name>
     <message numerus="yes">
         <source>Last %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La última semana</numerusform>
+            <numerusform>Últimas %n semanas</numerusform>
         </translation>
     </message>
 </context>
@@ -2631,696 +2632,696 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::HelpSheetView</name>
     <message>
         <source>Kavori Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Kavori</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Search help topics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar temas de ayuda…</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como no hecha</translation>
     </message>
     <message>
         <source>Mark as done</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como hecha</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriSpinner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando…</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioBar</name>
     <message>
         <source>Close audio bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar barra de audio</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioController</name>
     <message>
         <source>Microphone access is disabled in System Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El acceso al micrófono está desactivado en los ajustes del sistema.</translation>
     </message>
     <message>
         <source>Microphone permission is required to record lectures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita permiso para el micrófono para grabar clases.</translation>
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de grabación: </translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación terminó de forma inesperada.</translation>
     </message>
     <message>
         <source>Could not start microphone recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la grabación con el micrófono.</translation>
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de reproducción: </translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reproducir el audio de la clase.</translation>
     </message>
 </context>
 <context>
     <name>kavori::LockedMenuBarView</name>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Kavori</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori está bloqueado</translation>
     </message>
     <message>
         <source>Sign in to Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión en Kavori</translation>
     </message>
     <message>
         <source>Open Kavori and sign in to start a focus round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Kavori e inicia sesión para empezar una ronda de enfoque.</translation>
     </message>
 </context>
 <context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de enfoque en curso</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una ronda de enfoque activa. Si reinicias Kavori para instalar la actualización, se detendrá el temporizador actual.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir enfocado</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar para actualizar</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar sesión</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Kavori</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En marcha</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min hoy</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tarea seleccionada</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mes</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillos de enfoque diarios</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un día para ver sus minutos de enfoque y sesiones.</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen mensual</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillos de enfoque diarios</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewFolderPopover</name>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel superior</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>New subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva subcarpeta</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Inside “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de «%1»</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewNotebookSheet</name>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo cuaderno</translation>
     </message>
     <message>
         <source>Notebook title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del cuaderno</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Portada</translation>
     </message>
     <message>
         <source>Page template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de página</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
 </context>
 <context>
     <name>kavori::NoteToSelfCard</name>
     <message>
         <source>Note to self</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota para mí</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Jot a quiet reminder or intention for today…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota un recordatorio o una intención para hoy…</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookCoverTile</name>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a carpeta</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin carpeta</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF…</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookPageView</name>
     <message>
         <source>Type a note to place on this page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una nota para colocarla en esta página…</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página</translation>
     </message>
     <message>
         <source>Move page earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover página antes</translation>
     </message>
     <message>
         <source>Move page later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover página después</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar página</translation>
     </message>
     <message>
         <source>Page options (reorder or delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de página (reordenar o eliminar)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer zoom (100 %)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Add table</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tabla</translation>
     </message>
     <message>
         <source>Add living page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página viva</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de hoy</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la semana</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión de enfoque</translation>
     </message>
     <message>
         <source>Record lecture audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar audio de la clase</translation>
     </message>
     <message>
         <source>Side-by-side split</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dividida</translation>
     </message>
     <message>
         <source>Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de estudio y Mates a LaTeX</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones</translation>
     </message>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir cuaderno</translation>
     </message>
     <message>
         <source>Flashcards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF…</translation>
     </message>
     <message>
         <source>Present page</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentar página</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Más herramientas</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de texto</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>No notebooks match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún cuaderno coincide.</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcarpeta</translation>
     </message>
     <message>
         <source>All notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los cuadernos</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>New subfolder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva subcarpeta…</translation>
     </message>
     <message>
         <source>Delete folder (keep notebooks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar carpeta (conservar cuadernos)</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotesView</name>
     <message>
         <source>Opening notebook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo cuaderno…</translation>
     </message>
     <message>
         <source>Back to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la biblioteca</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
     <message>
         <source>Focus notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones de enfoque</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir notificaciones</translation>
     </message>
     <message>
         <source>Sends a test notification; your desktop’s settings decide which banners show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía una notificación de prueba; los ajustes de tu escritorio deciden qué avisos se muestran.</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir avisos al terminar una ronda de enfoque o un descanso</translation>
     </message>
     <message>
         <source>Your desktop showed the test notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu escritorio mostró la notificación de prueba.</translation>
     </message>
     <message>
         <source>Your desktop didn’t show the test notification. Check that notifications for Kavori are on in your desktop’s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu escritorio no mostró la notificación de prueba. Comprueba que las notificaciones de Kavori estén activadas en los ajustes de tu escritorio.</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones de escritorio</translation>
     </message>
     <message>
         <source>Evening note reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio de nota nocturna</translation>
     </message>
     <message>
         <source>Daily reminder to wrap up the day and leave a quick note for tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio diario para cerrar el día y dejar una nota breve para mañana</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del recordatorio</translation>
     </message>
     <message>
         <source>Scheduled every day between 17:00 and 23:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Programado cada día entre las 17:00 y las 23:00</translation>
     </message>
     <message>
         <source>Account inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja de entrada de la cuenta</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo como leído</translation>
     </message>
     <message>
         <source>Loading notifications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando notificaciones…</translation>
     </message>
     <message>
         <source>You’re all caught up — no account notifications right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás al día: no hay notificaciones de la cuenta ahora mismo.</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio de la clase adjunto</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageHistorySheet</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones</translation>
     </message>
     <message>
         <source>Loading saved versions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando versiones guardadas…</translation>
     </message>
     <message>
         <source>No saved versions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay versiones guardadas</translation>
     </message>
     <message>
         <source>Snapshots appear here automatically as this notebook syncs with Kavori Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las instantáneas aparecen aquí automáticamente a medida que este cuaderno se sincroniza con Kavori Cloud.</translation>
     </message>
     <message>
         <source>Could not load version history (</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el historial de versiones (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished"></translation>
+        <translation>).</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageJumpPopover</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation type="unfinished"></translation>
+        <translation>de un objetivo de %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTableView</name>
     <message>
         <source>Delete table</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tabla</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTextBoxView</name>
     <message>
         <source>Edit text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto…</translation>
     </message>
     <message>
         <source>Delete text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cuadro de texto</translation>
     </message>
 </context>
 <context>
     <name>kavori::ParkingLotPopover</name>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideas aparcadas</translation>
     </message>
     <message>
         <source>Jot a distraction here so you can stay in the round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota aquí una distracción para no salir de la ronda.</translation>
     </message>
     <message>
         <source>Park a thought…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparca una idea…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparcar</translation>
     </message>
     <message>
         <source>Make task</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tarea</translation>
     </message>
 </context>
 <context>
     <name>kavori::PlanningSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>kavori::PresentPageOverlay</name>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Exit presentation (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la presentación (Esc)</translation>
     </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Usar un protector de racha?</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar protector</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentNotebookCard</name>
     <message>
         <source>Recent notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno reciente</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to jump back in here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un cuaderno en Notas para retomarlo desde aquí.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentSessionsCard</name>
     <message>
         <source>Recent sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones recientes</translation>
     </message>
     <message>
         <source>No completed rounds yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no has completado ninguna ronda.</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina una ronda de enfoque y aparecerá aquí junto con tu racha.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en total</numerusform>
+            <numerusform>%n en total</numerusform>
         </translation>
     </message>
 </context>
@@ -3328,1059 +3329,1059 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::RemoteSheet</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
     <name>kavori::RoundDoneView</name>
     <message>
         <source>Round done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda completada.</translation>
     </message>
     <message>
         <source>Optional note about this round…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota opcional sobre esta ronda…</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y descansar</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y terminar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>kavori::SaveFailureBanner</name>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Start offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de inicio</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Pick an unscheduled task</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una tarea sin programar</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas sin programar</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tarea</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar</translation>
     </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
     <message>
         <source>App lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de la app</translation>
     </message>
     <message>
         <source>Two-step sign-in (TOTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión en dos pasos (TOTP)</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de 6 dígitos</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando…</translation>
     </message>
     <message>
         <source>Start setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar configuración</translation>
     </message>
     <message>
         <source>Authenticator app</source>
-        <translation type="unfinished"></translation>
+        <translation>App de autenticación</translation>
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation type="unfinished"></translation>
+        <translation>Protege tu cuenta de Kavori con un código de 6 dígitos de una app de autenticación</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade esta clave a tu app de autenticación e introduce el código de 6 dígitos para terminar.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave secreta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>otpauth URI</source>
-        <translation type="unfinished"></translation>
+        <translation>URI de otpauth</translation>
     </message>
     <message>
         <source>Copy URI</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URI</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Verify &amp; enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar y activar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando…</translation>
     </message>
     <message>
         <source>Regenerate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerar códigos</translation>
     </message>
     <message>
         <source>Backup codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de respaldo</translation>
     </message>
     <message>
         <source>Generate one-time recovery codes in case you lose access to your authenticator</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera códigos de recuperación de un solo uso por si pierdes el acceso a tu app de autenticación</translation>
     </message>
     <message>
         <source>Confirm &amp; generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar y generar</translation>
     </message>
     <message>
         <source>Disable…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar…</translation>
     </message>
     <message>
         <source>Disable two-step sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el inicio de sesión en dos pasos</translation>
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un código de autenticación actual de 6 dígitos para desactivar TOTP</translation>
     </message>
     <message>
         <source>Disabling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivando…</translation>
     </message>
     <message>
         <source>Disable TOTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar TOTP</translation>
     </message>
     <message>
         <source>Backup codes (save these somewhere safe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de respaldo (guárdalos en un lugar seguro)</translation>
     </message>
     <message>
         <source>Copied all</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo copiado</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <source>AI &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>IA y privacidad</translation>
     </message>
     <message>
         <source>AI help opt-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir ayuda de IA</translation>
     </message>
     <message>
         <source>Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite enviar el texto de una tarea o nota a Kavori AI solo cuando haces clic en Sugerir pasos o Ayuda de estudio</translation>
     </message>
     <message>
         <source>Danger zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de peligro</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cuenta…</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cuenta</translation>
     </message>
     <message>
         <source>Permanently remove your Kavori account, tasks, focus history, and notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina para siempre tu cuenta de Kavori, tus tareas, tu historial de enfoque y tus cuadernos</translation>
     </message>
 </context>
 <context>
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Close Settings (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar Ajustes (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar Ajustes</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en Ajustes</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %1</translation>
     </message>
     <message>
         <source>Kavori notifications are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notificaciones de Kavori están activadas</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos como este aparecen cuando termina una ronda de enfoque o un descanso.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cerrar sesión en todos los dispositivos?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerrarán todas las sesiones activas, incluida la de este ordenador.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Log out all</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todas</translation>
     </message>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de enfoque en curso</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una ronda de enfoque activa. Si reinicias Kavori para instalar la actualización, se detendrá el temporizador actual.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir enfocado</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar para actualizar</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
     <message>
         <source>Confirm it’s you to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma que eres tú para continuar.</translation>
     </message>
     <message>
         <source>Couldn’t update name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el nombre.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado.</translation>
     </message>
     <message>
         <source>Couldn’t revoke device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo revocar el dispositivo.</translation>
     </message>
     <message>
         <source>Couldn’t update devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron actualizar los dispositivos.</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado a %1.</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el uso del almacenamiento: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar el estado del inicio de sesión en dos pasos: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la configuración de TOTP: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio de sesión en dos pasos ya está activado.</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de verificación: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recibió ningún código de respaldo.</translation>
     </message>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se generó %n código de respaldo nuevo.</numerusform>
+            <numerusform>Se generaron %n códigos de respaldo nuevos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron regenerar los códigos de respaldo: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión en dos pasos desactivado.</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo desactivar el inicio de sesión en dos pasos: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar la cuenta: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el estado del sistema: %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsStepper</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareInviteHandler</name>
     <message>
         <source>Shared notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno compartido</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese no es un enlace para compartir de Kavori.</translation>
     </message>
     <message>
         <source>Sign in to Kavori, then open the share link again to add the notebook to your Shared shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión en Kavori y vuelve a abrir el enlace para añadir el cuaderno a tu estante Compartidos.</translation>
     </message>
     <message>
         <source>Unlock Kavori, then open the share link again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquea Kavori y vuelve a abrir el enlace.</translation>
     </message>
     <message>
         <source>Couldn’t open the shared notebook (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el cuaderno compartido (%1).</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es tu propio cuaderno: está en tu estante Cuadernos.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareNotebookSheet</name>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir cuaderno</translation>
     </message>
     <message>
         <source>Creating share link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando enlace para compartir…</translation>
     </message>
     <message>
         <source>Anyone with this link can view this notebook in Kavori.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquiera con este enlace puede ver este cuaderno en Kavori.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el navegador</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Could not create share link (</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el enlace para compartir (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished"></translation>
+        <translation>).</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>kavori::SharedShelf</name>
     <message>
         <source>Loading shared notebooks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando cuadernos compartidos…</translation>
     </message>
     <message>
         <source>Could not load shared notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron cargar los cuadernos compartidos</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Notebooks shared with your Kavori account appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cuadernos compartidos con tu cuenta de Kavori aparecen aquí.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadernos</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartidos</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papelera</translation>
     </message>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo cuaderno</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo…</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
     <name>kavori::SidebarView</name>
     <message>
         <source>Hide sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar barra lateral</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tarea</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadernos</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInCodeBoxes</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de inicio de sesión</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInController</name>
     <message>
         <source>Enter your email address to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu correo electrónico para continuar.</translation>
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el código de 6 dígitos de tu correo.</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envió un código nuevo a %1.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu contraseña.</translation>
     </message>
     <message>
         <source>Enter your name to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu nombre para continuar.</translation>
     </message>
     <message>
         <source>Enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un correo electrónico válido.</translation>
     </message>
     <message>
         <source>We sent a sign-in code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviamos un código de inicio de sesión a %1.</translation>
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu código de autenticación de 6 dígitos.</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia la sesión con Discord desde Kavori para terminar la conexión.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de 6 dígitos</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de autenticación o de respaldo</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Sending code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando código…</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con Discord</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Usas Google en la web o en Android? Introduce ese correo arriba para recibir un código de 6 dígitos.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión…</translation>
     </message>
     <message>
         <source>Use password instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar contraseña</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished"></translation>
+        <translation>Reenviar código</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu contraseña</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Use email code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar código por correo</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear cuenta</translation>
     </message>
     <message>
         <source>Creating account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando cuenta…</translation>
     </message>
     <message>
         <source>Finish Discord sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Completar inicio con Discord</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una cuenta</translation>
     </message>
     <message>
         <source>Welcome to Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Kavori</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa tu correo</translation>
     </message>
     <message>
         <source>Create your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea tu cuenta</translation>
     </message>
     <message>
         <source>Link your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincula tu cuenta</translation>
     </message>
     <message>
         <source>Two-step sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión en dos pasos</translation>
     </message>
     <message>
         <source>Sign in with your email or Discord to sync focus, tasks, and notebooks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión con tu correo o con Discord para sincronizar enfoque, tareas y cuadernos.</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation type="unfinished"></translation>
+        <translation>Enviamos un código de 6 dígitos a </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión como </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
-        <translation type="unfinished"></translation>
+        <source>No password needed. We'll send you a sign-in code.</source>
+        <translation>No necesitas contraseña. Te enviaremos un código de inicio de sesión.</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation type="unfinished"></translation>
+        <translation>Encontramos una cuenta existente para </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Confirma para vincular Discord.</translation>
     </message>
     <message>
         <source>Enter your authenticator code to finish signing in with Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu código de autenticación para terminar de iniciar sesión con Discord.</translation>
     </message>
     <message>
         <source>Link Discord &amp; sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular Discord e iniciar sesión</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignedInDevicesSheet</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos con sesión iniciada</translation>
     </message>
     <message>
         <source>Manage computers, phones, and browsers connected to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona los ordenadores, teléfonos y navegadores conectados a tu cuenta.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Sign out on all devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión en todos los dispositivos</translation>
     </message>
     <message>
         <source>Couldn’t remove that device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar ese dispositivo.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cerrar sesión en todos los dispositivos?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión en todas partes</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Couldn’t sign out your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cerrar la sesión en tus dispositivos.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Loading devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando dispositivos…</translation>
     </message>
     <message>
         <source>No active device sessions were returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recibió ninguna sesión de dispositivo activa.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitFocusStrip</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar enfoque</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitSecondaryPane</name>
     <message>
         <source>Close split view</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar vista dividida</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::StatusPane</name>
     <message>
         <source>System status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del sistema</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Checking Kavori Cloud services…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando los servicios de Kavori Cloud…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios</translation>
     </message>
     <message>
         <source>No service details reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recibieron detalles de los servicios.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidencias activas</translation>
     </message>
     <message>
         <source>No active incidents right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay incidencias activas ahora mismo.</translation>
     </message>
 </context>
 <context>
     <name>kavori::StoragePane</name>
     <message>
         <source>Cloud storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento en la nube</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Calculating cloud storage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el almacenamiento en la nube…</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilimitado</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1</translation>
     </message>
     <message>
         <source>Your admin account has unlimited Kavori Cloud storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cuenta de administración tiene almacenamiento ilimitado en Kavori Cloud.</translation>
     </message>
     <message>
         <source>Unlimited Kavori Cloud storage is active on your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cuenta tiene activo el almacenamiento ilimitado en Kavori Cloud.</translation>
     </message>
     <message>
         <source>Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadernos</translation>
     </message>
     <message>
         <source>Pages, ink strokes, and embedded media</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas, trazos de tinta y contenido multimedia insertado</translation>
     </message>
     <message>
         <source>Files &amp; attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos y adjuntos</translation>
     </message>
     <message>
         <source>Imported PDFs and study documents</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF importados y documentos de estudio</translation>
     </message>
     <message>
         <source>Largest notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadernos más grandes</translation>
     </message>
     <message>
         <source>No notebooks stored in Kavori Cloud yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay cuadernos guardados en Kavori Cloud.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
     <name>kavori::StudyHelpSheet</name>
     <message>
         <source>Study help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de estudio</translation>
     </message>
     <message>
         <source>Maths to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Mates a LaTeX</translation>
     </message>
     <message>
         <source>Study tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de estudio</translation>
     </message>
     <message>
         <source>Enable optional AI study tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar herramientas de estudio con IA opcionales</translation>
     </message>
     <message>
         <source>Study help and Maths to LaTeX are off by default. Turn them on to ask questions about the current page or convert maths expressions into clean LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de estudio y Mates a LaTeX están desactivadas por defecto. Actívalas para hacer preguntas sobre la página actual o convertir expresiones matemáticas en LaTeX limpio.</translation>
     </message>
     <message>
         <source>Allow Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir Ayuda de estudio y Mates a LaTeX</translation>
     </message>
     <message>
         <source>Summarize page</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir página</translation>
     </message>
     <message>
         <source>Quiz me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponme a prueba</translation>
     </message>
     <message>
         <source>Key terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Términos clave</translation>
     </message>
     <message>
         <source>Ask a question about this page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz una pregunta sobre esta página…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Add to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la página</translation>
     </message>
     <message>
         <source>Recognize handwritten maths on the current page and convert it into clean LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconoce las matemáticas manuscritas de la página actual y las convierte en LaTeX limpio.</translation>
     </message>
     <message>
         <source>e.g. integral from 0 to pi of sin(x) dx</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., integral de 0 a pi de sin(x) dx</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Copy LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar LaTeX</translation>
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la ayuda de estudio: </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renderizar la tinta de la página actual.</translation>
     </message>
     <message>
         <source>Could not prepare expression image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar la imagen de la expresión.</translation>
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al convertir a LaTeX: </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Converting ink…</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo tinta…</translation>
     </message>
     <message>
         <source>Convert page ink to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la tinta de la página a LaTeX</translation>
     </message>
     <message>
         <source>Or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>O escribe una expresión abajo para convertirla a LaTeX.</translation>
     </message>
     <message>
         <source>Draw handwritten maths on a page or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe matemáticas a mano en una página o teclea una expresión abajo para convertirla a LaTeX.</translation>
     </message>
     <message>
         <source>Copied LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX copiado</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abierta</numerusform>
+            <numerusform>%n abiertas</numerusform>
         </translation>
     </message>
     <message>
         <source>Add exam for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir examen de %1</translation>
     </message>
     <message>
         <source>Delete exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar examen</translation>
     </message>
     <message>
         <source>All caught up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo al día.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectsCard</name>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignaturas</translation>
     </message>
     <message>
         <source>Tag a task with #Subject to see your active subjects here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta una tarea con #Asignatura para ver aquí tus asignaturas activas.</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abierta</numerusform>
+            <numerusform>%n abiertas</numerusform>
         </translation>
     </message>
 </context>
@@ -4388,630 +4389,630 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::SubjectsSection</name>
     <message>
         <source>Subjects &amp; exams</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignaturas y exámenes</translation>
     </message>
     <message>
         <source>Add exam…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir examen…</translation>
     </message>
     <message>
         <source>Tasks with a #Subject or upcoming exams appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparecen las tareas con una #Asignatura y los próximos exámenes.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncConflictBanner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando…</translation>
     </message>
     <message>
         <source>Sync conflict on a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto de sincronización en una tarea</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks have sync conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea tiene un conflicto de sincronización</numerusform>
+            <numerusform>%n tareas tienen conflictos de sincronización</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la otra</translation>
     </message>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la mía</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncDataPane</name>
     <message>
         <source>Kavori Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori Cloud</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de sincronización</translation>
     </message>
     <message>
         <source>Offline write queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de escritura sin conexión</translation>
     </message>
     <message>
         <source>Local edits waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios locales pendientes de sincronizar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando…</translation>
     </message>
     <message>
         <source>Export JSON…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JSON…</translation>
     </message>
     <message>
         <source>Export account data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos de la cuenta</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Download tasks, focus history, habits, exams, and notebooks as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga tareas, historial de enfoque, hábitos, exámenes y cuadernos en JSON</translation>
     </message>
 </context>
 <context>
     <name>kavori::TableCellView</name>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskImportSheet</name>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tareas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <translation>Pega una tarea por línea. Admite «tomorrow», «30m», «#Asignatura» y «!high».</translation>
     </message>
     <message>
         <source>Tasks to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas para importar</translation>
     </message>
     <message>
         <source>Choose CSV file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo CSV…</translation>
     </message>
     <message>
         <source>Supports Todoist exports or generic CSVs</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite exportaciones de Todoist o archivos CSV genéricos</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la importación</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskInspectorView</name>
     <message>
         <source>Task details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la tarea</translation>
     </message>
     <message>
         <source>Close inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar inspector</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la tarea</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>AI Suggest steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir pasos con IA</translation>
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Activar la ayuda de IA?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori AI puede dividir esta tarea en pasos pequeños. Solo se envía el título de esta tarea cuando lo pides.</translation>
     </message>
     <message>
         <source>Enable AI help</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar ayuda de IA</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Add a step…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un paso…</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja de entrada</translation>
     </message>
     <message>
         <source>Subject / project</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignatura / proyecto</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de vencimiento</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>La próxima semana</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <source>In 30m</source>
-        <translation type="unfinished"></translation>
+        <translation>En 30 min</translation>
     </message>
     <message>
         <source>In 1h</source>
-        <translation type="unfinished"></translation>
+        <translation>En 1 h</translation>
     </message>
     <message>
         <source>Tomorrow 9 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana a las 9:00</translation>
     </message>
     <message>
         <source>Notebook page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página del cuaderno</translation>
     </message>
     <message>
         <source>Unlink page</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular página</translation>
     </message>
     <message>
         <source>Open linked page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página vinculada</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to link a page here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un cuaderno en Notas para vincular aquí una página.</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Shorter estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación más corta</translation>
     </message>
     <message>
         <source>Longer estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación más larga</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar enfoque</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tarea</translation>
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación: %1 min</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fecha de vencimiento</translation>
     </message>
     <message>
         <source>Change linked page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar página vinculada…</translation>
     </message>
     <message>
         <source>Link to notebook page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular a una página del cuaderno…</translation>
     </message>
     <message>
         <source>Delete step</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar paso</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>kavori::TasksView</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar…</translation>
     </message>
     <message>
         <source>New task, try %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tarea, prueba %1</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Nothing here right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada aquí por ahora.</translation>
     </message>
     <message>
         <source>Delete task?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la tarea?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tareas</translation>
     </message>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir examen</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextBoxEditorSheet</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Delete box</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cuadro</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Edit text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar cuadro de texto</translation>
     </message>
     <message>
         <source>Insert bullet item</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar viñeta</translation>
     </message>
     <message>
         <source>Insert numbered item</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar elemento numerado</translation>
     </message>
     <message>
         <source>Return starts a new line · %1 saves · %2 cancels</source>
-        <translation type="unfinished"></translation>
+        <translation>Return inicia una línea nueva · %1 guarda · %2 cancela</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextDocumentPage</name>
     <message>
         <source>Filter in document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar en el documento…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayHeader</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar Hoy</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min hoy</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 hechas</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una tarea para hoy… (prueba: tomorrow 30m #Asignatura)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completadas</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n</numerusform>
+            <numerusform>Quedan %n</numerusform>
         </translation>
     </message>
     <message>
         <source>All caught up for today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo hecho por hoy.</translation>
     </message>
     <message>
         <source>Your day is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu día está libre.</translation>
     </message>
     <message numerus="yes">
         <source>You finished all %n tasks on your Today list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Has terminado la única tarea de tu lista de Hoy (%n).</numerusform>
+            <numerusform>Has terminado las %n tareas de tu lista de Hoy.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a task above or start a quiet focus round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una tarea arriba o empieza una ronda de enfoque tranquila.</translation>
     </message>
 </context>
 <context>
     <name>kavori::TopHeaderView</name>
     <message>
         <source>Show sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra lateral</translation>
     </message>
 </context>
 <context>
     <name>kavori::TrashPopover</name>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papelera</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpNextCard</name>
     <message>
         <source>Up next</source>
-        <translation type="unfinished"></translation>
+        <translation>A continuación</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar enfoque · %1 min</translation>
     </message>
     <message>
         <source>Clear desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa despejada</translation>
     </message>
     <message>
         <source>Start an open focus round whenever you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una ronda de enfoque libre cuando quieras.</translation>
     </message>
     <message>
         <source>Start %1 min focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar %1 min de enfoque</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdateAlerts</name>
     <message>
         <source>Couldn’t Update Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar Kavori</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Kavori v%1 is ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori v%1 está listo para instalarse</translation>
     </message>
     <message>
         <source>Restart Kavori to finish installing the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia Kavori para terminar de instalar la actualización.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar para actualizar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Kavori is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori está actualizado</translation>
     </message>
     <message>
         <source>You’re running Kavori v%1, the latest available version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás usando Kavori v%1, la última versión disponible.</translation>
     </message>
     <message>
         <source>A focus round is currently running</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una ronda de enfoque en marcha</translation>
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar Kavori ahora para instalar la v%1?</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdatePill</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones…</translation>
     </message>
     <message>
         <source>Up to date · v</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado · v</translation>
     </message>
     <message>
         <source>Updating to v</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando a v</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar para actualizar</translation>
     </message>
     <message>
         <source>Restart Kavori to install v</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia Kavori para instalar la v</translation>
     </message>
 </context>
 <context>
     <name>kavori::WebAuth</name>
     <message>
         <source>Finish the current sign-in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina primero el inicio de sesión en curso.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekCard</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>%1 / %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekModeView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana anterior</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana siguiente</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>Click any day bar to inspect that day’s sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en la barra de un día para ver sus sesiones.</translation>
     </message>
     <message>
         <source>/ %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>/ %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewCard</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión semanal</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewView</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión semanal</translation>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus últimos 7 días de enfoque y trabajo terminado.</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza de vencidas</translation>
     </message>
     <message>
         <source>Move overdue to Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover vencidas a Hoy</translation>
     </message>
     <message>
         <source>Overdue tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas vencidas</translation>
     </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo apartar el archivo dañado del espacio de trabajo</translation>
     </message>
 </context>
 </TS>
