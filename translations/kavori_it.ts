@@ -3180,148 +3180,148 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <name>kavori::PageJumpPopover</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Vai</translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished" />
+        <translation>Vai alla pagina</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation type="unfinished" />
+        <translation>di %1 min di obiettivo</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTableView</name>
     <message>
         <source>Delete table</source>
-        <translation type="unfinished" />
+        <translation>Elimina tabella</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTextBoxView</name>
     <message>
         <source>Edit text…</source>
-        <translation type="unfinished" />
+        <translation>Modifica testo…</translation>
     </message>
     <message>
         <source>Delete text box</source>
-        <translation type="unfinished" />
+        <translation>Elimina casella di testo</translation>
     </message>
 </context>
 <context>
     <name>kavori::ParkingLotPopover</name>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>Parcheggio</translation>
     </message>
     <message>
         <source>Jot a distraction here so you can stay in the round.</source>
-        <translation type="unfinished" />
+        <translation>Annota qui una distrazione per restare concentrato sul ciclo.</translation>
     </message>
     <message>
         <source>Park a thought…</source>
-        <translation type="unfinished" />
+        <translation>Parcheggia un pensiero…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>Parcheggia</translation>
     </message>
     <message>
         <source>Make task</source>
-        <translation type="unfinished" />
+        <translation>Crea attività</translation>
     </message>
 </context>
 <context>
     <name>kavori::PlanningSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>kavori::PresentPageOverlay</name>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>Pagina precedente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>Pagina successiva</translation>
     </message>
     <message>
         <source>Exit presentation (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Esci dalla presentazione (Esc)</translation>
     </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Progressi</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>Settimana</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished" />
+        <translation>Mese</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation type="unfinished" />
+        <translation>Usare un congelamento della serie?</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished" />
+        <translation>Usa congelamento</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentNotebookCard</name>
     <message>
         <source>Recent notebook</source>
-        <translation type="unfinished" />
+        <translation>Quaderno recente</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to jump back in here.</source>
-        <translation type="unfinished" />
+        <translation>Crea un quaderno in Note per riprendere da qui.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentSessionsCard</name>
     <message>
         <source>Recent sessions</source>
-        <translation type="unfinished" />
+        <translation>Sessioni recenti</translation>
     </message>
     <message>
         <source>No completed rounds yet.</source>
-        <translation type="unfinished" />
+        <translation>Ancora nessun ciclo completato.</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation type="unfinished" />
+        <translation>Completa un ciclo di focus e comparirà qui insieme alla tua serie.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n in totale</numerusform>
+            <numerusform>%n in totale</numerusform>
         </translation>
     </message>
 </context>
@@ -3329,1059 +3329,1059 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <name>kavori::RemoteSheet</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>kavori::RoundDoneView</name>
     <message>
         <source>Round done.</source>
-        <translation type="unfinished" />
+        <translation>Ciclo completato.</translation>
     </message>
     <message>
         <source>Optional note about this round…</source>
-        <translation type="unfinished" />
+        <translation>Nota facoltativa su questo ciclo…</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation type="unfinished" />
+        <translation>Salva e inizia la pausa</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
-        <translation type="unfinished" />
+        <translation>Salva e termina</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Scarta</translation>
     </message>
 </context>
 <context>
     <name>kavori::SaveFailureBanner</name>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished" />
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Start offset</source>
-        <translation type="unfinished" />
+        <translation>Scostamento d’inizio</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Pick an unscheduled task</source>
-        <translation type="unfinished" />
+        <translation>Scegli un’attività non pianificata</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>Attività non pianificate</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Nuova attività</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>Pianifica</translation>
     </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
     <message>
         <source>App lock</source>
-        <translation type="unfinished" />
+        <translation>Blocco dell’app</translation>
     </message>
     <message>
         <source>Two-step sign-in (TOTP)</source>
-        <translation type="unfinished" />
+        <translation>Accesso in due passaggi (TOTP)</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>Codice a 6 cifre</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished" />
+        <translation>Avvio…</translation>
     </message>
     <message>
         <source>Start setup</source>
-        <translation type="unfinished" />
+        <translation>Avvia configurazione</translation>
     </message>
     <message>
         <source>Authenticator app</source>
-        <translation type="unfinished" />
+        <translation>App di autenticazione</translation>
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation type="unfinished" />
+        <translation>Proteggi il tuo account Kavori con un codice a 6 cifre generato da un’app di autenticazione</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi questa chiave all’app di autenticazione, poi inserisci il codice a 6 cifre per completare.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Secret key</source>
-        <translation type="unfinished" />
+        <translation>Chiave segreta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copia</translation>
     </message>
     <message>
         <source>otpauth URI</source>
-        <translation type="unfinished" />
+        <translation>URI otpauth</translation>
     </message>
     <message>
         <source>Copy URI</source>
-        <translation type="unfinished" />
+        <translation>Copia URI</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished" />
+        <translation>Verifica…</translation>
     </message>
     <message>
         <source>Verify &amp; enable</source>
-        <translation type="unfinished" />
+        <translation>Verifica e attiva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished" />
+        <translation>Generazione…</translation>
     </message>
     <message>
         <source>Regenerate codes</source>
-        <translation type="unfinished" />
+        <translation>Rigenera codici</translation>
     </message>
     <message>
         <source>Backup codes</source>
-        <translation type="unfinished" />
+        <translation>Codici di backup</translation>
     </message>
     <message>
         <source>Generate one-time recovery codes in case you lose access to your authenticator</source>
-        <translation type="unfinished" />
+        <translation>Genera codici di recupero monouso nel caso perdessi l’accesso all’app di autenticazione</translation>
     </message>
     <message>
         <source>Confirm &amp; generate</source>
-        <translation type="unfinished" />
+        <translation>Conferma e genera</translation>
     </message>
     <message>
         <source>Disable…</source>
-        <translation type="unfinished" />
+        <translation>Disattiva…</translation>
     </message>
     <message>
         <source>Disable two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>Disattiva l’accesso in due passaggi</translation>
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation type="unfinished" />
+        <translation>Inserisci un codice di autenticazione a 6 cifre valido per disattivare TOTP</translation>
     </message>
     <message>
         <source>Disabling…</source>
-        <translation type="unfinished" />
+        <translation>Disattivazione…</translation>
     </message>
     <message>
         <source>Disable TOTP</source>
-        <translation type="unfinished" />
+        <translation>Disattiva TOTP</translation>
     </message>
     <message>
         <source>Backup codes (save these somewhere safe)</source>
-        <translation type="unfinished" />
+        <translation>Codici di backup (conservali in un luogo sicuro)</translation>
     </message>
     <message>
         <source>Copied all</source>
-        <translation type="unfinished" />
+        <translation>Tutti copiati</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished" />
+        <translation>Copia tutti</translation>
     </message>
     <message>
         <source>AI &amp; Privacy</source>
-        <translation type="unfinished" />
+        <translation>IA e privacy</translation>
     </message>
     <message>
         <source>AI help opt-in</source>
-        <translation type="unfinished" />
+        <translation>Consenso all’aiuto IA</translation>
     </message>
     <message>
         <source>Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help</source>
-        <translation type="unfinished" />
+        <translation>Consenti l’invio del testo di attività o note a Kavori AI solo quando clicchi Suggerisci passaggi o Aiuto allo studio</translation>
     </message>
     <message>
         <source>Danger zone</source>
-        <translation type="unfinished" />
+        <translation>Zona pericolosa</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished" />
+        <translation>Elimina account…</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>Elimina account</translation>
     </message>
     <message>
         <source>Permanently remove your Kavori account, tasks, focus history, and notebooks</source>
-        <translation type="unfinished" />
+        <translation>Rimuovi definitivamente il tuo account Kavori, le attività, la cronologia di focus e i quaderni</translation>
     </message>
 </context>
 <context>
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Close Settings (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Chiudi le impostazioni (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished" />
+        <translation>Chiudi le impostazioni</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished" />
+        <translation>Cerca nelle impostazioni</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished" />
+        <translation>Apri %1</translation>
     </message>
     <message>
         <source>Kavori notifications are on</source>
-        <translation type="unfinished" />
+        <translation>Le notifiche di Kavori sono attive</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation type="unfinished" />
+        <translation>Banner come questo compaiono al termine di un ciclo di focus o di una pausa.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Uscire da tutti i dispositivi?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished" />
+        <translation>Termina tutte le sessioni attive, compresa quella di questo computer.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Log out all</source>
-        <translation type="unfinished" />
+        <translation>Esci da tutti</translation>
     </message>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>Ciclo di focus in corso</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>È attivo un ciclo di focus. Riavviare Kavori per installare l’aggiornamento interromperà il timer attuale.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>Continua il focus</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Riavvia per aggiornare</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
     <message>
         <source>Confirm it’s you to continue.</source>
-        <translation type="unfinished" />
+        <translation>Conferma che sei tu per continuare.</translation>
     </message>
     <message>
         <source>Couldn’t update name.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aggiornare il nome.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished" />
+        <translation>Salvato.</translation>
     </message>
     <message>
         <source>Couldn’t revoke device.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile revocare il dispositivo.</translation>
     </message>
     <message>
         <source>Couldn’t update devices.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aggiornare i dispositivi.</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Esportazione non riuscita: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished" />
+        <translation>Esportato in %1.</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile caricare l’uso dello spazio: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile verificare lo stato dell’accesso in due passaggi: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile avviare la configurazione TOTP: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
-        <translation type="unfinished" />
+        <translation>L’accesso in due passaggi è ora attivo.</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Verifica non riuscita: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
-        <translation type="unfinished" />
+        <translation>Nessun codice di backup restituito.</translation>
     </message>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Generato %n nuovo codice di backup.</numerusform>
+            <numerusform>Generati %n nuovi codici di backup.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile rigenerare i codici di backup: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
-        <translation type="unfinished" />
+        <translation>Accesso in due passaggi disattivato.</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile disattivare l’accesso in due passaggi: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile eliminare l’account: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile caricare lo stato del sistema: %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsStepper</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished" />
+        <translation>Diminuisci</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished" />
+        <translation>Aumenta</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareInviteHandler</name>
     <message>
         <source>Shared notebook</source>
-        <translation type="unfinished" />
+        <translation>Quaderno condiviso</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished" />
+        <translation>Questo non è un link di condivisione Kavori.</translation>
     </message>
     <message>
         <source>Sign in to Kavori, then open the share link again to add the notebook to your Shared shelf.</source>
-        <translation type="unfinished" />
+        <translation>Accedi a Kavori, poi apri di nuovo il link di condivisione per aggiungere il quaderno allo scaffale Condivisi.</translation>
     </message>
     <message>
         <source>Unlock Kavori, then open the share link again.</source>
-        <translation type="unfinished" />
+        <translation>Sblocca Kavori, poi apri di nuovo il link di condivisione.</translation>
     </message>
     <message>
         <source>Couldn’t open the shared notebook (%1).</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aprire il quaderno condiviso (%1).</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation type="unfinished" />
+        <translation>«%1» è un tuo quaderno: si trova nello scaffale Quaderni.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareNotebookSheet</name>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>Condividi quaderno</translation>
     </message>
     <message>
         <source>Creating share link…</source>
-        <translation type="unfinished" />
+        <translation>Creazione del link di condivisione…</translation>
     </message>
     <message>
         <source>Anyone with this link can view this notebook in Kavori.</source>
-        <translation type="unfinished" />
+        <translation>Chiunque abbia questo link può visualizzare il quaderno in Kavori.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished" />
+        <translation>Apri nel browser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Could not create share link (</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare il link di condivisione (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>).</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copiato</translation>
     </message>
 </context>
 <context>
     <name>kavori::SharedShelf</name>
     <message>
         <source>Loading shared notebooks…</source>
-        <translation type="unfinished" />
+        <translation>Caricamento dei quaderni condivisi…</translation>
     </message>
     <message>
         <source>Could not load shared notebooks</source>
-        <translation type="unfinished" />
+        <translation>Impossibile caricare i quaderni condivisi</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Notebooks shared with your Kavori account appear here.</source>
-        <translation type="unfinished" />
+        <translation>I quaderni condivisi con il tuo account Kavori compaiono qui.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Quaderni</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished" />
+        <translation>Documenti</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>Condivisi</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Cestino</translation>
     </message>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>Nuovo quaderno</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>Importa file…</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
     <name>kavori::SidebarView</name>
     <message>
         <source>Hide sidebar</source>
-        <translation type="unfinished" />
+        <translation>Nascondi barra laterale</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Nuova attività</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Quaderni</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInCodeBoxes</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished" />
+        <translation>Codice di accesso</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInController</name>
     <message>
         <source>Enter your email address to continue.</source>
-        <translation type="unfinished" />
+        <translation>Inserisci il tuo indirizzo email per continuare.</translation>
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation type="unfinished" />
+        <translation>Inserisci il codice a 6 cifre ricevuto via email.</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
-        <translation type="unfinished" />
+        <translation>Nuovo codice inviato a %1.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished" />
+        <translation>Inserisci la password.</translation>
     </message>
     <message>
         <source>Enter your name to continue.</source>
-        <translation type="unfinished" />
+        <translation>Inserisci il tuo nome per continuare.</translation>
     </message>
     <message>
         <source>Enter a valid email address.</source>
-        <translation type="unfinished" />
+        <translation>Inserisci un indirizzo email valido.</translation>
     </message>
     <message>
         <source>We sent a sign-in code to %1.</source>
-        <translation type="unfinished" />
+        <translation>Abbiamo inviato un codice di accesso a %1.</translation>
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation type="unfinished" />
+        <translation>Inserisci il codice di autenticazione a 6 cifre.</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
-        <translation type="unfinished" />
+        <translation>Avvia l’accesso con Discord da Kavori per completare il collegamento.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>Codice a 6 cifre</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
-        <translation type="unfinished" />
+        <translation>Codice di autenticazione o di backup</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished" />
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Email</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Sending code…</source>
-        <translation type="unfinished" />
+        <translation>Invio del codice…</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>oppure</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished" />
+        <translation>Continua con Discord</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation type="unfinished" />
+        <translation>Usi Google sul web o su Android? Inserisci quell’email qui sopra per ricevere un codice a 6 cifre.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished" />
+        <translation>Accesso in corso…</translation>
     </message>
     <message>
         <source>Use password instead</source>
-        <translation type="unfinished" />
+        <translation>Usa invece la password</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished" />
+        <translation>Invia di nuovo il codice</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished" />
+        <translation>Inserisci la password</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Password</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished" />
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Use email code instead</source>
-        <translation type="unfinished" />
+        <translation>Usa invece il codice via email</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished" />
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished" />
+        <translation>Crea account</translation>
     </message>
     <message>
         <source>Creating account…</source>
-        <translation type="unfinished" />
+        <translation>Creazione dell’account…</translation>
     </message>
     <message>
         <source>Finish Discord sign-in</source>
-        <translation type="unfinished" />
+        <translation>Completa l’accesso con Discord</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished" />
+        <translation>Crea un account</translation>
     </message>
     <message>
         <source>Welcome to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Ti diamo il benvenuto in Kavori</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished" />
+        <translation>Controlla la tua email</translation>
     </message>
     <message>
         <source>Create your account</source>
-        <translation type="unfinished" />
+        <translation>Crea il tuo account</translation>
     </message>
     <message>
         <source>Link your account</source>
-        <translation type="unfinished" />
+        <translation>Collega il tuo account</translation>
     </message>
     <message>
         <source>Two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>Accesso in due passaggi</translation>
     </message>
     <message>
         <source>Sign in with your email or Discord to sync focus, tasks, and notebooks.</source>
-        <translation type="unfinished" />
+        <translation>Accedi con la tua email o con Discord per sincronizzare focus, attività e quaderni.</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation type="unfinished" />
+        <translation>Abbiamo inviato un codice a 6 cifre a </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation type="unfinished" />
+        <translation>Accesso come </translation>
     </message>
     <message>
         <source>No password needed. We'll send you a sign-in code.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna password necessaria. Ti invieremo un codice di accesso.</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation type="unfinished" />
+        <translation>Abbiamo trovato un account esistente per </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
-        <translation type="unfinished" />
+        <translation>. Conferma per collegare Discord.</translation>
     </message>
     <message>
         <source>Enter your authenticator code to finish signing in with Discord.</source>
-        <translation type="unfinished" />
+        <translation>Inserisci il codice di autenticazione per completare l’accesso con Discord.</translation>
     </message>
     <message>
         <source>Link Discord &amp; sign in</source>
-        <translation type="unfinished" />
+        <translation>Collega Discord e accedi</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignedInDevicesSheet</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>Dispositivi connessi</translation>
     </message>
     <message>
         <source>Manage computers, phones, and browsers connected to your account.</source>
-        <translation type="unfinished" />
+        <translation>Gestisci computer, telefoni e browser collegati al tuo account.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Sign out on all devices</source>
-        <translation type="unfinished" />
+        <translation>Esci da tutti i dispositivi</translation>
     </message>
     <message>
         <source>Couldn’t remove that device.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Uscire da tutti i dispositivi?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
-        <translation type="unfinished" />
+        <translation>Esci ovunque</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Couldn’t sign out your devices.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile disconnettere i dispositivi.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Loading devices…</source>
-        <translation type="unfinished" />
+        <translation>Caricamento dei dispositivi…</translation>
     </message>
     <message>
         <source>No active device sessions were returned.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna sessione attiva restituita.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitFocusStrip</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Avvia focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitSecondaryPane</name>
     <message>
         <source>Close split view</source>
-        <translation type="unfinished" />
+        <translation>Chiudi la vista affiancata</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::StatusPane</name>
     <message>
         <source>System status</source>
-        <translation type="unfinished" />
+        <translation>Stato del sistema</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Checking Kavori Cloud services…</source>
-        <translation type="unfinished" />
+        <translation>Verifica dei servizi Kavori Cloud…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>Servizi</translation>
     </message>
     <message>
         <source>No service details reported.</source>
-        <translation type="unfinished" />
+        <translation>Nessun dettaglio sui servizi.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>Incidenti attivi</translation>
     </message>
     <message>
         <source>No active incidents right now.</source>
-        <translation type="unfinished" />
+        <translation>Nessun incidente attivo al momento.</translation>
     </message>
 </context>
 <context>
     <name>kavori::StoragePane</name>
     <message>
         <source>Cloud storage</source>
-        <translation type="unfinished" />
+        <translation>Spazio nel cloud</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Calculating cloud storage…</source>
-        <translation type="unfinished" />
+        <translation>Calcolo dello spazio nel cloud…</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished" />
+        <translation>Illimitato</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished" />
+        <translation>di %1</translation>
     </message>
     <message>
         <source>Your admin account has unlimited Kavori Cloud storage.</source>
-        <translation type="unfinished" />
+        <translation>Il tuo account admin ha spazio illimitato su Kavori Cloud.</translation>
     </message>
     <message>
         <source>Unlimited Kavori Cloud storage is active on your account.</source>
-        <translation type="unfinished" />
+        <translation>Sul tuo account è attivo lo spazio illimitato su Kavori Cloud.</translation>
     </message>
     <message>
         <source>Breakdown</source>
-        <translation type="unfinished" />
+        <translation>Dettaglio</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Quaderni</translation>
     </message>
     <message>
         <source>Pages, ink strokes, and embedded media</source>
-        <translation type="unfinished" />
+        <translation>Pagine, tratti a penna e contenuti multimediali incorporati</translation>
     </message>
     <message>
         <source>Files &amp; attachments</source>
-        <translation type="unfinished" />
+        <translation>File e allegati</translation>
     </message>
     <message>
         <source>Imported PDFs and study documents</source>
-        <translation type="unfinished" />
+        <translation>PDF importati e documenti di studio</translation>
     </message>
     <message>
         <source>Largest notebooks</source>
-        <translation type="unfinished" />
+        <translation>Quaderni più grandi</translation>
     </message>
     <message>
         <source>No notebooks stored in Kavori Cloud yet.</source>
-        <translation type="unfinished" />
+        <translation>Ancora nessun quaderno salvato su Kavori Cloud.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Senza titolo</translation>
     </message>
 </context>
 <context>
     <name>kavori::StudyHelpSheet</name>
     <message>
         <source>Study help</source>
-        <translation type="unfinished" />
+        <translation>Aiuto allo studio</translation>
     </message>
     <message>
         <source>Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Matematica in LaTeX</translation>
     </message>
     <message>
         <source>Study tools</source>
-        <translation type="unfinished" />
+        <translation>Strumenti di studio</translation>
     </message>
     <message>
         <source>Enable optional AI study tools</source>
-        <translation type="unfinished" />
+        <translation>Attiva gli strumenti di studio IA facoltativi</translation>
     </message>
     <message>
         <source>Study help and Maths to LaTeX are off by default. Turn them on to ask questions about the current page or convert maths expressions into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Aiuto allo studio e Matematica in LaTeX sono disattivati per impostazione predefinita. Attivali per fare domande sulla pagina corrente o convertire espressioni matematiche in LaTeX pulito.</translation>
     </message>
     <message>
         <source>Allow Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Consenti Aiuto allo studio e Matematica in LaTeX</translation>
     </message>
     <message>
         <source>Summarize page</source>
-        <translation type="unfinished" />
+        <translation>Riassumi pagina</translation>
     </message>
     <message>
         <source>Quiz me</source>
-        <translation type="unfinished" />
+        <translation>Fammi un quiz</translation>
     </message>
     <message>
         <source>Key terms</source>
-        <translation type="unfinished" />
+        <translation>Termini chiave</translation>
     </message>
     <message>
         <source>Ask a question about this page…</source>
-        <translation type="unfinished" />
+        <translation>Fai una domanda su questa pagina…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished" />
+        <translation>Chiedi</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Add to page</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi alla pagina</translation>
     </message>
     <message>
         <source>Recognize handwritten maths on the current page and convert it into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Riconosci la matematica scritta a mano nella pagina corrente e convertila in LaTeX pulito.</translation>
     </message>
     <message>
         <source>e.g. integral from 0 to pi of sin(x) dx</source>
-        <translation type="unfinished" />
+        <translation>es. integrale da 0 a pi di sin(x) dx</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished" />
+        <translation>Converti</translation>
     </message>
     <message>
         <source>Copy LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Copia LaTeX</translation>
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation type="unfinished" />
+        <translation>Aiuto allo studio non riuscito: </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile elaborare l’inchiostro della pagina corrente.</translation>
     </message>
     <message>
         <source>Could not prepare expression image.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile preparare l’immagine dell’espressione.</translation>
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation type="unfinished" />
+        <translation>Conversione in LaTeX non riuscita: </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Converting ink…</source>
-        <translation type="unfinished" />
+        <translation>Conversione dell’inchiostro…</translation>
     </message>
     <message>
         <source>Convert page ink to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Converti l’inchiostro della pagina in LaTeX</translation>
     </message>
     <message>
         <source>Or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Oppure scrivi un’espressione qui sotto per convertirla in LaTeX.</translation>
     </message>
     <message>
         <source>Draw handwritten maths on a page or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Scrivi a mano la matematica su una pagina o digita un’espressione qui sotto per convertirla in LaTeX.</translation>
     </message>
     <message>
         <source>Copied LaTeX</source>
-        <translation type="unfinished" />
+        <translation>LaTeX copiato</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n aperta</numerusform>
+            <numerusform>%n aperte</numerusform>
         </translation>
     </message>
     <message>
         <source>Add exam for %1</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi esame per %1</translation>
     </message>
     <message>
         <source>Delete exam</source>
-        <translation type="unfinished" />
+        <translation>Elimina esame</translation>
     </message>
     <message>
         <source>All caught up.</source>
-        <translation type="unfinished" />
+        <translation>Tutto in pari.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectsCard</name>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished" />
+        <translation>Materie</translation>
     </message>
     <message>
         <source>Tag a task with #Subject to see your active subjects here.</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi #Materia a un’attività per vedere qui le tue materie attive.</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n aperta</numerusform>
+            <numerusform>%n aperte</numerusform>
         </translation>
     </message>
 </context>
@@ -4389,630 +4389,630 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <name>kavori::SubjectsSection</name>
     <message>
         <source>Subjects &amp; exams</source>
-        <translation type="unfinished" />
+        <translation>Materie ed esami</translation>
     </message>
     <message>
         <source>Add exam…</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi esame…</translation>
     </message>
     <message>
         <source>Tasks with a #Subject or upcoming exams appear here.</source>
-        <translation type="unfinished" />
+        <translation>Qui compaiono le attività con una #Materia e gli esami in arrivo.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncConflictBanner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>Elaborazione…</translation>
     </message>
     <message>
         <source>Sync conflict on a task</source>
-        <translation type="unfinished" />
+        <translation>Conflitto di sincronizzazione su un’attività</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks have sync conflicts</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n attività ha un conflitto di sincronizzazione</numerusform>
+            <numerusform>%n attività hanno conflitti di sincronizzazione</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished" />
+        <translation>Tieni la loro</translation>
     </message>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished" />
+        <translation>Tieni la mia</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncDataPane</name>
     <message>
         <source>Kavori Cloud</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished" />
+        <translation>Stato della sincronizzazione</translation>
     </message>
     <message>
         <source>Offline write queue</source>
-        <translation type="unfinished" />
+        <translation>Coda di scrittura offline</translation>
     </message>
     <message>
         <source>Local edits waiting to sync</source>
-        <translation type="unfinished" />
+        <translation>Modifiche locali in attesa di sincronizzazione</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished" />
+        <translation>Esportazione…</translation>
     </message>
     <message>
         <source>Export JSON…</source>
-        <translation type="unfinished" />
+        <translation>Esporta JSON…</translation>
     </message>
     <message>
         <source>Export account data</source>
-        <translation type="unfinished" />
+        <translation>Esporta i dati dell’account</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished" />
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Download tasks, focus history, habits, exams, and notebooks as JSON</source>
-        <translation type="unfinished" />
+        <translation>Scarica attività, cronologia di focus, abitudini, esami e quaderni in formato JSON</translation>
     </message>
 </context>
 <context>
     <name>kavori::TableCellView</name>
     <message>
         <source>Header</source>
-        <translation type="unfinished" />
+        <translation>Intestazione</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskImportSheet</name>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Importa attività</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
-        <translation type="unfinished" />
+        <translation>Incolla un’attività per riga. Supporta «tomorrow», «30m», «#Materia» e «!high».</translation>
     </message>
     <message>
         <source>Tasks to import</source>
-        <translation type="unfinished" />
+        <translation>Attività da importare</translation>
     </message>
     <message>
         <source>Choose CSV file…</source>
-        <translation type="unfinished" />
+        <translation>Scegli file CSV…</translation>
     </message>
     <message>
         <source>Supports Todoist exports or generic CSVs</source>
-        <translation type="unfinished" />
+        <translation>Supporta esportazioni di Todoist o CSV generici</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished" />
+        <translation>Anteprima importazione</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskInspectorView</name>
     <message>
         <source>Task details</source>
-        <translation type="unfinished" />
+        <translation>Dettagli attività</translation>
     </message>
     <message>
         <source>Close inspector</source>
-        <translation type="unfinished" />
+        <translation>Chiudi il pannello dettagli</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished" />
+        <translation>Titolo dell’attività</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Note</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished" />
+        <translation>Passaggi</translation>
     </message>
     <message>
         <source>AI Suggest steps</source>
-        <translation type="unfinished" />
+        <translation>Suggerisci passaggi con IA</translation>
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation type="unfinished" />
+        <translation>Attivare l’aiuto IA?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
-        <translation type="unfinished" />
+        <translation>Kavori AI può suddividere questa attività in piccoli passaggi. Quando lo chiedi viene inviato solo il titolo dell’attività.</translation>
     </message>
     <message>
         <source>Enable AI help</source>
-        <translation type="unfinished" />
+        <translation>Attiva aiuto IA</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>Add a step…</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi un passaggio…</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished" />
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Subject / project</source>
-        <translation type="unfinished" />
+        <translation>Materia / progetto</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished" />
+        <translation>Scadenza</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished" />
+        <translation>Domani</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Settimana prossima</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished" />
+        <translation>Promemoria</translation>
     </message>
     <message>
         <source>In 30m</source>
-        <translation type="unfinished" />
+        <translation>Tra 30 min</translation>
     </message>
     <message>
         <source>In 1h</source>
-        <translation type="unfinished" />
+        <translation>Tra 1 h</translation>
     </message>
     <message>
         <source>Tomorrow 9 AM</source>
-        <translation type="unfinished" />
+        <translation>Domani alle 9</translation>
     </message>
     <message>
         <source>Notebook page</source>
-        <translation type="unfinished" />
+        <translation>Pagina del quaderno</translation>
     </message>
     <message>
         <source>Unlink page</source>
-        <translation type="unfinished" />
+        <translation>Scollega pagina</translation>
     </message>
     <message>
         <source>Open linked page</source>
-        <translation type="unfinished" />
+        <translation>Apri pagina collegata</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to link a page here.</source>
-        <translation type="unfinished" />
+        <translation>Crea un quaderno in Note per collegare qui una pagina.</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Priorità</translation>
     </message>
     <message>
         <source>Shorter estimate</source>
-        <translation type="unfinished" />
+        <translation>Stima più breve</translation>
     </message>
     <message>
         <source>Longer estimate</source>
-        <translation type="unfinished" />
+        <translation>Stima più lunga</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Avvia focus</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished" />
+        <translation>Elimina attività</translation>
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Stima: %1 min</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished" />
+        <translation>Nessuna scadenza</translation>
     </message>
     <message>
         <source>Change linked page…</source>
-        <translation type="unfinished" />
+        <translation>Cambia pagina collegata…</translation>
     </message>
     <message>
         <source>Link to notebook page…</source>
-        <translation type="unfinished" />
+        <translation>Collega a una pagina del quaderno…</translation>
     </message>
     <message>
         <source>Delete step</source>
-        <translation type="unfinished" />
+        <translation>Elimina passaggio</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished" />
+        <translation>Elaborazione…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Ignora</translation>
     </message>
 </context>
 <context>
     <name>kavori::TasksView</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished" />
+        <translation>Importa…</translation>
     </message>
     <message>
         <source>New task, try %1</source>
-        <translation type="unfinished" />
+        <translation>Nuova attività, prova %1</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Nothing here right now.</source>
-        <translation type="unfinished" />
+        <translation>Niente da mostrare per ora.</translation>
     </message>
     <message>
         <source>Delete task?</source>
-        <translation type="unfinished" />
+        <translation>Eliminare l’attività?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Importa attività</translation>
     </message>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi esame</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextBoxEditorSheet</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Grassetto</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Corsivo</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Sottolineato</translation>
     </message>
     <message>
         <source>Delete box</source>
-        <translation type="unfinished" />
+        <translation>Elimina casella</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Edit text box</source>
-        <translation type="unfinished" />
+        <translation>Modifica casella di testo</translation>
     </message>
     <message>
         <source>Insert bullet item</source>
-        <translation type="unfinished" />
+        <translation>Inserisci elemento puntato</translation>
     </message>
     <message>
         <source>Insert numbered item</source>
-        <translation type="unfinished" />
+        <translation>Inserisci elemento numerato</translation>
     </message>
     <message>
         <source>Return starts a new line · %1 saves · %2 cancels</source>
-        <translation type="unfinished" />
+        <translation>Invio va a capo · %1 salva · %2 annulla</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextDocumentPage</name>
     <message>
         <source>Filter in document…</source>
-        <translation type="unfinished" />
+        <translation>Filtra nel documento…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayHeader</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>Organizza Oggi</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>%1 min oggi</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished" />
+        <translation>%1/%2 fatte</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi un’attività per oggi… (prova: tomorrow 30m #Materia)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished" />
+        <translation>Completate</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Più tardi</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n rimanente</numerusform>
+            <numerusform>%n rimanenti</numerusform>
         </translation>
     </message>
     <message>
         <source>All caught up for today.</source>
-        <translation type="unfinished" />
+        <translation>Tutto fatto per oggi.</translation>
     </message>
     <message>
         <source>Your day is open.</source>
-        <translation type="unfinished" />
+        <translation>La tua giornata è libera.</translation>
     </message>
     <message numerus="yes">
         <source>You finished all %n tasks on your Today list.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Hai completato l’unica attività nella lista di Oggi.</numerusform>
+            <numerusform>Hai completato tutte le %n attività nella lista di Oggi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a task above or start a quiet focus round.</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi un’attività qui sopra o avvia un ciclo di focus tranquillo.</translation>
     </message>
 </context>
 <context>
     <name>kavori::TopHeaderView</name>
     <message>
         <source>Show sidebar</source>
-        <translation type="unfinished" />
+        <translation>Mostra barra laterale</translation>
     </message>
 </context>
 <context>
     <name>kavori::TrashPopover</name>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Cestino</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpNextCard</name>
     <message>
         <source>Up next</source>
-        <translation type="unfinished" />
+        <translation>Prossima</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation type="unfinished" />
+        <translation>Avvia focus · %1 min</translation>
     </message>
     <message>
         <source>Clear desk</source>
-        <translation type="unfinished" />
+        <translation>Scrivania libera</translation>
     </message>
     <message>
         <source>Start an open focus round whenever you’re ready.</source>
-        <translation type="unfinished" />
+        <translation>Avvia un ciclo di focus libero quando sei pronto.</translation>
     </message>
     <message>
         <source>Start %1 min focus</source>
-        <translation type="unfinished" />
+        <translation>Avvia focus di %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdateAlerts</name>
     <message>
         <source>Couldn’t Update Kavori</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aggiornare Kavori</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kavori v%1 is ready to install</source>
-        <translation type="unfinished" />
+        <translation>Kavori v%1 è pronto per l’installazione</translation>
     </message>
     <message>
         <source>Restart Kavori to finish installing the update.</source>
-        <translation type="unfinished" />
+        <translation>Riavvia Kavori per completare l’installazione dell’aggiornamento.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished" />
+        <translation>Riavvia per aggiornare</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>Kavori is up to date</source>
-        <translation type="unfinished" />
+        <translation>Kavori è aggiornato</translation>
     </message>
     <message>
         <source>You’re running Kavori v%1, the latest available version.</source>
-        <translation type="unfinished" />
+        <translation>Stai usando Kavori v%1, la versione più recente disponibile.</translation>
     </message>
     <message>
         <source>A focus round is currently running</source>
-        <translation type="unfinished" />
+        <translation>È in corso un ciclo di focus</translation>
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation type="unfinished" />
+        <translation>Riavviare Kavori ora per installare v%1?</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdatePill</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished" />
+        <translation>Ricerca aggiornamenti…</translation>
     </message>
     <message>
         <source>Up to date · v</source>
-        <translation type="unfinished" />
+        <translation>Aggiornato · v</translation>
     </message>
     <message>
         <source>Updating to v</source>
-        <translation type="unfinished" />
+        <translation>Aggiornamento a v</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Riavvia per aggiornare</translation>
     </message>
     <message>
         <source>Restart Kavori to install v</source>
-        <translation type="unfinished" />
+        <translation>Riavvia Kavori per installare v</translation>
     </message>
 </context>
 <context>
     <name>kavori::WebAuth</name>
     <message>
         <source>Finish the current sign-in first.</source>
-        <translation type="unfinished" />
+        <translation>Completa prima l’accesso in corso.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekCard</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Questa settimana</translation>
     </message>
     <message>
         <source>%1 / %2 min</source>
-        <translation type="unfinished" />
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekModeView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished" />
+        <translation>Settimana precedente</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Settimana successiva</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Questa settimana</translation>
     </message>
     <message>
         <source>Click any day bar to inspect that day’s sessions.</source>
-        <translation type="unfinished" />
+        <translation>Clicca sulla barra di un giorno per vederne le sessioni.</translation>
     </message>
     <message>
         <source>/ %1 min</source>
-        <translation type="unfinished" />
+        <translation>/ %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewCard</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Revisione settimanale</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewView</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Revisione settimanale</translation>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation type="unfinished" />
+        <translation>I tuoi ultimi 7 giorni di focus e lavoro completato.</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
-        <translation type="unfinished" />
+        <translation>Pulizia delle scadute</translation>
     </message>
     <message>
         <source>Move overdue to Today</source>
-        <translation type="unfinished" />
+        <translation>Sposta le scadute in Oggi</translation>
     </message>
     <message>
         <source>Overdue tasks</source>
-        <translation type="unfinished" />
+        <translation>Attività scadute</translation>
     </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
-        <translation type="unfinished" />
+        <translation>non è stato possibile spostare da parte il file di lavoro danneggiato</translation>
     </message>
 </context>
 </TS>
