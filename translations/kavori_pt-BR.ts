@@ -765,7 +765,7 @@
     <message numerus="yes">
         <source>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</source>
         <translation>
-            <numerusform>Isso usa 1 dos seus %n congelamento disponível para proteger sua sequência atual de %1 dias.</numerusform>
+            <numerusform>Isso usa o seu único congelamento disponível (%n) para proteger sua sequência atual de %1 dias.</numerusform>
             <numerusform>Isso usa 1 dos seus %n congelamentos disponíveis para proteger sua sequência atual de %1 dias.</numerusform>
         </translation>
     </message>
@@ -1462,588 +1462,588 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <name>kavori::AccountFooter</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>Dispositivos conectados</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished" />
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (live stream active, last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>Sincronizado com o Kavori Cloud (transmissão ao vivo ativa, última atualização %1)</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>Sincronizado com o Kavori Cloud (última atualização %1)</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished" />
+        <translation>Sincronizando com o Kavori Cloud…</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished" />
+        <translation>Desconectado</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountMenuPopup</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished" />
+        <translation>Obter ajuda</translation>
     </message>
     <message>
         <source>View all plans</source>
-        <translation type="unfinished" />
+        <translation>Ver todos os planos</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Kavori account</source>
-        <translation type="unfinished" />
+        <translation>Conta Kavori</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountPane</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished" />
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Profile photo</source>
-        <translation type="unfinished" />
+        <translation>Foto do perfil</translation>
     </message>
     <message>
         <source>Synced from your Kavori account</source>
-        <translation type="unfinished" />
+        <translation>Sincronizado da sua conta Kavori</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>Seu nome</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished" />
+        <translation>Nome de exibição</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished" />
+        <translation>Salvando…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished" />
+        <translation>Copiar e-mail</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished" />
+        <translation>Gerenciar</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>Plano</translation>
     </message>
     <message>
         <source>Unlimited tasks, timer, and 3 notebooks</source>
-        <translation type="unfinished" />
+        <translation>Tarefas ilimitadas, timer e 3 cadernos</translation>
     </message>
     <message>
         <source>Unlimited notebooks, calendar sync, and extras</source>
-        <translation type="unfinished" />
+        <translation>Cadernos ilimitados, sincronização de calendário e extras</translation>
     </message>
     <message>
         <source>Where you’re logged in</source>
-        <translation type="unfinished" />
+        <translation>Onde você está conectado</translation>
     </message>
     <message>
         <source>Log out of all devices</source>
-        <translation type="unfinished" />
+        <translation>Sair de todos os dispositivos</translation>
     </message>
     <message>
         <source>Loading signed-in devices…</source>
-        <translation type="unfinished" />
+        <translation>Carregando dispositivos conectados…</translation>
     </message>
     <message>
         <source>No active device sessions returned.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma sessão ativa de dispositivo retornada.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Last active</source>
-        <translation type="unfinished" />
+        <translation>Última atividade</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished" />
+        <translation>Revogar</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished" />
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished" />
+        <translation>Apagar a sessão salva neste computador</translation>
     </message>
 </context>
 <context>
     <name>kavori::ActiveTaskPill</name>
     <message>
         <source>Choose a task</source>
-        <translation type="unfinished" />
+        <translation>Escolha uma tarefa</translation>
     </message>
 </context>
 <context>
     <name>kavori::AdminView</name>
     <message>
         <source>Admin</source>
-        <translation type="unfinished" />
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished" />
+        <translation>Proprietário</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Loading admin telemetry…</source>
-        <translation type="unfinished" />
+        <translation>Carregando telemetria do admin…</translation>
     </message>
     <message>
         <source>Recent users</source>
-        <translation type="unfinished" />
+        <translation>Usuários recentes</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n exibido</numerusform>
+            <numerusform>%n exibidos</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent user activity returned.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma atividade recente de usuários retornada.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>Plano</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished" />
+        <translation>Sessões</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Live activity</source>
-        <translation type="unfinished" />
+        <translation>Atividade ao vivo</translation>
     </message>
     <message>
         <source>Active focus timers and notebook writers — no private titles or note content.</source>
-        <translation type="unfinished" />
+        <translation>Timers de foco ativos e pessoas escrevendo em cadernos — sem títulos privados nem conteúdo de notas.</translation>
     </message>
     <message>
         <source>No active timers or notebook writers right now.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum timer ativo nem pessoa escrevendo em cadernos agora.</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished" />
+        <translation>Todos os sistemas operacionais</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>Serviços</translation>
     </message>
     <message>
         <source>No individual service checks returned.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma verificação individual de serviço retornada.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>Incidentes ativos</translation>
     </message>
 </context>
 <context>
     <name>kavori::AmbientPopover</name>
     <message>
         <source>Ambient sound</source>
-        <translation type="unfinished" />
+        <translation>Som ambiente</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppLockView</name>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>O Kavori está bloqueado</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Unlocking…</source>
-        <translation type="unfinished" />
+        <translation>Desbloqueando…</translation>
     </message>
     <message>
         <source>Unlock Kavori</source>
-        <translation type="unfinished" />
+        <translation>Desbloquear o Kavori</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
     <message>
         <source>&amp;Kavori</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kavori</translation>
     </message>
     <message>
         <source>Quit Kavori</source>
-        <translation type="unfinished" />
+        <translation>Sair do Kavori</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished" />
+        <translation>&amp;Navegar</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Nova tarefa</translation>
     </message>
     <message>
         <source>Search everything</source>
-        <translation type="unfinished" />
+        <translation>Pesquisar tudo</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>Tela de mesa</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>Configurações…</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Iniciar foco</translation>
     </message>
     <message>
         <source>Checking for Updates…</source>
-        <translation type="unfinished" />
+        <translation>Procurando atualizações…</translation>
     </message>
     <message>
         <source>Downloading Update…</source>
-        <translation type="unfinished" />
+        <translation>Baixando atualização…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>Procurar atualizações…</translation>
     </message>
     <message>
         <source>Pause focus</source>
-        <translation type="unfinished" />
+        <translation>Pausar foco</translation>
     </message>
     <message>
         <source>Restart to Update (v%1)…</source>
-        <translation type="unfinished" />
+        <translation>Reiniciar para atualizar (v%1)…</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished" />
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Matcha</source>
-        <translation type="unfinished" />
+        <translation>Matcha</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished" />
+        <translation>Oceano</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished" />
+        <translation>Lavanda</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished" />
+        <translation>Pôr do sol</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished" />
+        <translation>Ameixa</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished" />
+        <translation>Floresta</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished" />
+        <translation>Areia</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished" />
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Follow your desktop automatically or stay in Warm Light / Dark</source>
-        <translation type="unfinished" />
+        <translation>Seguir o desktop automaticamente ou manter Claro quente / Escuro</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished" />
+        <translation>Cor de destaque</translation>
     </message>
     <message>
         <source>Used across the timer ring, buttons, and active highlights</source>
-        <translation type="unfinished" />
+        <translation>Usada no anel do timer, nos botões e nos destaques ativos</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Choose the language for Help guides and labels</source>
-        <translation type="unfinished" />
+        <translation>Escolha o idioma dos guias de ajuda e dos rótulos</translation>
     </message>
 </context>
 <context>
     <name>kavori::ArrangeTodayPopover</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>Organizar Hoje</translation>
     </message>
     <message>
         <source>Reorder, hide, or add cards in your Today rail.</source>
-        <translation type="unfinished" />
+        <translation>Reordene, oculte ou adicione cartões na coluna Hoje.</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished" />
+        <translation>Exibindo</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished" />
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished" />
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>Hide card</source>
-        <translation type="unfinished" />
+        <translation>Ocultar cartão</translation>
     </message>
     <message>
         <source>Add cards</source>
-        <translation type="unfinished" />
+        <translation>Adicionar cartões</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished" />
+        <translation>Adicionar %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpCard</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar a mente</translation>
     </message>
     <message>
         <source>Park a thought for later…</source>
-        <translation type="unfinished" />
+        <translation>Guarde um pensamento para depois…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message numerus="yes">
         <source>%n parked</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n guardado</numerusform>
+            <numerusform>%n guardados</numerusform>
         </translation>
     </message>
     <message>
         <source>Move to Today tasks</source>
-        <translation type="unfinished" />
+        <translation>Mover para as tarefas de Hoje</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Dispensar</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpView</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>Esvaziar a mente</translation>
     </message>
     <message>
         <source>Type everything on your mind — one thought per line — then sort into Today or Later.</source>
-        <translation type="unfinished" />
+        <translation>Escreva tudo o que está na sua cabeça — um pensamento por linha — e depois separe entre Hoje e Depois.</translation>
     </message>
     <message>
         <source>Prepare to sort</source>
-        <translation type="unfinished" />
+        <translation>Preparar para separar</translation>
     </message>
     <message>
         <source>Thoughts to sort</source>
-        <translation type="unfinished" />
+        <translation>Pensamentos para separar</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
     <message>
         <source>Sign in with %1</source>
-        <translation type="unfinished" />
+        <translation>Entrar com %1</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished" />
+        <translation>Aguardando %1…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser. Kavori continues by itself.</source>
-        <translation type="unfinished" />
+        <translation>Conclua o login no navegador. O Kavori continua sozinho.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Couldn’t open %1 sign-in. Try again.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível abrir o login com %1. Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>kavori::CalendarWeekView</name>
     <message>
         <source>Calendar mode</source>
-        <translation type="unfinished" />
+        <translation>Modo calendário</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Schedule task</source>
-        <translation type="unfinished" />
+        <translation>Agendar tarefa</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>Tarefas não agendadas</translation>
     </message>
     <message>
         <source>Your schedule is clear on this day.</source>
-        <translation type="unfinished" />
+        <translation>Sua agenda está livre neste dia.</translation>
     </message>
     <message>
         <source>Tasks of the day</source>
-        <translation type="unfinished" />
+        <translation>Tarefas do dia</translation>
     </message>
 </context>
 <context>
     <name>kavori::ComingUpCard</name>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished" />
+        <translation>Em breve</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished" />
+        <translation>Próxima: %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma tarefa agendada depois de hoje.</translation>
     </message>
     <message>
         <source>Focus on %1</source>
-        <translation type="unfinished" />
+        <translation>Focar em %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::CommandPaletteView</name>
     <message>
         <source>Search tasks, notebooks or jump to a view…</source>
-        <translation type="unfinished" />
+        <translation>Pesquise tarefas, cadernos ou vá para uma tela…</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Cadernos</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
 </context>
@@ -2051,580 +2051,580 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <name>kavori::ConfirmIdentitySheet</name>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished" />
+        <translation>Enviar um código por e-mail</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Confirm it’s you</source>
-        <translation type="unfinished" />
+        <translation>Confirme que é você</translation>
     </message>
     <message>
         <source>Code from your authenticator app</source>
-        <translation type="unfinished" />
+        <translation>Código do seu app autenticador</translation>
     </message>
     <message>
         <source>Code from the email we just sent</source>
-        <translation type="unfinished" />
+        <translation>Código do e-mail que acabamos de enviar</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Send another code</source>
-        <translation type="unfinished" />
+        <translation>Enviar outro código</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>Verificando…</translation>
     </message>
 </context>
 <context>
     <name>kavori::CountdownCard</name>
     <message>
         <source>Exam countdown</source>
-        <translation type="unfinished" />
+        <translation>Contagem regressiva de provas</translation>
     </message>
     <message>
         <source>No upcoming exams scheduled.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma prova agendada.</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayBarsChart</name>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished" />
+        <translation>Minutos por dia</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayDetailPanel</name>
     <message>
         <source>Close day details</source>
-        <translation type="unfinished" />
+        <translation>Fechar detalhes do dia</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayStrip</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished" />
+        <translation>Dias</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTaskRowDelegate</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>Agendar</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Foco</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTimelineGrid</name>
     <message>
         <source>Remove from timeline</source>
-        <translation type="unfinished" />
+        <translation>Remover da linha do tempo</translation>
     </message>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished" />
+        <translation>Linha do tempo do dia</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Foco</translation>
     </message>
     <message>
         <source>+ Schedule here</source>
-        <translation type="unfinished" />
+        <translation>+ Agendar aqui</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeleteAccountSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished" />
+        <translation>Excluir minha conta</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>Excluir conta</translation>
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation type="unfinished" />
+        <translation>Excluir sua conta Kavori?</translation>
     </message>
     <message>
         <source>Type "delete my account" to confirm</source>
-        <translation type="unfinished" />
+        <translation>Digite “delete my account” para confirmar</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished" />
+        <translation>Confirmação</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished" />
+        <translation>Excluindo…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeskDisplayView</name>
     <message>
         <source>Desk display timer</source>
-        <translation type="unfinished" />
+        <translation>Timer da tela de mesa</translation>
     </message>
     <message>
         <source>Desk display timer %1</source>
-        <translation type="unfinished" />
+        <translation>Timer da tela de mesa %1</translation>
     </message>
     <message>
         <source>Next · %1, %2</source>
-        <translation type="unfinished" />
+        <translation>Próxima · %1, %2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Exit desk display (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Sair da tela de mesa (Esc)</translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Ciclo %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::DesktopAppPane</name>
     <message>
         <source>Kavori for Linux</source>
-        <translation type="unfinished" />
+        <translation>Kavori para Linux</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Direct download build</source>
-        <translation type="unfinished" />
+        <translation>Versão de download direto</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Reiniciar para atualizar</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished" />
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished" />
+        <translation>Atualizações de software</translation>
     </message>
     <message>
         <source>Open Help…</source>
-        <translation type="unfinished" />
+        <translation>Abrir ajuda…</translation>
     </message>
     <message>
         <source>Help &amp; guides</source>
-        <translation type="unfinished" />
+        <translation>Ajuda e guias</translation>
     </message>
     <message>
         <source>Tips on focus, sync, notes, and shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Dicas sobre foco, sincronização, notas e atalhos</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Atalhos de teclado</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível copiar este arquivo para sua biblioteca de documentos: %1.</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
-        <translation type="unfinished" />
+        <translation>não foi possível criar a pasta dele</translation>
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível criar a pasta “%1”.</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentReaderView</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Back to the library (Ctrl+[)</source>
-        <translation type="unfinished" />
+        <translation>Voltar à biblioteca (Ctrl+[)</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>Próxima página</translation>
     </message>
     <message>
         <source>Find in PDF…</source>
-        <translation type="unfinished" />
+        <translation>Localizar no PDF…</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished" />
+        <translation>Resultado anterior</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished" />
+        <translation>Próximo resultado</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentShelfCard</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation type="unfinished" />
+        <translation>Remover da biblioteca</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>Compartilhado</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentsShelf</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Dispensar</translation>
     </message>
     <message>
         <source>Cloud documents</source>
-        <translation type="unfinished" />
+        <translation>Documentos na nuvem</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished" />
+        <translation>Neste computador</translation>
     </message>
     <message>
         <source>Import PDFs, Markdown (.md), or plain text (.txt) files to read locally inside Kavori, or view PDFs synced from your other devices.</source>
-        <translation type="unfinished" />
+        <translation>Importe arquivos PDF, Markdown (.md) ou de texto simples (.txt) para ler localmente no Kavori, ou veja PDFs sincronizados dos seus outros dispositivos.</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>Importar arquivo…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DurationChips</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Duração</translation>
     </message>
 </context>
 <context>
     <name>kavori::ExamEditorSheet</name>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>Adicionar prova</translation>
     </message>
     <message>
         <source>Save exam</source>
-        <translation type="unfinished" />
+        <translation>Salvar prova</translation>
     </message>
     <message>
         <source>Exam title</source>
-        <translation type="unfinished" />
+        <translation>Título da prova</translation>
     </message>
     <message>
         <source>e.g. Organic Chemistry Midterm</source>
-        <translation type="unfinished" />
+        <translation>ex.: Prova parcial de Química Orgânica</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>Matéria</translation>
     </message>
     <message>
         <source>e.g. Chemistry</source>
-        <translation type="unfinished" />
+        <translation>ex.: Química</translation>
     </message>
     <message>
         <source>Exam date</source>
-        <translation type="unfinished" />
+        <translation>Data da prova</translation>
     </message>
 </context>
 <context>
     <name>kavori::FindCapsule</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>
     <name>kavori::FlashcardsView</name>
     <message>
         <source>← Back to notebook</source>
-        <translation type="unfinished" />
+        <translation>← Voltar ao caderno</translation>
     </message>
     <message>
         <source>+ New card</source>
-        <translation type="unfinished" />
+        <translation>+ Novo cartão</translation>
     </message>
     <message>
         <source> · Flashcards</source>
-        <translation type="unfinished" />
+        <translation> · Flashcards</translation>
     </message>
     <message>
         <source>New flashcard</source>
-        <translation type="unfinished" />
+        <translation>Novo flashcard</translation>
     </message>
     <message>
         <source>Question (front)</source>
-        <translation type="unfinished" />
+        <translation>Pergunta (frente)</translation>
     </message>
     <message>
         <source>Answer (back)</source>
-        <translation type="unfinished" />
+        <translation>Resposta (verso)</translation>
     </message>
     <message>
         <source>Save card</source>
-        <translation type="unfinished" />
+        <translation>Salvar cartão</translation>
     </message>
     <message>
         <source>Show answer</source>
-        <translation type="unfinished" />
+        <translation>Mostrar resposta</translation>
     </message>
     <message>
         <source>No flashcards in this notebook yet.</source>
-        <translation type="unfinished" />
+        <translation>Ainda não há flashcards neste caderno.</translation>
     </message>
     <message>
         <source>Add your first card</source>
-        <translation type="unfinished" />
+        <translation>Adicione seu primeiro cartão</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished" />
+        <translation>Resposta</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished" />
+        <translation>Pergunta</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
     <message>
         <source>Focus by subject</source>
-        <translation type="unfinished" />
+        <translation>Foco por matéria</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
-        <translation type="unfinished" />
+        <translation>Ainda não há divisão por matéria.</translation>
     </message>
     <message>
         <source>Tag your tasks with a subject or project and complete a focus round to see time by subject.</source>
-        <translation type="unfinished" />
+        <translation>Marque suas tarefas com uma matéria ou projeto e conclua um ciclo de foco para ver o tempo por matéria.</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusDial</name>
     <message>
         <source>Focus timer %1</source>
-        <translation type="unfinished" />
+        <translation>Timer de foco %1</translation>
     </message>
     <message>
         <source>Drag to set</source>
-        <translation type="unfinished" />
+        <translation>Arraste para ajustar</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusScoreBadge</name>
     <message>
         <source>Focus score %1 of 100</source>
-        <translation type="unfinished" />
+        <translation>Pontuação de foco %1 de 100</translation>
     </message>
     <message>
         <source>Focus score</source>
-        <translation type="unfinished" />
+        <translation>Pontuação de foco</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusSoundPane</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Timer &amp; Goals</source>
-        <translation type="unfinished" />
+        <translation>Timer e metas</translation>
     </message>
     <message>
         <source>Focus length</source>
-        <translation type="unfinished" />
+        <translation>Duração do foco</translation>
     </message>
     <message>
         <source>Default Pomodoro duration</source>
-        <translation type="unfinished" />
+        <translation>Duração padrão do Pomodoro</translation>
     </message>
     <message>
         <source>Break length</source>
-        <translation type="unfinished" />
+        <translation>Duração da pausa</translation>
     </message>
     <message>
         <source>Short rest between focus rounds</source>
-        <translation type="unfinished" />
+        <translation>Descanso curto entre ciclos de foco</translation>
     </message>
     <message>
         <source>Weekly focus goal</source>
-        <translation type="unfinished" />
+        <translation>Meta semanal de foco</translation>
     </message>
     <message>
         <source>Minutes target for your 7-day bar chart</source>
-        <translation type="unfinished" />
+        <translation>Meta em minutos para o gráfico de barras de 7 dias</translation>
     </message>
     <message>
         <source>Distraction control</source>
-        <translation type="unfinished" />
+        <translation>Controle de distrações</translation>
     </message>
     <message>
         <source>Silence Kavori alerts during focus</source>
-        <translation type="unfinished" />
+        <translation>Silenciar alertas do Kavori durante o foco</translation>
     </message>
     <message>
         <source>Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running.</source>
-        <translation type="unfinished" />
+        <translation>Silencia os sons de fim de ciclo, as notificações do desktop e os alertas de atualização enquanto um ciclo de foco está em andamento.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished" />
+        <translation>Som</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished" />
+        <translation>Toque</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Ouvir</translation>
     </message>
     <message>
         <source>Round-end chime</source>
-        <translation type="unfinished" />
+        <translation>Som de fim de ciclo</translation>
     </message>
     <message>
         <source>Plays when a focus or break round finishes</source>
-        <translation type="unfinished" />
+        <translation>Toca quando um ciclo de foco ou uma pausa termina</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>Encerrar sessão</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>Para depois</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>Tela de mesa</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Iniciar foco</translation>
     </message>
 </context>
 <context>
     <name>kavori::FreezeBanner</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitRow</name>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete habit</source>
-        <translation type="unfinished" />
+        <translation>Excluir hábito</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsCard</name>
     <message>
         <source>Habits</source>
-        <translation type="unfinished" />
+        <translation>Hábitos</translation>
     </message>
     <message>
         <source>Add daily habits in Tasks → Habits to check them off here.</source>
-        <translation type="unfinished" />
+        <translation>Adicione hábitos diários em Tarefas → Hábitos para marcá-los aqui.</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsSection</name>
     <message>
         <source>Daily habits</source>
-        <translation type="unfinished" />
+        <translation>Hábitos diários</translation>
     </message>
     <message>
         <source>Add a daily habit…</source>
-        <translation type="unfinished" />
+        <translation>Adicionar um hábito diário…</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeaderTimerButton</name>
     <message>
         <source>Start %1 min</source>
-        <translation type="unfinished" />
+        <translation>Iniciar %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeatmapCard</name>
     <message numerus="yes">
         <source>Last %n weeks</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Última %n semana</numerusform>
+            <numerusform>Últimas %n semanas</numerusform>
         </translation>
     </message>
 </context>
@@ -2632,548 +2632,548 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <name>kavori::HelpSheetView</name>
     <message>
         <source>Kavori Help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda do Kavori</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Search help topics…</source>
-        <translation type="unfinished" />
+        <translation>Pesquisar tópicos de ajuda…</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>
-        <translation type="unfinished" />
+        <translation>Marcar como não concluída</translation>
     </message>
     <message>
         <source>Mark as done</source>
-        <translation type="unfinished" />
+        <translation>Marcar como concluída</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriSpinner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>Processando…</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioBar</name>
     <message>
         <source>Close audio bar</source>
-        <translation type="unfinished" />
+        <translation>Fechar barra de áudio</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioController</name>
     <message>
         <source>Microphone access is disabled in System Settings.</source>
-        <translation type="unfinished" />
+        <translation>O acesso ao microfone está desativado nas Configurações do Sistema.</translation>
     </message>
     <message>
         <source>Microphone permission is required to record lectures.</source>
-        <translation type="unfinished" />
+        <translation>É necessária permissão para o microfone para gravar aulas.</translation>
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation type="unfinished" />
+        <translation>Falha na gravação: </translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
-        <translation type="unfinished" />
+        <translation>A gravação terminou inesperadamente.</translation>
     </message>
     <message>
         <source>Could not start microphone recording.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível iniciar a gravação do microfone.</translation>
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation type="unfinished" />
+        <translation>Falha na reprodução: </translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível reproduzir o áudio da aula.</translation>
     </message>
 </context>
 <context>
     <name>kavori::LockedMenuBarView</name>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Abrir o Kavori</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>O Kavori está bloqueado</translation>
     </message>
     <message>
         <source>Sign in to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Entrar no Kavori</translation>
     </message>
     <message>
         <source>Open Kavori and sign in to start a focus round.</source>
-        <translation type="unfinished" />
+        <translation>Abra o Kavori e entre para iniciar um ciclo de foco.</translation>
     </message>
 </context>
 <context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>Ciclo de foco em andamento</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>Há um ciclo de foco ativo. Reiniciar o Kavori para instalar a atualização vai parar o timer atual.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>Continuar focando</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Reiniciar para atualizar</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>Encerrar sessão</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Abrir o Kavori</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished" />
+        <translation>Em andamento</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished" />
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Foco</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>%1 min hoje</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma tarefa selecionada</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished" />
+        <translation>Mês anterior</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished" />
+        <translation>Próximo mês</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished" />
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>Anéis de foco diários</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished" />
+        <translation>Selecione um dia para ver os minutos e as sessões de foco.</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished" />
+        <translation>Resumo mensal</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>Anéis de foco diários</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewFolderPopover</name>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished" />
+        <translation>Nome da pasta</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished" />
+        <translation>Nível principal</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Criar</translation>
     </message>
     <message>
         <source>New subfolder</source>
-        <translation type="unfinished" />
+        <translation>Nova subpasta</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished" />
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Inside “%1”</source>
-        <translation type="unfinished" />
+        <translation>Dentro de “%1”</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewNotebookSheet</name>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>Novo caderno</translation>
     </message>
     <message>
         <source>Notebook title</source>
-        <translation type="unfinished" />
+        <translation>Título do caderno</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished" />
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Page template</source>
-        <translation type="unfinished" />
+        <translation>Modelo de página</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Criar</translation>
     </message>
 </context>
 <context>
     <name>kavori::NoteToSelfCard</name>
     <message>
         <source>Note to self</source>
-        <translation type="unfinished" />
+        <translation>Nota para mim</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Jot a quiet reminder or intention for today…</source>
-        <translation type="unfinished" />
+        <translation>Anote um lembrete ou uma intenção para hoje…</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookCoverTile</name>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished" />
+        <translation>Mover para pasta</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished" />
+        <translation>Sem pasta</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished" />
+        <translation>Exportar PDF…</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished" />
+        <translation>Mover para a Lixeira</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookPageView</name>
     <message>
         <source>Type a note to place on this page…</source>
-        <translation type="unfinished" />
+        <translation>Digite uma nota para colocar nesta página…</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished" />
+        <translation>Colocar</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished" />
+        <translation>Carregando…</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>Próxima página</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished" />
+        <translation>Adicionar página</translation>
     </message>
     <message>
         <source>Move page earlier</source>
-        <translation type="unfinished" />
+        <translation>Mover página para trás</translation>
     </message>
     <message>
         <source>Move page later</source>
-        <translation type="unfinished" />
+        <translation>Mover página para frente</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished" />
+        <translation>Excluir página</translation>
     </message>
     <message>
         <source>Page options (reorder or delete)</source>
-        <translation type="unfinished" />
+        <translation>Opções da página (reordenar ou excluir)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Diminuir zoom</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation type="unfinished" />
+        <translation>Redefinir zoom (100%)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Aumentar zoom</translation>
     </message>
     <message>
         <source>Add table</source>
-        <translation type="unfinished" />
+        <translation>Adicionar tabela</translation>
     </message>
     <message>
         <source>Add living page</source>
-        <translation type="unfinished" />
+        <translation>Adicionar página dinâmica</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished" />
+        <translation>Resumo de hoje</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished" />
+        <translation>Resumo da semana</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished" />
+        <translation>Sessão de foco</translation>
     </message>
     <message>
         <source>Record lecture audio</source>
-        <translation type="unfinished" />
+        <translation>Gravar áudio da aula</translation>
     </message>
     <message>
         <source>Side-by-side split</source>
-        <translation type="unfinished" />
+        <translation>Dividir lado a lado</translation>
     </message>
     <message>
         <source>Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Ajuda nos estudos e Matemática para LaTeX</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished" />
+        <translation>Histórico de versões</translation>
     </message>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>Compartilhar caderno</translation>
     </message>
     <message>
         <source>Flashcards</source>
-        <translation type="unfinished" />
+        <translation>Flashcards</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished" />
+        <translation>Exportar PDF…</translation>
     </message>
     <message>
         <source>Present page</source>
-        <translation type="unfinished" />
+        <translation>Apresentar página</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>Mais ferramentas</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished" />
+        <translation>Caixa de texto</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished" />
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>No notebooks match.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum caderno corresponde.</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished" />
+        <translation>Subpasta</translation>
     </message>
     <message>
         <source>All notebooks</source>
-        <translation type="unfinished" />
+        <translation>Todos os cadernos</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Todos</translation>
     </message>
     <message>
         <source>New subfolder…</source>
-        <translation type="unfinished" />
+        <translation>Nova subpasta…</translation>
     </message>
     <message>
         <source>Delete folder (keep notebooks)</source>
-        <translation type="unfinished" />
+        <translation>Excluir pasta (manter cadernos)</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotesView</name>
     <message>
         <source>Opening notebook…</source>
-        <translation type="unfinished" />
+        <translation>Abrindo caderno…</translation>
     </message>
     <message>
         <source>Back to Library</source>
-        <translation type="unfinished" />
+        <translation>Voltar à biblioteca</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
     <message>
         <source>Focus notifications</source>
-        <translation type="unfinished" />
+        <translation>Notificações de foco</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished" />
+        <translation>Permitir notificações</translation>
     </message>
     <message>
         <source>Sends a test notification; your desktop’s settings decide which banners show.</source>
-        <translation type="unfinished" />
+        <translation>Envia uma notificação de teste; as configurações do seu desktop decidem quais banners aparecem.</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
-        <translation type="unfinished" />
+        <translation>Permitir banners quando um ciclo de foco ou pausa terminar</translation>
     </message>
     <message>
         <source>Your desktop showed the test notification.</source>
-        <translation type="unfinished" />
+        <translation>Seu desktop exibiu a notificação de teste.</translation>
     </message>
     <message>
         <source>Your desktop didn’t show the test notification. Check that notifications for Kavori are on in your desktop’s settings.</source>
-        <translation type="unfinished" />
+        <translation>Seu desktop não exibiu a notificação de teste. Verifique se as notificações do Kavori estão ativadas nas configurações do desktop.</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished" />
+        <translation>Notificações do desktop</translation>
     </message>
     <message>
         <source>Evening note reminder</source>
-        <translation type="unfinished" />
+        <translation>Lembrete de nota à noite</translation>
     </message>
     <message>
         <source>Daily reminder to wrap up the day and leave a quick note for tomorrow</source>
-        <translation type="unfinished" />
+        <translation>Lembrete diário para encerrar o dia e deixar uma nota rápida para amanhã</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished" />
+        <translation>Horário do lembrete</translation>
     </message>
     <message>
         <source>Scheduled every day between 17:00 and 23:00</source>
-        <translation type="unfinished" />
+        <translation>Agendado todos os dias entre 17:00 e 23:00</translation>
     </message>
     <message>
         <source>Account inbox</source>
-        <translation type="unfinished" />
+        <translation>Caixa de entrada da conta</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished" />
+        <translation>Marcar tudo como lido</translation>
     </message>
     <message>
         <source>Loading notifications…</source>
-        <translation type="unfinished" />
+        <translation>Carregando notificações…</translation>
     </message>
     <message>
         <source>You’re all caught up — no account notifications right now.</source>
-        <translation type="unfinished" />
+        <translation>Tudo em dia — nenhuma notificação da conta agora.</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
-        <translation type="unfinished" />
+        <translation>Áudio da aula anexado</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageHistorySheet</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished" />
+        <translation>Histórico de versões</translation>
     </message>
     <message>
         <source>Loading saved versions…</source>
-        <translation type="unfinished" />
+        <translation>Carregando versões salvas…</translation>
     </message>
     <message>
         <source>No saved versions yet</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma versão salva ainda</translation>
     </message>
     <message>
         <source>Snapshots appear here automatically as this notebook syncs with Kavori Cloud.</source>
-        <translation type="unfinished" />
+        <translation>Os instantâneos aparecem aqui automaticamente conforme este caderno sincroniza com o Kavori Cloud.</translation>
     </message>
     <message>
         <source>Could not load version history (</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível carregar o histórico de versões (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>).</translation>
     </message>
 </context>
 <context>
