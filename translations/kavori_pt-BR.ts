@@ -3180,148 +3180,148 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <name>kavori::PageJumpPopover</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished" />
+        <translation>Ir para a página</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation type="unfinished" />
+        <translation>de %1 min de meta</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTableView</name>
     <message>
         <source>Delete table</source>
-        <translation type="unfinished" />
+        <translation>Excluir tabela</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTextBoxView</name>
     <message>
         <source>Edit text…</source>
-        <translation type="unfinished" />
+        <translation>Editar texto…</translation>
     </message>
     <message>
         <source>Delete text box</source>
-        <translation type="unfinished" />
+        <translation>Excluir caixa de texto</translation>
     </message>
 </context>
 <context>
     <name>kavori::ParkingLotPopover</name>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>Para depois</translation>
     </message>
     <message>
         <source>Jot a distraction here so you can stay in the round.</source>
-        <translation type="unfinished" />
+        <translation>Anote aqui uma distração para continuar no ciclo.</translation>
     </message>
     <message>
         <source>Park a thought…</source>
-        <translation type="unfinished" />
+        <translation>Guarde um pensamento…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Make task</source>
-        <translation type="unfinished" />
+        <translation>Criar tarefa</translation>
     </message>
 </context>
 <context>
     <name>kavori::PlanningSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>kavori::PresentPageOverlay</name>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>Próxima página</translation>
     </message>
     <message>
         <source>Exit presentation (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Sair da apresentação (Esc)</translation>
     </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished" />
+        <translation>Mês</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation type="unfinished" />
+        <translation>Usar um congelamento de sequência?</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished" />
+        <translation>Usar congelamento</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentNotebookCard</name>
     <message>
         <source>Recent notebook</source>
-        <translation type="unfinished" />
+        <translation>Caderno recente</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to jump back in here.</source>
-        <translation type="unfinished" />
+        <translation>Crie um caderno em Notas para voltar a ele por aqui.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentSessionsCard</name>
     <message>
         <source>Recent sessions</source>
-        <translation type="unfinished" />
+        <translation>Sessões recentes</translation>
     </message>
     <message>
         <source>No completed rounds yet.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum ciclo concluído ainda.</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation type="unfinished" />
+        <translation>Conclua um ciclo de foco e ele aparecerá aqui junto com sua sequência.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n no total</numerusform>
+            <numerusform>%n no total</numerusform>
         </translation>
     </message>
 </context>
@@ -3329,1059 +3329,1059 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <name>kavori::RemoteSheet</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>kavori::RoundDoneView</name>
     <message>
         <source>Round done.</source>
-        <translation type="unfinished" />
+        <translation>Ciclo concluído.</translation>
     </message>
     <message>
         <source>Optional note about this round…</source>
-        <translation type="unfinished" />
+        <translation>Nota opcional sobre este ciclo…</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation type="unfinished" />
+        <translation>Salvar e iniciar pausa</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
-        <translation type="unfinished" />
+        <translation>Salvar e encerrar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>kavori::SaveFailureBanner</name>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished" />
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Start offset</source>
-        <translation type="unfinished" />
+        <translation>Deslocamento do início</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Pick an unscheduled task</source>
-        <translation type="unfinished" />
+        <translation>Escolha uma tarefa não agendada</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>Tarefas não agendadas</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Nova tarefa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>Agendar</translation>
     </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
     <message>
         <source>App lock</source>
-        <translation type="unfinished" />
+        <translation>Bloqueio do app</translation>
     </message>
     <message>
         <source>Two-step sign-in (TOTP)</source>
-        <translation type="unfinished" />
+        <translation>Login em duas etapas (TOTP)</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>Código de 6 dígitos</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished" />
+        <translation>Iniciando…</translation>
     </message>
     <message>
         <source>Start setup</source>
-        <translation type="unfinished" />
+        <translation>Iniciar configuração</translation>
     </message>
     <message>
         <source>Authenticator app</source>
-        <translation type="unfinished" />
+        <translation>App autenticador</translation>
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation type="unfinished" />
+        <translation>Proteja sua conta Kavori com um código de 6 dígitos de um app autenticador</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation type="unfinished" />
+        <translation>Adicione esta chave ao seu app autenticador e digite o código de 6 dígitos para concluir.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Secret key</source>
-        <translation type="unfinished" />
+        <translation>Chave secreta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>otpauth URI</source>
-        <translation type="unfinished" />
+        <translation>URI otpauth</translation>
     </message>
     <message>
         <source>Copy URI</source>
-        <translation type="unfinished" />
+        <translation>Copiar URI</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished" />
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Verify &amp; enable</source>
-        <translation type="unfinished" />
+        <translation>Verificar e ativar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished" />
+        <translation>Gerando…</translation>
     </message>
     <message>
         <source>Regenerate codes</source>
-        <translation type="unfinished" />
+        <translation>Gerar novos códigos</translation>
     </message>
     <message>
         <source>Backup codes</source>
-        <translation type="unfinished" />
+        <translation>Códigos de backup</translation>
     </message>
     <message>
         <source>Generate one-time recovery codes in case you lose access to your authenticator</source>
-        <translation type="unfinished" />
+        <translation>Gere códigos de recuperação de uso único caso você perca o acesso ao seu autenticador</translation>
     </message>
     <message>
         <source>Confirm &amp; generate</source>
-        <translation type="unfinished" />
+        <translation>Confirmar e gerar</translation>
     </message>
     <message>
         <source>Disable…</source>
-        <translation type="unfinished" />
+        <translation>Desativar…</translation>
     </message>
     <message>
         <source>Disable two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>Desativar login em duas etapas</translation>
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation type="unfinished" />
+        <translation>Digite um código atual de 6 dígitos do autenticador para desativar o TOTP</translation>
     </message>
     <message>
         <source>Disabling…</source>
-        <translation type="unfinished" />
+        <translation>Desativando…</translation>
     </message>
     <message>
         <source>Disable TOTP</source>
-        <translation type="unfinished" />
+        <translation>Desativar TOTP</translation>
     </message>
     <message>
         <source>Backup codes (save these somewhere safe)</source>
-        <translation type="unfinished" />
+        <translation>Códigos de backup (guarde-os em um lugar seguro)</translation>
     </message>
     <message>
         <source>Copied all</source>
-        <translation type="unfinished" />
+        <translation>Tudo copiado</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished" />
+        <translation>Copiar tudo</translation>
     </message>
     <message>
         <source>AI &amp; Privacy</source>
-        <translation type="unfinished" />
+        <translation>IA e privacidade</translation>
     </message>
     <message>
         <source>AI help opt-in</source>
-        <translation type="unfinished" />
+        <translation>Consentimento para ajuda de IA</translation>
     </message>
     <message>
         <source>Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help</source>
-        <translation type="unfinished" />
+        <translation>Permitir o envio do texto de tarefas ou notas ao Kavori AI somente quando você clicar em Sugerir etapas ou Ajuda nos estudos</translation>
     </message>
     <message>
         <source>Danger zone</source>
-        <translation type="unfinished" />
+        <translation>Zona de perigo</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished" />
+        <translation>Excluir conta…</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>Excluir conta</translation>
     </message>
     <message>
         <source>Permanently remove your Kavori account, tasks, focus history, and notebooks</source>
-        <translation type="unfinished" />
+        <translation>Remova permanentemente sua conta Kavori, tarefas, histórico de foco e cadernos</translation>
     </message>
 </context>
 <context>
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Close Settings (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Fechar configurações (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished" />
+        <translation>Fechar configurações</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished" />
+        <translation>Pesquisar configurações</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished" />
+        <translation>Abrir %1</translation>
     </message>
     <message>
         <source>Kavori notifications are on</source>
-        <translation type="unfinished" />
+        <translation>As notificações do Kavori estão ativadas</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation type="unfinished" />
+        <translation>Banners como este aparecem quando um ciclo de foco ou uma pausa termina.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Sair de todos os dispositivos?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished" />
+        <translation>Isso encerra todas as sessões ativas, inclusive a deste computador.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Log out all</source>
-        <translation type="unfinished" />
+        <translation>Sair de todos</translation>
     </message>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>Ciclo de foco em andamento</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>Há um ciclo de foco ativo. Reiniciar o Kavori para instalar a atualização vai parar o timer atual.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>Continuar focando</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Reiniciar para atualizar</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
     <message>
         <source>Confirm it’s you to continue.</source>
-        <translation type="unfinished" />
+        <translation>Confirme que é você para continuar.</translation>
     </message>
     <message>
         <source>Couldn’t update name.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível atualizar o nome.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished" />
+        <translation>Salvo.</translation>
     </message>
     <message>
         <source>Couldn’t revoke device.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível revogar o dispositivo.</translation>
     </message>
     <message>
         <source>Couldn’t update devices.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível atualizar os dispositivos.</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Falha na exportação: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished" />
+        <translation>Exportado para %1.</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível carregar o uso do armazenamento: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível verificar o status do login em duas etapas: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível iniciar a configuração do TOTP: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
-        <translation type="unfinished" />
+        <translation>O login em duas etapas agora está ativado.</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Falha na verificação: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum código de backup retornado.</translation>
     </message>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n novo código de backup gerado.</numerusform>
+            <numerusform>%n novos códigos de backup gerados.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível gerar novos códigos de backup: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
-        <translation type="unfinished" />
+        <translation>Login em duas etapas desativado.</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível desativar o login em duas etapas: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível excluir a conta: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível carregar o status do sistema: %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsStepper</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished" />
+        <translation>Diminuir</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished" />
+        <translation>Aumentar</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareInviteHandler</name>
     <message>
         <source>Shared notebook</source>
-        <translation type="unfinished" />
+        <translation>Caderno compartilhado</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished" />
+        <translation>Este não é um link de compartilhamento do Kavori.</translation>
     </message>
     <message>
         <source>Sign in to Kavori, then open the share link again to add the notebook to your Shared shelf.</source>
-        <translation type="unfinished" />
+        <translation>Entre no Kavori e abra o link de compartilhamento de novo para adicionar o caderno à sua estante Compartilhados.</translation>
     </message>
     <message>
         <source>Unlock Kavori, then open the share link again.</source>
-        <translation type="unfinished" />
+        <translation>Desbloqueie o Kavori e abra o link de compartilhamento de novo.</translation>
     </message>
     <message>
         <source>Couldn’t open the shared notebook (%1).</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível abrir o caderno compartilhado (%1).</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation type="unfinished" />
+        <translation>“%1” é um caderno seu: ele está na sua estante Cadernos.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareNotebookSheet</name>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>Compartilhar caderno</translation>
     </message>
     <message>
         <source>Creating share link…</source>
-        <translation type="unfinished" />
+        <translation>Criando link de compartilhamento…</translation>
     </message>
     <message>
         <source>Anyone with this link can view this notebook in Kavori.</source>
-        <translation type="unfinished" />
+        <translation>Qualquer pessoa com este link pode ver este caderno no Kavori.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished" />
+        <translation>Abrir no navegador</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Could not create share link (</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível criar o link de compartilhamento (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>).</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>kavori::SharedShelf</name>
     <message>
         <source>Loading shared notebooks…</source>
-        <translation type="unfinished" />
+        <translation>Carregando cadernos compartilhados…</translation>
     </message>
     <message>
         <source>Could not load shared notebooks</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível carregar os cadernos compartilhados</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Notebooks shared with your Kavori account appear here.</source>
-        <translation type="unfinished" />
+        <translation>Os cadernos compartilhados com sua conta Kavori aparecem aqui.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Cadernos</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished" />
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>Compartilhados</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Lixeira</translation>
     </message>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>Novo caderno</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>Importar arquivo…</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
     <name>kavori::SidebarView</name>
     <message>
         <source>Hide sidebar</source>
-        <translation type="unfinished" />
+        <translation>Ocultar barra lateral</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Nova tarefa</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Cadernos</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInCodeBoxes</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished" />
+        <translation>Código de login</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInController</name>
     <message>
         <source>Enter your email address to continue.</source>
-        <translation type="unfinished" />
+        <translation>Digite seu endereço de e-mail para continuar.</translation>
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation type="unfinished" />
+        <translation>Digite o código de 6 dígitos enviado para seu e-mail.</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
-        <translation type="unfinished" />
+        <translation>Enviamos um novo código para %1.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished" />
+        <translation>Digite sua senha.</translation>
     </message>
     <message>
         <source>Enter your name to continue.</source>
-        <translation type="unfinished" />
+        <translation>Digite seu nome para continuar.</translation>
     </message>
     <message>
         <source>Enter a valid email address.</source>
-        <translation type="unfinished" />
+        <translation>Digite um endereço de e-mail válido.</translation>
     </message>
     <message>
         <source>We sent a sign-in code to %1.</source>
-        <translation type="unfinished" />
+        <translation>Enviamos um código de login para %1.</translation>
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation type="unfinished" />
+        <translation>Digite o código de 6 dígitos do seu autenticador.</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
-        <translation type="unfinished" />
+        <translation>Inicie o login com Discord pelo Kavori para concluir a conexão.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>Código de 6 dígitos</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
-        <translation type="unfinished" />
+        <translation>Código do autenticador ou de backup</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished" />
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Sending code…</source>
-        <translation type="unfinished" />
+        <translation>Enviando código…</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>ou</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished" />
+        <translation>Continuar com Discord</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation type="unfinished" />
+        <translation>Usa Google na web ou no Android? Digite esse e-mail acima para receber um código de 6 dígitos.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished" />
+        <translation>Entrando…</translation>
     </message>
     <message>
         <source>Use password instead</source>
-        <translation type="unfinished" />
+        <translation>Usar senha</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished" />
+        <translation>Reenviar código</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished" />
+        <translation>Digite sua senha</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished" />
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Use email code instead</source>
-        <translation type="unfinished" />
+        <translation>Usar código por e-mail</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished" />
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>Seu nome</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished" />
+        <translation>Criar conta</translation>
     </message>
     <message>
         <source>Creating account…</source>
-        <translation type="unfinished" />
+        <translation>Criando conta…</translation>
     </message>
     <message>
         <source>Finish Discord sign-in</source>
-        <translation type="unfinished" />
+        <translation>Concluir login com Discord</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished" />
+        <translation>Criar uma conta</translation>
     </message>
     <message>
         <source>Welcome to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Boas-vindas ao Kavori</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished" />
+        <translation>Confira seu e-mail</translation>
     </message>
     <message>
         <source>Create your account</source>
-        <translation type="unfinished" />
+        <translation>Crie sua conta</translation>
     </message>
     <message>
         <source>Link your account</source>
-        <translation type="unfinished" />
+        <translation>Vincule sua conta</translation>
     </message>
     <message>
         <source>Two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>Login em duas etapas</translation>
     </message>
     <message>
         <source>Sign in with your email or Discord to sync focus, tasks, and notebooks.</source>
-        <translation type="unfinished" />
+        <translation>Entre com seu e-mail ou Discord para sincronizar foco, tarefas e cadernos.</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation type="unfinished" />
+        <translation>Enviamos um código de 6 dígitos para </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation type="unfinished" />
+        <translation>Entrando como </translation>
     </message>
     <message>
         <source>No password needed. We'll send you a sign-in code.</source>
-        <translation type="unfinished" />
+        <translation>Não precisa de senha. Vamos enviar um código de login para você.</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation type="unfinished" />
+        <translation>Encontramos uma conta existente para </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
-        <translation type="unfinished" />
+        <translation>. Confirme para vincular o Discord.</translation>
     </message>
     <message>
         <source>Enter your authenticator code to finish signing in with Discord.</source>
-        <translation type="unfinished" />
+        <translation>Digite o código do autenticador para concluir o login com Discord.</translation>
     </message>
     <message>
         <source>Link Discord &amp; sign in</source>
-        <translation type="unfinished" />
+        <translation>Vincular Discord e entrar</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignedInDevicesSheet</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>Dispositivos conectados</translation>
     </message>
     <message>
         <source>Manage computers, phones, and browsers connected to your account.</source>
-        <translation type="unfinished" />
+        <translation>Gerencie computadores, celulares e navegadores conectados à sua conta.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Sign out on all devices</source>
-        <translation type="unfinished" />
+        <translation>Sair em todos os dispositivos</translation>
     </message>
     <message>
         <source>Couldn’t remove that device.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível remover esse dispositivo.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Sair em todos os dispositivos?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
-        <translation type="unfinished" />
+        <translation>Sair de todos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Couldn’t sign out your devices.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível desconectar seus dispositivos.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Loading devices…</source>
-        <translation type="unfinished" />
+        <translation>Carregando dispositivos…</translation>
     </message>
     <message>
         <source>No active device sessions were returned.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma sessão ativa de dispositivo foi retornada.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitFocusStrip</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Iniciar foco</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitSecondaryPane</name>
     <message>
         <source>Close split view</source>
-        <translation type="unfinished" />
+        <translation>Fechar tela dividida</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::StatusPane</name>
     <message>
         <source>System status</source>
-        <translation type="unfinished" />
+        <translation>Status do sistema</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Checking Kavori Cloud services…</source>
-        <translation type="unfinished" />
+        <translation>Verificando os serviços do Kavori Cloud…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>Serviços</translation>
     </message>
     <message>
         <source>No service details reported.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum detalhe de serviço informado.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>Incidentes ativos</translation>
     </message>
     <message>
         <source>No active incidents right now.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum incidente ativo no momento.</translation>
     </message>
 </context>
 <context>
     <name>kavori::StoragePane</name>
     <message>
         <source>Cloud storage</source>
-        <translation type="unfinished" />
+        <translation>Armazenamento na nuvem</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Calculating cloud storage…</source>
-        <translation type="unfinished" />
+        <translation>Calculando armazenamento na nuvem…</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished" />
+        <translation>Ilimitado</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished" />
+        <translation>de %1</translation>
     </message>
     <message>
         <source>Your admin account has unlimited Kavori Cloud storage.</source>
-        <translation type="unfinished" />
+        <translation>Sua conta de admin tem armazenamento ilimitado no Kavori Cloud.</translation>
     </message>
     <message>
         <source>Unlimited Kavori Cloud storage is active on your account.</source>
-        <translation type="unfinished" />
+        <translation>O armazenamento ilimitado no Kavori Cloud está ativo na sua conta.</translation>
     </message>
     <message>
         <source>Breakdown</source>
-        <translation type="unfinished" />
+        <translation>Detalhamento</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Cadernos</translation>
     </message>
     <message>
         <source>Pages, ink strokes, and embedded media</source>
-        <translation type="unfinished" />
+        <translation>Páginas, traços de tinta e mídia incorporada</translation>
     </message>
     <message>
         <source>Files &amp; attachments</source>
-        <translation type="unfinished" />
+        <translation>Arquivos e anexos</translation>
     </message>
     <message>
         <source>Imported PDFs and study documents</source>
-        <translation type="unfinished" />
+        <translation>PDFs importados e documentos de estudo</translation>
     </message>
     <message>
         <source>Largest notebooks</source>
-        <translation type="unfinished" />
+        <translation>Maiores cadernos</translation>
     </message>
     <message>
         <source>No notebooks stored in Kavori Cloud yet.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum caderno armazenado no Kavori Cloud ainda.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Sem título</translation>
     </message>
 </context>
 <context>
     <name>kavori::StudyHelpSheet</name>
     <message>
         <source>Study help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda nos estudos</translation>
     </message>
     <message>
         <source>Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Matemática para LaTeX</translation>
     </message>
     <message>
         <source>Study tools</source>
-        <translation type="unfinished" />
+        <translation>Ferramentas de estudo</translation>
     </message>
     <message>
         <source>Enable optional AI study tools</source>
-        <translation type="unfinished" />
+        <translation>Ativar ferramentas de estudo opcionais com IA</translation>
     </message>
     <message>
         <source>Study help and Maths to LaTeX are off by default. Turn them on to ask questions about the current page or convert maths expressions into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Ajuda nos estudos e Matemática para LaTeX vêm desativadas por padrão. Ative-as para fazer perguntas sobre a página atual ou converter expressões matemáticas em LaTeX limpo.</translation>
     </message>
     <message>
         <source>Allow Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Permitir Ajuda nos estudos e Matemática para LaTeX</translation>
     </message>
     <message>
         <source>Summarize page</source>
-        <translation type="unfinished" />
+        <translation>Resumir página</translation>
     </message>
     <message>
         <source>Quiz me</source>
-        <translation type="unfinished" />
+        <translation>Faça um quiz</translation>
     </message>
     <message>
         <source>Key terms</source>
-        <translation type="unfinished" />
+        <translation>Termos-chave</translation>
     </message>
     <message>
         <source>Ask a question about this page…</source>
-        <translation type="unfinished" />
+        <translation>Faça uma pergunta sobre esta página…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished" />
+        <translation>Perguntar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Add to page</source>
-        <translation type="unfinished" />
+        <translation>Adicionar à página</translation>
     </message>
     <message>
         <source>Recognize handwritten maths on the current page and convert it into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Reconheça a matemática escrita à mão na página atual e converta-a em LaTeX limpo.</translation>
     </message>
     <message>
         <source>e.g. integral from 0 to pi of sin(x) dx</source>
-        <translation type="unfinished" />
+        <translation>ex.: integral de 0 a pi de sin(x) dx</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished" />
+        <translation>Converter</translation>
     </message>
     <message>
         <source>Copy LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Copiar LaTeX</translation>
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation type="unfinished" />
+        <translation>Falha na ajuda nos estudos: </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível renderizar a tinta da página atual.</translation>
     </message>
     <message>
         <source>Could not prepare expression image.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível preparar a imagem da expressão.</translation>
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation type="unfinished" />
+        <translation>Falha na conversão para LaTeX: </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Converting ink…</source>
-        <translation type="unfinished" />
+        <translation>Convertendo tinta…</translation>
     </message>
     <message>
         <source>Convert page ink to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Converter a tinta da página em LaTeX</translation>
     </message>
     <message>
         <source>Or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Ou digite uma expressão abaixo para convertê-la em LaTeX.</translation>
     </message>
     <message>
         <source>Draw handwritten maths on a page or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Escreva matemática à mão em uma página ou digite uma expressão abaixo para convertê-la em LaTeX.</translation>
     </message>
     <message>
         <source>Copied LaTeX</source>
-        <translation type="unfinished" />
+        <translation>LaTeX copiado</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n aberta</numerusform>
+            <numerusform>%n abertas</numerusform>
         </translation>
     </message>
     <message>
         <source>Add exam for %1</source>
-        <translation type="unfinished" />
+        <translation>Adicionar prova de %1</translation>
     </message>
     <message>
         <source>Delete exam</source>
-        <translation type="unfinished" />
+        <translation>Excluir prova</translation>
     </message>
     <message>
         <source>All caught up.</source>
-        <translation type="unfinished" />
+        <translation>Tudo em dia.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Foco</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectsCard</name>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished" />
+        <translation>Matérias</translation>
     </message>
     <message>
         <source>Tag a task with #Subject to see your active subjects here.</source>
-        <translation type="unfinished" />
+        <translation>Marque uma tarefa com #Matéria para ver suas matérias ativas aqui.</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n aberta</numerusform>
+            <numerusform>%n abertas</numerusform>
         </translation>
     </message>
 </context>
@@ -4389,630 +4389,630 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <name>kavori::SubjectsSection</name>
     <message>
         <source>Subjects &amp; exams</source>
-        <translation type="unfinished" />
+        <translation>Matérias e provas</translation>
     </message>
     <message>
         <source>Add exam…</source>
-        <translation type="unfinished" />
+        <translation>Adicionar prova…</translation>
     </message>
     <message>
         <source>Tasks with a #Subject or upcoming exams appear here.</source>
-        <translation type="unfinished" />
+        <translation>Tarefas com uma #Matéria ou provas próximas aparecem aqui.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncConflictBanner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>Processando…</translation>
     </message>
     <message>
         <source>Sync conflict on a task</source>
-        <translation type="unfinished" />
+        <translation>Conflito de sincronização em uma tarefa</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks have sync conflicts</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n tarefa tem conflito de sincronização</numerusform>
+            <numerusform>%n tarefas têm conflitos de sincronização</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished" />
+        <translation>Manter a deles</translation>
     </message>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished" />
+        <translation>Manter a minha</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncDataPane</name>
     <message>
         <source>Kavori Cloud</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished" />
+        <translation>Status da sincronização</translation>
     </message>
     <message>
         <source>Offline write queue</source>
-        <translation type="unfinished" />
+        <translation>Fila de gravação offline</translation>
     </message>
     <message>
         <source>Local edits waiting to sync</source>
-        <translation type="unfinished" />
+        <translation>Edições locais aguardando sincronização</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished" />
+        <translation>Exportando…</translation>
     </message>
     <message>
         <source>Export JSON…</source>
-        <translation type="unfinished" />
+        <translation>Exportar JSON…</translation>
     </message>
     <message>
         <source>Export account data</source>
-        <translation type="unfinished" />
+        <translation>Exportar dados da conta</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished" />
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Download tasks, focus history, habits, exams, and notebooks as JSON</source>
-        <translation type="unfinished" />
+        <translation>Baixe tarefas, histórico de foco, hábitos, provas e cadernos em JSON</translation>
     </message>
 </context>
 <context>
     <name>kavori::TableCellView</name>
     <message>
         <source>Header</source>
-        <translation type="unfinished" />
+        <translation>Cabeçalho</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskImportSheet</name>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Importar tarefas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
-        <translation type="unfinished" />
+        <translation>Cole uma tarefa por linha. Aceita “tomorrow”, “30m”, “#Matéria” e “!high”.</translation>
     </message>
     <message>
         <source>Tasks to import</source>
-        <translation type="unfinished" />
+        <translation>Tarefas para importar</translation>
     </message>
     <message>
         <source>Choose CSV file…</source>
-        <translation type="unfinished" />
+        <translation>Escolher arquivo CSV…</translation>
     </message>
     <message>
         <source>Supports Todoist exports or generic CSVs</source>
-        <translation type="unfinished" />
+        <translation>Aceita exportações do Todoist ou CSVs genéricos</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished" />
+        <translation>Prévia da importação</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskInspectorView</name>
     <message>
         <source>Task details</source>
-        <translation type="unfinished" />
+        <translation>Detalhes da tarefa</translation>
     </message>
     <message>
         <source>Close inspector</source>
-        <translation type="unfinished" />
+        <translation>Fechar painel de detalhes</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished" />
+        <translation>Título da tarefa</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Título</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished" />
+        <translation>Etapas</translation>
     </message>
     <message>
         <source>AI Suggest steps</source>
-        <translation type="unfinished" />
+        <translation>Sugerir etapas com IA</translation>
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation type="unfinished" />
+        <translation>Ativar a ajuda de IA?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
-        <translation type="unfinished" />
+        <translation>O Kavori AI pode dividir esta tarefa em pequenas etapas. Só o título desta tarefa é enviado quando você pede.</translation>
     </message>
     <message>
         <source>Enable AI help</source>
-        <translation type="unfinished" />
+        <translation>Ativar ajuda de IA</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Add a step…</source>
-        <translation type="unfinished" />
+        <translation>Adicionar uma etapa…</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished" />
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Subject / project</source>
-        <translation type="unfinished" />
+        <translation>Matéria / projeto</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished" />
+        <translation>Prazo</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished" />
+        <translation>Amanhã</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Próxima semana</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished" />
+        <translation>Lembrete</translation>
     </message>
     <message>
         <source>In 30m</source>
-        <translation type="unfinished" />
+        <translation>Em 30min</translation>
     </message>
     <message>
         <source>In 1h</source>
-        <translation type="unfinished" />
+        <translation>Em 1h</translation>
     </message>
     <message>
         <source>Tomorrow 9 AM</source>
-        <translation type="unfinished" />
+        <translation>Amanhã às 9h</translation>
     </message>
     <message>
         <source>Notebook page</source>
-        <translation type="unfinished" />
+        <translation>Página do caderno</translation>
     </message>
     <message>
         <source>Unlink page</source>
-        <translation type="unfinished" />
+        <translation>Desvincular página</translation>
     </message>
     <message>
         <source>Open linked page</source>
-        <translation type="unfinished" />
+        <translation>Abrir página vinculada</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to link a page here.</source>
-        <translation type="unfinished" />
+        <translation>Crie um caderno em Notas para vincular uma página aqui.</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Prioridade</translation>
     </message>
     <message>
         <source>Shorter estimate</source>
-        <translation type="unfinished" />
+        <translation>Estimativa menor</translation>
     </message>
     <message>
         <source>Longer estimate</source>
-        <translation type="unfinished" />
+        <translation>Estimativa maior</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Iniciar foco</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished" />
+        <translation>Excluir tarefa</translation>
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Estimativa: %1 min</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished" />
+        <translation>Sem prazo</translation>
     </message>
     <message>
         <source>Change linked page…</source>
-        <translation type="unfinished" />
+        <translation>Alterar página vinculada…</translation>
     </message>
     <message>
         <source>Link to notebook page…</source>
-        <translation type="unfinished" />
+        <translation>Vincular a uma página do caderno…</translation>
     </message>
     <message>
         <source>Delete step</source>
-        <translation type="unfinished" />
+        <translation>Excluir etapa</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished" />
+        <translation>Pensando…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Dispensar</translation>
     </message>
 </context>
 <context>
     <name>kavori::TasksView</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished" />
+        <translation>Importar…</translation>
     </message>
     <message>
         <source>New task, try %1</source>
-        <translation type="unfinished" />
+        <translation>Nova tarefa, experimente %1</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>Nothing here right now.</source>
-        <translation type="unfinished" />
+        <translation>Nada por aqui agora.</translation>
     </message>
     <message>
         <source>Delete task?</source>
-        <translation type="unfinished" />
+        <translation>Excluir tarefa?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Importar tarefas</translation>
     </message>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>Adicionar prova</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextBoxEditorSheet</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Itálico</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Sublinhado</translation>
     </message>
     <message>
         <source>Delete box</source>
-        <translation type="unfinished" />
+        <translation>Excluir caixa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Edit text box</source>
-        <translation type="unfinished" />
+        <translation>Editar caixa de texto</translation>
     </message>
     <message>
         <source>Insert bullet item</source>
-        <translation type="unfinished" />
+        <translation>Inserir item com marcador</translation>
     </message>
     <message>
         <source>Insert numbered item</source>
-        <translation type="unfinished" />
+        <translation>Inserir item numerado</translation>
     </message>
     <message>
         <source>Return starts a new line · %1 saves · %2 cancels</source>
-        <translation type="unfinished" />
+        <translation>Enter inicia nova linha · %1 salva · %2 cancela</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextDocumentPage</name>
     <message>
         <source>Filter in document…</source>
-        <translation type="unfinished" />
+        <translation>Filtrar no documento…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayHeader</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>Organizar Hoje</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>%1 min hoje</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished" />
+        <translation>%1/%2 feitas</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation type="unfinished" />
+        <translation>Adicione uma tarefa para hoje… (experimente: tomorrow 30m #Matéria)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished" />
+        <translation>Concluídas</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Depois</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n restante</numerusform>
+            <numerusform>%n restantes</numerusform>
         </translation>
     </message>
     <message>
         <source>All caught up for today.</source>
-        <translation type="unfinished" />
+        <translation>Tudo em dia por hoje.</translation>
     </message>
     <message>
         <source>Your day is open.</source>
-        <translation type="unfinished" />
+        <translation>Seu dia está livre.</translation>
     </message>
     <message numerus="yes">
         <source>You finished all %n tasks on your Today list.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Você concluiu %n tarefa da sua lista de Hoje.</numerusform>
+            <numerusform>Você concluiu todas as %n tarefas da sua lista de Hoje.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a task above or start a quiet focus round.</source>
-        <translation type="unfinished" />
+        <translation>Adicione uma tarefa acima ou inicie um ciclo de foco tranquilo.</translation>
     </message>
 </context>
 <context>
     <name>kavori::TopHeaderView</name>
     <message>
         <source>Show sidebar</source>
-        <translation type="unfinished" />
+        <translation>Mostrar barra lateral</translation>
     </message>
 </context>
 <context>
     <name>kavori::TrashPopover</name>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Lixeira</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpNextCard</name>
     <message>
         <source>Up next</source>
-        <translation type="unfinished" />
+        <translation>A seguir</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation type="unfinished" />
+        <translation>Iniciar foco · %1 min</translation>
     </message>
     <message>
         <source>Clear desk</source>
-        <translation type="unfinished" />
+        <translation>Mesa livre</translation>
     </message>
     <message>
         <source>Start an open focus round whenever you’re ready.</source>
-        <translation type="unfinished" />
+        <translation>Inicie um ciclo de foco livre quando estiver pronto.</translation>
     </message>
     <message>
         <source>Start %1 min focus</source>
-        <translation type="unfinished" />
+        <translation>Iniciar %1 min de foco</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdateAlerts</name>
     <message>
         <source>Couldn’t Update Kavori</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível atualizar o Kavori</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kavori v%1 is ready to install</source>
-        <translation type="unfinished" />
+        <translation>O Kavori v%1 está pronto para instalar</translation>
     </message>
     <message>
         <source>Restart Kavori to finish installing the update.</source>
-        <translation type="unfinished" />
+        <translation>Reinicie o Kavori para concluir a instalação da atualização.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished" />
+        <translation>Reiniciar para atualizar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Depois</translation>
     </message>
     <message>
         <source>Kavori is up to date</source>
-        <translation type="unfinished" />
+        <translation>O Kavori está atualizado</translation>
     </message>
     <message>
         <source>You’re running Kavori v%1, the latest available version.</source>
-        <translation type="unfinished" />
+        <translation>Você está usando o Kavori v%1, a versão mais recente disponível.</translation>
     </message>
     <message>
         <source>A focus round is currently running</source>
-        <translation type="unfinished" />
+        <translation>Há um ciclo de foco em andamento</translation>
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation type="unfinished" />
+        <translation>Reiniciar o Kavori agora para instalar a v%1?</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdatePill</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished" />
+        <translation>Procurando atualizações…</translation>
     </message>
     <message>
         <source>Up to date · v</source>
-        <translation type="unfinished" />
+        <translation>Atualizado · v</translation>
     </message>
     <message>
         <source>Updating to v</source>
-        <translation type="unfinished" />
+        <translation>Atualizando para v</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Reiniciar para atualizar</translation>
     </message>
     <message>
         <source>Restart Kavori to install v</source>
-        <translation type="unfinished" />
+        <translation>Reinicie o Kavori para instalar a v</translation>
     </message>
 </context>
 <context>
     <name>kavori::WebAuth</name>
     <message>
         <source>Finish the current sign-in first.</source>
-        <translation type="unfinished" />
+        <translation>Conclua primeiro o login atual.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekCard</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>%1 / %2 min</source>
-        <translation type="unfinished" />
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekModeView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished" />
+        <translation>Semana anterior</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Próxima semana</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>Click any day bar to inspect that day’s sessions.</source>
-        <translation type="unfinished" />
+        <translation>Clique na barra de um dia para ver as sessões dele.</translation>
     </message>
     <message>
         <source>/ %1 min</source>
-        <translation type="unfinished" />
+        <translation>/ %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewCard</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Revisão semanal</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewView</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Revisão semanal</translation>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation type="unfinished" />
+        <translation>Seus últimos 7 dias de foco e trabalho concluído.</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
-        <translation type="unfinished" />
+        <translation>Limpeza de atrasadas</translation>
     </message>
     <message>
         <source>Move overdue to Today</source>
-        <translation type="unfinished" />
+        <translation>Mover atrasadas para Hoje</translation>
     </message>
     <message>
         <source>Overdue tasks</source>
-        <translation type="unfinished" />
+        <translation>Tarefas atrasadas</translation>
     </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
-        <translation type="unfinished" />
+        <translation>não foi possível mover para o lado o arquivo do espaço de trabalho danificado</translation>
     </message>
 </context>
 </TS>
