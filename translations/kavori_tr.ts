@@ -3158,147 +3158,147 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <name>kavori::PageJumpPopover</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Git</translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished" />
+        <translation>Sayfaya git</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 dk</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation type="unfinished" />
+        <translation>%1 dk hedefin</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTableView</name>
     <message>
         <source>Delete table</source>
-        <translation type="unfinished" />
+        <translation>Tabloyu sil</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTextBoxView</name>
     <message>
         <source>Edit text…</source>
-        <translation type="unfinished" />
+        <translation>Metni düzenle…</translation>
     </message>
     <message>
         <source>Delete text box</source>
-        <translation type="unfinished" />
+        <translation>Metin kutusunu sil</translation>
     </message>
 </context>
 <context>
     <name>kavori::ParkingLotPopover</name>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>Park alanı</translation>
     </message>
     <message>
         <source>Jot a distraction here so you can stay in the round.</source>
-        <translation type="unfinished" />
+        <translation>Turda kalabilmek için dikkatinizi dağıtan şeyi buraya not edin.</translation>
     </message>
     <message>
         <source>Park a thought…</source>
-        <translation type="unfinished" />
+        <translation>Bir düşünceyi park edin…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>Park et</translation>
     </message>
     <message>
         <source>Make task</source>
-        <translation type="unfinished" />
+        <translation>Göreve dönüştür</translation>
     </message>
 </context>
 <context>
     <name>kavori::PlanningSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>kavori::PresentPageOverlay</name>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>Önceki sayfa</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>Sonraki sayfa</translation>
     </message>
     <message>
         <source>Exit presentation (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Sunumdan çık (Esc)</translation>
     </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>İlerleme</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>Hafta</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished" />
+        <translation>Ay</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation type="unfinished" />
+        <translation>Seri dondurma kullanılsın mı?</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished" />
+        <translation>Dondurmayı kullan</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentNotebookCard</name>
     <message>
         <source>Recent notebook</source>
-        <translation type="unfinished" />
+        <translation>Son defter</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to jump back in here.</source>
-        <translation type="unfinished" />
+        <translation>Buradan hızlıca geri dönmek için Notlar’da bir defter oluşturun.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Aç</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentSessionsCard</name>
     <message>
         <source>Recent sessions</source>
-        <translation type="unfinished" />
+        <translation>Son oturumlar</translation>
     </message>
     <message>
         <source>No completed rounds yet.</source>
-        <translation type="unfinished" />
+        <translation>Henüz tamamlanan tur yok.</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation type="unfinished" />
+        <translation>Bir odak turunu bitirin; serinizle birlikte burada görünecek.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>Toplam %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3306,1056 +3306,1056 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <name>kavori::RemoteSheet</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Tekrar dene</translation>
     </message>
 </context>
 <context>
     <name>kavori::RoundDoneView</name>
     <message>
         <source>Round done.</source>
-        <translation type="unfinished" />
+        <translation>Tur bitti.</translation>
     </message>
     <message>
         <source>Optional note about this round…</source>
-        <translation type="unfinished" />
+        <translation>Bu tur hakkında isteğe bağlı not…</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation type="unfinished" />
+        <translation>Kaydet ve molayı başlat</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
-        <translation type="unfinished" />
+        <translation>Kaydet ve bitir</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Vazgeç</translation>
     </message>
 </context>
 <context>
     <name>kavori::SaveFailureBanner</name>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished" />
+        <translation>Kaydetme başarısız</translation>
     </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Start offset</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç kayması</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Süre</translation>
     </message>
     <message>
         <source>Pick an unscheduled task</source>
-        <translation type="unfinished" />
+        <translation>Planlanmamış bir görev seçin</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>Planlanmamış görevler</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Yeni görev</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>Planla</translation>
     </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
     <message>
         <source>App lock</source>
-        <translation type="unfinished" />
+        <translation>Uygulama kilidi</translation>
     </message>
     <message>
         <source>Two-step sign-in (TOTP)</source>
-        <translation type="unfinished" />
+        <translation>İki adımlı giriş (TOTP)</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>6 haneli kod</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished" />
+        <translation>Başlatılıyor…</translation>
     </message>
     <message>
         <source>Start setup</source>
-        <translation type="unfinished" />
+        <translation>Kurulumu başlat</translation>
     </message>
     <message>
         <source>Authenticator app</source>
-        <translation type="unfinished" />
+        <translation>Kimlik doğrulama uygulaması</translation>
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation type="unfinished" />
+        <translation>Kavori hesabınızı kimlik doğrulama uygulamasından alınan 6 haneli bir kodla koruyun</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation type="unfinished" />
+        <translation>Bu anahtarı kimlik doğrulama uygulamanıza ekleyin, ardından tamamlamak için 6 haneli kodu girin.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Kopyalandı</translation>
     </message>
     <message>
         <source>Secret key</source>
-        <translation type="unfinished" />
+        <translation>Gizli anahtar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>otpauth URI</source>
-        <translation type="unfinished" />
+        <translation>otpauth URI</translation>
     </message>
     <message>
         <source>Copy URI</source>
-        <translation type="unfinished" />
+        <translation>URI’yi kopyala</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished" />
+        <translation>Doğrulanıyor…</translation>
     </message>
     <message>
         <source>Verify &amp; enable</source>
-        <translation type="unfinished" />
+        <translation>Doğrula ve etkinleştir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished" />
+        <translation>Oluşturuluyor…</translation>
     </message>
     <message>
         <source>Regenerate codes</source>
-        <translation type="unfinished" />
+        <translation>Kodları yeniden oluştur</translation>
     </message>
     <message>
         <source>Backup codes</source>
-        <translation type="unfinished" />
+        <translation>Yedek kodlar</translation>
     </message>
     <message>
         <source>Generate one-time recovery codes in case you lose access to your authenticator</source>
-        <translation type="unfinished" />
+        <translation>Kimlik doğrulama uygulamanıza erişimi kaybetme ihtimaline karşı tek kullanımlık kurtarma kodları oluşturun</translation>
     </message>
     <message>
         <source>Confirm &amp; generate</source>
-        <translation type="unfinished" />
+        <translation>Onayla ve oluştur</translation>
     </message>
     <message>
         <source>Disable…</source>
-        <translation type="unfinished" />
+        <translation>Devre dışı bırak…</translation>
     </message>
     <message>
         <source>Disable two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>İki adımlı girişi devre dışı bırak</translation>
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation type="unfinished" />
+        <translation>TOTP’yi kapatmak için geçerli bir 6 haneli doğrulama kodu girin</translation>
     </message>
     <message>
         <source>Disabling…</source>
-        <translation type="unfinished" />
+        <translation>Devre dışı bırakılıyor…</translation>
     </message>
     <message>
         <source>Disable TOTP</source>
-        <translation type="unfinished" />
+        <translation>TOTP’yi devre dışı bırak</translation>
     </message>
     <message>
         <source>Backup codes (save these somewhere safe)</source>
-        <translation type="unfinished" />
+        <translation>Yedek kodlar (bunları güvenli bir yerde saklayın)</translation>
     </message>
     <message>
         <source>Copied all</source>
-        <translation type="unfinished" />
+        <translation>Tümü kopyalandı</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished" />
+        <translation>Tümünü kopyala</translation>
     </message>
     <message>
         <source>AI &amp; Privacy</source>
-        <translation type="unfinished" />
+        <translation>Yapay zekâ ve gizlilik</translation>
     </message>
     <message>
         <source>AI help opt-in</source>
-        <translation type="unfinished" />
+        <translation>Yapay zekâ yardımı onayı</translation>
     </message>
     <message>
         <source>Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help</source>
-        <translation type="unfinished" />
+        <translation>Görev veya not metninin Kavori AI’ya yalnızca Adım öner veya Çalışma yardımı’na tıkladığınızda gönderilmesine izin ver</translation>
     </message>
     <message>
         <source>Danger zone</source>
-        <translation type="unfinished" />
+        <translation>Tehlikeli bölge</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished" />
+        <translation>Hesabı sil…</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>Hesabı sil</translation>
     </message>
     <message>
         <source>Permanently remove your Kavori account, tasks, focus history, and notebooks</source>
-        <translation type="unfinished" />
+        <translation>Kavori hesabınızı, görevlerinizi, odak geçmişinizi ve defterlerinizi kalıcı olarak kaldırın</translation>
     </message>
 </context>
 <context>
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 dk</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Close Settings (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Ayarları kapat (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished" />
+        <translation>Ayarları kapat</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished" />
+        <translation>Ayarlarda ara</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished" />
+        <translation>Aç: %1</translation>
     </message>
     <message>
         <source>Kavori notifications are on</source>
-        <translation type="unfinished" />
+        <translation>Kavori bildirimleri açık</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation type="unfinished" />
+        <translation>Bir odak turu veya mola bittiğinde bunun gibi bildirimler görünür.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Tüm cihazlarda çıkış yapılsın mı?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished" />
+        <translation>Bu işlem, bu bilgisayar dahil tüm etkin oturumları sonlandırır.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Log out all</source>
-        <translation type="unfinished" />
+        <translation>Tümünden çıkış yap</translation>
     </message>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>Odak turu sürüyor</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>Bir odak turu etkin. Güncellemeyi kurmak için Kavori’yi yeniden başlatmak geçerli zamanlayıcınızı durdurur.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>Odaklanmaya devam et</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Güncellemek için yeniden başlat</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
     <message>
         <source>Confirm it’s you to continue.</source>
-        <translation type="unfinished" />
+        <translation>Devam etmek için siz olduğunuzu onaylayın.</translation>
     </message>
     <message>
         <source>Couldn’t update name.</source>
-        <translation type="unfinished" />
+        <translation>Ad güncellenemedi.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished" />
+        <translation>Kaydedildi.</translation>
     </message>
     <message>
         <source>Couldn’t revoke device.</source>
-        <translation type="unfinished" />
+        <translation>Cihazın erişimi iptal edilemedi.</translation>
     </message>
     <message>
         <source>Couldn’t update devices.</source>
-        <translation type="unfinished" />
+        <translation>Cihazlar güncellenemedi.</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Dışa aktarma başarısız: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished" />
+        <translation>Dışa aktarıldı: %1.</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation type="unfinished" />
+        <translation>Depolama kullanımı yüklenemedi: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation type="unfinished" />
+        <translation>İki adımlı giriş durumu denetlenemedi: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation type="unfinished" />
+        <translation>TOTP kurulumu başlatılamadı: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
-        <translation type="unfinished" />
+        <translation>İki adımlı giriş artık etkin.</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Doğrulama başarısız: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
-        <translation type="unfinished" />
+        <translation>Yedek kod döndürülmedi.</translation>
     </message>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n yeni yedek kod oluşturuldu.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation type="unfinished" />
+        <translation>Yedek kodlar yeniden oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
-        <translation type="unfinished" />
+        <translation>İki adımlı giriş devre dışı bırakıldı.</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation type="unfinished" />
+        <translation>İki adımlı giriş devre dışı bırakılamadı: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation type="unfinished" />
+        <translation>Hesap silinemedi: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation type="unfinished" />
+        <translation>Sistem durumu yüklenemedi: %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsStepper</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished" />
+        <translation>Azalt</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished" />
+        <translation>Artır</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareInviteHandler</name>
     <message>
         <source>Shared notebook</source>
-        <translation type="unfinished" />
+        <translation>Paylaşılan defter</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished" />
+        <translation>Bu bir Kavori paylaşım bağlantısı değil.</translation>
     </message>
     <message>
         <source>Sign in to Kavori, then open the share link again to add the notebook to your Shared shelf.</source>
-        <translation type="unfinished" />
+        <translation>Defteri Paylaşılanlar rafınıza eklemek için Kavori’ye giriş yapın, ardından paylaşım bağlantısını yeniden açın.</translation>
     </message>
     <message>
         <source>Unlock Kavori, then open the share link again.</source>
-        <translation type="unfinished" />
+        <translation>Kavori’nin kilidini açın, ardından paylaşım bağlantısını yeniden açın.</translation>
     </message>
     <message>
         <source>Couldn’t open the shared notebook (%1).</source>
-        <translation type="unfinished" />
+        <translation>Paylaşılan defter açılamadı (%1).</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation type="unfinished" />
+        <translation>“%1” sizin defteriniz: Defterler rafınızda duruyor.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareNotebookSheet</name>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>Defteri paylaş</translation>
     </message>
     <message>
         <source>Creating share link…</source>
-        <translation type="unfinished" />
+        <translation>Paylaşım bağlantısı oluşturuluyor…</translation>
     </message>
     <message>
         <source>Anyone with this link can view this notebook in Kavori.</source>
-        <translation type="unfinished" />
+        <translation>Bu bağlantıya sahip herkes bu defteri Kavori’de görüntüleyebilir.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished" />
+        <translation>Tarayıcıda aç</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Could not create share link (</source>
-        <translation type="unfinished" />
+        <translation>Paylaşım bağlantısı oluşturulamadı (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>).</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Kopyalandı</translation>
     </message>
 </context>
 <context>
     <name>kavori::SharedShelf</name>
     <message>
         <source>Loading shared notebooks…</source>
-        <translation type="unfinished" />
+        <translation>Paylaşılan defterler yükleniyor…</translation>
     </message>
     <message>
         <source>Could not load shared notebooks</source>
-        <translation type="unfinished" />
+        <translation>Paylaşılan defterler yüklenemedi</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Tekrar dene</translation>
     </message>
     <message>
         <source>Notebooks shared with your Kavori account appear here.</source>
-        <translation type="unfinished" />
+        <translation>Kavori hesabınızla paylaşılan defterler burada görünür.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Defterler</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished" />
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>Paylaşılanlar</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Çöp Kutusu</translation>
     </message>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>Yeni defter</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>Dosya içe aktar…</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Yenile</translation>
     </message>
 </context>
 <context>
     <name>kavori::SidebarView</name>
     <message>
         <source>Hide sidebar</source>
-        <translation type="unfinished" />
+        <translation>Kenar çubuğunu gizle</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Yeni görev</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Defterler</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInCodeBoxes</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished" />
+        <translation>Giriş kodu</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInController</name>
     <message>
         <source>Enter your email address to continue.</source>
-        <translation type="unfinished" />
+        <translation>Devam etmek için e-posta adresinizi girin.</translation>
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation type="unfinished" />
+        <translation>E-postanızdaki 6 haneli kodu girin.</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
-        <translation type="unfinished" />
+        <translation>%1 adresine yeni bir kod gönderildi.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished" />
+        <translation>Parolanızı girin.</translation>
     </message>
     <message>
         <source>Enter your name to continue.</source>
-        <translation type="unfinished" />
+        <translation>Devam etmek için adınızı girin.</translation>
     </message>
     <message>
         <source>Enter a valid email address.</source>
-        <translation type="unfinished" />
+        <translation>Geçerli bir e-posta adresi girin.</translation>
     </message>
     <message>
         <source>We sent a sign-in code to %1.</source>
-        <translation type="unfinished" />
+        <translation>%1 adresine bir giriş kodu gönderdik.</translation>
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation type="unfinished" />
+        <translation>6 haneli doğrulama kodunuzu girin.</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
-        <translation type="unfinished" />
+        <translation>Bağlantıyı tamamlamak için Discord ile girişi Kavori’den başlatın.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>6 haneli kod</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
-        <translation type="unfinished" />
+        <translation>Doğrulama veya yedek kod</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished" />
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Devam</translation>
     </message>
     <message>
         <source>Sending code…</source>
-        <translation type="unfinished" />
+        <translation>Kod gönderiliyor…</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>veya</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished" />
+        <translation>Discord ile devam et</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation type="unfinished" />
+        <translation>Web’de veya Android’de Google mı kullanıyorsunuz? 6 haneli kod almak için o e-postayı yukarıya girin.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished" />
+        <translation>Giriş yapılıyor…</translation>
     </message>
     <message>
         <source>Use password instead</source>
-        <translation type="unfinished" />
+        <translation>Bunun yerine parola kullan</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished" />
+        <translation>Kodu yeniden gönder</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished" />
+        <translation>Parolanızı girin</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished" />
+        <translation>Giriş yap</translation>
     </message>
     <message>
         <source>Use email code instead</source>
-        <translation type="unfinished" />
+        <translation>Bunun yerine e-posta kodu kullan</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished" />
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>Adınız</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished" />
+        <translation>Hesap oluştur</translation>
     </message>
     <message>
         <source>Creating account…</source>
-        <translation type="unfinished" />
+        <translation>Hesap oluşturuluyor…</translation>
     </message>
     <message>
         <source>Finish Discord sign-in</source>
-        <translation type="unfinished" />
+        <translation>Discord ile girişi tamamla</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished" />
+        <translation>Hesap oluşturun</translation>
     </message>
     <message>
         <source>Welcome to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori’ye hoş geldiniz</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished" />
+        <translation>E-postanızı kontrol edin</translation>
     </message>
     <message>
         <source>Create your account</source>
-        <translation type="unfinished" />
+        <translation>Hesabınızı oluşturun</translation>
     </message>
     <message>
         <source>Link your account</source>
-        <translation type="unfinished" />
+        <translation>Hesabınızı bağlayın</translation>
     </message>
     <message>
         <source>Two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>İki adımlı giriş</translation>
     </message>
     <message>
         <source>Sign in with your email or Discord to sync focus, tasks, and notebooks.</source>
-        <translation type="unfinished" />
+        <translation>Odak, görev ve defterlerinizi eşitlemek için e-postanız veya Discord ile giriş yapın.</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation type="unfinished" />
+        <translation>6 haneli kodu şu adrese gönderdik: </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation type="unfinished" />
+        <translation>Giriş yapan: </translation>
     </message>
     <message>
         <source>No password needed. We'll send you a sign-in code.</source>
-        <translation type="unfinished" />
+        <translation>Parola gerekmez. Size bir giriş kodu göndereceğiz.</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation type="unfinished" />
+        <translation>Şu adres için mevcut bir hesap bulduk: </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
-        <translation type="unfinished" />
+        <translation>. Discord’u bağlamak için onaylayın.</translation>
     </message>
     <message>
         <source>Enter your authenticator code to finish signing in with Discord.</source>
-        <translation type="unfinished" />
+        <translation>Discord ile girişi tamamlamak için doğrulama kodunuzu girin.</translation>
     </message>
     <message>
         <source>Link Discord &amp; sign in</source>
-        <translation type="unfinished" />
+        <translation>Discord’u bağla ve giriş yap</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignedInDevicesSheet</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>Giriş yapılmış cihazlar</translation>
     </message>
     <message>
         <source>Manage computers, phones, and browsers connected to your account.</source>
-        <translation type="unfinished" />
+        <translation>Hesabınıza bağlı bilgisayarları, telefonları ve tarayıcıları yönetin.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Sign out on all devices</source>
-        <translation type="unfinished" />
+        <translation>Tüm cihazlarda çıkış yap</translation>
     </message>
     <message>
         <source>Couldn’t remove that device.</source>
-        <translation type="unfinished" />
+        <translation>Bu cihaz kaldırılamadı.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Tüm cihazlarda çıkış yapılsın mı?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
-        <translation type="unfinished" />
+        <translation>Her yerde çıkış yap</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Couldn’t sign out your devices.</source>
-        <translation type="unfinished" />
+        <translation>Cihazlarınızda çıkış yapılamadı.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Loading devices…</source>
-        <translation type="unfinished" />
+        <translation>Cihazlar yükleniyor…</translation>
     </message>
     <message>
         <source>No active device sessions were returned.</source>
-        <translation type="unfinished" />
+        <translation>Etkin cihaz oturumu döndürülmedi.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitFocusStrip</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>Mola</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Odak</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Odağı başlat</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitSecondaryPane</name>
     <message>
         <source>Close split view</source>
-        <translation type="unfinished" />
+        <translation>Bölünmüş görünümü kapat</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Sayfa %1/%2</translation>
     </message>
 </context>
 <context>
     <name>kavori::StatusPane</name>
     <message>
         <source>System status</source>
-        <translation type="unfinished" />
+        <translation>Sistem durumu</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Checking Kavori Cloud services…</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud hizmetleri denetleniyor…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>Hizmetler</translation>
     </message>
     <message>
         <source>No service details reported.</source>
-        <translation type="unfinished" />
+        <translation>Hizmet ayrıntısı bildirilmedi.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>Etkin olaylar</translation>
     </message>
     <message>
         <source>No active incidents right now.</source>
-        <translation type="unfinished" />
+        <translation>Şu anda etkin olay yok.</translation>
     </message>
 </context>
 <context>
     <name>kavori::StoragePane</name>
     <message>
         <source>Cloud storage</source>
-        <translation type="unfinished" />
+        <translation>Bulut depolama</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Calculating cloud storage…</source>
-        <translation type="unfinished" />
+        <translation>Bulut depolama hesaplanıyor…</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished" />
+        <translation>Sınırsız</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished" />
+        <translation>/ %1</translation>
     </message>
     <message>
         <source>Your admin account has unlimited Kavori Cloud storage.</source>
-        <translation type="unfinished" />
+        <translation>Yönetici hesabınızın sınırsız Kavori Cloud depolama alanı var.</translation>
     </message>
     <message>
         <source>Unlimited Kavori Cloud storage is active on your account.</source>
-        <translation type="unfinished" />
+        <translation>Hesabınızda sınırsız Kavori Cloud depolama alanı etkin.</translation>
     </message>
     <message>
         <source>Breakdown</source>
-        <translation type="unfinished" />
+        <translation>Döküm</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Defterler</translation>
     </message>
     <message>
         <source>Pages, ink strokes, and embedded media</source>
-        <translation type="unfinished" />
+        <translation>Sayfalar, mürekkep çizgileri ve gömülü medya</translation>
     </message>
     <message>
         <source>Files &amp; attachments</source>
-        <translation type="unfinished" />
+        <translation>Dosyalar ve ekler</translation>
     </message>
     <message>
         <source>Imported PDFs and study documents</source>
-        <translation type="unfinished" />
+        <translation>İçe aktarılan PDF’ler ve çalışma belgeleri</translation>
     </message>
     <message>
         <source>Largest notebooks</source>
-        <translation type="unfinished" />
+        <translation>En büyük defterler</translation>
     </message>
     <message>
         <source>No notebooks stored in Kavori Cloud yet.</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud’da henüz saklanan defter yok.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Adsız</translation>
     </message>
 </context>
 <context>
     <name>kavori::StudyHelpSheet</name>
     <message>
         <source>Study help</source>
-        <translation type="unfinished" />
+        <translation>Çalışma yardımı</translation>
     </message>
     <message>
         <source>Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Matematikten LaTeX’e</translation>
     </message>
     <message>
         <source>Study tools</source>
-        <translation type="unfinished" />
+        <translation>Çalışma araçları</translation>
     </message>
     <message>
         <source>Enable optional AI study tools</source>
-        <translation type="unfinished" />
+        <translation>İsteğe bağlı yapay zekâ çalışma araçlarını etkinleştir</translation>
     </message>
     <message>
         <source>Study help and Maths to LaTeX are off by default. Turn them on to ask questions about the current page or convert maths expressions into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Çalışma yardımı ve Matematikten LaTeX’e varsayılan olarak kapalıdır. Geçerli sayfa hakkında soru sormak veya matematik ifadelerini temiz LaTeX’e dönüştürmek için bunları açın.</translation>
     </message>
     <message>
         <source>Allow Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Çalışma yardımı ve Matematikten LaTeX’e izin ver</translation>
     </message>
     <message>
         <source>Summarize page</source>
-        <translation type="unfinished" />
+        <translation>Sayfayı özetle</translation>
     </message>
     <message>
         <source>Quiz me</source>
-        <translation type="unfinished" />
+        <translation>Beni sına</translation>
     </message>
     <message>
         <source>Key terms</source>
-        <translation type="unfinished" />
+        <translation>Anahtar terimler</translation>
     </message>
     <message>
         <source>Ask a question about this page…</source>
-        <translation type="unfinished" />
+        <translation>Bu sayfa hakkında bir soru sorun…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished" />
+        <translation>Sor</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Add to page</source>
-        <translation type="unfinished" />
+        <translation>Sayfaya ekle</translation>
     </message>
     <message>
         <source>Recognize handwritten maths on the current page and convert it into clean LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Geçerli sayfadaki el yazısı matematiği tanıyın ve temiz LaTeX’e dönüştürün.</translation>
     </message>
     <message>
         <source>e.g. integral from 0 to pi of sin(x) dx</source>
-        <translation type="unfinished" />
+        <translation>ör. integral from 0 to pi of sin(x) dx</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished" />
+        <translation>Dönüştür</translation>
     </message>
     <message>
         <source>Copy LaTeX</source>
-        <translation type="unfinished" />
+        <translation>LaTeX’i kopyala</translation>
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation type="unfinished" />
+        <translation>Çalışma yardımı başarısız: </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
-        <translation type="unfinished" />
+        <translation>Geçerli sayfanın mürekkebi işlenemedi.</translation>
     </message>
     <message>
         <source>Could not prepare expression image.</source>
-        <translation type="unfinished" />
+        <translation>İfade görüntüsü hazırlanamadı.</translation>
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation type="unfinished" />
+        <translation>LaTeX dönüştürme başarısız: </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Kopyalandı</translation>
     </message>
     <message>
         <source>Converting ink…</source>
-        <translation type="unfinished" />
+        <translation>Mürekkep dönüştürülüyor…</translation>
     </message>
     <message>
         <source>Convert page ink to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Sayfa mürekkebini LaTeX’e dönüştür</translation>
     </message>
     <message>
         <source>Or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>Ya da LaTeX’e dönüştürmek için aşağıya bir ifade yazın.</translation>
     </message>
     <message>
         <source>Draw handwritten maths on a page or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished" />
+        <translation>LaTeX’e dönüştürmek için bir sayfaya el yazısıyla matematik çizin veya aşağıya bir ifade yazın.</translation>
     </message>
     <message>
         <source>Copied LaTeX</source>
-        <translation type="unfinished" />
+        <translation>LaTeX kopyalandı</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n açık</numerusform>
         </translation>
     </message>
     <message>
         <source>Add exam for %1</source>
-        <translation type="unfinished" />
+        <translation>%1 için sınav ekle</translation>
     </message>
     <message>
         <source>Delete exam</source>
-        <translation type="unfinished" />
+        <translation>Sınavı sil</translation>
     </message>
     <message>
         <source>All caught up.</source>
-        <translation type="unfinished" />
+        <translation>Her şey tamam.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Odak</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectsCard</name>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished" />
+        <translation>Dersler</translation>
     </message>
     <message>
         <source>Tag a task with #Subject to see your active subjects here.</source>
-        <translation type="unfinished" />
+        <translation>Etkin derslerinizi burada görmek için bir göreve #Ders etiketi ekleyin.</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n açık</numerusform>
         </translation>
     </message>
 </context>
@@ -4363,627 +4363,627 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <name>kavori::SubjectsSection</name>
     <message>
         <source>Subjects &amp; exams</source>
-        <translation type="unfinished" />
+        <translation>Dersler ve sınavlar</translation>
     </message>
     <message>
         <source>Add exam…</source>
-        <translation type="unfinished" />
+        <translation>Sınav ekle…</translation>
     </message>
     <message>
         <source>Tasks with a #Subject or upcoming exams appear here.</source>
-        <translation type="unfinished" />
+        <translation>#Ders etiketli görevler veya yaklaşan sınavlar burada görünür.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncConflictBanner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>Çalışıyor…</translation>
     </message>
     <message>
         <source>Sync conflict on a task</source>
-        <translation type="unfinished" />
+        <translation>Bir görevde eşitleme çakışması</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks have sync conflicts</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n görevde eşitleme çakışması var</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished" />
+        <translation>Onlarınkini koru</translation>
     </message>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished" />
+        <translation>Benimkini koru</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncDataPane</name>
     <message>
         <source>Kavori Cloud</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished" />
+        <translation>Eşitleme durumu</translation>
     </message>
     <message>
         <source>Offline write queue</source>
-        <translation type="unfinished" />
+        <translation>Çevrimdışı yazma kuyruğu</translation>
     </message>
     <message>
         <source>Local edits waiting to sync</source>
-        <translation type="unfinished" />
+        <translation>Eşitlenmeyi bekleyen yerel düzenlemeler</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished" />
+        <translation>Dışa aktarılıyor…</translation>
     </message>
     <message>
         <source>Export JSON…</source>
-        <translation type="unfinished" />
+        <translation>JSON olarak dışa aktar…</translation>
     </message>
     <message>
         <source>Export account data</source>
-        <translation type="unfinished" />
+        <translation>Hesap verilerini dışa aktar</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished" />
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Download tasks, focus history, habits, exams, and notebooks as JSON</source>
-        <translation type="unfinished" />
+        <translation>Görevleri, odak geçmişini, alışkanlıkları, sınavları ve defterleri JSON olarak indirin</translation>
     </message>
 </context>
 <context>
     <name>kavori::TableCellView</name>
     <message>
         <source>Header</source>
-        <translation type="unfinished" />
+        <translation>Başlık</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskImportSheet</name>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Görevleri içe aktar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
-        <translation type="unfinished" />
+        <translation>Her satıra bir görev yapıştırın. “tomorrow”, “30m”, “#Ders” ve “!high” desteklenir.</translation>
     </message>
     <message>
         <source>Tasks to import</source>
-        <translation type="unfinished" />
+        <translation>İçe aktarılacak görevler</translation>
     </message>
     <message>
         <source>Choose CSV file…</source>
-        <translation type="unfinished" />
+        <translation>CSV dosyası seç…</translation>
     </message>
     <message>
         <source>Supports Todoist exports or generic CSVs</source>
-        <translation type="unfinished" />
+        <translation>Todoist dışa aktarımlarını veya genel CSV’leri destekler</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished" />
+        <translation>İçe aktarma önizlemesi</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskInspectorView</name>
     <message>
         <source>Task details</source>
-        <translation type="unfinished" />
+        <translation>Görev ayrıntıları</translation>
     </message>
     <message>
         <source>Close inspector</source>
-        <translation type="unfinished" />
+        <translation>Ayrıntı panelini kapat</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished" />
+        <translation>Görev başlığı</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Başlık</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notlar</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished" />
+        <translation>Adımlar</translation>
     </message>
     <message>
         <source>AI Suggest steps</source>
-        <translation type="unfinished" />
+        <translation>Yapay zekâ ile adım öner</translation>
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation type="unfinished" />
+        <translation>Yapay zekâ yardımı açılsın mı?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
-        <translation type="unfinished" />
+        <translation>Kavori AI bu görevi küçük adımlara bölebilir. İstediğinizde yalnızca bu görevin başlığı gönderilir.</translation>
     </message>
     <message>
         <source>Enable AI help</source>
-        <translation type="unfinished" />
+        <translation>Yapay zekâ yardımını etkinleştir</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished" />
+        <translation>Şimdi değil</translation>
     </message>
     <message>
         <source>Add a step…</source>
-        <translation type="unfinished" />
+        <translation>Adım ekle…</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished" />
+        <translation>Gelen kutusu</translation>
     </message>
     <message>
         <source>Subject / project</source>
-        <translation type="unfinished" />
+        <translation>Ders / proje</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished" />
+        <translation>Son tarih</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Bugün</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished" />
+        <translation>Yarın</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Gelecek hafta</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished" />
+        <translation>Hatırlatıcı</translation>
     </message>
     <message>
         <source>In 30m</source>
-        <translation type="unfinished" />
+        <translation>30 dk sonra</translation>
     </message>
     <message>
         <source>In 1h</source>
-        <translation type="unfinished" />
+        <translation>1 sa sonra</translation>
     </message>
     <message>
         <source>Tomorrow 9 AM</source>
-        <translation type="unfinished" />
+        <translation>Yarın 09:00</translation>
     </message>
     <message>
         <source>Notebook page</source>
-        <translation type="unfinished" />
+        <translation>Defter sayfası</translation>
     </message>
     <message>
         <source>Unlink page</source>
-        <translation type="unfinished" />
+        <translation>Sayfa bağlantısını kaldır</translation>
     </message>
     <message>
         <source>Open linked page</source>
-        <translation type="unfinished" />
+        <translation>Bağlı sayfayı aç</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to link a page here.</source>
-        <translation type="unfinished" />
+        <translation>Buraya bir sayfa bağlamak için Notlar’da bir defter oluşturun.</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Öncelik</translation>
     </message>
     <message>
         <source>Shorter estimate</source>
-        <translation type="unfinished" />
+        <translation>Daha kısa tahmin</translation>
     </message>
     <message>
         <source>Longer estimate</source>
-        <translation type="unfinished" />
+        <translation>Daha uzun tahmin</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>Odağı başlat</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished" />
+        <translation>Görevi sil</translation>
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Tahmin: %1 dk</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished" />
+        <translation>Son tarih yok</translation>
     </message>
     <message>
         <source>Change linked page…</source>
-        <translation type="unfinished" />
+        <translation>Bağlı sayfayı değiştir…</translation>
     </message>
     <message>
         <source>Link to notebook page…</source>
-        <translation type="unfinished" />
+        <translation>Defter sayfasına bağla…</translation>
     </message>
     <message>
         <source>Delete step</source>
-        <translation type="unfinished" />
+        <translation>Adımı sil</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished" />
+        <translation>Düşünüyor…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>kavori::TasksView</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished" />
+        <translation>İçe aktar…</translation>
     </message>
     <message>
         <source>New task, try %1</source>
-        <translation type="unfinished" />
+        <translation>Yeni görev, şunu deneyin: %1</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>Görevler</translation>
     </message>
     <message>
         <source>Nothing here right now.</source>
-        <translation type="unfinished" />
+        <translation>Şu anda burada bir şey yok.</translation>
     </message>
     <message>
         <source>Delete task?</source>
-        <translation type="unfinished" />
+        <translation>Görev silinsin mi?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished" />
+        <translation>Görevleri içe aktar</translation>
     </message>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>Sınav ekle</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextBoxEditorSheet</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Kalın</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>İtalik</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Altı çizili</translation>
     </message>
     <message>
         <source>Delete box</source>
-        <translation type="unfinished" />
+        <translation>Kutuyu sil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Edit text box</source>
-        <translation type="unfinished" />
+        <translation>Metin kutusunu düzenle</translation>
     </message>
     <message>
         <source>Insert bullet item</source>
-        <translation type="unfinished" />
+        <translation>Madde işaretli öğe ekle</translation>
     </message>
     <message>
         <source>Insert numbered item</source>
-        <translation type="unfinished" />
+        <translation>Numaralı öğe ekle</translation>
     </message>
     <message>
         <source>Return starts a new line · %1 saves · %2 cancels</source>
-        <translation type="unfinished" />
+        <translation>Return yeni satır başlatır · %1 kaydeder · %2 iptal eder</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextDocumentPage</name>
     <message>
         <source>Filter in document…</source>
-        <translation type="unfinished" />
+        <translation>Belgede filtrele…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayHeader</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>Bugün’ü düzenle</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>Bugün %1 dk</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished" />
+        <translation>%1/%2 bitti</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation type="unfinished" />
+        <translation>Bugün için görev ekleyin… (deneyin: tomorrow 30m #Ders)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>Bugün</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished" />
+        <translation>Tamamlananlar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Sonra</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n kaldı</numerusform>
         </translation>
     </message>
     <message>
         <source>All caught up for today.</source>
-        <translation type="unfinished" />
+        <translation>Bugünlük her şey tamam.</translation>
     </message>
     <message>
         <source>Your day is open.</source>
-        <translation type="unfinished" />
+        <translation>Gününüz boş.</translation>
     </message>
     <message numerus="yes">
         <source>You finished all %n tasks on your Today list.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>Bugün listenizdeki %n görevin hepsini bitirdiniz.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a task above or start a quiet focus round.</source>
-        <translation type="unfinished" />
+        <translation>Yukarıdan bir görev ekleyin veya sakin bir odak turu başlatın.</translation>
     </message>
 </context>
 <context>
     <name>kavori::TopHeaderView</name>
     <message>
         <source>Show sidebar</source>
-        <translation type="unfinished" />
+        <translation>Kenar çubuğunu göster</translation>
     </message>
 </context>
 <context>
     <name>kavori::TrashPopover</name>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Çöp Kutusu</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Geri yükle</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpNextCard</name>
     <message>
         <source>Up next</source>
-        <translation type="unfinished" />
+        <translation>Sıradaki</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 dk</translation>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation type="unfinished" />
+        <translation>Odağı başlat · %1 dk</translation>
     </message>
     <message>
         <source>Clear desk</source>
-        <translation type="unfinished" />
+        <translation>Masa boş</translation>
     </message>
     <message>
         <source>Start an open focus round whenever you’re ready.</source>
-        <translation type="unfinished" />
+        <translation>Hazır olduğunuzda serbest bir odak turu başlatın.</translation>
     </message>
     <message>
         <source>Start %1 min focus</source>
-        <translation type="unfinished" />
+        <translation>%1 dk odak başlat</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdateAlerts</name>
     <message>
         <source>Couldn’t Update Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori güncellenemedi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Kavori v%1 is ready to install</source>
-        <translation type="unfinished" />
+        <translation>Kavori v%1 kurulmaya hazır</translation>
     </message>
     <message>
         <source>Restart Kavori to finish installing the update.</source>
-        <translation type="unfinished" />
+        <translation>Güncellemenin kurulumunu tamamlamak için Kavori’yi yeniden başlatın.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished" />
+        <translation>Güncellemek için yeniden başlat</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished" />
+        <translation>Sonra</translation>
     </message>
     <message>
         <source>Kavori is up to date</source>
-        <translation type="unfinished" />
+        <translation>Kavori güncel</translation>
     </message>
     <message>
         <source>You’re running Kavori v%1, the latest available version.</source>
-        <translation type="unfinished" />
+        <translation>Mevcut en son sürüm olan Kavori v%1’i kullanıyorsunuz.</translation>
     </message>
     <message>
         <source>A focus round is currently running</source>
-        <translation type="unfinished" />
+        <translation>Şu anda bir odak turu sürüyor</translation>
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation type="unfinished" />
+        <translation>v%1 sürümünü kurmak için Kavori şimdi yeniden başlatılsın mı?</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdatePill</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished" />
+        <translation>Güncellemeler denetleniyor…</translation>
     </message>
     <message>
         <source>Up to date · v</source>
-        <translation type="unfinished" />
+        <translation>Güncel · v</translation>
     </message>
     <message>
         <source>Updating to v</source>
-        <translation type="unfinished" />
+        <translation>Güncelleniyor: v</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Güncellemek için yeniden başlat</translation>
     </message>
     <message>
         <source>Restart Kavori to install v</source>
-        <translation type="unfinished" />
+        <translation>Kurmak için Kavori’yi yeniden başlatın: v</translation>
     </message>
 </context>
 <context>
     <name>kavori::WebAuth</name>
     <message>
         <source>Finish the current sign-in first.</source>
-        <translation type="unfinished" />
+        <translation>Önce geçerli girişi tamamlayın.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekCard</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Bu hafta</translation>
     </message>
     <message>
         <source>%1 / %2 min</source>
-        <translation type="unfinished" />
+        <translation>%1 / %2 dk</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekModeView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished" />
+        <translation>Önceki hafta</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished" />
+        <translation>Sonraki hafta</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished" />
+        <translation>Bu hafta</translation>
     </message>
     <message>
         <source>Click any day bar to inspect that day’s sessions.</source>
-        <translation type="unfinished" />
+        <translation>O günün oturumlarını incelemek için herhangi bir gün çubuğuna tıklayın.</translation>
     </message>
     <message>
         <source>/ %1 min</source>
-        <translation type="unfinished" />
+        <translation>/ %1 dk</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewCard</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Haftalık değerlendirme</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewView</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished" />
+        <translation>Haftalık değerlendirme</translation>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation type="unfinished" />
+        <translation>Son 7 gündeki odağınız ve bitirdiğiniz işler.</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
-        <translation type="unfinished" />
+        <translation>Geciken görevleri toparla</translation>
     </message>
     <message>
         <source>Move overdue to Today</source>
-        <translation type="unfinished" />
+        <translation>Gecikenleri Bugün’e taşı</translation>
     </message>
     <message>
         <source>Overdue tasks</source>
-        <translation type="unfinished" />
+        <translation>Geciken görevler</translation>
     </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
-        <translation type="unfinished" />
+        <translation>hasarlı çalışma alanı dosyası kenara taşınamadı</translation>
     </message>
 </context>
 </TS>
