@@ -2944,7 +2944,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Yakınlaştırmayı sıfırla (%100)</translation>
+        <translation>Yakınlaştırmayı sıfırla (yüzde 100)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -4000,11 +4000,11 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation>6 haneli kodu şu adrese gönderdik: </translation>
+        <translation>6 haneli kodu gönderdiğimiz adres </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation>Giriş yapan: </translation>
+        <translation>Giriş yapılan hesap </translation>
     </message>
     <message>
         <source>No password needed. We'll send you a sign-in code.</source>
@@ -4012,7 +4012,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation>Şu adres için mevcut bir hesap bulduk: </translation>
+        <translation>Mevcut bir hesap bulundu — </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
