@@ -1175,7 +1175,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
-        <translation>%1 %2, %3</translation>
+        <translation>%2 %1, %3</translation>
     </message>
     <message>
         <source>Page %1</source>

@@ -1175,7 +1175,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
-        <translation>%1 %2, %3</translation>
+        <translation>%2 de %1, %3</translation>
     </message>
     <message>
         <source>Page %1</source>

@@ -1160,7 +1160,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
-        <translation>%1 %2, %3</translation>
+        <translation>%2 %1, %3</translation>
     </message>
     <message>
         <source>Page %1</source>
