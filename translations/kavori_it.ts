@@ -864,7 +864,7 @@
     <name>QObject</name>
     <message>
         <source>Updated %1</source>
-        <translation>Aggiornato %1</translation>
+        <translation>Aggiornato alle %1</translation>
     </message>
     <message>
         <source>This system cannot write AAC audio in MPEG-4 files.</source>
@@ -1411,7 +1411,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation>%1 g a %2</translation>
+        <translation>%2 tra %1 g</translation>
     </message>
     <message>
         <source>%1-day streak</source>
@@ -2010,7 +2010,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation>Prossimo: %1</translation>
+        <translation>Prossime %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
@@ -3195,7 +3195,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation>di %1 min di obiettivo</translation>
+        <translation>su %1 min di obiettivo</translation>
     </message>
 </context>
 <context>

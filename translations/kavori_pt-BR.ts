@@ -864,7 +864,7 @@
     <name>QObject</name>
     <message>
         <source>Updated %1</source>
-        <translation>Atualizado %1</translation>
+        <translation>Atualizado às %1</translation>
     </message>
     <message>
         <source>This system cannot write AAC audio in MPEG-4 files.</source>
@@ -1411,7 +1411,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation>%1d para %2</translation>
+        <translation>%2 em %1d</translation>
     </message>
     <message>
         <source>%1-day streak</source>
@@ -2010,7 +2010,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation>Próxima: %1</translation>
+        <translation>Próximas %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
@@ -3195,7 +3195,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation>de %1 min de meta</translation>
+        <translation>de uma meta de %1 min</translation>
     </message>
 </context>
 <context>

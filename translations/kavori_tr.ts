@@ -823,7 +823,7 @@
     <message numerus="yes">
         <source>of %n days</source>
         <translation>
-            <numerusform>%n günden</numerusform>
+            <numerusform>/ %n gün</numerusform>
         </translation>
     </message>
     <message>
@@ -841,7 +841,7 @@
     <message numerus="yes">
         <source>%n freezes available</source>
         <translation>
-            <numerusform>%n dondurma hakkı var</numerusform>
+            <numerusform>%n dondurma hakkı</numerusform>
         </translation>
     </message>
     <message>
@@ -1394,7 +1394,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation>%2 için %1 g</translation>
+        <translation>%2: %1 g kaldı</translation>
     </message>
     <message>
         <source>%1-day streak</source>
@@ -1991,7 +1991,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation>Sıradaki: %1</translation>
+        <translation>Sonraki %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
@@ -3173,7 +3173,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation>%1 dk hedefin</translation>
+        <translation>/ %1 dk hedef</translation>
     </message>
 </context>
 <context>
@@ -4874,7 +4874,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
     <message>
         <source>You’re running Kavori v%1, the latest available version.</source>
-        <translation>Mevcut en son sürüm olan Kavori v%1’i kullanıyorsunuz.</translation>
+        <translation>Kavori v%1 kullanıyorsunuz; bu, mevcut en son sürüm.</translation>
     </message>
     <message>
         <source>A focus round is currently running</source>
