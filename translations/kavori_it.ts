@@ -5,159 +5,159 @@
     <name>AccountSession</name>
     <message>
         <source>Offline — using saved copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline — uso della copia salvata</translation>
     </message>
     <message>
         <source>Please enter a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome valido.</translation>
     </message>
     <message>
         <source>Session saved to your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione salvata nel tuo account</translation>
     </message>
 </context>
 <context>
     <name>AdminRules</name>
     <message>
         <source>Signed-in activity today</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività con accesso oggi</translation>
     </message>
     <message>
         <source>Active users today</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenti attivi oggi</translation>
     </message>
     <message>
         <source>Sessions today</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni di oggi</translation>
     </message>
     <message>
         <source>Completed focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cicli di focus completati</translation>
     </message>
     <message>
         <source>Open feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback aperti</translation>
     </message>
     <message>
         <source>Inbox clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta in arrivo vuota</translation>
     </message>
     <message>
         <source>Waiting for review</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di revisione</translation>
     </message>
     <message>
         <source>Open errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori aperti</translation>
     </message>
     <message>
         <source>No unresolved errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore irrisolto</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede attenzione</translation>
     </message>
     <message numerus="yes">
         <source>%n active</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attivo</numerusform>
+            <numerusform>%n attivi</numerusform>
         </translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mostrato</numerusform>
+            <numerusform>%n mostrati</numerusform>
         </translation>
     </message>
     <message>
         <source>Admin health check flagged an issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo di stato admin ha rilevato un problema.</translation>
     </message>
     <message>
         <source>API, sync, and storage health checks passing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli di API, sincronizzazione e archiviazione superati.</translation>
     </message>
     <message>
         <source>Health checks could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i controlli di stato.</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i sistemi operativi</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzionante</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
 </context>
 <context>
     <name>AdminTab</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Persone</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
 </context>
 <context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
 </context>
 <context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza del giorno</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana</translation>
     </message>
     <message>
         <source> · Day timeline</source>
-        <translation type="unfinished"></translation>
+        <translation> · Sequenza del giorno</translation>
     </message>
     <message>
         <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1m pianificati · %2h %3m liberi (08:00–21:00)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza %1 %2 (non pianificata)</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività</numerusform>
+            <numerusform>%n attività</numerusform>
         </translation>
     </message>
 </context>
@@ -165,323 +165,323 @@
     <name>CloudAPI</name>
     <message>
         <source>Invalid Kavori request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta Kavori non valida.</translation>
     </message>
     <message>
         <source>Couldn’t reach Kavori.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Kavori.</translation>
     </message>
     <message>
         <source>The saved sign-in couldn’t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l’accesso salvato: %1</translation>
     </message>
     <message>
         <source>The Kavori service sent a reply that is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio Kavori ha inviato una risposta troppo grande.</translation>
     </message>
     <message>
         <source>The Kavori service took too long to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio Kavori ha impiegato troppo tempo a rispondere.</translation>
     </message>
     <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio Kavori ha inviato una risposta non decodificabile.</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema. Riprova.</translation>
     </message>
     <message>
         <source>Check your sign-in details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i dati di accesso e riprova.</translation>
     </message>
     <message>
         <source>Enter the code from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice dell’app di autenticazione.</translation>
     </message>
     <message>
         <source>That authenticator code didn’t match. Try the current code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice di autenticazione non corrisponde. Prova con il codice attuale.</translation>
     </message>
     <message>
         <source>Verify your email before signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la tua email prima di accedere.</translation>
     </message>
     <message>
         <source>Too many attempts. Please wait before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi tentativi. Attendi prima di riprovare.</translation>
     </message>
     <message>
         <source>That email code is invalid or expired. Request a new code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice email non è valido o è scaduto. Richiedine uno nuovo.</translation>
     </message>
     <message>
         <source>The sign-in couldn’t be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l’accesso: %1</translation>
     </message>
     <message>
         <source>Please enter a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome valido.</translation>
     </message>
     <message>
         <source>Signed-in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo connesso</translation>
     </message>
     <message>
         <source>Choose a device to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un dispositivo da rimuovere.</translation>
     </message>
     <message>
         <source>Couldn’t export your account data right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare i dati dell’account in questo momento.</translation>
     </message>
     <message>
         <source>Break timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer della pausa</translation>
     </message>
     <message>
         <source>Focus timer paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer di focus in pausa</translation>
     </message>
     <message>
         <source>Focus timer running</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer di focus in corso</translation>
     </message>
     <message>
         <source>%1m left · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1m rimanenti · %2</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Writing in notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura nel quaderno</translation>
     </message>
     <message>
         <source>No study answer returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta di studio ricevuta.</translation>
     </message>
     <message>
         <source>Couldn’t start Discord sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l’accesso con Discord.</translation>
     </message>
     <message>
         <source>Discord sign-in couldn’t be verified. Start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare l’accesso con Discord. Ricomincia.</translation>
     </message>
     <message>
         <source>Discord sign-in didn’t finish. Start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso con Discord non è stato completato. Ricomincia.</translation>
     </message>
     <message>
         <source>Finish signing in with Discord in your browser, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa l’accesso con Discord nel browser, poi riprova.</translation>
     </message>
     <message>
         <source>Saved by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato da %1</translation>
     </message>
     <message>
         <source>Saved version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione salvata</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un link di condivisione Kavori.</translation>
     </message>
     <message>
         <source>Kavori didn’t say which notebook was shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori non ha indicato quale quaderno è stato condiviso.</translation>
     </message>
     <message>
         <source>Couldn’t start sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l’accesso. Riprova.</translation>
     </message>
     <message>
         <source>Couldn’t create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella</translation>
     </message>
     <message>
         <source>permission denied or no space</source>
-        <translation type="unfinished"></translation>
+        <translation>permesso negato o spazio esaurito</translation>
     </message>
     <message>
         <source>Couldn’t read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere</translation>
     </message>
     <message>
         <source>Couldn’t delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare</translation>
     </message>
     <message>
         <source>Couldn’t write</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere</translation>
     </message>
     <message>
         <source>A task couldn’t be read. Your saved copy is safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere un’attività. La copia salvata è al sicuro.</translation>
     </message>
     <message>
         <source>A focus session couldn’t be read. Your saved copy is safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere una sessione di focus. La copia salvata è al sicuro.</translation>
     </message>
 </context>
 <context>
     <name>DeskDisplayFormulas</name>
     <message>
         <source>Paused · click to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa · clicca per riprendere</translation>
     </message>
     <message>
         <source>Click or press Space to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca o premi Spazio per iniziare</translation>
     </message>
     <message>
         <source>Break · stand up, look away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa · alzati, distogli lo sguardo</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>%1 of %2 min today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 min oggi</translation>
     </message>
     <message>
         <source>Click to pause · Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca per mettere in pausa · Esc per chiudere</translation>
     </message>
     <message>
         <source>Click to resume · Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca per riprendere · Esc per chiudere</translation>
     </message>
     <message>
         <source>Click to start · Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca per iniziare · Esc per chiudere</translation>
     </message>
 </context>
 <context>
     <name>Destination</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressi</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troppo grande. Scegli un file più piccolo di %1 MB.</translation>
     </message>
     <message>
         <source>Choose a PDF, Markdown (.md), or plain text (.txt) file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file PDF, Markdown (.md) o di testo semplice (.txt).</translation>
     </message>
     <message>
         <source>This file couldn’t be read. It may be empty, damaged, or password-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file. Potrebbe essere vuoto, danneggiato o protetto da password.</translation>
     </message>
     <message>
         <source>Your local document library couldn’t be opened. Existing files were kept untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la libreria locale dei documenti. I file esistenti non sono stati toccati.</translation>
     </message>
 </context>
 <context>
     <name>DocumentReader</name>
     <message>
         <source>Page %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1/%2</translation>
     </message>
     <message>
         <source>1–%1</source>
-        <translation type="unfinished"></translation>
+        <translation>1–%1</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
 </context>
 <context>
     <name>FlashcardsView</name>
     <message>
         <source>Card %1 of %2 · Interval %3d</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda %1 di %2 · Intervallo %3 g</translation>
     </message>
 </context>
 <context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source> · Running</source>
-        <translation type="unfinished"></translation>
+        <translation> · In corso</translation>
     </message>
     <message>
         <source> · Paused</source>
-        <translation type="unfinished"></translation>
+        <translation> · In pausa</translation>
     </message>
     <message>
         <source> · Ready</source>
-        <translation type="unfinished"></translation>
+        <translation> · Pronto</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Start break</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia pausa</translation>
     </message>
     <message>
         <source>Suggested: %1 min · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigliato: %1 min · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto su %1</numerusform>
+            <numerusform>%n minuti su %1</numerusform>
         </translation>
     </message>
 </context>
@@ -489,1560 +489,1561 @@
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1m</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia focus</translation>
     </message>
 </context>
 <context>
     <name>KeychainSessionVault</name>
     <message>
         <source>Couldn’t save your sign-in securely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l’accesso in modo sicuro.</translation>
     </message>
     <message>
         <source>Couldn’t remove the saved sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere l’accesso salvato.</translation>
     </message>
 </context>
 <context>
     <name>LectureAudioBar</name>
     <message>
         <source>Recording lecture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione lezione…</translation>
     </message>
     <message>
         <source>Lecture audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio della lezione</translation>
     </message>
     <message>
         <source>Record lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra lezione</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Re-record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra di nuovo</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
 </context>
 <context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il PDF.</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF…</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF</translation>
     </message>
     <message>
         <source>The PDF could not be created, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il PDF, quindi non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>The PDF could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il PDF in «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>NotebookSync</name>
     <message>
         <source>%1 (my copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mia copia)</translation>
     </message>
     <message>
         <source>Your changes were kept in “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue modifiche sono state conservate in «%1».</translation>
     </message>
 </context>
 <context>
     <name>NotesView</name>
     <message>
         <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti (*.pdf *.md *.markdown *.txt)</translation>
     </message>
     <message>
         <source>Search notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca quaderni</translation>
     </message>
     <message>
         <source>Search documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca documenti</translation>
     </message>
     <message>
         <source>Search shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca condivisi</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
         </translation>
     </message>
     <message>
         <source>· Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>· Pagina %1 di %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
     <message>
         <source>No documents imported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun documento importato.</translation>
     </message>
     <message>
         <source>No documents match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun documento corrisponde a «%1».</translation>
     </message>
     <message>
         <source>No shared notebooks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun quaderno condiviso.</translation>
     </message>
     <message>
         <source>No shared notebooks match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun quaderno condiviso corrisponde a «%1».</translation>
     </message>
 </context>
 <context>
     <name>PageRules</name>
     <message>
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>QUESTA SETTIMANA</translation>
     </message>
     <message>
         <source>FOCUS SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSIONE DI FOCUS</translation>
     </message>
     <message>
         <source>TODAY</source>
-        <translation type="unfinished"></translation>
+        <translation>OGGI</translation>
     </message>
 </context>
 <context>
     <name>PlatformTexts</name>
     <message>
         <source>Authenticate with your computer password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticati con la password del computer per continuare.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>Your computer password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password del computer</translation>
     </message>
     <message>
         <source>Password authentication is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autenticazione con password non è disponibile su questo computer.</translation>
     </message>
     <message>
         <source>Authentication did not succeed. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione non riuscita. Riprova.</translation>
     </message>
     <message>
         <source>Unlock Kavori with your computer password to control your timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca Kavori con la password del computer per controllare il timer.</translation>
     </message>
     <message>
         <source>Computer password lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco con password del computer</translation>
     </message>
     <message>
         <source>Require your computer password when opening Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi la password del computer all’apertura di Kavori</translation>
     </message>
     <message>
         <source>Unlock your computer’s keyring to access your Kavori account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca il portachiavi del computer per accedere al tuo account Kavori.</translation>
     </message>
     <message>
         <source>Install Kavori with scripts/install.sh to update it automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa Kavori con scripts/install.sh per aggiornarlo automaticamente.</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo computer</translation>
     </message>
     <message>
         <source>Audio file not found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>File audio non trovato su questo computer.</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina tutte le sessioni attive, compresa quella di questo computer.</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella la sessione salvata su questo computer</translation>
     </message>
     <message>
         <source>This task changed on another device while you were editing it on this computer. Choose which version to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa attività è stata modificata su un altro dispositivo mentre la modificavi su questo computer. Scegli quale versione conservare.</translation>
     </message>
     <message>
         <source>Desk display (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Display da scrivania (%1)</translation>
     </message>
     <message>
         <source>Space to start or pause · %1 desk display</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio per avviare o mettere in pausa · %1 display da scrivania</translation>
     </message>
     <message>
         <source>Keep a calm countdown in your system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni un conto alla rovescia discreto nell’area di notifica.</translation>
     </message>
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia un ciclo da 15, 25 o 50 minuti da Oggi, Focus o dal pannello nell’area di notifica. Premi %1 per il display da scrivania o %2 per avviare/mettere in pausa da qualsiasi punto.</translation>
     </message>
 </context>
 <context>
     <name>PresentPageOverlay</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>ProgressFigures</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa settimana</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana scorsa</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n settimana fa</numerusform>
+            <numerusform>%n settimane fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day streak</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serie di %n giorno</numerusform>
+            <numerusform>Serie di %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>freezes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>congelamento</numerusform>
+            <numerusform>congelamenti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà usato il tuo unico congelamento disponibile per proteggere la serie attuale di %1 giorni.</numerusform>
+            <numerusform>Verrà usato 1 dei tuoi %n congelamenti disponibili per proteggere la serie attuale di %1 giorni.</numerusform>
         </translation>
     </message>
     <message>
         <source>Streak freeze applied. Your streak is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelamento applicato. La tua serie è protetta.</translation>
     </message>
     <message>
         <source>Couldn’t apply streak freeze right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile applicare il congelamento in questo momento.</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo di focus</translation>
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% dell’obiettivo settimanale · %2 di focus</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1m rispetto alla settimana precedente</translation>
     </message>
     <message>
         <source>%1m vs previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1m rispetto alla settimana precedente</translation>
     </message>
     <message>
         <source>Same as last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Come la settimana scorsa</translation>
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min di focus · %2% dell’obiettivo giornaliero di %3m</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione di focus registrata in questo giorno.</translation>
     </message>
     <message>
         <source>Focus minutes synced from your account for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti di focus sincronizzati dal tuo account per questo giorno.</translation>
     </message>
     <message>
         <source>Focus minutes from rounds stopped early on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti di focus da cicli interrotti in anticipo in questo giorno.</translation>
     </message>
     <message>
         <source>Total focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus totale</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo mese</translation>
     </message>
     <message>
         <source>Active days</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni attivi</translation>
     </message>
     <message numerus="yes">
         <source>of %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>su %n giorno</numerusform>
+            <numerusform>su %n giorni</numerusform>
         </translation>
     </message>
     <message>
         <source>Best day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno migliore</translation>
     </message>
     <message>
         <source>No sessions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna sessione</translation>
     </message>
     <message>
         <source>Streak freezes</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelamenti della serie</translation>
     </message>
     <message numerus="yes">
         <source>%n freezes available</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n congelamento disponibile</numerusform>
+            <numerusform>%n congelamenti disponibili</numerusform>
         </translation>
     </message>
     <message>
         <source>Daily goal: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo giornaliero: %1 min</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato alle %1</translation>
     </message>
     <message>
         <source>This system cannot write AAC audio in MPEG-4 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo sistema non può scrivere audio AAC in file MPEG-4.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Più</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa congelamento</translation>
     </message>
     <message>
         <source>Applying streak freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione del congelamento</translation>
     </message>
     <message>
         <source>Task completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività completata</translation>
     </message>
 </context>
 <context>
     <name>SaveFailureBanner</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori non è riuscito a salvare le modifiche: %1. Restano aperte qui; la prossima modifica riproverà.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleSlotSheet</name>
     <message>
         <source>Schedule focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica blocco di focus</translation>
     </message>
     <message>
         <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le attività aperte sono già pianificate. Aggiungi un’attività rapida qui sotto.</translation>
     </message>
     <message>
         <source>Or create &amp; schedule a new task…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppure crea e pianifica una nuova attività…</translation>
     </message>
 </context>
 <context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione…</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Live stream connected · last updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming live connesso · ultimo aggiornamento %1</translation>
     </message>
     <message>
         <source>Synced · last updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato · ultimo aggiornamento %1</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione con Kavori Cloud…</translation>
     </message>
     <message>
         <source>50 GB Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>50 GB Plus</translation>
     </message>
     <message>
         <source>5 GB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>5 GB Free</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i sistemi operativi</translation>
     </message>
     <message>
         <source>Partial service degradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio parzialmente degradato</translation>
     </message>
     <message>
         <source>Service disruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzione del servizio</translation>
     </message>
     <message>
         <source>Checks %1 automatically in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla %1 automaticamente in background</translation>
     </message>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca aggiornamenti…</translation>
     </message>
     <message>
         <source>You’re on the latest version (v%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai già la versione più recente (v%1)</translation>
     </message>
     <message>
         <source>Downloading v%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di v%1…</translation>
     </message>
     <message>
         <source>v%1 is downloaded and ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 è stata scaricata ed è pronta per l’installazione</translation>
     </message>
 </context>
 <context>
     <name>SettingsTab</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicurezza</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>Focus &amp; Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus e suoni</translation>
     </message>
     <message>
         <source>Sync &amp; Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione e dati</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviazione</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Desktop app</source>
-        <translation type="unfinished"></translation>
+        <translation>App desktop</translation>
     </message>
 </context>
 <context>
     <name>TaskImportSheet</name>
     <message>
         <source>Choose CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file CSV</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicato</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Paste list</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla elenco</translation>
     </message>
     <message>
         <source>CSV / Todoist</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV / Todoist</translation>
     </message>
     <message numerus="yes">
         <source>%n new</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nuova</numerusform>
+            <numerusform>%n nuove</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n duplicates skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n duplicato saltato</numerusform>
+            <numerusform>%n duplicati saltati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import %n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importa %n attività</numerusform>
+            <numerusform>Importa %n attività</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n passaggio</numerusform>
+            <numerusform>%n passaggi</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
         <source>Couldn’t decode that CSV as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile decodificare il CSV come testo.</translation>
     </message>
 </context>
 <context>
     <name>TaskInspectorView</name>
     <message>
         <source>No steps suggested right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun passaggio suggerito al momento.</translation>
     </message>
     <message>
         <source>Task reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria attività</translation>
     </message>
     <message>
         <source>%1
 Late: it was due %2, while Kavori was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     </message>
 </context>
 <context>
     <name>TasksView</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatte</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione</translation>
     </message>
     <message>
         <source>Habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Abitudini</translation>
     </message>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Materie</translation>
     </message>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota la mente</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Delete "%1"</source>
+        <translation>Elimina «%1»</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g fa</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun promemoria</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi, %1</translation>
     </message>
     <message>
         <source>Tomorrow, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani, %1</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1, %3</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1</translation>
     </message>
     <message>
         <source>Linked notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderno collegato</translation>
     </message>
 </context>
 <context>
     <name>TextDocumentPage</name>
     <message>
         <source>No paragraphs match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun paragrafo corrisponde a «%1».</translation>
     </message>
     <message>
         <source>No text matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun testo corrisponde a «%1».</translation>
     </message>
 </context>
 <context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di %1 giorni</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani</translation>
     </message>
     <message>
         <source>In %1d</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra %1 g</translation>
     </message>
     <message>
         <source>Exam today</source>
-        <translation type="unfinished"></translation>
+        <translation>Esame oggi</translation>
     </message>
     <message>
         <source>Exam %1d</source>
-        <translation type="unfinished"></translation>
+        <translation>Esame tra %1 g</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
         </translation>
     </message>
     <message>
         <source>Best: %1 · %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliore: %1 · %2m</translation>
     </message>
     <message>
         <source>· %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
 </context>
 <context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cercare aggiornamenti.</translation>
     </message>
     <message>
         <source>Couldn’t reach update server. Check your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere il server degli aggiornamenti. Controlla la connessione.</translation>
     </message>
     <message>
         <source>Update server returned HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server degli aggiornamenti ha restituito HTTP %1.</translation>
     </message>
     <message>
         <source>Update server returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server degli aggiornamenti ha restituito una risposta inattesa.</translation>
     </message>
     <message>
         <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori v%1 richiede macOS %2 o successivo.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifesto dell’aggiornamento non è leggibile.</translation>
     </message>
     <message>
         <source>Update version number was invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di versione dell’aggiornamento non è valido.</translation>
     </message>
     <message>
         <source>Update is missing a valid SHA-256 checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>All’aggiornamento manca un checksum SHA-256 valido.</translation>
     </message>
     <message>
         <source>Update download URL must use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’URL di download dell’aggiornamento deve usare HTTPS.</translation>
     </message>
     <message>
         <source>Downloaded update failed SHA-256 verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aggiornamento scaricato non ha superato la verifica SHA-256.</translation>
     </message>
     <message>
         <source>Couldn’t open the downloaded update disk image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l’immagine disco dell’aggiornamento scaricato.</translation>
     </message>
     <message>
         <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori.app non è stato trovato nell’immagine disco dell’aggiornamento.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile decomprimere l’aggiornamento scaricato.</translation>
     </message>
 </context>
 <context>
     <name>WeeklyReview</name>
     <message>
         <source>Focus time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di focus</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cicli</translation>
     </message>
     <message>
         <source>Tasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività fatte</translation>
     </message>
     <message>
         <source>Active days</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni attivi</translation>
     </message>
     <message>
         <source>Best: </source>
-        <translation type="unfinished"></translation>
+        <translation>Migliore: </translation>
     </message>
     <message>
         <source>You have no overdue tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai attività scadute.</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are past due.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività è scaduta.</numerusform>
+            <numerusform>%n attività sono scadute.</numerusform>
         </translation>
     </message>
     <message>
         <source> · Due </source>
-        <translation type="unfinished"></translation>
+        <translation> · Scadenza </translation>
     </message>
 </context>
 <context>
     <name>WeeklyReviewView</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>Untitled notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderno senza titolo</translation>
     </message>
     <message>
         <source>Page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina 1</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1</translation>
     </message>
     <message>
         <source>Header %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione %1</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di oggi</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea della settimana</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione di focus</translation>
     </message>
     <message>
         <source>High priority for today</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità alta per oggi</translation>
     </message>
     <message>
         <source>Next open task on your Today list</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima attività aperta nella lista di Oggi</translation>
     </message>
     <message>
         <source>Standard 25-minute focus round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo di focus standard da 25 minuti</translation>
     </message>
     <message>
         <source>Break finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa terminata</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo di focus</translation>
     </message>
     <message>
         <source>Round done — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo completato — %1</translation>
     </message>
     <message>
         <source>Saved locally — syncing to account</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato in locale — sincronizzazione con l’account</translation>
     </message>
     <message>
         <source>Daily goal reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo giornaliero raggiunto</translation>
     </message>
     <message>
         <source>Strong day so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottima giornata finora</translation>
     </message>
     <message>
         <source>%1 is today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è oggi</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 tra %1 g</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di %1 giorni</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni viva la serie</translation>
     </message>
     <message>
         <source>Quiet late session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione tranquilla a tarda ora</translation>
     </message>
     <message>
         <source>Burning the midnight oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino a notte fonda</translation>
     </message>
     <message>
         <source>Easy weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekend rilassato</translation>
     </message>
     <message>
         <source>Calm weekend focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus sereno nel weekend</translation>
     </message>
     <message>
         <source>Fresh week</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana nuova</translation>
     </message>
     <message>
         <source>Happy Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Buon lunedì</translation>
     </message>
     <message>
         <source>Good morning</source>
-        <translation type="unfinished"></translation>
+        <translation>Buongiorno</translation>
     </message>
     <message>
         <source>Good afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Buon pomeriggio</translation>
     </message>
     <message>
         <source>Good evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Buonasera</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountFooter</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi connessi</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (live stream active, last updated %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato con Kavori Cloud (streaming live attivo, ultimo aggiornamento %1)</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (last updated %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato con Kavori Cloud (ultimo aggiornamento %1)</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione con Kavori Cloud…</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountMenuPopup</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza</translation>
     </message>
     <message>
         <source>View all plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi tutti i piani</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Kavori account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account Kavori</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountPane</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo</translation>
     </message>
     <message>
         <source>Profile photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto del profilo</translation>
     </message>
     <message>
         <source>Synced from your Kavori account</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato dal tuo account Kavori</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia email</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Unlimited tasks, timer, and 3 notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività illimitate, timer e 3 quaderni</translation>
     </message>
     <message>
         <source>Unlimited notebooks, calendar sync, and extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderni illimitati, sincronizzazione del calendario e altri extra</translation>
     </message>
     <message>
         <source>Where you’re logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove hai effettuato l’accesso</translation>
     </message>
     <message>
         <source>Log out of all devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da tutti i dispositivi</translation>
     </message>
     <message>
         <source>Loading signed-in devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei dispositivi connessi…</translation>
     </message>
     <message>
         <source>No active device sessions returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione attiva restituita.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Last active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima attività</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoca</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella la sessione salvata su questo computer</translation>
     </message>
 </context>
 <context>
     <name>kavori::ActiveTaskPill</name>
     <message>
         <source>Choose a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un’attività</translation>
     </message>
 </context>
 <context>
     <name>kavori::AdminView</name>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietario</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Loading admin telemetry…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento della telemetria admin…</translation>
     </message>
     <message>
         <source>Recent users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenti recenti</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mostrato</numerusform>
+            <numerusform>%n mostrati</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent user activity returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna attività recente degli utenti.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Live activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività live</translation>
     </message>
     <message>
         <source>Active focus timers and notebook writers — no private titles or note content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer di focus attivi e utenti che scrivono nei quaderni — nessun titolo privato né contenuto delle note.</translation>
     </message>
     <message>
         <source>No active timers or notebook writers right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun timer attivo né utente che scrive nei quaderni al momento.</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i sistemi operativi</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizi</translation>
     </message>
     <message>
         <source>No individual service checks returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun controllo dei singoli servizi restituito.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidenti attivi</translation>
     </message>
 </context>
 <context>
     <name>kavori::AmbientPopover</name>
     <message>
         <source>Ambient sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono d’ambiente</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppLockView</name>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori è bloccato</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Unlocking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocco…</translation>
     </message>
     <message>
         <source>Unlock Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca Kavori</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
     <message>
         <source>&amp;Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kavori</translation>
     </message>
     <message>
         <source>Quit Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Kavori</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vai</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressi</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova attività</translation>
     </message>
     <message>
         <source>Search everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ovunque</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display da scrivania</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia focus</translation>
     </message>
     <message>
         <source>Checking for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca aggiornamenti…</translation>
     </message>
     <message>
         <source>Downloading Update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell’aggiornamento…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti…</translation>
     </message>
     <message>
         <source>Pause focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa il focus</translation>
     </message>
     <message>
         <source>Restart to Update (v%1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia per aggiornare (v%1)…</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoro</translation>
     </message>
     <message>
         <source>Matcha</source>
-        <translation type="unfinished"></translation>
+        <translation>Matcha</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceano</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramonto</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prugna</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Foresta</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabbia</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Follow your desktop automatically or stay in Warm Light / Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui automaticamente il desktop o resta su Chiaro caldo / Scuro</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di accento</translation>
     </message>
     <message>
         <source>Used across the timer ring, buttons, and active highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Usato per l’anello del timer, i pulsanti e le evidenziazioni attive</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Choose the language for Help guides and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la lingua delle guide e delle etichette</translation>
     </message>
 </context>
 <context>
     <name>kavori::ArrangeTodayPopover</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizza Oggi</translation>
     </message>
     <message>
         <source>Reorder, hide, or add cards in your Today rail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riordina, nascondi o aggiungi schede nella colonna di Oggi.</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibili</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>Hide card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi scheda</translation>
     </message>
     <message>
         <source>Add cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi schede</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpCard</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota la mente</translation>
     </message>
     <message>
         <source>Park a thought for later…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcheggia un pensiero per dopo…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcheggia</translation>
     </message>
     <message numerus="yes">
         <source>%n parked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n parcheggiato</numerusform>
+            <numerusform>%n parcheggiati</numerusform>
         </translation>
     </message>
     <message>
         <source>Move to Today tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nelle attività di Oggi</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpView</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota la mente</translation>
     </message>
     <message>
         <source>Type everything on your mind — one thought per line — then sort into Today or Later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi tutto ciò che hai in mente — un pensiero per riga — poi smista tra Oggi e Più tardi.</translation>
     </message>
     <message>
         <source>Prepare to sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara lo smistamento</translation>
     </message>
     <message>
         <source>Thoughts to sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensieri da smistare</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
     <message>
         <source>Sign in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con %1</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di %1…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser. Kavori continues by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa l’accesso nel browser. Kavori proseguirà da solo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Couldn’t open %1 sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l’accesso con %1. Riprova.</translation>
     </message>
 </context>
 <context>
     <name>kavori::CalendarWeekView</name>
     <message>
         <source>Calendar mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità calendario</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Schedule task</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica attività</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività non pianificate</translation>
     </message>
     <message>
         <source>Your schedule is clear on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun impegno in questo giorno.</translation>
     </message>
     <message>
         <source>Tasks of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività del giorno</translation>
     </message>
 </context>
 <context>
     <name>kavori::ComingUpCard</name>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossime %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna attività pianificata dopo oggi.</translation>
     </message>
     <message>
         <source>Focus on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus su %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::CommandPaletteView</name>
     <message>
         <source>Search tasks, notebooks or jump to a view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca attività, quaderni o vai a una vista…</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderni</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
         </translation>
     </message>
 </context>
@@ -2050,580 +2051,580 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::ConfirmIdentitySheet</name>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviami invece un codice via email</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Confirm it’s you</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma che sei tu</translation>
     </message>
     <message>
         <source>Code from your authenticator app</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice dell’app di autenticazione</translation>
     </message>
     <message>
         <source>Code from the email we just sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice dell’email appena inviata</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Send another code</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un altro codice</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica…</translation>
     </message>
 </context>
 <context>
     <name>kavori::CountdownCard</name>
     <message>
         <source>Exam countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Conto alla rovescia esami</translation>
     </message>
     <message>
         <source>No upcoming exams scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun esame in programma.</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayBarsChart</name>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti al giorno</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayDetailPanel</name>
     <message>
         <source>Close day details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi i dettagli del giorno</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayStrip</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTaskRowDelegate</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTimelineGrid</name>
     <message>
         <source>Remove from timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dalla sequenza</translation>
     </message>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza del giorno</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>+ Schedule here</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Pianifica qui</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeleteAccountSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il mio account</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina account</translation>
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il tuo account Kavori?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
-        <translation type="unfinished"></translation>
+        <source>Type "delete my account" to confirm</source>
+        <translation>Digita «delete my account» per confermare</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeskDisplayView</name>
     <message>
         <source>Desk display timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer del display da scrivania</translation>
     </message>
     <message>
         <source>Desk display timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer del display da scrivania %1</translation>
     </message>
     <message>
         <source>Next · %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo · %1, %2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Exit desk display (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dal display da scrivania (Esc)</translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::DesktopAppPane</name>
     <message>
         <source>Kavori for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori per Linux</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Direct download build</source>
-        <translation type="unfinished"></translation>
+        <translation>Build scaricata direttamente</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia per aggiornare</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica…</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti software</translation>
     </message>
     <message>
         <source>Open Help…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida…</translation>
     </message>
     <message>
         <source>Help &amp; guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida e tutorial</translation>
     </message>
     <message>
         <source>Tips on focus, sync, notes, and shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigli su focus, sincronizzazione, note e scorciatoie</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file nella libreria dei documenti: %1.</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare la sua cartella</translation>
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella «%1».</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentReaderView</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria</translation>
     </message>
     <message>
         <source>Back to the library (Ctrl+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla libreria (Ctrl+[)</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina precedente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina successiva</translation>
     </message>
     <message>
         <source>Find in PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova nel PDF…</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato precedente</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato successivo</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentShelfCard</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dalla libreria</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiviso</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentsShelf</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Cloud documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti nel cloud</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo computer</translation>
     </message>
     <message>
         <source>Import PDFs, Markdown (.md), or plain text (.txt) files to read locally inside Kavori, or view PDFs synced from your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file PDF, Markdown (.md) o di testo semplice (.txt) da leggere in locale in Kavori, oppure visualizza i PDF sincronizzati dagli altri dispositivi.</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DurationChips</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
 </context>
 <context>
     <name>kavori::ExamEditorSheet</name>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi esame</translation>
     </message>
     <message>
         <source>Save exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva esame</translation>
     </message>
     <message>
         <source>Exam title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo dell’esame</translation>
     </message>
     <message>
         <source>e.g. Organic Chemistry Midterm</source>
-        <translation type="unfinished"></translation>
+        <translation>es. Parziale di chimica organica</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Materia</translation>
     </message>
     <message>
         <source>e.g. Chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>es. Chimica</translation>
     </message>
     <message>
         <source>Exam date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data dell’esame</translation>
     </message>
 </context>
 <context>
     <name>kavori::FindCapsule</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
     <name>kavori::FlashcardsView</name>
     <message>
         <source>← Back to notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>← Torna al quaderno</translation>
     </message>
     <message>
         <source>+ New card</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nuova scheda</translation>
     </message>
     <message>
         <source> · Flashcards</source>
-        <translation type="unfinished"></translation>
+        <translation> · Flashcard</translation>
     </message>
     <message>
         <source>New flashcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova flashcard</translation>
     </message>
     <message>
         <source>Question (front)</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda (fronte)</translation>
     </message>
     <message>
         <source>Answer (back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta (retro)</translation>
     </message>
     <message>
         <source>Save card</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva scheda</translation>
     </message>
     <message>
         <source>Show answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra risposta</translation>
     </message>
     <message>
         <source>No flashcards in this notebook yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna flashcard in questo quaderno.</translation>
     </message>
     <message>
         <source>Add your first card</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi la prima scheda</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
     <message>
         <source>Focus by subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus per materia</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna ripartizione per materia.</translation>
     </message>
     <message>
         <source>Tag your tasks with a subject or project and complete a focus round to see time by subject.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna una materia o un progetto alle attività e completa un ciclo di focus per vedere il tempo per materia.</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusDial</name>
     <message>
         <source>Focus timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer di focus %1</translation>
     </message>
     <message>
         <source>Drag to set</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per impostare</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusScoreBadge</name>
     <message>
         <source>Focus score %1 of 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio focus %1 su 100</translation>
     </message>
     <message>
         <source>Focus score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusSoundPane</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Timer &amp; Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer e obiettivi</translation>
     </message>
     <message>
         <source>Focus length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata del focus</translation>
     </message>
     <message>
         <source>Default Pomodoro duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata predefinita del Pomodoro</translation>
     </message>
     <message>
         <source>Break length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata della pausa</translation>
     </message>
     <message>
         <source>Short rest between focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve riposo tra i cicli di focus</translation>
     </message>
     <message>
         <source>Weekly focus goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo di focus settimanale</translation>
     </message>
     <message>
         <source>Minutes target for your 7-day bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti obiettivo per il grafico a barre di 7 giorni</translation>
     </message>
     <message>
         <source>Distraction control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo delle distrazioni</translation>
     </message>
     <message>
         <source>Silence Kavori alerts during focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia gli avvisi di Kavori durante il focus</translation>
     </message>
     <message>
         <source>Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva i suoni di fine ciclo, le notifiche del desktop e gli avvisi di aggiornamento mentre è in corso un ciclo di focus.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoneria</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Round-end chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono di fine ciclo</translation>
     </message>
     <message>
         <source>Plays when a focus or break round finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Suona al termine di un ciclo di focus o di una pausa</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina sessione</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcheggio</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display da scrivania</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::FreezeBanner</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitRow</name>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete habit</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina abitudine</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsCard</name>
     <message>
         <source>Habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Abitudini</translation>
     </message>
     <message>
         <source>Add daily habits in Tasks → Habits to check them off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi abitudini giornaliere in Attività → Abitudini per spuntarle qui.</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsSection</name>
     <message>
         <source>Daily habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Abitudini giornaliere</translation>
     </message>
     <message>
         <source>Add a daily habit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un’abitudine giornaliera…</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeaderTimerButton</name>
     <message>
         <source>Start %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeatmapCard</name>
     <message numerus="yes">
         <source>Last %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ultima settimana</numerusform>
+            <numerusform>Ultime %n settimane</numerusform>
         </translation>
     </message>
 </context>
@@ -2631,696 +2632,696 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::HelpSheetView</name>
     <message>
         <source>Kavori Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Kavori</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Search help topics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca negli argomenti della guida…</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come da fare</translation>
     </message>
     <message>
         <source>Mark as done</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come fatta</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriSpinner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione…</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioBar</name>
     <message>
         <source>Close audio bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la barra audio</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioController</name>
     <message>
         <source>Microphone access is disabled in System Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso al microfono è disattivato nelle impostazioni di sistema.</translation>
     </message>
     <message>
         <source>Microphone permission is required to record lectures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per registrare le lezioni serve l’autorizzazione al microfono.</translation>
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione non riuscita: </translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione si è interrotta inaspettatamente.</translation>
     </message>
     <message>
         <source>Could not start microphone recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la registrazione dal microfono.</translation>
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione non riuscita: </translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre l’audio della lezione.</translation>
     </message>
 </context>
 <context>
     <name>kavori::LockedMenuBarView</name>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Kavori</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori è bloccato</translation>
     </message>
     <message>
         <source>Sign in to Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a Kavori</translation>
     </message>
     <message>
         <source>Open Kavori and sign in to start a focus round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Kavori ed effettua l’accesso per avviare un ciclo di focus.</translation>
     </message>
 </context>
 <context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo di focus in corso</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>È attivo un ciclo di focus. Riavviare Kavori per installare l’aggiornamento interromperà il timer attuale.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua il focus</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia per aggiornare</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina sessione</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Kavori</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min oggi</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna attività selezionata</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese precedente</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese successivo</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo mese</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anelli di focus giornalieri</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un giorno per vederne i minuti e le sessioni di focus.</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo mensile</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anelli di focus giornalieri</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewFolderPopover</name>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della cartella</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello principale</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>New subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova sottocartella</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <source>Inside “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>In «%1»</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewNotebookSheet</name>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo quaderno</translation>
     </message>
     <message>
         <source>Notebook title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo del quaderno</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertina</translation>
     </message>
     <message>
         <source>Page template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di pagina</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
 </context>
 <context>
     <name>kavori::NoteToSelfCard</name>
     <message>
         <source>Note to self</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota per me</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Jot a quiet reminder or intention for today…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annota un promemoria o un’intenzione per oggi…</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookCoverTile</name>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nella cartella</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF…</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nel Cestino</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookPageView</name>
     <message>
         <source>Type a note to place on this page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una nota da inserire in questa pagina…</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina precedente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina successiva</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi pagina</translation>
     </message>
     <message>
         <source>Move page earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta pagina indietro</translation>
     </message>
     <message>
         <source>Move page later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta pagina avanti</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina pagina</translation>
     </message>
     <message>
         <source>Page options (reorder or delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni pagina (riordina o elimina)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta zoom (100%)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Add table</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tabella</translation>
     </message>
     <message>
         <source>Add living page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi pagina dinamica</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di oggi</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea della settimana</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione di focus</translation>
     </message>
     <message>
         <source>Record lecture audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra l’audio della lezione</translation>
     </message>
     <message>
         <source>Side-by-side split</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista affiancata</translation>
     </message>
     <message>
         <source>Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto allo studio e Matematica in LaTeX</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia versioni</translation>
     </message>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi quaderno</translation>
     </message>
     <message>
         <source>Flashcards</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashcard</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF…</translation>
     </message>
     <message>
         <source>Present page</source>
-        <translation type="unfinished"></translation>
+        <translation>Presenta pagina</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri strumenti</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Casella di testo</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>No notebooks match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun quaderno corrispondente.</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottocartella</translation>
     </message>
     <message>
         <source>All notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i quaderni</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>New subfolder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova sottocartella…</translation>
     </message>
     <message>
         <source>Delete folder (keep notebooks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina cartella (mantieni i quaderni)</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotesView</name>
     <message>
         <source>Opening notebook…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del quaderno…</translation>
     </message>
     <message>
         <source>Back to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla libreria</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
     <message>
         <source>Focus notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche di focus</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti notifiche</translation>
     </message>
     <message>
         <source>Sends a test notification; your desktop’s settings decide which banners show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia una notifica di prova; le impostazioni del desktop decidono quali banner mostrare.</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti i banner al termine di un ciclo di focus o di una pausa</translation>
     </message>
     <message>
         <source>Your desktop showed the test notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop ha mostrato la notifica di prova.</translation>
     </message>
     <message>
         <source>Your desktop didn’t show the test notification. Check that notifications for Kavori are on in your desktop’s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop non ha mostrato la notifica di prova. Verifica che le notifiche per Kavori siano attive nelle impostazioni del desktop.</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche del desktop</translation>
     </message>
     <message>
         <source>Evening note reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria serale per le note</translation>
     </message>
     <message>
         <source>Daily reminder to wrap up the day and leave a quick note for tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria giornaliero per chiudere la giornata e lasciare una breve nota per domani</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora del promemoria</translation>
     </message>
     <message>
         <source>Scheduled every day between 17:00 and 23:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmabile ogni giorno tra le 17:00 e le 23:00</translation>
     </message>
     <message>
         <source>Account inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche dell’account</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna tutto come letto</translation>
     </message>
     <message>
         <source>Loading notifications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento delle notifiche…</translation>
     </message>
     <message>
         <source>You’re all caught up — no account notifications right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei in pari — nessuna notifica dell’account al momento.</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio della lezione allegato</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageHistorySheet</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia versioni</translation>
     </message>
     <message>
         <source>Loading saved versions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento delle versioni salvate…</translation>
     </message>
     <message>
         <source>No saved versions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna versione salvata</translation>
     </message>
     <message>
         <source>Snapshots appear here automatically as this notebook syncs with Kavori Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le istantanee compaiono qui automaticamente man mano che il quaderno si sincronizza con Kavori Cloud.</translation>
     </message>
     <message>
         <source>Could not load version history (</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la cronologia versioni (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished"></translation>
+        <translation>).</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageJumpPopover</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai</translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla pagina</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation type="unfinished"></translation>
+        <translation>su %1 min di obiettivo</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTableView</name>
     <message>
         <source>Delete table</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tabella</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTextBoxView</name>
     <message>
         <source>Edit text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica testo…</translation>
     </message>
     <message>
         <source>Delete text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina casella di testo</translation>
     </message>
 </context>
 <context>
     <name>kavori::ParkingLotPopover</name>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcheggio</translation>
     </message>
     <message>
         <source>Jot a distraction here so you can stay in the round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annota qui una distrazione per restare concentrato sul ciclo.</translation>
     </message>
     <message>
         <source>Park a thought…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcheggia un pensiero…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcheggia</translation>
     </message>
     <message>
         <source>Make task</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea attività</translation>
     </message>
 </context>
 <context>
     <name>kavori::PlanningSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>kavori::PresentPageOverlay</name>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina precedente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina successiva</translation>
     </message>
     <message>
         <source>Exit presentation (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla presentazione (Esc)</translation>
     </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressi</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare un congelamento della serie?</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa congelamento</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentNotebookCard</name>
     <message>
         <source>Recent notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderno recente</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to jump back in here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un quaderno in Note per riprendere da qui.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentSessionsCard</name>
     <message>
         <source>Recent sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni recenti</translation>
     </message>
     <message>
         <source>No completed rounds yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun ciclo completato.</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa un ciclo di focus e comparirà qui insieme alla tua serie.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n in totale</numerusform>
+            <numerusform>%n in totale</numerusform>
         </translation>
     </message>
 </context>
@@ -3328,1059 +3329,1059 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::RemoteSheet</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>kavori::RoundDoneView</name>
     <message>
         <source>Round done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo completato.</translation>
     </message>
     <message>
         <source>Optional note about this round…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota facoltativa su questo ciclo…</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva e inizia la pausa</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva e termina</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
 </context>
 <context>
     <name>kavori::SaveFailureBanner</name>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Start offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento d’inizio</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Pick an unscheduled task</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un’attività non pianificata</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività non pianificate</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova attività</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica</translation>
     </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
     <message>
         <source>App lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco dell’app</translation>
     </message>
     <message>
         <source>Two-step sign-in (TOTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso in due passaggi (TOTP)</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a 6 cifre</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio…</translation>
     </message>
     <message>
         <source>Start setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia configurazione</translation>
     </message>
     <message>
         <source>Authenticator app</source>
-        <translation type="unfinished"></translation>
+        <translation>App di autenticazione</translation>
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteggi il tuo account Kavori con un codice a 6 cifre generato da un’app di autenticazione</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi questa chiave all’app di autenticazione, poi inserisci il codice a 6 cifre per completare.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave segreta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>otpauth URI</source>
-        <translation type="unfinished"></translation>
+        <translation>URI otpauth</translation>
     </message>
     <message>
         <source>Copy URI</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia URI</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica…</translation>
     </message>
     <message>
         <source>Verify &amp; enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica e attiva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione…</translation>
     </message>
     <message>
         <source>Regenerate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigenera codici</translation>
     </message>
     <message>
         <source>Backup codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici di backup</translation>
     </message>
     <message>
         <source>Generate one-time recovery codes in case you lose access to your authenticator</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera codici di recupero monouso nel caso perdessi l’accesso all’app di autenticazione</translation>
     </message>
     <message>
         <source>Confirm &amp; generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma e genera</translation>
     </message>
     <message>
         <source>Disable…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva…</translation>
     </message>
     <message>
         <source>Disable two-step sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva l’accesso in due passaggi</translation>
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un codice di autenticazione a 6 cifre valido per disattivare TOTP</translation>
     </message>
     <message>
         <source>Disabling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivazione…</translation>
     </message>
     <message>
         <source>Disable TOTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva TOTP</translation>
     </message>
     <message>
         <source>Backup codes (save these somewhere safe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici di backup (conservali in un luogo sicuro)</translation>
     </message>
     <message>
         <source>Copied all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti copiati</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tutti</translation>
     </message>
     <message>
         <source>AI &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>IA e privacy</translation>
     </message>
     <message>
         <source>AI help opt-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenso all’aiuto IA</translation>
     </message>
     <message>
         <source>Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti l’invio del testo di attività o note a Kavori AI solo quando clicchi Suggerisci passaggi o Aiuto allo studio</translation>
     </message>
     <message>
         <source>Danger zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona pericolosa</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina account…</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina account</translation>
     </message>
     <message>
         <source>Permanently remove your Kavori account, tasks, focus history, and notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi definitivamente il tuo account Kavori, le attività, la cronologia di focus e i quaderni</translation>
     </message>
 </context>
 <context>
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Close Settings (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi le impostazioni (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi le impostazioni</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nelle impostazioni</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri %1</translation>
     </message>
     <message>
         <source>Kavori notifications are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Le notifiche di Kavori sono attive</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner come questo compaiono al termine di un ciclo di focus o di una pausa.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da tutti i dispositivi?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina tutte le sessioni attive, compresa quella di questo computer.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Log out all</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da tutti</translation>
     </message>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo di focus in corso</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>È attivo un ciclo di focus. Riavviare Kavori per installare l’aggiornamento interromperà il timer attuale.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua il focus</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia per aggiornare</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
     <message>
         <source>Confirm it’s you to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma che sei tu per continuare.</translation>
     </message>
     <message>
         <source>Couldn’t update name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il nome.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato.</translation>
     </message>
     <message>
         <source>Couldn’t revoke device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile revocare il dispositivo.</translation>
     </message>
     <message>
         <source>Couldn’t update devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare i dispositivi.</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportato in %1.</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l’uso dello spazio: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare lo stato dell’accesso in due passaggi: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la configurazione TOTP: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso in due passaggi è ora attivo.</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica non riuscita: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun codice di backup restituito.</translation>
     </message>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Generato %n nuovo codice di backup.</numerusform>
+            <numerusform>Generati %n nuovi codici di backup.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rigenerare i codici di backup: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso in due passaggi disattivato.</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disattivare l’accesso in due passaggi: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l’account: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare lo stato del sistema: %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsStepper</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisci</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareInviteHandler</name>
     <message>
         <source>Shared notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderno condiviso</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un link di condivisione Kavori.</translation>
     </message>
     <message>
         <source>Sign in to Kavori, then open the share link again to add the notebook to your Shared shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a Kavori, poi apri di nuovo il link di condivisione per aggiungere il quaderno allo scaffale Condivisi.</translation>
     </message>
     <message>
         <source>Unlock Kavori, then open the share link again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca Kavori, poi apri di nuovo il link di condivisione.</translation>
     </message>
     <message>
         <source>Couldn’t open the shared notebook (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il quaderno condiviso (%1).</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è un tuo quaderno: si trova nello scaffale Quaderni.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareNotebookSheet</name>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi quaderno</translation>
     </message>
     <message>
         <source>Creating share link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del link di condivisione…</translation>
     </message>
     <message>
         <source>Anyone with this link can view this notebook in Kavori.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiunque abbia questo link può visualizzare il quaderno in Kavori.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel browser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Could not create share link (</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il link di condivisione (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished"></translation>
+        <translation>).</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
 </context>
 <context>
     <name>kavori::SharedShelf</name>
     <message>
         <source>Loading shared notebooks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei quaderni condivisi…</translation>
     </message>
     <message>
         <source>Could not load shared notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare i quaderni condivisi</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Notebooks shared with your Kavori account appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>I quaderni condivisi con il tuo account Kavori compaiono qui.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderni</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivisi</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Cestino</translation>
     </message>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo quaderno</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file…</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
     <name>kavori::SidebarView</name>
     <message>
         <source>Hide sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi barra laterale</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova attività</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderni</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInCodeBoxes</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di accesso</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInController</name>
     <message>
         <source>Enter your email address to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo indirizzo email per continuare.</translation>
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice a 6 cifre ricevuto via email.</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo codice inviato a %1.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password.</translation>
     </message>
     <message>
         <source>Enter your name to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome per continuare.</translation>
     </message>
     <message>
         <source>Enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un indirizzo email valido.</translation>
     </message>
     <message>
         <source>We sent a sign-in code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbiamo inviato un codice di accesso a %1.</translation>
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice di autenticazione a 6 cifre.</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia l’accesso con Discord da Kavori per completare il collegamento.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a 6 cifre</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di autenticazione o di backup</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Sending code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del codice…</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>oppure</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con Discord</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usi Google sul web o su Android? Inserisci quell’email qui sopra per ricevere un codice a 6 cifre.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso in corso…</translation>
     </message>
     <message>
         <source>Use password instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa invece la password</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia di nuovo il codice</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Use email code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa invece il codice via email</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea account</translation>
     </message>
     <message>
         <source>Creating account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dell’account…</translation>
     </message>
     <message>
         <source>Finish Discord sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa l’accesso con Discord</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un account</translation>
     </message>
     <message>
         <source>Welcome to Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti diamo il benvenuto in Kavori</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la tua email</translation>
     </message>
     <message>
         <source>Create your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea il tuo account</translation>
     </message>
     <message>
         <source>Link your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega il tuo account</translation>
     </message>
     <message>
         <source>Two-step sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso in due passaggi</translation>
     </message>
     <message>
         <source>Sign in with your email or Discord to sync focus, tasks, and notebooks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con la tua email o con Discord per sincronizzare focus, attività e quaderni.</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation type="unfinished"></translation>
+        <translation>Abbiamo inviato un codice a 6 cifre a </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso come </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
-        <translation type="unfinished"></translation>
+        <source>No password needed. We'll send you a sign-in code.</source>
+        <translation>Nessuna password necessaria. Ti invieremo un codice di accesso.</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation type="unfinished"></translation>
+        <translation>Abbiamo trovato un account esistente per </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Conferma per collegare Discord.</translation>
     </message>
     <message>
         <source>Enter your authenticator code to finish signing in with Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice di autenticazione per completare l’accesso con Discord.</translation>
     </message>
     <message>
         <source>Link Discord &amp; sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega Discord e accedi</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignedInDevicesSheet</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi connessi</translation>
     </message>
     <message>
         <source>Manage computers, phones, and browsers connected to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci computer, telefoni e browser collegati al tuo account.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Sign out on all devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da tutti i dispositivi</translation>
     </message>
     <message>
         <source>Couldn’t remove that device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da tutti i dispositivi?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci ovunque</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Couldn’t sign out your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disconnettere i dispositivi.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Loading devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei dispositivi…</translation>
     </message>
     <message>
         <source>No active device sessions were returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione attiva restituita.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitFocusStrip</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::SplitSecondaryPane</name>
     <message>
         <source>Close split view</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la vista affiancata</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::StatusPane</name>
     <message>
         <source>System status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato del sistema</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Checking Kavori Cloud services…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica dei servizi Kavori Cloud…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizi</translation>
     </message>
     <message>
         <source>No service details reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dettaglio sui servizi.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidenti attivi</translation>
     </message>
     <message>
         <source>No active incidents right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun incidente attivo al momento.</translation>
     </message>
 </context>
 <context>
     <name>kavori::StoragePane</name>
     <message>
         <source>Cloud storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio nel cloud</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Calculating cloud storage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dello spazio nel cloud…</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimitato</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>di %1</translation>
     </message>
     <message>
         <source>Your admin account has unlimited Kavori Cloud storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account admin ha spazio illimitato su Kavori Cloud.</translation>
     </message>
     <message>
         <source>Unlimited Kavori Cloud storage is active on your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul tuo account è attivo lo spazio illimitato su Kavori Cloud.</translation>
     </message>
     <message>
         <source>Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderni</translation>
     </message>
     <message>
         <source>Pages, ink strokes, and embedded media</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine, tratti a penna e contenuti multimediali incorporati</translation>
     </message>
     <message>
         <source>Files &amp; attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>File e allegati</translation>
     </message>
     <message>
         <source>Imported PDFs and study documents</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF importati e documenti di studio</translation>
     </message>
     <message>
         <source>Largest notebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaderni più grandi</translation>
     </message>
     <message>
         <source>No notebooks stored in Kavori Cloud yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun quaderno salvato su Kavori Cloud.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
 </context>
 <context>
     <name>kavori::StudyHelpSheet</name>
     <message>
         <source>Study help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto allo studio</translation>
     </message>
     <message>
         <source>Maths to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Matematica in LaTeX</translation>
     </message>
     <message>
         <source>Study tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti di studio</translation>
     </message>
     <message>
         <source>Enable optional AI study tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva gli strumenti di studio IA facoltativi</translation>
     </message>
     <message>
         <source>Study help and Maths to LaTeX are off by default. Turn them on to ask questions about the current page or convert maths expressions into clean LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto allo studio e Matematica in LaTeX sono disattivati per impostazione predefinita. Attivali per fare domande sulla pagina corrente o convertire espressioni matematiche in LaTeX pulito.</translation>
     </message>
     <message>
         <source>Allow Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti Aiuto allo studio e Matematica in LaTeX</translation>
     </message>
     <message>
         <source>Summarize page</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi pagina</translation>
     </message>
     <message>
         <source>Quiz me</source>
-        <translation type="unfinished"></translation>
+        <translation>Fammi un quiz</translation>
     </message>
     <message>
         <source>Key terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Termini chiave</translation>
     </message>
     <message>
         <source>Ask a question about this page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai una domanda su questa pagina…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Add to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla pagina</translation>
     </message>
     <message>
         <source>Recognize handwritten maths on the current page and convert it into clean LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconosci la matematica scritta a mano nella pagina corrente e convertila in LaTeX pulito.</translation>
     </message>
     <message>
         <source>e.g. integral from 0 to pi of sin(x) dx</source>
-        <translation type="unfinished"></translation>
+        <translation>es. integrale da 0 a pi di sin(x) dx</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti</translation>
     </message>
     <message>
         <source>Copy LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia LaTeX</translation>
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto allo studio non riuscito: </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile elaborare l’inchiostro della pagina corrente.</translation>
     </message>
     <message>
         <source>Could not prepare expression image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare l’immagine dell’espressione.</translation>
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione in LaTeX non riuscita: </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Converting ink…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione dell’inchiostro…</translation>
     </message>
     <message>
         <source>Convert page ink to LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti l’inchiostro della pagina in LaTeX</translation>
     </message>
     <message>
         <source>Or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppure scrivi un’espressione qui sotto per convertirla in LaTeX.</translation>
     </message>
     <message>
         <source>Draw handwritten maths on a page or type an expression below to convert it into LaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi a mano la matematica su una pagina o digita un’espressione qui sotto per convertirla in LaTeX.</translation>
     </message>
     <message>
         <source>Copied LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX copiato</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectCard</name>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aperta</numerusform>
+            <numerusform>%n aperte</numerusform>
         </translation>
     </message>
     <message>
         <source>Add exam for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi esame per %1</translation>
     </message>
     <message>
         <source>Delete exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina esame</translation>
     </message>
     <message>
         <source>All caught up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto in pari.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
 </context>
 <context>
     <name>kavori::SubjectsCard</name>
     <message>
         <source>Subjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Materie</translation>
     </message>
     <message>
         <source>Tag a task with #Subject to see your active subjects here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi #Materia a un’attività per vedere qui le tue materie attive.</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aperta</numerusform>
+            <numerusform>%n aperte</numerusform>
         </translation>
     </message>
 </context>
@@ -4388,630 +4389,630 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::SubjectsSection</name>
     <message>
         <source>Subjects &amp; exams</source>
-        <translation type="unfinished"></translation>
+        <translation>Materie ed esami</translation>
     </message>
     <message>
         <source>Add exam…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi esame…</translation>
     </message>
     <message>
         <source>Tasks with a #Subject or upcoming exams appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui compaiono le attività con una #Materia e gli esami in arrivo.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncConflictBanner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione…</translation>
     </message>
     <message>
         <source>Sync conflict on a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitto di sincronizzazione su un’attività</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks have sync conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività ha un conflitto di sincronizzazione</numerusform>
+            <numerusform>%n attività hanno conflitti di sincronizzazione</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni la loro</translation>
     </message>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni la mia</translation>
     </message>
 </context>
 <context>
     <name>kavori::SyncDataPane</name>
     <message>
         <source>Kavori Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori Cloud</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della sincronizzazione</translation>
     </message>
     <message>
         <source>Offline write queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda di scrittura offline</translation>
     </message>
     <message>
         <source>Local edits waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche locali in attesa di sincronizzazione</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione…</translation>
     </message>
     <message>
         <source>Export JSON…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta JSON…</translation>
     </message>
     <message>
         <source>Export account data</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i dati dell’account</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Download tasks, focus history, habits, exams, and notebooks as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica attività, cronologia di focus, abitudini, esami e quaderni in formato JSON</translation>
     </message>
 </context>
 <context>
     <name>kavori::TableCellView</name>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskImportSheet</name>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa attività</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <translation>Incolla un’attività per riga. Supporta «tomorrow», «30m», «#Materia» e «!high».</translation>
     </message>
     <message>
         <source>Tasks to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività da importare</translation>
     </message>
     <message>
         <source>Choose CSV file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file CSV…</translation>
     </message>
     <message>
         <source>Supports Todoist exports or generic CSVs</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporta esportazioni di Todoist o CSV generici</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima importazione</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskInspectorView</name>
     <message>
         <source>Task details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli attività</translation>
     </message>
     <message>
         <source>Close inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il pannello dettagli</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo dell’attività</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggi</translation>
     </message>
     <message>
         <source>AI Suggest steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerisci passaggi con IA</translation>
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare l’aiuto IA?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori AI può suddividere questa attività in piccoli passaggi. Quando lo chiedi viene inviato solo il titolo dell’attività.</translation>
     </message>
     <message>
         <source>Enable AI help</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva aiuto IA</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>Add a step…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un passaggio…</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Subject / project</source>
-        <translation type="unfinished"></translation>
+        <translation>Materia / progetto</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana prossima</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria</translation>
     </message>
     <message>
         <source>In 30m</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra 30 min</translation>
     </message>
     <message>
         <source>In 1h</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra 1 h</translation>
     </message>
     <message>
         <source>Tomorrow 9 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani alle 9</translation>
     </message>
     <message>
         <source>Notebook page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina del quaderno</translation>
     </message>
     <message>
         <source>Unlink page</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega pagina</translation>
     </message>
     <message>
         <source>Open linked page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri pagina collegata</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to link a page here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un quaderno in Note per collegare qui una pagina.</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità</translation>
     </message>
     <message>
         <source>Shorter estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima più breve</translation>
     </message>
     <message>
         <source>Longer estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima più lunga</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia focus</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina attività</translation>
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima: %1 min</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scadenza</translation>
     </message>
     <message>
         <source>Change linked page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia pagina collegata…</translation>
     </message>
     <message>
         <source>Link to notebook page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega a una pagina del quaderno…</translation>
     </message>
     <message>
         <source>Delete step</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina passaggio</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
 </context>
 <context>
     <name>kavori::TasksView</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa…</translation>
     </message>
     <message>
         <source>New task, try %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova attività, prova %1</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Nothing here right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da mostrare per ora.</translation>
     </message>
     <message>
         <source>Delete task?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l’attività?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Import tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa attività</translation>
     </message>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi esame</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextBoxEditorSheet</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassetto</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsivo</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottolineato</translation>
     </message>
     <message>
         <source>Delete box</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina casella</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Edit text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica casella di testo</translation>
     </message>
     <message>
         <source>Insert bullet item</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci elemento puntato</translation>
     </message>
     <message>
         <source>Insert numbered item</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci elemento numerato</translation>
     </message>
     <message>
         <source>Return starts a new line · %1 saves · %2 cancels</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio va a capo · %1 salva · %2 annulla</translation>
     </message>
 </context>
 <context>
     <name>kavori::TextDocumentPage</name>
     <message>
         <source>Filter in document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra nel documento…</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayHeader</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizza Oggi</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min oggi</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 fatte</translation>
     </message>
 </context>
 <context>
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un’attività per oggi… (prova: tomorrow 30m #Materia)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completate</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rimanente</numerusform>
+            <numerusform>%n rimanenti</numerusform>
         </translation>
     </message>
     <message>
         <source>All caught up for today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto fatto per oggi.</translation>
     </message>
     <message>
         <source>Your day is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua giornata è libera.</translation>
     </message>
     <message numerus="yes">
         <source>You finished all %n tasks on your Today list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hai completato l’unica attività nella lista di Oggi.</numerusform>
+            <numerusform>Hai completato tutte le %n attività nella lista di Oggi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a task above or start a quiet focus round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un’attività qui sopra o avvia un ciclo di focus tranquillo.</translation>
     </message>
 </context>
 <context>
     <name>kavori::TopHeaderView</name>
     <message>
         <source>Show sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra barra laterale</translation>
     </message>
 </context>
 <context>
     <name>kavori::TrashPopover</name>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Cestino</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpNextCard</name>
     <message>
         <source>Up next</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia focus · %1 min</translation>
     </message>
     <message>
         <source>Clear desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivania libera</translation>
     </message>
     <message>
         <source>Start an open focus round whenever you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia un ciclo di focus libero quando sei pronto.</translation>
     </message>
     <message>
         <source>Start %1 min focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia focus di %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdateAlerts</name>
     <message>
         <source>Couldn’t Update Kavori</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare Kavori</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kavori v%1 is ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori v%1 è pronto per l’installazione</translation>
     </message>
     <message>
         <source>Restart Kavori to finish installing the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia Kavori per completare l’installazione dell’aggiornamento.</translation>
     </message>
     <message>
         <source>Restart to Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia per aggiornare</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>Kavori is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavori è aggiornato</translation>
     </message>
     <message>
         <source>You’re running Kavori v%1, the latest available version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai usando Kavori v%1, la versione più recente disponibile.</translation>
     </message>
     <message>
         <source>A focus round is currently running</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un ciclo di focus</translation>
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavviare Kavori ora per installare v%1?</translation>
     </message>
 </context>
 <context>
     <name>kavori::UpdatePill</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca aggiornamenti…</translation>
     </message>
     <message>
         <source>Up to date · v</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato · v</translation>
     </message>
     <message>
         <source>Updating to v</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento a v</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia per aggiornare</translation>
     </message>
     <message>
         <source>Restart Kavori to install v</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia Kavori per installare v</translation>
     </message>
 </context>
 <context>
     <name>kavori::WebAuth</name>
     <message>
         <source>Finish the current sign-in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa prima l’accesso in corso.</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekCard</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa settimana</translation>
     </message>
     <message>
         <source>%1 / %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeekModeView</name>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana precedente</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana successiva</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa settimana</translation>
     </message>
     <message>
         <source>Click any day bar to inspect that day’s sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca sulla barra di un giorno per vederne le sessioni.</translation>
     </message>
     <message>
         <source>/ %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>/ %1 min</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewCard</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione settimanale</translation>
     </message>
 </context>
 <context>
     <name>kavori::WeeklyReviewView</name>
     <message>
         <source>Weekly review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione settimanale</translation>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi ultimi 7 giorni di focus e lavoro completato.</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia delle scadute</translation>
     </message>
     <message>
         <source>Move overdue to Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta le scadute in Oggi</translation>
     </message>
     <message>
         <source>Overdue tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività scadute</translation>
     </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile spostare da parte il file di lavoro danneggiato</translation>
     </message>
 </context>
 </TS>
