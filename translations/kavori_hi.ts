@@ -1363,687 +1363,687 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished" />
+        <translation>इस सप्ताह का स्नैपशॉट</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस सत्र</translation>
     </message>
     <message>
         <source>High priority for today</source>
-        <translation type="unfinished" />
+        <translation>आज के लिए उच्च प्राथमिकता</translation>
     </message>
     <message>
         <source>Next open task on your Today list</source>
-        <translation type="unfinished" />
+        <translation>आपकी आज की सूची में अगला खुला कार्य</translation>
     </message>
     <message>
         <source>Standard 25-minute focus round</source>
-        <translation type="unfinished" />
+        <translation>सामान्य 25-मिनट का फ़ोकस राउंड</translation>
     </message>
     <message>
         <source>Break finished</source>
-        <translation type="unfinished" />
+        <translation>ब्रेक खत्म हुआ</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस राउंड</translation>
     </message>
     <message>
         <source>Round done — %1</source>
-        <translation type="unfinished" />
+        <translation>राउंड पूरा — %1</translation>
     </message>
     <message>
         <source>Saved locally — syncing to account</source>
-        <translation type="unfinished" />
+        <translation>स्थानीय रूप से सहेजा गया — खाते में सिंक हो रहा है</translation>
     </message>
     <message>
         <source>Daily goal reached</source>
-        <translation type="unfinished" />
+        <translation>दैनिक लक्ष्य पूरा हुआ</translation>
     </message>
     <message>
         <source>Strong day so far</source>
-        <translation type="unfinished" />
+        <translation>अब तक दिन अच्छा रहा</translation>
     </message>
     <message>
         <source>%1 is today</source>
-        <translation type="unfinished" />
+        <translation>%1 आज है</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation type="unfinished" />
+        <translation>%2 में %1 दि.</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished" />
+        <translation>%1-दिन की स्ट्रीक</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
-        <translation type="unfinished" />
+        <translation>स्ट्रीक बनाए रखें</translation>
     </message>
     <message>
         <source>Quiet late session</source>
-        <translation type="unfinished" />
+        <translation>देर रात का शांत सत्र</translation>
     </message>
     <message>
         <source>Burning the midnight oil</source>
-        <translation type="unfinished" />
+        <translation>देर रात तक मेहनत</translation>
     </message>
     <message>
         <source>Easy weekend</source>
-        <translation type="unfinished" />
+        <translation>आरामदायक वीकेंड</translation>
     </message>
     <message>
         <source>Calm weekend focus</source>
-        <translation type="unfinished" />
+        <translation>शांत वीकेंड फ़ोकस</translation>
     </message>
     <message>
         <source>Fresh week</source>
-        <translation type="unfinished" />
+        <translation>नया सप्ताह</translation>
     </message>
     <message>
         <source>Happy Monday</source>
-        <translation type="unfinished" />
+        <translation>सोमवार मुबारक</translation>
     </message>
     <message>
         <source>Good morning</source>
-        <translation type="unfinished" />
+        <translation>सुप्रभात</translation>
     </message>
     <message>
         <source>Good afternoon</source>
-        <translation type="unfinished" />
+        <translation>नमस्कार</translation>
     </message>
     <message>
         <source>Good evening</source>
-        <translation type="unfinished" />
+        <translation>शुभ संध्या</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountFooter</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>साइन-इन किए हुए डिवाइस</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished" />
+        <translation>खाता</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (live stream active, last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud के साथ सिंक (लाइव स्ट्रीम सक्रिय, पिछला अपडेट %1)</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud के साथ सिंक (पिछला अपडेट %1)</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud के साथ सिंक हो रहा है…</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished" />
+        <translation>साइन आउट है</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountMenuPopup</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>भाषा</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished" />
+        <translation>मदद पाएँ</translation>
     </message>
     <message>
         <source>View all plans</source>
-        <translation type="unfinished" />
+        <translation>सभी प्लान देखें</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>लॉग आउट</translation>
     </message>
     <message>
         <source>Kavori account</source>
-        <translation type="unfinished" />
+        <translation>Kavori खाता</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountPane</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished" />
+        <translation>प्रोफ़ाइल</translation>
     </message>
     <message>
         <source>Profile photo</source>
-        <translation type="unfinished" />
+        <translation>प्रोफ़ाइल फ़ोटो</translation>
     </message>
     <message>
         <source>Synced from your Kavori account</source>
-        <translation type="unfinished" />
+        <translation>आपके Kavori खाते से सिंक किया गया</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>आपका नाम</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished" />
+        <translation>प्रदर्शित नाम</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished" />
+        <translation>सहेजा जा रहा है…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>सहेजें</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished" />
+        <translation>ईमेल कॉपी करें</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>ईमेल</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished" />
+        <translation>प्रबंधित करें</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>प्लान</translation>
     </message>
     <message>
         <source>Unlimited tasks, timer, and 3 notebooks</source>
-        <translation type="unfinished" />
+        <translation>असीमित कार्य, टाइमर और 3 नोटबुक</translation>
     </message>
     <message>
         <source>Unlimited notebooks, calendar sync, and extras</source>
-        <translation type="unfinished" />
+        <translation>असीमित नोटबुक, कैलेंडर सिंक और अतिरिक्त सुविधाएँ</translation>
     </message>
     <message>
         <source>Where you’re logged in</source>
-        <translation type="unfinished" />
+        <translation>आप कहाँ लॉग इन हैं</translation>
     </message>
     <message>
         <source>Log out of all devices</source>
-        <translation type="unfinished" />
+        <translation>सभी डिवाइस से लॉग आउट करें</translation>
     </message>
     <message>
         <source>Loading signed-in devices…</source>
-        <translation type="unfinished" />
+        <translation>साइन-इन किए हुए डिवाइस लोड हो रहे हैं…</translation>
     </message>
     <message>
         <source>No active device sessions returned.</source>
-        <translation type="unfinished" />
+        <translation>कोई सक्रिय डिवाइस सत्र नहीं मिला।</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>डिवाइस</translation>
     </message>
     <message>
         <source>Last active</source>
-        <translation type="unfinished" />
+        <translation>पिछली सक्रियता</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>मौजूदा</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>लॉग आउट</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished" />
+        <translation>साइन आउट</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished" />
+        <translation>इस कंप्यूटर पर सहेजा गया सत्र साफ़ करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::ActiveTaskPill</name>
     <message>
         <source>Choose a task</source>
-        <translation type="unfinished" />
+        <translation>कार्य चुनें</translation>
     </message>
 </context>
 <context>
     <name>kavori::AdminView</name>
     <message>
         <source>Admin</source>
-        <translation type="unfinished" />
+        <translation>एडमिन</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished" />
+        <translation>मालिक</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>रीफ़्रेश करें</translation>
     </message>
     <message>
         <source>Loading admin telemetry…</source>
-        <translation type="unfinished" />
+        <translation>एडमिन टेलीमेट्री लोड हो रही है…</translation>
     </message>
     <message>
         <source>Recent users</source>
-        <translation type="unfinished" />
+        <translation>हाल के उपयोगकर्ता</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n दिखाया गया</numerusform>
+            <numerusform>%n दिखाए गए</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent user activity returned.</source>
-        <translation type="unfinished" />
+        <translation>हाल की कोई उपयोगकर्ता गतिविधि नहीं मिली।</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>उपयोगकर्ता</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>प्लान</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished" />
+        <translation>सत्र</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस</translation>
     </message>
     <message>
         <source>Live activity</source>
-        <translation type="unfinished" />
+        <translation>लाइव गतिविधि</translation>
     </message>
     <message>
         <source>Active focus timers and notebook writers — no private titles or note content.</source>
-        <translation type="unfinished" />
+        <translation>सक्रिय फ़ोकस टाइमर और नोटबुक लेखक — कोई निजी शीर्षक या नोट सामग्री नहीं।</translation>
     </message>
     <message>
         <source>No active timers or notebook writers right now.</source>
-        <translation type="unfinished" />
+        <translation>अभी कोई सक्रिय टाइमर या नोटबुक लेखक नहीं।</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished" />
+        <translation>सभी सिस्टम चालू हैं</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>सेवाएँ</translation>
     </message>
     <message>
         <source>No individual service checks returned.</source>
-        <translation type="unfinished" />
+        <translation>किसी सेवा की अलग जाँच नहीं मिली।</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>सक्रिय घटनाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::AmbientPopover</name>
     <message>
         <source>Ambient sound</source>
-        <translation type="unfinished" />
+        <translation>परिवेश ध्वनि</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>वॉल्यूम</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppLockView</name>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>Kavori लॉक है</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <source>Unlocking…</source>
-        <translation type="unfinished" />
+        <translation>अनलॉक हो रहा है…</translation>
     </message>
     <message>
         <source>Unlock Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori अनलॉक करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
     <message>
         <source>&amp;Kavori</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kavori</translation>
     </message>
     <message>
         <source>Quit Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori बंद करें</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished" />
+        <translation>&amp;नेविगेट</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>आज</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>कार्य</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>नोट्स</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>प्रगति</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>नया कार्य</translation>
     </message>
     <message>
         <source>Search everything</source>
-        <translation type="unfinished" />
+        <translation>सब कुछ खोजें</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>डेस्क डिस्प्ले</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>सेटिंग्स…</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस शुरू करें</translation>
     </message>
     <message>
         <source>Checking for Updates…</source>
-        <translation type="unfinished" />
+        <translation>अपडेट की जाँच हो रही है…</translation>
     </message>
     <message>
         <source>Downloading Update…</source>
-        <translation type="unfinished" />
+        <translation>अपडेट डाउनलोड हो रहा है…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>अपडेट की जाँच करें…</translation>
     </message>
     <message>
         <source>Pause focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस रोकें</translation>
     </message>
     <message>
         <source>Restart to Update (v%1)…</source>
-        <translation type="unfinished" />
+        <translation>अपडेट के लिए रीस्टार्ट करें (v%1)…</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished" />
+        <translation>टमाटर</translation>
     </message>
     <message>
         <source>Matcha</source>
-        <translation type="unfinished" />
+        <translation>माचा</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished" />
+        <translation>सागर</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished" />
+        <translation>लैवेंडर</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished" />
+        <translation>सूर्यास्त</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished" />
+        <translation>आलूबुखारा</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished" />
+        <translation>जंगल</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished" />
+        <translation>रेत</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished" />
+        <translation>गुलाब</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>रूप-रंग</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>थीम</translation>
     </message>
     <message>
         <source>Follow your desktop automatically or stay in Warm Light / Dark</source>
-        <translation type="unfinished" />
+        <translation>अपने डेस्कटॉप का अपने-आप अनुसरण करें या Warm Light / Dark पर बने रहें</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished" />
+        <translation>एक्सेंट रंग</translation>
     </message>
     <message>
         <source>Used across the timer ring, buttons, and active highlights</source>
-        <translation type="unfinished" />
+        <translation>टाइमर रिंग, बटन और सक्रिय हाइलाइट में उपयोग होता है</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>भाषा</translation>
     </message>
     <message>
         <source>Choose the language for Help guides and labels</source>
-        <translation type="unfinished" />
+        <translation>मदद गाइड और लेबल की भाषा चुनें</translation>
     </message>
 </context>
 <context>
     <name>kavori::ArrangeTodayPopover</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>आज को व्यवस्थित करें</translation>
     </message>
     <message>
         <source>Reorder, hide, or add cards in your Today rail.</source>
-        <translation type="unfinished" />
+        <translation>अपनी आज की पट्टी में कार्ड का क्रम बदलें, छिपाएँ या जोड़ें।</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished" />
+        <translation>दिख रहे हैं</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished" />
+        <translation>ऊपर ले जाएँ</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished" />
+        <translation>नीचे ले जाएँ</translation>
     </message>
     <message>
         <source>Hide card</source>
-        <translation type="unfinished" />
+        <translation>कार्ड छिपाएँ</translation>
     </message>
     <message>
         <source>Add cards</source>
-        <translation type="unfinished" />
+        <translation>कार्ड जोड़ें</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished" />
+        <translation>%1 जोड़ें</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpCard</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>ब्रेन डंप</translation>
     </message>
     <message>
         <source>Park a thought for later…</source>
-        <translation type="unfinished" />
+        <translation>कोई विचार बाद के लिए रखें…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>रखें</translation>
     </message>
     <message numerus="yes">
         <source>%n parked</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n रखा गया</numerusform>
+            <numerusform>%n रखे गए</numerusform>
         </translation>
     </message>
     <message>
         <source>Move to Today tasks</source>
-        <translation type="unfinished" />
+        <translation>आज के कार्यों में ले जाएँ</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>खारिज करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpView</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>ब्रेन डंप</translation>
     </message>
     <message>
         <source>Type everything on your mind — one thought per line — then sort into Today or Later.</source>
-        <translation type="unfinished" />
+        <translation>मन में जो कुछ है सब लिखें — हर पंक्ति में एक विचार — फिर उन्हें आज या बाद में छाँटें।</translation>
     </message>
     <message>
         <source>Prepare to sort</source>
-        <translation type="unfinished" />
+        <translation>छाँटने की तैयारी करें</translation>
     </message>
     <message>
         <source>Thoughts to sort</source>
-        <translation type="unfinished" />
+        <translation>छाँटने के लिए विचार</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
     <message>
         <source>Sign in with %1</source>
-        <translation type="unfinished" />
+        <translation>%1 से साइन इन करें</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished" />
+        <translation>%1 की प्रतीक्षा…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser. Kavori continues by itself.</source>
-        <translation type="unfinished" />
+        <translation>अपने ब्राउज़र में साइन इन पूरा करें। Kavori अपने-आप आगे बढ़ेगा।</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Couldn’t open %1 sign-in. Try again.</source>
-        <translation type="unfinished" />
+        <translation>%1 साइन-इन खोला नहीं जा सका। फिर से कोशिश करें।</translation>
     </message>
 </context>
 <context>
     <name>kavori::CalendarWeekView</name>
     <message>
         <source>Calendar mode</source>
-        <translation type="unfinished" />
+        <translation>कैलेंडर मोड</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>आज</translation>
     </message>
     <message>
         <source>Schedule task</source>
-        <translation type="unfinished" />
+        <translation>कार्य शेड्यूल करें</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>बिना शेड्यूल के कार्य</translation>
     </message>
     <message>
         <source>Your schedule is clear on this day.</source>
-        <translation type="unfinished" />
+        <translation>इस दिन आपका शेड्यूल खाली है।</translation>
     </message>
     <message>
         <source>Tasks of the day</source>
-        <translation type="unfinished" />
+        <translation>दिन के कार्य</translation>
     </message>
 </context>
 <context>
     <name>kavori::ComingUpCard</name>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished" />
+        <translation>आगे आने वाला</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished" />
+        <translation>अगला %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
-        <translation type="unfinished" />
+        <translation>आज के बाद कोई आगामी कार्य शेड्यूल नहीं है।</translation>
     </message>
     <message>
         <source>Focus on %1</source>
-        <translation type="unfinished" />
+        <translation>%1 पर फ़ोकस</translation>
     </message>
 </context>
 <context>
     <name>kavori::CommandPaletteView</name>
     <message>
         <source>Search tasks, notebooks or jump to a view…</source>
-        <translation type="unfinished" />
+        <translation>कार्य, नोटबुक खोजें या किसी व्यू पर जाएँ…</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>कार्य</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>नोटबुक</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n पेज</numerusform>
+            <numerusform>%n पेज</numerusform>
         </translation>
     </message>
 </context>
@@ -2051,580 +2051,580 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::ConfirmIdentitySheet</name>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished" />
+        <translation>इसके बजाय मुझे कोड ईमेल करें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>पुष्टि करें</translation>
     </message>
     <message>
         <source>Confirm it’s you</source>
-        <translation type="unfinished" />
+        <translation>पुष्टि करें कि यह आप हैं</translation>
     </message>
     <message>
         <source>Code from your authenticator app</source>
-        <translation type="unfinished" />
+        <translation>आपके ऑथेंटिकेटर ऐप का कोड</translation>
     </message>
     <message>
         <source>Code from the email we just sent</source>
-        <translation type="unfinished" />
+        <translation>अभी भेजे गए ईमेल का कोड</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <source>Send another code</source>
-        <translation type="unfinished" />
+        <translation>दूसरा कोड भेजें</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>जाँच हो रही है…</translation>
     </message>
 </context>
 <context>
     <name>kavori::CountdownCard</name>
     <message>
         <source>Exam countdown</source>
-        <translation type="unfinished" />
+        <translation>परीक्षा काउंटडाउन</translation>
     </message>
     <message>
         <source>No upcoming exams scheduled.</source>
-        <translation type="unfinished" />
+        <translation>कोई आगामी परीक्षा शेड्यूल नहीं है।</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayBarsChart</name>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished" />
+        <translation>प्रति दिन मिनट</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayDetailPanel</name>
     <message>
         <source>Close day details</source>
-        <translation type="unfinished" />
+        <translation>दिन का विवरण बंद करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayStrip</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished" />
+        <translation>दिन</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTaskRowDelegate</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>शेड्यूल करें</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTimelineGrid</name>
     <message>
         <source>Remove from timeline</source>
-        <translation type="unfinished" />
+        <translation>टाइमलाइन से हटाएँ</translation>
     </message>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished" />
+        <translation>दिन की टाइमलाइन</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस</translation>
     </message>
     <message>
         <source>+ Schedule here</source>
-        <translation type="unfinished" />
+        <translation>+ यहाँ शेड्यूल करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeleteAccountSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished" />
+        <translation>मेरा खाता हटाएँ</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>खाता हटाएँ</translation>
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation type="unfinished" />
+        <translation>अपना Kavori खाता हटाएँ?</translation>
     </message>
     <message>
         <source>Type "delete my account" to confirm</source>
-        <translation type="unfinished" />
+        <translation>पुष्टि के लिए “delete my account” टाइप करें</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished" />
+        <translation>पुष्टि</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished" />
+        <translation>हटाया जा रहा है…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeskDisplayView</name>
     <message>
         <source>Desk display timer</source>
-        <translation type="unfinished" />
+        <translation>डेस्क डिस्प्ले टाइमर</translation>
     </message>
     <message>
         <source>Desk display timer %1</source>
-        <translation type="unfinished" />
+        <translation>डेस्क डिस्प्ले टाइमर %1</translation>
     </message>
     <message>
         <source>Next · %1, %2</source>
-        <translation type="unfinished" />
+        <translation>अगला · %1, %2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>बाहर निकलें</translation>
     </message>
     <message>
         <source>Exit desk display (Esc)</source>
-        <translation type="unfinished" />
+        <translation>डेस्क डिस्प्ले से बाहर निकलें (Esc)</translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>राउंड %1 / %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::DesktopAppPane</name>
     <message>
         <source>Kavori for Linux</source>
-        <translation type="unfinished" />
+        <translation>Linux के लिए Kavori</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>संस्करण</translation>
     </message>
     <message>
         <source>Direct download build</source>
-        <translation type="unfinished" />
+        <translation>सीधा डाउनलोड बिल्ड</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>अपडेट के लिए रीस्टार्ट करें</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>जाँच हो रही है…</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished" />
+        <translation>अपडेट की जाँच करें</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished" />
+        <translation>सॉफ़्टवेयर अपडेट</translation>
     </message>
     <message>
         <source>Open Help…</source>
-        <translation type="unfinished" />
+        <translation>मदद खोलें…</translation>
     </message>
     <message>
         <source>Help &amp; guides</source>
-        <translation type="unfinished" />
+        <translation>मदद और गाइड</translation>
     </message>
     <message>
         <source>Tips on focus, sync, notes, and shortcuts</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस, सिंक, नोट्स और शॉर्टकट के सुझाव</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished" />
+        <translation>कीबोर्ड शॉर्टकट</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation type="unfinished" />
+        <translation>यह फ़ाइल आपकी दस्तावेज़ लाइब्रेरी में कॉपी नहीं हो सकी: %1।</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
-        <translation type="unfinished" />
+        <translation>इसका फ़ोल्डर नहीं बनाया जा सका</translation>
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation type="unfinished" />
+        <translation>फ़ोल्डर “%1” नहीं बनाया जा सका।</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentReaderView</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>लाइब्रेरी</translation>
     </message>
     <message>
         <source>Back to the library (Ctrl+[)</source>
-        <translation type="unfinished" />
+        <translation>लाइब्रेरी पर वापस जाएँ (Ctrl+[)</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>पिछला पेज</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>अगला पेज</translation>
     </message>
     <message>
         <source>Find in PDF…</source>
-        <translation type="unfinished" />
+        <translation>PDF में खोजें…</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished" />
+        <translation>पिछला मेल</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished" />
+        <translation>अगला मेल</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentShelfCard</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>खोलें</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation type="unfinished" />
+        <translation>लाइब्रेरी से हटाएँ</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>शेयर की गई</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentsShelf</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>खारिज करें</translation>
     </message>
     <message>
         <source>Cloud documents</source>
-        <translation type="unfinished" />
+        <translation>क्लाउड दस्तावेज़</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished" />
+        <translation>इस कंप्यूटर पर</translation>
     </message>
     <message>
         <source>Import PDFs, Markdown (.md), or plain text (.txt) files to read locally inside Kavori, or view PDFs synced from your other devices.</source>
-        <translation type="unfinished" />
+        <translation>Kavori में स्थानीय रूप से पढ़ने के लिए PDF, Markdown (.md) या सादा टेक्स्ट (.txt) फ़ाइलें इंपोर्ट करें, या अपने दूसरे डिवाइस से सिंक हुई PDF देखें।</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>फ़ाइल इंपोर्ट करें…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DurationChips</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>अवधि</translation>
     </message>
 </context>
 <context>
     <name>kavori::ExamEditorSheet</name>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>परीक्षा जोड़ें</translation>
     </message>
     <message>
         <source>Save exam</source>
-        <translation type="unfinished" />
+        <translation>परीक्षा सहेजें</translation>
     </message>
     <message>
         <source>Exam title</source>
-        <translation type="unfinished" />
+        <translation>परीक्षा का शीर्षक</translation>
     </message>
     <message>
         <source>e.g. Organic Chemistry Midterm</source>
-        <translation type="unfinished" />
+        <translation>जैसे कार्बनिक रसायन मिडटर्म</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>विषय</translation>
     </message>
     <message>
         <source>e.g. Chemistry</source>
-        <translation type="unfinished" />
+        <translation>जैसे रसायन विज्ञान</translation>
     </message>
     <message>
         <source>Exam date</source>
-        <translation type="unfinished" />
+        <translation>परीक्षा की तारीख</translation>
     </message>
 </context>
 <context>
     <name>kavori::FindCapsule</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>साफ़ करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::FlashcardsView</name>
     <message>
         <source>← Back to notebook</source>
-        <translation type="unfinished" />
+        <translation>← नोटबुक पर वापस</translation>
     </message>
     <message>
         <source>+ New card</source>
-        <translation type="unfinished" />
+        <translation>+ नया कार्ड</translation>
     </message>
     <message>
         <source> · Flashcards</source>
-        <translation type="unfinished" />
+        <translation> · फ़्लैशकार्ड</translation>
     </message>
     <message>
         <source>New flashcard</source>
-        <translation type="unfinished" />
+        <translation>नया फ़्लैशकार्ड</translation>
     </message>
     <message>
         <source>Question (front)</source>
-        <translation type="unfinished" />
+        <translation>प्रश्न (आगे)</translation>
     </message>
     <message>
         <source>Answer (back)</source>
-        <translation type="unfinished" />
+        <translation>उत्तर (पीछे)</translation>
     </message>
     <message>
         <source>Save card</source>
-        <translation type="unfinished" />
+        <translation>कार्ड सहेजें</translation>
     </message>
     <message>
         <source>Show answer</source>
-        <translation type="unfinished" />
+        <translation>उत्तर दिखाएँ</translation>
     </message>
     <message>
         <source>No flashcards in this notebook yet.</source>
-        <translation type="unfinished" />
+        <translation>इस नोटबुक में अभी तक कोई फ़्लैशकार्ड नहीं।</translation>
     </message>
     <message>
         <source>Add your first card</source>
-        <translation type="unfinished" />
+        <translation>अपना पहला कार्ड जोड़ें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished" />
+        <translation>उत्तर</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished" />
+        <translation>प्रश्न</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
     <message>
         <source>Focus by subject</source>
-        <translation type="unfinished" />
+        <translation>विषय के अनुसार फ़ोकस</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>पिछले 30 दिन</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
-        <translation type="unfinished" />
+        <translation>अभी तक विषय के अनुसार ब्योरा नहीं।</translation>
     </message>
     <message>
         <source>Tag your tasks with a subject or project and complete a focus round to see time by subject.</source>
-        <translation type="unfinished" />
+        <translation>विषय के अनुसार समय देखने के लिए अपने कार्यों पर विषय या प्रोजेक्ट टैग लगाएँ और एक फ़ोकस राउंड पूरा करें।</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusDial</name>
     <message>
         <source>Focus timer %1</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस टाइमर %1</translation>
     </message>
     <message>
         <source>Drag to set</source>
-        <translation type="unfinished" />
+        <translation>सेट करने के लिए खींचें</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusScoreBadge</name>
     <message>
         <source>Focus score %1 of 100</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस स्कोर 100 में से %1</translation>
     </message>
     <message>
         <source>Focus score</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस स्कोर</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusSoundPane</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 मि.</translation>
     </message>
     <message>
         <source>Timer &amp; Goals</source>
-        <translation type="unfinished" />
+        <translation>टाइमर और लक्ष्य</translation>
     </message>
     <message>
         <source>Focus length</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस की अवधि</translation>
     </message>
     <message>
         <source>Default Pomodoro duration</source>
-        <translation type="unfinished" />
+        <translation>डिफ़ॉल्ट पोमोडोरो अवधि</translation>
     </message>
     <message>
         <source>Break length</source>
-        <translation type="unfinished" />
+        <translation>ब्रेक की अवधि</translation>
     </message>
     <message>
         <source>Short rest between focus rounds</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस राउंड के बीच छोटा आराम</translation>
     </message>
     <message>
         <source>Weekly focus goal</source>
-        <translation type="unfinished" />
+        <translation>साप्ताहिक फ़ोकस लक्ष्य</translation>
     </message>
     <message>
         <source>Minutes target for your 7-day bar chart</source>
-        <translation type="unfinished" />
+        <translation>आपके 7-दिन के बार चार्ट के लिए मिनट का लक्ष्य</translation>
     </message>
     <message>
         <source>Distraction control</source>
-        <translation type="unfinished" />
+        <translation>ध्यान भटकाव नियंत्रण</translation>
     </message>
     <message>
         <source>Silence Kavori alerts during focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस के दौरान Kavori अलर्ट शांत रखें</translation>
     </message>
     <message>
         <source>Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running.</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस राउंड चलने के दौरान राउंड-समाप्ति की घंटी, डेस्कटॉप सूचनाएँ और अपडेट अलर्ट म्यूट करता है।</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished" />
+        <translation>ध्वनि</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished" />
+        <translation>घंटी</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <source>Round-end chime</source>
-        <translation type="unfinished" />
+        <translation>राउंड-समाप्ति की घंटी</translation>
     </message>
     <message>
         <source>Plays when a focus or break round finishes</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस या ब्रेक राउंड खत्म होने पर बजती है</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>सत्र समाप्त करें</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>रीसेट करें</translation>
     </message>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>पार्किंग लॉट</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>डेस्क डिस्प्ले</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस शुरू करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::FreezeBanner</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>बंद करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitRow</name>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n दिन</numerusform>
+            <numerusform>%n दिन</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete habit</source>
-        <translation type="unfinished" />
+        <translation>आदत हटाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsCard</name>
     <message>
         <source>Habits</source>
-        <translation type="unfinished" />
+        <translation>आदतें</translation>
     </message>
     <message>
         <source>Add daily habits in Tasks → Habits to check them off here.</source>
-        <translation type="unfinished" />
+        <translation>यहाँ टिक करने के लिए कार्य → आदतें में दैनिक आदतें जोड़ें।</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsSection</name>
     <message>
         <source>Daily habits</source>
-        <translation type="unfinished" />
+        <translation>दैनिक आदतें</translation>
     </message>
     <message>
         <source>Add a daily habit…</source>
-        <translation type="unfinished" />
+        <translation>दैनिक आदत जोड़ें…</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeaderTimerButton</name>
     <message>
         <source>Start %1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 मि. शुरू करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeatmapCard</name>
     <message numerus="yes">
         <source>Last %n weeks</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>पिछला %n सप्ताह</numerusform>
+            <numerusform>पिछले %n सप्ताह</numerusform>
         </translation>
     </message>
 </context>
@@ -2632,105 +2632,105 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::HelpSheetView</name>
     <message>
         <source>Kavori Help</source>
-        <translation type="unfinished" />
+        <translation>Kavori मदद</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Search help topics…</source>
-        <translation type="unfinished" />
+        <translation>मदद विषय खोजें…</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>
-        <translation type="unfinished" />
+        <translation>अधूरा चिह्नित करें</translation>
     </message>
     <message>
         <source>Mark as done</source>
-        <translation type="unfinished" />
+        <translation>पूरा चिह्नित करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriSpinner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>काम हो रहा है…</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioBar</name>
     <message>
         <source>Close audio bar</source>
-        <translation type="unfinished" />
+        <translation>ऑडियो बार बंद करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioController</name>
     <message>
         <source>Microphone access is disabled in System Settings.</source>
-        <translation type="unfinished" />
+        <translation>सिस्टम सेटिंग्स में माइक्रोफ़ोन एक्सेस बंद है।</translation>
     </message>
     <message>
         <source>Microphone permission is required to record lectures.</source>
-        <translation type="unfinished" />
+        <translation>लेक्चर रिकॉर्ड करने के लिए माइक्रोफ़ोन अनुमति ज़रूरी है।</translation>
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation type="unfinished" />
+        <translation>रिकॉर्डिंग विफल: </translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
-        <translation type="unfinished" />
+        <translation>रिकॉर्डिंग अचानक बंद हो गई।</translation>
     </message>
     <message>
         <source>Could not start microphone recording.</source>
-        <translation type="unfinished" />
+        <translation>माइक्रोफ़ोन रिकॉर्डिंग शुरू नहीं हो सकी।</translation>
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation type="unfinished" />
+        <translation>प्लेबैक विफल: </translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
-        <translation type="unfinished" />
+        <translation>लेक्चर ऑडियो नहीं चल सका।</translation>
     </message>
 </context>
 <context>
     <name>kavori::LockedMenuBarView</name>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori खोलें</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>Kavori लॉक है</translation>
     </message>
     <message>
         <source>Sign in to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori में साइन इन करें</translation>
     </message>
     <message>
         <source>Open Kavori and sign in to start a focus round.</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस राउंड शुरू करने के लिए Kavori खोलें और साइन इन करें।</translation>
     </message>
 </context>
 <context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस राउंड चल रहा है</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>एक फ़ोकस राउंड सक्रिय है। अपडेट इंस्टॉल करने के लिए Kavori रीस्टार्ट करने से आपका मौजूदा टाइमर रुक जाएगा।</translation>
     </message>
     <message>
         <source>Keep focusing</source>
