@@ -1738,7 +1738,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation>&amp;नेविगेट</translation>
+        <translation>नेविगेट (&amp;N)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -2734,594 +2734,594 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस जारी रखें</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>अपडेट के लिए रीस्टार्ट करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>सत्र समाप्त करें</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>रीसेट करें</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori खोलें</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished" />
+        <translation>चल रहा है</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>रुका हुआ</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished" />
+        <translation>तैयार</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>शुरू करें</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>ब्रेक</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>आज %1 मि.</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished" />
+        <translation>कोई कार्य चुना नहीं गया</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished" />
+        <translation>पिछला महीना</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished" />
+        <translation>अगला महीना</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished" />
+        <translation>इस महीने</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>दैनिक फ़ोकस रिंग</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस मिनट और सत्र देखने के लिए कोई दिन चुनें।</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished" />
+        <translation>मासिक सारांश</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>दैनिक फ़ोकस रिंग</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewFolderPopover</name>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished" />
+        <translation>फ़ोल्डर का नाम</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished" />
+        <translation>शीर्ष स्तर</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>बनाएँ</translation>
     </message>
     <message>
         <source>New subfolder</source>
-        <translation type="unfinished" />
+        <translation>नया सबफ़ोल्डर</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished" />
+        <translation>नया फ़ोल्डर</translation>
     </message>
     <message>
         <source>Inside “%1”</source>
-        <translation type="unfinished" />
+        <translation>“%1” के अंदर</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewNotebookSheet</name>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>नई नोटबुक</translation>
     </message>
     <message>
         <source>Notebook title</source>
-        <translation type="unfinished" />
+        <translation>नोटबुक का शीर्षक</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished" />
+        <translation>कवर</translation>
     </message>
     <message>
         <source>Page template</source>
-        <translation type="unfinished" />
+        <translation>पेज टेम्पलेट</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>बनाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::NoteToSelfCard</name>
     <message>
         <source>Note to self</source>
-        <translation type="unfinished" />
+        <translation>खुद के लिए नोट</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>साफ़ करें</translation>
     </message>
     <message>
         <source>Jot a quiet reminder or intention for today…</source>
-        <translation type="unfinished" />
+        <translation>आज के लिए कोई शांत रिमाइंडर या इरादा लिखें…</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookCoverTile</name>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished" />
+        <translation>फ़ोल्डर में ले जाएँ</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished" />
+        <translation>कोई फ़ोल्डर नहीं</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished" />
+        <translation>PDF एक्सपोर्ट करें…</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished" />
+        <translation>ट्रैश में ले जाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookPageView</name>
     <message>
         <source>Type a note to place on this page…</source>
-        <translation type="unfinished" />
+        <translation>इस पेज पर रखने के लिए नोट टाइप करें…</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished" />
+        <translation>रखें</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>लाइब्रेरी</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished" />
+        <translation>लोड हो रहा है…</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>पिछला पेज</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>अगला पेज</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished" />
+        <translation>पेज जोड़ें</translation>
     </message>
     <message>
         <source>Move page earlier</source>
-        <translation type="unfinished" />
+        <translation>पेज पहले ले जाएँ</translation>
     </message>
     <message>
         <source>Move page later</source>
-        <translation type="unfinished" />
+        <translation>पेज बाद में ले जाएँ</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished" />
+        <translation>पेज हटाएँ</translation>
     </message>
     <message>
         <source>Page options (reorder or delete)</source>
-        <translation type="unfinished" />
+        <translation>पेज विकल्प (क्रम बदलें या हटाएँ)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>ज़ूम आउट</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation type="unfinished" />
+        <translation>ज़ूम रीसेट करें (100%)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>ज़ूम इन</translation>
     </message>
     <message>
         <source>Add table</source>
-        <translation type="unfinished" />
+        <translation>टेबल जोड़ें</translation>
     </message>
     <message>
         <source>Add living page</source>
-        <translation type="unfinished" />
+        <translation>लाइव पेज जोड़ें</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished" />
+        <translation>आज का स्नैपशॉट</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished" />
+        <translation>इस सप्ताह का स्नैपशॉट</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस सत्र</translation>
     </message>
     <message>
         <source>Record lecture audio</source>
-        <translation type="unfinished" />
+        <translation>लेक्चर ऑडियो रिकॉर्ड करें</translation>
     </message>
     <message>
         <source>Side-by-side split</source>
-        <translation type="unfinished" />
+        <translation>साथ-साथ स्प्लिट</translation>
     </message>
     <message>
         <source>Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>अध्ययन मदद और गणित से LaTeX</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished" />
+        <translation>संस्करण इतिहास</translation>
     </message>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>नोटबुक शेयर करें</translation>
     </message>
     <message>
         <source>Flashcards</source>
-        <translation type="unfinished" />
+        <translation>फ़्लैशकार्ड</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished" />
+        <translation>PDF एक्सपोर्ट करें…</translation>
     </message>
     <message>
         <source>Present page</source>
-        <translation type="unfinished" />
+        <translation>पेज प्रस्तुत करें</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>और टूल</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished" />
+        <translation>टेक्स्ट बॉक्स</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>पेज %1 / %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished" />
+        <translation>फ़ोल्डर</translation>
     </message>
     <message>
         <source>No notebooks match.</source>
-        <translation type="unfinished" />
+        <translation>कोई नोटबुक मेल नहीं खाती।</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished" />
+        <translation>सबफ़ोल्डर</translation>
     </message>
     <message>
         <source>All notebooks</source>
-        <translation type="unfinished" />
+        <translation>सभी नोटबुक</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>सभी</translation>
     </message>
     <message>
         <source>New subfolder…</source>
-        <translation type="unfinished" />
+        <translation>नया सबफ़ोल्डर…</translation>
     </message>
     <message>
         <source>Delete folder (keep notebooks)</source>
-        <translation type="unfinished" />
+        <translation>फ़ोल्डर हटाएँ (नोटबुक रखें)</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotesView</name>
     <message>
         <source>Opening notebook…</source>
-        <translation type="unfinished" />
+        <translation>नोटबुक खुल रही है…</translation>
     </message>
     <message>
         <source>Back to Library</source>
-        <translation type="unfinished" />
+        <translation>लाइब्रेरी पर वापस</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
     <message>
         <source>Focus notifications</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस सूचनाएँ</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished" />
+        <translation>सूचनाओं की अनुमति दें</translation>
     </message>
     <message>
         <source>Sends a test notification; your desktop’s settings decide which banners show.</source>
-        <translation type="unfinished" />
+        <translation>एक परीक्षण सूचना भेजता है; कौन-से बैनर दिखें, यह आपके डेस्कटॉप की सेटिंग्स तय करती हैं।</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस राउंड या ब्रेक खत्म होने पर बैनर की अनुमति दें</translation>
     </message>
     <message>
         <source>Your desktop showed the test notification.</source>
-        <translation type="unfinished" />
+        <translation>आपके डेस्कटॉप ने परीक्षण सूचना दिखाई।</translation>
     </message>
     <message>
         <source>Your desktop didn’t show the test notification. Check that notifications for Kavori are on in your desktop’s settings.</source>
-        <translation type="unfinished" />
+        <translation>आपके डेस्कटॉप ने परीक्षण सूचना नहीं दिखाई। जाँचें कि आपके डेस्कटॉप की सेटिंग्स में Kavori की सूचनाएँ चालू हैं।</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished" />
+        <translation>डेस्कटॉप सूचनाएँ</translation>
     </message>
     <message>
         <source>Evening note reminder</source>
-        <translation type="unfinished" />
+        <translation>शाम का नोट रिमाइंडर</translation>
     </message>
     <message>
         <source>Daily reminder to wrap up the day and leave a quick note for tomorrow</source>
-        <translation type="unfinished" />
+        <translation>दिन समेटने और कल के लिए छोटा नोट छोड़ने का दैनिक रिमाइंडर</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished" />
+        <translation>रिमाइंडर का समय</translation>
     </message>
     <message>
         <source>Scheduled every day between 17:00 and 23:00</source>
-        <translation type="unfinished" />
+        <translation>हर दिन 17:00 से 23:00 के बीच शेड्यूल</translation>
     </message>
     <message>
         <source>Account inbox</source>
-        <translation type="unfinished" />
+        <translation>खाता इनबॉक्स</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished" />
+        <translation>सभी को पढ़ा हुआ चिह्नित करें</translation>
     </message>
     <message>
         <source>Loading notifications…</source>
-        <translation type="unfinished" />
+        <translation>सूचनाएँ लोड हो रही हैं…</translation>
     </message>
     <message>
         <source>You’re all caught up — no account notifications right now.</source>
-        <translation type="unfinished" />
+        <translation>सब देख लिया — अभी खाते की कोई सूचना नहीं।</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
-        <translation type="unfinished" />
+        <translation>लेक्चर ऑडियो संलग्न है</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageHistorySheet</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished" />
+        <translation>संस्करण इतिहास</translation>
     </message>
     <message>
         <source>Loading saved versions…</source>
-        <translation type="unfinished" />
+        <translation>सहेजे गए संस्करण लोड हो रहे हैं…</translation>
     </message>
     <message>
         <source>No saved versions yet</source>
-        <translation type="unfinished" />
+        <translation>अभी तक कोई सहेजा गया संस्करण नहीं</translation>
     </message>
     <message>
         <source>Snapshots appear here automatically as this notebook syncs with Kavori Cloud.</source>
-        <translation type="unfinished" />
+        <translation>जैसे-जैसे यह नोटबुक Kavori Cloud के साथ सिंक होती है, स्नैपशॉट यहाँ अपने-आप दिखते हैं।</translation>
     </message>
     <message>
         <source>Could not load version history (</source>
-        <translation type="unfinished" />
+        <translation>संस्करण इतिहास लोड नहीं हो सका (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>)।</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageJumpPopover</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>जाएँ</translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished" />
+        <translation>पेज पर जाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 मि.</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation type="unfinished" />
+        <translation>%1 मि. के लक्ष्य में से</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTableView</name>
     <message>
         <source>Delete table</source>
-        <translation type="unfinished" />
+        <translation>टेबल हटाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTextBoxView</name>
     <message>
         <source>Edit text…</source>
-        <translation type="unfinished" />
+        <translation>टेक्स्ट संपादित करें…</translation>
     </message>
     <message>
         <source>Delete text box</source>
-        <translation type="unfinished" />
+        <translation>टेक्स्ट बॉक्स हटाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::ParkingLotPopover</name>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>पार्किंग लॉट</translation>
     </message>
     <message>
         <source>Jot a distraction here so you can stay in the round.</source>
-        <translation type="unfinished" />
+        <translation>राउंड में बने रहने के लिए ध्यान भटकाने वाली बात यहाँ लिख दें।</translation>
     </message>
     <message>
         <source>Park a thought…</source>
-        <translation type="unfinished" />
+        <translation>कोई विचार रखें…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>रखें</translation>
     </message>
     <message>
         <source>Make task</source>
-        <translation type="unfinished" />
+        <translation>कार्य बनाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::PlanningSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::PresentPageOverlay</name>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>पिछला पेज</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>अगला पेज</translation>
     </message>
     <message>
         <source>Exit presentation (Esc)</source>
-        <translation type="unfinished" />
+        <translation>प्रस्तुति से बाहर निकलें (Esc)</translation>
     </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>प्रगति</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>सप्ताह</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished" />
+        <translation>महीना</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation type="unfinished" />
+        <translation>स्ट्रीक फ़्रीज़ का उपयोग करें?</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished" />
+        <translation>फ़्रीज़ का उपयोग करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentNotebookCard</name>
     <message>
         <source>Recent notebook</source>
-        <translation type="unfinished" />
+        <translation>हाल की नोटबुक</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to jump back in here.</source>
-        <translation type="unfinished" />
+        <translation>यहाँ से वापस आने के लिए नोट्स में एक नोटबुक बनाएँ।</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>खोलें</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentSessionsCard</name>
     <message>
         <source>Recent sessions</source>
-        <translation type="unfinished" />
+        <translation>हाल के सत्र</translation>
     </message>
     <message>
         <source>No completed rounds yet.</source>
-        <translation type="unfinished" />
+        <translation>अभी तक कोई राउंड पूरा नहीं हुआ।</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation type="unfinished" />
+        <translation>एक फ़ोकस राउंड पूरा करें, वह आपकी स्ट्रीक के साथ यहाँ दिखेगा।</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>कुल %n</numerusform>
+            <numerusform>कुल %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3329,737 +3329,737 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::RemoteSheet</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>फिर से कोशिश करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::RoundDoneView</name>
     <message>
         <source>Round done.</source>
-        <translation type="unfinished" />
+        <translation>राउंड पूरा।</translation>
     </message>
     <message>
         <source>Optional note about this round…</source>
-        <translation type="unfinished" />
+        <translation>इस राउंड के बारे में वैकल्पिक नोट…</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation type="unfinished" />
+        <translation>सहेजें और ब्रेक शुरू करें</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
-        <translation type="unfinished" />
+        <translation>सहेजें और समाप्त करें</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>छोड़ें</translation>
     </message>
 </context>
 <context>
     <name>kavori::SaveFailureBanner</name>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished" />
+        <translation>सहेजना विफल रहा</translation>
     </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Start offset</source>
-        <translation type="unfinished" />
+        <translation>शुरुआती समय</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>अवधि</translation>
     </message>
     <message>
         <source>Pick an unscheduled task</source>
-        <translation type="unfinished" />
+        <translation>बिना शेड्यूल का कार्य चुनें</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>बिना शेड्यूल के कार्य</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>नया कार्य</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>शेड्यूल करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
     <message>
         <source>App lock</source>
-        <translation type="unfinished" />
+        <translation>ऐप लॉक</translation>
     </message>
     <message>
         <source>Two-step sign-in (TOTP)</source>
-        <translation type="unfinished" />
+        <translation>दो-चरणीय साइन-इन (TOTP)</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>चालू</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>बंद</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>6-अंकों का कोड</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished" />
+        <translation>शुरू हो रहा है…</translation>
     </message>
     <message>
         <source>Start setup</source>
-        <translation type="unfinished" />
+        <translation>सेटअप शुरू करें</translation>
     </message>
     <message>
         <source>Authenticator app</source>
-        <translation type="unfinished" />
+        <translation>ऑथेंटिकेटर ऐप</translation>
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation type="unfinished" />
+        <translation>ऑथेंटिकेटर ऐप के 6-अंकों के कोड से अपने Kavori खाते को सुरक्षित करें</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation type="unfinished" />
+        <translation>यह कुंजी अपने ऑथेंटिकेटर ऐप में जोड़ें, फिर पूरा करने के लिए 6-अंकों का कोड दर्ज करें।</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>कॉपी हो गया</translation>
     </message>
     <message>
         <source>Secret key</source>
-        <translation type="unfinished" />
+        <translation>गुप्त कुंजी</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>कॉपी करें</translation>
     </message>
     <message>
         <source>otpauth URI</source>
-        <translation type="unfinished" />
+        <translation>otpauth URI</translation>
     </message>
     <message>
         <source>Copy URI</source>
-        <translation type="unfinished" />
+        <translation>URI कॉपी करें</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished" />
+        <translation>सत्यापित हो रहा है…</translation>
     </message>
     <message>
         <source>Verify &amp; enable</source>
-        <translation type="unfinished" />
+        <translation>सत्यापित करें और चालू करें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished" />
+        <translation>बनाए जा रहे हैं…</translation>
     </message>
     <message>
         <source>Regenerate codes</source>
-        <translation type="unfinished" />
+        <translation>कोड फिर से बनाएँ</translation>
     </message>
     <message>
         <source>Backup codes</source>
-        <translation type="unfinished" />
+        <translation>बैकअप कोड</translation>
     </message>
     <message>
         <source>Generate one-time recovery codes in case you lose access to your authenticator</source>
-        <translation type="unfinished" />
+        <translation>ऑथेंटिकेटर तक पहुँच खोने की स्थिति के लिए एक बार उपयोग वाले रिकवरी कोड बनाएँ</translation>
     </message>
     <message>
         <source>Confirm &amp; generate</source>
-        <translation type="unfinished" />
+        <translation>पुष्टि करें और बनाएँ</translation>
     </message>
     <message>
         <source>Disable…</source>
-        <translation type="unfinished" />
+        <translation>बंद करें…</translation>
     </message>
     <message>
         <source>Disable two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>दो-चरणीय साइन-इन बंद करें</translation>
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation type="unfinished" />
+        <translation>TOTP बंद करने के लिए मौजूदा 6-अंकों का ऑथेंटिकेटर कोड दर्ज करें</translation>
     </message>
     <message>
         <source>Disabling…</source>
-        <translation type="unfinished" />
+        <translation>बंद हो रहा है…</translation>
     </message>
     <message>
         <source>Disable TOTP</source>
-        <translation type="unfinished" />
+        <translation>TOTP बंद करें</translation>
     </message>
     <message>
         <source>Backup codes (save these somewhere safe)</source>
-        <translation type="unfinished" />
+        <translation>बैकअप कोड (इन्हें किसी सुरक्षित जगह सहेजें)</translation>
     </message>
     <message>
         <source>Copied all</source>
-        <translation type="unfinished" />
+        <translation>सब कॉपी हो गए</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished" />
+        <translation>सब कॉपी करें</translation>
     </message>
     <message>
         <source>AI &amp; Privacy</source>
-        <translation type="unfinished" />
+        <translation>AI और गोपनीयता</translation>
     </message>
     <message>
         <source>AI help opt-in</source>
-        <translation type="unfinished" />
+        <translation>AI मदद के लिए सहमति</translation>
     </message>
     <message>
         <source>Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help</source>
-        <translation type="unfinished" />
+        <translation>कार्य या नोट का टेक्स्ट Kavori AI को केवल तभी भेजने दें जब आप “चरण सुझाएँ” या “अध्ययन मदद” पर क्लिक करें</translation>
     </message>
     <message>
         <source>Danger zone</source>
-        <translation type="unfinished" />
+        <translation>जोखिम क्षेत्र</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished" />
+        <translation>खाता हटाएँ…</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>खाता हटाएँ</translation>
     </message>
     <message>
         <source>Permanently remove your Kavori account, tasks, focus history, and notebooks</source>
-        <translation type="unfinished" />
+        <translation>अपना Kavori खाता, कार्य, फ़ोकस इतिहास और नोटबुक स्थायी रूप से हटाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 मि.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <source>Close Settings (Esc)</source>
-        <translation type="unfinished" />
+        <translation>सेटिंग्स बंद करें (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished" />
+        <translation>सेटिंग्स बंद करें</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>खोजें</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished" />
+        <translation>सेटिंग्स खोजें</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished" />
+        <translation>%1 खोलें</translation>
     </message>
     <message>
         <source>Kavori notifications are on</source>
-        <translation type="unfinished" />
+        <translation>Kavori सूचनाएँ चालू हैं</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस राउंड या ब्रेक खत्म होने पर ऐसे बैनर दिखते हैं।</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>मदद</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>सभी डिवाइस पर साइन आउट करें?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished" />
+        <translation>इससे इस कंप्यूटर सहित हर सक्रिय सत्र समाप्त हो जाएगा।</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Log out all</source>
-        <translation type="unfinished" />
+        <translation>सभी से लॉग आउट करें</translation>
     </message>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस राउंड चल रहा है</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>एक फ़ोकस राउंड सक्रिय है। अपडेट इंस्टॉल करने के लिए Kavori रीस्टार्ट करने से आपका मौजूदा टाइमर रुक जाएगा।</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस जारी रखें</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>अपडेट के लिए रीस्टार्ट करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
     <message>
         <source>Confirm it’s you to continue.</source>
-        <translation type="unfinished" />
+        <translation>जारी रखने के लिए पुष्टि करें कि यह आप हैं।</translation>
     </message>
     <message>
         <source>Couldn’t update name.</source>
-        <translation type="unfinished" />
+        <translation>नाम अपडेट नहीं हो सका।</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished" />
+        <translation>सहेजा गया।</translation>
     </message>
     <message>
         <source>Couldn’t revoke device.</source>
-        <translation type="unfinished" />
+        <translation>डिवाइस की पहुँच रद्द नहीं हो सकी।</translation>
     </message>
     <message>
         <source>Couldn’t update devices.</source>
-        <translation type="unfinished" />
+        <translation>डिवाइस अपडेट नहीं हो सके।</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished" />
+        <translation>एक्सपोर्ट विफल: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished" />
+        <translation>%1 में एक्सपोर्ट किया गया।</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation type="unfinished" />
+        <translation>स्टोरेज उपयोग लोड नहीं हो सका: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation type="unfinished" />
+        <translation>दो-चरणीय साइन-इन की स्थिति जाँची नहीं जा सकी: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation type="unfinished" />
+        <translation>TOTP सेटअप शुरू नहीं हो सका: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
-        <translation type="unfinished" />
+        <translation>दो-चरणीय साइन-इन अब चालू है।</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation type="unfinished" />
+        <translation>सत्यापन विफल: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
-        <translation type="unfinished" />
+        <translation>कोई बैकअप कोड नहीं मिला।</translation>
     </message>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n नया बैकअप कोड बनाया गया।</numerusform>
+            <numerusform>%n नए बैकअप कोड बनाए गए।</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation type="unfinished" />
+        <translation>बैकअप कोड फिर से नहीं बन सके: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
-        <translation type="unfinished" />
+        <translation>दो-चरणीय साइन-इन बंद किया गया।</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation type="unfinished" />
+        <translation>दो-चरणीय साइन-इन बंद नहीं हो सका: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation type="unfinished" />
+        <translation>खाता हटाया नहीं जा सका: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation type="unfinished" />
+        <translation>सिस्टम स्थिति लोड नहीं हो सकी: %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsStepper</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished" />
+        <translation>घटाएँ</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished" />
+        <translation>बढ़ाएँ</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareInviteHandler</name>
     <message>
         <source>Shared notebook</source>
-        <translation type="unfinished" />
+        <translation>शेयर की गई नोटबुक</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished" />
+        <translation>यह Kavori शेयर लिंक नहीं है।</translation>
     </message>
     <message>
         <source>Sign in to Kavori, then open the share link again to add the notebook to your Shared shelf.</source>
-        <translation type="unfinished" />
+        <translation>Kavori में साइन इन करें, फिर नोटबुक को अपनी शेयर की गई शेल्फ़ में जोड़ने के लिए शेयर लिंक दोबारा खोलें।</translation>
     </message>
     <message>
         <source>Unlock Kavori, then open the share link again.</source>
-        <translation type="unfinished" />
+        <translation>Kavori अनलॉक करें, फिर शेयर लिंक दोबारा खोलें।</translation>
     </message>
     <message>
         <source>Couldn’t open the shared notebook (%1).</source>
-        <translation type="unfinished" />
+        <translation>शेयर की गई नोटबुक खोली नहीं जा सकी (%1)।</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation type="unfinished" />
+        <translation>“%1” आपकी अपनी नोटबुक है: यह आपकी नोटबुक शेल्फ़ पर है।</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareNotebookSheet</name>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>नोटबुक शेयर करें</translation>
     </message>
     <message>
         <source>Creating share link…</source>
-        <translation type="unfinished" />
+        <translation>शेयर लिंक बन रहा है…</translation>
     </message>
     <message>
         <source>Anyone with this link can view this notebook in Kavori.</source>
-        <translation type="unfinished" />
+        <translation>इस लिंक वाला कोई भी व्यक्ति Kavori में यह नोटबुक देख सकता है।</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>कॉपी करें</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished" />
+        <translation>ब्राउज़र में खोलें</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Could not create share link (</source>
-        <translation type="unfinished" />
+        <translation>शेयर लिंक नहीं बन सका (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>)।</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>कॉपी हो गया</translation>
     </message>
 </context>
 <context>
     <name>kavori::SharedShelf</name>
     <message>
         <source>Loading shared notebooks…</source>
-        <translation type="unfinished" />
+        <translation>शेयर की गई नोटबुक लोड हो रही हैं…</translation>
     </message>
     <message>
         <source>Could not load shared notebooks</source>
-        <translation type="unfinished" />
+        <translation>शेयर की गई नोटबुक लोड नहीं हो सकीं</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>फिर से कोशिश करें</translation>
     </message>
     <message>
         <source>Notebooks shared with your Kavori account appear here.</source>
-        <translation type="unfinished" />
+        <translation>आपके Kavori खाते के साथ शेयर की गई नोटबुक यहाँ दिखती हैं।</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>नोटबुक</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished" />
+        <translation>दस्तावेज़</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>शेयर की गई</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>ट्रैश</translation>
     </message>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>नई नोटबुक</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>फ़ाइल इंपोर्ट करें…</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>रीफ़्रेश करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::SidebarView</name>
     <message>
         <source>Hide sidebar</source>
-        <translation type="unfinished" />
+        <translation>साइडबार छिपाएँ</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>नया कार्य</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>खोजें</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>नोटबुक</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInCodeBoxes</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished" />
+        <translation>साइन-इन कोड</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInController</name>
     <message>
         <source>Enter your email address to continue.</source>
-        <translation type="unfinished" />
+        <translation>जारी रखने के लिए अपना ईमेल पता दर्ज करें।</translation>
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation type="unfinished" />
+        <translation>अपने ईमेल में आया 6-अंकों का कोड दर्ज करें।</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
-        <translation type="unfinished" />
+        <translation>%1 पर नया कोड भेजा गया।</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished" />
+        <translation>अपना पासवर्ड दर्ज करें।</translation>
     </message>
     <message>
         <source>Enter your name to continue.</source>
-        <translation type="unfinished" />
+        <translation>जारी रखने के लिए अपना नाम दर्ज करें।</translation>
     </message>
     <message>
         <source>Enter a valid email address.</source>
-        <translation type="unfinished" />
+        <translation>मान्य ईमेल पता दर्ज करें।</translation>
     </message>
     <message>
         <source>We sent a sign-in code to %1.</source>
-        <translation type="unfinished" />
+        <translation>हमने %1 पर साइन-इन कोड भेजा है।</translation>
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation type="unfinished" />
+        <translation>अपना 6-अंकों का ऑथेंटिकेटर कोड दर्ज करें।</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
-        <translation type="unfinished" />
+        <translation>कनेक्ट करना पूरा करने के लिए Kavori से Discord साइन-इन शुरू करें।</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>6-अंकों का कोड</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
-        <translation type="unfinished" />
+        <translation>ऑथेंटिकेटर या बैकअप कोड</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished" />
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>ईमेल</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <source>Sending code…</source>
-        <translation type="unfinished" />
+        <translation>कोड भेजा जा रहा है…</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>या</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished" />
+        <translation>Discord से जारी रखें</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation type="unfinished" />
+        <translation>वेब या Android पर Google का उपयोग करते हैं? 6-अंकों का कोड पाने के लिए वह ईमेल ऊपर दर्ज करें।</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished" />
+        <translation>साइन इन हो रहा है…</translation>
     </message>
     <message>
         <source>Use password instead</source>
-        <translation type="unfinished" />
+        <translation>इसके बजाय पासवर्ड का उपयोग करें</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished" />
+        <translation>कोड फिर से भेजें</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished" />
+        <translation>अपना पासवर्ड दर्ज करें</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished" />
+        <translation>साइन इन करें</translation>
     </message>
     <message>
         <source>Use email code instead</source>
-        <translation type="unfinished" />
+        <translation>इसके बजाय ईमेल कोड का उपयोग करें</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished" />
+        <translation>पहला नाम</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>आपका नाम</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished" />
+        <translation>खाता बनाएँ</translation>
     </message>
     <message>
         <source>Creating account…</source>
-        <translation type="unfinished" />
+        <translation>खाता बनाया जा रहा है…</translation>
     </message>
     <message>
         <source>Finish Discord sign-in</source>
-        <translation type="unfinished" />
+        <translation>Discord साइन-इन पूरा करें</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>वापस</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished" />
+        <translation>खाता बनाएँ</translation>
     </message>
     <message>
         <source>Welcome to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori में आपका स्वागत है</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished" />
+        <translation>अपना ईमेल देखें</translation>
     </message>
     <message>
         <source>Create your account</source>
-        <translation type="unfinished" />
+        <translation>अपना खाता बनाएँ</translation>
     </message>
     <message>
         <source>Link your account</source>
-        <translation type="unfinished" />
+        <translation>अपना खाता लिंक करें</translation>
     </message>
     <message>
         <source>Two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>दो-चरणीय साइन-इन</translation>
     </message>
     <message>
         <source>Sign in with your email or Discord to sync focus, tasks, and notebooks.</source>
-        <translation type="unfinished" />
+        <translation>फ़ोकस, कार्य और नोटबुक सिंक करने के लिए अपने ईमेल या Discord से साइन इन करें।</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation type="unfinished" />
+        <translation>हमने 6-अंकों का कोड भेजा है: </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation type="unfinished" />
+        <translation>इस रूप में साइन इन: </translation>
     </message>
     <message>
         <source>No password needed. We'll send you a sign-in code.</source>
-        <translation type="unfinished" />
+        <translation>पासवर्ड की ज़रूरत नहीं। हम आपको साइन-इन कोड भेजेंगे।</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation type="unfinished" />
+        <translation>हमें इसके लिए एक मौजूदा खाता मिला: </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
-        <translation type="unfinished" />
+        <translation>। Discord लिंक करने के लिए पुष्टि करें।</translation>
     </message>
     <message>
         <source>Enter your authenticator code to finish signing in with Discord.</source>
-        <translation type="unfinished" />
+        <translation>Discord से साइन इन पूरा करने के लिए अपना ऑथेंटिकेटर कोड दर्ज करें।</translation>
     </message>
     <message>
         <source>Link Discord &amp; sign in</source>
-        <translation type="unfinished" />
+        <translation>Discord लिंक करें और साइन इन करें</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignedInDevicesSheet</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>साइन-इन किए हुए डिवाइस</translation>
     </message>
     <message>
         <source>Manage computers, phones, and browsers connected to your account.</source>
-        <translation type="unfinished" />
+        <translation>अपने खाते से जुड़े कंप्यूटर, फ़ोन और ब्राउज़र प्रबंधित करें।</translation>
     </message>
     <message>
         <source>Done</source>
