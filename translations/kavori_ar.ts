@@ -1810,7 +1810,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation>ا&amp;لتنقل</translation>
+        <translation>التنقل (&amp;N)</translation>
     </message>
     <message>
         <source>Today</source>

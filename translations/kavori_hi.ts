@@ -4024,11 +4024,11 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation>हमने 6-अंकों का कोड भेजा है: </translation>
+        <translation>हमने 6-अंकों का कोड भेजा है — </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation>इस रूप में साइन इन: </translation>
+        <translation>साइन इन हो रहा है — </translation>
     </message>
     <message>
         <source>No password needed. We'll send you a sign-in code.</source>
@@ -4036,7 +4036,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation>हमें इसके लिए एक मौजूदा खाता मिला: </translation>
+        <translation>हमें एक मौजूदा खाता मिला — </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
