@@ -1402,7 +1402,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
-        <translation>Jaga runtunanmu tetap hidup</translation>
+        <translation>Pertahankan runtunan Anda</translation>
     </message>
     <message>
         <source>Quiet late session</source>
@@ -2712,593 +2712,593 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>Tetap fokus</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Mulai ulang untuk memperbarui</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>Akhiri sesi</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Atur ulang</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Buka Kavori</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>Keluar</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished" />
+        <translation>Berjalan</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>Dijeda</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished" />
+        <translation>Siap</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Mulai</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>Jeda</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>%1 mnt hari ini</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished" />
+        <translation>Tidak ada tugas dipilih</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished" />
+        <translation>Bulan sebelumnya</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished" />
+        <translation>Bulan berikutnya</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished" />
+        <translation>Bulan ini</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>Cincin fokus harian</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished" />
+        <translation>Pilih hari untuk melihat menit fokus dan sesinya.</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished" />
+        <translation>Ringkasan bulanan</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>Cincin fokus harian</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewFolderPopover</name>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished" />
+        <translation>Nama folder</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished" />
+        <translation>Tingkat teratas</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Buat</translation>
     </message>
     <message>
         <source>New subfolder</source>
-        <translation type="unfinished" />
+        <translation>Subfolder baru</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished" />
+        <translation>Folder baru</translation>
     </message>
     <message>
         <source>Inside “%1”</source>
-        <translation type="unfinished" />
+        <translation>Di dalam “%1”</translation>
     </message>
 </context>
 <context>
     <name>kavori::NewNotebookSheet</name>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>Buku catatan baru</translation>
     </message>
     <message>
         <source>Notebook title</source>
-        <translation type="unfinished" />
+        <translation>Judul buku catatan</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished" />
+        <translation>Sampul</translation>
     </message>
     <message>
         <source>Page template</source>
-        <translation type="unfinished" />
+        <translation>Templat halaman</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>Buat</translation>
     </message>
 </context>
 <context>
     <name>kavori::NoteToSelfCard</name>
     <message>
         <source>Note to self</source>
-        <translation type="unfinished" />
+        <translation>Catatan untuk diri sendiri</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>Jot a quiet reminder or intention for today…</source>
-        <translation type="unfinished" />
+        <translation>Tulis pengingat atau niat yang tenang untuk hari ini…</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookCoverTile</name>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished" />
+        <translation>Pindahkan ke folder</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished" />
+        <translation>Tanpa folder</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished" />
+        <translation>Ekspor PDF…</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished" />
+        <translation>Pindahkan ke Sampah</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebookPageView</name>
     <message>
         <source>Type a note to place on this page…</source>
-        <translation type="unfinished" />
+        <translation>Ketik catatan untuk ditempatkan di halaman ini…</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished" />
+        <translation>Tempatkan</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Pustaka</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished" />
+        <translation>Memuat…</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>Halaman sebelumnya</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>Halaman berikutnya</translation>
     </message>
     <message>
         <source>Add page</source>
-        <translation type="unfinished" />
+        <translation>Tambah halaman</translation>
     </message>
     <message>
         <source>Move page earlier</source>
-        <translation type="unfinished" />
+        <translation>Pindahkan halaman ke depan</translation>
     </message>
     <message>
         <source>Move page later</source>
-        <translation type="unfinished" />
+        <translation>Pindahkan halaman ke belakang</translation>
     </message>
     <message>
         <source>Delete page</source>
-        <translation type="unfinished" />
+        <translation>Hapus halaman</translation>
     </message>
     <message>
         <source>Page options (reorder or delete)</source>
-        <translation type="unfinished" />
+        <translation>Opsi halaman (urutkan ulang atau hapus)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Perkecil</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation type="unfinished" />
+        <translation>Atur ulang zoom (100%)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Perbesar</translation>
     </message>
     <message>
         <source>Add table</source>
-        <translation type="unfinished" />
+        <translation>Tambah tabel</translation>
     </message>
     <message>
         <source>Add living page</source>
-        <translation type="unfinished" />
+        <translation>Tambah halaman hidup</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished" />
+        <translation>Cuplikan hari ini</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished" />
+        <translation>Cuplikan minggu ini</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished" />
+        <translation>Sesi fokus</translation>
     </message>
     <message>
         <source>Record lecture audio</source>
-        <translation type="unfinished" />
+        <translation>Rekam audio kuliah</translation>
     </message>
     <message>
         <source>Side-by-side split</source>
-        <translation type="unfinished" />
+        <translation>Tampilan berdampingan</translation>
     </message>
     <message>
         <source>Study help &amp; Maths to LaTeX</source>
-        <translation type="unfinished" />
+        <translation>Bantuan belajar &amp; Matematika ke LaTeX</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished" />
+        <translation>Riwayat versi</translation>
     </message>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>Bagikan buku catatan</translation>
     </message>
     <message>
         <source>Flashcards</source>
-        <translation type="unfinished" />
+        <translation>Flashcard</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished" />
+        <translation>Ekspor PDF…</translation>
     </message>
     <message>
         <source>Present page</source>
-        <translation type="unfinished" />
+        <translation>Presentasikan halaman</translation>
     </message>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>Alat lainnya</translation>
     </message>
     <message>
         <source>Text box</source>
-        <translation type="unfinished" />
+        <translation>Kotak teks</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Halaman %1 dari %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished" />
+        <translation>Folder</translation>
     </message>
     <message>
         <source>No notebooks match.</source>
-        <translation type="unfinished" />
+        <translation>Tidak ada buku catatan yang cocok.</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished" />
+        <translation>Subfolder</translation>
     </message>
     <message>
         <source>All notebooks</source>
-        <translation type="unfinished" />
+        <translation>Semua buku catatan</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Semua</translation>
     </message>
     <message>
         <source>New subfolder…</source>
-        <translation type="unfinished" />
+        <translation>Subfolder baru…</translation>
     </message>
     <message>
         <source>Delete folder (keep notebooks)</source>
-        <translation type="unfinished" />
+        <translation>Hapus folder (simpan buku catatan)</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotesView</name>
     <message>
         <source>Opening notebook…</source>
-        <translation type="unfinished" />
+        <translation>Membuka buku catatan…</translation>
     </message>
     <message>
         <source>Back to Library</source>
-        <translation type="unfinished" />
+        <translation>Kembali ke Pustaka</translation>
     </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
     <message>
         <source>Focus notifications</source>
-        <translation type="unfinished" />
+        <translation>Notifikasi fokus</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished" />
+        <translation>Izinkan notifikasi</translation>
     </message>
     <message>
         <source>Sends a test notification; your desktop’s settings decide which banners show.</source>
-        <translation type="unfinished" />
+        <translation>Mengirim notifikasi uji; pengaturan desktop Anda menentukan banner mana yang tampil.</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
-        <translation type="unfinished" />
+        <translation>Izinkan banner saat ronde fokus atau jeda selesai</translation>
     </message>
     <message>
         <source>Your desktop showed the test notification.</source>
-        <translation type="unfinished" />
+        <translation>Desktop Anda menampilkan notifikasi uji.</translation>
     </message>
     <message>
         <source>Your desktop didn’t show the test notification. Check that notifications for Kavori are on in your desktop’s settings.</source>
-        <translation type="unfinished" />
+        <translation>Desktop Anda tidak menampilkan notifikasi uji. Pastikan notifikasi untuk Kavori aktif di pengaturan desktop Anda.</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished" />
+        <translation>Notifikasi desktop</translation>
     </message>
     <message>
         <source>Evening note reminder</source>
-        <translation type="unfinished" />
+        <translation>Pengingat catatan malam</translation>
     </message>
     <message>
         <source>Daily reminder to wrap up the day and leave a quick note for tomorrow</source>
-        <translation type="unfinished" />
+        <translation>Pengingat harian untuk menutup hari dan meninggalkan catatan singkat untuk besok</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished" />
+        <translation>Waktu pengingat</translation>
     </message>
     <message>
         <source>Scheduled every day between 17:00 and 23:00</source>
-        <translation type="unfinished" />
+        <translation>Dijadwalkan setiap hari antara 17.00 dan 23.00</translation>
     </message>
     <message>
         <source>Account inbox</source>
-        <translation type="unfinished" />
+        <translation>Kotak masuk akun</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished" />
+        <translation>Tandai semua dibaca</translation>
     </message>
     <message>
         <source>Loading notifications…</source>
-        <translation type="unfinished" />
+        <translation>Memuat notifikasi…</translation>
     </message>
     <message>
         <source>You’re all caught up — no account notifications right now.</source>
-        <translation type="unfinished" />
+        <translation>Semua sudah terbaca — tidak ada notifikasi akun saat ini.</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
-        <translation type="unfinished" />
+        <translation>Audio kuliah terlampir</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageHistorySheet</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished" />
+        <translation>Riwayat versi</translation>
     </message>
     <message>
         <source>Loading saved versions…</source>
-        <translation type="unfinished" />
+        <translation>Memuat versi tersimpan…</translation>
     </message>
     <message>
         <source>No saved versions yet</source>
-        <translation type="unfinished" />
+        <translation>Belum ada versi tersimpan</translation>
     </message>
     <message>
         <source>Snapshots appear here automatically as this notebook syncs with Kavori Cloud.</source>
-        <translation type="unfinished" />
+        <translation>Cuplikan muncul di sini secara otomatis saat buku catatan ini disinkronkan dengan Kavori Cloud.</translation>
     </message>
     <message>
         <source>Could not load version history (</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat memuat riwayat versi (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>).</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageJumpPopover</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Buka</translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished" />
+        <translation>Buka halaman</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 mnt</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation type="unfinished" />
+        <translation>dari target %1 mnt</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTableView</name>
     <message>
         <source>Delete table</source>
-        <translation type="unfinished" />
+        <translation>Hapus tabel</translation>
     </message>
 </context>
 <context>
     <name>kavori::PageTextBoxView</name>
     <message>
         <source>Edit text…</source>
-        <translation type="unfinished" />
+        <translation>Edit teks…</translation>
     </message>
     <message>
         <source>Delete text box</source>
-        <translation type="unfinished" />
+        <translation>Hapus kotak teks</translation>
     </message>
 </context>
 <context>
     <name>kavori::ParkingLotPopover</name>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>Parkir pikiran</translation>
     </message>
     <message>
         <source>Jot a distraction here so you can stay in the round.</source>
-        <translation type="unfinished" />
+        <translation>Catat gangguan di sini agar Anda tetap di dalam ronde.</translation>
     </message>
     <message>
         <source>Park a thought…</source>
-        <translation type="unfinished" />
+        <translation>Simpan pikiran…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>Simpan</translation>
     </message>
     <message>
         <source>Make task</source>
-        <translation type="unfinished" />
+        <translation>Jadikan tugas</translation>
     </message>
 </context>
 <context>
     <name>kavori::PlanningSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Batal</translation>
     </message>
 </context>
 <context>
     <name>kavori::PresentPageOverlay</name>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>Halaman sebelumnya</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>Halaman berikutnya</translation>
     </message>
     <message>
         <source>Exit presentation (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Keluar dari presentasi (Esc)</translation>
     </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Kemajuan</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished" />
+        <translation>Minggu</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished" />
+        <translation>Bulan</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation type="unfinished" />
+        <translation>Pakai pembeku runtunan?</translation>
     </message>
     <message>
         <source>Use freeze</source>
-        <translation type="unfinished" />
+        <translation>Pakai pembeku</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentNotebookCard</name>
     <message>
         <source>Recent notebook</source>
-        <translation type="unfinished" />
+        <translation>Buku catatan terbaru</translation>
     </message>
     <message>
         <source>Create a notebook in Notes to jump back in here.</source>
-        <translation type="unfinished" />
+        <translation>Buat buku catatan di Catatan untuk kembali ke sini dengan cepat.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Buka</translation>
     </message>
 </context>
 <context>
     <name>kavori::RecentSessionsCard</name>
     <message>
         <source>Recent sessions</source>
-        <translation type="unfinished" />
+        <translation>Sesi terbaru</translation>
     </message>
     <message>
         <source>No completed rounds yet.</source>
-        <translation type="unfinished" />
+        <translation>Belum ada ronde yang selesai.</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation type="unfinished" />
+        <translation>Selesaikan ronde fokus dan hasilnya akan muncul di sini bersama runtunan Anda.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n total</numerusform>
         </translation>
     </message>
 </context>
@@ -3306,736 +3306,736 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <name>kavori::RemoteSheet</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Coba lagi</translation>
     </message>
 </context>
 <context>
     <name>kavori::RoundDoneView</name>
     <message>
         <source>Round done.</source>
-        <translation type="unfinished" />
+        <translation>Ronde selesai.</translation>
     </message>
     <message>
         <source>Optional note about this round…</source>
-        <translation type="unfinished" />
+        <translation>Catatan opsional tentang ronde ini…</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation type="unfinished" />
+        <translation>Simpan &amp; mulai jeda</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
-        <translation type="unfinished" />
+        <translation>Simpan &amp; akhiri</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Buang</translation>
     </message>
 </context>
 <context>
     <name>kavori::SaveFailureBanner</name>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished" />
+        <translation>Gagal menyimpan</translation>
     </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>Start offset</source>
-        <translation type="unfinished" />
+        <translation>Waktu mulai</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Durasi</translation>
     </message>
     <message>
         <source>Pick an unscheduled task</source>
-        <translation type="unfinished" />
+        <translation>Pilih tugas yang belum terjadwal</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>Tugas belum terjadwal</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Tugas baru</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>Jadwalkan</translation>
     </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
     <message>
         <source>App lock</source>
-        <translation type="unfinished" />
+        <translation>Kunci aplikasi</translation>
     </message>
     <message>
         <source>Two-step sign-in (TOTP)</source>
-        <translation type="unfinished" />
+        <translation>Masuk dua langkah (TOTP)</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Aktif</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Nonaktif</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>Kode 6 digit</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished" />
+        <translation>Memulai…</translation>
     </message>
     <message>
         <source>Start setup</source>
-        <translation type="unfinished" />
+        <translation>Mulai penyiapan</translation>
     </message>
     <message>
         <source>Authenticator app</source>
-        <translation type="unfinished" />
+        <translation>Aplikasi autentikator</translation>
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation type="unfinished" />
+        <translation>Lindungi akun Kavori Anda dengan kode 6 digit dari aplikasi autentikator</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation type="unfinished" />
+        <translation>Tambahkan kunci ini ke aplikasi autentikator Anda, lalu masukkan kode 6 digit untuk menyelesaikan.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Disalin</translation>
     </message>
     <message>
         <source>Secret key</source>
-        <translation type="unfinished" />
+        <translation>Kunci rahasia</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Salin</translation>
     </message>
     <message>
         <source>otpauth URI</source>
-        <translation type="unfinished" />
+        <translation>URI otpauth</translation>
     </message>
     <message>
         <source>Copy URI</source>
-        <translation type="unfinished" />
+        <translation>Salin URI</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished" />
+        <translation>Memverifikasi…</translation>
     </message>
     <message>
         <source>Verify &amp; enable</source>
-        <translation type="unfinished" />
+        <translation>Verifikasi &amp; aktifkan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished" />
+        <translation>Membuat…</translation>
     </message>
     <message>
         <source>Regenerate codes</source>
-        <translation type="unfinished" />
+        <translation>Buat ulang kode</translation>
     </message>
     <message>
         <source>Backup codes</source>
-        <translation type="unfinished" />
+        <translation>Kode cadangan</translation>
     </message>
     <message>
         <source>Generate one-time recovery codes in case you lose access to your authenticator</source>
-        <translation type="unfinished" />
+        <translation>Buat kode pemulihan sekali pakai untuk berjaga-jaga jika Anda kehilangan akses ke autentikator</translation>
     </message>
     <message>
         <source>Confirm &amp; generate</source>
-        <translation type="unfinished" />
+        <translation>Konfirmasi &amp; buat</translation>
     </message>
     <message>
         <source>Disable…</source>
-        <translation type="unfinished" />
+        <translation>Nonaktifkan…</translation>
     </message>
     <message>
         <source>Disable two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>Nonaktifkan masuk dua langkah</translation>
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation type="unfinished" />
+        <translation>Masukkan kode autentikator 6 digit saat ini untuk menonaktifkan TOTP</translation>
     </message>
     <message>
         <source>Disabling…</source>
-        <translation type="unfinished" />
+        <translation>Menonaktifkan…</translation>
     </message>
     <message>
         <source>Disable TOTP</source>
-        <translation type="unfinished" />
+        <translation>Nonaktifkan TOTP</translation>
     </message>
     <message>
         <source>Backup codes (save these somewhere safe)</source>
-        <translation type="unfinished" />
+        <translation>Kode cadangan (simpan di tempat yang aman)</translation>
     </message>
     <message>
         <source>Copied all</source>
-        <translation type="unfinished" />
+        <translation>Semua disalin</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished" />
+        <translation>Salin semua</translation>
     </message>
     <message>
         <source>AI &amp; Privacy</source>
-        <translation type="unfinished" />
+        <translation>AI &amp; Privasi</translation>
     </message>
     <message>
         <source>AI help opt-in</source>
-        <translation type="unfinished" />
+        <translation>Persetujuan bantuan AI</translation>
     </message>
     <message>
         <source>Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help</source>
-        <translation type="unfinished" />
+        <translation>Izinkan pengiriman teks tugas atau catatan ke Kavori AI hanya saat Anda mengeklik Sarankan langkah atau Bantuan belajar</translation>
     </message>
     <message>
         <source>Danger zone</source>
-        <translation type="unfinished" />
+        <translation>Zona berbahaya</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished" />
+        <translation>Hapus akun…</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>Hapus akun</translation>
     </message>
     <message>
         <source>Permanently remove your Kavori account, tasks, focus history, and notebooks</source>
-        <translation type="unfinished" />
+        <translation>Hapus permanen akun Kavori, tugas, riwayat fokus, dan buku catatan Anda</translation>
     </message>
 </context>
 <context>
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 mnt</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Pengaturan</translation>
     </message>
     <message>
         <source>Close Settings (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Tutup Pengaturan (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished" />
+        <translation>Tutup Pengaturan</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Cari</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished" />
+        <translation>Cari pengaturan</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished" />
+        <translation>Buka %1</translation>
     </message>
     <message>
         <source>Kavori notifications are on</source>
-        <translation type="unfinished" />
+        <translation>Notifikasi Kavori aktif</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation type="unfinished" />
+        <translation>Banner seperti ini muncul saat ronde fokus atau jeda berakhir.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Bantuan</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation type="unfinished" />
+        <translation>Keluar dari semua perangkat?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
-        <translation type="unfinished" />
+        <translation>Ini mengakhiri setiap sesi aktif, termasuk di komputer ini.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Log out all</source>
-        <translation type="unfinished" />
+        <translation>Keluarkan semua</translation>
     </message>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>Ronde fokus sedang berjalan</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>Ronde fokus sedang aktif. Memulai ulang Kavori untuk memasang pembaruan akan menghentikan pengatur waktu Anda saat ini.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>Tetap fokus</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>Mulai ulang untuk memperbarui</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
     <message>
         <source>Confirm it’s you to continue.</source>
-        <translation type="unfinished" />
+        <translation>Konfirmasi bahwa ini Anda untuk melanjutkan.</translation>
     </message>
     <message>
         <source>Couldn’t update name.</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat memperbarui nama.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished" />
+        <translation>Tersimpan.</translation>
     </message>
     <message>
         <source>Couldn’t revoke device.</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat mencabut perangkat.</translation>
     </message>
     <message>
         <source>Couldn’t update devices.</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat memperbarui perangkat.</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Ekspor gagal: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished" />
+        <translation>Diekspor ke %1.</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat memuat penggunaan penyimpanan: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat memeriksa status masuk dua langkah: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat memulai penyiapan TOTP: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
-        <translation type="unfinished" />
+        <translation>Masuk dua langkah kini aktif.</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Verifikasi gagal: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
-        <translation type="unfinished" />
+        <translation>Tidak ada kode cadangan yang diterima.</translation>
     </message>
     <message numerus="yes">
         <source>Generated %n new backup codes.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n kode cadangan baru dibuat.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat membuat ulang kode cadangan: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
-        <translation type="unfinished" />
+        <translation>Masuk dua langkah dinonaktifkan.</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat menonaktifkan masuk dua langkah: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat menghapus akun: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat memuat status sistem: %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::SettingsStepper</name>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished" />
+        <translation>Kurangi</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished" />
+        <translation>Tambah</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareInviteHandler</name>
     <message>
         <source>Shared notebook</source>
-        <translation type="unfinished" />
+        <translation>Buku catatan bersama</translation>
     </message>
     <message>
         <source>That isn’t a Kavori share link.</source>
-        <translation type="unfinished" />
+        <translation>Itu bukan tautan berbagi Kavori.</translation>
     </message>
     <message>
         <source>Sign in to Kavori, then open the share link again to add the notebook to your Shared shelf.</source>
-        <translation type="unfinished" />
+        <translation>Masuk ke Kavori, lalu buka tautan berbagi lagi untuk menambahkan buku catatan ke rak Dibagikan.</translation>
     </message>
     <message>
         <source>Unlock Kavori, then open the share link again.</source>
-        <translation type="unfinished" />
+        <translation>Buka kunci Kavori, lalu buka tautan berbagi lagi.</translation>
     </message>
     <message>
         <source>Couldn’t open the shared notebook (%1).</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat membuka buku catatan bersama (%1).</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation type="unfinished" />
+        <translation>“%1” adalah buku catatan Anda sendiri: ada di rak Buku catatan Anda.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShareNotebookSheet</name>
     <message>
         <source>Share notebook</source>
-        <translation type="unfinished" />
+        <translation>Bagikan buku catatan</translation>
     </message>
     <message>
         <source>Creating share link…</source>
-        <translation type="unfinished" />
+        <translation>Membuat tautan berbagi…</translation>
     </message>
     <message>
         <source>Anyone with this link can view this notebook in Kavori.</source>
-        <translation type="unfinished" />
+        <translation>Siapa pun yang memiliki tautan ini dapat melihat buku catatan ini di Kavori.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Salin</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished" />
+        <translation>Buka di browser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Selesai</translation>
     </message>
     <message>
         <source>Could not create share link (</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat membuat tautan berbagi (</translation>
     </message>
     <message>
         <source>).</source>
-        <translation type="unfinished" />
+        <translation>).</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished" />
+        <translation>Disalin</translation>
     </message>
 </context>
 <context>
     <name>kavori::SharedShelf</name>
     <message>
         <source>Loading shared notebooks…</source>
-        <translation type="unfinished" />
+        <translation>Memuat buku catatan bersama…</translation>
     </message>
     <message>
         <source>Could not load shared notebooks</source>
-        <translation type="unfinished" />
+        <translation>Tidak dapat memuat buku catatan bersama</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished" />
+        <translation>Coba lagi</translation>
     </message>
     <message>
         <source>Notebooks shared with your Kavori account appear here.</source>
-        <translation type="unfinished" />
+        <translation>Buku catatan yang dibagikan ke akun Kavori Anda muncul di sini.</translation>
     </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Buku catatan</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished" />
+        <translation>Dokumen</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>Dibagikan</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished" />
+        <translation>Sampah</translation>
     </message>
     <message>
         <source>New notebook</source>
-        <translation type="unfinished" />
+        <translation>Buku catatan baru</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>Impor file…</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>Muat ulang</translation>
     </message>
 </context>
 <context>
     <name>kavori::SidebarView</name>
     <message>
         <source>Hide sidebar</source>
-        <translation type="unfinished" />
+        <translation>Sembunyikan bilah samping</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>Tugas baru</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Cari</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>Buku catatan</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInCodeBoxes</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished" />
+        <translation>Kode masuk</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInController</name>
     <message>
         <source>Enter your email address to continue.</source>
-        <translation type="unfinished" />
+        <translation>Masukkan alamat email Anda untuk melanjutkan.</translation>
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation type="unfinished" />
+        <translation>Masukkan kode 6 digit dari email Anda.</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
-        <translation type="unfinished" />
+        <translation>Kode baru telah dikirim ke %1.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished" />
+        <translation>Masukkan kata sandi Anda.</translation>
     </message>
     <message>
         <source>Enter your name to continue.</source>
-        <translation type="unfinished" />
+        <translation>Masukkan nama Anda untuk melanjutkan.</translation>
     </message>
     <message>
         <source>Enter a valid email address.</source>
-        <translation type="unfinished" />
+        <translation>Masukkan alamat email yang valid.</translation>
     </message>
     <message>
         <source>We sent a sign-in code to %1.</source>
-        <translation type="unfinished" />
+        <translation>Kami telah mengirim kode masuk ke %1.</translation>
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation type="unfinished" />
+        <translation>Masukkan kode autentikator 6 digit Anda.</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
-        <translation type="unfinished" />
+        <translation>Mulai masuk dengan Discord dari Kavori untuk menyelesaikan penautan.</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished" />
+        <translation>Kode 6 digit</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
-        <translation type="unfinished" />
+        <translation>Kode autentikator atau cadangan</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished" />
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Email</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation>Lanjutkan</translation>
     </message>
     <message>
         <source>Sending code…</source>
-        <translation type="unfinished" />
+        <translation>Mengirim kode…</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>atau</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished" />
+        <translation>Lanjutkan dengan Discord</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation type="unfinished" />
+        <translation>Memakai Google di web atau Android? Masukkan email tersebut di atas untuk mendapatkan kode 6 digit.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished" />
+        <translation>Sedang masuk…</translation>
     </message>
     <message>
         <source>Use password instead</source>
-        <translation type="unfinished" />
+        <translation>Pakai kata sandi saja</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished" />
+        <translation>Kirim ulang kode</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished" />
+        <translation>Masukkan kata sandi Anda</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Kata sandi</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished" />
+        <translation>Masuk</translation>
     </message>
     <message>
         <source>Use email code instead</source>
-        <translation type="unfinished" />
+        <translation>Pakai kode email saja</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished" />
+        <translation>Nama depan</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>Nama Anda</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished" />
+        <translation>Buat akun</translation>
     </message>
     <message>
         <source>Creating account…</source>
-        <translation type="unfinished" />
+        <translation>Membuat akun…</translation>
     </message>
     <message>
         <source>Finish Discord sign-in</source>
-        <translation type="unfinished" />
+        <translation>Selesaikan masuk dengan Discord</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Kembali</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished" />
+        <translation>Buat akun</translation>
     </message>
     <message>
         <source>Welcome to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Selamat datang di Kavori</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished" />
+        <translation>Periksa email Anda</translation>
     </message>
     <message>
         <source>Create your account</source>
-        <translation type="unfinished" />
+        <translation>Buat akun Anda</translation>
     </message>
     <message>
         <source>Link your account</source>
-        <translation type="unfinished" />
+        <translation>Tautkan akun Anda</translation>
     </message>
     <message>
         <source>Two-step sign-in</source>
-        <translation type="unfinished" />
+        <translation>Masuk dua langkah</translation>
     </message>
     <message>
         <source>Sign in with your email or Discord to sync focus, tasks, and notebooks.</source>
-        <translation type="unfinished" />
+        <translation>Masuk dengan email atau Discord untuk menyinkronkan fokus, tugas, dan buku catatan.</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation type="unfinished" />
+        <translation>Kami telah mengirim kode 6 digit ke </translation>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation type="unfinished" />
+        <translation>Masuk sebagai </translation>
     </message>
     <message>
         <source>No password needed. We'll send you a sign-in code.</source>
-        <translation type="unfinished" />
+        <translation>Tidak perlu kata sandi. Kami akan mengirimkan kode masuk.</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation type="unfinished" />
+        <translation>Kami menemukan akun yang sudah ada untuk </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
-        <translation type="unfinished" />
+        <translation>. Konfirmasi untuk menautkan Discord.</translation>
     </message>
     <message>
         <source>Enter your authenticator code to finish signing in with Discord.</source>
-        <translation type="unfinished" />
+        <translation>Masukkan kode autentikator Anda untuk menyelesaikan masuk dengan Discord.</translation>
     </message>
     <message>
         <source>Link Discord &amp; sign in</source>
-        <translation type="unfinished" />
+        <translation>Tautkan Discord &amp; masuk</translation>
     </message>
 </context>
 <context>
     <name>kavori::SignedInDevicesSheet</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>Perangkat yang masuk</translation>
     </message>
     <message>
         <source>Manage computers, phones, and browsers connected to your account.</source>
-        <translation type="unfinished" />
+        <translation>Kelola komputer, ponsel, dan browser yang terhubung ke akun Anda.</translation>
     </message>
     <message>
         <source>Done</source>
