@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Suggested: %1 min · %2</source>
-        <translation>المقترح: %1 د · %2</translation>
+        <translation>مقترح: %1 د · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes on %1</source>
@@ -4911,11 +4911,11 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>%n left</source>
         <translation>
             <numerusform>لم يتبقَّ شيء</numerusform>
-            <numerusform>متبقية واحدة</numerusform>
-            <numerusform>متبقيتان</numerusform>
-            <numerusform>متبقٍ %n</numerusform>
-            <numerusform>متبقٍ %n</numerusform>
-            <numerusform>متبقٍ %n</numerusform>
+            <numerusform>واحدة متبقية</numerusform>
+            <numerusform>اثنتان متبقيتان</numerusform>
+            <numerusform>%n متبقية</numerusform>
+            <numerusform>%n متبقية</numerusform>
+            <numerusform>%n متبقية</numerusform>
         </translation>
     </message>
     <message>

@@ -1411,7 +1411,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation>%2 में %1 दि.</translation>
+        <translation>%2 तक %1 दि.</translation>
     </message>
     <message>
         <source>%1-day streak</source>
@@ -1596,7 +1596,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Revoke</source>
-        <translation>रद्द करें</translation>
+        <translation>पहुँच हटाएँ</translation>
     </message>
     <message>
         <source>Log out</source>
@@ -4670,7 +4670,7 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::TaskUndoToast</name>
     <message>
         <source>Undo</source>
-        <translation>पहले जैसा करें</translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>Dismiss</source>

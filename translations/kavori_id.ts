@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Break timer</source>
-        <translation>Pengatur waktu jeda</translation>
+        <translation>Pengatur waktu istirahat</translation>
     </message>
     <message>
         <source>Focus timer paused</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Break · stand up, look away</source>
-        <translation>Jeda · berdiri, alihkan pandangan</translation>
+        <translation>Istirahat · berdiri, alihkan pandangan</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -440,7 +440,7 @@
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
-        <translation>Jeda</translation>
+        <translation>Istirahat</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Start break</source>
-        <translation>Mulai jeda</translation>
+        <translation>Mulai istirahat</translation>
     </message>
     <message>
         <source>Suggested: %1 min · %2</source>
@@ -1366,7 +1366,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Break finished</source>
-        <translation>Jeda selesai</translation>
+        <translation>Istirahat selesai</translation>
     </message>
     <message>
         <source>Focus round</source>
@@ -1716,7 +1716,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Quit Kavori</source>
-        <translation>Keluar dari Kavori</translation>
+        <translation>Tutup Kavori</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
@@ -1911,7 +1911,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Tutup</translation>
+        <translation>Abaikan</translation>
     </message>
 </context>
 <context>
@@ -2298,7 +2298,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <name>kavori::DocumentsShelf</name>
     <message>
         <source>Dismiss</source>
-        <translation>Tutup</translation>
+        <translation>Abaikan</translation>
     </message>
     <message>
         <source>Cloud documents</source>
@@ -2359,7 +2359,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <name>kavori::FindCapsule</name>
     <message>
         <source>Clear</source>
-        <translation>Hapus</translation>
+        <translation>Bersihkan</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +2478,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Break length</source>
-        <translation>Durasi jeda</translation>
+        <translation>Durasi istirahat</translation>
     </message>
     <message>
         <source>Short rest between focus rounds</source>
@@ -2522,7 +2522,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Plays when a focus or break round finishes</source>
-        <translation>Berbunyi saat ronde fokus atau jeda selesai</translation>
+        <translation>Berbunyi saat ronde fokus atau istirahat selesai</translation>
     </message>
 </context>
 <context>
@@ -2685,7 +2685,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation>Keluar</translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>Kavori is locked</source>
@@ -2735,7 +2735,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation>Keluar</translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>Running</source>
@@ -2755,7 +2755,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation>Jeda</translation>
+        <translation>Istirahat</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2866,7 +2866,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Hapus</translation>
+        <translation>Bersihkan</translation>
     </message>
     <message>
         <source>Jot a quiet reminder or intention for today…</source>
@@ -3073,7 +3073,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
-        <translation>Izinkan banner saat ronde fokus atau jeda selesai</translation>
+        <translation>Izinkan banner saat ronde fokus atau istirahat selesai</translation>
     </message>
     <message>
         <source>Your desktop showed the test notification.</source>
@@ -3321,7 +3321,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Save &amp; start break</source>
-        <translation>Simpan &amp; mulai jeda</translation>
+        <translation>Simpan &amp; mulai istirahat</translation>
     </message>
     <message>
         <source>Save &amp; end</source>
@@ -3568,7 +3568,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Banners like this one appear when a focus round or break ends.</source>
-        <translation>Banner seperti ini muncul saat ronde fokus atau jeda berakhir.</translation>
+        <translation>Banner seperti ini muncul saat ronde fokus atau istirahat berakhir.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4086,7 +4086,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <name>kavori::SplitFocusStrip</name>
     <message>
         <source>Break</source>
-        <translation>Jeda</translation>
+        <translation>Istirahat</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -4556,7 +4556,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Hapus</translation>
+        <translation>Bersihkan</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -4647,7 +4647,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Tutup</translation>
+        <translation>Abaikan</translation>
     </message>
 </context>
 <context>
