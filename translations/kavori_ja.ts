@@ -1255,775 +1255,775 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Update is missing a valid SHA-256 checksum.</source>
-        <translation type="unfinished" />
+        <translation>アップデートに有効な SHA-256 チェックサムがありません。</translation>
     </message>
     <message>
         <source>Update download URL must use HTTPS.</source>
-        <translation type="unfinished" />
+        <translation>アップデートのダウンロード URL は HTTPS である必要があります。</translation>
     </message>
     <message>
         <source>Downloaded update failed SHA-256 verification.</source>
-        <translation type="unfinished" />
+        <translation>ダウンロードしたアップデートの SHA-256 検証に失敗しました。</translation>
     </message>
     <message>
         <source>Couldn’t open the downloaded update disk image.</source>
-        <translation type="unfinished" />
+        <translation>ダウンロードしたアップデートのディスクイメージを開けませんでした。</translation>
     </message>
     <message>
         <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation type="unfinished" />
+        <translation>アップデートのディスクイメージに Kavori.app が見つかりませんでした。</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>
-        <translation type="unfinished" />
+        <translation>ダウンロードしたアップデートを展開できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>WeeklyReview</name>
     <message>
         <source>Focus time</source>
-        <translation type="unfinished" />
+        <translation>フォーカス時間</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>ラウンド</translation>
     </message>
     <message>
         <source>Tasks done</source>
-        <translation type="unfinished" />
+        <translation>完了したタスク</translation>
     </message>
     <message>
         <source>Active days</source>
-        <translation type="unfinished" />
+        <translation>アクティブな日</translation>
     </message>
     <message>
         <source>Best: </source>
-        <translation type="unfinished" />
+        <translation>ベスト: </translation>
     </message>
     <message>
         <source>You have no overdue tasks.</source>
-        <translation type="unfinished" />
+        <translation>期限切れのタスクはありません。</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are past due.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 件のタスクが期限切れです。</numerusform>
         </translation>
     </message>
     <message>
         <source> · Due </source>
-        <translation type="unfinished" />
+        <translation> · 期限 </translation>
     </message>
 </context>
 <context>
     <name>WeeklyReviewView</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>Untitled notebook</source>
-        <translation type="unfinished" />
+        <translation>無題のノートブック</translation>
     </message>
     <message>
         <source>Page 1</source>
-        <translation type="unfinished" />
+        <translation>1 ページ</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished" />
+        <translation>%1 ページ</translation>
     </message>
     <message>
         <source>Header %1</source>
-        <translation type="unfinished" />
+        <translation>見出し %1</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished" />
+        <translation>今日のスナップショット</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished" />
+        <translation>今週のスナップショット</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished" />
+        <translation>フォーカスセッション</translation>
     </message>
     <message>
         <source>High priority for today</source>
-        <translation type="unfinished" />
+        <translation>今日の優先度高</translation>
     </message>
     <message>
         <source>Next open task on your Today list</source>
-        <translation type="unfinished" />
+        <translation>今日のリストの次の未完了タスク</translation>
     </message>
     <message>
         <source>Standard 25-minute focus round</source>
-        <translation type="unfinished" />
+        <translation>標準の 25 分フォーカスラウンド</translation>
     </message>
     <message>
         <source>Break finished</source>
-        <translation type="unfinished" />
+        <translation>休憩終了</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished" />
+        <translation>フォーカスラウンド</translation>
     </message>
     <message>
         <source>Round done — %1</source>
-        <translation type="unfinished" />
+        <translation>ラウンド完了 — %1</translation>
     </message>
     <message>
         <source>Saved locally — syncing to account</source>
-        <translation type="unfinished" />
+        <translation>ローカルに保存済み — アカウントと同期中</translation>
     </message>
     <message>
         <source>Daily goal reached</source>
-        <translation type="unfinished" />
+        <translation>1日の目標を達成</translation>
     </message>
     <message>
         <source>Strong day so far</source>
-        <translation type="unfinished" />
+        <translation>今日は好調です</translation>
     </message>
     <message>
         <source>%1 is today</source>
-        <translation type="unfinished" />
+        <translation>%1 は今日です</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation type="unfinished" />
+        <translation>%2 まで %1日</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished" />
+        <translation>%1 日連続</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
-        <translation type="unfinished" />
+        <translation>連続記録を続けましょう</translation>
     </message>
     <message>
         <source>Quiet late session</source>
-        <translation type="unfinished" />
+        <translation>静かな夜のセッション</translation>
     </message>
     <message>
         <source>Burning the midnight oil</source>
-        <translation type="unfinished" />
+        <translation>夜遅くまでお疲れさまです</translation>
     </message>
     <message>
         <source>Easy weekend</source>
-        <translation type="unfinished" />
+        <translation>ゆったりした週末</translation>
     </message>
     <message>
         <source>Calm weekend focus</source>
-        <translation type="unfinished" />
+        <translation>穏やかな週末フォーカス</translation>
     </message>
     <message>
         <source>Fresh week</source>
-        <translation type="unfinished" />
+        <translation>新しい一週間</translation>
     </message>
     <message>
         <source>Happy Monday</source>
-        <translation type="unfinished" />
+        <translation>月曜日、がんばりましょう</translation>
     </message>
     <message>
         <source>Good morning</source>
-        <translation type="unfinished" />
+        <translation>おはようございます</translation>
     </message>
     <message>
         <source>Good afternoon</source>
-        <translation type="unfinished" />
+        <translation>こんにちは</translation>
     </message>
     <message>
         <source>Good evening</source>
-        <translation type="unfinished" />
+        <translation>こんばんは</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountFooter</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>サインイン中のデバイス</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished" />
+        <translation>アカウント</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (live stream active, last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud と同期済み（ライブ接続中、最終更新 %1）</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud と同期済み（最終更新 %1）</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud と同期中…</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished" />
+        <translation>サインアウト済み</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountMenuPopup</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>設定</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>言語</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished" />
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>View all plans</source>
-        <translation type="unfinished" />
+        <translation>すべてのプランを見る</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>Kavori account</source>
-        <translation type="unfinished" />
+        <translation>Kavori アカウント</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountPane</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished" />
+        <translation>プロフィール</translation>
     </message>
     <message>
         <source>Profile photo</source>
-        <translation type="unfinished" />
+        <translation>プロフィール写真</translation>
     </message>
     <message>
         <source>Synced from your Kavori account</source>
-        <translation type="unfinished" />
+        <translation>Kavori アカウントから同期</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>あなたの名前</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished" />
+        <translation>表示名</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished" />
+        <translation>保存中…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>保存</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished" />
+        <translation>メールアドレスをコピー</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>メール</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished" />
+        <translation>管理</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>プラン</translation>
     </message>
     <message>
         <source>Unlimited tasks, timer, and 3 notebooks</source>
-        <translation type="unfinished" />
+        <translation>タスクとタイマーが無制限、ノートブック 3 冊</translation>
     </message>
     <message>
         <source>Unlimited notebooks, calendar sync, and extras</source>
-        <translation type="unfinished" />
+        <translation>ノートブック無制限、カレンダー同期、その他の特典</translation>
     </message>
     <message>
         <source>Where you’re logged in</source>
-        <translation type="unfinished" />
+        <translation>ログイン中の場所</translation>
     </message>
     <message>
         <source>Log out of all devices</source>
-        <translation type="unfinished" />
+        <translation>すべてのデバイスからログアウト</translation>
     </message>
     <message>
         <source>Loading signed-in devices…</source>
-        <translation type="unfinished" />
+        <translation>サインイン中のデバイスを読み込み中…</translation>
     </message>
     <message>
         <source>No active device sessions returned.</source>
-        <translation type="unfinished" />
+        <translation>アクティブなデバイスセッションはありません。</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Last active</source>
-        <translation type="unfinished" />
+        <translation>最終アクティブ</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>現在</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished" />
+        <translation>取り消す</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished" />
+        <translation>サインアウト</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished" />
+        <translation>このコンピューターに保存されたセッションを消去します</translation>
     </message>
 </context>
 <context>
     <name>kavori::ActiveTaskPill</name>
     <message>
         <source>Choose a task</source>
-        <translation type="unfinished" />
+        <translation>タスクを選択</translation>
     </message>
 </context>
 <context>
     <name>kavori::AdminView</name>
     <message>
         <source>Admin</source>
-        <translation type="unfinished" />
+        <translation>管理</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished" />
+        <translation>オーナー</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>更新</translation>
     </message>
     <message>
         <source>Loading admin telemetry…</source>
-        <translation type="unfinished" />
+        <translation>管理者テレメトリを読み込み中…</translation>
     </message>
     <message>
         <source>Recent users</source>
-        <translation type="unfinished" />
+        <translation>最近のユーザー</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 件を表示</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent user activity returned.</source>
-        <translation type="unfinished" />
+        <translation>最近のユーザーアクティビティはありません。</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>プラン</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished" />
+        <translation>セッション</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス</translation>
     </message>
     <message>
         <source>Live activity</source>
-        <translation type="unfinished" />
+        <translation>ライブアクティビティ</translation>
     </message>
     <message>
         <source>Active focus timers and notebook writers — no private titles or note content.</source>
-        <translation type="unfinished" />
+        <translation>実行中のフォーカスタイマーとノートブックの書き込み — 非公開のタイトルやノートの内容は含みません。</translation>
     </message>
     <message>
         <source>No active timers or notebook writers right now.</source>
-        <translation type="unfinished" />
+        <translation>現在、実行中のタイマーやノートブックの書き込みはありません。</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished" />
+        <translation>すべてのシステムが正常に稼働中</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>サービス</translation>
     </message>
     <message>
         <source>No individual service checks returned.</source>
-        <translation type="unfinished" />
+        <translation>個別のサービスチェック結果はありません。</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>発生中のインシデント</translation>
     </message>
 </context>
 <context>
     <name>kavori::AmbientPopover</name>
     <message>
         <source>Ambient sound</source>
-        <translation type="unfinished" />
+        <translation>環境音</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>音量</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppLockView</name>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>Kavori はロックされています</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Unlocking…</source>
-        <translation type="unfinished" />
+        <translation>ロック解除中…</translation>
     </message>
     <message>
         <source>Unlock Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori のロックを解除</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
     <message>
         <source>&amp;Kavori</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kavori</translation>
     </message>
     <message>
         <source>Quit Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori を終了</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished" />
+        <translation>移動(&amp;N)</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>今日</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>ノート</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>進捗</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>新規タスク</translation>
     </message>
     <message>
         <source>Search everything</source>
-        <translation type="unfinished" />
+        <translation>すべてを検索</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>デスク表示</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>設定…</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス開始</translation>
     </message>
     <message>
         <source>Checking for Updates…</source>
-        <translation type="unfinished" />
+        <translation>アップデートを確認中…</translation>
     </message>
     <message>
         <source>Downloading Update…</source>
-        <translation type="unfinished" />
+        <translation>アップデートをダウンロード中…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>アップデートを確認…</translation>
     </message>
     <message>
         <source>Pause focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカスを一時停止</translation>
     </message>
     <message>
         <source>Restart to Update (v%1)…</source>
-        <translation type="unfinished" />
+        <translation>再起動してアップデート (v%1)…</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished" />
+        <translation>トマト</translation>
     </message>
     <message>
         <source>Matcha</source>
-        <translation type="unfinished" />
+        <translation>抹茶</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished" />
+        <translation>オーシャン</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished" />
+        <translation>ラベンダー</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished" />
+        <translation>サンセット</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished" />
+        <translation>プラム</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished" />
+        <translation>フォレスト</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished" />
+        <translation>サンド</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished" />
+        <translation>ローズ</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>外観</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Follow your desktop automatically or stay in Warm Light / Dark</source>
-        <translation type="unfinished" />
+        <translation>デスクトップの設定に自動で合わせるか、ウォームライト／ダークに固定します</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished" />
+        <translation>アクセントカラー</translation>
     </message>
     <message>
         <source>Used across the timer ring, buttons, and active highlights</source>
-        <translation type="unfinished" />
+        <translation>タイマーのリング、ボタン、選択中の強調表示に使われます</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>言語</translation>
     </message>
     <message>
         <source>Choose the language for Help guides and labels</source>
-        <translation type="unfinished" />
+        <translation>ヘルプガイドと表示の言語を選択します</translation>
     </message>
 </context>
 <context>
     <name>kavori::ArrangeTodayPopover</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>今日を並べ替え</translation>
     </message>
     <message>
         <source>Reorder, hide, or add cards in your Today rail.</source>
-        <translation type="unfinished" />
+        <translation>今日のレールのカードを並べ替え、非表示、追加できます。</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished" />
+        <translation>表示中</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished" />
+        <translation>上へ移動</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished" />
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>Hide card</source>
-        <translation type="unfinished" />
+        <translation>カードを非表示</translation>
     </message>
     <message>
         <source>Add cards</source>
-        <translation type="unfinished" />
+        <translation>カードを追加</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished" />
+        <translation>%1 を追加</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpCard</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>ブレインダンプ</translation>
     </message>
     <message>
         <source>Park a thought for later…</source>
-        <translation type="unfinished" />
+        <translation>考えをあとに回す…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>保留</translation>
     </message>
     <message numerus="yes">
         <source>%n parked</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 件保留中</numerusform>
         </translation>
     </message>
     <message>
         <source>Move to Today tasks</source>
-        <translation type="unfinished" />
+        <translation>今日のタスクに移動</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpView</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>ブレインダンプ</translation>
     </message>
     <message>
         <source>Type everything on your mind — one thought per line — then sort into Today or Later.</source>
-        <translation type="unfinished" />
+        <translation>頭の中にあることを 1 行に 1 つずつすべて書き出し、今日とあとでに振り分けましょう。</translation>
     </message>
     <message>
         <source>Prepare to sort</source>
-        <translation type="unfinished" />
+        <translation>振り分けの準備</translation>
     </message>
     <message>
         <source>Thoughts to sort</source>
-        <translation type="unfinished" />
+        <translation>振り分ける考え</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
     <message>
         <source>Sign in with %1</source>
-        <translation type="unfinished" />
+        <translation>%1 でサインイン</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished" />
+        <translation>%1 を待っています…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser. Kavori continues by itself.</source>
-        <translation type="unfinished" />
+        <translation>ブラウザーでサインインを完了してください。Kavori は自動的に続行します。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Couldn’t open %1 sign-in. Try again.</source>
-        <translation type="unfinished" />
+        <translation>%1 のサインインを開けませんでした。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>kavori::CalendarWeekView</name>
     <message>
         <source>Calendar mode</source>
-        <translation type="unfinished" />
+        <translation>カレンダーモード</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>今日</translation>
     </message>
     <message>
         <source>Schedule task</source>
-        <translation type="unfinished" />
+        <translation>タスクを予定に入れる</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>未スケジュールのタスク</translation>
     </message>
     <message>
         <source>Your schedule is clear on this day.</source>
-        <translation type="unfinished" />
+        <translation>この日の予定は空いています。</translation>
     </message>
     <message>
         <source>Tasks of the day</source>
-        <translation type="unfinished" />
+        <translation>この日のタスク</translation>
     </message>
 </context>
 <context>
     <name>kavori::ComingUpCard</name>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished" />
+        <translation>今後の予定</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished" />
+        <translation>次: %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
-        <translation type="unfinished" />
+        <translation>今日以降に予定されたタスクはありません。</translation>
     </message>
     <message>
         <source>Focus on %1</source>
-        <translation type="unfinished" />
+        <translation>%1 にフォーカス</translation>
     </message>
 </context>
 <context>
     <name>kavori::CommandPaletteView</name>
     <message>
         <source>Search tasks, notebooks or jump to a view…</source>
-        <translation type="unfinished" />
+        <translation>タスクやノートブックを検索、またはビューに移動…</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>ノートブック</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n ページ</numerusform>
         </translation>
     </message>
 </context>
@@ -2031,578 +2031,578 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::ConfirmIdentitySheet</name>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished" />
+        <translation>代わりにメールでコードを受け取る</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>確認</translation>
     </message>
     <message>
         <source>Confirm it’s you</source>
-        <translation type="unfinished" />
+        <translation>本人確認</translation>
     </message>
     <message>
         <source>Code from your authenticator app</source>
-        <translation type="unfinished" />
+        <translation>認証アプリのコード</translation>
     </message>
     <message>
         <source>Code from the email we just sent</source>
-        <translation type="unfinished" />
+        <translation>送信したメールに記載のコード</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Send another code</source>
-        <translation type="unfinished" />
+        <translation>コードを再送信</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>確認中…</translation>
     </message>
 </context>
 <context>
     <name>kavori::CountdownCard</name>
     <message>
         <source>Exam countdown</source>
-        <translation type="unfinished" />
+        <translation>試験カウントダウン</translation>
     </message>
     <message>
         <source>No upcoming exams scheduled.</source>
-        <translation type="unfinished" />
+        <translation>予定されている試験はありません。</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayBarsChart</name>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished" />
+        <translation>1日あたりの分数</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayDetailPanel</name>
     <message>
         <source>Close day details</source>
-        <translation type="unfinished" />
+        <translation>日の詳細を閉じる</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayStrip</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished" />
+        <translation>日</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTaskRowDelegate</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>予定に入れる</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTimelineGrid</name>
     <message>
         <source>Remove from timeline</source>
-        <translation type="unfinished" />
+        <translation>タイムラインから削除</translation>
     </message>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished" />
+        <translation>1日のタイムライン</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス</translation>
     </message>
     <message>
         <source>+ Schedule here</source>
-        <translation type="unfinished" />
+        <translation>+ ここに予定を入れる</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeleteAccountSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished" />
+        <translation>アカウントを削除する</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>アカウントを削除</translation>
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation type="unfinished" />
+        <translation>Kavori アカウントを削除しますか？</translation>
     </message>
     <message>
         <source>Type "delete my account" to confirm</source>
-        <translation type="unfinished" />
+        <translation>確認のため「delete my account」と入力してください</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished" />
+        <translation>確認</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished" />
+        <translation>削除中…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeskDisplayView</name>
     <message>
         <source>Desk display timer</source>
-        <translation type="unfinished" />
+        <translation>デスク表示タイマー</translation>
     </message>
     <message>
         <source>Desk display timer %1</source>
-        <translation type="unfinished" />
+        <translation>デスク表示タイマー %1</translation>
     </message>
     <message>
         <source>Next · %1, %2</source>
-        <translation type="unfinished" />
+        <translation>次 · %1、%2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>終了</translation>
     </message>
     <message>
         <source>Exit desk display (Esc)</source>
-        <translation type="unfinished" />
+        <translation>デスク表示を終了 (Esc)</translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>ラウンド %1 / %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::DesktopAppPane</name>
     <message>
         <source>Kavori for Linux</source>
-        <translation type="unfinished" />
+        <translation>Kavori for Linux</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>Direct download build</source>
-        <translation type="unfinished" />
+        <translation>直接ダウンロード版</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>再起動してアップデート</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>確認中…</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished" />
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished" />
+        <translation>ソフトウェアアップデート</translation>
     </message>
     <message>
         <source>Open Help…</source>
-        <translation type="unfinished" />
+        <translation>ヘルプを開く…</translation>
     </message>
     <message>
         <source>Help &amp; guides</source>
-        <translation type="unfinished" />
+        <translation>ヘルプとガイド</translation>
     </message>
     <message>
         <source>Tips on focus, sync, notes, and shortcuts</source>
-        <translation type="unfinished" />
+        <translation>フォーカス、同期、ノート、ショートカットのヒント</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished" />
+        <translation>キーボードショートカット</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation type="unfinished" />
+        <translation>このファイルをドキュメントライブラリにコピーできませんでした: %1。</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
-        <translation type="unfinished" />
+        <translation>フォルダーを作成できませんでした</translation>
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation type="unfinished" />
+        <translation>フォルダー「%1」を作成できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentReaderView</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>ライブラリ</translation>
     </message>
     <message>
         <source>Back to the library (Ctrl+[)</source>
-        <translation type="unfinished" />
+        <translation>ライブラリに戻る (Ctrl+[)</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>前のページ</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>次のページ</translation>
     </message>
     <message>
         <source>Find in PDF…</source>
-        <translation type="unfinished" />
+        <translation>PDF 内を検索…</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished" />
+        <translation>前の一致</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished" />
+        <translation>次の一致</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentShelfCard</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>開く</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation type="unfinished" />
+        <translation>ライブラリから削除</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>共有</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentsShelf</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Cloud documents</source>
-        <translation type="unfinished" />
+        <translation>クラウドのドキュメント</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished" />
+        <translation>このコンピューター上</translation>
     </message>
     <message>
         <source>Import PDFs, Markdown (.md), or plain text (.txt) files to read locally inside Kavori, or view PDFs synced from your other devices.</source>
-        <translation type="unfinished" />
+        <translation>PDF、Markdown (.md)、プレーンテキスト (.txt) ファイルをインポートして Kavori 内でローカルに読んだり、ほかのデバイスから同期された PDF を表示したりできます。</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>ファイルをインポート…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DurationChips</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>時間</translation>
     </message>
 </context>
 <context>
     <name>kavori::ExamEditorSheet</name>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>試験を追加</translation>
     </message>
     <message>
         <source>Save exam</source>
-        <translation type="unfinished" />
+        <translation>試験を保存</translation>
     </message>
     <message>
         <source>Exam title</source>
-        <translation type="unfinished" />
+        <translation>試験名</translation>
     </message>
     <message>
         <source>e.g. Organic Chemistry Midterm</source>
-        <translation type="unfinished" />
+        <translation>例: 有機化学 中間試験</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>科目</translation>
     </message>
     <message>
         <source>e.g. Chemistry</source>
-        <translation type="unfinished" />
+        <translation>例: 化学</translation>
     </message>
     <message>
         <source>Exam date</source>
-        <translation type="unfinished" />
+        <translation>試験日</translation>
     </message>
 </context>
 <context>
     <name>kavori::FindCapsule</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
     <name>kavori::FlashcardsView</name>
     <message>
         <source>← Back to notebook</source>
-        <translation type="unfinished" />
+        <translation>← ノートブックに戻る</translation>
     </message>
     <message>
         <source>+ New card</source>
-        <translation type="unfinished" />
+        <translation>+ 新しいカード</translation>
     </message>
     <message>
         <source> · Flashcards</source>
-        <translation type="unfinished" />
+        <translation> · フラッシュカード</translation>
     </message>
     <message>
         <source>New flashcard</source>
-        <translation type="unfinished" />
+        <translation>新しいフラッシュカード</translation>
     </message>
     <message>
         <source>Question (front)</source>
-        <translation type="unfinished" />
+        <translation>問題（表）</translation>
     </message>
     <message>
         <source>Answer (back)</source>
-        <translation type="unfinished" />
+        <translation>答え（裏）</translation>
     </message>
     <message>
         <source>Save card</source>
-        <translation type="unfinished" />
+        <translation>カードを保存</translation>
     </message>
     <message>
         <source>Show answer</source>
-        <translation type="unfinished" />
+        <translation>答えを表示</translation>
     </message>
     <message>
         <source>No flashcards in this notebook yet.</source>
-        <translation type="unfinished" />
+        <translation>このノートブックにはまだフラッシュカードがありません。</translation>
     </message>
     <message>
         <source>Add your first card</source>
-        <translation type="unfinished" />
+        <translation>最初のカードを追加</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished" />
+        <translation>答え</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished" />
+        <translation>問題</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
     <message>
         <source>Focus by subject</source>
-        <translation type="unfinished" />
+        <translation>科目別フォーカス</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>過去 30 日間</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
-        <translation type="unfinished" />
+        <translation>科目別の内訳はまだありません。</translation>
     </message>
     <message>
         <source>Tag your tasks with a subject or project and complete a focus round to see time by subject.</source>
-        <translation type="unfinished" />
+        <translation>タスクに科目やプロジェクトのタグを付けてフォーカスラウンドを完了すると、科目ごとの時間が表示されます。</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusDial</name>
     <message>
         <source>Focus timer %1</source>
-        <translation type="unfinished" />
+        <translation>フォーカスタイマー %1</translation>
     </message>
     <message>
         <source>Drag to set</source>
-        <translation type="unfinished" />
+        <translation>ドラッグして設定</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusScoreBadge</name>
     <message>
         <source>Focus score %1 of 100</source>
-        <translation type="unfinished" />
+        <translation>フォーカススコア %1 / 100</translation>
     </message>
     <message>
         <source>Focus score</source>
-        <translation type="unfinished" />
+        <translation>フォーカススコア</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusSoundPane</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 分</translation>
     </message>
     <message>
         <source>Timer &amp; Goals</source>
-        <translation type="unfinished" />
+        <translation>タイマーと目標</translation>
     </message>
     <message>
         <source>Focus length</source>
-        <translation type="unfinished" />
+        <translation>フォーカスの長さ</translation>
     </message>
     <message>
         <source>Default Pomodoro duration</source>
-        <translation type="unfinished" />
+        <translation>デフォルトのポモドーロの長さ</translation>
     </message>
     <message>
         <source>Break length</source>
-        <translation type="unfinished" />
+        <translation>休憩の長さ</translation>
     </message>
     <message>
         <source>Short rest between focus rounds</source>
-        <translation type="unfinished" />
+        <translation>フォーカスラウンド間の短い休憩</translation>
     </message>
     <message>
         <source>Weekly focus goal</source>
-        <translation type="unfinished" />
+        <translation>週間フォーカス目標</translation>
     </message>
     <message>
         <source>Minutes target for your 7-day bar chart</source>
-        <translation type="unfinished" />
+        <translation>7 日間の棒グラフの目標分数</translation>
     </message>
     <message>
         <source>Distraction control</source>
-        <translation type="unfinished" />
+        <translation>集中の妨げを防ぐ</translation>
     </message>
     <message>
         <source>Silence Kavori alerts during focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス中は Kavori の通知をミュート</translation>
     </message>
     <message>
         <source>Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running.</source>
-        <translation type="unfinished" />
+        <translation>フォーカスラウンドの実行中は、ラウンド終了のチャイム、デスクトップ通知、アップデートの通知をミュートします。</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished" />
+        <translation>サウンド</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished" />
+        <translation>チャイム</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Round-end chime</source>
-        <translation type="unfinished" />
+        <translation>ラウンド終了のチャイム</translation>
     </message>
     <message>
         <source>Plays when a focus or break round finishes</source>
-        <translation type="unfinished" />
+        <translation>フォーカスまたは休憩のラウンドが終わったときに鳴ります</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>セッションを終了</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>メモ置き場</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>デスク表示</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス開始</translation>
     </message>
 </context>
 <context>
     <name>kavori::FreezeBanner</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitRow</name>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 日</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete habit</source>
-        <translation type="unfinished" />
+        <translation>習慣を削除</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsCard</name>
     <message>
         <source>Habits</source>
-        <translation type="unfinished" />
+        <translation>習慣</translation>
     </message>
     <message>
         <source>Add daily habits in Tasks → Habits to check them off here.</source>
-        <translation type="unfinished" />
+        <translation>タスク → 習慣で毎日の習慣を追加すると、ここでチェックできます。</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsSection</name>
     <message>
         <source>Daily habits</source>
-        <translation type="unfinished" />
+        <translation>毎日の習慣</translation>
     </message>
     <message>
         <source>Add a daily habit…</source>
-        <translation type="unfinished" />
+        <translation>毎日の習慣を追加…</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeaderTimerButton</name>
     <message>
         <source>Start %1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 分開始</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeatmapCard</name>
     <message numerus="yes">
         <source>Last %n weeks</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>過去 %n 週間</numerusform>
         </translation>
     </message>
 </context>
@@ -2610,198 +2610,198 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::HelpSheetView</name>
     <message>
         <source>Kavori Help</source>
-        <translation type="unfinished" />
+        <translation>Kavori ヘルプ</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>完了</translation>
     </message>
     <message>
         <source>Search help topics…</source>
-        <translation type="unfinished" />
+        <translation>ヘルプトピックを検索…</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>
-        <translation type="unfinished" />
+        <translation>未完了に戻す</translation>
     </message>
     <message>
         <source>Mark as done</source>
-        <translation type="unfinished" />
+        <translation>完了にする</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriSpinner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>処理中…</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioBar</name>
     <message>
         <source>Close audio bar</source>
-        <translation type="unfinished" />
+        <translation>音声バーを閉じる</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioController</name>
     <message>
         <source>Microphone access is disabled in System Settings.</source>
-        <translation type="unfinished" />
+        <translation>マイクへのアクセスがシステム設定で無効になっています。</translation>
     </message>
     <message>
         <source>Microphone permission is required to record lectures.</source>
-        <translation type="unfinished" />
+        <translation>講義を録音するにはマイクへのアクセス許可が必要です。</translation>
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation type="unfinished" />
+        <translation>録音に失敗しました: </translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
-        <translation type="unfinished" />
+        <translation>録音が予期せず終了しました。</translation>
     </message>
     <message>
         <source>Could not start microphone recording.</source>
-        <translation type="unfinished" />
+        <translation>マイクの録音を開始できませんでした。</translation>
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation type="unfinished" />
+        <translation>再生に失敗しました: </translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
-        <translation type="unfinished" />
+        <translation>講義の音声を再生できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>kavori::LockedMenuBarView</name>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori を開く</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>終了</translation>
     </message>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>Kavori はロックされています</translation>
     </message>
     <message>
         <source>Sign in to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori にサインイン</translation>
     </message>
     <message>
         <source>Open Kavori and sign in to start a focus round.</source>
-        <translation type="unfinished" />
+        <translation>Kavori を開いてサインインすると、フォーカスラウンドを開始できます。</translation>
     </message>
 </context>
 <context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>フォーカスラウンド実行中</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>フォーカスラウンドが実行中です。アップデートをインストールするために Kavori を再起動すると、現在のタイマーは停止します。</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>フォーカスを続ける</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>再起動してアップデート</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>セッションを終了</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori を開く</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>終了</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished" />
+        <translation>実行中</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished" />
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>開始</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>休憩</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>フォーカス</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>今日 %1 分</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished" />
+        <translation>タスク未選択</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished" />
+        <translation>前の月</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished" />
+        <translation>次の月</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished" />
+        <translation>今月</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>毎日のフォーカスリング</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished" />
+        <translation>日を選択すると、その日のフォーカス時間とセッションを表示します。</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished" />
+        <translation>月間サマリー</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>毎日のフォーカスリング</translation>
     </message>
 </context>
 <context>
