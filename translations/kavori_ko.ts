@@ -1255,775 +1255,775 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Update is missing a valid SHA-256 checksum.</source>
-        <translation type="unfinished" />
+        <translation>업데이트에 유효한 SHA-256 체크섬이 없습니다.</translation>
     </message>
     <message>
         <source>Update download URL must use HTTPS.</source>
-        <translation type="unfinished" />
+        <translation>업데이트 다운로드 URL은 HTTPS를 사용해야 합니다.</translation>
     </message>
     <message>
         <source>Downloaded update failed SHA-256 verification.</source>
-        <translation type="unfinished" />
+        <translation>다운로드한 업데이트의 SHA-256 검증에 실패했습니다.</translation>
     </message>
     <message>
         <source>Couldn’t open the downloaded update disk image.</source>
-        <translation type="unfinished" />
+        <translation>다운로드한 업데이트 디스크 이미지를 열 수 없습니다.</translation>
     </message>
     <message>
         <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation type="unfinished" />
+        <translation>업데이트 디스크 이미지에서 Kavori.app을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>
-        <translation type="unfinished" />
+        <translation>다운로드한 업데이트의 압축을 풀 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>WeeklyReview</name>
     <message>
         <source>Focus time</source>
-        <translation type="unfinished" />
+        <translation>집중 시간</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>라운드</translation>
     </message>
     <message>
         <source>Tasks done</source>
-        <translation type="unfinished" />
+        <translation>완료한 할 일</translation>
     </message>
     <message>
         <source>Active days</source>
-        <translation type="unfinished" />
+        <translation>활동한 날</translation>
     </message>
     <message>
         <source>Best: </source>
-        <translation type="unfinished" />
+        <translation>최고: </translation>
     </message>
     <message>
         <source>You have no overdue tasks.</source>
-        <translation type="unfinished" />
+        <translation>기한이 지난 할 일이 없습니다.</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are past due.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>기한이 지난 할 일이 %n개 있습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source> · Due </source>
-        <translation type="unfinished" />
+        <translation> · 마감 </translation>
     </message>
 </context>
 <context>
     <name>WeeklyReviewView</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>집중</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>Untitled notebook</source>
-        <translation type="unfinished" />
+        <translation>제목 없는 노트북</translation>
     </message>
     <message>
         <source>Page 1</source>
-        <translation type="unfinished" />
+        <translation>1페이지</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished" />
+        <translation>%1페이지</translation>
     </message>
     <message>
         <source>Header %1</source>
-        <translation type="unfinished" />
+        <translation>머리글 %1</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished" />
+        <translation>오늘 스냅샷</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished" />
+        <translation>이번 주 스냅샷</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished" />
+        <translation>집중 세션</translation>
     </message>
     <message>
         <source>High priority for today</source>
-        <translation type="unfinished" />
+        <translation>오늘의 높은 우선순위</translation>
     </message>
     <message>
         <source>Next open task on your Today list</source>
-        <translation type="unfinished" />
+        <translation>오늘 목록의 다음 미완료 할 일</translation>
     </message>
     <message>
         <source>Standard 25-minute focus round</source>
-        <translation type="unfinished" />
+        <translation>기본 25분 집중 라운드</translation>
     </message>
     <message>
         <source>Break finished</source>
-        <translation type="unfinished" />
+        <translation>휴식 종료</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished" />
+        <translation>집중 라운드</translation>
     </message>
     <message>
         <source>Round done — %1</source>
-        <translation type="unfinished" />
+        <translation>라운드 완료 — %1</translation>
     </message>
     <message>
         <source>Saved locally — syncing to account</source>
-        <translation type="unfinished" />
+        <translation>로컬에 저장됨 — 계정과 동기화 중</translation>
     </message>
     <message>
         <source>Daily goal reached</source>
-        <translation type="unfinished" />
+        <translation>일일 목표 달성</translation>
     </message>
     <message>
         <source>Strong day so far</source>
-        <translation type="unfinished" />
+        <translation>오늘 순조롭게 진행 중</translation>
     </message>
     <message>
         <source>%1 is today</source>
-        <translation type="unfinished" />
+        <translation>%1은(는) 오늘입니다</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation type="unfinished" />
+        <translation>%2까지 %1일</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished" />
+        <translation>%1일 연속</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
-        <translation type="unfinished" />
+        <translation>연속 기록을 이어가세요</translation>
     </message>
     <message>
         <source>Quiet late session</source>
-        <translation type="unfinished" />
+        <translation>조용한 늦은 밤 세션</translation>
     </message>
     <message>
         <source>Burning the midnight oil</source>
-        <translation type="unfinished" />
+        <translation>밤늦게까지 열공 중</translation>
     </message>
     <message>
         <source>Easy weekend</source>
-        <translation type="unfinished" />
+        <translation>여유로운 주말</translation>
     </message>
     <message>
         <source>Calm weekend focus</source>
-        <translation type="unfinished" />
+        <translation>차분한 주말 집중</translation>
     </message>
     <message>
         <source>Fresh week</source>
-        <translation type="unfinished" />
+        <translation>새로운 한 주</translation>
     </message>
     <message>
         <source>Happy Monday</source>
-        <translation type="unfinished" />
+        <translation>힘찬 월요일</translation>
     </message>
     <message>
         <source>Good morning</source>
-        <translation type="unfinished" />
+        <translation>좋은 아침입니다</translation>
     </message>
     <message>
         <source>Good afternoon</source>
-        <translation type="unfinished" />
+        <translation>좋은 오후입니다</translation>
     </message>
     <message>
         <source>Good evening</source>
-        <translation type="unfinished" />
+        <translation>좋은 저녁입니다</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountFooter</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>로그인된 기기</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished" />
+        <translation>계정</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (live stream active, last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud와 동기화됨 (실시간 연결 활성, 마지막 업데이트 %1)</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud와 동기화됨 (마지막 업데이트 %1)</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished" />
+        <translation>Kavori Cloud와 동기화 중…</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished" />
+        <translation>로그아웃됨</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountMenuPopup</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>설정</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>언어</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished" />
+        <translation>도움말</translation>
     </message>
     <message>
         <source>View all plans</source>
-        <translation type="unfinished" />
+        <translation>모든 요금제 보기</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>Kavori account</source>
-        <translation type="unfinished" />
+        <translation>Kavori 계정</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountPane</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished" />
+        <translation>프로필</translation>
     </message>
     <message>
         <source>Profile photo</source>
-        <translation type="unfinished" />
+        <translation>프로필 사진</translation>
     </message>
     <message>
         <source>Synced from your Kavori account</source>
-        <translation type="unfinished" />
+        <translation>Kavori 계정에서 동기화됨</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>이름</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished" />
+        <translation>표시 이름</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished" />
+        <translation>저장 중…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>저장</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished" />
+        <translation>이메일 복사</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>이메일</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished" />
+        <translation>관리</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>요금제</translation>
     </message>
     <message>
         <source>Unlimited tasks, timer, and 3 notebooks</source>
-        <translation type="unfinished" />
+        <translation>무제한 할 일, 타이머, 노트북 3권</translation>
     </message>
     <message>
         <source>Unlimited notebooks, calendar sync, and extras</source>
-        <translation type="unfinished" />
+        <translation>무제한 노트북, 캘린더 동기화 및 추가 기능</translation>
     </message>
     <message>
         <source>Where you’re logged in</source>
-        <translation type="unfinished" />
+        <translation>로그인된 위치</translation>
     </message>
     <message>
         <source>Log out of all devices</source>
-        <translation type="unfinished" />
+        <translation>모든 기기에서 로그아웃</translation>
     </message>
     <message>
         <source>Loading signed-in devices…</source>
-        <translation type="unfinished" />
+        <translation>로그인된 기기 불러오는 중…</translation>
     </message>
     <message>
         <source>No active device sessions returned.</source>
-        <translation type="unfinished" />
+        <translation>활성 기기 세션이 없습니다.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>기기</translation>
     </message>
     <message>
         <source>Last active</source>
-        <translation type="unfinished" />
+        <translation>마지막 활동</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>현재</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished" />
+        <translation>해제</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished" />
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished" />
+        <translation>이 컴퓨터에 저장된 세션 지우기</translation>
     </message>
 </context>
 <context>
     <name>kavori::ActiveTaskPill</name>
     <message>
         <source>Choose a task</source>
-        <translation type="unfinished" />
+        <translation>할 일 선택</translation>
     </message>
 </context>
 <context>
     <name>kavori::AdminView</name>
     <message>
         <source>Admin</source>
-        <translation type="unfinished" />
+        <translation>관리자</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished" />
+        <translation>소유자</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Loading admin telemetry…</source>
-        <translation type="unfinished" />
+        <translation>관리자 원격 분석 불러오는 중…</translation>
     </message>
     <message>
         <source>Recent users</source>
-        <translation type="unfinished" />
+        <translation>최근 사용자</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n개 표시</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent user activity returned.</source>
-        <translation type="unfinished" />
+        <translation>최근 사용자 활동이 없습니다.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>사용자</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>요금제</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished" />
+        <translation>세션</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>집중</translation>
     </message>
     <message>
         <source>Live activity</source>
-        <translation type="unfinished" />
+        <translation>실시간 활동</translation>
     </message>
     <message>
         <source>Active focus timers and notebook writers — no private titles or note content.</source>
-        <translation type="unfinished" />
+        <translation>실행 중인 집중 타이머와 노트북 작성자 — 비공개 제목이나 노트 내용은 표시되지 않습니다.</translation>
     </message>
     <message>
         <source>No active timers or notebook writers right now.</source>
-        <translation type="unfinished" />
+        <translation>지금 실행 중인 타이머나 노트북 작성자가 없습니다.</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished" />
+        <translation>모든 시스템 정상 작동 중</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>서비스</translation>
     </message>
     <message>
         <source>No individual service checks returned.</source>
-        <translation type="unfinished" />
+        <translation>개별 서비스 점검 결과가 없습니다.</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>진행 중인 장애</translation>
     </message>
 </context>
 <context>
     <name>kavori::AmbientPopover</name>
     <message>
         <source>Ambient sound</source>
-        <translation type="unfinished" />
+        <translation>배경음</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>음량</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppLockView</name>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>Kavori가 잠겨 있습니다</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>암호</translation>
     </message>
     <message>
         <source>Unlocking…</source>
-        <translation type="unfinished" />
+        <translation>잠금 해제 중…</translation>
     </message>
     <message>
         <source>Unlock Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori 잠금 해제</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
     <message>
         <source>&amp;Kavori</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kavori</translation>
     </message>
     <message>
         <source>Quit Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori 종료</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished" />
+        <translation>이동(&amp;N)</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>오늘</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>집중</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>할 일</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>노트</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>진행 상황</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>새 할 일</translation>
     </message>
     <message>
         <source>Search everything</source>
-        <translation type="unfinished" />
+        <translation>전체 검색</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>데스크 디스플레이</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>설정…</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>집중 시작</translation>
     </message>
     <message>
         <source>Checking for Updates…</source>
-        <translation type="unfinished" />
+        <translation>업데이트 확인 중…</translation>
     </message>
     <message>
         <source>Downloading Update…</source>
-        <translation type="unfinished" />
+        <translation>업데이트 다운로드 중…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>업데이트 확인…</translation>
     </message>
     <message>
         <source>Pause focus</source>
-        <translation type="unfinished" />
+        <translation>집중 일시정지</translation>
     </message>
     <message>
         <source>Restart to Update (v%1)…</source>
-        <translation type="unfinished" />
+        <translation>재시작하여 업데이트 (v%1)…</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished" />
+        <translation>토마토</translation>
     </message>
     <message>
         <source>Matcha</source>
-        <translation type="unfinished" />
+        <translation>말차</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished" />
+        <translation>오션</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished" />
+        <translation>라벤더</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished" />
+        <translation>선셋</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished" />
+        <translation>플럼</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished" />
+        <translation>포레스트</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished" />
+        <translation>샌드</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished" />
+        <translation>로즈</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>모양</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>테마</translation>
     </message>
     <message>
         <source>Follow your desktop automatically or stay in Warm Light / Dark</source>
-        <translation type="unfinished" />
+        <translation>데스크톱 설정을 자동으로 따르거나 웜 라이트 / 다크로 고정합니다</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished" />
+        <translation>강조 색상</translation>
     </message>
     <message>
         <source>Used across the timer ring, buttons, and active highlights</source>
-        <translation type="unfinished" />
+        <translation>타이머 링, 버튼, 활성 강조 표시에 사용됩니다</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>언어</translation>
     </message>
     <message>
         <source>Choose the language for Help guides and labels</source>
-        <translation type="unfinished" />
+        <translation>도움말 가이드와 레이블의 언어를 선택합니다</translation>
     </message>
 </context>
 <context>
     <name>kavori::ArrangeTodayPopover</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>오늘 정리</translation>
     </message>
     <message>
         <source>Reorder, hide, or add cards in your Today rail.</source>
-        <translation type="unfinished" />
+        <translation>오늘 레일의 카드를 재정렬, 숨기기 또는 추가합니다.</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished" />
+        <translation>표시 중</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished" />
+        <translation>위로 이동</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished" />
+        <translation>아래로 이동</translation>
     </message>
     <message>
         <source>Hide card</source>
-        <translation type="unfinished" />
+        <translation>카드 숨기기</translation>
     </message>
     <message>
         <source>Add cards</source>
-        <translation type="unfinished" />
+        <translation>카드 추가</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished" />
+        <translation>%1 추가</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpCard</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>브레인 덤프</translation>
     </message>
     <message>
         <source>Park a thought for later…</source>
-        <translation type="unfinished" />
+        <translation>생각을 나중을 위해 보관…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>보관</translation>
     </message>
     <message numerus="yes">
         <source>%n parked</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n개 보관됨</numerusform>
         </translation>
     </message>
     <message>
         <source>Move to Today tasks</source>
-        <translation type="unfinished" />
+        <translation>오늘 할 일로 이동</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpView</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>브레인 덤프</translation>
     </message>
     <message>
         <source>Type everything on your mind — one thought per line — then sort into Today or Later.</source>
-        <translation type="unfinished" />
+        <translation>머릿속에 있는 모든 것을 한 줄에 하나씩 적은 다음 오늘 또는 나중에로 분류하세요.</translation>
     </message>
     <message>
         <source>Prepare to sort</source>
-        <translation type="unfinished" />
+        <translation>분류 준비</translation>
     </message>
     <message>
         <source>Thoughts to sort</source>
-        <translation type="unfinished" />
+        <translation>분류할 생각</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
     <message>
         <source>Sign in with %1</source>
-        <translation type="unfinished" />
+        <translation>%1(으)로 로그인</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished" />
+        <translation>%1 기다리는 중…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser. Kavori continues by itself.</source>
-        <translation type="unfinished" />
+        <translation>브라우저에서 로그인을 완료하세요. Kavori가 자동으로 계속 진행합니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Couldn’t open %1 sign-in. Try again.</source>
-        <translation type="unfinished" />
+        <translation>%1 로그인을 열 수 없습니다. 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
     <name>kavori::CalendarWeekView</name>
     <message>
         <source>Calendar mode</source>
-        <translation type="unfinished" />
+        <translation>캘린더 모드</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>오늘</translation>
     </message>
     <message>
         <source>Schedule task</source>
-        <translation type="unfinished" />
+        <translation>할 일 예약</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>예약되지 않은 할 일</translation>
     </message>
     <message>
         <source>Your schedule is clear on this day.</source>
-        <translation type="unfinished" />
+        <translation>이날은 일정이 비어 있습니다.</translation>
     </message>
     <message>
         <source>Tasks of the day</source>
-        <translation type="unfinished" />
+        <translation>이날의 할 일</translation>
     </message>
 </context>
 <context>
     <name>kavori::ComingUpCard</name>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished" />
+        <translation>다가오는 일정</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished" />
+        <translation>다음 %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
-        <translation type="unfinished" />
+        <translation>오늘 이후 예정된 할 일이 없습니다.</translation>
     </message>
     <message>
         <source>Focus on %1</source>
-        <translation type="unfinished" />
+        <translation>%1에 집중</translation>
     </message>
 </context>
 <context>
     <name>kavori::CommandPaletteView</name>
     <message>
         <source>Search tasks, notebooks or jump to a view…</source>
-        <translation type="unfinished" />
+        <translation>할 일, 노트북 검색 또는 보기로 이동…</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>할 일</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>집중</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>노트북</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n페이지</numerusform>
         </translation>
     </message>
 </context>
@@ -2031,578 +2031,578 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::ConfirmIdentitySheet</name>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished" />
+        <translation>대신 이메일로 코드 받기</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>확인</translation>
     </message>
     <message>
         <source>Confirm it’s you</source>
-        <translation type="unfinished" />
+        <translation>본인 확인</translation>
     </message>
     <message>
         <source>Code from your authenticator app</source>
-        <translation type="unfinished" />
+        <translation>인증 앱의 코드</translation>
     </message>
     <message>
         <source>Code from the email we just sent</source>
-        <translation type="unfinished" />
+        <translation>방금 보낸 이메일의 코드</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>암호</translation>
     </message>
     <message>
         <source>Send another code</source>
-        <translation type="unfinished" />
+        <translation>코드 다시 보내기</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>확인 중…</translation>
     </message>
 </context>
 <context>
     <name>kavori::CountdownCard</name>
     <message>
         <source>Exam countdown</source>
-        <translation type="unfinished" />
+        <translation>시험 카운트다운</translation>
     </message>
     <message>
         <source>No upcoming exams scheduled.</source>
-        <translation type="unfinished" />
+        <translation>예정된 시험이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayBarsChart</name>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished" />
+        <translation>일별 시간(분)</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayDetailPanel</name>
     <message>
         <source>Close day details</source>
-        <translation type="unfinished" />
+        <translation>일 상세 정보 닫기</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayStrip</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished" />
+        <translation>일</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTaskRowDelegate</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>예약</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>집중</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTimelineGrid</name>
     <message>
         <source>Remove from timeline</source>
-        <translation type="unfinished" />
+        <translation>타임라인에서 제거</translation>
     </message>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished" />
+        <translation>하루 타임라인</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>집중</translation>
     </message>
     <message>
         <source>+ Schedule here</source>
-        <translation type="unfinished" />
+        <translation>+ 여기에 예약</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeleteAccountSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished" />
+        <translation>내 계정 삭제</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>계정 삭제</translation>
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation type="unfinished" />
+        <translation>Kavori 계정을 삭제할까요?</translation>
     </message>
     <message>
         <source>Type "delete my account" to confirm</source>
-        <translation type="unfinished" />
+        <translation>확인하려면 “delete my account”를 입력하세요</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished" />
+        <translation>확인 문구</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished" />
+        <translation>삭제 중…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeskDisplayView</name>
     <message>
         <source>Desk display timer</source>
-        <translation type="unfinished" />
+        <translation>데스크 디스플레이 타이머</translation>
     </message>
     <message>
         <source>Desk display timer %1</source>
-        <translation type="unfinished" />
+        <translation>데스크 디스플레이 타이머 %1</translation>
     </message>
     <message>
         <source>Next · %1, %2</source>
-        <translation type="unfinished" />
+        <translation>다음 · %1, %2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>나가기</translation>
     </message>
     <message>
         <source>Exit desk display (Esc)</source>
-        <translation type="unfinished" />
+        <translation>데스크 디스플레이 나가기 (Esc)</translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>라운드 %1 / %2</translation>
     </message>
 </context>
 <context>
     <name>kavori::DesktopAppPane</name>
     <message>
         <source>Kavori for Linux</source>
-        <translation type="unfinished" />
+        <translation>Linux용 Kavori</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>버전</translation>
     </message>
     <message>
         <source>Direct download build</source>
-        <translation type="unfinished" />
+        <translation>직접 다운로드 빌드</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>재시작하여 업데이트</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>확인 중…</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished" />
+        <translation>업데이트 확인</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished" />
+        <translation>소프트웨어 업데이트</translation>
     </message>
     <message>
         <source>Open Help…</source>
-        <translation type="unfinished" />
+        <translation>도움말 열기…</translation>
     </message>
     <message>
         <source>Help &amp; guides</source>
-        <translation type="unfinished" />
+        <translation>도움말 및 가이드</translation>
     </message>
     <message>
         <source>Tips on focus, sync, notes, and shortcuts</source>
-        <translation type="unfinished" />
+        <translation>집중, 동기화, 노트, 단축키에 관한 팁</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished" />
+        <translation>키보드 단축키</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation type="unfinished" />
+        <translation>이 파일을 문서 라이브러리에 복사할 수 없습니다: %1.</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
-        <translation type="unfinished" />
+        <translation>폴더를 만들 수 없습니다</translation>
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation type="unfinished" />
+        <translation>“%1” 폴더를 만들 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentReaderView</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>라이브러리</translation>
     </message>
     <message>
         <source>Back to the library (Ctrl+[)</source>
-        <translation type="unfinished" />
+        <translation>라이브러리로 돌아가기 (Ctrl+[)</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>이전 페이지</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>다음 페이지</translation>
     </message>
     <message>
         <source>Find in PDF…</source>
-        <translation type="unfinished" />
+        <translation>PDF에서 찾기…</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished" />
+        <translation>이전 일치 항목</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished" />
+        <translation>다음 일치 항목</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentShelfCard</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>열기</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation type="unfinished" />
+        <translation>라이브러리에서 제거</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>공유됨</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentsShelf</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Cloud documents</source>
-        <translation type="unfinished" />
+        <translation>클라우드 문서</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished" />
+        <translation>이 컴퓨터에 있음</translation>
     </message>
     <message>
         <source>Import PDFs, Markdown (.md), or plain text (.txt) files to read locally inside Kavori, or view PDFs synced from your other devices.</source>
-        <translation type="unfinished" />
+        <translation>PDF, Markdown(.md), 일반 텍스트(.txt) 파일을 가져와 Kavori에서 로컬로 읽거나, 다른 기기에서 동기화된 PDF를 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>파일 가져오기…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DurationChips</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>시간</translation>
     </message>
 </context>
 <context>
     <name>kavori::ExamEditorSheet</name>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>시험 추가</translation>
     </message>
     <message>
         <source>Save exam</source>
-        <translation type="unfinished" />
+        <translation>시험 저장</translation>
     </message>
     <message>
         <source>Exam title</source>
-        <translation type="unfinished" />
+        <translation>시험 이름</translation>
     </message>
     <message>
         <source>e.g. Organic Chemistry Midterm</source>
-        <translation type="unfinished" />
+        <translation>예: 유기화학 중간고사</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>과목</translation>
     </message>
     <message>
         <source>e.g. Chemistry</source>
-        <translation type="unfinished" />
+        <translation>예: 화학</translation>
     </message>
     <message>
         <source>Exam date</source>
-        <translation type="unfinished" />
+        <translation>시험 날짜</translation>
     </message>
 </context>
 <context>
     <name>kavori::FindCapsule</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>지우기</translation>
     </message>
 </context>
 <context>
     <name>kavori::FlashcardsView</name>
     <message>
         <source>← Back to notebook</source>
-        <translation type="unfinished" />
+        <translation>← 노트북으로 돌아가기</translation>
     </message>
     <message>
         <source>+ New card</source>
-        <translation type="unfinished" />
+        <translation>+ 새 카드</translation>
     </message>
     <message>
         <source> · Flashcards</source>
-        <translation type="unfinished" />
+        <translation> · 플래시카드</translation>
     </message>
     <message>
         <source>New flashcard</source>
-        <translation type="unfinished" />
+        <translation>새 플래시카드</translation>
     </message>
     <message>
         <source>Question (front)</source>
-        <translation type="unfinished" />
+        <translation>질문 (앞면)</translation>
     </message>
     <message>
         <source>Answer (back)</source>
-        <translation type="unfinished" />
+        <translation>답 (뒷면)</translation>
     </message>
     <message>
         <source>Save card</source>
-        <translation type="unfinished" />
+        <translation>카드 저장</translation>
     </message>
     <message>
         <source>Show answer</source>
-        <translation type="unfinished" />
+        <translation>답 보기</translation>
     </message>
     <message>
         <source>No flashcards in this notebook yet.</source>
-        <translation type="unfinished" />
+        <translation>이 노트북에 아직 플래시카드가 없습니다.</translation>
     </message>
     <message>
         <source>Add your first card</source>
-        <translation type="unfinished" />
+        <translation>첫 카드 추가</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished" />
+        <translation>답</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished" />
+        <translation>질문</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
     <message>
         <source>Focus by subject</source>
-        <translation type="unfinished" />
+        <translation>과목별 집중</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>최근 30일</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
-        <translation type="unfinished" />
+        <translation>아직 과목별 분석이 없습니다.</translation>
     </message>
     <message>
         <source>Tag your tasks with a subject or project and complete a focus round to see time by subject.</source>
-        <translation type="unfinished" />
+        <translation>할 일에 과목이나 프로젝트 태그를 달고 집중 라운드를 완료하면 과목별 시간을 볼 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusDial</name>
     <message>
         <source>Focus timer %1</source>
-        <translation type="unfinished" />
+        <translation>집중 타이머 %1</translation>
     </message>
     <message>
         <source>Drag to set</source>
-        <translation type="unfinished" />
+        <translation>드래그하여 설정</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusScoreBadge</name>
     <message>
         <source>Focus score %1 of 100</source>
-        <translation type="unfinished" />
+        <translation>집중 점수 %1 / 100</translation>
     </message>
     <message>
         <source>Focus score</source>
-        <translation type="unfinished" />
+        <translation>집중 점수</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusSoundPane</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1분</translation>
     </message>
     <message>
         <source>Timer &amp; Goals</source>
-        <translation type="unfinished" />
+        <translation>타이머 및 목표</translation>
     </message>
     <message>
         <source>Focus length</source>
-        <translation type="unfinished" />
+        <translation>집중 시간</translation>
     </message>
     <message>
         <source>Default Pomodoro duration</source>
-        <translation type="unfinished" />
+        <translation>기본 뽀모도로 시간</translation>
     </message>
     <message>
         <source>Break length</source>
-        <translation type="unfinished" />
+        <translation>휴식 시간</translation>
     </message>
     <message>
         <source>Short rest between focus rounds</source>
-        <translation type="unfinished" />
+        <translation>집중 라운드 사이의 짧은 휴식</translation>
     </message>
     <message>
         <source>Weekly focus goal</source>
-        <translation type="unfinished" />
+        <translation>주간 집중 목표</translation>
     </message>
     <message>
         <source>Minutes target for your 7-day bar chart</source>
-        <translation type="unfinished" />
+        <translation>7일 막대 차트의 목표 시간(분)</translation>
     </message>
     <message>
         <source>Distraction control</source>
-        <translation type="unfinished" />
+        <translation>방해 요소 관리</translation>
     </message>
     <message>
         <source>Silence Kavori alerts during focus</source>
-        <translation type="unfinished" />
+        <translation>집중하는 동안 Kavori 알림 끄기</translation>
     </message>
     <message>
         <source>Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running.</source>
-        <translation type="unfinished" />
+        <translation>집중 라운드가 진행되는 동안 라운드 종료 알림음, 데스크톱 알림, 업데이트 알림을 끕니다.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished" />
+        <translation>사운드</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished" />
+        <translation>알림음</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>미리 듣기</translation>
     </message>
     <message>
         <source>Round-end chime</source>
-        <translation type="unfinished" />
+        <translation>라운드 종료 알림음</translation>
     </message>
     <message>
         <source>Plays when a focus or break round finishes</source>
-        <translation type="unfinished" />
+        <translation>집중 또는 휴식 라운드가 끝나면 재생됩니다</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>세션 종료</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>초기화</translation>
     </message>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>생각 보관함</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>데스크 디스플레이</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>집중 시작</translation>
     </message>
 </context>
 <context>
     <name>kavori::FreezeBanner</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitRow</name>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n일</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete habit</source>
-        <translation type="unfinished" />
+        <translation>습관 삭제</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsCard</name>
     <message>
         <source>Habits</source>
-        <translation type="unfinished" />
+        <translation>습관</translation>
     </message>
     <message>
         <source>Add daily habits in Tasks → Habits to check them off here.</source>
-        <translation type="unfinished" />
+        <translation>할 일 → 습관에서 매일 습관을 추가하면 여기서 체크할 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsSection</name>
     <message>
         <source>Daily habits</source>
-        <translation type="unfinished" />
+        <translation>매일 습관</translation>
     </message>
     <message>
         <source>Add a daily habit…</source>
-        <translation type="unfinished" />
+        <translation>매일 습관 추가…</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeaderTimerButton</name>
     <message>
         <source>Start %1 min</source>
-        <translation type="unfinished" />
+        <translation>%1분 시작</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeatmapCard</name>
     <message numerus="yes">
         <source>Last %n weeks</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>최근 %n주</numerusform>
         </translation>
     </message>
 </context>
@@ -2610,198 +2610,198 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::HelpSheetView</name>
     <message>
         <source>Kavori Help</source>
-        <translation type="unfinished" />
+        <translation>Kavori 도움말</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>완료</translation>
     </message>
     <message>
         <source>Search help topics…</source>
-        <translation type="unfinished" />
+        <translation>도움말 주제 검색…</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>
-        <translation type="unfinished" />
+        <translation>완료 취소</translation>
     </message>
     <message>
         <source>Mark as done</source>
-        <translation type="unfinished" />
+        <translation>완료로 표시</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriSpinner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>처리 중…</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioBar</name>
     <message>
         <source>Close audio bar</source>
-        <translation type="unfinished" />
+        <translation>오디오 막대 닫기</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioController</name>
     <message>
         <source>Microphone access is disabled in System Settings.</source>
-        <translation type="unfinished" />
+        <translation>시스템 설정에서 마이크 접근이 비활성화되어 있습니다.</translation>
     </message>
     <message>
         <source>Microphone permission is required to record lectures.</source>
-        <translation type="unfinished" />
+        <translation>강의를 녹음하려면 마이크 권한이 필요합니다.</translation>
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation type="unfinished" />
+        <translation>녹음 실패: </translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
-        <translation type="unfinished" />
+        <translation>녹음이 예기치 않게 종료되었습니다.</translation>
     </message>
     <message>
         <source>Could not start microphone recording.</source>
-        <translation type="unfinished" />
+        <translation>마이크 녹음을 시작할 수 없습니다.</translation>
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation type="unfinished" />
+        <translation>재생 실패: </translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
-        <translation type="unfinished" />
+        <translation>강의 오디오를 재생할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>kavori::LockedMenuBarView</name>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori 열기</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>종료</translation>
     </message>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>Kavori가 잠겨 있습니다</translation>
     </message>
     <message>
         <source>Sign in to Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori에 로그인</translation>
     </message>
     <message>
         <source>Open Kavori and sign in to start a focus round.</source>
-        <translation type="unfinished" />
+        <translation>집중 라운드를 시작하려면 Kavori를 열고 로그인하세요.</translation>
     </message>
 </context>
 <context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>집중 라운드 진행 중</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>집중 라운드가 진행 중입니다. 업데이트를 설치하기 위해 Kavori를 재시작하면 현재 타이머가 중지됩니다.</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>계속 집중하기</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>재시작하여 업데이트</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>세션 종료</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>초기화</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>Kavori 열기</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>종료</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished" />
+        <translation>실행 중</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>일시정지됨</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished" />
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>시작</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>휴식</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>집중</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>오늘 %1분</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished" />
+        <translation>선택한 할 일 없음</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished" />
+        <translation>이전 달</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished" />
+        <translation>다음 달</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished" />
+        <translation>이번 달</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>일별 집중 링</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished" />
+        <translation>날짜를 선택하면 그날의 집중 시간과 세션을 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished" />
+        <translation>월간 요약</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>일별 집중 링</translation>
     </message>
 </context>
 <context>
