@@ -4524,7 +4524,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Not now</source>
-        <translation>나중에</translation>
+        <translation>다음에</translation>
     </message>
     <message>
         <source>Add a step…</source>
