@@ -1255,775 +1255,775 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Update is missing a valid SHA-256 checksum.</source>
-        <translation type="unfinished" />
+        <translation>更新缺少有效的 SHA-256 校验和。</translation>
     </message>
     <message>
         <source>Update download URL must use HTTPS.</source>
-        <translation type="unfinished" />
+        <translation>更新下载 URL 必须使用 HTTPS。</translation>
     </message>
     <message>
         <source>Downloaded update failed SHA-256 verification.</source>
-        <translation type="unfinished" />
+        <translation>下载的更新未通过 SHA-256 校验。</translation>
     </message>
     <message>
         <source>Couldn’t open the downloaded update disk image.</source>
-        <translation type="unfinished" />
+        <translation>无法打开下载的更新磁盘映像。</translation>
     </message>
     <message>
         <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation type="unfinished" />
+        <translation>在更新磁盘映像中找不到 Kavori.app。</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>
-        <translation type="unfinished" />
+        <translation>无法解压下载的更新。</translation>
     </message>
 </context>
 <context>
     <name>WeeklyReview</name>
     <message>
         <source>Focus time</source>
-        <translation type="unfinished" />
+        <translation>专注时长</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>轮次</translation>
     </message>
     <message>
         <source>Tasks done</source>
-        <translation type="unfinished" />
+        <translation>已完成任务</translation>
     </message>
     <message>
         <source>Active days</source>
-        <translation type="unfinished" />
+        <translation>活跃天数</translation>
     </message>
     <message>
         <source>Best: </source>
-        <translation type="unfinished" />
+        <translation>最佳：</translation>
     </message>
     <message>
         <source>You have no overdue tasks.</source>
-        <translation type="unfinished" />
+        <translation>你没有逾期的任务。</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are past due.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 个任务已逾期。</numerusform>
         </translation>
     </message>
     <message>
         <source> · Due </source>
-        <translation type="unfinished" />
+        <translation> · 截止 </translation>
     </message>
 </context>
 <context>
     <name>WeeklyReviewView</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>专注</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>Untitled notebook</source>
-        <translation type="unfinished" />
+        <translation>未命名笔记本</translation>
     </message>
     <message>
         <source>Page 1</source>
-        <translation type="unfinished" />
+        <translation>第 1 页</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished" />
+        <translation>第 %1 页</translation>
     </message>
     <message>
         <source>Header %1</source>
-        <translation type="unfinished" />
+        <translation>标题 %1</translation>
     </message>
     <message>
         <source>Today snapshot</source>
-        <translation type="unfinished" />
+        <translation>今日概览</translation>
     </message>
     <message>
         <source>This week snapshot</source>
-        <translation type="unfinished" />
+        <translation>本周概览</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished" />
+        <translation>专注会话</translation>
     </message>
     <message>
         <source>High priority for today</source>
-        <translation type="unfinished" />
+        <translation>今天的高优先级</translation>
     </message>
     <message>
         <source>Next open task on your Today list</source>
-        <translation type="unfinished" />
+        <translation>今天列表中的下一个未完成任务</translation>
     </message>
     <message>
         <source>Standard 25-minute focus round</source>
-        <translation type="unfinished" />
+        <translation>标准 25 分钟专注轮次</translation>
     </message>
     <message>
         <source>Break finished</source>
-        <translation type="unfinished" />
+        <translation>休息结束</translation>
     </message>
     <message>
         <source>Focus round</source>
-        <translation type="unfinished" />
+        <translation>专注轮次</translation>
     </message>
     <message>
         <source>Round done — %1</source>
-        <translation type="unfinished" />
+        <translation>本轮完成 — %1</translation>
     </message>
     <message>
         <source>Saved locally — syncing to account</source>
-        <translation type="unfinished" />
+        <translation>已保存到本地 — 正在同步到账户</translation>
     </message>
     <message>
         <source>Daily goal reached</source>
-        <translation type="unfinished" />
+        <translation>已达成每日目标</translation>
     </message>
     <message>
         <source>Strong day so far</source>
-        <translation type="unfinished" />
+        <translation>今天状态不错</translation>
     </message>
     <message>
         <source>%1 is today</source>
-        <translation type="unfinished" />
+        <translation>%1 就在今天</translation>
     </message>
     <message>
         <source>%1d to %2</source>
-        <translation type="unfinished" />
+        <translation>距 %2 还有 %1 天</translation>
     </message>
     <message>
         <source>%1-day streak</source>
-        <translation type="unfinished" />
+        <translation>连续 %1 天</translation>
     </message>
     <message>
         <source>Keep the streak alive</source>
-        <translation type="unfinished" />
+        <translation>保持连续记录</translation>
     </message>
     <message>
         <source>Quiet late session</source>
-        <translation type="unfinished" />
+        <translation>安静的深夜时光</translation>
     </message>
     <message>
         <source>Burning the midnight oil</source>
-        <translation type="unfinished" />
+        <translation>挑灯夜战</translation>
     </message>
     <message>
         <source>Easy weekend</source>
-        <translation type="unfinished" />
+        <translation>轻松的周末</translation>
     </message>
     <message>
         <source>Calm weekend focus</source>
-        <translation type="unfinished" />
+        <translation>平静的周末专注</translation>
     </message>
     <message>
         <source>Fresh week</source>
-        <translation type="unfinished" />
+        <translation>崭新的一周</translation>
     </message>
     <message>
         <source>Happy Monday</source>
-        <translation type="unfinished" />
+        <translation>周一快乐</translation>
     </message>
     <message>
         <source>Good morning</source>
-        <translation type="unfinished" />
+        <translation>早上好</translation>
     </message>
     <message>
         <source>Good afternoon</source>
-        <translation type="unfinished" />
+        <translation>下午好</translation>
     </message>
     <message>
         <source>Good evening</source>
-        <translation type="unfinished" />
+        <translation>晚上好</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountFooter</name>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished" />
+        <translation>已登录的设备</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished" />
+        <translation>账户</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (live stream active, last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>已与 Kavori Cloud 同步（实时连接中，上次更新 %1）</translation>
     </message>
     <message>
         <source>Synced with Kavori Cloud (last updated %1)</source>
-        <translation type="unfinished" />
+        <translation>已与 Kavori Cloud 同步（上次更新 %1）</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
-        <translation type="unfinished" />
+        <translation>正在与 Kavori Cloud 同步…</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished" />
+        <translation>已退出登录</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountMenuPopup</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>设置</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>语言</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished" />
+        <translation>获取帮助</translation>
     </message>
     <message>
         <source>View all plans</source>
-        <translation type="unfinished" />
+        <translation>查看所有方案</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>退出登录</translation>
     </message>
     <message>
         <source>Kavori account</source>
-        <translation type="unfinished" />
+        <translation>Kavori 账户</translation>
     </message>
 </context>
 <context>
     <name>kavori::AccountPane</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished" />
+        <translation>个人资料</translation>
     </message>
     <message>
         <source>Profile photo</source>
-        <translation type="unfinished" />
+        <translation>头像</translation>
     </message>
     <message>
         <source>Synced from your Kavori account</source>
-        <translation type="unfinished" />
+        <translation>已从你的 Kavori 账户同步</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished" />
+        <translation>你的名字</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished" />
+        <translation>显示名称</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished" />
+        <translation>正在保存…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>保存</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished" />
+        <translation>复制邮箱</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>邮箱</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished" />
+        <translation>管理</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>方案</translation>
     </message>
     <message>
         <source>Unlimited tasks, timer, and 3 notebooks</source>
-        <translation type="unfinished" />
+        <translation>无限任务、计时器和 3 个笔记本</translation>
     </message>
     <message>
         <source>Unlimited notebooks, calendar sync, and extras</source>
-        <translation type="unfinished" />
+        <translation>无限笔记本、日历同步及更多功能</translation>
     </message>
     <message>
         <source>Where you’re logged in</source>
-        <translation type="unfinished" />
+        <translation>你的登录位置</translation>
     </message>
     <message>
         <source>Log out of all devices</source>
-        <translation type="unfinished" />
+        <translation>从所有设备退出登录</translation>
     </message>
     <message>
         <source>Loading signed-in devices…</source>
-        <translation type="unfinished" />
+        <translation>正在加载已登录的设备…</translation>
     </message>
     <message>
         <source>No active device sessions returned.</source>
-        <translation type="unfinished" />
+        <translation>没有返回活跃的设备会话。</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>设备</translation>
     </message>
     <message>
         <source>Last active</source>
-        <translation type="unfinished" />
+        <translation>上次活跃</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>当前</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished" />
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished" />
+        <translation>退出登录</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished" />
+        <translation>退出登录</translation>
     </message>
     <message>
         <source>Clear your saved session on this computer</source>
-        <translation type="unfinished" />
+        <translation>清除此电脑上保存的会话</translation>
     </message>
 </context>
 <context>
     <name>kavori::ActiveTaskPill</name>
     <message>
         <source>Choose a task</source>
-        <translation type="unfinished" />
+        <translation>选择任务</translation>
     </message>
 </context>
 <context>
     <name>kavori::AdminView</name>
     <message>
         <source>Admin</source>
-        <translation type="unfinished" />
+        <translation>管理</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished" />
+        <translation>所有者</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Loading admin telemetry…</source>
-        <translation type="unfinished" />
+        <translation>正在加载管理遥测数据…</translation>
     </message>
     <message>
         <source>Recent users</source>
-        <translation type="unfinished" />
+        <translation>最近用户</translation>
     </message>
     <message numerus="yes">
         <source>%n shown</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>显示 %n 条</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent user activity returned.</source>
-        <translation type="unfinished" />
+        <translation>没有返回最近的用户活动。</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>用户</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished" />
+        <translation>方案</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished" />
+        <translation>会话</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>专注</translation>
     </message>
     <message>
         <source>Live activity</source>
-        <translation type="unfinished" />
+        <translation>实时活动</translation>
     </message>
     <message>
         <source>Active focus timers and notebook writers — no private titles or note content.</source>
-        <translation type="unfinished" />
+        <translation>正在运行的专注计时器和笔记本编辑者 — 不含私密标题或笔记内容。</translation>
     </message>
     <message>
         <source>No active timers or notebook writers right now.</source>
-        <translation type="unfinished" />
+        <translation>目前没有正在运行的计时器或笔记本编辑者。</translation>
     </message>
     <message>
         <source>All systems operational</source>
-        <translation type="unfinished" />
+        <translation>所有系统运行正常</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished" />
+        <translation>服务</translation>
     </message>
     <message>
         <source>No individual service checks returned.</source>
-        <translation type="unfinished" />
+        <translation>没有返回单项服务检查结果。</translation>
     </message>
     <message>
         <source>Active incidents</source>
-        <translation type="unfinished" />
+        <translation>进行中的事件</translation>
     </message>
 </context>
 <context>
     <name>kavori::AmbientPopover</name>
     <message>
         <source>Ambient sound</source>
-        <translation type="unfinished" />
+        <translation>环境音</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>音量</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppLockView</name>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>Kavori 已锁定</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>密码</translation>
     </message>
     <message>
         <source>Unlocking…</source>
-        <translation type="unfinished" />
+        <translation>正在解锁…</translation>
     </message>
     <message>
         <source>Unlock Kavori</source>
-        <translation type="unfinished" />
+        <translation>解锁 Kavori</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
     <message>
         <source>&amp;Kavori</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kavori</translation>
     </message>
     <message>
         <source>Quit Kavori</source>
-        <translation type="unfinished" />
+        <translation>退出 Kavori</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished" />
+        <translation>导航(&amp;N)</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>今天</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>专注</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>任务</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>笔记</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>进度</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation type="unfinished" />
+        <translation>新建任务</translation>
     </message>
     <message>
         <source>Search everything</source>
-        <translation type="unfinished" />
+        <translation>搜索全部</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>桌面显示</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished" />
+        <translation>设置…</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>开始专注</translation>
     </message>
     <message>
         <source>Checking for Updates…</source>
-        <translation type="unfinished" />
+        <translation>正在检查更新…</translation>
     </message>
     <message>
         <source>Downloading Update…</source>
-        <translation type="unfinished" />
+        <translation>正在下载更新…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished" />
+        <translation>检查更新…</translation>
     </message>
     <message>
         <source>Pause focus</source>
-        <translation type="unfinished" />
+        <translation>暂停专注</translation>
     </message>
     <message>
         <source>Restart to Update (v%1)…</source>
-        <translation type="unfinished" />
+        <translation>重启以更新 (v%1)…</translation>
     </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished" />
+        <translation>番茄</translation>
     </message>
     <message>
         <source>Matcha</source>
-        <translation type="unfinished" />
+        <translation>抹茶</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished" />
+        <translation>海洋</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished" />
+        <translation>薰衣草</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished" />
+        <translation>日落</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished" />
+        <translation>梅子</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished" />
+        <translation>森林</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished" />
+        <translation>沙滩</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished" />
+        <translation>玫瑰</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished" />
+        <translation>外观</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished" />
+        <translation>主题</translation>
     </message>
     <message>
         <source>Follow your desktop automatically or stay in Warm Light / Dark</source>
-        <translation type="unfinished" />
+        <translation>自动跟随桌面设置，或固定为暖色浅色 / 深色</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished" />
+        <translation>强调色</translation>
     </message>
     <message>
         <source>Used across the timer ring, buttons, and active highlights</source>
-        <translation type="unfinished" />
+        <translation>用于计时器圆环、按钮和活动高亮</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>语言</translation>
     </message>
     <message>
         <source>Choose the language for Help guides and labels</source>
-        <translation type="unfinished" />
+        <translation>选择帮助指南和界面标签的语言</translation>
     </message>
 </context>
 <context>
     <name>kavori::ArrangeTodayPopover</name>
     <message>
         <source>Arrange Today</source>
-        <translation type="unfinished" />
+        <translation>整理今天</translation>
     </message>
     <message>
         <source>Reorder, hide, or add cards in your Today rail.</source>
-        <translation type="unfinished" />
+        <translation>重新排序、隐藏或添加今天栏中的卡片。</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished" />
+        <translation>显示中</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished" />
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished" />
+        <translation>下移</translation>
     </message>
     <message>
         <source>Hide card</source>
-        <translation type="unfinished" />
+        <translation>隐藏卡片</translation>
     </message>
     <message>
         <source>Add cards</source>
-        <translation type="unfinished" />
+        <translation>添加卡片</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished" />
+        <translation>添加%1</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpCard</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>头脑清空</translation>
     </message>
     <message>
         <source>Park a thought for later…</source>
-        <translation type="unfinished" />
+        <translation>暂存一个想法，稍后处理…</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished" />
+        <translation>暂存</translation>
     </message>
     <message numerus="yes">
         <source>%n parked</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>已暂存 %n 条</numerusform>
         </translation>
     </message>
     <message>
         <source>Move to Today tasks</source>
-        <translation type="unfinished" />
+        <translation>移到今天的任务</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrainDumpView</name>
     <message>
         <source>Brain dump</source>
-        <translation type="unfinished" />
+        <translation>头脑清空</translation>
     </message>
     <message>
         <source>Type everything on your mind — one thought per line — then sort into Today or Later.</source>
-        <translation type="unfinished" />
+        <translation>把脑海里的所有事情都写下来 — 每行一个想法 — 然后分到今天或稍后。</translation>
     </message>
     <message>
         <source>Prepare to sort</source>
-        <translation type="unfinished" />
+        <translation>准备分类</translation>
     </message>
     <message>
         <source>Thoughts to sort</source>
-        <translation type="unfinished" />
+        <translation>待分类的想法</translation>
     </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
     <message>
         <source>Sign in with %1</source>
-        <translation type="unfinished" />
+        <translation>使用 %1 登录</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished" />
+        <translation>正在等待 %1…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser. Kavori continues by itself.</source>
-        <translation type="unfinished" />
+        <translation>请在浏览器中完成登录。Kavori 会自动继续。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Couldn’t open %1 sign-in. Try again.</source>
-        <translation type="unfinished" />
+        <translation>无法打开 %1 登录，请重试。</translation>
     </message>
 </context>
 <context>
     <name>kavori::CalendarWeekView</name>
     <message>
         <source>Calendar mode</source>
-        <translation type="unfinished" />
+        <translation>日历模式</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished" />
+        <translation>今天</translation>
     </message>
     <message>
         <source>Schedule task</source>
-        <translation type="unfinished" />
+        <translation>安排任务</translation>
     </message>
     <message>
         <source>Unscheduled tasks</source>
-        <translation type="unfinished" />
+        <translation>未安排的任务</translation>
     </message>
     <message>
         <source>Your schedule is clear on this day.</source>
-        <translation type="unfinished" />
+        <translation>这一天没有安排。</translation>
     </message>
     <message>
         <source>Tasks of the day</source>
-        <translation type="unfinished" />
+        <translation>当天的任务</translation>
     </message>
 </context>
 <context>
     <name>kavori::ComingUpCard</name>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished" />
+        <translation>即将到来</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished" />
+        <translation>接下来 %1</translation>
     </message>
     <message>
         <source>No upcoming tasks scheduled after today.</source>
-        <translation type="unfinished" />
+        <translation>今天之后没有安排的任务。</translation>
     </message>
     <message>
         <source>Focus on %1</source>
-        <translation type="unfinished" />
+        <translation>专注于 %1</translation>
     </message>
 </context>
 <context>
     <name>kavori::CommandPaletteView</name>
     <message>
         <source>Search tasks, notebooks or jump to a view…</source>
-        <translation type="unfinished" />
+        <translation>搜索任务、笔记本或跳转到视图…</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished" />
+        <translation>任务</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>专注</translation>
     </message>
     <message>
         <source>Notebooks</source>
-        <translation type="unfinished" />
+        <translation>笔记本</translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 页</numerusform>
         </translation>
     </message>
 </context>
@@ -2031,578 +2031,578 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::ConfirmIdentitySheet</name>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished" />
+        <translation>改为通过邮件接收验证码</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>确认</translation>
     </message>
     <message>
         <source>Confirm it’s you</source>
-        <translation type="unfinished" />
+        <translation>确认是你本人</translation>
     </message>
     <message>
         <source>Code from your authenticator app</source>
-        <translation type="unfinished" />
+        <translation>身份验证器应用中的验证码</translation>
     </message>
     <message>
         <source>Code from the email we just sent</source>
-        <translation type="unfinished" />
+        <translation>我们刚发送的邮件中的验证码</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>密码</translation>
     </message>
     <message>
         <source>Send another code</source>
-        <translation type="unfinished" />
+        <translation>重新发送验证码</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>正在检查…</translation>
     </message>
 </context>
 <context>
     <name>kavori::CountdownCard</name>
     <message>
         <source>Exam countdown</source>
-        <translation type="unfinished" />
+        <translation>考试倒计时</translation>
     </message>
     <message>
         <source>No upcoming exams scheduled.</source>
-        <translation type="unfinished" />
+        <translation>没有即将到来的考试。</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayBarsChart</name>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished" />
+        <translation>每日分钟数</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayDetailPanel</name>
     <message>
         <source>Close day details</source>
-        <translation type="unfinished" />
+        <translation>关闭当日详情</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayStrip</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished" />
+        <translation>天</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTaskRowDelegate</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished" />
+        <translation>安排</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>专注</translation>
     </message>
 </context>
 <context>
     <name>kavori::DayTimelineGrid</name>
     <message>
         <source>Remove from timeline</source>
-        <translation type="unfinished" />
+        <translation>从时间线中移除</translation>
     </message>
     <message>
         <source>Day timeline</source>
-        <translation type="unfinished" />
+        <translation>日程时间线</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>专注</translation>
     </message>
     <message>
         <source>+ Schedule here</source>
-        <translation type="unfinished" />
+        <translation>+ 安排在这里</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeleteAccountSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished" />
+        <translation>删除我的账户</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished" />
+        <translation>删除账户</translation>
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation type="unfinished" />
+        <translation>要删除你的 Kavori 账户吗？</translation>
     </message>
     <message>
         <source>Type "delete my account" to confirm</source>
-        <translation type="unfinished" />
+        <translation>输入“delete my account”以确认</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished" />
+        <translation>确认</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished" />
+        <translation>正在删除…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DeskDisplayView</name>
     <message>
         <source>Desk display timer</source>
-        <translation type="unfinished" />
+        <translation>桌面显示计时器</translation>
     </message>
     <message>
         <source>Desk display timer %1</source>
-        <translation type="unfinished" />
+        <translation>桌面显示计时器 %1</translation>
     </message>
     <message>
         <source>Next · %1, %2</source>
-        <translation type="unfinished" />
+        <translation>接下来 · %1，%2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>退出</translation>
     </message>
     <message>
         <source>Exit desk display (Esc)</source>
-        <translation type="unfinished" />
+        <translation>退出桌面显示 (Esc)</translation>
     </message>
     <message>
         <source>Round %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>第 %1 轮，共 %2 轮</translation>
     </message>
 </context>
 <context>
     <name>kavori::DesktopAppPane</name>
     <message>
         <source>Kavori for Linux</source>
-        <translation type="unfinished" />
+        <translation>Kavori for Linux</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>版本</translation>
     </message>
     <message>
         <source>Direct download build</source>
-        <translation type="unfinished" />
+        <translation>直接下载版本</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>重启以更新</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished" />
+        <translation>正在检查…</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished" />
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished" />
+        <translation>软件更新</translation>
     </message>
     <message>
         <source>Open Help…</source>
-        <translation type="unfinished" />
+        <translation>打开帮助…</translation>
     </message>
     <message>
         <source>Help &amp; guides</source>
-        <translation type="unfinished" />
+        <translation>帮助与指南</translation>
     </message>
     <message>
         <source>Tips on focus, sync, notes, and shortcuts</source>
-        <translation type="unfinished" />
+        <translation>关于专注、同步、笔记和快捷键的提示</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished" />
+        <translation>键盘快捷键</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation type="unfinished" />
+        <translation>无法将此文件复制到你的文档库：%1。</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
-        <translation type="unfinished" />
+        <translation>无法创建其文件夹</translation>
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation type="unfinished" />
+        <translation>无法创建文件夹“%1”。</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentReaderView</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>资料库</translation>
     </message>
     <message>
         <source>Back to the library (Ctrl+[)</source>
-        <translation type="unfinished" />
+        <translation>返回资料库 (Ctrl+[)</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished" />
+        <translation>上一页</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished" />
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Find in PDF…</source>
-        <translation type="unfinished" />
+        <translation>在 PDF 中查找…</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished" />
+        <translation>上一个匹配项</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished" />
+        <translation>下一个匹配项</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentShelfCard</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>打开</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation type="unfinished" />
+        <translation>从资料库中移除</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished" />
+        <translation>已共享</translation>
     </message>
 </context>
 <context>
     <name>kavori::DocumentsShelf</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Cloud documents</source>
-        <translation type="unfinished" />
+        <translation>云端文档</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished" />
+        <translation>在此电脑上</translation>
     </message>
     <message>
         <source>Import PDFs, Markdown (.md), or plain text (.txt) files to read locally inside Kavori, or view PDFs synced from your other devices.</source>
-        <translation type="unfinished" />
+        <translation>导入 PDF、Markdown (.md) 或纯文本 (.txt) 文件，在 Kavori 中本地阅读，或查看从你其他设备同步的 PDF。</translation>
     </message>
     <message>
         <source>Import file…</source>
-        <translation type="unfinished" />
+        <translation>导入文件…</translation>
     </message>
 </context>
 <context>
     <name>kavori::DurationChips</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>时长</translation>
     </message>
 </context>
 <context>
     <name>kavori::ExamEditorSheet</name>
     <message>
         <source>Add exam</source>
-        <translation type="unfinished" />
+        <translation>添加考试</translation>
     </message>
     <message>
         <source>Save exam</source>
-        <translation type="unfinished" />
+        <translation>保存考试</translation>
     </message>
     <message>
         <source>Exam title</source>
-        <translation type="unfinished" />
+        <translation>考试名称</translation>
     </message>
     <message>
         <source>e.g. Organic Chemistry Midterm</source>
-        <translation type="unfinished" />
+        <translation>例如：有机化学期中考试</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>科目</translation>
     </message>
     <message>
         <source>e.g. Chemistry</source>
-        <translation type="unfinished" />
+        <translation>例如：化学</translation>
     </message>
     <message>
         <source>Exam date</source>
-        <translation type="unfinished" />
+        <translation>考试日期</translation>
     </message>
 </context>
 <context>
     <name>kavori::FindCapsule</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>清除</translation>
     </message>
 </context>
 <context>
     <name>kavori::FlashcardsView</name>
     <message>
         <source>← Back to notebook</source>
-        <translation type="unfinished" />
+        <translation>← 返回笔记本</translation>
     </message>
     <message>
         <source>+ New card</source>
-        <translation type="unfinished" />
+        <translation>+ 新卡片</translation>
     </message>
     <message>
         <source> · Flashcards</source>
-        <translation type="unfinished" />
+        <translation> · 闪卡</translation>
     </message>
     <message>
         <source>New flashcard</source>
-        <translation type="unfinished" />
+        <translation>新建闪卡</translation>
     </message>
     <message>
         <source>Question (front)</source>
-        <translation type="unfinished" />
+        <translation>问题（正面）</translation>
     </message>
     <message>
         <source>Answer (back)</source>
-        <translation type="unfinished" />
+        <translation>答案（背面）</translation>
     </message>
     <message>
         <source>Save card</source>
-        <translation type="unfinished" />
+        <translation>保存卡片</translation>
     </message>
     <message>
         <source>Show answer</source>
-        <translation type="unfinished" />
+        <translation>显示答案</translation>
     </message>
     <message>
         <source>No flashcards in this notebook yet.</source>
-        <translation type="unfinished" />
+        <translation>此笔记本中还没有闪卡。</translation>
     </message>
     <message>
         <source>Add your first card</source>
-        <translation type="unfinished" />
+        <translation>添加第一张卡片</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished" />
+        <translation>答案</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished" />
+        <translation>问题</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
     <message>
         <source>Focus by subject</source>
-        <translation type="unfinished" />
+        <translation>按科目统计专注</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>最近 30 天</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
-        <translation type="unfinished" />
+        <translation>暂无科目统计。</translation>
     </message>
     <message>
         <source>Tag your tasks with a subject or project and complete a focus round to see time by subject.</source>
-        <translation type="unfinished" />
+        <translation>为任务标记科目或项目并完成一个专注轮次，即可查看各科目的时长。</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusDial</name>
     <message>
         <source>Focus timer %1</source>
-        <translation type="unfinished" />
+        <translation>专注计时器 %1</translation>
     </message>
     <message>
         <source>Drag to set</source>
-        <translation type="unfinished" />
+        <translation>拖动设置</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusScoreBadge</name>
     <message>
         <source>Focus score %1 of 100</source>
-        <translation type="unfinished" />
+        <translation>专注分数 %1 / 100</translation>
     </message>
     <message>
         <source>Focus score</source>
-        <translation type="unfinished" />
+        <translation>专注分数</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusSoundPane</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished" />
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>Timer &amp; Goals</source>
-        <translation type="unfinished" />
+        <translation>计时器与目标</translation>
     </message>
     <message>
         <source>Focus length</source>
-        <translation type="unfinished" />
+        <translation>专注时长</translation>
     </message>
     <message>
         <source>Default Pomodoro duration</source>
-        <translation type="unfinished" />
+        <translation>默认番茄钟时长</translation>
     </message>
     <message>
         <source>Break length</source>
-        <translation type="unfinished" />
+        <translation>休息时长</translation>
     </message>
     <message>
         <source>Short rest between focus rounds</source>
-        <translation type="unfinished" />
+        <translation>专注轮次之间的短暂休息</translation>
     </message>
     <message>
         <source>Weekly focus goal</source>
-        <translation type="unfinished" />
+        <translation>每周专注目标</translation>
     </message>
     <message>
         <source>Minutes target for your 7-day bar chart</source>
-        <translation type="unfinished" />
+        <translation>7 天柱状图的目标分钟数</translation>
     </message>
     <message>
         <source>Distraction control</source>
-        <translation type="unfinished" />
+        <translation>防干扰</translation>
     </message>
     <message>
         <source>Silence Kavori alerts during focus</source>
-        <translation type="unfinished" />
+        <translation>专注期间静音 Kavori 提醒</translation>
     </message>
     <message>
         <source>Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running.</source>
-        <translation type="unfinished" />
+        <translation>专注轮次进行期间，静音轮次结束提示音、桌面通知和更新提醒。</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished" />
+        <translation>声音</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished" />
+        <translation>提示音</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>试听</translation>
     </message>
     <message>
         <source>Round-end chime</source>
-        <translation type="unfinished" />
+        <translation>轮次结束提示音</translation>
     </message>
     <message>
         <source>Plays when a focus or break round finishes</source>
-        <translation type="unfinished" />
+        <translation>专注或休息轮次结束时播放</translation>
     </message>
 </context>
 <context>
     <name>kavori::FocusView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>结束会话</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重置</translation>
     </message>
     <message>
         <source>Parking lot</source>
-        <translation type="unfinished" />
+        <translation>暂存区</translation>
     </message>
     <message>
         <source>Desk display</source>
-        <translation type="unfinished" />
+        <translation>桌面显示</translation>
     </message>
     <message>
         <source>Start focus</source>
-        <translation type="unfinished" />
+        <translation>开始专注</translation>
     </message>
 </context>
 <context>
     <name>kavori::FreezeBanner</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitRow</name>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 天</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete habit</source>
-        <translation type="unfinished" />
+        <translation>删除习惯</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsCard</name>
     <message>
         <source>Habits</source>
-        <translation type="unfinished" />
+        <translation>习惯</translation>
     </message>
     <message>
         <source>Add daily habits in Tasks → Habits to check them off here.</source>
-        <translation type="unfinished" />
+        <translation>在“任务 → 习惯”中添加每日习惯，即可在这里打卡。</translation>
     </message>
 </context>
 <context>
     <name>kavori::HabitsSection</name>
     <message>
         <source>Daily habits</source>
-        <translation type="unfinished" />
+        <translation>每日习惯</translation>
     </message>
     <message>
         <source>Add a daily habit…</source>
-        <translation type="unfinished" />
+        <translation>添加每日习惯…</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeaderTimerButton</name>
     <message>
         <source>Start %1 min</source>
-        <translation type="unfinished" />
+        <translation>开始 %1 分钟</translation>
     </message>
 </context>
 <context>
     <name>kavori::HeatmapCard</name>
     <message numerus="yes">
         <source>Last %n weeks</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>最近 %n 周</numerusform>
         </translation>
     </message>
 </context>
@@ -2610,198 +2610,198 @@ Late: it was due %2, while Kavori was closed.</source>
     <name>kavori::HelpSheetView</name>
     <message>
         <source>Kavori Help</source>
-        <translation type="unfinished" />
+        <translation>Kavori 帮助</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>完成</translation>
     </message>
     <message>
         <source>Search help topics…</source>
-        <translation type="unfinished" />
+        <translation>搜索帮助主题…</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>
-        <translation type="unfinished" />
+        <translation>标记为未完成</translation>
     </message>
     <message>
         <source>Mark as done</source>
-        <translation type="unfinished" />
+        <translation>标记为已完成</translation>
     </message>
 </context>
 <context>
     <name>kavori::KavoriSpinner</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished" />
+        <translation>处理中…</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioBar</name>
     <message>
         <source>Close audio bar</source>
-        <translation type="unfinished" />
+        <translation>关闭音频栏</translation>
     </message>
 </context>
 <context>
     <name>kavori::LectureAudioController</name>
     <message>
         <source>Microphone access is disabled in System Settings.</source>
-        <translation type="unfinished" />
+        <translation>麦克风访问已在系统设置中被禁用。</translation>
     </message>
     <message>
         <source>Microphone permission is required to record lectures.</source>
-        <translation type="unfinished" />
+        <translation>录制课堂需要麦克风权限。</translation>
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation type="unfinished" />
+        <translation>录制失败：</translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
-        <translation type="unfinished" />
+        <translation>录制意外结束。</translation>
     </message>
     <message>
         <source>Could not start microphone recording.</source>
-        <translation type="unfinished" />
+        <translation>无法开始麦克风录制。</translation>
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation type="unfinished" />
+        <translation>播放失败：</translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
-        <translation type="unfinished" />
+        <translation>无法播放课堂录音。</translation>
     </message>
 </context>
 <context>
     <name>kavori::LockedMenuBarView</name>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>打开 Kavori</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>退出</translation>
     </message>
     <message>
         <source>Kavori is locked</source>
-        <translation type="unfinished" />
+        <translation>Kavori 已锁定</translation>
     </message>
     <message>
         <source>Sign in to Kavori</source>
-        <translation type="unfinished" />
+        <translation>登录 Kavori</translation>
     </message>
     <message>
         <source>Open Kavori and sign in to start a focus round.</source>
-        <translation type="unfinished" />
+        <translation>打开 Kavori 并登录，即可开始专注轮次。</translation>
     </message>
 </context>
 <context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
-        <translation type="unfinished" />
+        <translation>专注轮次进行中</translation>
     </message>
     <message>
         <source>A focus round is active. Restarting Kavori to install the update will stop your current timer.</source>
-        <translation type="unfinished" />
+        <translation>专注轮次正在进行。重启 Kavori 以安装更新会停止当前的计时器。</translation>
     </message>
     <message>
         <source>Keep focusing</source>
-        <translation type="unfinished" />
+        <translation>继续专注</translation>
     </message>
     <message>
         <source>Restart to update</source>
-        <translation type="unfinished" />
+        <translation>重启以更新</translation>
     </message>
 </context>
 <context>
     <name>kavori::MenuBarTimerView</name>
     <message>
         <source>End session</source>
-        <translation type="unfinished" />
+        <translation>结束会话</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重置</translation>
     </message>
     <message>
         <source>Open Kavori</source>
-        <translation type="unfinished" />
+        <translation>打开 Kavori</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>退出</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished" />
+        <translation>运行中</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished" />
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>开始</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation>休息</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished" />
+        <translation>专注</translation>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation type="unfinished" />
+        <translation>今天 %1 分钟</translation>
     </message>
     <message>
         <source>No task selected</source>
-        <translation type="unfinished" />
+        <translation>未选择任务</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthModeView</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished" />
+        <translation>上个月</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished" />
+        <translation>下个月</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished" />
+        <translation>本月</translation>
     </message>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>每日专注圆环</translation>
     </message>
     <message>
         <source>Select a day to view its focus minutes and sessions.</source>
-        <translation type="unfinished" />
+        <translation>选择一天，查看当天的专注分钟数和会话。</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished" />
+        <translation>月度总结</translation>
     </message>
 </context>
 <context>
     <name>kavori::MonthRingGrid</name>
     <message>
         <source>Daily focus rings</source>
-        <translation type="unfinished" />
+        <translation>每日专注圆环</translation>
     </message>
 </context>
 <context>
