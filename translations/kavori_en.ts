@@ -33,7 +33,7 @@
     <message numerus="yes">
         <source>%n minutes on %1</source>
         <translation>
-            <numerusform>%n minute on %1</numerusform>
+            <numerusform>%n minutes on %1</numerusform>
             <numerusform>%n minutes on %1</numerusform>
         </translation>
     </message>
@@ -106,7 +106,7 @@
         <source>%n duplicates skipped</source>
         <translation>
             <numerusform>%n duplicate skipped</numerusform>
-            <numerusform>%n duplicates skipped</numerusform>
+            <numerusform>%n duplicate skipped</numerusform>
         </translation>
     </message>
     <message numerus="yes">
