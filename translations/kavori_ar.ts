@@ -154,7 +154,7 @@
         <translation> · الخط الزمني لليوم</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
         <translation>%1 د مجدولة · %2 س %3 د متاحة (08:00–21:00)</translation>
     </message>
     <message>
@@ -1214,7 +1214,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>تفريغ الأفكار</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>حذف «%1»</translation>
     </message>
     <message>
@@ -2247,7 +2247,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>حذف حسابك في Kavori؟</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>اكتب «delete my account» للتأكيد</translation>
     </message>
     <message>
@@ -2331,6 +2331,30 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>البحث في كل شيء</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>مهمة جديدة</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>بدء التركيز أو إيقافه مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>شاشة المكتب</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>التبديل بين العروض</translation>
     </message>
 </context>
 <context>
@@ -4127,7 +4151,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>تسجيل الدخول باسم </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>لا حاجة إلى كلمة مرور. سنرسل إليك رمز تسجيل دخول.</translation>
     </message>
     <message>
@@ -4595,7 +4619,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>الصق مهمة في كل سطر. يدعم «tomorrow» و«30m» و«#Subject» و«!high».</translation>
     </message>
     <message>

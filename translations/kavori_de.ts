@@ -146,8 +146,8 @@
         <translation> · Tageszeitleiste</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
-        <translation>%1 Min. geplant · %2 Std. %3 Min. frei (08:00ጡ:00)</translation>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
+        <translation>%1 Min. geplant · %2 Std. %3 Min. frei (08:00–21:00)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1 % des Wochenziels · %2 fokussiert</translation>
+        <translation>%1&#xa0;% des Wochenziels · %2 fokussiert</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 Min. fokussiert · %2 % von %3 Min. Tagesziel</translation>
+        <translation>%1 Min. fokussiert · %2&#xa0;% von %3 Min. Tagesziel</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -1154,7 +1154,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Gedankenablage</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>„%1“ löschen</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Dein Kavori-Konto löschen?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Gib zur Bestätigung „delete my account“ ein</translation>
     </message>
     <message>
@@ -2251,6 +2251,30 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>Alles durchsuchen</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>Fokus starten oder pausieren</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>Schreibtischanzeige</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>Ansicht wechseln</translation>
     </message>
 </context>
 <context>
@@ -2966,7 +2990,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Zoom zurücksetzen (100 %)</translation>
+        <translation>Zoom zurücksetzen (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -4031,7 +4055,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Anmelden als </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Kein Passwort nötig. Wir senden dir einen Anmeldecode.</translation>
     </message>
     <message>
@@ -4487,7 +4511,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Füge eine Aufgabe pro Zeile ein. Unterstützt „tomorrow“, „30m“, „#Fach“ und „!high“.</translation>
     </message>
     <message>

@@ -146,8 +146,8 @@
         <translation> · Cronología del día</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
-        <translation>%1 min programados · %2 h %3 min libres (08:00ጡ:00)</translation>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
+        <translation>%1 min programados · %2 h %3 min libres (08:00–21:00)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1 % del objetivo semanal · %2 de enfoque</translation>
+        <translation>%1&#xa0;% del objetivo semanal · %2 de enfoque</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 min de enfoque · %2 % del objetivo diario de %3 min</translation>
+        <translation>%1 min de enfoque · %2&#xa0;% del objetivo diario de %3 min</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -1154,7 +1154,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>Vaciado mental</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>Eliminar «%1»</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>¿Eliminar tu cuenta de Kavori?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Escribe «delete my account» para confirmar</translation>
     </message>
     <message>
@@ -2251,6 +2251,30 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>Buscar en todo</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Nueva tarea</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>Empezar o pausar el enfoque</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>Pantalla de mesa</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>Cambiar de vista</translation>
     </message>
 </context>
 <context>
@@ -2966,7 +2990,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Restablecer zoom (100 %)</translation>
+        <translation>Restablecer zoom (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -4031,7 +4055,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>Iniciando sesión como </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>No necesitas contraseña. Te enviaremos un código de inicio de sesión.</translation>
     </message>
     <message>
@@ -4487,7 +4511,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Pega una tarea por línea. Admite «tomorrow», «30m», «#Asignatura» y «!high».</translation>
     </message>
     <message>

@@ -146,7 +146,7 @@
         <translation> · दिन की टाइमलाइन</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
         <translation>%1 मि. शेड्यूल · %2 घं. %3 मि. खाली (08:00–21:00)</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>ब्रेन डंप</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>“%1” हटाएँ</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>अपना Kavori खाता हटाएँ?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>पुष्टि के लिए “delete my account” टाइप करें</translation>
     </message>
     <message>
@@ -2251,6 +2251,30 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>कीबोर्ड शॉर्टकट</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>सब कुछ खोजें</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>नया कार्य</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>फ़ोकस शुरू करें या रोकें</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>डेस्क डिस्प्ले</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>व्यू बदलें</translation>
     </message>
 </context>
 <context>
@@ -4031,7 +4055,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>साइन इन हो रहा है — </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>पासवर्ड की ज़रूरत नहीं। हम आपको साइन-इन कोड भेजेंगे।</translation>
     </message>
     <message>
@@ -4487,7 +4511,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>बंद करें</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>हर पंक्ति में एक कार्य पेस्ट करें। “tomorrow”, “30m”, “#Subject” और “!high” समर्थित हैं।</translation>
     </message>
     <message>

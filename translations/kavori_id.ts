@@ -144,7 +144,7 @@
         <translation> · Linimasa hari</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
         <translation>%1 mnt terjadwal · %2 j %3 mnt luang (08.00–21.00)</translation>
     </message>
     <message>
@@ -1139,7 +1139,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Curah pikiran</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>Hapus “%1”</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Hapus akun Kavori Anda?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Ketik “delete my account” untuk mengonfirmasi</translation>
     </message>
     <message>
@@ -2231,6 +2231,30 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Pintasan keyboard</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>Cari semuanya</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Tugas baru</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>Mulai atau jeda fokus</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>Tampilan meja</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>Ganti tampilan</translation>
     </message>
 </context>
 <context>
@@ -4007,7 +4031,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Masuk sebagai </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Tidak perlu kata sandi. Kami akan mengirimkan kode masuk.</translation>
     </message>
     <message>
@@ -4460,7 +4484,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Tempel satu tugas per baris. Mendukung “tomorrow”, “30m”, “#Subject”, dan “!high”.</translation>
     </message>
     <message>

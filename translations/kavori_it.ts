@@ -146,7 +146,7 @@
         <translation> · Sequenza del giorno</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
         <translation>%1m pianificati · %2h %3m liberi (08:00–21:00)</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Svuota la mente</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>Elimina «%1»</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Eliminare il tuo account Kavori?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Digita «delete my account» per confermare</translation>
     </message>
     <message>
@@ -2251,6 +2251,30 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>Cerca ovunque</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Nuova attività</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>Avvia o metti in pausa il focus</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>Display da scrivania</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>Cambia vista</translation>
     </message>
 </context>
 <context>
@@ -4031,7 +4055,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Accesso come </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Nessuna password necessaria. Ti invieremo un codice di accesso.</translation>
     </message>
     <message>
@@ -4487,7 +4511,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Incolla un’attività per riga. Supporta «tomorrow», «30m», «#Materia» e «!high».</translation>
     </message>
     <message>

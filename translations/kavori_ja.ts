@@ -144,8 +144,8 @@
         <translation> · 1日のタイムライン</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
-        <translation>%1分予定済み · 空き %2時間%3分 (08:00ጡ:00)</translation>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
+        <translation>%1分予定済み · 空き %2時間%3分 (08:00–21:00)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
@@ -1139,7 +1139,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>ブレインダンプ</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>「%1」を削除</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>Kavori アカウントを削除しますか？</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>確認のため「delete my account」と入力してください</translation>
     </message>
     <message>
@@ -2231,6 +2231,30 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>すべてを検索</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>新規タスク</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>フォーカスを開始/一時停止</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>デスク表示</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>表示を切り替え</translation>
     </message>
 </context>
 <context>
@@ -4007,7 +4031,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>サインイン中 — </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>パスワードは不要です。サインインコードをお送りします。</translation>
     </message>
     <message>
@@ -4460,7 +4484,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>1 行に 1 つのタスクを貼り付けます。「tomorrow」「30m」「#Subject」「!high」に対応しています。</translation>
     </message>
     <message>

@@ -144,8 +144,8 @@
         <translation> · 하루 타임라인</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
-        <translation>%1분 예정 · %2시간 %3분 비어 있음 (08:00ጡ:00)</translation>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
+        <translation>%1분 예정 · %2시간 %3분 비어 있음 (08:00–21:00)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
@@ -1139,7 +1139,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>브레인 덤프</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>“%1” 삭제</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>Kavori 계정을 삭제할까요?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>확인하려면 “delete my account”를 입력하세요</translation>
     </message>
     <message>
@@ -2231,6 +2231,30 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>키보드 단축키</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>전체 검색</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>새 할 일</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>집중 시작 또는 일시정지</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>데스크 디스플레이</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>보기 전환</translation>
     </message>
 </context>
 <context>
@@ -4007,7 +4031,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>로그인 계정 — </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>암호가 필요 없습니다. 로그인 코드를 보내 드립니다.</translation>
     </message>
     <message>
@@ -4460,7 +4484,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>한 줄에 할 일 하나씩 붙여넣으세요. “tomorrow”, “30m”, “#Subject”, “!high”를 지원합니다.</translation>
     </message>
     <message>

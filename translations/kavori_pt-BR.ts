@@ -146,7 +146,7 @@
         <translation> · Linha do tempo do dia</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
         <translation>%1min agendados · %2h %3min livres (08:00–21:00)</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Esvaziar a mente</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>Excluir “%1”</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Excluir sua conta Kavori?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Digite “delete my account” para confirmar</translation>
     </message>
     <message>
@@ -2251,6 +2251,30 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>Pesquisar tudo</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Nova tarefa</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>Iniciar ou pausar o foco</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>Tela de mesa</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>Alternar visualizações</translation>
     </message>
 </context>
 <context>
@@ -4031,7 +4055,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Entrando como </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Não precisa de senha. Vamos enviar um código de login para você.</translation>
     </message>
     <message>
@@ -4487,7 +4511,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Cole uma tarefa por linha. Aceita “tomorrow”, “30m”, “#Matéria” e “!high”.</translation>
     </message>
     <message>

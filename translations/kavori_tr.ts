@@ -144,7 +144,7 @@
         <translation> · Gün zaman çizelgesi</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
         <translation>%1 dk planlandı · %2 sa %3 dk boş (08:00–21:00)</translation>
     </message>
     <message>
@@ -1139,7 +1139,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Zihin boşaltma</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>“%1” görevini sil</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Kavori hesabınız silinsin mi?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Onaylamak için “delete my account” yazın</translation>
     </message>
     <message>
@@ -2231,6 +2231,30 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Klavye kısayolları</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>Her yerde ara</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Yeni görev</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>Odağı başlat veya duraklat</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>Masa ekranı</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>Görünümler arasında geç</translation>
     </message>
 </context>
 <context>
@@ -4007,7 +4031,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Giriş yapılan hesap </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Parola gerekmez. Size bir giriş kodu göndereceğiz.</translation>
     </message>
     <message>
@@ -4460,7 +4484,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Kapat</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Her satıra bir görev yapıştırın. “tomorrow”, “30m”, “#Ders” ve “!high” desteklenir.</translation>
     </message>
     <message>

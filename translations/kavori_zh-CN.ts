@@ -144,8 +144,8 @@
         <translation> · 日程时间线</translation>
     </message>
     <message>
-        <source>%1m scheduled · %2h %3m free (08:00ጡ:00)</source>
-        <translation>已安排 %1 分钟 · 空闲 %2 小时 %3 分钟 (08:00ጡ:00)</translation>
+        <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
+        <translation>已安排 %1 分钟 · 空闲 %2 小时 %3 分钟 (08:00–21:00)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
@@ -1139,7 +1139,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>头脑清空</translation>
     </message>
     <message>
-        <source>Delete "%1"</source>
+        <source>Delete &quot;%1&quot;</source>
         <translation>删除“%1”</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>要删除你的 Kavori 账户吗？</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>输入“delete my account”以确认</translation>
     </message>
     <message>
@@ -2231,6 +2231,30 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Keyboard shortcuts</source>
         <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Search everything</source>
+        <translation>搜索全部</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>新建任务</translation>
+    </message>
+    <message>
+        <source>Start or pause focus</source>
+        <translation>开始或暂停专注</translation>
+    </message>
+    <message>
+        <source>Desk display</source>
+        <translation>桌面显示</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Switch views</source>
+        <translation>切换视图</translation>
     </message>
 </context>
 <context>
@@ -4004,15 +4028,15 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Signing in as </source>
-        <translation>正在登录：</translation>
+        <translation>正在登录 </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>无需密码。我们会向你发送登录验证码。</translation>
     </message>
     <message>
         <source>We found an existing account for </source>
-        <translation>我们找到了一个已有账户：</translation>
+        <translation>我们找到了一个已有账户 </translation>
     </message>
     <message>
         <source>. Confirm to link Discord.</source>
@@ -4460,7 +4484,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>每行粘贴一个任务。支持“tomorrow”“30m”“#Subject”和“!high”。</translation>
     </message>
     <message>

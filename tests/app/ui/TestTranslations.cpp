@@ -15,9 +15,6 @@ using namespace kavori;
 
 namespace {
 
-// Until every translation has been written, a language with unfinished entries is reported as
-// skipped instead of failed; its finished entries are checked all the same.
-constexpr bool requireComplete = false;
 
 struct Entry {
     QString context;
@@ -98,6 +95,21 @@ QString describe(const Entry& e)
     return e.context + QStringLiteral(" / \"") + e.source + QLatin1Char('"');
 }
 
+// How many of the counts 0…1000 the compiled file answers with the given plural form.
+int countsUsing(const QTranslator& compiled, const Entry& e, const QString& form)
+{
+    const QByteArray context = e.context.toUtf8();
+    const QByteArray source = e.source.toUtf8();
+    const QByteArray comment = e.comment.toUtf8();
+    int counts = 0;
+    for (int n = 0; n <= 1000; ++n) {
+        if (compiled.translate(context.constData(), source.constData(),
+                e.comment.isEmpty() ? nullptr : comment.constData(), n) == form)
+            ++counts;
+    }
+    return counts;
+}
+
 // Every fault of a language's finished entries; `compiled`, when given, must give the same
 // translations as the file.
 QStringList faultsIn(const std::vector<Entry>& entries, const QTranslator* compiled, int* unfinished)
@@ -116,7 +128,16 @@ QStringList faultsIn(const std::vector<Entry>& entries, const QTranslator* compi
                 faults << QStringLiteral("empty: ") + describe(e);
                 continue;
             }
-            if (placeholders(form) != wanted)
+            // A plural form the language uses for one count only may name it in words (Arabic's
+            // zero, one and two; "la dernière semaine"); a form shared by several counts must show
+            // the number. Which counts use a form is the compiled file's own rule.
+            QStringList found = placeholders(form);
+            if (e.numerus && compiled && wanted.contains(QStringLiteral("%n")) && !found.contains(QStringLiteral("%n"))
+                && countsUsing(*compiled, e, form) == 1) {
+                found << QStringLiteral("%n");
+                found.sort();
+            }
+            if (found != wanted)
                 faults << QStringLiteral("placeholders differ: ") + describe(e) + QStringLiteral(" → ") + form;
             if (ending(form) != ending(e.source))
                 faults << QStringLiteral("ending differs: ") + describe(e) + QStringLiteral(" → ") + form;
@@ -166,8 +187,6 @@ private Q_SLOTS:
         if (unfinished > 0) {
             const QByteArray message = QByteArray::number(unfinished) + " of " + QByteArray::number(qsizetype(entries.size()))
                 + " entries unfinished in " + path.toUtf8();
-            if (!requireComplete)
-                QSKIP(message.constData());
             QFAIL(message.constData());
         }
     }

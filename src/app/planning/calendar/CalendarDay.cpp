@@ -208,7 +208,7 @@ QString timelineTitle(const DayEntry& day)
 
 QString summaryText(const DaySummary& summary)
 {
-    return QCoreApplication::translate("CalendarDay", "%1m scheduled \u00b7 %2h %3m free (08:00\u201321:00)")
+    return QCoreApplication::translate("CalendarDay", "%1m scheduled \u00b7 %2h %3m free (08:00–21:00)")
         .arg(summary.scheduledMinutes)
         .arg(summary.freeMinutes / 60)
         .arg(summary.freeMinutes % 60);
