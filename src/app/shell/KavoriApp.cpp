@@ -71,6 +71,9 @@ KavoriApp::~KavoriApp()
     // The window's screens hold the objects by reference: it goes first.
     m_window.reset();
     workspace().onRoundCompleted = nullptr;
+    // The translators are the process's: what follows this app (another one in the same process,
+    // as in the tests) starts from the program's own language again.
+    InterfaceLanguage::apply(AppLanguage::en);
 }
 
 bool KavoriApp::isWorkspaceAccessible() const
