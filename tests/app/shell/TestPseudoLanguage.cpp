@@ -98,7 +98,12 @@ QStringList runTimeValues(const Workspace& workspace, const AccountSession& sess
     // the locale's month and day names, and the time-of-day marks.
     values << QStringList { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Soft rain", "Warm hum", "Quiet wind",
         "Off", "Ctrl", "Shift", "Kavori", "Discord", "TOTP", "JSON", "PDF", "AM", "PM" };
+    // The service's status words, shown as it sends them, and the sizes Qt formats for the locale
+    // (both arrive while the pane is open, sooner or later depending on the machine's load).
+    values << QStringList { "Operational", "Degraded", "Partial", "Outage", "Major", "Minor" };
     const QLocale locale;
+    for (qint64 size : { qint64(0), qint64(1500), qint64(1500000), qint64(1500000000) })
+        values << locale.formattedDataSize(size, 1, QLocale::DataSizeSIFormat).section(QLatin1Char(' '), 1);
     for (int i = 1; i <= 12; ++i)
         values << locale.monthName(i) << locale.monthName(i, QLocale::ShortFormat);
     for (int i = 1; i <= 7; ++i)
