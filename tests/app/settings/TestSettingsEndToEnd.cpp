@@ -143,6 +143,21 @@ struct Fixture {
 class TestSettingsEndToEnd : public QObject {
     Q_OBJECT
 
+    // Signed in, starts turning two-step sign-in on: the service asks for the password first.
+    static void askForIdentity(Fixture& f)
+    {
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        SettingsState& s = *f.state;
+        runVoid(s.loadTOTPStatus());
+        s.startTOTPSetupFlow();
+        QTRY_VERIFY(!s.totpBusy);
+        QVERIFY(s.totpSetupInfo && s.totpSetupInfo->secret);
+        s.setTotpVerifyCode(QStringLiteral("123456"));
+        s.verifyTOTPSetupFlow();
+        QTRY_VERIFY(s.identityPrompt);
+    }
+
 private Q_SLOTS:
     // RFC 6238 appendix B (SHA-1, the 20-byte ASCII key, eight digits): the generator the
     // later tests use is right before it checks the service.
@@ -169,16 +184,9 @@ private Q_SLOTS:
     void identitySheetTakesThePasswordFromTheKeyboard()
     {
         Fixture f;
-        QVERIFY(f.start());
-        QVERIFY(f.signIn());
+        askForIdentity(f);
         SettingsState& s = *f.state;
-        runVoid(s.loadTOTPStatus());
-        s.startTOTPSetupFlow();
-        QTRY_VERIFY(!s.totpBusy);
-        QVERIFY(s.totpSetupInfo && s.totpSetupInfo->secret);
-        s.setTotpVerifyCode(QStringLiteral("123456"));
-        s.verifyTOTPSetupFlow();
-        QTRY_VERIFY(s.identityPrompt);
+        QVERIFY(s.identityPrompt);
 
         ConfirmIdentitySheet sheet(s);
         sheet.show();
@@ -217,15 +225,9 @@ private Q_SLOTS:
     void identitySheetEscapeCancels()
     {
         Fixture f;
-        QVERIFY(f.start());
-        QVERIFY(f.signIn());
+        askForIdentity(f);
         SettingsState& s = *f.state;
-        runVoid(s.loadTOTPStatus());
-        s.startTOTPSetupFlow();
-        QTRY_VERIFY(!s.totpBusy);
-        s.setTotpVerifyCode(QStringLiteral("123456"));
-        s.verifyTOTPSetupFlow();
-        QTRY_VERIFY(s.identityPrompt);
+        QVERIFY(s.identityPrompt);
         ConfirmIdentitySheet sheet(s);
         sheet.show();
         QVERIFY(QTest::qWaitForWindowActive(&sheet));
