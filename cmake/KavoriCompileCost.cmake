@@ -10,6 +10,10 @@ option(KAVORI_UNITY_BUILD "Compile each library's sources in batches" OFF)
 # built with everything else; the test command leaves them out (they test nothing) and they can
 # still be built by name.
 option(KAVORI_BUILD_SHOTS "Build the screenshot and gallery programs with everything else" ON)
+# The test programs' own code (test classes, fixtures, their precompiled headers) may build at
+# another level than the product, e.g. -O1: their units are the bulk of a clean build and spend
+# a third of it optimising code that runs once. The libraries under test keep the build type's.
+set(KAVORI_TEST_CODE_OPTIMIZATION "" CACHE STRING "Optimisation flag for the test programs' own code (empty: the build type's)")
 
 set(KAVORI_PCH_DIR ${CMAKE_SOURCE_DIR}/cmake/pch)
 
@@ -63,6 +67,9 @@ function(kavori_pch_donor layer)
     list(APPEND headers ${KAVORI_PCH_DIR}/${h})
   endforeach()
   target_precompile_headers(kavori_pch_${layer} PRIVATE ${headers})
+  if(KAVORI_TEST_CODE_OPTIMIZATION AND layer MATCHES "^test_")
+    target_compile_options(kavori_pch_${layer} PRIVATE ${KAVORI_TEST_CODE_OPTIMIZATION})
+  endif()
 endfunction()
 
 # Everything a target links, followed through the project's own libraries.
@@ -138,11 +145,15 @@ function(kavori_tune_targets dir)
       set_target_properties(${t} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc-without-includes.sh
         AUTOMOC_COMPILER_PREDEFINES OFF)
     endif()
+    kavori_pch_layer(${t} layer)
+    # Same level as the layer's precompiled header, which must match it to be used.
+    if(KAVORI_TEST_CODE_OPTIMIZATION AND layer MATCHES "^test_")
+      target_compile_options(${t} PRIVATE ${KAVORI_TEST_CODE_OPTIMIZATION})
+    endif()
     get_target_property(skip ${t} KAVORI_NO_PCH)
     if(skip)
       continue()
     endif()
-    kavori_pch_layer(${t} layer)
     if(KAVORI_PRECOMPILED_HEADERS AND layer AND TARGET kavori_pch_${layer})
       target_precompile_headers(${t} REUSE_FROM kavori_pch_${layer})
     endif()
