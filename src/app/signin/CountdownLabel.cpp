@@ -56,6 +56,16 @@ void CountdownLabel::setText(const QString& text)
     update();
 }
 
+void CountdownLabel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Nothing rolls out of sight: the label is simply at its text when it shows again.
+    if (m_roll->isAnimating()) {
+        m_previous.clear();
+        m_roll->setImmediately(1);
+    }
+}
+
 QSize CountdownLabel::sizeHint() const
 {
     const QFontMetricsF metrics(font());
