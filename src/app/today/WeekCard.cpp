@@ -92,7 +92,6 @@ protected:
         }
     }
 
-protected:
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
