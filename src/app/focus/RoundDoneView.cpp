@@ -2,11 +2,13 @@
 
 #include "FocusBloom.h"
 #include "FocusFormulas.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/MotionEffect.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <cmath>
+#include <numbers>
 
 namespace kavori {
 
@@ -40,7 +44,24 @@ protected:
     }
 };
 
+// One run of the check mark's bounce: a phase from 0 to 1 that bounceScale() turns into a size.
+const Motion& bounceRun()
+{
+    static const Motion m { Motion::Kind::linear, 0, 1, 0.5 };
+    return m;
+}
+
+constexpr qreal bounceLift = 0.22;
+
 } // namespace
+
+qreal RoundDoneView::bounceScale(qreal phase)
+{
+    if (phase <= 0 || phase >= 1)
+        return 1;
+    // A damped swing: up to about 1.14, back through a slight dip, and still at the end.
+    return 1 + bounceLift * std::exp(-3 * phase) * std::sin(3 * std::numbers::pi * phase);
+}
 
 RoundDoneView::RoundDoneView(Workspace& workspace, QWidget* parent)
     : QWidget(parent)
@@ -55,6 +76,13 @@ RoundDoneView::RoundDoneView(Workspace& workspace, QWidget* parent)
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(12);
     m_icon = new QLabel(header);
+    // The bounce draws the mark scaled about its centre; at rest the effect switches itself off.
+    m_iconEffect = new MotionEffect(m_icon);
+    m_iconEffect->setTravel(1 + bounceLift, { 0.5, 0.5 }, {});
+    m_icon->setGraphicsEffect(m_iconEffect);
+    m_iconBounce = new AnimatedValue(1, this);
+    connect(m_iconBounce, &AnimatedValue::valueChanged, this,
+        [this] { m_iconEffect->setState(1, bounceScale(m_iconBounce->value()), {}); });
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     m_done = new QLabel(tr("Round done."), header);
@@ -121,13 +149,28 @@ void RoundDoneView::refresh()
     m_summary->setPalette(soft);
     m_saveBreak->setAccent(accent::resolve(m_workspace.data().accentName));
     const std::optional<CompletedRoundDraft>& draft = m_workspace.completedDraft();
-    if (!draft)
+    if (!draft) {
+        // The next draft is a new appearance of the card: the bloom plays, the mark does not bounce.
+        m_shownStart.reset();
+        m_iconBounce->setImmediately(1);
         return;
+    }
     m_summary->setText(focus::roundDoneLine(*draft));
     if (m_shownStart != draft->startedAt) {
+        const bool newRoundWhileShown = m_shownStart.has_value() && isVisible();
         m_shownStart = draft->startedAt;
         m_bloom->restart();
+        if (newRoundWhileShown)
+            bounceIcon();
     }
+}
+
+void RoundDoneView::bounceIcon()
+{
+    if (Appearance::shared().reduceMotion())
+        return;
+    m_iconBounce->setImmediately(0);
+    m_iconBounce->animateTo(1, bounceRun(), false);
 }
 
 void RoundDoneView::save(bool startBreak)

@@ -10,8 +10,10 @@ class QLineEdit;
 
 namespace kavori {
 
+class AnimatedValue;
 class FocusBloom;
 class KavoriButton;
+class MotionEffect;
 class KavoriCard;
 class Workspace;
 
@@ -27,6 +29,11 @@ public:
     void save(bool startBreak);
     void discard();
     FocusBloom* bloom() const { return m_bloom; }
+    // The check mark's bounce for a new round while the card is shown: its drawing and the run.
+    MotionEffect* iconEffect() const { return m_iconEffect; }
+    AnimatedValue* iconBounce() const { return m_iconBounce; }
+    // The check mark's size along its bounce: 0 and 1 at rest, larger, then a little smaller between.
+    static qreal bounceScale(qreal phase);
     QSize sizeHint() const override;
 
 protected:
@@ -34,11 +41,14 @@ protected:
 
 private:
     void refresh();
+    void bounceIcon();
 
     Workspace& m_workspace;
     FocusBloom* m_bloom;
     KavoriCard* m_card;
     QLabel* m_icon;
+    MotionEffect* m_iconEffect;
+    AnimatedValue* m_iconBounce;
     QLabel* m_done;
     QLabel* m_summary;
     QLineEdit* m_note;

@@ -7,6 +7,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriPanel.h"
+#include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 #include "ui/PlatformTexts.h"
 
@@ -126,6 +127,9 @@ AppLockView::AppLockView(
     m_message->setWordWrap(true);
     m_message->setFixedWidth(320);
     column->addWidget(m_message);
+    // The message fades in and out on the quick spring.
+    m_messageMotion = new MotionTransition(m_message, {});
+    m_messageMotion->jumpTo(false);
 
     connect(this, &AppLockView::passwordEntered, this, [this] {
         if (m_askingPassword) {
@@ -175,8 +179,14 @@ void AppLockView::refresh()
         m_spinner->move(int(m_button->width() / 2.0 - (12 + 8 + text) / 2 - 4), m_button->height() / 2 - 6);
     }
     m_passwordFrame->setVisible(m_askingPassword || (m_passwordAsked && m_isAuthenticating));
-    m_message->setVisible(m_errorMessage.has_value());
-    m_message->setText(m_errorMessage.value_or(QString()));
+    // A message on its way out keeps its text until it has faded.
+    if (m_errorMessage) {
+        m_message->setText(*m_errorMessage);
+        if (m_message->isHidden() || m_messageMotion->isLeaving())
+            m_messageMotion->enter();
+    } else if (!m_message->isHidden() && !m_messageMotion->isLeaving()) {
+        m_messageMotion->leave();
+    }
 }
 
 void AppLockView::showEvent(QShowEvent* event)

@@ -15,6 +15,7 @@ namespace kavori {
 
 class BusySpinner;
 class KavoriButton;
+class MotionTransition;
 class SignInField;
 
 // The full-window lock over a signed-in workspace: it asks the computer's owner to authenticate
@@ -32,6 +33,9 @@ public:
     KavoriButton* unlockButton() const { return m_button; }
     // Shown while the password is asked for here rather than by the desktop.
     SignInField* passwordField() const { return m_passwordFrame; }
+    // The error message under the button and its fade.
+    QLabel* messageLabel() const { return m_message; }
+    MotionTransition* messageMotion() const { return m_messageMotion; }
 
     // Starts one attempt; does nothing while one runs.
     void authenticate();
@@ -70,6 +74,7 @@ private:
     KavoriButton* m_button = nullptr;
     BusySpinner* m_spinner = nullptr;
     QLabel* m_message = nullptr;
+    MotionTransition* m_messageMotion = nullptr;
     SignInField* m_passwordFrame = nullptr;
     QLineEdit* m_password = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "SignInCodeBoxes.h"
 
 #include "SignInPaint.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 
@@ -72,6 +73,40 @@ SignInCodeBoxes::SignInCodeBoxes(QWidget* parent)
         update();
     });
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateCaret(); });
+    for (int i = 0; i < boxCount; ++i) {
+        m_presence[i] = new AnimatedValue(1, this);
+        connect(m_presence[i], &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+        // A character that has faded out is no longer drawn.
+        connect(m_presence[i], &AnimatedValue::settled, this, [this, i] {
+            if (m_presence[i]->value() <= 0 && i >= characters(m_digits).size())
+                m_drawn[i].clear();
+        });
+    }
+}
+
+qreal SignInCodeBoxes::characterPresence(int index) const
+{
+    return m_presence.at(index)->value();
+}
+
+void SignInCodeBoxes::animateCharacters()
+{
+    const QStringList now = characters(m_digits).mid(0, boxCount);
+    const bool instant = Appearance::shared().reduceMotion() || !isVisible();
+    for (int i = 0; i < boxCount; ++i) {
+        AnimatedValue* presence = m_presence[i];
+        if (i < now.size()) {
+            if (m_drawn[i] == now[i] && presence->target() >= 1)
+                continue;
+            const bool arrives = m_drawn[i] != now[i];
+            m_drawn[i] = now[i];
+            if (arrives && !instant)
+                presence->setImmediately(0);
+            presence->animateTo(1, KavoriMotion::press(), instant);
+        } else if (!m_drawn[i].isEmpty()) {
+            presence->animateTo(0, KavoriMotion::press(), instant);
+        }
+    }
 }
 
 QSize SignInCodeBoxes::sizeHint() const
@@ -87,6 +122,7 @@ void SignInCodeBoxes::setDigits(const QString& digits)
     if (m_digits == cleaned)
         return;
     m_digits = cleaned;
+    animateCharacters();
     updateCaret();
     update();
 }
@@ -100,6 +136,7 @@ void SignInCodeBoxes::onTextEdited(const QString& text)
     if (cleaned == m_digits)
         return;
     m_digits = cleaned;
+    animateCharacters();
     updateCaret();
     update();
     Q_EMIT digitsEdited(cleaned);
@@ -184,13 +221,14 @@ void SignInCodeBoxes::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(signin::shakeOffset(m_shakeValue), 0);
-    const QStringList shown = characters(m_digits).mid(0, boxCount);
     const qreal boxWidth = (width() - (boxCount - 1) * spacing) / boxCount;
     const int current = currentIndex();
     for (int i = 0; i < boxCount; ++i) {
         signin::CodeBoxCell cell;
-        if (i < shown.size())
-            cell.character = shown[i];
+        if (!m_drawn[i].isEmpty()) {
+            cell.character = m_drawn[i];
+            cell.characterPresence = m_presence[i]->value();
+        }
         cell.hasError = m_hasError;
         cell.accent = m_accent;
         cell.isCurrent = i == current;

@@ -2,11 +2,14 @@
 
 #include <QColor>
 #include <QWidget>
+#include <array>
 
 class QLineEdit;
 class QVariantAnimation;
 
 namespace kavori {
+
+class AnimatedValue;
 
 // Six boxes for a one-time code over an invisible field that takes typing and pasting. Only
 // numerals are kept, at most six; the next free box shows a blinking caret, and the boxes turn
@@ -30,6 +33,12 @@ public:
     void shake(int count);
     qreal shakeValue() const { return m_shakeValue; }
 
+    // What box `index` draws: its character (one on its way out included) and how far it has
+    // come in, 0 gone … 1 there (the press spring may pass 1).
+    QString drawnCharacter(int index) const { return m_drawn.at(index); }
+    qreal characterPresence(int index) const;
+    AnimatedValue* characterMotion(int index) const { return m_presence.at(index); }
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -46,6 +55,8 @@ protected:
 private:
     void onTextEdited(const QString& text);
     void updateCaret();
+    // Each box's character fades and grows in from 0.85 when it arrives, and out when it goes.
+    void animateCharacters();
 
     QLineEdit* m_input;
     QString m_digits;
@@ -55,6 +66,8 @@ private:
     qreal m_caretOpacity = 1;
     QVariantAnimation* m_shake;
     QVariantAnimation* m_blink;
+    std::array<QString, 6> m_drawn;
+    std::array<AnimatedValue*, 6> m_presence {};
 };
 
 } // namespace kavori

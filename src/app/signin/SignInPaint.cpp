@@ -7,6 +7,7 @@
 #include "ui/Painting.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 static void initSignInResources()
@@ -90,11 +91,20 @@ void CodeBoxCell::paint(QPainter& p, const QRectF& rect, ColorScheme scheme) con
     const bool dark = scheme == ColorScheme::dark;
     const QPainterPath shape = painting::roundedRect(rect.adjusted(0.75, 0.75, -0.75, -0.75), 12);
     p.fillPath(shape, withOpacity(kavoriContainerHigh(scheme), dark ? 0.9 : 0.6));
-    if (character) {
+    if (character && characterPresence > 0) {
+        p.save();
+        const qreal scale = 0.85 + 0.15 * characterPresence;
+        p.translate(rect.center());
+        p.scale(scale, scale);
+        p.translate(-rect.center());
+        p.setOpacity(p.opacity() * std::min<qreal>(characterPresence, 1));
         p.setFont(KavoriFont::ui(21, QFont::DemiBold));
         p.setPen(kavoriInk(scheme));
         drawFixedDigits(p, rect, Qt::AlignCenter, *character);
-    } else if (isCurrent) {
+        p.restore();
+    }
+    // A box whose character is fading out is already the current one.
+    if (isCurrent) {
         const QRectF caret(rect.center().x() - 1, rect.center().y() - 11, 2, 22);
         p.fillPath(painting::roundedRect(caret, 1), withOpacity(accent, caretOpacity));
     }

@@ -37,6 +37,8 @@ struct CodeBoxCell {
     QColor accent;
     // The caret's opacity, 0…1, while it blinks.
     qreal caretOpacity = 1;
+    // The character's way in or out: drawn at this opacity and at 0.85 + 0.15 × it of its size.
+    qreal characterPresence = 1;
 
     void paint(QPainter& painter, const QRectF& rect, ColorScheme scheme) const;
 };

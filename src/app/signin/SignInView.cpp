@@ -1,12 +1,14 @@
 #include "SignInView.h"
 
 #include "BusySpinner.h"
+#include "CountdownLabel.h"
 #include "SignInCodeBoxes.h"
 #include "SignInField.h"
 #include "SignInLogoButton.h"
 #include "SignInBackend.h"
 #include "SignInLinkButton.h"
 #include "SignInPaint.h"
+#include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -187,6 +189,10 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     errorLine->addWidget(m_error, 0, Qt::AlignTop);
     errorLine->addStretch(1);
     column->addWidget(m_errorRow);
+    // The row comes in fading while moving down from its top edge, and leaves the same way.
+    m_errorMotion = new MotionTransition(m_errorRow, {});
+    m_errorMotion->effect()->setClipToSource(true);
+    m_errorMotion->jumpTo(false);
     column->addSpacing(22);
     column->addWidget(buildFooter());
 
@@ -333,8 +339,8 @@ QWidget* SignInView::buildCodeStep()
         // The link hides behind the countdown: typing goes on in the code boxes.
         m_codeBoxes->input()->setFocus(Qt::OtherFocusReason);
     });
-    m_countdown = makeLabel(KavoriFont::ui(12.5, QFont::Normal), page);
-    m_softLabels.append(m_countdown);
+    // Its digits roll down as the seconds count down.
+    m_countdown = new CountdownLabel(KavoriFont::ui(12.5, QFont::Normal), page);
     links->addWidget(m_usePassword);
     links->addStretch(1);
     links->addWidget(m_resend);
@@ -468,12 +474,13 @@ QString SignInView::primaryTitle() const
 
 QString SignInView::errorText() const
 {
-    return m_error->text();
+    return isErrorShown() ? m_error->text() : QString();
 }
 
 bool SignInView::isErrorShown() const
 {
-    return !m_errorRow->isHidden();
+    // A row fading out no longer counts: the error is gone.
+    return !m_errorRow->isHidden() && !m_errorMotion->isLeaving();
 }
 
 void SignInView::layoutPrimary(Primary& primary, bool busy)
@@ -546,12 +553,21 @@ void SignInView::refresh()
 
     m_notice->setVisible(m_c.infoMessage().has_value());
     m_notice->setText(m_c.infoMessage().value_or(QString()));
-    m_errorRow->setVisible(error.has_value());
-    m_error->setText(error.value_or(QString()));
-    // A wrapping label asks for too little width beside stretches: give it the line it needs,
-    // up to the card's width less the symbol.
-    const qreal needed = QFontMetricsF(m_error->font()).horizontalAdvance(m_error->text()) + 2;
-    m_error->setMinimumWidth(int(std::min<qreal>(needed, 400 - 60 - 20)));
+    // A row on its way out keeps its text until it has gone.
+    if (error) {
+        m_error->setText(*error);
+        // A wrapping label asks for too little width beside stretches: give it the line it needs,
+        // up to the card's width less the symbol.
+        const qreal needed = QFontMetricsF(m_error->font()).horizontalAdvance(m_error->text()) + 2;
+        m_error->setMinimumWidth(int(std::min<qreal>(needed, 400 - 60 - 20)));
+        if (m_errorRow->isHidden() || m_errorMotion->isLeaving()) {
+            m_errorMotion->setHidden({ 1, { 0.5, 0.5 }, QPointF(0, -m_errorRow->sizeHint().height()) });
+            m_errorMotion->enter();
+        }
+    } else if (!m_errorRow->isHidden() && !m_errorMotion->isLeaving()) {
+        m_errorMotion->setHidden({ 1, { 0.5, 0.5 }, QPointF(0, -m_errorRow->height()) });
+        m_errorMotion->leave();
+    }
 
     // The step area is as tall as the step shown, not as the tallest step.
     for (int i = 0; i < m_steps->count(); ++i)
@@ -588,6 +604,7 @@ void SignInView::restyle()
     m_useCode->setColor(accent);
     m_createAccount->setColor(accent);
     m_resend->setColor(kavoriInkSoft(scheme));
+    m_countdown->setPalette(soft);
     m_back->setColor(kavoriInkSoft(scheme));
     QColor shadow(Qt::black);
     shadow.setAlphaF(scheme == ColorScheme::dark ? 0.28f : 0.06f);

@@ -13,6 +13,7 @@ namespace kavori {
 
 class MotionTransition;
 class BusySpinner;
+class CountdownLabel;
 class KavoriButton;
 class SignInCodeBoxes;
 class SignInField;
@@ -41,6 +42,8 @@ public:
     SignInLogoButton* discordButton() const { return m_discord; }
     QString errorText() const;
     bool isErrorShown() const;
+    MotionTransition* errorMotion() const { return m_errorMotion; }
+    CountdownLabel* countdown() const { return m_countdown; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,6 +95,7 @@ private:
     QStackedWidget* m_steps = nullptr;
     QLabel* m_notice = nullptr;
     QWidget* m_errorRow = nullptr;
+    MotionTransition* m_errorMotion = nullptr;
     QLabel* m_errorIcon = nullptr;
     QLabel* m_error = nullptr;
     SignInLinkButton* m_createAccount = nullptr;
@@ -111,7 +115,7 @@ private:
     QLabel* m_note = nullptr;
     SignInLinkButton* m_usePassword = nullptr;
     SignInLinkButton* m_resend = nullptr;
-    QLabel* m_countdown = nullptr;
+    CountdownLabel* m_countdown = nullptr;
     SignInLinkButton* m_useCode = nullptr;
     std::vector<std::unique_ptr<Primary>> m_primaries;
     Primary* m_emailPrimary = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
+#include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
 
@@ -34,14 +35,21 @@ HabitRow::HabitRow(const Habit& habit, bool done, std::function<QColor()> accent
     keep.setRetainSizeWhenHidden(true);
     m_delete->setSizePolicy(keep);
     m_delete->hide();
+    // It fades in and out with the pointer, on the hover ease-out.
+    m_deleteMotion = new MotionTransition(m_delete, {}, KavoriMotion::hover());
     connect(m_check, &QAbstractButton::clicked, this, &HabitRow::toggleRequested);
     connect(m_delete, &QAbstractButton::clicked, this, &HabitRow::deleteRequested);
 }
 
 void HabitRow::setHovered(bool hovered)
 {
+    if (m_hovered == hovered)
+        return;
     m_hovered = hovered;
-    m_delete->setVisible(hovered);
+    if (hovered)
+        m_deleteMotion->enter();
+    else
+        m_deleteMotion->leave();
     update();
 }
 

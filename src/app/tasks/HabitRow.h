@@ -10,6 +10,7 @@ namespace kavori {
 
 class KavoriButton;
 class KavoriCheckCircle;
+class MotionTransition;
 class TokenLabel;
 
 // One habit: check circle for today, title (soft ink once done), the count of days it was ever
@@ -24,6 +25,7 @@ public:
     TokenLabel* countLabel() const { return m_count; }
     KavoriButton* deleteButton() const { return m_delete; }
     bool isHovered() const { return m_hovered; }
+    MotionTransition* deleteMotion() const { return m_deleteMotion; }
 
 Q_SIGNALS:
     void toggleRequested();
@@ -41,6 +43,7 @@ private:
     TokenLabel* m_title;
     TokenLabel* m_count;
     KavoriButton* m_delete;
+    MotionTransition* m_deleteMotion;
     bool m_hovered = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "TodayLabel.h"
 #include "TodayPieces.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -24,33 +25,38 @@ QString objectNameFor(TodayCardKind card, ArrangeTodayPopover::Action action)
     return QStringLiteral("%1:%2").arg(QLatin1String(names[int(action)]), todaycard::rawValue(card));
 }
 
-// A row of the "Add cards" section: bare at rest, the row wash while the pointer is over it.
+// A row of the "Add cards" section: bare at rest, the row wash easing in while the pointer is
+// over it and out when it leaves (at once under reduce motion).
 class HoverRow final : public QWidget {
 public:
     explicit HoverRow(QWidget* parent)
         : QWidget(parent)
+        , m_hover(new AnimatedValue(0, this))
     {
         setAttribute(Qt::WA_Hover);
+        connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     }
 
 protected:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
-            m_hovered = event->type() == QEvent::HoverEnter;
-            update();
+            const bool hovered = event->type() == QEvent::HoverEnter;
+            m_hover->animateTo(hovered ? 1 : 0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
         }
         return QWidget::event(event);
     }
     void paintEvent(QPaintEvent*) override
     {
+        if (m_hover->value() <= 0)
+            return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        painting::paintRowHighlight(p, QRectF(rect()), 8, false, m_hovered ? 1 : 0, Appearance::shared().scheme());
+        painting::paintRowHighlight(p, QRectF(rect()), 8, false, m_hover->value(), Appearance::shared().scheme());
     }
 
 private:
-    bool m_hovered = false;
+    AnimatedValue* m_hover;
 };
 
 } // namespace

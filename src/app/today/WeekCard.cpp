@@ -27,16 +27,14 @@ public:
         setFixedHeight(5 + 14 + 90);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
-        // The bars grow into place once, just after the screen appears, oldest day first; later
-        // changes of the minutes redraw them at their new height without growing again.
-        const bool reduce = Appearance::shared().reduceMotion();
-        m_grow = new AnimatedValue(reduce ? 1 : 0, this);
+        // The bars grow into place once, 0.08 s after the screen first shows, on the gentle
+        // spring; later changes of the minutes redraw them at their new height without growing
+        // again. The screen is built anew each time it is chosen, so each showing grows them.
+        m_grow = new AnimatedValue(Appearance::shared().reduceMotion() ? 1 : 0, this);
         connect(m_grow, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
-        if (!reduce) {
-            workspace.clock().schedule(std::chrono::milliseconds(80), this,
-                [this] { m_grow->animateTo(1, KavoriMotion::gentle(), Appearance::shared().reduceMotion()); });
-        }
     }
+
+    AnimatedValue* growth() const { return m_grow; }
 
     void setDays(std::vector<DayEntry> days, qint64 goal)
     {
@@ -94,8 +92,21 @@ protected:
         }
     }
 
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (m_growScheduled || m_grow->value() >= 1)
+            return;
+        m_growScheduled = true;
+        m_workspace.clock().schedule(std::chrono::milliseconds(80), this, [this] {
+            // Not seen (the window went away meanwhile) or no motion wanted: simply in place.
+            m_grow->animateTo(1, KavoriMotion::gentle(), Appearance::shared().reduceMotion() || !isVisible());
+        });
+    }
+
 private:
     Workspace& m_workspace;
+    bool m_growScheduled = false;
     std::vector<DayEntry> m_days;
     qint64 m_goal = 300;
     AnimatedValue* m_grow;
@@ -123,6 +134,11 @@ void WeekCard::refresh()
     const qint64 goal = today::weekGoal(data.weeklyGoalMinutes);
     setTrailing(tr("%1 / %2 min").arg(total).arg(goal));
     static_cast<WeekChart*>(m_chart)->setDays(std::move(days), goal);
+}
+
+AnimatedValue* WeekCard::barGrowth() const
+{
+    return static_cast<WeekChart*>(m_chart)->growth();
 }
 
 } // namespace kavori

@@ -3,6 +3,7 @@
 #include "AmbientPopover.h"
 #include "DeskDisplayView.h"
 #include "FakeAmbientBackend.h"
+#include "FakeDesktopAppearance.h"
 #include "FocusBloom.h"
 #include "FocusDial.h"
 #include "FocusView.h"
@@ -12,6 +13,8 @@
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
 #include "WorkspaceProbe.h"
+#include "ui/AnimatedValue.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/PillSegments.h"
 
@@ -102,6 +105,66 @@ private Q_SLOTS:
         f.view.roundDone()->discard();
         QVERIFY(!f.view.roundDone()->isVisible());
         QVERIFY(f.view.primaryButton()->isVisible());
+    }
+
+    // The check mark bounces when a new round's draft replaces the one on the card, not when the
+    // card first appears, and never under reduce motion.
+    void roundDoneIconBouncesForANewRound_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void roundDoneIconBouncesForANewRound()
+    {
+        QFETCH(bool, reduce);
+        FakeDesktopAppearance desktop;
+        desktop.set(std::nullopt, reduce);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        {
+            Fixture f;
+            Workspace& ws = f.probe.ws();
+            ws.start();
+            f.probe.clock().advance(25min + 1s);
+            RoundDoneView* card = f.view.roundDone();
+            QVERIFY(card->isVisible());
+            QVERIFY(!card->iconBounce()->isAnimating());
+            QCOMPARE(card->iconEffect()->scale(), 1.0);
+
+            std::optional<CompletedRoundDraft> next = ws.completedDraft();
+            next->startedAt = next->startedAt.addingSeconds(1800);
+            ws.setCompletedDraft(next);
+            if (reduce) {
+                QVERIFY(!card->iconBounce()->isAnimating());
+                QCOMPARE(card->iconEffect()->scale(), 1.0);
+                QVERIFY(!card->iconEffect()->isEnabled());
+            } else {
+                QVERIFY(card->iconBounce()->isAnimating());
+                auto* animation = card->iconBounce()->findChild<QVariantAnimation*>();
+                animation->pause();
+                animation->setCurrentTime(0);
+                QCOMPARE(card->iconEffect()->scale(), 1.0);
+                animation->setCurrentTime(80);
+                QVERIFY2(card->iconEffect()->scale() > 1.1, qPrintable(QString::number(card->iconEffect()->scale())));
+                QVERIFY(card->iconEffect()->isEnabled());
+                animation->setCurrentTime(250);
+                QVERIFY(card->iconEffect()->scale() < 1.0);
+                animation->resume();
+                QTRY_VERIFY(!card->iconBounce()->isAnimating());
+                QCOMPARE(card->iconEffect()->scale(), 1.0);
+                // Still once settled: the mark draws as plainly as before.
+                QVERIFY(!card->iconEffect()->isEnabled());
+            }
+
+            // A later round brings the card back: a first appearance again, no bounce.
+            card->save(false);
+            ws.start();
+            f.probe.clock().advance(25min + 1s);
+            QVERIFY(card->isVisible());
+            QVERIFY(!card->iconBounce()->isAnimating());
+        }
+        Appearance::setShared(nullptr);
     }
 
     void roundRunsOutAndIsSavedWithANote()

@@ -9,11 +9,13 @@
 #include "MenuBarTimerView.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
+#include "ui/AnimatedValue.h"
 #include "WorkspaceProbe.h"
 #include "ui/KavoriFont.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QVariantAnimation>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
@@ -143,5 +145,19 @@ int main(int argc, char** argv)
     app.processEvents();
     view.roundDone()->bloom()->restart();
     save(view, dir, QStringLiteral("focus-round-done"));
+
+    // A new round's draft on the shown card: the check mark's bounce, held at moments of its run.
+    std::optional<CompletedRoundDraft> next = ws.completedDraft();
+    next->startedAt = next->startedAt.addingSeconds(1800);
+    ws.setCompletedDraft(next);
+    if (auto* bounce = view.roundDone()->iconBounce()->findChild<QVariantAnimation*>()) {
+        bounce->pause();
+        for (int ms : { 0, 80, 250 }) {
+            bounce->setCurrentTime(ms);
+            app.processEvents();
+            save(*view.roundDone(), dir, QStringLiteral("motion-bounce-%1ms").arg(ms, 3, 10, QLatin1Char('0')));
+        }
+        bounce->resume();
+    }
     return 0;
 }

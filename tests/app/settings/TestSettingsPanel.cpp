@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QVariantAnimation>
@@ -360,6 +361,73 @@ private Q_SLOTS:
         if (reduce)
             QCOMPARE(row.hoverAmount(), 0.0);
         QTRY_COMPARE(row.hoverAmount(), 0.0);
+        Appearance::setShared(nullptr);
+    }
+
+    // While the two-step status loads, a small spinner turns beside the section's heading; the
+    // status badge takes its place once it is in. It holds still under reduce motion.
+    void twoStepHeadingSpinsWhileLoading_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void twoStepHeadingSpinsWhileLoading()
+    {
+        QFETCH(bool, reduce);
+        FakeDesktopAppearance desktop;
+        desktop.set(std::nullopt, reduce);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        {
+            Fixture f;
+            const auto spinner = [&]() -> KavoriSpinner* {
+                if (!f.pane())
+                    return nullptr;
+                for (KavoriSpinner* s : f.pane()->findChildren<KavoriSpinner*>()) {
+                    if (s->isVisible())
+                        return s;
+                }
+                return nullptr;
+            };
+            f.panel->state().selectTab(SettingsTab::security);
+            QTRY_VERIFY(qobject_cast<SecurityPane*>(f.pane()));
+            // The pane's own load finds no service; a load in progress is then shown as it would
+            // be while a real one waits.
+            QTRY_VERIFY(!f.panel->state().loadingTOTP && f.panel->state().totpError);
+            QVERIFY(!spinner());
+            f.panel->state().loadingTOTP = true;
+            Q_EMIT f.panel->state().changed();
+            QTRY_VERIFY(spinner());
+            KavoriSpinner* turning = spinner();
+            QVERIFY(f.labelSaying(QStringLiteral("Two-step sign-in (TOTP)")));
+            // Beside the heading, on its line.
+            QLabel* heading = f.labelSaying(QStringLiteral("Two-step sign-in (TOTP)"));
+            const int headingMiddle = heading->mapTo(f.panel.get(), heading->rect().center()).y();
+            const int spinnerMiddle = turning->mapTo(f.panel.get(), turning->rect().center()).y();
+            QVERIFY(std::abs(headingMiddle - spinnerMiddle) <= 4);
+            QVERIFY(!f.labelSaying(QStringLiteral("Off")));
+            if (reduce) {
+                QVERIFY(!turning->isTurning());
+                QTest::qWait(200);
+                QCOMPARE(turning->angle(), 0);
+            } else {
+                QVERIFY(turning->isTurning());
+                const int first = turning->angle();
+                QTRY_VERIFY(turning->angle() != first);
+                const int second = turning->angle();
+                QTRY_VERIFY(turning->angle() != second);
+            }
+
+            // The status comes in: the badge replaces the spinner and nothing turns any more.
+            QPointer<KavoriSpinner> gone = turning;
+            f.panel->state().loadingTOTP = false;
+            f.panel->state().totpStatus = TOTPStatusInfo { true, std::nullopt, std::nullopt, {} };
+            Q_EMIT f.panel->state().changed();
+            QTRY_VERIFY(f.labelSaying(QStringLiteral("Enabled")));
+            QVERIFY(!spinner());
+            QVERIFY(!gone || !gone->isTurning());
+        }
         Appearance::setShared(nullptr);
     }
 

@@ -1,15 +1,21 @@
 // The lock screen with a scripted owner check, and the Linux owner check with stand-in polkit
 // programs (no agent needed) and its password fallback.
 #include "AppLockView.h"
+#include "FakeDesktopAppearance.h"
 #include "LinuxDeviceOwnerAuthenticator.h"
 #include "SignInField.h"
 #include "TempDir.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 
 #include <QCoroSignal>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -127,6 +133,70 @@ private Q_SLOTS:
         auth.release();
         spin();
         QVERIFY(!view.errorMessage());
+    }
+
+    // The failure message fades in on the quick spring and out when the next attempt starts,
+    // keeping its words while it fades; at once under reduce motion.
+    void messageFadesInAndOut_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void messageFadesInAndOut()
+    {
+        QFETCH(bool, reduce);
+        FakeDesktopAppearance desktop;
+        desktop.set(std::nullopt, reduce);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        {
+            const QString failed = QStringLiteral("Authentication did not succeed. Try again.");
+            FakeAuthenticator auth;
+            auth.script = { AppLockAuthResult::failure(failed) };
+            AppLockView view(KavoriAccent::pomodoro, auth, [] {});
+            view.resize(600, 600);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            spin();
+            MotionTransition* motion = view.messageMotion();
+            QVERIFY(view.messageLabel()->isVisible());
+            QCOMPARE(view.messageLabel()->text(), failed);
+            auto* animation = motion->findChild<QVariantAnimation*>();
+            if (reduce) {
+                QVERIFY(!motion->isRunning());
+                QCOMPARE(motion->effect()->opacity(), 1.0);
+            } else {
+                QVERIFY(motion->isRunning());
+                animation->pause();
+                animation->setCurrentTime(0);
+                QCOMPARE(motion->effect()->opacity(), 0.0);
+                QCOMPARE(motion->effect()->scale(), 1.0); // a fade, nothing else
+                animation->setCurrentTime(60);
+                QVERIFY(motion->effect()->opacity() > 0.2 && motion->effect()->opacity() < 1);
+                animation->resume();
+                QTRY_VERIFY(!motion->isRunning());
+                QVERIFY(!motion->effect()->isEnabled());
+            }
+
+            auth.hold = true;
+            view.authenticate();
+            QVERIFY(!view.errorMessage());
+            if (reduce) {
+                QVERIFY(view.messageLabel()->isHidden());
+            } else {
+                QVERIFY(view.messageLabel()->isVisible());
+                QCOMPARE(view.messageLabel()->text(), failed);
+                animation->pause();
+                animation->setCurrentTime(60);
+                QVERIFY(motion->effect()->opacity() > 0 && motion->effect()->opacity() < 0.8);
+                animation->resume();
+                QTRY_VERIFY(view.messageLabel()->isHidden());
+            }
+            auth.release();
+            spin();
+        }
+        Appearance::setShared(nullptr);
     }
 
     void successUnlocksExactlyOnce()

@@ -2,12 +2,16 @@
 // caret and error state, headings and subtitles, busy titles, the countdown and the masked
 // password.
 #include "BrowserWebAuth.h"
+#include "CountdownLabel.h"
+#include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
 #include "FakeSignInBackend.h"
 #include "SignInCodeBoxes.h"
 #include "SignInLogoButton.h"
 #include "SignInPaint.h"
 #include "SignInView.h"
+#include "ui/AnimatedValue.h"
+#include "ui/Appearance.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 
@@ -29,6 +33,32 @@ void spin()
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
+
+// Holds an animation at a moment of its run, as a frozen clock would.
+void freezeAt(QObject* owner, int ms)
+{
+    auto* animation = owner->findChild<QVariantAnimation*>();
+    QVERIFY(animation);
+    animation->pause();
+    animation->setCurrentTime(ms);
+}
+
+void resume(QObject* owner)
+{
+    owner->findChild<QVariantAnimation*>()->resume();
+}
+
+// The desktop's reduce-motion setting for one test.
+struct Desktop {
+    FakeDesktopAppearance desktop;
+    Appearance appearance { &desktop };
+    explicit Desktop(bool reduce)
+    {
+        desktop.set(std::nullopt, reduce);
+        Appearance::setShared(&appearance);
+    }
+    ~Desktop() { Appearance::setShared(nullptr); }
+};
 
 struct Screen {
     FakeSignInBackend session;
@@ -211,11 +241,8 @@ private Q_SLOTS:
         s.c.setEmail(QStringLiteral("ada@example.com"));
         s.c.continueFromEmail();
         const auto countdown = [&] {
-            for (QLabel* label : s.view.findChildren<QLabel*>()) {
-                if (label->text().startsWith(QStringLiteral("Resend in")))
-                    return label->isVisible() ? label->text() : QStringLiteral("hidden");
-            }
-            return QString();
+            CountdownLabel* label = s.view.countdown();
+            return label->isVisible() ? label->text() : QStringLiteral("hidden");
         };
         QCOMPARE(countdown(), QStringLiteral("Resend in 0:30"));
         s.clock.advance(21s);
@@ -237,6 +264,153 @@ private Q_SLOTS:
         QTest::keyClicks(s.view.emailField(), QStringLiteral("@x.y"));
         QVERIFY(!s.view.isErrorShown());
         QCOMPARE(s.c.email(), QStringLiteral("nope@x.y"));
+    }
+
+    void motionOnAndReduced_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+
+    // The error row comes in fading while moving down from its top edge on the quick spring,
+    // and leaves the same way, keeping its text until it has gone.
+    void errorRowFadesAndMoves_data() { motionOnAndReduced_data(); }
+    void errorRowFadesAndMoves()
+    {
+        QFETCH(bool, reduce);
+        Desktop desktop(reduce);
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        MotionTransition* motion = s.view.errorMotion();
+        QTest::keyClicks(s.view.emailField(), QStringLiteral("nope"));
+        QTest::keyClick(s.view.emailField(), Qt::Key_Return);
+        QVERIFY(s.view.isErrorShown());
+        if (reduce) {
+            QVERIFY(!motion->isRunning());
+            QVERIFY(motion->effect()->isAtRest());
+        } else {
+            QVERIFY(motion->isRunning());
+            freezeAt(motion, 0);
+            QCOMPARE(motion->effect()->opacity(), 0.0);
+            const qreal from = motion->effect()->shift().y();
+            QVERIFY2(from <= -20, qPrintable(QString::number(from)));
+            freezeAt(motion, 60);
+            QVERIFY(motion->effect()->opacity() > 0.2 && motion->effect()->opacity() < 1);
+            QVERIFY(motion->effect()->shift().y() > from && motion->effect()->shift().y() < 0);
+            resume(motion);
+            QTRY_VERIFY(!motion->isRunning());
+            QVERIFY(motion->effect()->isAtRest());
+            QVERIFY(!motion->effect()->isEnabled());
+        }
+        QCOMPARE(s.view.errorText(), QStringLiteral("Enter your email address to continue."));
+
+        // Typing clears the error: the row goes, and the keystroke lands in the field at once.
+        QTest::keyClicks(s.view.emailField(), QStringLiteral("@x.y"));
+        QCOMPARE(s.c.email(), QStringLiteral("nope@x.y"));
+        QVERIFY(!s.view.isErrorShown());
+        QWidget* row = motion->target();
+        if (reduce) {
+            QVERIFY(row->isHidden());
+        } else {
+            QVERIFY(row->isVisible());
+            QVERIFY(motion->isLeaving());
+            freezeAt(motion, 60);
+            QVERIFY(motion->effect()->opacity() < 0.8);
+            QVERIFY(motion->effect()->shift().y() < 0);
+            resume(motion);
+            QTRY_VERIFY(row->isHidden());
+            QVERIFY(!motion->isRunning());
+        }
+    }
+
+    // The countdown's changed digits roll down, old out and new in, and the label is still
+    // between seconds.
+    void countdownDigitsRoll_data() { motionOnAndReduced_data(); }
+    void countdownDigitsRoll()
+    {
+        QFETCH(bool, reduce);
+        Desktop desktop(reduce);
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        s.c.setEmail(QStringLiteral("ada@example.com"));
+        s.c.continueFromEmail();
+        CountdownLabel* countdown = s.view.countdown();
+        QVERIFY(countdown->isVisible());
+        QCOMPARE(countdown->text(), QStringLiteral("Resend in 0:30"));
+        QVERIFY(!countdown->isRolling());
+        s.clock.advance(1s);
+        QCOMPARE(countdown->text(), QStringLiteral("Resend in 0:29"));
+        if (reduce) {
+            QVERIFY(!countdown->isRolling());
+            QVERIFY(countdown->previousText().isEmpty());
+            return;
+        }
+        QVERIFY(countdown->isRolling());
+        QCOMPARE(countdown->previousText(), QStringLiteral("Resend in 0:30"));
+        freezeAt(countdown, 0);
+        QCOMPARE(countdown->rollProgress(), 0.0);
+        freezeAt(countdown, 60);
+        QVERIFY(countdown->rollProgress() > 0.2 && countdown->rollProgress() < 1);
+        resume(countdown);
+        QTRY_VERIFY(!countdown->isRolling());
+        QCOMPARE(countdown->rollProgress(), 1.0);
+        QVERIFY(countdown->previousText().isEmpty());
+    }
+
+    // A typed digit fades in growing from 0.85 of its size on the press spring; a deleted one
+    // fades out the same way while the caret is already back in its box.
+    void codeDigitsFadeAndGrow_data() { motionOnAndReduced_data(); }
+    void codeDigitsFadeAndGrow()
+    {
+        QFETCH(bool, reduce);
+        Desktop desktop(reduce);
+        SignInCodeBoxes boxes;
+        boxes.resize(340, 50);
+        boxes.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&boxes));
+        const auto inkAtFirstBox = [&] {
+            const QImage frame = boxes.grab().toImage();
+            int dark = 0;
+            for (int y = 10; y < 40; ++y)
+                for (int x = 10; x < 40; ++x)
+                    dark += qMax(qMax(qRed(frame.pixel(x, y)), qGreen(frame.pixel(x, y))), qBlue(frame.pixel(x, y))) < 110 ? 1 : 0;
+            return dark;
+        };
+        QCOMPARE(inkAtFirstBox(), 0);
+        QTest::keyClicks(boxes.input(), QStringLiteral("4"));
+        QCOMPARE(boxes.digits(), QStringLiteral("4"));
+        QCOMPARE(boxes.drawnCharacter(0), QStringLiteral("4"));
+        AnimatedValue* first = boxes.characterMotion(0);
+        if (reduce) {
+            QVERIFY(!first->isAnimating());
+            QCOMPARE(boxes.characterPresence(0), 1.0);
+        } else {
+            QVERIFY(first->isAnimating());
+            freezeAt(first, 0);
+            QCOMPARE(boxes.characterPresence(0), 0.0);
+            QCOMPARE(inkAtFirstBox(), 0);
+            freezeAt(first, 50);
+            QVERIFY(boxes.characterPresence(0) > 0.2 && boxes.characterPresence(0) < 1.2);
+            resume(first);
+            QTRY_VERIFY(!first->isAnimating());
+            QCOMPARE(boxes.characterPresence(0), 1.0);
+        }
+        QVERIFY(inkAtFirstBox() > 10);
+
+        QTest::keyClick(boxes.input(), Qt::Key_Backspace);
+        QCOMPARE(boxes.digits(), QString());
+        QCOMPARE(boxes.currentIndex(), 0);
+        if (!reduce) {
+            QCOMPARE(boxes.drawnCharacter(0), QStringLiteral("4"));
+            freezeAt(first, 50);
+            QVERIFY(boxes.characterPresence(0) < 0.8);
+            resume(first);
+            QTRY_VERIFY(!first->isAnimating());
+        }
+        QCOMPARE(boxes.drawnCharacter(0), QString());
+        QCOMPARE(boxes.characterPresence(0), 0.0);
+        QCOMPARE(inkAtFirstBox(), 0);
     }
 };
 

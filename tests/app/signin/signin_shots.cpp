@@ -2,9 +2,12 @@
 // at them (default folder /tmp/signin-shots).
 #include "AppLockView.h"
 #include "BrowserWebAuth.h"
+#include "CountdownLabel.h"
 #include "FakeClock.h"
 #include "FakeSignInBackend.h"
+#include "SignInCodeBoxes.h"
 #include "SignInView.h"
+#include "ui/AnimatedValue.h"
 #include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
@@ -54,7 +57,8 @@ public:
     }
 };
 
-void shootLock(const QString& folder, const QString& name, std::optional<AppLockAuthResult> answer, bool askPassword)
+void shootLock(const QString& folder, const QString& name, std::optional<AppLockAuthResult> answer, bool askPassword,
+    int holdMessageAt = -1)
 {
     StillAuthenticator auth;
     auth.answer = answer;
@@ -63,7 +67,16 @@ void shootLock(const QString& folder, const QString& name, std::optional<AppLock
     view.show();
     if (askPassword)
         view.askPassword();
-    QTest::qWait(300);
+    if (holdMessageAt >= 0) {
+        // The failure message part way through its fade.
+        QTest::qWait(5);
+        if (auto* animation = view.messageMotion()->findChild<QVariantAnimation*>()) {
+            animation->pause();
+            animation->setCurrentTime(holdMessageAt);
+        }
+    } else {
+        QTest::qWait(300);
+    }
     const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
     view.grab().save(file);
     qInfo("%s", qPrintable(file));
@@ -146,7 +159,7 @@ int main(int argc, char** argv)
             SignInView view(controller);
             view.resize(560, 760);
             view.show();
-            auto hold = [&](MotionTransition* motion, int ms, const QString& name) {
+            auto hold = [&](QObject* motion, int ms, const QString& name) {
                 auto* animation = motion->findChild<QVariantAnimation*>();
                 animation->pause();
                 animation->setCurrentTime(ms);
@@ -162,6 +175,21 @@ int main(int argc, char** argv)
             hold(view.cardMotion(), 90, QStringLiteral("motion-card-entrance"));
             controller.createAccount();
             hold(view.stepMotion(), 90, QStringLiteral("motion-step-slide"));
+            // The error row coming down from its top edge.
+            controller.submitSignUp();
+            hold(view.errorMotion(), 60, QStringLiteral("motion-error-row"));
+            // The code step: a digit growing in, then the countdown's digits rolling.
+            controller.setEmail(QStringLiteral("ada@example.com"));
+            controller.setStep(SignInController::Step::email);
+            QTest::qWait(700);
+            controller.continueFromEmail();
+            QTest::qWait(700);
+            controller.setCode(QStringLiteral("1"));
+            QTest::qWait(400);
+            controller.setCode(QStringLiteral("12"));
+            hold(view.codeBoxes()->characterMotion(1), 40, QStringLiteral("motion-code-digit"));
+            clock.advance(std::chrono::seconds(1));
+            hold(view.countdown(), 90, QStringLiteral("motion-countdown-roll"));
         }
         {
             FakeSignInBackend session;
@@ -186,6 +214,8 @@ int main(int argc, char** argv)
         shootLock(folder, QStringLiteral("lock-failed") + suffix,
             AppLockAuthResult::failure(DeviceOwnerAuthenticator::notSucceededMessage()), false);
         shootLock(folder, QStringLiteral("lock-password") + suffix, AppLockAuthResult::cancelled(), true);
+        shootLock(folder, QStringLiteral("motion-lock-message") + suffix,
+            AppLockAuthResult::failure(DeviceOwnerAuthenticator::notSucceededMessage()), false, 60);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The Tasks screen: tabs, the list with quick add and its keys, the selection rules, the delete
 // confirmation, the new-task request, and the habits and subjects tabs.
 #include "AddField.h"
+#include "FakeDesktopAppearance.h"
 #include "HabitRow.h"
 #include "HabitsSection.h"
 #include "SubjectCard.h"
@@ -21,6 +22,7 @@
 #include "ui/PillSegments.h"
 #include "ui/TaskRowPainter.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -480,6 +482,77 @@ private Q_SLOTS:
         habits->rows()[1]->deleteButton()->click();
         QTRY_COMPARE(habits->rows().size(), size_t(1));
         QCOMPARE(habits->dividerCount(), 0);
+    }
+
+    // The trash button fades in while the pointer is over the row and out when it leaves, on the
+    // hover ease-out; a click while it fades in already deletes. At once under reduce motion.
+    void habitTrashFadesWithTheHover_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void habitTrashFadesWithTheHover()
+    {
+        QFETCH(bool, reduce);
+        FakeDesktopAppearance desktop;
+        desktop.set(std::nullopt, reduce);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        {
+            Habit habit;
+            habit.id = QUuid::createUuid();
+            habit.title = QStringLiteral("Stretch");
+            QWidget window;
+            auto* row = new HabitRow(habit, false, [] { return QColor(Qt::blue); }, &window);
+            row->setGeometry(0, 0, 400, 44);
+            window.resize(400, 44);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            MotionTransition* motion = row->deleteMotion();
+            QVERIFY(row->deleteButton()->isHidden());
+            int deletes = 0;
+            connect(row, &HabitRow::deleteRequested, row, [&] { ++deletes; });
+
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QApplication::sendEvent(row, &enter);
+            QVERIFY(row->deleteButton()->isVisible());
+            auto* animation = motion->findChild<QVariantAnimation*>();
+            if (reduce) {
+                QVERIFY(!motion->isRunning());
+                QCOMPARE(motion->effect()->opacity(), 1.0);
+            } else {
+                QVERIFY(motion->isRunning());
+                QCOMPARE(animation->duration(), 120);
+                animation->pause();
+                animation->setCurrentTime(0);
+                QCOMPARE(motion->effect()->opacity(), 0.0);
+                QCOMPARE(motion->effect()->scale(), 1.0);
+                animation->setCurrentTime(40);
+                QVERIFY(motion->effect()->opacity() > 0.2 && motion->effect()->opacity() < 1);
+                QTest::mouseClick(row->deleteButton(), Qt::LeftButton);
+                QCOMPARE(deletes, 1);
+                animation->resume();
+                QTRY_VERIFY(!motion->isRunning());
+                QVERIFY(!motion->effect()->isEnabled());
+            }
+
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(row, &leave);
+            if (reduce) {
+                QVERIFY(row->deleteButton()->isHidden());
+            } else {
+                QVERIFY(row->deleteButton()->isVisible());
+                animation->pause();
+                animation->setCurrentTime(40);
+                QVERIFY(motion->effect()->opacity() > 0 && motion->effect()->opacity() < 0.8);
+                animation->resume();
+                QTRY_VERIFY(row->deleteButton()->isHidden());
+            }
+            // The button keeps its place: the day count does not move as it comes and goes.
+            QVERIFY(row->countLabel()->geometry().right() < row->deleteButton()->geometry().left());
+        }
+        Appearance::setShared(nullptr);
     }
 
     // Many habits do not run off the window: the tab scrolls, and the add field stays reachable.

@@ -2,6 +2,8 @@
 // the delete confirmation) in light and dark to PNG files for looking at them.
 // Usage: tasks_shots [folder] (default /tmp/tasks-shots).
 #include "AppWindow.h"
+#include "HabitRow.h"
+#include "HabitsSection.h"
 #include "MainWindowView.h"
 #include "ShellFixture.h"
 #include "TaskInspectorView.h"
@@ -9,11 +11,13 @@
 #include "ui/Appearance.h"
 #include "workspace/Workspace.h"
 #include "ui/KavoriFont.h"
+#include "ui/MotionTransition.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScrollArea>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -58,6 +62,24 @@ int main(int argc, char** argv)
         for (TasksFilter f : tasksRules::allFilters()) {
             tasks->setFilter(f);
             shoot(window, folder + QStringLiteral("/tasks-%1-%2.png").arg(tasksRules::filterTitle(f).toLower().replace(u' ', u'-'), scheme));
+        }
+        // A habit row with its trash button part way through fading in under the pointer.
+        tasks->setFilter(TasksFilter::habits);
+        if (!tasks->habits()->rows().empty()) {
+            HabitRow* row = tasks->habits()->rows().front();
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QApplication::sendEvent(row, &enter);
+            if (auto* fade = row->deleteMotion()->findChild<QVariantAnimation*>()) {
+                fade->pause();
+                for (int ms : { 30, 120 }) {
+                    fade->setCurrentTime(ms);
+                    QApplication::processEvents();
+                    shoot(*row, folder + QStringLiteral("/motion-habit-trash-%1ms-%2.png").arg(ms).arg(scheme));
+                }
+                fade->resume();
+            }
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(row, &leave);
         }
         tasks->setFilter(TasksFilter::today);
         tasks->moveSelection(1);

@@ -1,5 +1,8 @@
 #include "AppWindow.h"
 #include "ArrangeTodayPopover.h"
+#include "FakeDesktopAppearance.h"
+#include "WeekCard.h"
+#include "ui/AnimatedValue.h"
 #include "MainWindowView.h"
 #include "ShellFixture.h"
 #include "TodayHeader.h"
@@ -462,15 +465,128 @@ private Q_SLOTS:
                 row = w;
         }
         QVERIFY(row);
+        // The panel's layout settles (its scroll bar comes) before the row is looked at.
+        QTest::qWait(50);
         const QImage rest = row->grab().toImage();
         const QPointF at = QPointF(row->rect().center());
         QHoverEvent enter(QEvent::HoverEnter, at, row->mapToGlobal(at), QPointF(-1, -1));
         QCoreApplication::sendEvent(row, &enter);
-        QVERIFY(row->grab().toImage() != rest);
+        QTRY_VERIFY(row->grab().toImage() != rest);
         QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), at);
         QCoreApplication::sendEvent(row, &leave);
-        QCOMPARE(row->grab().toImage(), rest);
+        QTRY_COMPARE(row->grab().toImage(), rest);
         s.view->toggleArrangePopover();
+    }
+
+    void motionOnAndReduced_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+
+    // A hidden card's row in Arrange Today eases its wash in under the pointer and out after it,
+    // on the hover ease-out; at once under reduce motion.
+    void hiddenRowWashEases_data() { motionOnAndReduced_data(); }
+    void hiddenRowWashEases()
+    {
+        QFETCH(bool, reduce);
+        FakeDesktopAppearance desktop;
+        desktop.set(std::nullopt, reduce);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        {
+            Screen s;
+            s.view->toggleArrangePopover();
+            ArrangeTodayPopover* popover = s.view->arrangePopover();
+            QVERIFY(popover->isVisible());
+            QWidget* row = nullptr;
+            for (QWidget* w : popover->findChildren<QWidget*>(QStringLiteral("hidden:comingUp"))) {
+                if (w->isVisible())
+                    row = w;
+            }
+            QVERIFY(row);
+            auto* wash = row->findChild<AnimatedValue*>();
+            QVERIFY(wash);
+            // The wash's strength at the row's middle: how far its colour is from the bare panel.
+            const QColor bare = row->grab().toImage().pixelColor(row->width() / 2, 2);
+            const auto washAt = [&] {
+                const QColor c = row->grab().toImage().pixelColor(row->width() / 2, 2);
+                return std::abs(c.lightness() - bare.lightness()) + std::abs(c.alpha() - bare.alpha());
+            };
+            const QPointF at = QPointF(row->rect().center());
+            QHoverEvent enter(QEvent::HoverEnter, at, row->mapToGlobal(at), QPointF(-1, -1));
+            QCoreApplication::sendEvent(row, &enter);
+            auto* animation = wash->findChild<QVariantAnimation*>();
+            if (reduce) {
+                QVERIFY(!wash->isAnimating());
+                QCOMPARE(wash->value(), 1.0);
+                QVERIFY(washAt() > 0);
+            } else {
+                QVERIFY(wash->isAnimating());
+                QCOMPARE(animation->duration(), 120);
+                animation->pause();
+                animation->setCurrentTime(0);
+                QCOMPARE(wash->value(), 0.0);
+                QCOMPARE(washAt(), 0);
+                animation->setCurrentTime(40);
+                QVERIFY(wash->value() > 0.2 && wash->value() < 1);
+                animation->setCurrentTime(120);
+                const int full = washAt();
+                QVERIFY(full > 0);
+                animation->resume();
+                QTRY_VERIFY(!wash->isAnimating());
+                QCOMPARE(wash->value(), 1.0);
+            }
+            QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), at);
+            QCoreApplication::sendEvent(row, &leave);
+            if (reduce)
+                QCOMPARE(wash->value(), 0.0);
+            else
+                QVERIFY(wash->isAnimating());
+            QTRY_COMPARE(wash->value(), 0.0);
+            QVERIFY(!wash->isAnimating());
+            QCOMPARE(washAt(), 0);
+            s.view->toggleArrangePopover();
+        }
+        Appearance::setShared(nullptr);
+    }
+
+    // The week bars grow into place on the gentle spring just after the screen shows; with
+    // reduce motion they are there at once. Nothing runs once they stand.
+    void weekBarsGrowWhenShown_data() { motionOnAndReduced_data(); }
+    void weekBarsGrowWhenShown()
+    {
+        QFETCH(bool, reduce);
+        FakeDesktopAppearance desktop;
+        desktop.set(std::nullopt, reduce);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        {
+            Screen s;
+            auto* week = qobject_cast<WeekCard*>(s.view->card(TodayCardKind::thisWeek));
+            QVERIFY(week);
+            AnimatedValue* growth = week->barGrowth();
+            if (reduce) {
+                QCOMPARE(growth->value(), 1.0);
+                QTest::qWait(120);
+                QVERIFY(!growth->isAnimating());
+            } else {
+                QCOMPARE(growth->value(), 0.0);
+                QTRY_VERIFY(growth->isAnimating());
+                auto* animation = growth->findChild<QVariantAnimation*>();
+                QCOMPARE(animation->duration(), KavoriMotion::gentle().durationMs());
+                animation->pause();
+                animation->setCurrentTime(0);
+                QCOMPARE(growth->value(), 0.0);
+                animation->setCurrentTime(150);
+                QVERIFY(growth->value() > 0.3 && growth->value() < 1.05);
+                animation->resume();
+                QTRY_VERIFY(!growth->isAnimating());
+                QCOMPARE(growth->value(), 1.0);
+            }
+        }
+        Appearance::setShared(nullptr);
     }
 
     // A text being typed keeps its text and cursor while the workspace changes underneath.

@@ -12,6 +12,8 @@
 #include "ui/KavoriFont.h"
 
 #include <QApplication>
+#include <QHoverEvent>
+#include <QVariantAnimation>
 #include <QDir>
 #include <QTest>
 
@@ -61,6 +63,24 @@ int main(int argc, char** argv)
                     QTest::qWait(200);
                     today->arrangePopover()->grab().save(
                         QStringLiteral("%1/arrange-%2.png").arg(folder, mode == ThemeMode::light ? u"light" : u"dark"));
+                    // A hidden card's row with its wash part way in under the pointer.
+                    for (QWidget* row : today->arrangePopover()->findChildren<QWidget*>(QStringLiteral("hidden:comingUp"))) {
+                        if (!row->isVisible())
+                            continue;
+                        const QPointF at = QPointF(row->rect().center());
+                        QHoverEvent enter(QEvent::HoverEnter, at, row->mapToGlobal(at), QPointF(-1, -1));
+                        QCoreApplication::sendEvent(row, &enter);
+                        if (auto* wash = row->findChild<QVariantAnimation*>()) {
+                            wash->pause();
+                            wash->setCurrentTime(40);
+                            today->arrangePopover()->grab().save(QStringLiteral("%1/motion-arrange-hover-40ms-%2.png")
+                                    .arg(folder, mode == ThemeMode::light ? u"light" : u"dark"));
+                            wash->resume();
+                        }
+                    }
+                    QTest::qWait(200);
+                    today->arrangePopover()->grab().save(
+                        QStringLiteral("%1/motion-arrange-hover-end-%2.png").arg(folder, mode == ThemeMode::light ? u"light" : u"dark"));
                     today->toggleArrangePopover();
                 }
                 window.hide();

@@ -1,0 +1,257 @@
+// What the app's motion costs on the heavy workspace: for a sample of transitions (overlay
+// entrances and exits, the task inspector's slide, the undo toast coming and going) the time each
+// window repaint takes while the transition runs, and the repaints in the second after it has
+// settled.
+//
+//   bench_motion [SCALE]
+//
+// SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run). Target: the motion's frames
+// painted within 8 ms, and 0 repaints per second once a transition has settled. The first frame
+// of each transition is shown apart: it also carries what started it (building the overlay,
+// saving the workspace). "still" is one full repaint of the settled window, for comparison. Run under Xvfb, as
+// bench/idle.sh does: xvfb-run -a -s "-screen 0 1600x1000x24" bench_motion 2
+#include "AppNavigation.h"
+#include "AppWindow.h"
+#include "HeavyWorkspace.h"
+#include "KavoriApp.h"
+#include "MainWindowView.h"
+#include "ShellParts.h"
+#include "TasksView.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "kit/Json.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/MotionTransition.h"
+#include "ui/TaskUndoToast.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace kavori;
+
+namespace {
+
+// Times every window repaint (the update request that paints the dirty widgets and flushes them)
+// while recording, and counts paint events always.
+class FrameTimingApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool recording = false;
+    std::vector<double> frameMs;
+    int paints = 0;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && receiver->isWidgetType())
+            ++paints;
+        if (!recording || event->type() != QEvent::UpdateRequest)
+            return QApplication::notify(receiver, event);
+        QElapsedTimer timer;
+        timer.start();
+        const bool result = QApplication::notify(receiver, event);
+        frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        return result;
+    }
+};
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Figures {
+    QString name;
+    qint64 runMs = 0;
+    // The first frame also carries what started the transition (building an overlay, saving the
+    // workspace); the motion's own frames are the ones after it.
+    double firstMs = 0;
+    int frames = 0;
+    double medianMs = 0;
+    double p95Ms = 0;
+    double maxMs = 0;
+    // A full repaint of the window at rest, once settled: what one frame costs without motion.
+    double stillMs = 0;
+    int paintsAfter = 0;
+};
+
+// Starts a transition, records its frames until its motion has settled, then counts the
+// repaints over the next second.
+Figures measure(FrameTimingApplication& app, QWidget& window, const QString& name, const std::function<void()>& start,
+    const std::function<MotionTransition*()>& motion)
+{
+    Figures f;
+    f.name = name;
+    // An overlay on its way out may already be out of its owner's reach: hold on to it first.
+    QPointer<MotionTransition> before = motion();
+    app.frameMs.clear();
+    app.recording = true;
+    QElapsedTimer run;
+    run.start();
+    start();
+    QPointer<MotionTransition> m = motion();
+    if (!m)
+        m = before;
+    while (m && m->isRunning() && run.elapsed() < 5000)
+        wait(2);
+    f.runMs = run.elapsed();
+    // The frame that draws the settled state.
+    wait(40);
+    app.recording = false;
+    std::vector<double> frames = app.frameMs;
+    if (!frames.empty()) {
+        f.firstMs = frames.front();
+        frames.erase(frames.begin());
+    }
+    std::sort(frames.begin(), frames.end());
+    f.frames = int(frames.size());
+    if (!frames.empty()) {
+        f.medianMs = frames[frames.size() / 2];
+        f.p95Ms = frames[std::min(frames.size() - 1, frames.size() * 95 / 100)];
+        f.maxMs = frames.back();
+    }
+    app.paints = 0;
+    wait(1000);
+    f.paintsAfter = app.paints;
+    QElapsedTimer still;
+    still.start();
+    window.repaint();
+    f.stillMs = double(still.nsecsElapsed()) / 1e6;
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QByteArray scale = argc > 1 ? QByteArray(argv[1]) : QByteArray("1");
+    qputenv("QT_SCALE_FACTOR", scale);
+    QApplication::setApplicationName(QStringLiteral("KavoriBench"));
+    FrameTimingApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("workspace.json"));
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(json::encode(bench::heavyWorkspace()).value_or(QByteArray())) <= 0) {
+            QTextStream(stderr) << "cannot write the heavy workspace\n";
+            return 1;
+        }
+    }
+    KavoriAppParts parts;
+    parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
+    auto vault = std::make_shared<InMemorySessionVault>();
+    bench::saveReturningUser(*vault);
+    // Nothing listens there: the boot request fails quietly.
+    parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
+    parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
+    bench::completeShellParts(parts, dir);
+    KavoriApp app(std::move(parts));
+    AppWindow& window = app.window();
+    window.resize(1120, 740);
+    window.show();
+    // Start-up settles: the heavy parts, the first paints, the failed boot request.
+    wait(3000);
+    auto* view = qobject_cast<MainWindowView*>(window.contentWidget());
+    if (!view) {
+        QTextStream(stderr) << "the main window did not open\n";
+        return 1;
+    }
+
+    std::vector<Figures> all;
+    all.push_back(measure(application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },
+        [&] { return view->settingsMotion(); }));
+    all.push_back(measure(application, window, QStringLiteral("settings exit"), [&] { view->setShowSettingsModal(false); },
+        [&] { return view->settingsMotion(); }));
+    all.push_back(measure(application, window, QStringLiteral("palette entrance"), [&] { app.navigation().setShowSearch(true); },
+        [&] { return view->paletteMotion(); }));
+    all.push_back(measure(application, window, QStringLiteral("palette exit"), [&] { app.navigation().setShowSearch(false); },
+        [&] { return view->paletteMotion(); }));
+    all.push_back(measure(application, window, QStringLiteral("account menu entrance"), [&] { view->setShowAccountMenu(true); },
+        [&] { return view->accountMenuMotion(); }));
+    all.push_back(measure(application, window, QStringLiteral("account menu exit"), [&] { view->setShowAccountMenu(false); },
+        [&] { return view->accountMenuMotion(); }));
+
+    app.navigation().setSelectedTab(Destination::tasks);
+    wait(1000);
+    auto* tasks = window.findChild<TasksView*>();
+    const std::vector<FocusTask> listed = tasks ? tasks->filteredTasks() : std::vector<FocusTask> {};
+    if (listed.size() < 2) {
+        QTextStream(stderr) << "the Tasks screen shows no tasks\n";
+        return 1;
+    }
+    all.push_back(measure(application, window, QStringLiteral("inspector slide in"),
+        [&] { tasks->setSelectedTask(listed.front().id); }, [&] { return tasks->inspectorMotion(); }));
+    all.push_back(measure(application, window, QStringLiteral("inspector slide out"), [&] { tasks->setSelectedTask(std::nullopt); },
+        [&] { return tasks->inspectorMotion(); }));
+    const auto toast = [&]() -> TaskUndoToast* {
+        for (TaskUndoToast* t : window.findChildren<TaskUndoToast*>()) {
+            if (t->isVisible())
+                return t;
+        }
+        return nullptr;
+    };
+    TaskUndoToast* shown = nullptr;
+    all.push_back(measure(application, window, QStringLiteral("undo toast entrance"),
+        [&] { app.workspace().toggleTaskWithUndo(listed.at(1).id); },
+        [&] {
+            shown = toast();
+            return shown ? shown->motion() : nullptr;
+        }));
+    if (!shown) {
+        QTextStream(stderr) << "no undo toast came up\n";
+        return 1;
+    }
+    all.push_back(measure(application, window, QStringLiteral("undo toast exit"), [&] { shown->closeButton()->click(); },
+        [&] { return shown->motion(); }));
+
+    QTextStream out(stdout);
+    out << "device scale " << scale << ", window " << window.width() << " × " << window.height()
+        << " (logical), heavy workspace; frame times in ms\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+               .arg(QStringLiteral("transition"), -24)
+               .arg(QStringLiteral("run ms"), 7)
+               .arg(QStringLiteral("first"), 7)
+               .arg(QStringLiteral("frames"), 7)
+               .arg(QStringLiteral("median"), 7)
+               .arg(QStringLiteral("p95"), 7)
+               .arg(QStringLiteral("max"), 7)
+               .arg(QStringLiteral("still"), 7)
+               .arg(QStringLiteral("paints/s after"), 15);
+    bool within = true;
+    for (const Figures& f : all) {
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                   .arg(f.name, -24)
+                   .arg(f.runMs, 7)
+                   .arg(f.firstMs, 7, 'f', 2)
+                   .arg(f.frames, 7)
+                   .arg(f.medianMs, 7, 'f', 2)
+                   .arg(f.p95Ms, 7, 'f', 2)
+                   .arg(f.maxMs, 7, 'f', 2)
+                   .arg(f.stillMs, 7, 'f', 2)
+                   .arg(f.paintsAfter, 15);
+        within = within && f.p95Ms <= 8 && f.paintsAfter == 0;
+    }
+    out << (within ? "motion frames within 8 ms (95th percentile), still once settled\n"
+                   : "OVER: motion frames above 8 ms (95th percentile) or repaints once settled\n");
+    Appearance::setShared(nullptr);
+    return 0;
+}
