@@ -549,7 +549,7 @@ void SignInView::refresh()
     const bool canResend = m_c.resendCooldown() < 1;
     m_resend->setVisible(canResend);
     m_countdown->setVisible(!canResend);
-    m_countdown->setText(QString::asprintf("Resend in 0:%02d", std::max(0, m_c.resendCooldown())));
+    m_countdown->setText(tr("Resend in %1").arg(QString::asprintf("0:%02d", std::max(0, m_c.resendCooldown()))));
 
     m_notice->setVisible(m_c.infoMessage().has_value());
     m_notice->setText(m_c.infoMessage().value_or(QString()));
