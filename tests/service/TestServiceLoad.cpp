@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,13 @@ qint64 residentBytes()
     return 0;
 }
 
+qint64 threadCpuMicroseconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
 } // namespace
 
 class TestServiceLoad : public QObject {
@@ -38,6 +47,7 @@ class TestServiceLoad : public QObject {
 
     kavori::test::TempDir m_dir;
     std::unique_ptr<LocalService> m_service;
+    QByteArray m_clientHello;
 
     QSslConfiguration trustingTheService() const
     {
@@ -52,9 +62,27 @@ private Q_SLOTS:
     void initTestCase()
     {
         kavori::test::useIsolatedStandardPaths();
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir.path(), 0, {}, nullptr });
+        LocalService::Options options { m_dir.path(), 0, {}, nullptr };
+        options.handshakeTimeoutMs = 2000; // the stalled connections' test waits it out
+        m_service = std::make_unique<LocalService>(options);
         QString error;
         QVERIFY2(m_service->start(&error), qPrintable(error));
+
+        // A real client's opening hello, caught by a plain listener that never answers it.
+        QTcpServer catcher;
+        QVERIFY(catcher.listen(QHostAddress::LocalHost));
+        QSslSocket client;
+        client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), catcher.serverPort(), QStringLiteral("localhost"));
+        QTRY_VERIFY(catcher.hasPendingConnections());
+        std::unique_ptr<QTcpSocket> caught(catcher.nextPendingConnection());
+        // A handshake record's length is in its fourth and fifth bytes.
+        const auto whole = [&] {
+            return m_clientHello.size() >= 5
+                && m_clientHello.size() >= 5 + (quint8(m_clientHello[3]) << 8 | quint8(m_clientHello[4]));
+        };
+        QTRY_VERIFY((m_clientHello += caught->readAll(), whole()));
+        QCOMPARE(m_clientHello.at(0), char(0x16));
+        client.abort();
     }
 
     void hugeBodiesAreRefusedUnread_data()
@@ -106,26 +134,84 @@ private Q_SLOTS:
         QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
     }
 
-    void idleConnectionsDoNotHoldOthersBack()
+    // Connections that never finish their TLS handshake: silent ones, ones whose hello stops
+    // part-way, and ones that send a whole hello and never answer the service's reply. None keeps
+    // a fresh caller waiting, and the service closes each once the handshake time has passed.
+    void stalledHandshakesTimeOut_data()
     {
-        std::vector<std::unique_ptr<QTcpSocket>> idle;
-        for (int n = 0; n < 200; ++n) {
-            idle.push_back(std::make_unique<QTcpSocket>());
-            idle.back()->connectToHost(QHostAddress::LocalHost, m_service->port());
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(idle.begin(), idle.end(),
-                                     [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; }),
-            10000);
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("silent") << 200 << QByteArray();
+        // A handshake record announcing 512 bytes of which a few arrive.
+        QTest::newRow("hello cut short") << 50 << QByteArray::fromHex("1603010200010001fc0303") + QByteArray(20, 'x');
+        QTest::newRow("whole hello, then silence") << 50 << m_clientHello;
+    }
 
+    void stalledHandshakesTimeOut()
+    {
+        QFETCH(int, count);
+        QFETCH(QByteArray, sent);
+        const int timeoutMs = m_service->options().handshakeTimeoutMs;
+        QElapsedTimer since;
+        since.start();
+        std::vector<qint64> closedAt(count, -1); // before the sockets: they report as they go
+        std::vector<std::unique_ptr<QTcpSocket>> stalled;
+        for (int n = 0; n < count; ++n) {
+            auto socket = std::make_unique<QTcpSocket>();
+            QTcpSocket* s = socket.get();
+            connect(s, &QTcpSocket::connected, s, [s, sent] {
+                if (!sent.isEmpty())
+                    s->write(sent);
+            });
+            connect(s, &QTcpSocket::stateChanged, s, [&closedAt, &since, n](QAbstractSocket::SocketState state) {
+                if (state == QAbstractSocket::UnconnectedState && closedAt[n] < 0)
+                    closedAt[n] = since.elapsed();
+            });
+            socket->connectToHost(QHostAddress::LocalHost, m_service->port());
+            stalled.push_back(std::move(socket));
+        }
+        // What the crowd costs the serving thread (this one) while it arrives and shakes hands:
+        // CPU time, which the shared machine's scheduling does not stretch.
+        const qint64 cpuBefore = threadCpuMicroseconds();
+        QTest::qWait(400);
+        const qint64 crowdCpuMs = (threadCpuMicroseconds() - cpuBefore) / 1000;
+        const auto allClosed
+            = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
+
+        // A caller keeps asking, each time on a fresh connection as a new caller would, until the
+        // service has closed every stalled one, and a little after.
         ServiceTestClient other(*m_service);
-        for (int n = 0; n < 10; ++n) {
+        std::vector<qint64> latencies;
+        qint64 closedAll = -1;
+        while (since.elapsed() < timeoutMs + 4000 && (closedAll < 0 || since.elapsed() < closedAll + 500)) {
             QElapsedTimer clock;
             clock.start();
-            QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
-            // A fresh connection each time, as a new caller would make.
+            const int status = other.get(QStringLiteral("/api/status")).status;
+            latencies.push_back(clock.elapsed());
+            QCOMPARE(status, 200);
             other.manager().clearConnectionCache();
-            QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+            if (closedAll < 0 && allClosed())
+                closedAll = since.elapsed();
+            QTest::qWait(20);
         }
+        std::sort(latencies.begin(), latencies.end());
+        const qint64 typical = latencies[latencies.size() / 2];
+        const qint64 slowest = latencies.back();
+        qInfo("%d stalled connections took %lld ms of the serving thread; %zu requests beside them: half within %lld "
+              "ms, slowest %lld ms; all closed after %lld ms",
+            count, crowdCpuMs, latencies.size(), typical, slowest, closedAll);
+        QVERIFY2(closedAll >= 0, "the service left stalled connections open");
+        // Closed by the handshake time (a coarse timer may fire up to 5% early), not long before
+        // it: until then a slow but honest client may still finish.
+        const auto [first, last] = std::minmax_element(closedAt.begin(), closedAt.end());
+        QVERIFY2(*first >= timeoutMs * 9 / 10, qPrintable(QString::number(*first)));
+        QVERIFY2(*last <= timeoutMs + 1000, qPrintable(QString::number(*last)));
+        // The stalled ones cost the serving thread next to nothing (the test's own sockets live on
+        // it too), so fresh callers are answered at once throughout. A slower answer now and then
+        // is the shared machine's scheduling, never a wait behind the stalled connections.
+        QVERIFY2(crowdCpuMs < 50, qPrintable(QString::number(crowdCpuMs)));
+        QVERIFY2(typical < 100, qPrintable(QString::number(typical)));
+        QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
     }
 };
 
