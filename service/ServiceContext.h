@@ -2,6 +2,7 @@
 
 #include "AccountStore.h"
 #include "Database.h"
+#include "OffThreadWork.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -25,6 +26,7 @@ public:
 
     Database& db() { return m_db; }
     AccountStore& accounts() { return m_accounts; }
+    OffThreadWork& offThread() { return m_offThread; }
     Clock& clock() { return m_clock; }
     const QString& dataDir() const { return m_dataDir; }
 
@@ -69,6 +71,7 @@ private:
     QUrl m_baseUrl;
     QHash<QString, QString> m_lastCodes;
     qint64 m_shareLinkLifetimeMs = 0;
+    OffThreadWork m_offThread; // last: its results still on their way need the rest
 };
 
 } // namespace kavori::service

@@ -6,11 +6,16 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <ctime>
 #include <memory>
@@ -212,6 +217,109 @@ private Q_SLOTS:
         QVERIFY2(crowdCpuMs < 50, qPrintable(QString::number(crowdCpuMs)));
         QVERIFY2(typical < 100, qPrintable(QString::number(typical)));
         QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+    }
+
+    // A large notebook (28 MB of ink and page pictures) is read, checked and stored while another
+    // account's requests go on being answered: reading, checking and writing it happen off the
+    // serving thread. Measured as the serving thread's CPU time between two turns of its event
+    // loop, which the shared machine's scheduling does not stretch. What stays on that thread is
+    // the HTTP layer taking in the body (its last step copies it whole: up to a few hundred
+    // milliseconds here); reading and storing took seconds there.
+    void largeNotebookUploadDoesNotHoldOthersBack()
+    {
+        QString error;
+        QVERIFY2(m_service->addPasswordUser(QStringLiteral("writer@example.com"), QStringLiteral("correct horse"),
+                     QStringLiteral("Writer"), false, &error),
+            qPrintable(error));
+        QVERIFY2(m_service->addPasswordUser(QStringLiteral("reader@example.com"), QStringLiteral("correct horse"),
+                     QStringLiteral("Reader"), false, &error),
+            qPrintable(error));
+        ServiceTestClient writer(*m_service);
+        QCOMPARE(writer.signInWithPassword(QStringLiteral("writer@example.com"), QStringLiteral("correct horse")).status,
+            200);
+        ServiceTestClient reader(*m_service);
+        QCOMPARE(reader.signInWithPassword(QStringLiteral("reader@example.com"), QStringLiteral("correct horse")).status,
+            200);
+        QCOMPARE(reader.json("PUT", QStringLiteral("/api/notes"),
+                           { { "noteId", "small" }, { "baseRevision", 0 },
+                               { "document", QJsonObject { { "title", "Small" } } } })
+                     .status,
+            200);
+
+        QJsonArray pages;
+        const QByteArray picture = QByteArray(600 * 1024, 'x').toBase64();
+        for (int p = 0; p < 34; ++p) {
+            QJsonArray strokes;
+            for (int k = 0; k < 40; ++k) {
+                QJsonArray points;
+                for (int i = 0; i < 60; ++i)
+                    points.append(QJsonArray { 12.25 + i * 0.37 + k, 100.5 + p + i * 0.11, 0.5 + (i % 5) * 0.1 });
+                strokes.append(QJsonObject { { "color", "#1d1d1f" }, { "width", 2.5 }, { "points", points } });
+            }
+            pages.append(QJsonObject { { "id", QStringLiteral("page-%1").arg(p) }, { "strokes", strokes },
+                { "text", QStringLiteral("Lecture notes, page %1").arg(p + 1) },
+                { "image", QJsonObject { { "data", QString::fromLatin1(picture) }, { "width", 1200 } } } });
+        }
+        const QJsonObject document { { "title", QStringLiteral("Heavy notebook") }, { "pages", pages } };
+        const QByteArray body = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 },
+                                                  { "document", document } })
+                                    .toJson(QJsonDocument::Compact);
+        QVERIFY2(body.size() > 27 * 1024 * 1024 && body.size() < 30 * 1024 * 1024, qPrintable(QString::number(body.size())));
+
+        qint64 longestTurn = 0;
+        qint64 lastCpu = threadCpuMicroseconds();
+        QTimer turns;
+        turns.setTimerType(Qt::PreciseTimer);
+        turns.setInterval(1);
+        connect(&turns, &QTimer::timeout, &turns, [&] {
+            const qint64 now = threadCpuMicroseconds();
+            longestTurn = std::max(longestTurn, now - lastCpu);
+            lastCpu = now;
+        });
+
+        std::unique_ptr<QNetworkReply> upload(writer.start("PUT", QStringLiteral("/api/notes"), body, "application/json"));
+        lastCpu = threadCpuMicroseconds();
+        turns.start();
+        std::vector<qint64> latencies;
+        QElapsedTimer overall;
+        overall.start();
+        while (!upload->isFinished() && overall.elapsed() < 60000) {
+            QElapsedTimer clock;
+            clock.start();
+            const auto answer = reader.get(QStringLiteral("/api/notes?id=small"));
+            latencies.push_back(clock.elapsed());
+            QCOMPARE(answer.status, 200);
+            QCOMPARE(answer.json["note"]["document"]["title"].toString(), QStringLiteral("Small"));
+            QTest::qWait(10);
+        }
+        turns.stop();
+        QVERIFY(upload->isFinished());
+        QCOMPARE(upload->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const QJsonObject saved = QJsonDocument::fromJson(upload->readAll()).object()["note"].toObject();
+        QCOMPARE(saved["noteId"].toString(), QStringLiteral("heavy"));
+        QCOMPARE(saved["revision"].toInt(), 1);
+        QCOMPARE(saved["title"].toString(), QStringLiteral("Heavy notebook"));
+
+        std::sort(latencies.begin(), latencies.end());
+        qInfo("%.1f MB notebook stored in %lld ms; the serving thread's longest turn %lld ms; %zu requests of another "
+              "account meanwhile: half within %lld ms, slowest %lld ms",
+            body.size() / 1048576.0, overall.elapsed(), longestTurn / 1000, latencies.size(),
+            latencies.empty() ? 0 : latencies[latencies.size() / 2], latencies.empty() ? 0 : latencies.back());
+        QVERIFY(latencies.size() >= 3);
+        QVERIFY2(longestTurn < 1000000, qPrintable(QString::number(longestTurn)));
+        QVERIFY2(latencies[latencies.size() / 2] < 100, qPrintable(QString::number(latencies[latencies.size() / 2])));
+        QVERIFY2(latencies.back() < 1000, qPrintable(QString::number(latencies.back())));
+
+        // Stored as sent, and its pages' history kept.
+        const auto stored = writer.get(QStringLiteral("/api/notes?id=heavy"));
+        QCOMPARE(stored.status, 200);
+        QCOMPARE(stored.json["note"]["document"].toObject(), document);
+        const auto history = writer.get(QStringLiteral("/api/notes/history?id=heavy&page=page-7"));
+        QCOMPARE(history.status, 200);
+        const QJsonArray versions = history.json["versions"].toArray();
+        QCOMPARE(versions.size(), 1);
+        QCOMPARE(versions[0]["summary"].toString(), QStringLiteral("40 strokes · 4 words · picture"));
+        QCOMPARE(versions[0]["revision"].toInt(), 1);
     }
 };
 
