@@ -71,7 +71,9 @@ private:
     QUrl m_baseUrl;
     QHash<QString, QString> m_lastCodes;
     qint64 m_shareLinkLifetimeMs = 0;
-    OffThreadWork m_offThread; // last: its results still on their way need the rest
+    // Declared last, so it goes first: work under way is waited for and its results dropped
+    // while the database is still open.
+    OffThreadWork m_offThread;
 };
 
 } // namespace kavori::service
