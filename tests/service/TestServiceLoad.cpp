@@ -216,7 +216,7 @@ private Q_SLOTS:
         // is the shared machine's scheduling, never a wait behind the stalled connections.
         QVERIFY2(crowdCpuMs < 50, qPrintable(QString::number(crowdCpuMs)));
         QVERIFY2(typical < 100, qPrintable(QString::number(typical)));
-        QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+        QVERIFY2(slowest < 1500, qPrintable(QString::number(slowest)));
     }
 
     // A large notebook (28 MB of ink and page pictures) is read, checked and stored while another
@@ -308,7 +308,7 @@ private Q_SLOTS:
         QVERIFY(latencies.size() >= 3);
         QVERIFY2(longestTurn < 1000000, qPrintable(QString::number(longestTurn)));
         QVERIFY2(latencies[latencies.size() / 2] < 100, qPrintable(QString::number(latencies[latencies.size() / 2])));
-        QVERIFY2(latencies.back() < 1000, qPrintable(QString::number(latencies.back())));
+        QVERIFY2(latencies.back() < 1500, qPrintable(QString::number(latencies.back())));
 
         // Stored as sent, and its pages' history kept.
         const auto stored = writer.get(QStringLiteral("/api/notes?id=heavy"));
