@@ -67,6 +67,9 @@ const char* const schema[] = {
     "INSERT OR IGNORE INTO meta (key, value) VALUES ('schema', '1')",
 };
 
+const char* const connectionPragmas[]
+    = { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON", "PRAGMA busy_timeout=5000" };
+
 } // namespace
 
 Database::~Database()
@@ -100,8 +103,7 @@ bool Database::open(const QString& path, QString* error)
     // every write, so a burst of writes does not wait for the disk once per request. Only a power
     // cut can take back the last writes, never leave the file damaged.
     QSqlQuery q(m_db);
-    for (const char* pragma : { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON",
-             "PRAGMA busy_timeout=5000" }) {
+    for (const char* pragma : connectionPragmas) {
         if (!q.exec(QString::fromLatin1(pragma))) {
             if (error)
                 *error = QStringLiteral("Couldn’t set up the database: %1").arg(q.lastError().text());
@@ -175,6 +177,52 @@ bool Database::migrate(QString* error)
 bool Database::run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values)
 {
     query = QSqlQuery(m_db);
+    if (!query.prepare(sql)) {
+        qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text();
+        return false;
+    }
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec()) {
+        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool Database::transactOnOwnConnection(const QString& path, const std::function<bool(QSqlDatabase&)>& work)
+{
+    static QAtomicInteger<int> counter;
+    const QString name = QStringLiteral("kavori-service-own-%1").arg(counter.fetchAndAddRelaxed(1));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = true;
+            for (const char* pragma : connectionPragmas)
+                ok = ok && q.exec(QString::fromLatin1(pragma));
+            ok = ok && db.transaction();
+            if (!ok)
+                qCWarning(lcDatabase) << "set-up failed:" << q.lastError().text() << db.lastError().text();
+            if (ok) {
+                ok = work(db) && db.commit();
+                if (!ok)
+                    db.rollback();
+            }
+        } else {
+            qCWarning(lcDatabase) << "open failed:" << db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+bool Database::runOn(QSqlDatabase& db, QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    query = QSqlQuery(db);
     if (!query.prepare(sql)) {
         qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text();
         return false;

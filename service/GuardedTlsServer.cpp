@@ -1,8 +1,10 @@
 #include "GuardedTlsServer.h"
 
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
+#include <unistd.h>
 
 namespace kavori::service {
 
@@ -26,14 +28,89 @@ bool startsWithRequestLine(const QByteArray& head)
 
 } // namespace
 
-GuardedTlsServer::GuardedTlsServer(qint64 maxRequestBytes, QObject* parent)
+GuardedTlsServer::GuardedTlsServer(qint64 maxRequestBytes, int handshakeTimeoutMs, QObject* parent)
     : QSslServer(parent)
     , m_maxRequestBytes(maxRequestBytes)
+    , m_handshakeTimeoutMs(handshakeTimeoutMs)
+    , m_handshaker(new QObject)
 {
-    setHandshakeTimeout(handshakeTimeoutMs);
-    // Connections still in their handshake count as pending: idle ones must not fill the queue
-    // and hold back everyone else until they time out.
     setMaxPendingConnections(4096);
+    // A burst of connections waits in the kernel's queue until the service takes them; beyond the
+    // queue's length the system drops new ones, and callers retry only after a second or more.
+    setListenBacklogSize(1024);
+    m_handshakes.setObjectName(QStringLiteral("TLS handshakes"));
+    m_handshaker->moveToThread(&m_handshakes);
+    // Connections still shaking hands go with their thread's object, on that thread.
+    connect(&m_handshakes, &QThread::finished, m_handshaker, &QObject::deleteLater);
+    m_handshakes.start();
+}
+
+GuardedTlsServer::~GuardedTlsServer()
+{
+    m_handshakes.quit();
+    m_handshakes.wait();
+}
+
+void GuardedTlsServer::incomingConnection(qintptr descriptor)
+{
+    QThread* serving = thread();
+    GuardedTlsServer* server = this; // only as the context of the hand-over, which it outlives
+    const QSslConfiguration tls = sslConfiguration();
+    const int timeoutMs = m_handshakeTimeoutMs;
+    QObject* handshaker = m_handshaker;
+    QMetaObject::invokeMethod(handshaker, [=] {
+        auto* socket = new QSslSocket(handshaker);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(int(descriptor));
+            delete socket;
+            return;
+        }
+        socket->setSslConfiguration(tls);
+        auto* deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        auto handshaking = std::make_shared<QList<QMetaObject::Connection>>();
+        const auto drop = [socket] {
+            socket->abort();
+            socket->deleteLater();
+        };
+        *handshaking << connect(deadline, &QTimer::timeout, socket, drop);
+        *handshaking << connect(socket, &QAbstractSocket::errorOccurred, socket, drop);
+        *handshaking << connect(socket, &QAbstractSocket::disconnected, socket, drop);
+        *handshaking << connect(socket, &QSslSocket::encrypted, socket, [=] {
+            for (const QMetaObject::Connection& c : std::as_const(*handshaking))
+                disconnect(c);
+            delete deadline;
+            // Handed over once the TLS layer has finished with this turn: it is still at work
+            // here, and the serving thread may use the socket as soon as it arrives.
+            QMetaObject::invokeMethod(
+                socket,
+                [=] {
+                    socket->setParent(nullptr);
+                    socket->moveToThread(serving);
+                    // A server gone meanwhile drops the hand-over, and the connection with it.
+                    auto owned = std::make_shared<std::unique_ptr<QSslSocket>>(socket);
+                    QMetaObject::invokeMethod(
+                        server, [server, owned] { server->takeEncrypted(owned->release()); }, Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        });
+        deadline->start(timeoutMs);
+        socket->startServerEncryption();
+    });
+}
+
+void GuardedTlsServer::takeEncrypted(QSslSocket* socket)
+{
+    socket->setParent(this);
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    addPendingConnection(socket); // the HTTP server takes it from here, at once
+    // What arrived while the connection changed threads was announced to no one yet.
+    if (socket->bytesAvailable() > 0)
+        Q_EMIT socket->readyRead();
 }
 
 QTcpSocket* GuardedTlsServer::nextPendingConnection()

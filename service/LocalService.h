@@ -34,6 +34,8 @@ public:
         int shareLinkDays = 0;
         // The longest the AI routes wait for the model's whole answer.
         int aiDeadlineMs = 90000;
+        // The longest a connection may take to finish its TLS handshake before it is closed.
+        int handshakeTimeoutMs = 5000;
     };
 
     explicit LocalService(Options options, QObject* parent = nullptr);

@@ -13,9 +13,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTcpSocket>
 #include <QUrlQuery>
+#include <variant>
 
 namespace kavori::service {
 
@@ -61,19 +64,54 @@ QHttpServerResponse noSuchNotebook()
     return http::error(Status::NotFound, QStringLiteral("That notebook isn’t there any more."));
 }
 
-std::optional<QHttpServerResponse> readNotebookBody(const QHttpServerRequest& request, QJsonObject& out)
+// A notebook save as read from its request, off the serving thread: the checks and the work
+// that do not depend on what is stored. A large notebook takes this thread a good part of a second.
+struct NotebookUpload {
+    QString refusal; // a 400 message when the body is no JSON object
+    QString ownerId; // the request's "ownerId" and "noteId", as the shared save reads them
+    QString rawNoteId;
+    QString invalid; // a 400 message when the save's fields do not do
+    QString noteId;
+    qint64 baseRevision = 0;
+    QString documentText; // as stored
+    QString title;
+    QList<PageRecord> pages;
+};
+
+NotebookUpload readNotebookUpload(const QByteArray& body)
 {
-    if (request.body().size() > maxNotebookBytes)
-        return http::error(Status::PayloadTooLarge, QStringLiteral("This notebook is too large to save."));
-    const QByteArray type = http::header(request, "content-type").split(';').first().trimmed().toLower();
-    if (type != "application/json")
-        return http::error(Status::BadRequest, QStringLiteral("Send the request body as application/json."));
+    NotebookUpload upload;
     QJsonParseError error {};
-    const QJsonDocument doc = QJsonDocument::fromJson(request.body(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return http::error(Status::BadRequest, QStringLiteral("The request body must be a JSON object."));
-    out = doc.object();
-    return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        upload.refusal = QStringLiteral("The request body must be a JSON object.");
+        return upload;
+    }
+    const QJsonObject request = doc.object();
+    upload.ownerId = request.value(QStringLiteral("ownerId")).toString();
+    upload.rawNoteId = request.value(QStringLiteral("noteId")).toString();
+    QString problem;
+    const std::optional<QString> noteId = http::text(request, QStringLiteral("noteId"), problem, 64);
+    const std::optional<qint64> base
+        = http::wholeNumber(request, QStringLiteral("baseRevision"), problem, 0, std::numeric_limits<qint32>::max());
+    const QJsonValue document = request.value(QStringLiteral("document"));
+    if (!problem.isEmpty())
+        upload.invalid = problem;
+    else if (!noteId || !isNoteId(*noteId))
+        upload.invalid = QStringLiteral("“noteId” must be 1 to 64 letters, digits or hyphens.");
+    else if (!document.isObject())
+        upload.invalid = QStringLiteral("“document” must be an object.");
+    if (!upload.invalid.isEmpty())
+        return upload;
+    upload.noteId = *noteId;
+    upload.baseRevision = base.value_or(0);
+    const QByteArray text = QJsonDocument(document.toObject()).toJson(QJsonDocument::Compact);
+    upload.documentText = QString::fromUtf8(text);
+    // Title and pages as they will read back from the stored text.
+    const QJsonObject stored = QJsonDocument::fromJson(text).object();
+    upload.title = stored.value(QStringLiteral("title")).toString();
+    upload.pages = pageRecords(stored);
+    return upload;
 }
 
 struct StoredNote {
@@ -103,6 +141,18 @@ std::optional<StoredNote> noteOf(ServiceContext& ctx, const QString& ownerId, co
         || !q.next())
         return std::nullopt;
     return readNote(q);
+}
+
+// A notebook's revision, time and place without its document, which can be tens of megabytes to read.
+std::optional<StoredNote> noteStateOf(ServiceContext& ctx, const QString& ownerId, const QString& noteId)
+{
+    QSqlQuery q;
+    if (!ctx.db().run(q,
+            QStringLiteral("SELECT revision, updated_at, trashed FROM notes WHERE user_id = ? AND note_id = ?"),
+            { ownerId, noteId })
+        || !q.next())
+        return std::nullopt;
+    return StoredNote { ownerId, noteId, {}, q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toBool() };
 }
 
 QJsonObject wire(const StoredNote& n, bool withDocument)
@@ -143,48 +193,126 @@ std::optional<QString> shareRole(
     return role.toString();
 }
 
-// Saves the document of ownerId's notebook against a base revision; savedBy is the caller.
-QHttpServerResponse save(ServiceContext& ctx, const QString& ownerId, const QJsonObject& body, const QString& savedBy)
-{
-    QString problem;
-    const std::optional<QString> noteId = http::text(body, QStringLiteral("noteId"), problem, 64);
-    const std::optional<qint64> base
-        = http::wholeNumber(body, QStringLiteral("baseRevision"), problem, 0, std::numeric_limits<qint32>::max());
-    if (!problem.isEmpty())
-        return http::error(Status::BadRequest, problem);
-    if (!noteId || !isNoteId(*noteId))
-        return http::error(Status::BadRequest, QStringLiteral("“noteId” must be 1 to 64 letters, digits or hyphens."));
-    const QJsonValue document = body.value(QStringLiteral("document"));
-    if (!document.isObject())
-        return http::error(Status::BadRequest, QStringLiteral("“document” must be an object."));
+// A notebook save that passed its checks, on its way to the database.
+struct NotebookWrite {
+    QString ownerId;
+    QString savedBy;
+    QString byline; // of its page versions
+    std::optional<qint64> replacing; // the revision it replaces; none for a new notebook
+};
 
-    const std::optional<StoredNote> existing = noteOf(ctx, ownerId, *noteId);
-    if (existing && base.value_or(0) != existing->revision) {
-        QJsonObject refusal { { QStringLiteral("error"),
-                                  QStringLiteral("This notebook changed on another device. Open it again to see the "
-                                                 "latest version.") },
-            { QStringLiteral("code"), QStringLiteral("REVISION_CONFLICT") },
-            { QStringLiteral("revision"), existing->revision } };
-        return http::reply(refusal, Status::Conflict);
-    }
-    const QString now = ctx.nowText();
-    const qint64 nowMs = ctx.now().toMSecsSinceEpoch();
-    const QString text = QString::fromUtf8(QJsonDocument(document.toObject()).toJson(QJsonDocument::Compact));
-    QSqlQuery q;
-    const bool saved = existing
-        ? ctx.db().run(q,
-            QStringLiteral("UPDATE notes SET doc = ?, revision = revision + 1, updated_at = ?, updated_ms = ? "
-                           "WHERE user_id = ? AND note_id = ? AND revision = ?"),
-            { text, now, nowMs, ownerId, *noteId, existing->revision })
-        : ctx.db().run(q,
-            QStringLiteral("INSERT INTO notes (user_id, note_id, doc, revision, updated_at, updated_ms) "
-                           "VALUES (?, ?, ?, 1, ?, ?)"),
-            { ownerId, *noteId, text, now, nowMs });
-    if (!saved)
+// The reply to a save refused for a stale base revision.
+QHttpServerResponse revisionConflict(qint64 current)
+{
+    QJsonObject refusal { { QStringLiteral("error"),
+                              QStringLiteral("This notebook changed on another device. Open it again to see the "
+                                             "latest version.") },
+        { QStringLiteral("code"), QStringLiteral("REVISION_CONFLICT") }, { QStringLiteral("revision"), current } };
+    return http::reply(refusal, Status::Conflict);
+}
+
+// Checks a save of ownerId's notebook against its base revision; savedBy is the caller. The
+// refusal, or the write to make.
+std::variant<QHttpServerResponse, NotebookWrite> checkSave(
+    ServiceContext& ctx, const QString& ownerId, const NotebookUpload& upload, const QString& savedBy)
+{
+    if (!upload.invalid.isEmpty())
+        return http::error(Status::BadRequest, upload.invalid);
+    const std::optional<StoredNote> existing = noteStateOf(ctx, ownerId, upload.noteId);
+    if (existing && upload.baseRevision != existing->revision)
+        return revisionConflict(existing->revision);
+    return NotebookWrite { ownerId, savedBy, pageByline(ctx, ownerId, savedBy),
+        existing ? std::optional<qint64>(existing->revision) : std::nullopt };
+}
+
+// Writes the document with its pages' versions in one transaction; on a thread of its own, on a
+// connection of its own. Against the revision checked: a save that came first meanwhile leaves
+// this one unwritten.
+bool writeNotebook(const QString& databasePath, const NotebookWrite& write, const NotebookUpload& upload,
+    const QString& now, qint64 nowMs)
+{
+    return Database::transactOnOwnConnection(databasePath, [&](QSqlDatabase& db) {
+        QSqlQuery q;
+        const bool ok = write.replacing
+            ? Database::runOn(db, q,
+                QStringLiteral("UPDATE notes SET doc = ?, revision = revision + 1, updated_at = ?, updated_ms = ? "
+                               "WHERE user_id = ? AND note_id = ? AND revision = ?"),
+                { upload.documentText, now, nowMs, write.ownerId, upload.noteId, *write.replacing })
+            : Database::runOn(db, q,
+                QStringLiteral("INSERT INTO notes (user_id, note_id, doc, revision, updated_at, updated_ms) "
+                               "VALUES (?, ?, ?, 1, ?, ?)"),
+                { write.ownerId, upload.noteId, upload.documentText, now, nowMs });
+        if (!ok || q.numRowsAffected() != 1)
+            return false;
+        keepPageVersions(db, write.ownerId, upload.noteId, write.replacing.value_or(0) + 1, upload.pages,
+            write.savedBy, now, write.byline);
+        return true;
+    });
+}
+
+// The reply once the write is done, or not.
+QHttpServerResponse finishSave(ServiceContext& ctx, const NotebookWrite& write, const NotebookUpload& upload, bool written)
+{
+    std::optional<StoredNote> stored = noteStateOf(ctx, write.ownerId, upload.noteId);
+    if (!written || !stored) {
+        if (stored && stored->revision != write.replacing.value_or(0))
+            return revisionConflict(stored->revision);
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the notebook right now."));
-    const StoredNote stored = *noteOf(ctx, ownerId, *noteId);
-    keepPageVersions(ctx, ownerId, *noteId, stored.revision, stored.document, savedBy);
-    return http::reply(QJsonObject { { QStringLiteral("note"), wire(stored, false) } });
+    }
+    stored->document.insert(QStringLiteral("title"), upload.title);
+    return http::reply(QJsonObject { { QStringLiteral("note"), wire(*stored, false) } });
+}
+
+// Installs a notebook save: a signed-in caller's body of up to maxNotebookBytes in JSON is read
+// and checked, and the notebook written, off the serving thread; `check` decides on it between
+// the two. The replies are those of any signed-in route.
+template <class Check>
+void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString& path, Check check)
+{
+    server.route(path, Method::Put,
+        [&ctx, check](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const std::optional<Caller> caller = ctx.caller(request);
+            if (!caller)
+                return ctx.unauthorised().write(std::move(responder));
+            if (request.body().size() > maxNotebookBytes)
+                return http::error(Status::PayloadTooLarge, QStringLiteral("This notebook is too large to save."))
+                    .write(std::move(responder));
+            const QByteArray type = http::header(request, "content-type").split(';').first().trimmed().toLower();
+            if (type != "application/json")
+                return http::error(Status::BadRequest, QStringLiteral("Send the request body as application/json."))
+                    .write(std::move(responder));
+            // The connection may close while the notebook is read or written; its answer then
+            // goes nowhere, and what was written stays.
+            QPointer<QTcpSocket> connection = responder.socket();
+            auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
+            ctx.offThread().run([body = request.body()] { return std::make_shared<const NotebookUpload>(readNotebookUpload(body)); },
+                [&ctx, check, caller = *caller, connection, answer](std::shared_ptr<const NotebookUpload> upload) {
+                    if (!upload->refusal.isEmpty()) {
+                        if (connection)
+                            http::error(Status::BadRequest, upload->refusal).write(std::move(*answer));
+                        return;
+                    }
+                    auto checked = check(caller, *upload);
+                    if (auto* refused = std::get_if<QHttpServerResponse>(&checked)) {
+                        if (connection)
+                            refused->write(std::move(*answer));
+                        return;
+                    }
+                    const NotebookWrite write = std::get<NotebookWrite>(checked);
+                    const QString databasePath = ctx.db().connection().databaseName();
+                    const QString now = ctx.nowText();
+                    const qint64 nowMs = ctx.now().toMSecsSinceEpoch();
+                    ctx.offThread().run(
+                        [databasePath, write, upload, now, nowMs] {
+                            return writeNotebook(databasePath, write, *upload, now, nowMs);
+                        },
+                        [&ctx, write, upload, connection, answer](bool written) {
+                            QHttpServerResponse response = finishSave(ctx, write, *upload, written);
+                            if (connection)
+                                response.write(std::move(*answer));
+                        });
+                });
+        });
 }
 
 QJsonObject register_(ServiceContext& ctx, const QString& userId)
@@ -260,30 +388,25 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
         ctx.db().run(q, QStringLiteral("ALTER TABLE note_share_links ADD COLUMN expires_ms INTEGER"));
     }
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Put,
-        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
-            QJsonObject body;
-            if (auto refused = readNotebookBody(request, body))
-                return std::move(*refused);
-            return save(ctx, caller.userId, body, caller.userId);
+    routeNotebookUpload(server, ctx, QStringLiteral("/api/notes"),
+        [&ctx](const Caller& caller, const NotebookUpload& upload) {
+            return checkSave(ctx, caller.userId, upload, caller.userId);
         });
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/notes/shared"), Method::Put,
-        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
-            QJsonObject body;
-            if (auto refused = readNotebookBody(request, body))
-                return std::move(*refused);
-            const QString owner = body.value(QStringLiteral("ownerId")).toString();
-            const QString noteId = body.value(QStringLiteral("noteId")).toString();
+    routeNotebookUpload(server, ctx, QStringLiteral("/api/notes/shared"),
+        [&ctx](const Caller& caller,
+            const NotebookUpload& upload) -> std::variant<QHttpServerResponse, NotebookWrite> {
+            const QString& owner = upload.ownerId;
+            const QString& noteId = upload.rawNoteId;
             const std::optional<QString> role
                 = owner == caller.userId ? QStringLiteral("write") : shareRole(ctx, owner, noteId, caller.userId);
-            const std::optional<StoredNote> target = role ? noteOf(ctx, owner, noteId) : std::nullopt;
+            const std::optional<StoredNote> target = role ? noteStateOf(ctx, owner, noteId) : std::nullopt;
             // A trashed notebook takes no writes through a share; its owner restores it first.
             if (!target || (owner != caller.userId && target->trashed))
                 return noSuchNotebook();
             if (role != QStringLiteral("write"))
                 return http::error(Status::Forbidden, QStringLiteral("This notebook was shared with you to read only."));
-            return save(ctx, owner, body, caller.userId);
+            return checkSave(ctx, owner, upload, caller.userId);
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Get,

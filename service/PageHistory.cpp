@@ -86,43 +86,48 @@ QString pageSummary(const QJsonObject& page)
     return parts.isEmpty() ? QStringLiteral("Empty page") : parts.join(QStringLiteral(" · "));
 }
 
-void keepPageVersions(ServiceContext& ctx, const QString& ownerId, const QString& noteId, qint64 revision,
-    const QJsonObject& document, const QString& savedBy)
+QList<PageRecord> pageRecords(const QJsonObject& document)
 {
+    QList<PageRecord> records;
     const QJsonArray pages = document.value(QStringLiteral("pages")).toArray();
-    const QString savedAt = ctx.nowText();
-    QString byline;
-    if (savedBy != ownerId)
-        byline = QStringLiteral(" — saved by ") + nameOf(ctx, savedBy);
-    ctx.db().begin();
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (!pages.at(i).isObject())
             continue;
         const QJsonObject page = pages.at(i).toObject();
-        const QString pageId = storedPageId(page, i);
-        const QByteArray content = QJsonDocument(page).toJson(QJsonDocument::Compact);
-        const QString hash = http::digest(content);
-        const QVariant last = ctx.db().scalar(
-            QStringLiteral(
-                "SELECT content_hash FROM note_page_versions WHERE owner_id = ? AND note_id = ? AND page_id = ?"
-                " ORDER BY seq DESC LIMIT 1"),
-            { ownerId, noteId, pageId });
-        if (last.isValid() && last.toString() == hash)
-            continue; // unchanged by this save
+        records.append({ storedPageId(page, i), http::digest(QJsonDocument(page).toJson(QJsonDocument::Compact)),
+            pageSummary(page), QString::fromUtf8(QJsonDocument(withoutPicture(page)).toJson(QJsonDocument::Compact)) });
+    }
+    return records;
+}
+
+QString pageByline(ServiceContext& ctx, const QString& ownerId, const QString& savedBy)
+{
+    return savedBy == ownerId ? QString() : QStringLiteral(" — saved by ") + nameOf(ctx, savedBy);
+}
+
+void keepPageVersions(QSqlDatabase& db, const QString& ownerId, const QString& noteId, qint64 revision,
+    const QList<PageRecord>& pages, const QString& savedBy, const QString& savedAt, const QString& byline)
+{
+    for (const PageRecord& page : pages) {
         QSqlQuery q;
-        ctx.db().run(q,
+        if (Database::runOn(db, q,
+                QStringLiteral(
+                    "SELECT content_hash FROM note_page_versions WHERE owner_id = ? AND note_id = ? AND page_id = ?"
+                    " ORDER BY seq DESC LIMIT 1"),
+                { ownerId, noteId, page.pageId })
+            && q.next() && q.value(0).toString() == page.contentHash)
+            continue; // unchanged by this save
+        Database::runOn(db, q,
             QStringLiteral("INSERT INTO note_page_versions (id, owner_id, note_id, page_id, revision, saved_at,"
                            " saved_by, summary, content_hash, page) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { http::newObjectId(), ownerId, noteId, pageId, revision, savedAt, savedBy, pageSummary(page) + byline,
-                hash, QString::fromUtf8(QJsonDocument(withoutPicture(page)).toJson(QJsonDocument::Compact)) });
-        ctx.db().run(q,
+            { http::newObjectId(), ownerId, noteId, page.pageId, revision, savedAt, savedBy, page.summary + byline,
+                page.contentHash, page.keptText });
+        Database::runOn(db, q,
             QStringLiteral("DELETE FROM note_page_versions WHERE owner_id = ? AND note_id = ? AND page_id = ?"
                            " AND seq NOT IN (SELECT seq FROM note_page_versions WHERE owner_id = ? AND note_id = ?"
                            " AND page_id = ? ORDER BY seq DESC LIMIT ?)"),
-            { ownerId, noteId, pageId, ownerId, noteId, pageId, pageVersionsKept });
+            { ownerId, noteId, page.pageId, ownerId, noteId, page.pageId, pageVersionsKept });
     }
-    if (!ctx.db().commit())
-        ctx.db().rollback();
 }
 
 QJsonArray pageVersions(ServiceContext& ctx, const QString& ownerId, const QString& noteId, const QString& pageId)

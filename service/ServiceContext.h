@@ -2,6 +2,7 @@
 
 #include "AccountStore.h"
 #include "Database.h"
+#include "OffThreadWork.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -25,6 +26,7 @@ public:
 
     Database& db() { return m_db; }
     AccountStore& accounts() { return m_accounts; }
+    OffThreadWork& offThread() { return m_offThread; }
     Clock& clock() { return m_clock; }
     const QString& dataDir() const { return m_dataDir; }
 
@@ -69,6 +71,9 @@ private:
     QUrl m_baseUrl;
     QHash<QString, QString> m_lastCodes;
     qint64 m_shareLinkLifetimeMs = 0;
+    // Declared last, so it goes first: work under way is waited for and its results dropped
+    // while the database is still open.
+    OffThreadWork m_offThread;
 };
 
 } // namespace kavori::service

@@ -6,11 +6,18 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -31,6 +38,13 @@ qint64 residentBytes()
     return 0;
 }
 
+qint64 threadCpuMicroseconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
 } // namespace
 
 class TestServiceLoad : public QObject {
@@ -38,6 +52,7 @@ class TestServiceLoad : public QObject {
 
     kavori::test::TempDir m_dir;
     std::unique_ptr<LocalService> m_service;
+    QByteArray m_clientHello;
 
     QSslConfiguration trustingTheService() const
     {
@@ -52,9 +67,27 @@ private Q_SLOTS:
     void initTestCase()
     {
         kavori::test::useIsolatedStandardPaths();
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir.path(), 0, {}, nullptr });
+        LocalService::Options options { m_dir.path(), 0, {}, nullptr };
+        options.handshakeTimeoutMs = 2000; // the stalled connections' test waits it out
+        m_service = std::make_unique<LocalService>(options);
         QString error;
         QVERIFY2(m_service->start(&error), qPrintable(error));
+
+        // A real client's opening hello, caught by a plain listener that never answers it.
+        QTcpServer catcher;
+        QVERIFY(catcher.listen(QHostAddress::LocalHost));
+        QSslSocket client;
+        client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), catcher.serverPort(), QStringLiteral("localhost"));
+        QTRY_VERIFY(catcher.hasPendingConnections());
+        std::unique_ptr<QTcpSocket> caught(catcher.nextPendingConnection());
+        // A handshake record's length is in its fourth and fifth bytes.
+        const auto whole = [&] {
+            return m_clientHello.size() >= 5
+                && m_clientHello.size() >= 5 + (quint8(m_clientHello[3]) << 8 | quint8(m_clientHello[4]));
+        };
+        QTRY_VERIFY((m_clientHello += caught->readAll(), whole()));
+        QCOMPARE(m_clientHello.at(0), char(0x16));
+        client.abort();
     }
 
     void hugeBodiesAreRefusedUnread_data()
@@ -106,26 +139,187 @@ private Q_SLOTS:
         QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
     }
 
-    void idleConnectionsDoNotHoldOthersBack()
+    // Connections that never finish their TLS handshake: silent ones, ones whose hello stops
+    // part-way, and ones that send a whole hello and never answer the service's reply. None keeps
+    // a fresh caller waiting, and the service closes each once the handshake time has passed.
+    void stalledHandshakesTimeOut_data()
     {
-        std::vector<std::unique_ptr<QTcpSocket>> idle;
-        for (int n = 0; n < 200; ++n) {
-            idle.push_back(std::make_unique<QTcpSocket>());
-            idle.back()->connectToHost(QHostAddress::LocalHost, m_service->port());
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(idle.begin(), idle.end(),
-                                     [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; }),
-            10000);
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("silent") << 200 << QByteArray();
+        // A handshake record announcing 512 bytes of which a few arrive.
+        QTest::newRow("hello cut short") << 50 << QByteArray::fromHex("1603010200010001fc0303") + QByteArray(20, 'x');
+        QTest::newRow("whole hello, then silence") << 50 << m_clientHello;
+    }
 
+    void stalledHandshakesTimeOut()
+    {
+        QFETCH(int, count);
+        QFETCH(QByteArray, sent);
+        const int timeoutMs = m_service->options().handshakeTimeoutMs;
+        QElapsedTimer since;
+        since.start();
+        std::vector<qint64> closedAt(count, -1); // before the sockets: they report as they go
+        std::vector<std::unique_ptr<QTcpSocket>> stalled;
+        for (int n = 0; n < count; ++n) {
+            auto socket = std::make_unique<QTcpSocket>();
+            QTcpSocket* s = socket.get();
+            connect(s, &QTcpSocket::connected, s, [s, sent] {
+                if (!sent.isEmpty())
+                    s->write(sent);
+            });
+            connect(s, &QTcpSocket::stateChanged, s, [&closedAt, &since, n](QAbstractSocket::SocketState state) {
+                if (state == QAbstractSocket::UnconnectedState && closedAt[n] < 0)
+                    closedAt[n] = since.elapsed();
+            });
+            socket->connectToHost(QHostAddress::LocalHost, m_service->port());
+            stalled.push_back(std::move(socket));
+        }
+        // What the crowd costs the serving thread (this one) while it arrives and shakes hands:
+        // CPU time, which the shared machine's scheduling does not stretch.
+        const qint64 cpuBefore = threadCpuMicroseconds();
+        QTest::qWait(400);
+        const qint64 crowdCpuMs = (threadCpuMicroseconds() - cpuBefore) / 1000;
+        const auto allClosed
+            = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
+
+        // A caller keeps asking, each time on a fresh connection as a new caller would, until the
+        // service has closed every stalled one, and a little after.
         ServiceTestClient other(*m_service);
-        for (int n = 0; n < 10; ++n) {
+        std::vector<qint64> latencies;
+        qint64 closedAll = -1;
+        while (since.elapsed() < timeoutMs + 4000 && (closedAll < 0 || since.elapsed() < closedAll + 500)) {
             QElapsedTimer clock;
             clock.start();
-            QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
-            // A fresh connection each time, as a new caller would make.
+            const int status = other.get(QStringLiteral("/api/status")).status;
+            latencies.push_back(clock.elapsed());
+            QCOMPARE(status, 200);
             other.manager().clearConnectionCache();
-            QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+            if (closedAll < 0 && allClosed())
+                closedAll = since.elapsed();
+            QTest::qWait(20);
         }
+        std::sort(latencies.begin(), latencies.end());
+        const qint64 typical = latencies[latencies.size() / 2];
+        const qint64 slowest = latencies.back();
+        qInfo("%d stalled connections took %lld ms of the serving thread; %zu requests beside them: half within %lld "
+              "ms, slowest %lld ms; all closed after %lld ms",
+            count, crowdCpuMs, latencies.size(), typical, slowest, closedAll);
+        QVERIFY2(closedAll >= 0, "the service left stalled connections open");
+        // Closed by the handshake time (a coarse timer may fire up to 5% early), not long before
+        // it: until then a slow but honest client may still finish.
+        const auto [first, last] = std::minmax_element(closedAt.begin(), closedAt.end());
+        QVERIFY2(*first >= timeoutMs * 9 / 10, qPrintable(QString::number(*first)));
+        QVERIFY2(*last <= timeoutMs + 1000, qPrintable(QString::number(*last)));
+        // The stalled ones cost the serving thread next to nothing (the test's own sockets live on
+        // it too), so fresh callers are answered at once throughout. A slower answer now and then
+        // is the shared machine's scheduling, never a wait behind the stalled connections.
+        QVERIFY2(crowdCpuMs < 50, qPrintable(QString::number(crowdCpuMs)));
+        QVERIFY2(typical < 100, qPrintable(QString::number(typical)));
+        QVERIFY2(slowest < 1500, qPrintable(QString::number(slowest)));
+    }
+
+    // A large notebook (28 MB of ink and page pictures) is read, checked and stored while another
+    // account's requests go on being answered: reading, checking and writing it happen off the
+    // serving thread. Measured as the serving thread's CPU time between two turns of its event
+    // loop, which the shared machine's scheduling does not stretch. What stays on that thread is
+    // the HTTP layer taking in the body (its last step copies it whole: up to a few hundred
+    // milliseconds here); reading and storing took seconds there.
+    void largeNotebookUploadDoesNotHoldOthersBack()
+    {
+        QString error;
+        QVERIFY2(m_service->addPasswordUser(QStringLiteral("writer@example.com"), QStringLiteral("correct horse"),
+                     QStringLiteral("Writer"), false, &error),
+            qPrintable(error));
+        QVERIFY2(m_service->addPasswordUser(QStringLiteral("reader@example.com"), QStringLiteral("correct horse"),
+                     QStringLiteral("Reader"), false, &error),
+            qPrintable(error));
+        ServiceTestClient writer(*m_service);
+        QCOMPARE(writer.signInWithPassword(QStringLiteral("writer@example.com"), QStringLiteral("correct horse")).status,
+            200);
+        ServiceTestClient reader(*m_service);
+        QCOMPARE(reader.signInWithPassword(QStringLiteral("reader@example.com"), QStringLiteral("correct horse")).status,
+            200);
+        QCOMPARE(reader.json("PUT", QStringLiteral("/api/notes"),
+                           { { "noteId", "small" }, { "baseRevision", 0 },
+                               { "document", QJsonObject { { "title", "Small" } } } })
+                     .status,
+            200);
+
+        QJsonArray pages;
+        const QByteArray picture = QByteArray(600 * 1024, 'x').toBase64();
+        for (int p = 0; p < 34; ++p) {
+            QJsonArray strokes;
+            for (int k = 0; k < 40; ++k) {
+                QJsonArray points;
+                for (int i = 0; i < 60; ++i)
+                    points.append(QJsonArray { 12.25 + i * 0.37 + k, 100.5 + p + i * 0.11, 0.5 + (i % 5) * 0.1 });
+                strokes.append(QJsonObject { { "color", "#1d1d1f" }, { "width", 2.5 }, { "points", points } });
+            }
+            pages.append(QJsonObject { { "id", QStringLiteral("page-%1").arg(p) }, { "strokes", strokes },
+                { "text", QStringLiteral("Lecture notes, page %1").arg(p + 1) },
+                { "image", QJsonObject { { "data", QString::fromLatin1(picture) }, { "width", 1200 } } } });
+        }
+        const QJsonObject document { { "title", QStringLiteral("Heavy notebook") }, { "pages", pages } };
+        const QByteArray body = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 },
+                                                  { "document", document } })
+                                    .toJson(QJsonDocument::Compact);
+        QVERIFY2(body.size() > 27 * 1024 * 1024 && body.size() < 30 * 1024 * 1024, qPrintable(QString::number(body.size())));
+
+        qint64 longestTurn = 0;
+        qint64 lastCpu = threadCpuMicroseconds();
+        QTimer turns;
+        turns.setTimerType(Qt::PreciseTimer);
+        turns.setInterval(1);
+        connect(&turns, &QTimer::timeout, &turns, [&] {
+            const qint64 now = threadCpuMicroseconds();
+            longestTurn = std::max(longestTurn, now - lastCpu);
+            lastCpu = now;
+        });
+
+        std::unique_ptr<QNetworkReply> upload(writer.start("PUT", QStringLiteral("/api/notes"), body, "application/json"));
+        lastCpu = threadCpuMicroseconds();
+        turns.start();
+        std::vector<qint64> latencies;
+        QElapsedTimer overall;
+        overall.start();
+        while (!upload->isFinished() && overall.elapsed() < 60000) {
+            QElapsedTimer clock;
+            clock.start();
+            const auto answer = reader.get(QStringLiteral("/api/notes?id=small"));
+            latencies.push_back(clock.elapsed());
+            QCOMPARE(answer.status, 200);
+            QCOMPARE(answer.json["note"]["document"]["title"].toString(), QStringLiteral("Small"));
+            QTest::qWait(10);
+        }
+        turns.stop();
+        QVERIFY(upload->isFinished());
+        QCOMPARE(upload->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const QJsonObject saved = QJsonDocument::fromJson(upload->readAll()).object()["note"].toObject();
+        QCOMPARE(saved["noteId"].toString(), QStringLiteral("heavy"));
+        QCOMPARE(saved["revision"].toInt(), 1);
+        QCOMPARE(saved["title"].toString(), QStringLiteral("Heavy notebook"));
+
+        std::sort(latencies.begin(), latencies.end());
+        qInfo("%.1f MB notebook stored in %lld ms; the serving thread's longest turn %lld ms; %zu requests of another "
+              "account meanwhile: half within %lld ms, slowest %lld ms",
+            body.size() / 1048576.0, overall.elapsed(), longestTurn / 1000, latencies.size(),
+            latencies.empty() ? 0 : latencies[latencies.size() / 2], latencies.empty() ? 0 : latencies.back());
+        QVERIFY(latencies.size() >= 3);
+        QVERIFY2(longestTurn < 1000000, qPrintable(QString::number(longestTurn)));
+        QVERIFY2(latencies[latencies.size() / 2] < 100, qPrintable(QString::number(latencies[latencies.size() / 2])));
+        QVERIFY2(latencies.back() < 1500, qPrintable(QString::number(latencies.back())));
+
+        // Stored as sent, and its pages' history kept.
+        const auto stored = writer.get(QStringLiteral("/api/notes?id=heavy"));
+        QCOMPARE(stored.status, 200);
+        QCOMPARE(stored.json["note"]["document"].toObject(), document);
+        const auto history = writer.get(QStringLiteral("/api/notes/history?id=heavy&page=page-7"));
+        QCOMPARE(history.status, 200);
+        const QJsonArray versions = history.json["versions"].toArray();
+        QCOMPARE(versions.size(), 1);
+        QCOMPARE(versions[0]["summary"].toString(), QStringLiteral("40 strokes · 4 words · picture"));
+        QCOMPARE(versions[0]["revision"].toInt(), 1);
     }
 };
 

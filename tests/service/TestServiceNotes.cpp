@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -68,6 +69,45 @@ private Q_SLOTS:
         QFETCH(QString, path);
         ServiceTestClient anonymous(*m_service);
         QCOMPARE(anonymous.send(method, path, "{}", "application/json").status, 401);
+    }
+
+    // Two saves against the same revision sent at once (as two devices might): one is stored, the
+    // other is refused as a conflict naming the stored revision, whichever of them is read first.
+    void savesRacingOnOneRevision_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new notebook") << false;
+        QTest::newRow("saved notebook") << true;
+    }
+
+    void savesRacingOnOneRevision()
+    {
+        QFETCH(bool, existing);
+        auto c = signedIn();
+        QVERIFY(c);
+        const QString id = existing ? QStringLiteral("raced-saved") : QStringLiteral("raced-new");
+        const qint64 base = existing ? 1 : 0;
+        if (existing)
+            QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save(id, 0, "First")).status, 200);
+        // Heavy enough that the second is read and checked while the first is still being written.
+        const auto heavy = [&](const QString& title) {
+            QJsonObject body = save(id, base, title);
+            body["document"] = QJsonObject { { "title", title },
+                { "pages", QJsonArray { QJsonObject { { "id", "p1" }, { "text", QString(4 << 20, u'w') } } } } };
+            return QJsonDocument(body).toJson(QJsonDocument::Compact);
+        };
+        std::unique_ptr<QNetworkReply> one(c->start("PUT", QStringLiteral("/api/notes"), heavy("One"), "application/json"));
+        std::unique_ptr<QNetworkReply> two(c->start("PUT", QStringLiteral("/api/notes"), heavy("Two"), "application/json"));
+        QTRY_VERIFY_WITH_TIMEOUT(one->isFinished() && two->isFinished(), 20000);
+        const int first = one->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const int second = two->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QCOMPARE(QList<int>({ std::min(first, second), std::max(first, second) }), QList<int>({ 200, 409 }));
+        const QJsonObject refused = QJsonDocument::fromJson((first == 409 ? one : two)->readAll()).object();
+        QCOMPARE(refused["code"].toString(), QStringLiteral("REVISION_CONFLICT"));
+        QCOMPARE(refused["revision"].toInteger(), base + 1);
+        const auto stored = c->get(QStringLiteral("/api/notes?id=") + id);
+        QCOMPARE(stored.json["note"]["revision"].toInteger(), base + 1);
+        QCOMPARE(stored.json["note"]["document"]["title"].toString(), first == 200 ? QStringLiteral("One") : QStringLiteral("Two"));
     }
 
     void staleRevisionIsRefused()
