@@ -4,6 +4,7 @@
 #include "ShelfCardPainting.h"
 #include "ShelfGridView.h"
 #include "ShelfTexts.h"
+#include "TileHoverMotion.h"
 
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
@@ -14,11 +15,15 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kavori {
 
 void NotebookCoverTile::paintTile(
-    QPainter& painter, const QRectF& frame, const ShelfCard& card, bool hovered, bool focused)
+    QPainter& painter, const QRectF& frame, const ShelfCard& card, qreal lift, bool focused)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     painter.save();
@@ -28,15 +33,21 @@ void NotebookCoverTile::paintTile(
     QSizeF size(frame.width() - 6, (frame.width() - 6) / aspect);
     if (size.height() > frame.height() - 6)
         size = QSizeF((frame.height() - 6) * aspect, frame.height() - 6);
-    QRectF cover(frame.topLeft(), size);
-    if (hovered) {
-        // The lift: slightly larger about the centre, with a deeper shadow.
-        const qreal grow = 0.03;
-        cover.adjust(-size.width() * grow / 2, -size.height() * grow / 2, size.width() * grow / 2, size.height() * grow / 2);
-        cover.translate(size.width() * grow / 2, size.height() * grow / 2);
+    const QRectF cover(frame.topLeft(), size);
+
+    // The shadow deepens with the lift: opacity 0.05 → 0.12, blur 4 → 10, drop 2 → 5 points;
+    // rings from half the blur inside the outline to half outside fade it out at the edge.
+    const qreal t = std::clamp<qreal>(lift, 0, 1.2);
+    const qreal opacity = 0.05 + 0.07 * t;
+    const qreal blur = 4 + 6 * t;
+    const qreal drop = 2 + 3 * t;
+    const int rings = std::max(3, int(std::ceil(blur)));
+    const QRectF shadow = QRectF(cover.topLeft(), cover.size() + QSizeF(6, 6)).translated(0, drop);
+    const QColor ring = QColor::fromRgbF(0, 0, 0, float(opacity / rings));
+    for (int i = 0; i < rings; ++i) {
+        const qreal spread = blur * ((i + 0.5) / rings - 0.5);
+        painter.fillPath(painting::roundedRect(shadow.adjusted(-spread, -spread, spread, spread), std::max<qreal>(2, 10 + spread)), ring);
     }
-    for (int i = hovered ? 8 : 3; i >= 1; --i)
-        painter.fillPath(painting::roundedRect(cover.translated(0, i + 2), 10), QColor(0, 0, 0, hovered ? 7 : 6));
 
     for (const qreal offset : { 6.0, 3.0 }) {
         const QPainterPath sheet = painting::roundedRect(cover.translated(offset, offset), 8);
@@ -125,22 +136,59 @@ QMenu* NotebookCoverTile::buildMenu(
     return menu;
 }
 
+QTransform NotebookCoverTile::liftTransform(const QRectF& rect, qreal lift)
+{
+    if (lift == 0)
+        return {};
+    // Grows and turns about the middle of the spine's edge, which stays in place: a tile in the
+    // shelf's first column then rises without being cut at the shelf's edge.
+    const QPointF anchor(rect.left(), rect.center().y());
+    const qreal grow = 1 + (liftScale - 1) * lift;
+    // A turn about the vertical axis seen from the tile's larger side ÷ 0.6: x shrinks by the
+    // cosine, and points on the far side come nearer (w below 1) as the far edge lifts.
+    const qreal angle = qDegreesToRadians(-turn * lift);
+    const qreal distance = std::max(rect.width(), rect.height()) / 0.6;
+    const QTransform growAndTurn
+        = QTransform::fromScale(grow, grow) * QTransform(std::cos(angle), 0, -std::sin(angle) / distance, 0, 1, 0, 0, 0, 1);
+    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * growAndTurn
+        * QTransform::fromTranslate(anchor.x(), anchor.y());
+}
+
 void NotebookCoverTile::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* model = qobject_cast<const ShelfCardModel*>(index.model());
     if (!model)
         return;
-    const QSize item = sizeHint(option, index).boundedTo(option.rect.size());
+    const QSize cell = sizeHint(option, index).boundedTo(option.rect.size());
+    const QSize item(cell.width(), cell.height() - liftRoom);
+    const QPoint topLeft = option.rect.topLeft() + QPoint(0, liftRoom);
     const ShelfCard& card = model->card(index.row());
     const bool hovered = option.state & QStyle::State_MouseOver;
     const bool focused = option.state & QStyle::State_HasFocus;
-    const QString key = QStringLiteral("tile|%1|%2|%3|%4|%5|%6|%7")
-                            .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
-                            .arg(int(Appearance::shared().scheme()))
-                            .arg(hovered)
-                            .arg(focused);
-    shelfCardPainting::paintCached(*painter, option.rect.topLeft(), item, key,
-        [&](QPainter& p, const QRectF& r) { paintTile(p, r, card, hovered, focused); });
+    const qreal lift = m_lift ? m_lift->lift(index) : (hovered ? 1.0 : 0.0);
+    const bool still = Appearance::shared().reduceMotion();
+    if (lift == 0 || (lift == 1 && still)) {
+        // At rest, which is nearly every tile, or lifted without moving: one blit from the
+        // cache, with room round the tile for its shadow.
+        const QString key = QStringLiteral("tile|%1|%2|%3|%4|%5|%6|%7")
+                                .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
+                                .arg(int(Appearance::shared().scheme()))
+                                .arg(focused)
+                                .arg(lift);
+        const QPoint room(liftMargin, liftMargin);
+        shelfCardPainting::paintCached(*painter, topLeft - room, item + QSize(2, 2) * liftMargin, key,
+            [&](QPainter& p, const QRectF& r) {
+                paintTile(p, r.adjusted(liftMargin, liftMargin, -liftMargin, -liftMargin), card, lift, focused);
+            });
+        return;
+    }
+    // The tile under the pointer (and one settling back) is drawn through its growth and turn.
+    const QRectF rect(topLeft, QSizeF(item));
+    painter->save();
+    if (!still)
+        painter->setTransform(liftTransform(rect, lift), true);
+    paintTile(*painter, rect, card, lift, focused);
+    painter->restore();
 }
 
 QSize NotebookCoverTile::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
