@@ -582,6 +582,13 @@ private Q_SLOTS:
         QCOMPARE(lift->lift(first), 0.0);
         QCOMPARE(lift->lift(second), 0.0);
         QCOMPARE(grid->viewport()->grab(top).toImage(), rest);
+
+        // A shelf that goes out of sight while a tile rises leaves it at rest, nothing running.
+        QTest::mouseMove(grid->viewport(), tile.center());
+        QVERIFY(lift->isAnimating());
+        s.state().openNotebook("chem", 0);
+        QVERIFY(!lift->isAnimating());
+        QCOMPARE(lift->lift(first), 0.0);
     }
 
     // The lift keeps the spine's edge where it was and brings the far edge up towards the eye.
