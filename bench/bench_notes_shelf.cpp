@@ -1,12 +1,15 @@
 // The Notes screen's notebooks shelf with 500 notebooks in 50 folders: typing one character into
 // the search (the filter, the grid's model and a repaint of the screen), the filter alone, and
-// the folder tree order of 2,000 folders.
+// the folder tree order of 2,000 folders; one frame of a tile rising under the pointer, at 1× and
+// 2× device scale.
 #include "FolderTree.h"
 #include "NotesView.h"
 #include "ShelfFilters.h"
 #include "ShelfHeader.h"
 #include "NotebooksShelf.h"
 #include "ShelfGridView.h"
+#include "NotebookCoverTile.h"
+#include "TileHoverMotion.h"
 
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -24,6 +27,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QVariantAnimation>
 #include <benchmark/benchmark.h>
 
 using namespace kavori;
@@ -150,6 +154,31 @@ void BM_PaintGridOnly(benchmark::State& state)
     }
 }
 
+// What the grid repaints on each frame of a tile's lift: that tile's area, held mid-way.
+void BM_LiftedTileFrame(benchmark::State& state)
+{
+    Screen screen;
+    screen.view->show();
+    ShelfGridView* grid = screen.view->notebooksShelf()->grid();
+    TileHoverMotion* lift = screen.view->notebooksShelf()->tileLift();
+    const QModelIndex first = grid->model()->index(0, 0);
+    if (state.range(1)) {
+        lift->setHovered(first);
+        auto* animation = lift->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(60);
+    }
+    const int margin = NotebookCoverTile::liftMargin;
+    const QRect area = grid->visualRect(first).adjusted(-margin, -margin, margin, margin);
+    const qreal scale = qreal(state.range(0));
+    QImage frame(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(scale);
+    for (auto _ : state) {
+        QPainter p(&frame);
+        grid->viewport()->render(&p, QPoint(), QRegion(area));
+    }
+}
+
 void BM_FilterOnly(benchmark::State& state)
 {
     const WorkspaceSnapshot data = library();
@@ -173,6 +202,7 @@ BENCHMARK(BM_TypeOneCharacterOnTheShelf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeOneCharacterWithoutPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintGridOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiftedTileFrame)->Args({ 1, 1 })->Args({ 2, 1 })->Args({ 1, 0 })->Args({ 2, 0 })->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FolderTreeOrder)->Arg(2000)->Unit(benchmark::kMillisecond);
 

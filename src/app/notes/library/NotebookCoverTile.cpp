@@ -15,6 +15,7 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtMath>
 
 #include <algorithm>
@@ -22,33 +23,80 @@
 
 namespace kavori {
 
-void NotebookCoverTile::paintTile(
-    QPainter& painter, const QRectF& frame, const ShelfCard& card, qreal lift, bool focused)
+namespace {
+
+// The cover keeps the tile's aspect inside the frame; the sheets peek out 3 and 6 points.
+QRectF coverIn(const QRectF& frame)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    // The cover keeps the tile's aspect inside the frame; the sheets peek out 3 and 6 points.
-    QSizeF size(frame.width() - 6, (frame.width() - 6) / aspect);
+    QSizeF size(frame.width() - 6, (frame.width() - 6) / NotebookCoverTile::aspect);
     if (size.height() > frame.height() - 6)
-        size = QSizeF((frame.height() - 6) * aspect, frame.height() - 6);
-    const QRectF cover(frame.topLeft(), size);
+        size = QSizeF((frame.height() - 6) * NotebookCoverTile::aspect, frame.height() - 6);
+    return QRectF(frame.topLeft(), size);
+}
 
-    // The shadow deepens with the lift: opacity 0.05 → 0.12, blur 4 → 10, drop 2 → 5 points;
-    // rings from half the blur inside the outline to half outside fade it out at the edge.
-    const qreal t = std::clamp<qreal>(lift, 0, 1.2);
+// The shadow deepens with the lift: opacity 0.05 → 0.12, blur 4 → 10, drop 2 → 5 points; rings
+// from half the blur inside the outline to half outside fade it out at the edge. The rings are
+// drawn once per step of the lift on a small square and laid round the tile in eight pieces (the
+// middle lies under the tile): filling them over the whole tile on every frame of a lift would
+// cost several milliseconds.
+void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
+{
+    constexpr qreal radius = 10;
+    constexpr int steps = 12;
+    const qreal t = std::round(std::clamp<qreal>(lift, 0, 1.2) * steps) / steps;
     const qreal opacity = 0.05 + 0.07 * t;
     const qreal blur = 4 + 6 * t;
     const qreal drop = 2 + 3 * t;
-    const int rings = std::max(3, int(std::ceil(blur)));
-    const QRectF shadow = QRectF(cover.topLeft(), cover.size() + QSizeF(6, 6)).translated(0, drop);
-    const QColor ring = QColor::fromRgbF(0, 0, 0, float(opacity / rings));
-    for (int i = 0; i < rings; ++i) {
-        const qreal spread = blur * ((i + 0.5) / rings - 0.5);
-        painter.fillPath(painting::roundedRect(shadow.adjusted(-spread, -spread, spread, spread), std::max<qreal>(2, 10 + spread)), ring);
+    const int corner = int(std::ceil(radius + blur));
+    const int side = 2 * corner + 1;
+    const qreal density = painter.device() ? painter.device()->devicePixelRatioF() * 2 : 2;
+    const QString key = QStringLiteral("tile-shadow|%1|%2").arg(t).arg(density);
+    QPixmap patch;
+    if (!QPixmapCache::find(key, &patch)) {
+        QImage image(QSize(side, side) * density, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(density, density);
+        const QRectF shape(blur / 2, blur / 2, side - blur, side - blur);
+        const int rings = std::max(3, int(std::ceil(blur)));
+        const QColor ring = QColor::fromRgbF(0, 0, 0, float(opacity / rings));
+        for (int i = 0; i < rings; ++i) {
+            const qreal spread = blur * ((i + 0.5) / rings - 0.5);
+            p.fillPath(
+                painting::roundedRect(shape.adjusted(-spread, -spread, spread, spread), std::max<qreal>(2, radius + spread)), ring);
+        }
+        p.end();
+        patch = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, patch);
     }
+    const QRectF outer = QRectF(cover.topLeft(), cover.size() + QSizeF(6, 6))
+                             .translated(0, drop)
+                             .adjusted(-blur / 2, -blur / 2, blur / 2, blur / 2);
+    const qreal c = corner;
+    const qreal middleW = outer.width() - 2 * c;
+    const qreal middleH = outer.height() - 2 * c;
+    if (middleW < 0 || middleH < 0)
+        return;
+    const auto piece = [&](QRectF target, QRectF source) {
+        painter.drawPixmap(target, patch,
+            QRectF(source.x() * density, source.y() * density, source.width() * density, source.height() * density));
+    };
+    const qreal l = outer.left(), tp = outer.top(), r = outer.right() - c, b = outer.bottom() - c;
+    piece(QRectF(l, tp, c, c), QRectF(0, 0, c, c));
+    piece(QRectF(r, tp, c, c), QRectF(c + 1, 0, c, c));
+    piece(QRectF(l, b, c, c), QRectF(0, c + 1, c, c));
+    piece(QRectF(r, b, c, c), QRectF(c + 1, c + 1, c, c));
+    piece(QRectF(l + c, tp, middleW, c), QRectF(c, 0, 1, c));
+    piece(QRectF(l + c, b, middleW, c), QRectF(c, c + 1, 1, c));
+    piece(QRectF(l, tp + c, c, middleH), QRectF(0, c, c, 1));
+    piece(QRectF(r, tp + c, c, middleH), QRectF(c + 1, c, c, 1));
+}
 
+// The sheets, the cover and its text.
+void paintBody(QPainter& painter, const QRectF& cover, const ShelfCard& card, bool focused)
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
     for (const qreal offset : { 6.0, 3.0 }) {
         const QPainterPath sheet = painting::roundedRect(cover.translated(offset, offset), 8);
         painter.fillPath(sheet, kavoriSurface(scheme));
@@ -93,6 +141,18 @@ void NotebookCoverTile::paintTile(
 
     painter.setPen(QPen(focused ? kavoriInk(scheme) : QColor(0, 0, 0, 31), focused ? 2 : 1));
     painter.drawPath(shape);
+}
+
+} // namespace
+
+void NotebookCoverTile::paintTile(
+    QPainter& painter, const QRectF& frame, const ShelfCard& card, qreal lift, bool focused)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF cover = coverIn(frame);
+    paintShadow(painter, cover, lift);
+    paintBody(painter, cover, card, focused);
     painter.restore();
 }
 
@@ -182,12 +242,36 @@ void NotebookCoverTile::paint(QPainter* painter, const QStyleOptionViewItem& opt
             });
         return;
     }
-    // The tile under the pointer (and one settling back) is drawn through its growth and turn.
+    // The tile under the pointer (and one settling back) is drawn through its growth and turn:
+    // its shadow as it deepens, its body as one picture from the cache, drawn at twice the
+    // screen's density so it stays sharp when grown. Text and outlines turned in perspective
+    // would cost many times more on every frame.
     const QRectF rect(topLeft, QSizeF(item));
+    const qreal density = (painter->device() ? painter->device()->devicePixelRatioF() : 1.0) * 2;
+    const QString key = QStringLiteral("tile-body|%1|%2|%3|%4|%5|%6|%7x%8@%9")
+                            .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
+                            .arg(int(Appearance::shared().scheme()))
+                            .arg(focused)
+                            .arg(item.width())
+                            .arg(item.height())
+                            .arg(density);
+    QPixmap body;
+    if (!QPixmapCache::find(key, &body)) {
+        body = QPixmap(item * density);
+        body.setDevicePixelRatio(density);
+        body.fill(Qt::transparent);
+        QPainter p(&body);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintBody(p, coverIn(QRectF(QPointF(0, 0), QSizeF(item))), card, focused);
+        p.end();
+        QPixmapCache::insert(key, body);
+    }
     painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (!still)
         painter->setTransform(liftTransform(rect, lift), true);
-    paintTile(*painter, rect, card, lift, focused);
+    paintShadow(*painter, coverIn(rect), lift);
+    painter->drawPixmap(rect.topLeft(), body);
     painter->restore();
 }
 
