@@ -1,12 +1,21 @@
 // The Notes screen's notebooks shelf with 500 notebooks in 50 folders: typing one character into
 // the search (the filter, the grid's model and a repaint of the screen), the filter alone, and
-// the folder tree order of 2,000 folders.
+// the folder tree order of 2,000 folders; one frame of a tile rising under the pointer, and one
+// frame of the open notebook's presentation fading in, page turn and add-text panel sliding in,
+// each at 1× and 2× device scale.
 #include "FolderTree.h"
 #include "NotesView.h"
 #include "ShelfFilters.h"
 #include "ShelfHeader.h"
 #include "NotebooksShelf.h"
 #include "ShelfGridView.h"
+#include "NotebookCoverTile.h"
+#include "TileHoverMotion.h"
+#include "extras/PresentPageOverlay.h"
+#include "page/NotebookPageView.h"
+#include "page/PageTurnOverlay.h"
+#include "page/TextBoxEditorSheet.h"
+#include "ui/MotionTransition.h"
 
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -18,12 +27,14 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QVariantAnimation>
 #include <benchmark/benchmark.h>
 
 using namespace kavori;
@@ -150,6 +161,68 @@ void BM_PaintGridOnly(benchmark::State& state)
     }
 }
 
+// What the grid repaints on each frame of a tile's lift: that tile's area, held mid-way.
+void BM_LiftedTileFrame(benchmark::State& state)
+{
+    Screen screen;
+    screen.view->show();
+    ShelfGridView* grid = screen.view->notebooksShelf()->grid();
+    TileHoverMotion* lift = screen.view->notebooksShelf()->tileLift();
+    const QModelIndex first = grid->model()->index(0, 0);
+    if (state.range(1)) {
+        lift->setHovered(first);
+        auto* animation = lift->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(60);
+    }
+    const int margin = NotebookCoverTile::liftMargin;
+    const QRect area = grid->visualRect(first).adjusted(-margin, -margin, margin, margin);
+    const qreal scale = qreal(state.range(0));
+    QImage frame(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(scale);
+    for (auto _ : state) {
+        QPainter p(&frame);
+        grid->viewport()->render(&p, QPoint(), QRegion(area));
+    }
+}
+
+// A frame of the whole Notes screen with a notebook's motion held mid-way: 0 the presentation
+// fading in, 1 a page turn, 2 the add-text panel sliding down; 3 the notebook at rest.
+void BM_NotebookMotionFrame(benchmark::State& state)
+{
+    Screen screen;
+    screen.view->show();
+    screen.view->state().openNotebook(QStringLiteral("nb-0"), 0);
+    // The notebook's entrance settles first.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 600)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    NotebookPageView* page = screen.view->pageView();
+    QVariantAnimation* animation = nullptr;
+    if (state.range(0) == 0) {
+        screen.view->state().setPresenting(true);
+        animation = screen.view->presentation()->findChild<MotionTransition*>()->findChild<QVariantAnimation*>();
+    } else if (state.range(0) == 1) {
+        page->turnPage(1);
+        animation = page->findChild<PageTurnOverlay*>()->findChild<QVariantAnimation*>();
+    } else if (state.range(0) == 2) {
+        page->toggleAddingBox();
+        animation = page->addTextPanel()->findChild<MotionTransition*>()->findChild<QVariantAnimation*>();
+    }
+    if (animation) {
+        animation->pause();
+        animation->setCurrentTime(60);
+    }
+    const qreal scale = qreal(state.range(1));
+    QImage frame(screen.view->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(scale);
+    for (auto _ : state) {
+        QPainter p(&frame);
+        screen.view->render(&p);
+    }
+}
+
 void BM_FilterOnly(benchmark::State& state)
 {
     const WorkspaceSnapshot data = library();
@@ -173,6 +246,10 @@ BENCHMARK(BM_TypeOneCharacterOnTheShelf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeOneCharacterWithoutPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintGridOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotebookMotionFrame)
+    ->Args({ 0, 1 })->Args({ 0, 2 })->Args({ 1, 1 })->Args({ 1, 2 })->Args({ 2, 1 })->Args({ 2, 2 })
+    ->Args({ 3, 1 })->Args({ 3, 2 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiftedTileFrame)->Args({ 1, 1 })->Args({ 2, 1 })->Args({ 1, 0 })->Args({ 2, 0 })->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FolderTreeOrder)->Arg(2000)->Unit(benchmark::kMillisecond);
 

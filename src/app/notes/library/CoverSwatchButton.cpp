@@ -2,7 +2,9 @@
 
 #include "ShelfTexts.h"
 
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/KavoriMotion.h"
 
 #include <QPainter>
 
@@ -11,12 +13,33 @@ namespace kavori {
 CoverSwatchButton::CoverSwatchButton(const QString& key, QWidget* parent)
     : QAbstractButton(parent)
     , m_key(key)
+    , m_grow(new AnimatedValue(0, this))
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(key);
     setToolTip(key);
     setFixedSize(sizeHint());
+    connect(m_grow, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+qreal CoverSwatchButton::scale() const
+{
+    return Appearance::shared().reduceMotion() ? 1.0 : 1 + 0.08 * m_grow->value();
+}
+
+bool CoverSwatchButton::isAnimating() const
+{
+    return m_grow->isAnimating();
+}
+
+void CoverSwatchButton::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    m_grow->animateTo(hovered ? 1 : 0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
+    update();
 }
 
 void CoverSwatchButton::setSelected(bool selected)
@@ -30,26 +53,22 @@ void CoverSwatchButton::setSelected(bool selected)
 void CoverSwatchButton::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);
-    m_hovered = true;
-    update();
+    setHovered(true);
 }
 
 void CoverSwatchButton::leaveEvent(QEvent* event)
 {
     QAbstractButton::leaveEvent(event);
-    m_hovered = false;
-    update();
+    setHovered(false);
 }
 
 void CoverSwatchButton::paintEvent(QPaintEvent*)
 {
-    const Appearance& appearance = Appearance::shared();
-    const ColorScheme scheme = appearance.scheme();
+    const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal scale = m_hovered && !appearance.reduceMotion() ? 1.08 : 1.0;
     const QPointF c = QRectF(rect()).center();
-    const qreal r = 13 * scale;
+    const qreal r = 13 * scale();
     p.setPen(Qt::NoPen);
     p.setBrush(notebookCover(m_key));
     p.drawEllipse(c, r, r);
@@ -65,7 +84,7 @@ void CoverSwatchButton::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kavoriInkSoft(scheme), 1, Qt::DotLine));
-        p.drawEllipse(c, r + 5.5, r + 5.5);
+        p.drawEllipse(c, r + 4.5, r + 4.5);
     }
 }
 

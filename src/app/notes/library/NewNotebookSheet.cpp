@@ -42,7 +42,7 @@ NewNotebookSheet::NewNotebookSheet(NotesViewState& state, KavoriAccent accent, Q
     coverGroup->setSpacing(8);
     coverGroup->addWidget(label(tr("Cover")));
     auto* swatchRow = new QHBoxLayout;
-    swatchRow->setSpacing(12);
+    swatchRow->setSpacing(8); // the swatches hold room round them for growth and rings: the same pitch as ever
     for (const QString& cover : NotesViewState::covers()) {
         auto* swatch = new CoverSwatchButton(cover, this);
         connect(swatch, &QAbstractButton::clicked, this, [this, cover] {

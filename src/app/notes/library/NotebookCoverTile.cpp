@@ -4,6 +4,7 @@
 #include "ShelfCardPainting.h"
 #include "ShelfGridView.h"
 #include "ShelfTexts.h"
+#include "TileHoverMotion.h"
 
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
@@ -14,30 +15,88 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kavori {
 
-void NotebookCoverTile::paintTile(
-    QPainter& painter, const QRectF& frame, const ShelfCard& card, bool hovered, bool focused)
+namespace {
+
+// The cover keeps the tile's aspect inside the frame; the sheets peek out 3 and 6 points.
+QRectF coverIn(const QRectF& frame)
+{
+    QSizeF size(frame.width() - 6, (frame.width() - 6) / NotebookCoverTile::aspect);
+    if (size.height() > frame.height() - 6)
+        size = QSizeF((frame.height() - 6) * NotebookCoverTile::aspect, frame.height() - 6);
+    return QRectF(frame.topLeft(), size);
+}
+
+// The shadow deepens with the lift: opacity 0.05 → 0.12, blur 4 → 10, drop 2 → 5 points; rings
+// from half the blur inside the outline to half outside fade it out at the edge. The rings are
+// drawn once per step of the lift on a small square and laid round the tile in eight pieces (the
+// middle lies under the tile): filling them over the whole tile on every frame of a lift would
+// cost several milliseconds.
+void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
+{
+    constexpr qreal radius = 10;
+    constexpr int steps = 12;
+    const qreal t = std::round(std::clamp<qreal>(lift, 0, 1.2) * steps) / steps;
+    const qreal opacity = 0.05 + 0.07 * t;
+    const qreal blur = 4 + 6 * t;
+    const qreal drop = 2 + 3 * t;
+    const int corner = int(std::ceil(radius + blur));
+    const int side = 2 * corner + 1;
+    const qreal density = painter.device() ? painter.device()->devicePixelRatioF() * 2 : 2;
+    const QString key = QStringLiteral("tile-shadow|%1|%2").arg(t).arg(density);
+    QPixmap patch;
+    if (!QPixmapCache::find(key, &patch)) {
+        QImage image(QSize(side, side) * density, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(density, density);
+        const QRectF shape(blur / 2, blur / 2, side - blur, side - blur);
+        const int rings = std::max(3, int(std::ceil(blur)));
+        const QColor ring = QColor::fromRgbF(0, 0, 0, float(opacity / rings));
+        for (int i = 0; i < rings; ++i) {
+            const qreal spread = blur * ((i + 0.5) / rings - 0.5);
+            p.fillPath(
+                painting::roundedRect(shape.adjusted(-spread, -spread, spread, spread), std::max<qreal>(2, radius + spread)), ring);
+        }
+        p.end();
+        patch = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, patch);
+    }
+    const QRectF outer = QRectF(cover.topLeft(), cover.size() + QSizeF(6, 6))
+                             .translated(0, drop)
+                             .adjusted(-blur / 2, -blur / 2, blur / 2, blur / 2);
+    const qreal c = corner;
+    const qreal middleW = outer.width() - 2 * c;
+    const qreal middleH = outer.height() - 2 * c;
+    if (middleW < 0 || middleH < 0)
+        return;
+    const auto piece = [&](QRectF target, QRectF source) {
+        painter.drawPixmap(target, patch,
+            QRectF(source.x() * density, source.y() * density, source.width() * density, source.height() * density));
+    };
+    const qreal l = outer.left(), tp = outer.top(), r = outer.right() - c, b = outer.bottom() - c;
+    piece(QRectF(l, tp, c, c), QRectF(0, 0, c, c));
+    piece(QRectF(r, tp, c, c), QRectF(c + 1, 0, c, c));
+    piece(QRectF(l, b, c, c), QRectF(0, c + 1, c, c));
+    piece(QRectF(r, b, c, c), QRectF(c + 1, c + 1, c, c));
+    piece(QRectF(l + c, tp, middleW, c), QRectF(c, 0, 1, c));
+    piece(QRectF(l + c, b, middleW, c), QRectF(c, c + 1, 1, c));
+    piece(QRectF(l, tp + c, c, middleH), QRectF(0, c, c, 1));
+    piece(QRectF(r, tp + c, c, middleH), QRectF(c + 1, c, c, 1));
+}
+
+// The sheets, the cover and its text.
+void paintBody(QPainter& painter, const QRectF& cover, const ShelfCard& card, bool focused)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    // The cover keeps the tile's aspect inside the frame; the sheets peek out 3 and 6 points.
-    QSizeF size(frame.width() - 6, (frame.width() - 6) / aspect);
-    if (size.height() > frame.height() - 6)
-        size = QSizeF((frame.height() - 6) * aspect, frame.height() - 6);
-    QRectF cover(frame.topLeft(), size);
-    if (hovered) {
-        // The lift: slightly larger about the centre, with a deeper shadow.
-        const qreal grow = 0.03;
-        cover.adjust(-size.width() * grow / 2, -size.height() * grow / 2, size.width() * grow / 2, size.height() * grow / 2);
-        cover.translate(size.width() * grow / 2, size.height() * grow / 2);
-    }
-    for (int i = hovered ? 8 : 3; i >= 1; --i)
-        painter.fillPath(painting::roundedRect(cover.translated(0, i + 2), 10), QColor(0, 0, 0, hovered ? 7 : 6));
-
     for (const qreal offset : { 6.0, 3.0 }) {
         const QPainterPath sheet = painting::roundedRect(cover.translated(offset, offset), 8);
         painter.fillPath(sheet, kavoriSurface(scheme));
@@ -82,6 +141,18 @@ void NotebookCoverTile::paintTile(
 
     painter.setPen(QPen(focused ? kavoriInk(scheme) : QColor(0, 0, 0, 31), focused ? 2 : 1));
     painter.drawPath(shape);
+}
+
+} // namespace
+
+void NotebookCoverTile::paintTile(
+    QPainter& painter, const QRectF& frame, const ShelfCard& card, qreal lift, bool focused)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF cover = coverIn(frame);
+    paintShadow(painter, cover, lift);
+    paintBody(painter, cover, card, focused);
     painter.restore();
 }
 
@@ -125,22 +196,83 @@ QMenu* NotebookCoverTile::buildMenu(
     return menu;
 }
 
+QTransform NotebookCoverTile::liftTransform(const QRectF& rect, qreal lift)
+{
+    if (lift == 0)
+        return {};
+    // Grows and turns about the middle of the spine's edge, which stays in place: a tile in the
+    // shelf's first column then rises without being cut at the shelf's edge.
+    const QPointF anchor(rect.left(), rect.center().y());
+    const qreal grow = 1 + (liftScale - 1) * lift;
+    // A turn about the vertical axis seen from the tile's larger side ÷ 0.6: x shrinks by the
+    // cosine, and points on the far side come nearer (w below 1) as the far edge lifts.
+    const qreal angle = qDegreesToRadians(-turn * lift);
+    const qreal distance = std::max(rect.width(), rect.height()) / 0.6;
+    const QTransform growAndTurn
+        = QTransform::fromScale(grow, grow) * QTransform(std::cos(angle), 0, -std::sin(angle) / distance, 0, 1, 0, 0, 0, 1);
+    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * growAndTurn
+        * QTransform::fromTranslate(anchor.x(), anchor.y());
+}
+
 void NotebookCoverTile::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* model = qobject_cast<const ShelfCardModel*>(index.model());
     if (!model)
         return;
-    const QSize item = sizeHint(option, index).boundedTo(option.rect.size());
+    const QSize cell = sizeHint(option, index).boundedTo(option.rect.size());
+    const QSize item(cell.width(), cell.height() - liftRoom);
+    const QPoint topLeft = option.rect.topLeft() + QPoint(0, liftRoom);
     const ShelfCard& card = model->card(index.row());
     const bool hovered = option.state & QStyle::State_MouseOver;
     const bool focused = option.state & QStyle::State_HasFocus;
-    const QString key = QStringLiteral("tile|%1|%2|%3|%4|%5|%6|%7")
+    const qreal lift = m_lift ? m_lift->lift(index) : (hovered ? 1.0 : 0.0);
+    const bool still = Appearance::shared().reduceMotion();
+    if (lift == 0 || (lift == 1 && still)) {
+        // At rest, which is nearly every tile, or lifted without moving: one blit from the
+        // cache, with room round the tile for its shadow.
+        const QString key = QStringLiteral("tile|%1|%2|%3|%4|%5|%6|%7")
+                                .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
+                                .arg(int(Appearance::shared().scheme()))
+                                .arg(focused)
+                                .arg(lift);
+        const QPoint room(liftMargin, liftMargin);
+        shelfCardPainting::paintCached(*painter, topLeft - room, item + QSize(2, 2) * liftMargin, key,
+            [&](QPainter& p, const QRectF& r) {
+                paintTile(p, r.adjusted(liftMargin, liftMargin, -liftMargin, -liftMargin), card, lift, focused);
+            });
+        return;
+    }
+    // The tile under the pointer (and one settling back) is drawn through its growth and turn:
+    // its shadow as it deepens, its body as one picture from the cache, drawn at twice the
+    // screen's density so it stays sharp when grown. Text and outlines turned in perspective
+    // would cost many times more on every frame.
+    const QRectF rect(topLeft, QSizeF(item));
+    const qreal density = (painter->device() ? painter->device()->devicePixelRatioF() : 1.0) * 2;
+    const QString key = QStringLiteral("tile-body|%1|%2|%3|%4|%5|%6|%7x%8@%9")
                             .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
                             .arg(int(Appearance::shared().scheme()))
-                            .arg(hovered)
-                            .arg(focused);
-    shelfCardPainting::paintCached(*painter, option.rect.topLeft(), item, key,
-        [&](QPainter& p, const QRectF& r) { paintTile(p, r, card, hovered, focused); });
+                            .arg(focused)
+                            .arg(item.width())
+                            .arg(item.height())
+                            .arg(density);
+    QPixmap body;
+    if (!QPixmapCache::find(key, &body)) {
+        body = QPixmap(item * density);
+        body.setDevicePixelRatio(density);
+        body.fill(Qt::transparent);
+        QPainter p(&body);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintBody(p, coverIn(QRectF(QPointF(0, 0), QSizeF(item))), card, focused);
+        p.end();
+        QPixmapCache::insert(key, body);
+    }
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (!still)
+        painter->setTransform(liftTransform(rect, lift), true);
+    paintShadow(*painter, coverIn(rect), lift);
+    painter->drawPixmap(rect.topLeft(), body);
+    painter->restore();
 }
 
 QSize NotebookCoverTile::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -13,19 +13,37 @@ class QMenu;
 
 namespace kavori {
 
+class TileHoverMotion;
+
 // One notebook on the notebooks shelf, painted as a physical notebook: two paper sheets behind
 // a coloured cover with a darker spine, the cover label, the title (three lines at most) and the
-// page count. It rises under the pointer. Drawn by the shelf grid for each visible notebook.
+// page count. Under the pointer it rises (grows to 1.03 with a deeper shadow) and turns by 2° in
+// perspective, both about the middle of its spine's edge, the far edge coming up; under reduce
+// motion only the shadow follows the pointer. Drawn by the shelf grid for each visible notebook.
 class NotebookCoverTile : public QStyledItemDelegate {
     Q_OBJECT
 public:
     // Width ÷ height of the whole tile.
     static constexpr qreal aspect = 0.74;
 
+    // Angle of the turn while lifted, degrees about the vertical axis through the spine's edge.
+    static constexpr qreal turn = -2;
+    static constexpr qreal liftScale = 1.03;
+    // How far a lifted tile draws past its item rectangle.
+    static constexpr int liftMargin = 18;
+    // Room at the top of each item, above the tile, for its growth and turn: the first row
+    // would otherwise be cut at the grid's edge.
+    static constexpr int liftRoom = 6;
+
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // The tile for a card, painted into rect.
-    static void paintTile(QPainter& painter, const QRectF& rect, const ShelfCard& card, bool hovered, bool focused);
+    // lift: the grid's per-tile hover motion; without one a hovered tile is simply lifted.
+    void setHoverMotion(const TileHoverMotion* lift) { m_lift = lift; }
+
+    // The tile for a card, painted into rect; lift 0 at rest … 1 lifted (the shadow only).
+    static void paintTile(QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused);
+    // The growth and turn of a tile in rect at this lift (identity at 0).
+    static QTransform liftTransform(const QRectF& rect, qreal lift);
 
     struct MenuActions {
         std::function<void(std::optional<QString> folderID)> onMoveToFolder;
@@ -39,6 +57,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const TileHoverMotion* m_lift = nullptr;
 };
 
 } // namespace kavori

@@ -5,6 +5,7 @@
 #include "NotesViewState.h"
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
+#include "TileHoverMotion.h"
 
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
@@ -63,10 +64,15 @@ NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
     column->addWidget(m_breadcrumb);
 
     m_model = new ShelfCardModel(this);
-    m_grid = new ShelfGridView(160, 200, 28, 32, [](int w) { return int(w / NotebookCoverTile::aspect) + 6; }, this);
+    // Each item holds room above its tile for the lift; the row gap gives it back.
+    m_grid = new ShelfGridView(160, 200, 28, 32 - NotebookCoverTile::liftRoom,
+        [](int w) { return int(w / NotebookCoverTile::aspect) + 6 + NotebookCoverTile::liftRoom; }, this);
     m_grid->setObjectName(QStringLiteral("notebooksGrid"));
     m_grid->setModel(m_model);
-    m_grid->setItemDelegate(new NotebookCoverTile(m_grid));
+    auto* tile = new NotebookCoverTile(m_grid);
+    m_tileLift = new TileHoverMotion(m_grid, NotebookCoverTile::liftMargin);
+    tile->setHoverMotion(m_tileLift);
+    m_grid->setItemDelegate(tile);
     connect(m_grid, &ShelfGridView::opened, this,
         [this](const QModelIndex& index) { m_state.openNotebook(m_model->card(index.row()).key, 0); });
     connect(m_grid, &ShelfGridView::menuRequested, this, [this](const QModelIndex& index, const QPoint& at) {

@@ -16,6 +16,7 @@ class KavoriCard;
 class NotesViewState;
 class ShelfCardModel;
 class ShelfGridView;
+class TileHoverMotion;
 struct Notebook;
 
 // The notebooks shelf: the folder chip row with its new-folder button, the breadcrumb of a
@@ -30,6 +31,7 @@ public:
     void setExportPDF(std::function<void(const Notebook&)> exportPDF) { m_exportPDF = std::move(exportPDF); }
 
     ShelfGridView* grid() const { return m_grid; }
+    TileHoverMotion* tileLift() const { return m_tileLift; }
     ShelfCardModel* model() const { return m_model; }
     KavoriButton* newFolderButton() const { return m_newFolder; }
     KavoriCard* emptyCard() const { return m_empty; }
@@ -65,6 +67,7 @@ private:
     QWidget* m_breadcrumb;
     QStringList m_breadcrumbKeys;
     ShelfGridView* m_grid;
+    TileHoverMotion* m_tileLift;
     ShelfCardModel* m_model;
     KavoriCard* m_empty;
     std::function<void(const Notebook&)> m_exportPDF;

@@ -32,6 +32,7 @@
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -436,7 +437,9 @@ void NotesView::syncPresentation()
         m_presentation = new PresentPageOverlay(*book, m_state->currentPageIndex(),
             [this](int index) { m_state->setCurrentPageIndex(index); }, [this] { m_state->setPresenting(false); }, this);
         m_presentation->setGeometry(rect());
-        m_presentation->show();
+        // It fades in over the screen with the quick spring and takes keys from the first frame.
+        auto* motion = new MotionTransition(m_presentation, {}, KavoriMotion::quick());
+        motion->enter();
         m_presentation->raise();
         m_presentation->setFocus(Qt::OtherFocusReason);
     } else if (show) {
@@ -445,10 +448,18 @@ void NotesView::syncPresentation()
     } else if (m_presentation) {
         PresentPageOverlay* overlay = m_presentation;
         m_presentation = nullptr;
-        overlay->hide();
-        overlay->deleteLater();
+        // The page takes keys and clicks at once while the overlay fades out above it.
         if (m_stack->currentWidget())
             m_stack->currentWidget()->setFocus(Qt::OtherFocusReason);
+        if (QWidget* focused = QApplication::focusWidget(); focused && (focused == overlay || overlay->isAncestorOf(focused)))
+            focused->clearFocus();
+        auto* motion = overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!motion) {
+            overlay->hide();
+            overlay->deleteLater();
+        } else {
+            motion->leave([overlay] { overlay->deleteLater(); });
+        }
     }
 }
 

@@ -16,10 +16,13 @@
 #include "ui/KavoriSpinner.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/PlainText.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +78,50 @@ QToolButton* menuButton(const QString& help, QMenu* menu, QWidget* parent)
     return button;
 }
 
+// The add-text panel's own ground: the surface with a hairline under it, so both move with the
+// panel when it slides.
+class SurfaceBand final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ColorScheme scheme = Appearance::shared().scheme();
+        QPainter p(this);
+        p.fillRect(rect(), kavoriSurface(scheme));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kavoriOutline(scheme));
+    }
+};
+
+// A band under the toolbar comes in sliding down from the top edge while fading, and leaves the
+// same way; it appears from under the toolbar, not over it.
+MotionTransition* bandMotion(QWidget* band)
+{
+    auto* motion = new MotionTransition(band, {}, KavoriMotion::quick());
+    motion->effect()->setClipToSource(true);
+    return motion;
+}
+
+void showBand(MotionTransition* motion, bool on)
+{
+    QWidget* band = motion->target();
+    const bool shown = !band->isHidden() && !motion->isLeaving();
+    if (on == shown)
+        return;
+    if (on) {
+        motion->setHidden({ 1, { 0.5, 0.5 }, QPointF(0, -band->sizeHint().height()) });
+        motion->enter();
+        return;
+    }
+    // Keys go back to the page at once: nothing is typed into a band on its way out.
+    if (QWidget* focused = QApplication::focusWidget(); focused && band->isAncestorOf(focused)) {
+        if (QWidget* view = band->parentWidget())
+            view->setFocus(Qt::OtherFocusReason);
+    }
+    motion->leave();
+}
+
 } // namespace
 
 NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session, const QString& notebookID,
@@ -109,15 +156,17 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
 
     m_strip = new SplitFocusStrip(workspace, accent, this);
     m_strip->hide();
+    m_stripMotion = bandMotion(m_strip);
     root->addWidget(m_strip);
 
     m_audioBand = new QWidget(this);
     m_audioLayout = new QVBoxLayout(m_audioBand);
     m_audioLayout->setContentsMargins(0, 0, 0, 0);
     m_audioBand->hide();
+    m_audioMotion = bandMotion(m_audioBand);
     root->addWidget(m_audioBand);
 
-    m_addPanel = new QWidget(this);
+    m_addPanel = new SurfaceBand(this);
     auto* add = new QHBoxLayout(m_addPanel);
     add->setContentsMargins(24, 10, 24, 11);
     add->setSpacing(10);
@@ -130,6 +179,7 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     add->addWidget(m_addField, 1);
     add->addWidget(m_place);
     m_addPanel->hide();
+    m_addMotion = bandMotion(m_addPanel);
     root->addWidget(m_addPanel);
     m_addField->setText(m_state->newBoxText());
     connect(m_addField, &QLineEdit::returnPressed, this, &NotebookPageView::placeText);
@@ -800,9 +850,9 @@ void NotebookPageView::refresh()
         ->setIcon(icons::icon(QStringLiteral("rectangle.split.2x1"), m_state->splitMode() ? accent : soft));
 
     // Bands.
-    m_strip->setVisible(m_state->splitMode());
-    m_audioBand->setVisible(m_state->showingAudioBar() && m_audioBar);
-    m_addPanel->setVisible(m_state->addingBox());
+    showBand(m_stripMotion, m_state->splitMode());
+    showBand(m_audioMotion, m_state->showingAudioBar() && m_audioBar);
+    showBand(m_addMotion, m_state->addingBox());
     m_place->setEnabled(!m_addField->text().trimmed().isEmpty());
 
     // The split view's second pane, when its notebook exists.
@@ -829,14 +879,26 @@ void NotebookPageView::refresh()
     const QString identity = m_notebookID + u'-' + QString::number(i);
     const bool turning = open && !m_shownIdentity.isEmpty() && identity != m_shownIdentity && isVisible()
         && !Appearance::shared().reduceMotion();
-    // A turn still running is cut short, so the next one starts from the page as it is.
-    m_turn->hide();
-    const QPixmap before = turning ? m_scroll->viewport()->grab() : QPixmap();
+    // A turn still running is cut short when the next begins, so that one starts from the page
+    // as it is; any other redraw lets it run.
+    if (turning)
+        m_turn->hide();
+    // The page area as drawn, without its ground: only the page and its shadow travel.
+    const auto grabPages = [this] {
+        QWidget* area = m_scroll->viewport();
+        const qreal dpr = area->devicePixelRatioF();
+        QPixmap pixmap(area->size() * dpr);
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        area->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+        return pixmap;
+    };
+    const QPixmap before = turning ? grabPages() : QPixmap();
     if (open)
         m_canvas->setPage(open->pages[size_t(i)]);
     if (turning) {
         m_scroll->verticalScrollBar()->setValue(0);
-        m_turn->play(before, m_scroll->viewport()->grab(), QPoint(0, 0), i >= m_lastAnnouncedIndex);
+        m_turn->play(before, grabPages());
     }
     if (open)
         m_shownIdentity = identity;
@@ -952,11 +1014,6 @@ void NotebookPageView::paintEvent(QPaintEvent*)
             continue;
         const QRect b = m_buttons.value(after)->geometry().translated(toolbar.topLeft());
         p.fillRect(QRect(b.right() + 6 + 2, b.center().y() - 8, 1, 16), kavoriOutline(scheme));
-    }
-    if (m_addPanel->isVisible()) {
-        const QRect panel = m_addPanel->geometry();
-        p.fillRect(panel, kavoriSurface(scheme));
-        p.fillRect(QRect(0, panel.bottom(), width(), 1), kavoriOutline(scheme));
     }
     if (m_splitRule->isVisible())
         p.fillRect(QRect(m_splitRule->mapTo(this, QPoint(0, 0)), m_splitRule->size()), kavoriOutline(scheme));

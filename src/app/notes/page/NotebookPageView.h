@@ -26,6 +26,7 @@ class AccountSession;
 class InkCanvas;
 class PageTurnOverlay;
 class KavoriButton;
+class MotionTransition;
 class NotebookPageState;
 class SplitFocusStrip;
 class SplitSecondaryPane;
@@ -114,6 +115,7 @@ public:
     TextBoxEditorSheet* textBoxEditor() const { return m_editor; }
     QLineEdit* addTextField() const { return m_addField; }
     QWidget* addTextPanel() const { return m_addPanel; }
+    QWidget* audioBand() const { return m_audioBand; }
     KavoriButton* placeButton() const { return m_place; }
     QString pageCounterText() const;
     QString zoomText() const;
@@ -200,6 +202,9 @@ private:
     KavoriButton* m_zoomValue = nullptr;
     KavoriButton* m_textBox = nullptr;
     SplitFocusStrip* m_strip = nullptr;
+    MotionTransition* m_stripMotion = nullptr;
+    MotionTransition* m_audioMotion = nullptr;
+    MotionTransition* m_addMotion = nullptr;
     QWidget* m_audioBand = nullptr;
     QVBoxLayout* m_audioLayout = nullptr;
     QPointer<QWidget> m_audioBar;

@@ -35,7 +35,7 @@ bool PageTurnOverlay::isPlaying() const
     return isVisible();
 }
 
-void PageTurnOverlay::play(const QPixmap& from, const QPixmap& to, QPoint at, bool forward)
+void PageTurnOverlay::play(const QPixmap& from, const QPixmap& to)
 {
     if (Appearance::shared().reduceMotion() || from.isNull() || to.isNull()) {
         hide();
@@ -43,8 +43,6 @@ void PageTurnOverlay::play(const QPixmap& from, const QPixmap& to, QPoint at, bo
     }
     m_from = from;
     m_to = to;
-    m_at = at;
-    m_forward = forward;
     setGeometry(parentWidget()->rect());
     raise();
     show();
@@ -52,18 +50,35 @@ void PageTurnOverlay::play(const QPixmap& from, const QPixmap& to, QPoint at, bo
     m_progress->animateTo(1, KavoriMotion::gentle(), false);
 }
 
+QPointF PageTurnOverlay::outgoingPosition() const
+{
+    // The trailing edge is on the right, or on the left in a right-to-left language.
+    const qreal trailing = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    const qreal t = std::clamp<qreal>(m_progress->value(), 0, 1.2);
+    return QPointF(-trailing * travel * m_from.deviceIndependentSize().width() * t, 0);
+}
+
+QPointF PageTurnOverlay::incomingPosition() const
+{
+    const qreal trailing = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    const qreal t = std::clamp<qreal>(m_progress->value(), 0, 1.2);
+    return QPointF(trailing * travel * m_to.deviceIndependentSize().width() * (1 - t), 0);
+}
+
+qreal PageTurnOverlay::incomingOpacity() const
+{
+    return std::clamp<qreal>(m_progress->value(), 0, 1);
+}
+
 void PageTurnOverlay::paintEvent(QPaintEvent*)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
     p.fillRect(rect(), kavoriPaper(scheme));
-    const qreal t = std::clamp<qreal>(m_progress->value(), 0, 1.2);
-    const qreal width = m_to.deviceIndependentSize().width();
-    const qreal direction = m_forward ? 1 : -1;
-    p.setOpacity(std::clamp<qreal>(1 - t, 0, 1));
-    p.drawPixmap(QPointF(m_at.x() - direction * travel * width * t, m_at.y()), m_from);
-    p.setOpacity(std::clamp<qreal>(t, 0, 1));
-    p.drawPixmap(QPointF(m_at.x() + direction * travel * width * (1 - t), m_at.y()), m_to);
+    p.setOpacity(1 - incomingOpacity());
+    p.drawPixmap(outgoingPosition(), m_from);
+    p.setOpacity(incomingOpacity());
+    p.drawPixmap(incomingPosition(), m_to);
 }
 
 } // namespace kavori

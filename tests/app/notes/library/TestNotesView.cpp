@@ -6,6 +6,10 @@
 #include "NewNotebookSheet.h"
 #include "NotebookCoverTile.h"
 #include "FakeAudioEngine.h"
+#include "FakeDesktopAppearance.h"
+#include "TileHoverMotion.h"
+#include "ui/Appearance.h"
+#include "ui/Colors.h"
 #include "extras/LectureAudioBar.h"
 #include "extras/LectureAudioController.h"
 #include "page/NotebookPageState.h"
@@ -36,6 +40,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
+#include <QPaintEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QLineEdit>
@@ -111,6 +117,40 @@ struct Screen {
         return bar;
     }
 };
+
+// The desktop's reduce-motion setting for the length of a test.
+struct MotionSetting {
+    FakeDesktopAppearance desktop;
+    Appearance appearance { &desktop };
+    explicit MotionSetting(bool reduce)
+    {
+        desktop.set(ColorScheme::light, reduce);
+        Appearance::setShared(&appearance);
+    }
+    ~MotionSetting() { Appearance::setShared(nullptr); }
+};
+
+// Collects the areas a widget is asked to repaint.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+void addReduceRows()
+{
+    QTest::addColumn<bool>("reduce");
+    QTest::newRow("motion") << false;
+    QTest::newRow("reduced motion") << true;
+}
 
 void settle()
 {
@@ -428,6 +468,188 @@ private Q_SLOTS:
         QCOMPARE(s.state().selectedFolderID(), std::optional<QString>(made.id));
     }
 
+    // The presentation fades in over the page with the quick spring and out again, taking keys
+    // from its first frame and giving them back to the page the moment it is closed.
+    void presentationFadesInAndOut_data() { addReduceRows(); }
+    void presentationFadesInAndOut()
+    {
+        QFETCH(bool, reduce);
+        MotionSetting motion(reduce);
+        Screen s;
+        s.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        s.state().openNotebook("chem", 0);
+        NotebookPageView* page = s.view->pageView();
+        Q_EMIT page->presentRequested();
+        QPointer<PresentPageOverlay> overlay = s.view->presentation();
+        QVERIFY(overlay && overlay->isVisible());
+        auto* fade = overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(fade);
+        if (reduce) {
+            QVERIFY(!fade->isRunning());
+            QCOMPARE(fade->effect()->opacity(), 1.0);
+            s.state().setPresenting(false);
+            QVERIFY(overlay->isHidden());
+            QTRY_VERIFY(!overlay);
+            return;
+        }
+        QVERIFY(fade->isRunning());
+        auto* animation = fade->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(fade->effect()->opacity(), 0.0);
+        QCOMPARE(fade->effect()->scale(), 1.0);
+        animation->setCurrentTime(50);
+        QVERIFY2(fade->effect()->opacity() > 0.1 && fade->effect()->opacity() < 0.95,
+            qPrintable(QString::number(fade->effect()->opacity())));
+        // A key while it is still faint already steps the presented page.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(s.state().currentPageIndex(), 1);
+        animation->resume();
+        QTRY_VERIFY(!fade->isRunning());
+        QVERIFY(fade->effect()->isAtRest());
+        QVERIFY(!fade->effect()->isEnabled());
+
+        s.state().setPresenting(false);
+        QVERIFY(!s.view->presentation());
+        QVERIFY(fade->isLeaving() && overlay->isVisible());
+        QVERIFY(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != overlay && !overlay->isAncestorOf(focused));
+        animation->pause();
+        animation->setCurrentTime(50);
+        QVERIFY(fade->effect()->opacity() > 0.05 && fade->effect()->opacity() < 0.9);
+        animation->resume();
+        QTRY_VERIFY(!overlay); // gone once faded
+        QCOMPARE(s.state().currentPageIndex(), 1);
+    }
+
+    // A notebook tile under the pointer rises and turns on the quick spring, repainting only
+    // itself; under reduced motion only its shadow follows the pointer.
+    void tileLiftsUnderThePointer_data() { addReduceRows(); }
+    void tileLiftsUnderThePointer()
+    {
+        QFETCH(bool, reduce);
+        MotionSetting motion(reduce);
+        Screen s;
+        ShelfGridView* grid = s.view->notebooksShelf()->grid();
+        TileHoverMotion* lift = s.view->notebooksShelf()->tileLift();
+        QVERIFY(lift);
+        const QModelIndex first = grid->model()->index(0, 0);
+        const QModelIndex second = grid->model()->index(1, 0);
+        const QRect tile = grid->visualRect(first);
+        const QRect top(tile.left() + 20, tile.top() + 4, tile.width() - 40, 40); // inside the cover
+        const QImage rest = grid->viewport()->grab(top).toImage();
+
+        QTest::mouseMove(grid->viewport(), tile.center());
+        QCOMPARE(lift->hoveredIndex(), first);
+        if (reduce) {
+            QVERIFY(!lift->isAnimating());
+            QCOMPARE(lift->lift(first), 1.0);
+            // Neither grown nor turned: the cover is drawn where it was.
+            QCOMPARE(grid->viewport()->grab(top).toImage(), rest);
+            QTest::mouseMove(grid->viewport(), grid->visualRect(second).center());
+            QCOMPARE(lift->lift(first), 0.0);
+            QCOMPARE(lift->lift(second), 1.0);
+            return;
+        }
+        QVERIFY(lift->isAnimating());
+        auto* animation = lift->findChild<QVariantAnimation*>();
+        QVERIFY(animation);
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(lift->lift(first), 0.0);
+        settle();
+        PaintRecorder recorder(grid->viewport());
+        animation->setCurrentTime(60);
+        const qreal middle = lift->lift(first);
+        QVERIFY2(middle > 0.1 && middle < 0.95, qPrintable(QString::number(middle)));
+        settle();
+        const int margin = NotebookCoverTile::liftMargin;
+        QVERIFY(!recorder.painted.isEmpty());
+        QVERIFY(tile.adjusted(-margin, -margin, margin, margin).contains(recorder.painted.boundingRect()));
+        animation->resume();
+        QTRY_VERIFY(!lift->isAnimating());
+        QCOMPARE(lift->lift(first), 1.0);
+        QVERIFY(grid->viewport()->grab(top).toImage() != rest);
+
+        // The next tile rises while the first settles back, then both rest with nothing running.
+        QTest::mouseMove(grid->viewport(), grid->visualRect(second).center());
+        QCOMPARE(lift->hoveredIndex(), second);
+        QVERIFY(lift->isAnimating());
+        lift->setHovered({});
+        QTRY_VERIFY(!lift->isAnimating());
+        QCOMPARE(lift->lift(first), 0.0);
+        QCOMPARE(lift->lift(second), 0.0);
+        QCOMPARE(grid->viewport()->grab(top).toImage(), rest);
+
+        // A shelf that goes out of sight while a tile rises leaves it at rest, nothing running.
+        QTest::mouseMove(grid->viewport(), tile.center());
+        QVERIFY(lift->isAnimating());
+        s.state().openNotebook("chem", 0);
+        QVERIFY(!lift->isAnimating());
+        QCOMPARE(lift->lift(first), 0.0);
+    }
+
+    // The lift keeps the spine's edge where it was and brings the far edge up towards the eye.
+    void tileTurnsAboutItsSpine()
+    {
+        const QRectF rect(10, 20, 180, 250);
+        QVERIFY(NotebookCoverTile::liftTransform(rect, 0).isIdentity());
+        const QTransform lifted = NotebookCoverTile::liftTransform(rect, 1);
+        const qreal leading = QLineF(lifted.map(rect.topLeft()), lifted.map(rect.bottomLeft())).length();
+        const qreal trailing = QLineF(lifted.map(rect.topRight()), lifted.map(rect.bottomRight())).length();
+        QVERIFY2(trailing > leading * 1.005, qPrintable(QStringLiteral("%1 %2").arg(leading).arg(trailing)));
+        // The middle of the spine's edge stays where it is; the tile grows by 1.03 from there.
+        const QPointF anchor(rect.left(), rect.center().y());
+        QVERIFY(QLineF(lifted.map(anchor), anchor).length() < 1e-6);
+        QVERIFY(qAbs(leading - rect.height() * 1.03) < 0.01);
+    }
+
+    // A cover swatch grows to 1.08 with the hover ease under the pointer and back when it leaves.
+    void swatchGrowsUnderThePointer_data() { addReduceRows(); }
+    void swatchGrowsUnderThePointer()
+    {
+        QFETCH(bool, reduce);
+        MotionSetting motion(reduce);
+        Screen s;
+        s.state().setShowingNewNotebook(true);
+        CoverSwatchButton* swatch = s.view->newNotebookSheet()->swatches()[2]; // blue, not chosen
+        QVERIFY(swatch->isVisible());
+        const QPoint edge(swatch->width() / 2 + 13, swatch->height() / 2); // just past the resting circle
+        const QColor restColour = swatch->grab().toImage().pixelColor(edge);
+        QVERIFY(restColour.rgba() != notebookCover(QStringLiteral("blue")).rgba());
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), swatch->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(swatch, &enter);
+        QVERIFY(swatch->isHovered());
+        if (reduce) {
+            QVERIFY(!swatch->isAnimating());
+            QCOMPARE(swatch->scale(), 1.0);
+            QCOMPARE(swatch->grab().toImage().pixelColor(edge).rgba(), restColour.rgba());
+            return;
+        }
+        QVERIFY(swatch->isAnimating());
+        auto* animation = swatch->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(swatch->scale(), 1.0);
+        animation->setCurrentTime(50);
+        QVERIFY2(swatch->scale() > 1.01 && swatch->scale() < 1.075, qPrintable(QString::number(swatch->scale())));
+        animation->resume();
+        QTRY_VERIFY(!swatch->isAnimating());
+        QCOMPARE(swatch->scale(), 1.08);
+        // Covered by the grown circle (give or take its smoothed rim).
+        const QColor grown = swatch->grab().toImage().pixelColor(edge);
+        const QColor blue = notebookCover(QStringLiteral("blue"));
+        QVERIFY2(qAbs(grown.red() - blue.red()) + qAbs(grown.green() - blue.green()) + qAbs(grown.blue() - blue.blue()) < 12,
+            qPrintable(grown.name()));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(swatch, &leave);
+        QVERIFY(swatch->isAnimating());
+        QTRY_VERIFY(!swatch->isAnimating());
+        QCOMPARE(swatch->scale(), 1.0);
+    }
+
     void newNotebookSheetWithTheKeyboard()
     {
         Screen s;
@@ -525,6 +747,11 @@ private Q_SLOTS:
         QCOMPARE(s.state().currentPageIndex(), 2);
         QCOMPARE(s.state().readingPlaces().value("chem"), 2);
         QCOMPARE(s.fixture.cloud.savedPlaces.last(), QStringLiteral("chem:2"));
+        // The turn runs to its end through the screen's own redraw on the new page.
+        page->turnPage(1);
+        QVERIFY(page->isTurningPage());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isTurningPage(), 3000);
+        page->turnPage(2);
         // A page link to the open notebook moves the page view.
         s.view->handlePageLink({ { "noteId", "chem" }, { "page", 1 } });
         QCOMPARE(page->currentPageIndex(), 1);

@@ -1,6 +1,7 @@
 #include "page/InkCanvas.h"
 #include "page/NotebookPageView.h"
 #include "page/PageRecording.h"
+#include "page/PageTurnOverlay.h"
 #include "page/PageTableView.h"
 #include "page/PageTextBoxView.h"
 #include "page/SplitFocusStrip.h"
@@ -9,11 +10,15 @@
 #include "page/TextBoxEditorSheet.h"
 
 #include "FakeClock.h"
+#include "FakeDesktopAppearance.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "workspace/Workspace.h"
 
 #include <QLineEdit>
@@ -26,6 +31,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using kavori::test::FakeClock;
@@ -84,6 +90,35 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
     }
 };
+
+// The desktop's reduce-motion setting for the length of a test.
+struct MotionSetting {
+    FakeDesktopAppearance desktop;
+    Appearance appearance { &desktop };
+    explicit MotionSetting(bool reduce)
+    {
+        desktop.set(ColorScheme::light, reduce);
+        Appearance::setShared(&appearance);
+    }
+    ~MotionSetting() { Appearance::setShared(nullptr); }
+};
+
+// Switches one of the bands under the toolbar on or off, as its control does.
+QWidget* switchBand(Fixture& f, const QString& which, bool on)
+{
+    if (which == u"strip") {
+        if (f.view->splitMode() != on)
+            f.view->toggleSplit();
+        return f.view->focusStrip();
+    }
+    if (which == u"add text") {
+        if (f.view->addTextPanel()->isHidden() == on)
+            f.view->toggleAddingBox();
+        return f.view->addTextPanel();
+    }
+    f.view->setShowingAudioBar(on);
+    return f.view->audioBand();
+}
 
 // A page without a table list has no tables.
 size_t tableCount(const NotePage& page)
@@ -214,7 +249,7 @@ private Q_SLOTS:
         QTest::keyClicks(f.view->addTextField(), QStringLiteral("   "));
         QVERIFY(!f.view->placeButton()->isEnabled());
         QTest::keyClick(f.view->addTextField(), Qt::Key_Return);
-        QVERIFY(!f.view->addTextPanel()->isVisible());
+        QTRY_VERIFY(!f.view->addTextPanel()->isVisible());
         QVERIFY(f.view->addTextField()->text().isEmpty());
         QVERIFY(f.stored().pages[0].textBoxes.empty());
         QCOMPARE(f.uploads.size(), size_t(1));
@@ -401,6 +436,128 @@ private Q_SLOTS:
         // Zooming keeps the page: no turn.
         f.view->zoomIn();
         QVERIFY(!f.view->isTurningPage());
+    }
+
+    // The focus strip, the lecture audio band and the add-text panel slide down from under the
+    // toolbar while fading, and go back up the same way; under reduced motion they are simply
+    // there and gone.
+    void bandsSlideFromTheTopEdge_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("reduce");
+        for (const bool reduce : { false, true }) {
+            for (const char* which : { "strip", "audio", "add text" })
+                QTest::addRow("%s%s", which, reduce ? ", reduced motion" : "") << QString::fromLatin1(which) << reduce;
+        }
+    }
+    void bandsSlideFromTheTopEdge()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, reduce);
+        MotionSetting motion(reduce);
+        Fixture f(2, 1);
+        auto* bar = new QWidget;
+        bar->setMinimumHeight(44);
+        f.view->setAudioBar(bar);
+        f.show();
+
+        QWidget* band = switchBand(f, which, true);
+        QVERIFY(band->isVisible());
+        auto* transition = band->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(transition);
+        if (reduce) {
+            QVERIFY(!transition->isRunning());
+            QVERIFY(transition->effect()->isAtRest());
+            switchBand(f, which, false);
+            QVERIFY(band->isHidden());
+            return;
+        }
+        QVERIFY(transition->isRunning());
+        auto* animation = transition->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(transition->effect()->opacity(), 0.0);
+        QCOMPARE(transition->effect()->shift(), QPointF(0, -band->sizeHint().height()));
+        QCOMPARE(transition->effect()->scale(), 1.0);
+        animation->setCurrentTime(60);
+        const qreal opacity = transition->effect()->opacity();
+        const qreal shift = transition->effect()->shift().y();
+        QVERIFY2(opacity > 0.1 && opacity < 0.95, qPrintable(QString::number(opacity)));
+        QVERIFY2(shift < 0 && shift > -band->sizeHint().height(), qPrintable(QString::number(shift)));
+        animation->resume();
+        QTRY_VERIFY(!transition->isRunning());
+        QVERIFY(transition->effect()->isAtRest());
+        QVERIFY(!transition->effect()->isEnabled()); // nothing drawn through the effect once still
+        if (which == u"add text")
+            QVERIFY(f.view->addTextField()->hasFocus());
+
+        switchBand(f, which, false);
+        QVERIFY(transition->isLeaving());
+        QVERIFY(band->isVisible());
+        // Keys are back on the page at once, not in a panel on its way out.
+        QVERIFY(!band->isAncestorOf(QApplication::focusWidget()));
+        animation->pause();
+        animation->setCurrentTime(60);
+        QVERIFY(transition->effect()->shift().y() < 0);
+        QVERIFY(transition->effect()->opacity() < 0.95);
+        animation->resume();
+        QTRY_VERIFY(band->isHidden());
+        QVERIFY(!transition->isRunning());
+    }
+
+    // Every turn brings the new page in from the trailing edge and sends the old one towards the
+    // leading edge, turning back as well; a right-to-left language mirrors both.
+    void pageTurnComesFromTheTrailingEdge_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("forward") << 0 << 1 << false;
+        QTest::newRow("back") << 1 << 0 << false;
+        QTest::newRow("forward, right to left") << 0 << 1 << true;
+        QTest::newRow("back, right to left") << 1 << 0 << true;
+    }
+    void pageTurnComesFromTheTrailingEdge()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, rightToLeft);
+        MotionSetting motion(false);
+        Fixture f(2);
+        if (rightToLeft)
+            f.view->setLayoutDirection(Qt::RightToLeft);
+        f.view->setCurrentPageIndex(from);
+        f.show();
+        f.view->turnPage(to);
+        QVERIFY(f.view->isTurningPage());
+        auto* turn = f.view->findChild<PageTurnOverlay*>();
+        QVERIFY(turn);
+        auto* animation = turn->findChild<QVariantAnimation*>();
+        animation->pause();
+        const qreal trailing = rightToLeft ? -1 : 1;
+        animation->setCurrentTime(0);
+        QCOMPARE(turn->incomingOpacity(), 0.0);
+        QCOMPARE(turn->outgoingPosition().x(), 0.0);
+        const qreal start = turn->incomingPosition().x();
+        QVERIFY2(trailing * start > 100, qPrintable(QString::number(start)));
+        animation->setCurrentTime(90);
+        const qreal incoming = turn->incomingPosition().x();
+        QVERIFY2(trailing * incoming > 0 && trailing * incoming < trailing * start, qPrintable(QString::number(incoming)));
+        QVERIFY(trailing * turn->outgoingPosition().x() < 0);
+        QVERIFY(turn->incomingOpacity() > 0.1 && turn->incomingOpacity() < 0.95);
+        animation->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+        QCOMPARE(f.view->canvas()->page().id, f.stored().pages[size_t(to)].id);
+    }
+
+    void pageTurnIsInstantUnderReducedMotion()
+    {
+        MotionSetting motion(true);
+        Fixture f(2);
+        f.show();
+        f.view->turnPage(1);
+        QVERIFY(!f.view->isTurningPage());
+        QCOMPARE(f.view->canvas()->page().id, f.stored().pages[1].id);
     }
 
     void textBoxDeleteAndMoveFromTheCanvas()

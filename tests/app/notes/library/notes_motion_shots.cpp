@@ -1,0 +1,148 @@
+// Not a test: frames of the Notes screen's motion held at moments of their springs — a notebook
+// tile rising, a cover swatch growing, the bands under the page toolbar sliding in, a page turn
+// forward and back, the presentation fading in and out — light and dark, at a wide and a narrow
+// window, as PNG files for looking at them.
+// Usage: notes_motion_shots [folder] (default /tmp/notes-motion-shots).
+#include "CoverSwatchButton.h"
+#include "NewNotebookSheet.h"
+#include "NotebooksShelf.h"
+#include "NotesFixture.h"
+#include "NotesView.h"
+#include "ShelfGridView.h"
+#include "TileHoverMotion.h"
+
+#include "extras/PresentPageOverlay.h"
+#include "notes/SampleNotebooks.h"
+#include "page/NotebookPageView.h"
+#include "page/PageTurnOverlay.h"
+#include "page/SplitFocusStrip.h"
+#include "page/TextBoxEditorSheet.h"
+#include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
+#include "ui/KavoriFont.h"
+#include "ui/MotionTransition.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QTest>
+#include <QVariantAnimation>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+// Grabs the screen (or a part of it) with the animation held at each moment, then lets it end.
+void frames(QWidget& screen, QVariantAnimation* animation, const QString& stem, std::initializer_list<int> moments,
+    QRect part = {})
+{
+    if (!animation)
+        return;
+    animation->pause();
+    for (int ms : moments) {
+        animation->setCurrentTime(ms);
+        QApplication::processEvents();
+        const QPixmap shot = screen.grab(part.isNull() ? QRect(QPoint(0, 0), screen.size()) : part);
+        shot.save(stem + QStringLiteral("-%1ms.png").arg(ms, 3, 10, QLatin1Char('0')));
+    }
+    animation->resume();
+    QTest::qWait(700);
+}
+
+QVariantAnimation* animationOf(QObject* owner)
+{
+    return owner ? owner->findChild<QVariantAnimation*>() : nullptr;
+}
+
+QVariantAnimation* transitionOf(QWidget* widget)
+{
+    return animationOf(widget ? widget->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+    ApplicationTheme theme(appearance);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/notes-motion-shots");
+    QDir().mkpath(folder);
+
+    for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
+        appearance.setThemeMode(mode);
+        for (const int width : { 1120, 900 }) {
+            const QString tag = QStringLiteral("%1-%2").arg(mode == ThemeMode::light ? "light" : "dark").arg(width);
+            WorkspaceSnapshot data;
+            auto [folders, notebooks] = makeSampleNotebooks(Clock::system().now());
+            data.folders = folders;
+            data.notebooks = notebooks;
+            NotesFixture fixture(data);
+            NotesView view(*fixture.workspace, *fixture.library, *fixture.session, fixture.cloud.link(), {});
+            view.resize(width, 720);
+            view.setAttribute(Qt::WA_DontShowOnScreen);
+            view.show();
+            QTest::qWait(500);
+
+            // A tile rising under the pointer: the whole shelf, and the tile close up.
+            ShelfGridView* grid = view.notebooksShelf()->grid();
+            TileHoverMotion* lift = view.notebooksShelf()->tileLift();
+            const QModelIndex first = grid->model()->index(0, 0);
+            const QRect tile = grid->visualRect(first).adjusted(-24, -24, 24, 24);
+            const QRect part(grid->viewport()->mapTo(&view, tile.topLeft()), tile.size());
+            lift->setHovered(first);
+            frames(view, animationOf(lift), folder + QStringLiteral("/tile-%1").arg(tag), { 0, 60, 400 }, part);
+            view.grab().save(folder + QStringLiteral("/tile-shelf-%1.png").arg(tag));
+            lift->setHovered({});
+            QTest::qWait(600);
+
+            // A cover swatch growing under the pointer.
+            view.state().setShowingNewNotebook(true);
+            QTest::qWait(400);
+            if (NewNotebookSheet* sheet = view.newNotebookSheet()) {
+                CoverSwatchButton* swatch = sheet->swatches()[2];
+                QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), swatch->mapToGlobal(QPointF(5, 5)));
+                QApplication::sendEvent(swatch, &enter);
+                const QRect row(swatch->mapTo(&view, QPoint(-100, -20)), QSize(340, 80));
+                frames(view, animationOf(swatch), folder + QStringLiteral("/swatch-%1").arg(tag), { 0, 50, 200 }, row);
+            }
+            view.state().setShowingNewNotebook(false);
+            QTest::qWait(400);
+
+            // The notebook: the bands coming in, page turns, the presentation.
+            view.state().openNotebook(data.notebooks.front().id, 0);
+            QTest::qWait(700);
+            NotebookPageView* page = view.pageView();
+            if (!page)
+                return 1;
+            page->toggleAddingBox();
+            frames(view, transitionOf(page->addTextPanel()), folder + QStringLiteral("/add-text-in-%1").arg(tag), { 60 });
+            page->toggleAddingBox();
+            frames(view, transitionOf(page->addTextPanel()), folder + QStringLiteral("/add-text-out-%1").arg(tag), { 60 });
+            page->toggleSplit();
+            frames(view, transitionOf(page->focusStrip()), folder + QStringLiteral("/strip-in-%1").arg(tag), { 40, 90 });
+            page->toggleSplit();
+            QTest::qWait(600);
+
+            if (page->notebook() && page->notebook()->pages.size() > 1) {
+                page->turnPage(1);
+                frames(view, animationOf(page->findChild<PageTurnOverlay*>()), folder + QStringLiteral("/turn-forward-%1").arg(tag),
+                    { 90 });
+                page->turnPage(0);
+                frames(view, animationOf(page->findChild<PageTurnOverlay*>()), folder + QStringLiteral("/turn-back-%1").arg(tag),
+                    { 90 });
+            }
+
+            view.state().setPresenting(true);
+            frames(view, transitionOf(view.presentation()), folder + QStringLiteral("/present-in-%1").arg(tag), { 50, 120 });
+            QPointer<PresentPageOverlay> overlay = view.presentation();
+            view.state().setPresenting(false);
+            frames(view, transitionOf(overlay), folder + QStringLiteral("/present-out-%1").arg(tag), { 50 });
+            view.hide();
+        }
+    }
+    return 0;
+}
