@@ -43,6 +43,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QVariantAnimation>
 
 using namespace kavori;
@@ -650,6 +651,91 @@ private Q_SLOTS:
         QVERIFY(s.stored("chem").pages[2].recordingFileName);
         QCOMPARE(s.fixture.cloud.uploads.count("chem"), 1);
         settle();
+    }
+
+    void quittingTheAppStopsAndSavesTheRecording_data()
+    {
+        // Quit in the app menu, Ctrl+Q, the tray panel's Quit and an update's restart all ask
+        // QCoreApplication::quit(); closing the only window asks the same without a tray.
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("fileFinishesLater");
+        QTest::newRow("Quit") << "quit" << false;
+        QTest::newRow("closing the last window") << "close" << false;
+        QTest::newRow("Quit while the file's end takes a moment") << "quit" << true;
+        QTest::newRow("Quit twice while the file's end takes a moment") << "quit twice" << true;
+    }
+
+    void quittingTheAppStopsAndSavesTheRecording()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, fileFinishesLater);
+        Screen s;
+        s.audio->finishOnStop = !fileFinishesLater;
+        s.state().openNotebook("chem", 0);
+        QVERIFY(s.startRecording());
+        // The page shown when the app quits is not the one the recording began on.
+        s.view->pageView()->turnPage(2);
+        const QString beganOn = s.stored("chem").pages[0].id;
+
+        // What the page holds at the moment the event loop ends, after which nothing more is
+        // written.
+        std::optional<QString> linkedAtExit;
+        int stopsAtExit = -1;
+        QObject context;
+        connect(qApp, &QCoreApplication::aboutToQuit, &context, [&] {
+            linkedAtExit = s.stored("chem").pages[0].recordingFileName;
+            stopsAtExit = s.audio->recorderStops;
+        });
+        const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(how == "close");
+        QTimer::singleShot(0, &context, [&] {
+            if (how == "close")
+                s.view->close();
+            else
+                QCoreApplication::quit();
+            if (how == "quit twice")
+                QCoreApplication::quit();
+        });
+        bool finishedWhileRunning = false;
+        if (fileFinishesLater) {
+            QTimer::singleShot(300, &context, [&] {
+                // The loop still runs: the quit waits for the file.
+                QVERIFY(s.audio->recorder && s.audio->recorder->stopped);
+                finishedWhileRunning = true;
+                FakeAudioEngine::finishRecording(*s.audio->recorder, true);
+            });
+        }
+        // A quit that never comes back fails here instead of hanging.
+        QTimer::singleShot(5000, &context, [] { QCoreApplication::exit(3); });
+        const int code = QApplication::exec();
+        QApplication::setQuitOnLastWindowClosed(quitOnClose);
+
+        QCOMPARE(code, 0);
+        QCOMPARE(finishedWhileRunning, fileFinishesLater);
+        QCOMPARE(stopsAtExit, 1);
+        QVERIFY(linkedAtExit);
+        QCOMPARE(QFileInfo(s.audio->recordedPaths.back()).fileName(), *linkedAtExit);
+        QVERIFY(linkedAtExit->contains(beganOn));
+        const Notebook& chem = s.stored("chem");
+        QVERIFY(!chem.pages[2].recordingFileName);
+        QCOMPARE(s.fixture.cloud.uploads.count("chem"), 1);
+        // Nothing is held any more: the next quit ends the loop at once.
+        QTimer::singleShot(0, &context, [] { QCoreApplication::quit(); });
+        QTimer::singleShot(5000, &context, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void aQuitWithoutARecordingIsNotHeld()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        s.view->pageView()->button(QStringLiteral("mic"))->click();
+        QVERIFY(s.view->audioBar());
+        QObject context;
+        QTimer::singleShot(0, &context, [] { QCoreApplication::quit(); });
+        QTimer::singleShot(5000, &context, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(s.audio->recorderStops, 0);
     }
 
     void aFailedRecordingLeavesThePagesEarlierOne_data()
