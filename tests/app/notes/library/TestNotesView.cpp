@@ -165,6 +165,68 @@ private Q_SLOTS:
         QVERIFY(header->newNotebookButton()->isHidden());
     }
 
+    void headerFitsTheScreensWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shelf");
+        QTest::addColumn<bool>("searchOnOwnRow");
+        for (const char* shelf : { "notebooks", "documents", "shared" }) {
+            QTest::addRow("%s at 1120", shelf) << 1120 << QString::fromLatin1(shelf) << false;
+            QTest::addRow("%s at 900", shelf) << 900 << QString::fromLatin1(shelf) << false;
+            QTest::addRow("%s at 650", shelf) << 650 << QString::fromLatin1(shelf) << true;
+        }
+    }
+
+    void headerFitsTheScreensWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, shelf);
+        QFETCH(bool, searchOnOwnRow);
+        Screen s;
+        // The widest notebooks header: with the trash count.
+        s.state().trashNotebook("loose");
+        s.state().setShelfKind(shelf == "notebooks" ? ShelfKind::notebooks
+                : shelf == "documents"             ? ShelfKind::documents
+                                                   : ShelfKind::shared);
+        s.view->resize(width, 700);
+        settle();
+        ShelfHeader* header = s.view->header();
+        QCOMPARE(header->searchOnOwnRow(), searchOnOwnRow);
+
+        // Nothing runs past the screen: the library needs no more than the width it has.
+        QScrollArea* scroll = s.view->libraryScroll();
+        QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(scroll->widget()->width()).arg(scroll->viewport()->width())));
+        const QRect inScreen(header->mapTo(s.view.get(), QPoint(0, 0)), header->size());
+        QVERIFY(s.view->rect().contains(inScreen));
+
+        // Every part is whole, inside the header and clear of the others.
+        QList<QWidget*> parts { header->shelfSwitch(), header->searchField()->parentWidget() };
+        for (QWidget* button : { static_cast<QWidget*>(header->trashButton()), static_cast<QWidget*>(header->newNotebookButton()),
+                 static_cast<QWidget*>(header->importButton()), static_cast<QWidget*>(header->refreshButton()) }) {
+            if (button->isVisible())
+                parts << button;
+        }
+        QCOMPARE(parts.size(), shelf == "notebooks" ? 4 : 3);
+        for (int i = 0; i < parts.size(); ++i) {
+            QWidget* part = parts[i];
+            const QRect r(part->mapTo(header, QPoint(0, 0)), part->size());
+            QVERIFY2(header->rect().contains(r), part->metaObject()->className());
+            QVERIFY2(part->width() >= part->minimumSizeHint().width(), part->metaObject()->className());
+            for (int j = i + 1; j < parts.size(); ++j) {
+                const QRect other(parts[j]->mapTo(header, QPoint(0, 0)), parts[j]->size());
+                QVERIFY2(!r.intersects(other), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+            }
+        }
+        // The field is wide enough to read a query, and fills its own row when it has one.
+        QVERIFY(header->searchField()->width() >= 170);
+        if (searchOnOwnRow)
+            QCOMPARE(header->searchField()->parentWidget()->width(), header->width());
+        // Typing still filters from either place.
+        QTest::keyClicks(header->searchField(), "chem");
+        QCOMPARE(s.state().searchQuery(), QStringLiteral("chem"));
+    }
+
     void refreshWaitsForTheRunningLoad()
     {
         Screen s;
