@@ -93,6 +93,14 @@ struct Screen {
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     }
+    ~Screen()
+    {
+        // A stopped recording holds its recorder until the file is finished (or given up) and
+        // lets go of it at the next turn of the loop; the fake recorder needs its engine then.
+        view.reset();
+        fixture.clock.advance(std::chrono::minutes(1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     NotesViewState& state() { return view->state(); }
     const Notebook& stored(const QString& id) const
     {
