@@ -16,6 +16,7 @@
 #include "ui/PlainText.h"
 #include "ui/PlatformTexts.h"
 #include "ui/PopupPlacement.h"
+#include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -44,13 +45,6 @@ QWidget* row(QWidget* parent, int spacing, std::initializer_list<QWidget*> child
         layout->addWidget(child, 0, Qt::AlignVCenter);
     layout->addStretch();
     return w;
-}
-
-void setSoft(QLabel* label, qreal opacity)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, withOpacity(kavoriInkSoft(Appearance::shared().scheme()), opacity));
-    label->setPalette(pal);
 }
 
 } // namespace
@@ -142,14 +136,14 @@ FocusView::FocusView(
     toolsLayout->setContentsMargins(0, 0, 0, 0);
     toolsLayout->setSpacing(10);
     toolsLayout->addWidget(row(tools, 8, { m_ambientButton, m_parkingButton, m_deskButton }));
-    m_hint = new QLabel(PlatformTexts::focusKeyHint(), tools);
-    m_hint->setFont(KavoriFont::ui(11, QFont::Normal));
+    // Token labels: their soft ink is theirs from the first frame, whatever the style sheet's
+    // polish puts back into a plain label's palette.
+    m_hint = new TokenLabel(PlatformTexts::focusKeyHint(), KavoriFont::ui(11, QFont::Normal),
+        [](ColorScheme scheme) { return withOpacity(kavoriInkSoft(scheme), 0.7); }, tools);
     m_hint->setAlignment(Qt::AlignHCenter);
     toolsLayout->addWidget(m_hint);
     timer->addWidget(tools);
-    m_receipt = new QLabel(m_timerColumn);
-    m_receipt->setTextFormat(Qt::PlainText);
-    m_receipt->setFont(KavoriFont::bodyMedium());
+    m_receipt = new TokenLabel(QString(), KavoriFont::bodyMedium(), kavoriInkSoft, m_timerColumn);
     m_receipt->setAlignment(Qt::AlignHCenter);
     timer->addWidget(m_receipt);
     columnLayout->addWidget(m_timerColumn);
@@ -226,8 +220,6 @@ void FocusView::refresh()
             ? tr("Parking lot")
             : tr("Parking lot") + QStringLiteral("  ") + QString::number(data.parkingLot.size()));
 
-    setSoft(m_hint, 0.7);
-    setSoft(m_receipt, 1);
     const std::optional<QString>& receipt = m_workspace.lastReceipt();
     m_receipt->setVisible(receipt.has_value());
     m_receipt->setText(receipt.value_or(QString()));

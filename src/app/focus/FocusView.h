@@ -43,6 +43,7 @@ public:
     AmbientPopover* ambientPopover() const { return m_ambientPopover; }
     ParkingLotPopover* parkingLotPopover() const { return m_parkingPopover; }
     QLabel* receiptLabel() const { return m_receipt; }
+    QLabel* keyHintLabel() const { return m_hint; }
     bool showsRoundDone() const;
 
     void toggleAmbientPopover();

@@ -14,7 +14,11 @@ TokenLabel::TokenLabel(const QString& text, const QFont& font, ColorFn color, QW
     setTextFormat(Qt::PlainText);
     setFont(font);
     setText(text);
-    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    syncPalette();
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] {
+        syncPalette();
+        update();
+    });
 }
 
 TokenLabel::TokenLabel(const QString& text, qreal size, QFont::Weight weight, ColorFn color, QWidget* parent)
@@ -39,6 +43,7 @@ QSize TokenLabel::minimumSizeHint() const
 void TokenLabel::setColor(ColorFn color)
 {
     m_color = std::move(color);
+    syncPalette();
     update();
 }
 
@@ -47,16 +52,32 @@ QColor TokenLabel::currentColor() const
     return m_color ? m_color(Appearance::shared().scheme()) : kavoriInk(Appearance::shared().scheme());
 }
 
+void TokenLabel::syncPalette()
+{
+    const QColor color = currentColor();
+    if (palette().color(QPalette::WindowText) == color && palette().color(QPalette::Text) == color)
+        return;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    setPalette(p);
+}
+
+void TokenLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // The application style sheet's polish restores the palette it saw first (before the colour
+    // was set, or of the other scheme); the token's colour goes back in. Setting it changes the
+    // palette once more and then finds it in place.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        syncPalette();
+}
+
 void TokenLabel::paintEvent(QPaintEvent* event)
 {
     const QColor color = currentColor();
-    if (palette().color(QPalette::WindowText) != color) {
-        QPalette p = palette();
-        p.setColor(QPalette::WindowText, color);
-        p.setColor(QPalette::Text, color);
-        // Changing the palette here asks for one more paint, which then finds it already set.
-        setPalette(p);
-    }
+    // Changing the palette here asks for one more paint, which then finds it already set.
+    syncPalette();
     if (!m_elided) {
         QLabel::paintEvent(event);
         return;

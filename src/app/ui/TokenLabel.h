@@ -8,7 +8,8 @@
 namespace kavori {
 
 // A plain-text label whose colour is a token of the current appearance, read each time it
-// paints, so it follows a switch between light and dark without being told.
+// paints, so it follows a switch between light and dark without being told. Its palette holds
+// that colour from construction on, also after a style sheet's polish puts back an older one.
 class TokenLabel : public QLabel {
     Q_OBJECT
 public:
@@ -26,8 +27,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Puts the token's colour into the palette when it is not there.
+    void syncPalette();
+
     ColorFn m_color;
     bool m_elided = false;
 };

@@ -8,6 +8,7 @@
 #include "RoundDoneView.h"
 #include "WorkspaceProbe.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriButton.h"
 
 #include <QApplication>
@@ -132,6 +133,71 @@ private Q_SLOTS:
             QVERIFY(done != labels.end());
             QCOMPARE((*done)->palette().color(QPalette::WindowText), kavoriInk(ColorScheme::dark));
         }
+    }
+
+    void keyHintIsSoftFromTheFirstFrame_data()
+    {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::newRow("light") << ThemeMode::light;
+        QTest::newRow("dark") << ThemeMode::dark;
+    }
+
+    void keyHintIsSoftFromTheFirstFrame()
+    {
+        QFETCH(ThemeMode, mode);
+        const ColorScheme scheme = mode == ThemeMode::dark ? ColorScheme::dark : ColorScheme::light;
+        const QColor soft = withOpacity(kavoriInkSoft(scheme), 0.7);
+        // As in the app: the themed palette and style sheet are installed before any screen.
+        const QPalette systemPalette = QApplication::palette();
+        Appearance appearance;
+        appearance.setThemeMode(mode);
+        Appearance::setShared(&appearance);
+        ApplicationTheme theme(appearance);
+        WorkspaceProbe probe(Fixture::sample());
+        AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
+        const auto hintColor = [](FocusView* view) {
+            QLabel* hint = view->keyHintLabel();
+            return hint->palette().color(hint->foregroundRole());
+        };
+
+        // The main window builds the screen on its own, then places and shows it.
+        auto* view = new FocusView(probe.ws(), ambient, {});
+        QCOMPARE(hintColor(view), soft);
+        Paper window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        window.resize(720, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(hintColor(view), soft);
+        // The saved accent arrives after the window: the style sheet is applied again.
+        theme.setAccent(KavoriAccent::ocean);
+        QCOMPARE(hintColor(view), soft);
+
+        // What is drawn: the strongest text pixel is the soft ink over the paper, never the ink.
+        QLabel* hint = view->keyHintLabel();
+        const QImage drawn = hint->grab().toImage();
+        const QColor paper = kavoriPaper(scheme);
+        QColor strongest = paper;
+        const auto distance = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (distance(c, paper) > distance(strongest, paper))
+                    strongest = c;
+            }
+        }
+        const qreal a = soft.alphaF();
+        const QColor blended = QColor::fromRgbF(paper.redF() * (1 - a) + soft.redF() * a,
+            paper.greenF() * (1 - a) + soft.greenF() * a, paper.blueF() * (1 - a) + soft.blueF() * a);
+        QVERIFY2(distance(strongest, blended) < distance(strongest, kavoriInk(scheme)),
+            qPrintable(strongest.name() + " " + blended.name()));
+        Appearance::setShared(nullptr);
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(systemPalette);
     }
 
     void popoversFollowTheSchemeAfterOpening()

@@ -63,6 +63,16 @@ int main(int argc, char** argv)
         auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
         if (!main)
             continue;
+        if (QByteArray(c.accent) == "pomodoro") {
+            // The Focus screen as it first shows, key hint included, at both widths.
+            const QString scheme = c.mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark");
+            app->navigation().setSelectedTab(Destination::focus);
+            shoot(window, folder + QStringLiteral("/focus-idle-1120-%1.png").arg(scheme));
+            window.resize(900, 740);
+            shoot(window, folder + QStringLiteral("/focus-idle-900-%1.png").arg(scheme));
+            window.resize(1120, 740);
+            app->navigation().setSelectedTab(Destination::today);
+        }
         if (c.mode == ThemeMode::light && QByteArray(c.accent) == "pomodoro") {
             main->sidebar()->footer()->accountButton()->click();
             shoot(window, folder + QStringLiteral("/account-menu-light.png"));

@@ -6,6 +6,7 @@
 #include "ui/ApplicationTheme.h"
 #include "ui/PlatformTexts.h"
 #include "ui/PopupPlacement.h"
+#include "ui/TokenLabel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -123,6 +124,39 @@ private Q_SLOTS:
         const ColorScheme settled = appearance.scheme();
         QCOMPARE(QApplication::palette().color(QPalette::Window), kavoriPaper(settled));
         QVERIFY(changes.count() <= 4);
+        Appearance::setShared(nullptr);
+    }
+
+    void tokenLabelKeepsItsColourThroughTheStyleSheet()
+    {
+        // The style sheet's polish puts back the palette a label had when first polished: a
+        // soft label built before the window showed read in full ink after the next sheet.
+        FakeDesktopAppearance desktop;
+        Appearance appearance(&desktop);
+        appearance.setThemeMode(ThemeMode::light);
+        Appearance::setShared(&appearance);
+        ApplicationTheme theme(appearance);
+        const auto colour = [](TokenLabel& label) { return label.palette().color(label.foregroundRole()); };
+
+        QWidget window;
+        auto* label = new TokenLabel(QStringLiteral("Space to start or pause"), 11, QFont::Normal, kavoriInkSoft);
+        QCOMPARE(colour(*label), kavoriInkSoft(ColorScheme::light));
+        // Polished (a size asked for) before it has a place, as a screen's layout does.
+        label->ensurePolished();
+        label->setParent(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(colour(*label), kavoriInkSoft(ColorScheme::light));
+        theme.setAccent(KavoriAccent::ocean);
+        QCOMPARE(colour(*label), kavoriInkSoft(ColorScheme::light));
+        appearance.setThemeMode(ThemeMode::dark);
+        QCOMPARE(colour(*label), kavoriInkSoft(ColorScheme::dark));
+        theme.setAccent(KavoriAccent::matcha);
+        QCOMPARE(colour(*label), kavoriInkSoft(ColorScheme::dark));
+        // Another colour given later holds the same way.
+        label->setColor(kavoriInk);
+        appearance.setThemeMode(ThemeMode::light);
+        QCOMPARE(colour(*label), kavoriInk(ColorScheme::light));
         Appearance::setShared(nullptr);
     }
 

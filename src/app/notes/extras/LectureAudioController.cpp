@@ -3,7 +3,9 @@
 #include "LectureRecordings.h"
 #include "ui/PlatformTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
@@ -21,7 +23,9 @@ constexpr auto finishTimeout = std::chrono::seconds(15);
 } // namespace
 
 // A stopped recording until its file is written: it owns the recorder, so the file is finished
-// and handed on even when the bar and its controller are gone by then (the notebook closed).
+// and handed on even when the bar and its controller are gone by then (the notebook closed). A
+// quit asked for meanwhile waits for it: once the event loop has ended, the recorder can no
+// longer write the file's end, and the page would never hear of it.
 class RecordingFinish final : public QObject {
 public:
     RecordingFinish(std::unique_ptr<AudioRecorder> recorder, QString name, double length,
@@ -48,10 +52,38 @@ public:
             if (self)
                 self->finish(ok);
         };
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
         m_recorder->stop();
     }
 
+    // A quit that arrived while this recording was running: it is asked for again once the file
+    // is written (or given up).
+    void holdQuit()
+    {
+        if (m_done)
+            askToQuit();
+        else
+            m_quitHeld = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Quit || watched != QCoreApplication::instance() || m_done)
+            return false;
+        m_quitHeld = true;
+        event->ignore();
+        return true;
+    }
+
 private:
+    static void askToQuit()
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+
     void finish(bool ok)
     {
         if (m_done)
@@ -63,6 +95,8 @@ private:
             m_onSaved(m_name);
         if (m_controller)
             m_report(*m_controller, ok, m_name, m_length);
+        if (m_quitHeld)
+            askToQuit();
         deleteLater();
     }
 
@@ -73,6 +107,7 @@ private:
     QPointer<LectureAudioController> m_controller;
     std::function<void(LectureAudioController&, bool, const QString&, double)> m_report;
     bool m_done = false;
+    bool m_quitHeld = false;
     Clock* m_clock = nullptr;
     std::optional<Clock::TimerId> m_timeout;
 };
@@ -222,12 +257,35 @@ void LectureAudioController::beginRecording(const QString& pageID, std::function
     setRecording(true);
     setElapsed(0);
     startTimerLoop();
+    // Quitting stops the recording and saves it first, whichever way the quit is asked for.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool LectureAudioController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Quit || watched != QCoreApplication::instance() || !m_isRecording)
+        return false;
+    RecordingFinish* finish = finishRecording();
+    // A failed recording has nothing to save: the quit goes on.
+    if (!finish)
+        return false;
+    finish->holdQuit();
+    event->ignore();
+    return true;
 }
 
 void LectureAudioController::stopRecording()
 {
+    finishRecording();
+}
+
+RecordingFinish* LectureAudioController::finishRecording()
+{
     if (!m_isRecording)
-        return;
+        return nullptr;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     const std::optional<QString> name = m_pendingSavedFileName;
     const double length = m_recorder ? m_recorder->currentTime() : m_elapsedSeconds;
     std::unique_ptr<AudioRecorder> recorder = std::move(m_recorder);
@@ -240,12 +298,12 @@ void LectureAudioController::stopRecording()
     cancelTimerLoop();
     setElapsed(0);
     if (!recorder || !name)
-        return;
+        return nullptr;
     if (failed) {
         // The error is shown already; the page keeps the recording it had.
         recorder->onFinished = nullptr;
         recorder->stop();
-        return;
+        return nullptr;
     }
     m_finishingName = name;
     auto* finish = new RecordingFinish(std::move(recorder), *name, length, std::move(onSaved), this,
@@ -253,6 +311,7 @@ void LectureAudioController::stopRecording()
             controller.recordingFinished(ok, fileName, seconds);
         });
     finish->start(m_clock);
+    return finish;
 }
 
 void LectureAudioController::recordingFinished(bool ok, const QString& name, double length)

@@ -44,7 +44,8 @@ public:
     void startRecording(const QString& pageID, std::function<void(const QString&)> onSaved);
     // Stops the recording in progress. Once its file is completely written the name goes to the
     // callback given at its start, even when this controller is gone by then; a recording that
-    // failed is reported as an error and handed to no one.
+    // failed is reported as an error and handed to no one. Quitting the app does the same first:
+    // the quit waits until the file is written and handed on.
     void stopRecording();
     void togglePlayback();
     void stopPlayback();
@@ -52,6 +53,9 @@ public:
     void abandonPendingStart();
 
     static constexpr int tickMs = 250;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     void isRecordingChanged();
@@ -63,6 +67,8 @@ Q_SIGNALS:
 
 private:
     void beginRecording(const QString& pageID, std::function<void(const QString&)> onSaved);
+    // stopRecording(); the file still being written, if any.
+    RecordingFinish* finishRecording();
     // The recorder finished writing the file of a stopped recording (or failed to).
     void recordingFinished(bool ok, const QString& name, double length);
     void startTimerLoop();

@@ -11,12 +11,17 @@
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 
 namespace kavori {
 
 namespace {
+
+constexpr int rowSpacing = 12;
+// The search field's width in the one-row header; on a row of its own it fills the row.
+constexpr int searchWidth = 170;
 
 // The capsule well behind the search field.
 class SearchWell : public QWidget {
@@ -38,9 +43,16 @@ ShelfHeader::ShelfHeader(NotesViewState& state, KavoriAccent accent, QWidget* pa
     : QWidget(parent)
     , m_state(state)
 {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(10);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(rowSpacing);
+    rows->addLayout(row);
+    m_row = row;
+    m_searchRow = new QHBoxLayout;
+    m_searchRow->setSpacing(0);
+    rows->addLayout(m_searchRow);
 
     m_switch = new PillSegments(this);
     QStringList labels;
@@ -67,7 +79,7 @@ ShelfHeader::ShelfHeader(NotesViewState& state, KavoriAccent accent, QWidget* pa
     m_search->setObjectName(QStringLiteral("notesSearch"));
     m_search->setFrame(false);
     m_search->setFont(KavoriFont::ui(13, QFont::Normal));
-    m_search->setFixedWidth(170);
+    m_search->setFixedWidth(searchWidth);
     m_search->setClearButtonEnabled(true);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) { m_state.setSearchQuery(text); });
@@ -116,6 +128,61 @@ void ShelfHeader::refresh()
     m_import->setVisible(kind == ShelfKind::documents);
     m_refresh->setVisible(kind == ShelfKind::shared);
     m_refresh->setEnabled(!m_state.loadingShared());
+    // The shown buttons decide the width one row needs.
+    placeSearch();
+}
+
+int ShelfHeader::buttonRowWidth() const
+{
+    int width = m_switch->sizeHint().width();
+    for (const QWidget* button : { static_cast<QWidget*>(m_trash), static_cast<QWidget*>(m_newNotebook),
+             static_cast<QWidget*>(m_import), static_cast<QWidget*>(m_refresh) }) {
+        if (!button->isHidden())
+            width += rowSpacing + button->sizeHint().width();
+    }
+    return width;
+}
+
+int ShelfHeader::oneRowWidth() const
+{
+    const QMargins well = m_searchWell->layout()->contentsMargins();
+    const QWidget* glass = m_searchWell->layout()->itemAt(0)->widget();
+    const int search = well.left() + glass->sizeHint().width() + m_searchWell->layout()->spacing() + searchWidth
+        + well.right();
+    return buttonRowWidth() + 2 * rowSpacing + search;
+}
+
+QSize ShelfHeader::minimumSizeHint() const
+{
+    // Narrower than one row, the search field goes below; the shelf may get that narrow.
+    return { buttonRowWidth(), QWidget::minimumSizeHint().height() };
+}
+
+void ShelfHeader::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSearch();
+}
+
+void ShelfHeader::placeSearch()
+{
+    const bool ownRow = width() < oneRowWidth();
+    if (ownRow == m_searchOnOwnRow && m_searchWell->parentWidget() == this
+        && (ownRow ? m_searchRow : m_row)->indexOf(m_searchWell) >= 0)
+        return;
+    m_searchOnOwnRow = ownRow;
+    m_row->removeWidget(m_searchWell);
+    m_searchRow->removeWidget(m_searchWell);
+    if (ownRow) {
+        m_search->setMinimumWidth(0);
+        m_search->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_searchRow->addWidget(m_searchWell, 1);
+    } else {
+        m_search->setFixedWidth(searchWidth);
+        // After the flexible space, before the buttons.
+        m_row->insertWidget(m_row->indexOf(m_switch) + 2, m_searchWell);
+    }
+    updateGeometry();
 }
 
 } // namespace kavori

@@ -12,12 +12,14 @@
 
 #include "ui/KavoriButton.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 using namespace kavori;
 
@@ -142,6 +144,52 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!bar.controller().isPlaying(), 8000);
         QVERIFY2(bar.errorText().isEmpty(), qPrintable(bar.errorText()));
         QCOMPARE(bar.controller().currentFileName(), std::optional<QString>(name));
+    }
+
+    void quittingWhileRecordingWritesTheWholeFileFirst()
+    {
+        if (!m_skipReason.isEmpty())
+            QSKIP(qPrintable(m_skipReason));
+        SystemClock clock;
+        QtAudioEngine engine;
+        const QString folder = m_dir.filePath(QStringLiteral("Quit"));
+        QDir().mkpath(folder);
+        WorkspaceSnapshot data;
+        Notebook book;
+        book.id = QStringLiteral("quit");
+        book.title = QStringLiteral("Quit");
+        book.pages = { NotePage::defaultPage() };
+        data.notebooks = { book };
+        Workspace workspace(m_dir.filePath(QStringLiteral("quit.json")), clock);
+        workspace.setData(data);
+        const QString pageID = book.pages[0].id;
+
+        LectureAudioBar bar(engine, clock, pageID, std::nullopt, KavoriAccent::pomodoro,
+            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, book.id, pageID)); }, [] {}, folder);
+        bar.show();
+        bar.recordButton()->click();
+        QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));
+
+        // The app is quit mid-lecture; once its event loop has ended the file is what it is.
+        QObject context;
+        std::optional<QString> linkedAtExit;
+        connect(qApp, &QCoreApplication::aboutToQuit, &context,
+            [&] { linkedAtExit = workspace.data().notebooks.front().pages[0].recordingFileName; });
+        QTimer::singleShot(1500, &context, [] { QCoreApplication::quit(); });
+        QTimer::singleShot(20000, &context, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!bar.controller().isRecording());
+        QVERIFY2(linkedAtExit, qPrintable(bar.errorText()));
+
+        // The whole file: the MPEG-4 index that the recorder writes last is there, and the
+        // saved workspace names it.
+        QFile file(QDir(folder).filePath(*linkedAtExit));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.mid(4, 4), QByteArray("ftyp"));
+        QVERIFY(bytes.contains("moov"));
+        Workspace reread(m_dir.filePath(QStringLiteral("quit.json")), clock);
+        QCOMPARE(reread.data().notebooks.front().pages[0].recordingFileName, linkedAtExit);
     }
 };
 

@@ -49,6 +49,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QVariantAnimation>
 
 using namespace kavori;
@@ -97,6 +98,14 @@ struct Screen {
         view->resize(1100, 760);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    }
+    ~Screen()
+    {
+        // A stopped recording holds its recorder until the file is finished (or given up) and
+        // lets go of it at the next turn of the loop; the fake recorder needs its engine then.
+        view.reset();
+        fixture.clock.advance(std::chrono::minutes(1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     NotesViewState& state() { return view->state(); }
     const Notebook& stored(const QString& id) const
@@ -202,6 +211,68 @@ private Q_SLOTS:
         QVERIFY(header->trashButton()->isHidden());
         QVERIFY(!header->importButton()->isHidden());
         QVERIFY(header->newNotebookButton()->isHidden());
+    }
+
+    void headerFitsTheScreensWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shelf");
+        QTest::addColumn<bool>("searchOnOwnRow");
+        for (const char* shelf : { "notebooks", "documents", "shared" }) {
+            QTest::addRow("%s at 1120", shelf) << 1120 << QString::fromLatin1(shelf) << false;
+            QTest::addRow("%s at 900", shelf) << 900 << QString::fromLatin1(shelf) << false;
+            QTest::addRow("%s at 650", shelf) << 650 << QString::fromLatin1(shelf) << true;
+        }
+    }
+
+    void headerFitsTheScreensWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, shelf);
+        QFETCH(bool, searchOnOwnRow);
+        Screen s;
+        // The widest notebooks header: with the trash count.
+        s.state().trashNotebook("loose");
+        s.state().setShelfKind(shelf == "notebooks" ? ShelfKind::notebooks
+                : shelf == "documents"             ? ShelfKind::documents
+                                                   : ShelfKind::shared);
+        s.view->resize(width, 700);
+        settle();
+        ShelfHeader* header = s.view->header();
+        QCOMPARE(header->searchOnOwnRow(), searchOnOwnRow);
+
+        // Nothing runs past the screen: the library needs no more than the width it has.
+        QScrollArea* scroll = s.view->libraryScroll();
+        QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(scroll->widget()->width()).arg(scroll->viewport()->width())));
+        const QRect inScreen(header->mapTo(s.view.get(), QPoint(0, 0)), header->size());
+        QVERIFY(s.view->rect().contains(inScreen));
+
+        // Every part is whole, inside the header and clear of the others.
+        QList<QWidget*> parts { header->shelfSwitch(), header->searchField()->parentWidget() };
+        for (QWidget* button : { static_cast<QWidget*>(header->trashButton()), static_cast<QWidget*>(header->newNotebookButton()),
+                 static_cast<QWidget*>(header->importButton()), static_cast<QWidget*>(header->refreshButton()) }) {
+            if (button->isVisible())
+                parts << button;
+        }
+        QCOMPARE(parts.size(), shelf == "notebooks" ? 4 : 3);
+        for (int i = 0; i < parts.size(); ++i) {
+            QWidget* part = parts[i];
+            const QRect r(part->mapTo(header, QPoint(0, 0)), part->size());
+            QVERIFY2(header->rect().contains(r), part->metaObject()->className());
+            QVERIFY2(part->width() >= part->minimumSizeHint().width(), part->metaObject()->className());
+            for (int j = i + 1; j < parts.size(); ++j) {
+                const QRect other(parts[j]->mapTo(header, QPoint(0, 0)), parts[j]->size());
+                QVERIFY2(!r.intersects(other), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+            }
+        }
+        // The field is wide enough to read a query, and fills its own row when it has one.
+        QVERIFY(header->searchField()->width() >= 170);
+        if (searchOnOwnRow)
+            QCOMPARE(header->searchField()->parentWidget()->width(), header->width());
+        // Typing still filters from either place.
+        QTest::keyClicks(header->searchField(), "chem");
+        QCOMPARE(s.state().searchQuery(), QStringLiteral("chem"));
     }
 
     void refreshWaitsForTheRunningLoad()
@@ -877,6 +948,91 @@ private Q_SLOTS:
         QVERIFY(s.stored("chem").pages[2].recordingFileName);
         QCOMPARE(s.fixture.cloud.uploads.count("chem"), 1);
         settle();
+    }
+
+    void quittingTheAppStopsAndSavesTheRecording_data()
+    {
+        // Quit in the app menu, Ctrl+Q, the tray panel's Quit and an update's restart all ask
+        // QCoreApplication::quit(); closing the only window asks the same without a tray.
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("fileFinishesLater");
+        QTest::newRow("Quit") << "quit" << false;
+        QTest::newRow("closing the last window") << "close" << false;
+        QTest::newRow("Quit while the file's end takes a moment") << "quit" << true;
+        QTest::newRow("Quit twice while the file's end takes a moment") << "quit twice" << true;
+    }
+
+    void quittingTheAppStopsAndSavesTheRecording()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, fileFinishesLater);
+        Screen s;
+        s.audio->finishOnStop = !fileFinishesLater;
+        s.state().openNotebook("chem", 0);
+        QVERIFY(s.startRecording());
+        // The page shown when the app quits is not the one the recording began on.
+        s.view->pageView()->turnPage(2);
+        const QString beganOn = s.stored("chem").pages[0].id;
+
+        // What the page holds at the moment the event loop ends, after which nothing more is
+        // written.
+        std::optional<QString> linkedAtExit;
+        int stopsAtExit = -1;
+        QObject context;
+        connect(qApp, &QCoreApplication::aboutToQuit, &context, [&] {
+            linkedAtExit = s.stored("chem").pages[0].recordingFileName;
+            stopsAtExit = s.audio->recorderStops;
+        });
+        const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(how == "close");
+        QTimer::singleShot(0, &context, [&] {
+            if (how == "close")
+                s.view->close();
+            else
+                QCoreApplication::quit();
+            if (how == "quit twice")
+                QCoreApplication::quit();
+        });
+        bool finishedWhileRunning = false;
+        if (fileFinishesLater) {
+            QTimer::singleShot(300, &context, [&] {
+                // The loop still runs: the quit waits for the file.
+                QVERIFY(s.audio->recorder && s.audio->recorder->stopped);
+                finishedWhileRunning = true;
+                FakeAudioEngine::finishRecording(*s.audio->recorder, true);
+            });
+        }
+        // A quit that never comes back fails here instead of hanging.
+        QTimer::singleShot(5000, &context, [] { QCoreApplication::exit(3); });
+        const int code = QApplication::exec();
+        QApplication::setQuitOnLastWindowClosed(quitOnClose);
+
+        QCOMPARE(code, 0);
+        QCOMPARE(finishedWhileRunning, fileFinishesLater);
+        QCOMPARE(stopsAtExit, 1);
+        QVERIFY(linkedAtExit);
+        QCOMPARE(QFileInfo(s.audio->recordedPaths.back()).fileName(), *linkedAtExit);
+        QVERIFY(linkedAtExit->contains(beganOn));
+        const Notebook& chem = s.stored("chem");
+        QVERIFY(!chem.pages[2].recordingFileName);
+        QCOMPARE(s.fixture.cloud.uploads.count("chem"), 1);
+        // Nothing is held any more: the next quit ends the loop at once.
+        QTimer::singleShot(0, &context, [] { QCoreApplication::quit(); });
+        QTimer::singleShot(5000, &context, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void aQuitWithoutARecordingIsNotHeld()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        s.view->pageView()->button(QStringLiteral("mic"))->click();
+        QVERIFY(s.view->audioBar());
+        QObject context;
+        QTimer::singleShot(0, &context, [] { QCoreApplication::quit(); });
+        QTimer::singleShot(5000, &context, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(s.audio->recorderStops, 0);
     }
 
     void aFailedRecordingLeavesThePagesEarlierOne_data()

@@ -110,6 +110,17 @@ int main(int argc, char** argv)
         shoot(view, folder + QStringLiteral("/notes-new-notebook-%1.png").arg(scheme));
         view.state().setShowingNewNotebook(false);
 
+        // The header on every shelf at narrower widths, the trash count shown.
+        for (const int width : { 900, 650 }) {
+            view.resize(width, 780);
+            for (const ShelfKind kind : shelfKind::allCases()) {
+                view.state().setShelfKind(kind);
+                shoot(view, folder + QStringLiteral("/notes-header-%1-%2-%3.png").arg(width).arg(shelfKind::rawValue(kind), scheme));
+            }
+        }
+        view.state().setShelfKind(ShelfKind::notebooks);
+        view.resize(1180, 780);
+
         view.state().setShelfKind(ShelfKind::documents);
         shoot(view, folder + QStringLiteral("/notes-documents-%1.png").arg(scheme));
         view.state().importDocument(fixture.dir.write(QStringLiteral("slides.key"), "x"));
@@ -148,6 +159,8 @@ int main(int argc, char** argv)
         window.show();
         app->navigation().setSelectedTab(Destination::notes);
         shoot(window, folder + QStringLiteral("/main-notes-%1.png").arg(mode == ThemeMode::light ? "light" : "dark"));
+        window.resize(900, 800);
+        shoot(window, folder + QStringLiteral("/main-notes-900-%1.png").arg(mode == ThemeMode::light ? "light" : "dark"));
         window.hide();
     }
     Appearance::setShared(nullptr);
