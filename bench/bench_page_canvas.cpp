@@ -45,7 +45,10 @@ void firstPaint(benchmark::State& state)
     const NotePage pages[2] = { busyPage(strokes, 0), busyPage(strokes, 1) };
     InkCanvas canvas(pages[0]);
     canvas.resize(600, 848);
-    QImage target(600, 848, QImage::Format_ARGB32_Premultiplied);
+    // At the screen's scale (run with QT_SCALE_FACTOR=2 for a 2x display).
+    const qreal dpr = canvas.devicePixelRatioF();
+    QImage target(QSize(600, 848) * dpr, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(dpr);
     int i = 0;
     for (auto _ : state) {
         // Another page's ink: the cache is drawn afresh.
@@ -53,6 +56,7 @@ void firstPaint(benchmark::State& state)
         canvas.render(&target);
     }
     state.counters["rasters"] = canvas.rasterCount();
+    state.counters["scale"] = dpr;
 }
 BENCHMARK(firstPaint)->Arg(10)->Arg(40)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 

@@ -107,6 +107,24 @@ void BM_PdfFirstPageVisible(benchmark::State& state)
 }
 BENCHMARK(BM_PdfFirstPageVisible)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The reference for the above: the engine alone opening the file and drawing its first page at
+// the size the reader shows it, with nothing else around it.
+void BM_PdfPlainFirstPage(benchmark::State& state)
+{
+    const QString path = fixture().library->fileURL(fixture().pdf);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QPdfDocument document;
+        document.load(path);
+        const QSizeF points = document.pagePointSize(0);
+        const QImage page = document.render(0, (points * (976.0 / points.width())).toSize());
+        benchmark::DoNotOptimize(page.constBits());
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_PdfPlainFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_PdfFindOnEveryPage(benchmark::State& state)
 {
     QPdfDocument document;

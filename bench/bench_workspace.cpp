@@ -330,6 +330,18 @@ int runChild(const QString& what, const QString& file)
         const auto start = std::chrono::steady_clock::now();
         ws.persist();
         ms = sinceMs(start);
+    } else if (what == QLatin1String("firstAsApp")) {
+        // As the app opens it: the head at once, the rest read and compared on a thread.
+        QFile::copy(file, path);
+        Workspace ws(path, Workspace::Loading::heavyPartsLater);
+        bool loaded = false;
+        ws.finishLoadingInBackground([&] { loaded = true; });
+        while (!loaded)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed ^= true; });
+        const auto start = std::chrono::steady_clock::now();
+        ws.persist();
+        ms = sinceMs(start);
     } else if (what == QLatin1String("never")) {
         Workspace ws(path);
         ws.setData(heavy());
@@ -388,6 +400,7 @@ int main(int argc, char** argv)
     });
     // The first save and the load of a run, each in a new process.
     const double first = medianOf([&] { return inChild("first", file); }, 5);
+    const double firstAsApp = medianOf([&] { return inChild("firstAsApp", file); }, 5);
     const double neverEncoded = medianOf([&] { return inChild("never", file); }, 5);
     const double load = medianOf([&] { return inChild("load", file); }, 5);
     // Process against process: this program reading the file in a child of its own, and the
@@ -433,9 +446,11 @@ int main(int argc, char** argv)
     std::printf("\nworkspace file: %.1f MB\n", heavyBytes().size() / 1e6);
     std::printf("plain write+fdatasync+rename of the same bytes: %.1f ms\n", write);
     std::printf("persist, nothing changed:          %6.1f ms = %.2fx (target <= 1.5x)\n", persist, persist / write);
-    std::printf("persist after a stroke and a tick: %6.1f ms = %.2fx\n", afterEdit, afterEdit / write);
+    std::printf("persist after a stroke and a tick: %6.1f ms = %.2fx (target <= 1.2x)\n", afterEdit, afterEdit / write);
     std::printf("first persist of a new process:    %6.1f ms = %.2fx (read from the file, a task ticked)\n", first,
         first / write);
+    std::printf("first persist as the app loads:    %6.1f ms = %.2fx (head first, the rest read on a thread, a task ticked; target <= 1.5x)\n",
+        firstAsApp, firstAsApp / write);
     std::printf("first save of a snapshot never read or saved: %6.1f ms = %.2fx (a new process; everything encoded)\n",
         neverEncoded, neverEncoded / write);
     std::printf("load inside a new process %.1f ms\n", load);

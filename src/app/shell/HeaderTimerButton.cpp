@@ -30,9 +30,14 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
     // repaints (each second, each breath) stop at the button instead of repainting the header,
     // the main view and the window behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_pulseFrames->setInterval(1000 / 12);
+    m_pulseFrames->setInterval(pulseFrameMs);
+    m_pulseFrames->setTimerType(Qt::CoarseTimer);
     // Only the dot: the rest of the button is unchanged between breaths.
-    connect(m_pulseFrames, &QTimer::timeout, this, [this] { update(breathRect()); });
+    connect(m_pulseFrames, &QTimer::timeout, this, [this] {
+        // A second's repaint may have drawn this step already.
+        if (pulseStep(m_pulseClock.elapsed()) != m_drawnStep)
+            update(breathRect());
+    });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
              &Workspace::remainingSecondsChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
@@ -54,6 +59,16 @@ qreal HeaderTimerButton::pulseOpacity(qint64 elapsedMs)
 {
     // Forward and back along an ease-in-out sine is one cosine period of 2.4 s.
     return 0.7 + 0.3 * std::cos(M_PI * double(elapsedMs % 2400) / 1200.0);
+}
+
+qint64 HeaderTimerButton::pulseStep(qint64 elapsedMs)
+{
+    return (elapsedMs + pulseFrameMs / 2) / pulseFrameMs;
+}
+
+qreal HeaderTimerButton::pulseStepOpacity(qint64 elapsedMs)
+{
+    return pulseOpacity(pulseStep(elapsedMs) * pulseFrameMs);
 }
 
 HeaderTimerButton::Form HeaderTimerButton::form() const
@@ -104,6 +119,7 @@ void HeaderTimerButton::setDotPulsing(bool pulsing)
     m_dotPulsing = pulsing;
     if (pulsing) {
         m_pulseClock.start();
+        m_drawnStep = -1;
         m_pulseFrames->start();
     } else {
         m_pulseFrames->stop();
@@ -195,7 +211,9 @@ void HeaderTimerButton::paintDot(QPainter& p, ColorScheme scheme) const
 {
     const QColor dot = m_workspace.isBreak() ? kavoriBreak(scheme)
                                              : accent::color(accent::resolve(m_workspace.data().accentName), scheme);
-    const qreal opacity = m_dotPulsing ? pulseOpacity(m_pulseClock.elapsed()) : 1.0;
+    const qint64 elapsed = m_dotPulsing ? m_pulseClock.elapsed() : 0;
+    m_drawnStep = m_dotPulsing ? pulseStep(elapsed) : -1;
+    const qreal opacity = m_dotPulsing ? pulseStepOpacity(elapsed) : 1.0;
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(dot, opacity));
     p.drawEllipse(m_dotRect);

@@ -27,6 +27,13 @@ public:
     bool isDotPulsing() const { return m_dotPulsing; }
     // The dot's opacity `elapsedMs` into the breath: 1 → 0.4 over 1.2 s (ease in and out) and back.
     static qreal pulseOpacity(qint64 elapsedMs);
+    // The breath is drawn in steps of this many milliseconds: 8 a breath, under 4 frames a second.
+    static constexpr int pulseFrameMs = 300;
+    // The opacity the dot is drawn with `elapsedMs` into the breath: that of the nearest step, so a
+    // second's repaint between steps shows the same dot as the step beside it.
+    static qreal pulseStepOpacity(qint64 elapsedMs);
+    // The number of that step, counted from the start of the breathing.
+    static qint64 pulseStep(qint64 elapsedMs);
     QSize sizeHint() const override;
 
 protected:
@@ -46,11 +53,12 @@ private:
 
     Workspace& m_workspace;
     AnimatedValue* m_hover;
-    // The breath is drawn at a modest frame rate (12 a second) from its own clock: a 6-pixel dot fading needs
-    // no 60 frames a second.
+    // The breath is drawn in steps (pulseFrameMs) from its own clock: a 6-pixel dot fading slowly
+    // reads as breathing at a few steps a second, and each step is a repaint while a round runs.
     QTimer* m_pulseFrames;
     QElapsedTimer m_pulseClock;
     QRectF m_dotRect; // where the last paint put the dot
+    mutable qint64 m_drawnStep = -1; // the breath's step the dot was last drawn at
     QSize m_laidOutHint; // the size hint the header last laid out
     bool m_dotPulsing = false;
 };

@@ -18,6 +18,7 @@
 #include <deque>
 #include <future>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 
 #include <sys/stat.h>
@@ -66,19 +67,53 @@ struct FiniteRepair {
 
 } // namespace
 
-// How a piece's value is compared, encoded and copied, by its type.
+// How a piece's value is compared, encoded and copied, by its type. A piece is a whole value, or
+// a run of `count` elements of a list (its value the first of them, its copy a list of them).
 struct Workspace::PieceType {
-    bool (*equal)(const void* a, const void* b);
-    void (*write)(json::Writer& w, const void* value);
-    std::shared_ptr<const void> (*copy)(const void* value);
+    bool (*equal)(const Piece& now, const Piece& then);
+    void (*write)(json::Writer& w, const Piece& piece);
+    std::shared_ptr<const void> (*copy)(const Piece& piece);
 
     template <class T> static const PieceType* of()
     {
         static const PieceType type {
-            [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); },
-            [](json::Writer& w, const void* value) { json::writeJson(w, *static_cast<const T*>(value)); },
-            [](const void* value) -> std::shared_ptr<const void> {
-                return std::make_shared<const T>(*static_cast<const T*>(value));
+            [](const Piece& now, const Piece& then) {
+                return *static_cast<const T*>(now.value) == *static_cast<const T*>(then.kept.get());
+            },
+            [](json::Writer& w, const Piece& piece) {
+                json::writeJson(w, *static_cast<const T*>(piece.value ? piece.value : piece.kept.get()));
+            },
+            [](const Piece& piece) -> std::shared_ptr<const void> {
+                return std::make_shared<const T>(*static_cast<const T*>(piece.value));
+            },
+        };
+        return &type;
+    }
+
+    template <class T> static const PieceType* runOf()
+    {
+        static const PieceType type {
+            [](const Piece& now, const Piece& then) {
+                const auto* first = static_cast<const T*>(now.value);
+                const auto& kept = *static_cast<const std::vector<T>*>(then.kept.get());
+                return qsizetype(kept.size()) == now.count && std::equal(kept.begin(), kept.end(), first);
+            },
+            [](json::Writer& w, const Piece& piece) {
+                auto each = [&w](const T& element) {
+                    w.element();
+                    json::writeJson(w, element);
+                };
+                if (piece.value) {
+                    const auto* first = static_cast<const T*>(piece.value);
+                    std::for_each(first, first + piece.count, each);
+                } else {
+                    const auto& kept = *static_cast<const std::vector<T>*>(piece.kept.get());
+                    std::for_each(kept.begin(), kept.end(), each);
+                }
+            },
+            [](const Piece& piece) -> std::shared_ptr<const void> {
+                const auto* first = static_cast<const T*>(piece.value);
+                return std::make_shared<const std::vector<T>>(first, first + piece.count);
             },
         };
         return &type;
@@ -87,9 +122,10 @@ struct Workspace::PieceType {
 
 namespace {
 
-// Writes the snapshot's fields like json::ObjectWriter into the head text, except that lists and
-// notebooks are not encoded: each becomes a piece at its place, encoded when the file is written
-// or compared. A notebook is a piece of its own: ink makes notebooks most of a large file.
+// Writes the snapshot's fields like json::ObjectWriter into the head text, except that lists are
+// not encoded: each becomes a piece at its place (a long list, runs of its elements), encoded when
+// the file is written or compared. A notebook's own fields go to the head text and each of its
+// pages is a piece: ink makes notebooks most of a large file.
 class LayoutWriter {
 public:
     static constexpr bool reading = false;
@@ -104,7 +140,21 @@ public:
     template <class T> void operator()(const char* key, const std::vector<T>& list)
     {
         m_w.key(QLatin1StringView(key));
-        add(list);
+        // A long list goes in runs of elements: a change to one element (a task ticked) encodes
+        // its run again, not the whole list. A page, ink and all, is a run of its own.
+        const size_t run = std::is_same_v<T, NotePage> ? 1 : runLength;
+        if (list.size() <= run) {
+            add(list);
+            return;
+        }
+        m_w.beginArray();
+        for (size_t from = 0; from < list.size(); from += run) {
+            m_w.element(); // the comma between runs
+            Workspace::Piece piece { m_layout.head.size(), &list[from], nullptr, Workspace::PieceType::runOf<T>() };
+            piece.count = qsizetype(std::min(run, list.size() - from));
+            m_layout.pieces.push_back(std::move(piece));
+        }
+        m_w.endArray();
     }
 
     template <class T> void operator()(const char* key, const T& field) { m_fields(key, field); }
@@ -119,12 +169,19 @@ public:
         m_w.beginArray();
         for (const Notebook& notebook : notebooks) {
             m_w.element();
-            add(notebook);
+            // Its own fields go to the head text, its pages are pieces of their own: a stroke
+            // encodes its page again, not the whole notebook.
+            LayoutWriter fields(m_w, m_layout);
+            m_w.beginObject();
+            Notebook::fields(fields, notebook);
+            m_w.endObject();
         }
         m_w.endArray();
     }
 
 private:
+    static constexpr size_t runLength = 128;
+
     template <class T> void add(const T& value)
     {
         m_layout.pieces.push_back({ m_layout.head.size(), &value, nullptr, Workspace::PieceType::of<T>() });
@@ -144,8 +201,11 @@ struct EncodedPiece {
 EncodedPiece encodePiece(const Workspace::Piece& piece)
 {
     EncodedPiece out;
+    // Room for what it was: a growing text is copied again at each step.
+    if (piece.sizeHint > 0)
+        out.bytes.reserve(piece.sizeHint + piece.sizeHint / 16 + 64);
     json::Writer w(out.bytes);
-    piece.type->write(w, piece.value ? piece.value : piece.kept.get());
+    piece.type->write(w, piece);
     if (w.failed())
         out.error = w.error();
     return out;
@@ -160,7 +220,8 @@ enum class Walk { done, stopped, notEncodable };
 template <class Visit>
 Walk forEachRun(Workspace::Layout& layout, QString* error, int* encodedCount, Visit&& visit)
 {
-    constexpr size_t ahead = 3;
+    // Pieces are pages and runs of list elements, mostly small: as many in hand as there are cores.
+    static const size_t ahead = size_t(std::max(3, QThread::idealThreadCount()));
     std::vector<Workspace::Piece>& pieces = layout.pieces;
     // Waited for on every way out; by piece index, in order.
     std::deque<std::pair<size_t, std::future<EncodedPiece>>> encoding;
@@ -203,7 +264,7 @@ std::vector<char> matchedPieces(const Workspace::Layout& layout, const Workspace
     for (size_t i = 0; saved && i < layout.pieces.size() && i < saved->pieces.size(); ++i) {
         const Workspace::Piece& now = layout.pieces[i];
         const Workspace::Piece& then = saved->pieces[i];
-        matched[i] = now.type == then.type && now.type->equal(now.value, then.kept.get());
+        matched[i] = now.type == then.type && now.type->equal(now, then);
     }
     return matched;
 }
@@ -365,8 +426,10 @@ Workspace::FileRead Workspace::readFile(const QString& path, Loading loading)
             const bool same = walk == Walk::done && at == bytes.size();
             bytes = QByteArray(); // before the copies below: the peak holds one of the two
             if (same) {
-                for (Piece& piece : layout->pieces)
-                    piece.kept = piece.type->copy(std::exchange(piece.value, nullptr));
+                for (Piece& piece : layout->pieces) {
+                    piece.kept = piece.type->copy(piece);
+                    piece.value = nullptr;
+                }
                 read.saved = Saved { std::move(*layout), stamp };
             }
         }
@@ -604,6 +667,8 @@ Workspace::Stored Workspace::store(QString* error)
     for (size_t i = 0; i < matched.size(); ++i) {
         if (matched[i])
             layout->pieces[i].encoded = saved->pieces[i].encoded;
+        else if (saved && i < saved->pieces.size())
+            layout->pieces[i].sizeHint = saved->pieces[i].encoded.size();
     }
     m_encodedPieces = 0;
     const bool sameValues = saved && saved->head == layout->head && saved->pieces.size() == layout->pieces.size()
@@ -656,7 +721,7 @@ void Workspace::keepSaved(Layout layout, const std::vector<char>& matched)
 {
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
         Piece& piece = layout.pieces[i];
-        piece.kept = matched[i] ? m_saved->layout.pieces[i].kept : piece.type->copy(piece.value);
+        piece.kept = matched[i] ? m_saved->layout.pieces[i].kept : piece.type->copy(piece);
         piece.value = nullptr;
     }
     m_saved = Saved { std::move(layout), fileStamp() };
@@ -741,13 +806,30 @@ Workspace::Stored Workspace::writeFile(Layout& layout, QString* error)
     if (!file.open())
         return failed();
     QIODevice* out = m_writeDevice ? m_writeDevice(*file.device()) : file.device();
-    // Each piece goes to the file as soon as it is encoded.
-    const Walk walk
-        = forEachRun(layout, error, &m_encodedPieces, [&](QByteArrayView run) { return file.write(out, run); });
+    // Each piece goes to the file as soon as it is encoded. Short runs (the text between pieces,
+    // small pages) are gathered first: a file written in many small writes is slower to write
+    // and to sync.
+    constexpr qsizetype gathered = 1 << 20;
+    QByteArray pending;
+    auto flush = [&] {
+        const bool ok = pending.isEmpty() || file.write(out, pending);
+        pending.resize(0); // keeps its room
+        return ok;
+    };
+    const Walk walk = forEachRun(layout, error, &m_encodedPieces, [&](QByteArrayView run) {
+        if (run.size() >= gathered / 4)
+            return flush() && file.write(out, run);
+        if (pending.size() + run.size() > gathered && !flush())
+            return false;
+        if (pending.capacity() < gathered)
+            pending.reserve(gathered);
+        pending.append(run);
+        return true;
+    });
     if (walk == Walk::notEncodable)
         return Stored::notEncodable; // the temporary file is removed unused
     // Each write went to the disk's cache whole; commit syncs it, renames and syncs the folder.
-    if (walk != Walk::done || !file.commit())
+    if (walk != Walk::done || !flush() || !file.commit())
         return failed();
     return Stored::written;
 }

@@ -217,6 +217,8 @@ public:
         std::shared_ptr<const void> kept;  // the value the file holds
         const PieceType* type = nullptr;
         QByteArray encoded;                // its encoding once made; empty until then
+        qsizetype count = 0;               // a run of a list's elements: how many
+        qsizetype sizeHint = 0;            // the length of its last encoding, to encode into
     };
     // The snapshot as the file's text: the small head text (every member but the lists and the
     // notebooks) with the places of the pieces.

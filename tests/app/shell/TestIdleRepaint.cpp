@@ -19,6 +19,7 @@
 #include "ui/MotionTransition.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -182,6 +183,70 @@ private Q_SLOTS:
         QVERIFY(std::abs(HeaderTimerButton::pulseOpacity(elapsed) - opacity) < 1e-9);
     }
 
+    // A step's repaint a little early or late, or a second's repaint between steps, draws the dot
+    // of the nearest step; the turn and the full dot are steps of their own.
+    void pulseStepOpacity_data()
+    {
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<qint64>("step");
+        QTest::newRow("start") << qint64(0) << qint64(0);
+        QTest::newRow("just before the first step") << qint64(HeaderTimerButton::pulseFrameMs - 20)
+                                                   << qint64(HeaderTimerButton::pulseFrameMs);
+        QTest::newRow("a second between steps") << qint64(1000) << qint64(900);
+        QTest::newRow("the turn, late") << qint64(1200 + 40) << qint64(1200);
+        QTest::newRow("a later breath") << qint64(2400 * 3 + 10) << qint64(0);
+    }
+
+    void pulseStepOpacity()
+    {
+        QFETCH(qint64, elapsed);
+        QFETCH(qint64, step);
+        QCOMPARE(HeaderTimerButton::pulseStepOpacity(elapsed), HeaderTimerButton::pulseOpacity(step));
+    }
+
+    // While a round runs and no second passes, the breath alone repaints the button: at most four
+    // times a second, each time only the dot.
+    void headerPulseDrawsAtMostFourFramesASecond()
+    {
+        test::WorkspaceProbe probe;
+        Workspace& ws = probe.ws();
+        QWidget window;
+        auto* button = new HeaderTimerButton(ws, &window);
+        (new QHBoxLayout(&window))->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ws.start();
+        QVERIFY(button->isDotPulsing());
+        QTest::qWait(100); // the start's own repaint
+
+        class DotPaints final : public QObject {
+        public:
+            int paints = 0;
+            int wholeButton = 0;
+            QSize buttonSize;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint) {
+                    ++paints;
+                    if (static_cast<QPaintEvent*>(event)->rect().size() == buttonSize)
+                        ++wholeButton;
+                }
+                return false;
+            }
+        } dot;
+        dot.buttonSize = button->size();
+        button->installEventFilter(&dot);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::qWait(2000);
+        const qint64 ms = elapsed.elapsed();
+        button->removeEventFilter(&dot);
+        QVERIFY(ws.running());
+        QVERIFY2(dot.paints >= 3, qPrintable(QString::number(dot.paints)));
+        QVERIFY2(dot.paints <= ms * 4 / 1000 + 1, qPrintable(QStringLiteral("%1 in %2 ms").arg(dot.paints).arg(ms)));
+        QCOMPARE(dot.wholeButton, 0);
+    }
+
     // A long round's ring moves less than a pixel a second: each second is one paint, with no
     // animation frames between; hidden or minimised, the seconds paint nothing.
     void focusRowPaintsOncePerSecond_data()
@@ -245,9 +310,9 @@ private Q_SLOTS:
 
         PaintCounter shown;
         button->installEventFilter(&shown);
-        QTest::qWait(300);
+        QTest::qWait(1000);
         button->removeEventFilter(&shown);
-        QVERIFY2(shown.paints >= 3, "the dot breathes while it can be seen");
+        QVERIFY2(shown.paints >= 2, "the dot breathes while it can be seen");
 
         if (state == u"hidden")
             window.hide();
@@ -426,7 +491,7 @@ private Q_SLOTS:
             ShellPaints paints(shell.ws());
             for (int s = 0; s < 5; ++s) {
                 shell.clock.advance(std::chrono::seconds(1));
-                QTest::qWait(100); // longer than a breath's frame
+                QTest::qWait(100); // five of them span more than a breath's step
             }
             QVERIFY(shell.ws().running());
             QVERIFY2(paints.total() == 0, qPrintable(paints.painted()));

@@ -720,6 +720,56 @@ private Q_SLOTS:
         QCOMPARE(ws->saveError(), std::nullopt);
     }
 
+    // A long list is encoded in runs: a change to a few of its elements encodes their runs again
+    // and writes the others from their last text; the file is still exactly the snapshot's encoding.
+    void longListsEncodeOnlyTheChangedRuns_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("encodes");
+        QTest::newRow("one task ticked") << "tick" << 1;
+        QTest::newRow("the first and the last ticked") << "ends" << 2;
+        QTest::newRow("a task added at the end") << "append" << 1;
+        QTest::newRow("a task added at the front") << "prepend" << 3;
+        QTest::newRow("the last task removed") << "remove" << 1;
+    }
+
+    void longListsEncodeOnlyTheChangedRuns()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, encodes);
+        FakeClock clock;
+        TempDir dir;
+        WorkspaceSnapshot s = fullSnapshot();
+        s.tasks.clear();
+        for (int n = 0; n < 300; ++n)
+            s.tasks.push_back(task(QStringLiteral("Task %1").arg(n)));
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        Workspace ws(path, clock);
+        ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
+        ws.persist();
+
+        ws.editTasks([&](std::vector<FocusTask>& tasks) {
+            if (change == u"tick") {
+                tasks[150].completed = true;
+            } else if (change == u"ends") {
+                tasks.front().completed = true;
+                tasks.back().completed = true;
+            } else if (change == u"append") {
+                tasks.push_back(task(QStringLiteral("Added")));
+            } else if (change == u"prepend") {
+                tasks.insert(tasks.begin(), task(QStringLiteral("Added")));
+            } else {
+                tasks.pop_back();
+            }
+        });
+        ws.persist();
+        QCOMPARE(ws.encodedPiecesForTesting(), encodes);
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+        QCOMPARE(ws.saveError(), std::nullopt);
+        // Read back, the file gives the same tasks.
+        QCOMPARE(Workspace(path, clock).data().tasks, ws.data().tasks);
+    }
+
     void defaultFileHoldsOnlyTwoOptionalKeys()
     {
         const QJsonObject o = QJsonDocument::fromJson(encoded(defaultSnapshot())).object();

@@ -21,8 +21,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QThread>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace kavori {
 
@@ -223,7 +226,28 @@ void InkCanvas::drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF si
     painter.restore();
 }
 
-void InkCanvas::drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background)
+namespace {
+
+// Where a stroke can leave ink, in page points: its points' bounds grown by its widest nib.
+QRectF strokeBounds(const InkStroke& stroke, QSizeF size)
+{
+    double left = 1, top = 1, right = 0, bottom = 0;
+    for (const InkPoint& point : stroke.points) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    // Generous: an italic nib is at most 1.2 times its base, a pen's polyline a little over it.
+    const double reach = size.width() * stroke.width * 2 + 2;
+    return QRectF(QPointF(size.width() * left, size.height() * top), QPointF(size.width() * right, size.height() * bottom))
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+} // namespace
+
+void InkCanvas::drawInkLayer(
+    QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background, std::optional<QRectF> area)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -238,8 +262,10 @@ void InkCanvas::drawInkLayer(QPainter& painter, const NotePage& page, QSizeF siz
     // A picture that is present but unreadable still keeps the template away.
     if (!page.backgroundImageBase64)
         drawTemplate(painter, page, size);
-    for (const InkStroke& stroke : page.strokes)
-        drawStroke(painter, stroke, size);
+    for (const InkStroke& stroke : page.strokes) {
+        if (!area || strokeBounds(stroke, size).intersects(*area))
+            drawStroke(painter, stroke, size);
+    }
     if (pageRules::showsTitle(page)) {
         painter.setFont(KavoriFont::titleLarge());
         painter.setPen(pagePalette::inkColor(page.paper));
@@ -257,10 +283,36 @@ void InkCanvas::ensureCache(QSizeF size, qreal dpr)
     m_cache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_cache.setDevicePixelRatio(dpr);
     m_cache.fill(Qt::transparent);
-    QPainter p(&m_cache);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipPath(painting::roundedRect(QRectF(QPointF(0, 0), size), cornerRadius));
-    drawInkLayer(p, m_page, size, m_background);
+    const QPainterPath shape = painting::roundedRect(QRectF(QPointF(0, 0), size), cornerRadius);
+    // A page with much ink is drawn in bands of rows, each on a thread of its own and each with
+    // the strokes that reach it, straight into the cache: at twice the scale a full page took
+    // several frames on one core. A few strokes are drawn here at once: threads would cost more.
+    const int bands = m_page.strokes.size() >= 100 ? std::clamp(QThread::idealThreadCount(), 1, 8) : 1;
+    const int rows = (pixels.height() + bands - 1) / bands;
+    uchar* const bits = m_cache.bits(); // taken here: the threads only write through it
+    const qsizetype stride = m_cache.bytesPerLine();
+    auto drawBand = [&, rows](int band) {
+        const int top = band * rows;
+        const int height = std::min(rows, pixels.height() - top);
+        if (height <= 0)
+            return;
+        QImage part(bits + top * stride, pixels.width(), height, stride, QImage::Format_ARGB32_Premultiplied);
+        part.setDevicePixelRatio(dpr);
+        QPainter p(&part);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(0, -top / dpr);
+        const QRectF area(0, top / dpr, size.width(), height / dpr);
+        p.setClipRect(area);
+        p.setClipPath(shape, Qt::IntersectClip);
+        drawInkLayer(p, m_page, size, m_background, area);
+    };
+    KavoriFont::titleLarge(); // the title's font is made here, once, not first on a band's thread
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band)
+        others.push_back(std::async(std::launch::async, drawBand, band));
+    drawBand(0);
+    for (std::future<void>& band : others)
+        band.get();
     ++m_rasterCount;
 }
 

@@ -55,8 +55,10 @@ public:
     // Drawing in page points on a W × H page, for the renderer and for tests.
     static void drawTemplate(QPainter& painter, const NotePage& page, QSizeF size);
     static void drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF size);
-    // Paper, background picture, template, strokes and title: what the cache holds.
-    static void drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background);
+    // Paper, background picture, template, strokes and title: what the cache holds. With `area`,
+    // strokes wholly outside it (in page points) are left out: the painter draws only that part.
+    static void drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background,
+        std::optional<QRectF> area = std::nullopt);
 
     // How often the ink layer was rasterised: once per size, scale and page content.
     int rasterCount() const { return m_rasterCount; }

@@ -41,15 +41,20 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     m_document->load(filePath);
     if (!hasDocument())
         return; // an empty page area; finds report nothing and page requests only take their token
-    for (int page = 0; page < m_document->pageCount(); ++page)
-        m_pointSizes.append(m_document->pagePointSize(page));
-    setDocument(m_document);
+    // Each page's size costs the engine a look at the page (300 pages: some 40 ms). The pages are
+    // laid out with the first page's size until the others are read, a few at a time once the
+    // first page is on screen; a page of another size moves the pages after it then.
+    // The view's own layout is not used (the pages are drawn and placed here), so it is given no
+    // document: it would read every page's size again before the first frame.
+    m_pointSizes = QList<QSizeF>(m_document->pageCount(), m_document->pagePointSize(0));
     m_currentPage = PdfViewCoordinator::openingPage(initialPage, m_document->pageCount());
     m_anchorPage = m_currentPage;
     reportLater(m_currentPage);
     // The pages' text is read on another thread, page by page, so the first find only scans and
-    // a long document never holds the window up; it stops when the view goes.
-    m_textReader = new PdfPageTextReader(filePath, this);
+    // a long document never holds the window up; it stops when the view goes. It begins once the
+    // first page is on screen (or a find asks): the engine serialises its calls, so reading
+    // earlier made the first page wait behind the thread's opening of the document.
+    m_textReader = new PdfPageTextReader(filePath, PdfPageTextReader::Start::later, this);
     connect(m_textReader, &PdfPageTextReader::pageRead, this, &PdfDocumentView::takePageText);
 }
 
@@ -57,8 +62,6 @@ PdfDocumentView::~PdfDocumentView()
 {
     // Closing stops the text reading at the page under way.
     delete m_textReader;
-    // The document tells the view when it closes; let it go while the view is still whole.
-    setDocument(nullptr);
     delete m_document;
 }
 
@@ -120,6 +123,8 @@ void PdfDocumentView::applyColors()
 
 void PdfDocumentView::apply(const ReaderState& state)
 {
+    if (m_textReader && !state.searchQuery.isEmpty())
+        m_textReader->start();
     if (const auto page = m_coordinator.takePageJump(state.pageJumpTarget, state.pageJumpToken, pageCount()))
         goToPage(*page);
 
@@ -150,8 +155,8 @@ const QList<QRectF>& PdfDocumentView::layout() const
         return m_layout;
     m_layoutWidth = width;
     m_layout.clear();
-    // The same layout as the view draws: each page at the screen's resolution, scaled to the
-    // width inside the margins, stacked with the spacing between pages and centred.
+    // Each page at the screen's resolution, scaled to the width inside the margins, stacked with
+    // the spacing between pages and centred.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal resolution = (screen ? screen->logicalDotsPerInch() : 72.0) / 72.0;
     const QMargins margins = documentMargins();
@@ -172,6 +177,59 @@ const QList<QRectF>& PdfDocumentView::layout() const
         y += size.height() + pageSpacing();
     }
     return m_layout;
+}
+
+void PdfDocumentView::readPageSizes()
+{
+    if (m_sizesQueued || m_sizesRead >= m_pointSizes.size())
+        return;
+    m_sizesQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_sizesQueued = false;
+        // A few milliseconds per turn, so the window answers between them.
+        constexpr int perTurn = 24;
+        bool changed = false;
+        const int end = std::min<int>(int(m_pointSizes.size()), m_sizesRead + perTurn);
+        for (; m_sizesRead < end; ++m_sizesRead) {
+            const QSizeF size = m_document->pagePointSize(m_sizesRead);
+            if (size != m_pointSizes[m_sizesRead]) {
+                // The pages after it are laid out with this size until they are read.
+                for (qsizetype page = m_sizesRead; page < m_pointSizes.size(); ++page)
+                    m_pointSizes[page] = size;
+                changed = true;
+            }
+        }
+        if (changed) {
+            // The same page stays in view, as when the width changes.
+            m_layoutWidth = -1;
+            updateScrollRange();
+            keepAnchorInView();
+            viewport()->update();
+        }
+        readPageSizes();
+    });
+}
+
+void PdfDocumentView::updateScrollRange()
+{
+    const QList<QRectF>& pages = layout();
+    const QSize view = viewport()->size();
+    const int height = pages.isEmpty() ? 0 : int(pages.last().bottom()) + documentMargins().bottom();
+    ++m_quietScroll;
+    horizontalScrollBar()->setRange(0, 0);
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setRange(0, std::max(0, height - view.height()));
+    verticalScrollBar()->setPageStep(view.height());
+    --m_quietScroll;
+}
+
+void PdfDocumentView::keepAnchorInView()
+{
+    const QList<QRectF>& pages = layout();
+    if (m_anchorPage < pages.size()) {
+        const QRectF& page = pages[m_anchorPage];
+        scrollTo(int(page.top() + m_anchorFraction * page.height()) - documentMargins().top());
+    }
 }
 
 QRectF PdfDocumentView::pageRect(int page) const
@@ -268,12 +326,9 @@ void PdfDocumentView::resizeEvent(QResizeEvent* event)
     --m_quietScroll;
     if (!hasDocument())
         return;
+    updateScrollRange();
     // Keep the same place in view when the width, and with it every page's height, changes.
-    const QList<QRectF>& pages = layout();
-    if (m_anchorPage < pages.size()) {
-        const QRectF& page = pages[m_anchorPage];
-        scrollTo(int(page.top() + m_anchorFraction * page.height()) - documentMargins().top());
-    }
+    keepAnchorInView();
 }
 
 void PdfDocumentView::selectMatch(int index)
@@ -390,6 +445,10 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
         }
     }
     prefetchNeighbours();
+    // After this frame has gone to the screen: the other pages' sizes and text.
+    readPageSizes();
+    if (m_textReader && !m_textReader->isStarted())
+        QTimer::singleShot(0, m_textReader, &PdfPageTextReader::start);
     if (m_matches.isEmpty())
         return;
     const ColorScheme scheme = Appearance::shared().scheme();

@@ -75,6 +75,12 @@ private:
     QImage pageImage(int page, QSize size);
     // Renders the pages next to the one in view while the application is idle.
     void prefetchNeighbours();
+    // Reads the sizes of the pages not read yet, a few per turn of the event loop.
+    void readPageSizes();
+    // The scroll bars' ranges for the pages' layout.
+    void updateScrollRange();
+    // Scrolls to the remembered place: the same page, as far into it.
+    void keepAnchorInView();
     // A page's text arrived: the running find grows by that page's matches.
     void takePageText(int page, const QString& text);
 
@@ -88,6 +94,8 @@ private:
     int m_selected = -1;
     int m_currentPage = 0;
     QList<QSizeF> m_pointSizes;
+    int m_sizesRead = 1; // pages whose size was read; the others take the last read size
+    bool m_sizesQueued = false;
     // The page at the top and how far into it the view is, kept across a change of width.
     int m_anchorPage = 0;
     qreal m_anchorFraction = 0;

@@ -6,7 +6,7 @@
 
 namespace kavori {
 
-PdfPageTextReader::PdfPageTextReader(const QString& filePath, QObject* parent)
+PdfPageTextReader::PdfPageTextReader(const QString& filePath, Start when, QObject* parent)
     : QObject(parent)
 {
     // The thread has a document of its own: the engine serialises its calls, so the window's
@@ -35,13 +35,23 @@ PdfPageTextReader::PdfPageTextReader(const QString& filePath, QObject* parent)
         m_finished = true;
         Q_EMIT finished();
     });
+    if (when == Start::now)
+        start();
+}
+
+void PdfPageTextReader::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
     m_thread->start(QThread::LowPriority);
 }
 
 PdfPageTextReader::~PdfPageTextReader()
 {
     cancel();
-    m_thread->wait();
+    if (m_started)
+        m_thread->wait();
     delete m_thread;
 }
 

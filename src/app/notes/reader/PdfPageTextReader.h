@@ -16,11 +16,16 @@ namespace kavori {
 class PdfPageTextReader : public QObject {
     Q_OBJECT
 public:
-    // Starts reading the file at once; a file that does not open reads nothing and finishes.
-    explicit PdfPageTextReader(const QString& filePath, QObject* parent = nullptr);
+    enum class Start { now, later };
+    // Starts reading the file at once, or with `later` at start(); a file that does not open
+    // reads nothing and finishes.
+    explicit PdfPageTextReader(const QString& filePath, Start when = Start::now, QObject* parent = nullptr);
     // Cancels, and waits for the page under way to end.
     ~PdfPageTextReader() override;
 
+    // Begins the reading put off by Start::later; nothing once begun.
+    void start();
+    bool isStarted() const { return m_started; }
     void cancel();
     bool isFinished() const { return m_finished; }
     // How many pages the thread has read so far; outlives the reader, so a caller can see that
@@ -36,6 +41,7 @@ private:
     std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<int>> m_taken = std::make_shared<std::atomic<int>>(0);
     QThread* m_thread = nullptr;
+    bool m_started = false;
     bool m_finished = false;
 };
 

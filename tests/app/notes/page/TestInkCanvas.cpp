@@ -275,6 +275,55 @@ private Q_SLOTS:
         QVERIFY(run.red() < 230);
     }
 
+    // A page with much ink is drawn in bands on several threads: it looks as the same page drawn
+    // in one pass, strokes that cross from band to band and translucent ink included.
+    void muchInkLooksAsDrawnInOnePass()
+    {
+        NotePage p = page();
+        p.title = QStringLiteral("Membranes");
+        for (int s = 0; s < 200; ++s) {
+            std::vector<InkPoint> points;
+            // Top to bottom and back, so each stroke crosses every band.
+            for (int i = 0; i <= 30; ++i)
+                points.push_back({ 0.05 + 0.0045 * s + 0.01 * std::sin(i * 0.4), 0.02 + 0.96 * std::abs(1 - i / 15.0), 0.5 });
+            const QString tool = s % 9 == 0 ? QStringLiteral("highlighter") : QStringLiteral("pen");
+            const std::optional<QString> nib = s % 4 == 0 ? std::optional(QStringLiteral("italic")) : std::nullopt;
+            p.strokes.push_back(stroke(s % 3 ? QStringLiteral("#2C2A28") : QStringLiteral("#1E6FD9"), 0.002 + 0.0005 * (s % 5),
+                std::move(points), tool, nib));
+        }
+        InkCanvas canvas(p);
+        const QImage got = render(canvas);
+        const QRect area = canvas.pageRect().toRect();
+
+        QImage want(area.size(), QImage::Format_ARGB32_Premultiplied);
+        want.fill(Qt::transparent);
+        {
+            QPainter painter(&want);
+            painter.setRenderHint(QPainter::Antialiasing);
+            InkCanvas::drawInkLayer(painter, p, QSizeF(area.size()), std::nullopt);
+        }
+        // Inside the page's rounded outline, pixel for pixel within what antialiasing under a clip
+        // varies by (a few levels); a missing stroke or a seam between bands is far more.
+        int inked = 0, worst = 0;
+        QPoint worstAt;
+        for (int y = 16; y < area.height() - 16; ++y) {
+            for (int x = 16; x < area.width() - 16; ++x) {
+                const QRgb a = got.pixel(area.left() + x, area.top() + y), b = want.pixel(x, y);
+                if (qGray(b) < 200)
+                    ++inked;
+                const int d = std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+                if (d > worst) {
+                    worst = d;
+                    worstAt = QPoint(x, y);
+                }
+            }
+        }
+        QVERIFY(inked > 20000);
+        QVERIFY2(worst <= 8, qPrintable(QStringLiteral("%1 levels apart at %2, %3").arg(worst).arg(worstAt.x()).arg(worstAt.y())));
+        QCOMPARE(canvas.rasterCount(), 1);
+    }
+
     void cacheRasterisesOncePerSizeAndContent()
     {
         NotePage p = page();

@@ -5,18 +5,24 @@
 #include "reader/FindCapsule.h"
 #include "reader/PageJumpPopover.h"
 #include "reader/PdfDocumentView.h"
+#include "reader/ReaderState.h"
 #include "reader/TextDocumentPage.h"
 #include "reader/TextPageView.h"
 #include "ui/KavoriButton.h"
 #include "ui/TokenLabel.h"
 
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 using namespace kavori;
@@ -218,6 +224,73 @@ private Q_SLOTS:
         QVERIFY2(atClose < pageCount, qPrintable(QString::number(atClose)));
         QTest::qWait(200);
         QCOMPARE(taken->load(), atClose);
+    }
+
+    // The pages' text is read once the first page is on screen, or at once when a find asks
+    // first: before that the reading thread would hold the engine the first page waits for.
+    void textReadingWaitsForTheFirstPageUnlessAFindAsks_data()
+    {
+        QTest::addColumn<bool>("findFirst");
+        QTest::newRow("shown") << false;
+        QTest::newRow("a find before the first frame") << true;
+    }
+
+    void textReadingWaitsForTheFirstPageUnlessAFindAsks()
+    {
+        QFETCH(bool, findFirst);
+        const Document document = importPdf(12);
+        PdfDocumentView view(m_library->fileURL(document), 0, KavoriAccent::ocean);
+        view.resize(600, 700);
+        QTest::qWait(150);
+        QCOMPARE(view.textPagesTaken()->load(), 0);
+        if (findFirst) {
+            ReaderState state;
+            state.searchQuery = QStringLiteral("photosynthesis");
+            view.apply(state);
+        } else {
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(view.allTextRead(), 10000);
+        QCOMPARE(view.textPagesTaken()->load(), 12);
+        if (findFirst)
+            QTRY_COMPARE(view.matches().size(), 3);
+    }
+
+    // Pages are laid out with the first page's size until the others' sizes are read; a page of
+    // another size then takes its own height, the pages after it move, the scroll range reaches
+    // the last page and the page in view stays in view.
+    void pagesOfAnotherSizeTakeTheirPlaceOnceRead()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("Mixed.pdf"));
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(72);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            QPainter painter(&writer);
+            for (int page = 0; page < 60; ++page) {
+                if (page > 0) {
+                    // The tenth page lies on its side.
+                    writer.setPageOrientation(page == 9 ? QPageLayout::Landscape : QPageLayout::Portrait);
+                    writer.newPage();
+                }
+                painter.drawText(60, 60, QStringLiteral("Page %1").arg(page + 1));
+            }
+        }
+        PdfDocumentView view(path, 30, KavoriAccent::ocean);
+        view.resize(600, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // Fitted to the width, a page on its side is the shorter.
+        QTRY_VERIFY(view.pageRect(9).height() < view.pageRect(8).height() * 0.8);
+        QCOMPARE(view.pageRect(10).height(), view.pageRect(8).height());
+        QCOMPARE(view.pageRect(10).top() - view.pageRect(9).bottom(), 12.0);
+        QVERIFY2(std::abs(view.pageRect(30).top() - 12) <= 1, qPrintable(QString::number(view.pageRect(30).top())));
+        const QScrollBar* bar = view.verticalScrollBar();
+        const qreal end = view.pageRect(59).bottom() + bar->value() + 12;
+        QVERIFY2(std::abs(end - (bar->maximum() + view.viewport()->height())) <= 1,
+            qPrintable(QStringLiteral("%1 %2").arg(end).arg(bar->maximum())));
+        QCOMPARE(view.currentPageIndex(), 30);
     }
 
     void aPdfThatDoesNotOpenShowsNothingAndIgnoresRequests()
