@@ -1214,7 +1214,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>تفريغ الأفكار</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>حذف «%1»</translation>
     </message>
     <message>
@@ -2247,7 +2247,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>حذف حسابك في Kavori؟</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>اكتب «delete my account» للتأكيد</translation>
     </message>
     <message>
@@ -4151,7 +4151,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>تسجيل الدخول باسم </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>لا حاجة إلى كلمة مرور. سنرسل إليك رمز تسجيل دخول.</translation>
     </message>
     <message>
@@ -4169,6 +4169,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>ربط Discord وتسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>إعادة الإرسال بعد %1</translation>
     </message>
 </context>
 <context>
@@ -4619,7 +4623,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>الصق مهمة في كل سطر. يدعم «tomorrow» و«30m» و«#Subject» و«!high».</translation>
     </message>
     <message>

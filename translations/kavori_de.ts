@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1&#xa0;% des Wochenziels · %2 fokussiert</translation>
+        <translation>%1 % des Wochenziels · %2 fokussiert</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 Min. fokussiert · %2&#xa0;% von %3 Min. Tagesziel</translation>
+        <translation>%1 Min. fokussiert · %2 % von %3 Min. Tagesziel</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -1154,7 +1154,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Gedankenablage</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>„%1“ löschen</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Dein Kavori-Konto löschen?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>Gib zur Bestätigung „delete my account“ ein</translation>
     </message>
     <message>
@@ -2990,7 +2990,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Zoom zurücksetzen (100&#xa0;%)</translation>
+        <translation>Zoom zurücksetzen (100 %)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -4055,7 +4055,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Anmelden als </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>Kein Passwort nötig. Wir senden dir einen Anmeldecode.</translation>
     </message>
     <message>
@@ -4073,6 +4073,10 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Discord verknüpfen &amp; anmelden</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>Erneut senden in %1</translation>
     </message>
 </context>
 <context>
@@ -4511,7 +4515,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>Füge eine Aufgabe pro Zeile ein. Unterstützt „tomorrow“, „30m“, „#Fach“ und „!high“.</translation>
     </message>
     <message>

@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1&#xa0;% del objetivo semanal · %2 de enfoque</translation>
+        <translation>%1 % del objetivo semanal · %2 de enfoque</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 min de enfoque · %2&#xa0;% del objetivo diario de %3 min</translation>
+        <translation>%1 min de enfoque · %2 % del objetivo diario de %3 min</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -1154,7 +1154,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>Vaciado mental</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>Eliminar «%1»</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>¿Eliminar tu cuenta de Kavori?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>Escribe «delete my account» para confirmar</translation>
     </message>
     <message>
@@ -2990,7 +2990,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Restablecer zoom (100&#xa0;%)</translation>
+        <translation>Restablecer zoom (100 %)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -4055,7 +4055,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>Iniciando sesión como </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>No necesitas contraseña. Te enviaremos un código de inicio de sesión.</translation>
     </message>
     <message>
@@ -4073,6 +4073,10 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Vincular Discord e iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>Reenviar en %1</translation>
     </message>
 </context>
 <context>
@@ -4511,7 +4515,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>Pega una tarea por línea. Admite «tomorrow», «30m», «#Asignatura» y «!high».</translation>
     </message>
     <message>

@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
-        <translation>Échéance %1&#xa0;%2 (non planifiée)</translation>
+        <translation>Échéance %1 %2 (non planifiée)</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>The saved sign-in couldn’t be read: %1</source>
-        <translation>Impossible de lire la connexion enregistrée&#xa0;: %1</translation>
+        <translation>Impossible de lire la connexion enregistrée : %1</translation>
     </message>
     <message>
         <source>The Kavori service sent a reply that is too large.</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>The sign-in couldn’t be saved: %1</source>
-        <translation>Impossible d’enregistrer la connexion&#xa0;: %1</translation>
+        <translation>Impossible d’enregistrer la connexion : %1</translation>
     </message>
     <message>
         <source>Please enter a valid name.</source>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>Suggested: %1 min · %2</source>
-        <translation>Suggestion&#xa0;: %1 min · %2</translation>
+        <translation>Suggestion : %1 min · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes on %1</source>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>The PDF could not be saved to “%1”: %2</source>
-        <translation>Impossible d’enregistrer le PDF dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Impossible d’enregistrer le PDF dans « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Your changes were kept in “%1”.</source>
-        <translation>Vos modifications ont été conservées dans «&#xa0;%1&#xa0;».</translation>
+        <translation>Vos modifications ont été conservées dans « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>No documents match “%1”.</source>
-        <translation>Aucun document ne correspond à «&#xa0;%1&#xa0;».</translation>
+        <translation>Aucun document ne correspond à « %1 ».</translation>
     </message>
     <message>
         <source>No shared notebooks yet.</source>
@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>No shared notebooks match “%1”.</source>
-        <translation>Aucun carnet partagé ne correspond à «&#xa0;%1&#xa0;».</translation>
+        <translation>Aucun carnet partagé ne correspond à « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1&#xa0;% de l’objectif hebdo · %2 de focus</translation>
+        <translation>%1 % de l’objectif hebdo · %2 de focus</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 min de focus · %2&#xa0;% de l’objectif quotidien de %3 min</translation>
+        <translation>%1 min de focus · %2 % de l’objectif quotidien de %3 min</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>Daily goal: %1 min</source>
-        <translation>Objectif quotidien&#xa0;: %1 min</translation>
+        <translation>Objectif quotidien : %1 min</translation>
     </message>
 </context>
 <context>
@@ -907,7 +907,7 @@
     </message>
     <message>
         <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori n’a pas pu enregistrer vos modifications&#xa0;: %1. Elles restent ouvertes ici&#xa0;; la prochaine modification réessaiera.</translation>
+        <translation>Kavori n’a pas pu enregistrer vos modifications : %1. Elles restent ouvertes ici ; la prochaine modification réessaiera.</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@
         <source>%1
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
-En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translation>
+En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
 </context>
 <context>
@@ -1154,8 +1154,8 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
         <translation>Vide-tête</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
-        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
+        <source>Delete "%1"</source>
+        <translation>Supprimer « %1 »</translation>
     </message>
     <message>
         <source>%1d ago</source>
@@ -1175,7 +1175,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>%1 %2, %3</source>
-        <translation>%2&#xa0;%1, %3</translation>
+        <translation>%2 %1, %3</translation>
     </message>
     <message>
         <source>Page %1</source>
@@ -1190,11 +1190,11 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     <name>TextDocumentPage</name>
     <message>
         <source>No paragraphs match “%1”.</source>
-        <translation>Aucun paragraphe ne correspond à «&#xa0;%1&#xa0;».</translation>
+        <translation>Aucun paragraphe ne correspond à « %1 ».</translation>
     </message>
     <message>
         <source>No text matches “%1”.</source>
-        <translation>Aucun texte ne correspond à «&#xa0;%1&#xa0;».</translation>
+        <translation>Aucun texte ne correspond à « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1232,7 +1232,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Best: %1 · %2m</source>
-        <translation>Record&#xa0;: %1 · %2 min</translation>
+        <translation>Record : %1 · %2 min</translation>
     </message>
     <message>
         <source>· %1</source>
@@ -1314,7 +1314,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Best: </source>
-        <translation>Record&#xa0;: </translation>
+        <translation>Record : </translation>
     </message>
     <message>
         <source>You have no overdue tasks.</source>
@@ -2164,11 +2164,11 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation>Supprimer votre compte Kavori&#xa0;?</translation>
+        <translation>Supprimer votre compte Kavori ?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
-        <translation>Saisissez «&#xa0;delete my account&#xa0;» pour confirmer</translation>
+        <source>Type "delete my account" to confirm</source>
+        <translation>Saisissez « delete my account » pour confirmer</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -2281,7 +2281,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation>Ce fichier n’a pas pu être copié dans votre bibliothèque de documents&#xa0;: %1.</translation>
+        <translation>Ce fichier n’a pas pu être copié dans votre bibliothèque de documents : %1.</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
@@ -2289,7 +2289,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» n’a pas pu être créé.</translation>
+        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -2704,7 +2704,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation>Échec de l’enregistrement&#xa0;: </translation>
+        <translation>Échec de l’enregistrement : </translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
@@ -2716,7 +2716,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation>Échec de la lecture&#xa0;: </translation>
+        <translation>Échec de la lecture : </translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
@@ -2874,7 +2874,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Inside “%1”</source>
-        <translation>Dans «&#xa0;%1&#xa0;»</translation>
+        <translation>Dans « %1 »</translation>
     </message>
 </context>
 <context>
@@ -2990,7 +2990,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Réinitialiser le zoom (100&#xa0;%)</translation>
+        <translation>Réinitialiser le zoom (100 %)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -3115,7 +3115,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Sends a test notification; your desktop’s settings decide which banners show.</source>
-        <translation>Envoie une notification de test&#xa0;; les réglages de votre bureau déterminent les bannières affichées.</translation>
+        <translation>Envoie une notification de test ; les réglages de votre bureau déterminent les bannières affichées.</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
@@ -3305,7 +3305,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation>Utiliser un gel de série&#xa0;?</translation>
+        <translation>Utiliser un gel de série ?</translation>
     </message>
     <message>
         <source>Use freeze</source>
@@ -3339,7 +3339,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation>Terminez un cycle de focus&#xa0;: il apparaîtra ici avec votre série.</translation>
+        <translation>Terminez un cycle de focus : il apparaîtra ici avec votre série.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
@@ -3623,7 +3623,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation>Se déconnecter de tous les appareils&#xa0;?</translation>
+        <translation>Se déconnecter de tous les appareils ?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
@@ -3678,7 +3678,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation>Échec de l’exportation&#xa0;: %1</translation>
+        <translation>Échec de l’exportation : %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
@@ -3686,15 +3686,15 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation>Impossible de charger l’utilisation du stockage&#xa0;: %1</translation>
+        <translation>Impossible de charger l’utilisation du stockage : %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation>Impossible de vérifier l’état de la connexion en deux étapes&#xa0;: %1</translation>
+        <translation>Impossible de vérifier l’état de la connexion en deux étapes : %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation>Impossible de lancer la configuration TOTP&#xa0;: %1</translation>
+        <translation>Impossible de lancer la configuration TOTP : %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
@@ -3702,7 +3702,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation>Échec de la vérification&#xa0;: %1</translation>
+        <translation>Échec de la vérification : %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
@@ -3717,7 +3717,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation>Impossible de régénérer les codes de secours&#xa0;: %1</translation>
+        <translation>Impossible de régénérer les codes de secours : %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
@@ -3725,15 +3725,15 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation>Impossible de désactiver la connexion en deux étapes&#xa0;: %1</translation>
+        <translation>Impossible de désactiver la connexion en deux étapes : %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation>Impossible de supprimer le compte&#xa0;: %1</translation>
+        <translation>Impossible de supprimer le compte : %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation>Impossible de charger l’état du système&#xa0;: %1</translation>
+        <translation>Impossible de charger l’état du système : %1</translation>
     </message>
 </context>
 <context>
@@ -3771,7 +3771,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation>«&#xa0;%1&#xa0;» est votre propre carnet&#xa0;: il se trouve sur votre étagère Carnets.</translation>
+        <translation>« %1 » est votre propre carnet : il se trouve sur votre étagère Carnets.</translation>
     </message>
 </context>
 <context>
@@ -3964,7 +3964,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation>Vous utilisez Google sur le web ou Android&#xa0;? Saisissez cette adresse e-mail ci-dessus pour recevoir un code à 6 chiffres.</translation>
+        <translation>Vous utilisez Google sur le web ou Android ? Saisissez cette adresse e-mail ci-dessus pour recevoir un code à 6 chiffres.</translation>
     </message>
     <message>
         <source>Signing in…</source>
@@ -4055,7 +4055,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
         <translation>Connexion en tant que </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>Pas besoin de mot de passe. Nous vous enverrons un code de connexion.</translation>
     </message>
     <message>
@@ -4073,6 +4073,10 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Associer Discord et se connecter</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>Renvoyer dans %1</translation>
     </message>
 </context>
 <context>
@@ -4103,7 +4107,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation>Se déconnecter de tous les appareils&#xa0;?</translation>
+        <translation>Se déconnecter de tous les appareils ?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
@@ -4326,7 +4330,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation>Échec de l’aide à l’étude&#xa0;: </translation>
+        <translation>Échec de l’aide à l’étude : </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
@@ -4338,7 +4342,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation>Échec de la conversion LaTeX&#xa0;: </translation>
+        <translation>Échec de la conversion LaTeX : </translation>
     </message>
     <message>
         <source>Copied</source>
@@ -4511,8 +4515,8 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
-        <translation>Collez une tâche par ligne. Prend en charge «&#xa0;tomorrow&#xa0;», «&#xa0;30m&#xa0;», «&#xa0;#Matière&#xa0;» et «&#xa0;!high&#xa0;».</translation>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <translation>Collez une tâche par ligne. Prend en charge « tomorrow », « 30m », « #Matière » et « !high ».</translation>
     </message>
     <message>
         <source>Tasks to import</source>
@@ -4563,7 +4567,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation>Activer l’aide IA&#xa0;?</translation>
+        <translation>Activer l’aide IA ?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
@@ -4667,7 +4671,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation>Estimation&#xa0;: %1 min</translation>
+        <translation>Estimation : %1 min</translation>
     </message>
     <message>
         <source>No due date</source>
@@ -4721,7 +4725,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Delete task?</source>
-        <translation>Supprimer la tâche&#xa0;?</translation>
+        <translation>Supprimer la tâche ?</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4805,7 +4809,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation>Ajouter une tâche pour aujourd’hui… (essayez&#xa0;: tomorrow 30m #Matière)</translation>
+        <translation>Ajouter une tâche pour aujourd’hui… (essayez : tomorrow 30m #Matière)</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4935,7 +4939,7 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation>Redémarrer Kavori maintenant pour installer la v%1&#xa0;?</translation>
+        <translation>Redémarrer Kavori maintenant pour installer la v%1 ?</translation>
     </message>
 </context>
 <context>

@@ -1154,7 +1154,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>ब्रेन डंप</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>“%1” हटाएँ</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>अपना Kavori खाता हटाएँ?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>पुष्टि के लिए “delete my account” टाइप करें</translation>
     </message>
     <message>
@@ -4055,7 +4055,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>साइन इन हो रहा है — </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>पासवर्ड की ज़रूरत नहीं। हम आपको साइन-इन कोड भेजेंगे।</translation>
     </message>
     <message>
@@ -4073,6 +4073,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Discord लिंक करें और साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>%1 में फिर से भेजें</translation>
     </message>
 </context>
 <context>
@@ -4511,7 +4515,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>बंद करें</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>हर पंक्ति में एक कार्य पेस्ट करें। “tomorrow”, “30m”, “#Subject” और “!high” समर्थित हैं।</translation>
     </message>
     <message>

@@ -1139,7 +1139,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Curah pikiran</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>Hapus “%1”</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Hapus akun Kavori Anda?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>Ketik “delete my account” untuk mengonfirmasi</translation>
     </message>
     <message>
@@ -4031,7 +4031,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Masuk sebagai </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>Tidak perlu kata sandi. Kami akan mengirimkan kode masuk.</translation>
     </message>
     <message>
@@ -4049,6 +4049,10 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Tautkan Discord &amp; masuk</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>Kirim ulang dalam %1</translation>
     </message>
 </context>
 <context>
@@ -4484,7 +4488,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>Tempel satu tugas per baris. Mendukung “tomorrow”, “30m”, “#Subject”, dan “!high”.</translation>
     </message>
     <message>

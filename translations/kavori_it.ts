@@ -1154,7 +1154,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Svuota la mente</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>Elimina «%1»</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Eliminare il tuo account Kavori?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>Digita «delete my account» per confermare</translation>
     </message>
     <message>
@@ -4055,7 +4055,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Accesso come </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>Nessuna password necessaria. Ti invieremo un codice di accesso.</translation>
     </message>
     <message>
@@ -4073,6 +4073,10 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Collega Discord e accedi</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>Invia di nuovo tra %1</translation>
     </message>
 </context>
 <context>
@@ -4511,7 +4515,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>Incolla un’attività per riga. Supporta «tomorrow», «30m», «#Materia» e «!high».</translation>
     </message>
     <message>

@@ -1139,7 +1139,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>ブレインダンプ</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>「%1」を削除</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>Kavori アカウントを削除しますか？</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>確認のため「delete my account」と入力してください</translation>
     </message>
     <message>
@@ -4031,7 +4031,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>サインイン中 — </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>パスワードは不要です。サインインコードをお送りします。</translation>
     </message>
     <message>
@@ -4049,6 +4049,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Discord を連携してサインイン</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>%1 後に再送信</translation>
     </message>
 </context>
 <context>
@@ -4484,7 +4488,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>1 行に 1 つのタスクを貼り付けます。「tomorrow」「30m」「#Subject」「!high」に対応しています。</translation>
     </message>
     <message>

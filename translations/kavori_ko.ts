@@ -1139,7 +1139,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>브레인 덤프</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>“%1” 삭제</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>Kavori 계정을 삭제할까요?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>확인하려면 “delete my account”를 입력하세요</translation>
     </message>
     <message>
@@ -4031,7 +4031,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>로그인 계정 — </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>암호가 필요 없습니다. 로그인 코드를 보내 드립니다.</translation>
     </message>
     <message>
@@ -4049,6 +4049,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Discord 연결 및 로그인</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>%1 후 다시 보내기</translation>
     </message>
 </context>
 <context>
@@ -4484,7 +4488,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>한 줄에 할 일 하나씩 붙여넣으세요. “tomorrow”, “30m”, “#Subject”, “!high”를 지원합니다.</translation>
     </message>
     <message>

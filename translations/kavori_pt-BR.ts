@@ -1154,7 +1154,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Esvaziar a mente</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>Excluir “%1”</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Excluir sua conta Kavori?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>Digite “delete my account” para confirmar</translation>
     </message>
     <message>
@@ -4055,7 +4055,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Entrando como </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>Não precisa de senha. Vamos enviar um código de login para você.</translation>
     </message>
     <message>
@@ -4073,6 +4073,10 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Vincular Discord e entrar</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>Reenviar em %1</translation>
     </message>
 </context>
 <context>
@@ -4511,7 +4515,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>Cole uma tarefa por linha. Aceita “tomorrow”, “30m”, “#Matéria” e “!high”.</translation>
     </message>
     <message>

@@ -1139,7 +1139,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Zihin boşaltma</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>“%1” görevini sil</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Kavori hesabınız silinsin mi?</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>Onaylamak için “delete my account” yazın</translation>
     </message>
     <message>
@@ -4031,7 +4031,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Giriş yapılan hesap </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>Parola gerekmez. Size bir giriş kodu göndereceğiz.</translation>
     </message>
     <message>
@@ -4049,6 +4049,10 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>Discord’u bağla ve giriş yap</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>%1 sonra yeniden gönder</translation>
     </message>
 </context>
 <context>
@@ -4484,7 +4488,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Kapat</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>Her satıra bir görev yapıştırın. “tomorrow”, “30m”, “#Ders” ve “!high” desteklenir.</translation>
     </message>
     <message>

@@ -1139,7 +1139,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>头脑清空</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;</source>
+        <source>Delete "%1"</source>
         <translation>删除“%1”</translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>要删除你的 Kavori 账户吗？</translation>
     </message>
     <message>
-        <source>Type &quot;delete my account&quot; to confirm</source>
+        <source>Type "delete my account" to confirm</source>
         <translation>输入“delete my account”以确认</translation>
     </message>
     <message>
@@ -4031,7 +4031,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>正在登录 </translation>
     </message>
     <message>
-        <source>No password needed. We&apos;ll send you a sign-in code.</source>
+        <source>No password needed. We'll send you a sign-in code.</source>
         <translation>无需密码。我们会向你发送登录验证码。</translation>
     </message>
     <message>
@@ -4049,6 +4049,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Link Discord &amp; sign in</source>
         <translation>关联 Discord 并登录</translation>
+    </message>
+    <message>
+        <source>Resend in %1</source>
+        <translation>%1 后重新发送</translation>
     </message>
 </context>
 <context>
@@ -4484,7 +4488,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
         <translation>每行粘贴一个任务。支持“tomorrow”“30m”“#Subject”和“!high”。</translation>
     </message>
     <message>
