@@ -11,4 +11,4 @@ operations=${3:-5000}
 if [ -d /dev/shm ]; then export TMPDIR=/dev/shm; fi
 QTEST_FUNCTION_TIMEOUT=86400000 KAVORI_SOAK_SEEDS=$seeds KAVORI_SOAK_OPERATIONS=$operations \
     QT_QPA_PLATFORM=offscreen "$build/tests/core/account/test_account_soak" -maxwarnings 0 2>&1 \
-    | grep -E "soak seed|PASS|FAIL|Totals"
+    | grep -vE '^(\*{9} |Config: )' # a divergence's details (lines of their own) stay in view

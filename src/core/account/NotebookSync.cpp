@@ -209,6 +209,10 @@ QCoro::Task<void> NotebookSync::uploadNotebook(Notebook notebook, std::stop_toke
     std::weak_ptr<void> alive = m_alive;
     std::optional<Notebook> next = std::move(notebook);
     while (next) {
+        // A copy that waited is an edit the service has not confirmed either, even when the
+        // upload before it succeeded: it stays marked until its own upload succeeds, so a failure
+        // is sent again and a pull never takes the service's copy over it.
+        m_unsaved.insert(key);
         co_await sendOnce(std::move(*next), stop);
         if (alive.expired())
             co_return;
@@ -646,6 +650,13 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         // A local copy at revision 0 was never stored by the service: it is this device's own edit.
         return local.revision > 0 && serviceRevision > local.revision && !m_inFlight.contains(local.id) && !hasUnsavedUpload(local.id);
     };
+    // A newer copy of a notebook whose last upload failed here (none on its way) is merged page by
+    // page: pages with the unsent edits keep them, the others take the service's version, and
+    // the merge goes up on top of the service's revision with the retry below.
+    const auto mergesNewer = [&](const Notebook& local, qint64 serviceRevision) {
+        return local.revision > 0 && serviceRevision > local.revision && !m_inFlight.contains(local.id)
+            && hasUnsavedUpload(local.id);
+    };
     const auto wantsPages = [&](const QString& id, const QJsonObject& envelope) {
         if (trashed.contains(id))
             return false;
@@ -653,7 +664,10 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         if (!local || !keepsLocalPages(*local))
             return true;
         const std::optional<double> revision = reply::number(envelope, "revision");
-        return revision && std::isfinite(*revision) && takesNewer(*local, qint64(std::clamp(*revision, -9.0e18, 9.0e18)));
+        if (!revision || !std::isfinite(*revision))
+            return false;
+        const qint64 serviceRevision = qint64(std::clamp(*revision, -9.0e18, 9.0e18));
+        return takesNewer(*local, serviceRevision) || mergesNewer(*local, serviceRevision);
     };
     // What the service holds of each notebook taken from it, for a later conflict's merge.
     const auto rememberBaseOf = [&](const QJsonObject& entry, const Notebook& taken) {
@@ -675,7 +689,14 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         else if (local && local->folderID)
             p.folderID = local->folderID;
         if (local) {
-            if (keepsLocalPages(*local) && !takesNewer(*local, p.revision)) {
+            if (keepsLocalPages(*local) && mergesNewer(*local, p.revision)) {
+                const auto base = m_bases.constFind(local->id);
+                const bool baseHolds = base != m_bases.constEnd() && base->revision == local->revision;
+                std::vector<NotePage> pages = mergeNotebookPages(local->pages, p.pages, baseHolds ? &*base : nullptr);
+                keepLocalOnlyPageFields(pages, local->pages);
+                rememberBaseOf(entry, p);
+                p.pages = std::move(pages);
+            } else if (keepsLocalPages(*local) && !takesNewer(*local, p.revision)) {
                 p.pages = local->pages;
                 // The local pages were written on top of the local revision; saving them under the
                 // service's newer one would hide that they never saw its changes.

@@ -427,6 +427,7 @@ struct SoakFigures {
     int rounds = 0;
     double seconds = 0;
     QString problem; // empty when the fleet converged with nothing lost or doubled
+    QString held; // what every device and the service ended with, once they agree
 
     QString describe() const
     {
@@ -440,7 +441,8 @@ struct SoakFigures {
             .arg(writesFaulted)
             .arg(writesReplayed)
             .arg(rounds)
-            .arg(seconds, 0, 'f', 1);
+            .arg(seconds, 0, 'f', 1)
+            + (held.isEmpty() ? QString() : QStringLiteral("; all identical: ") + held);
     }
 };
 
@@ -551,6 +553,16 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
     figures.problem = fleet.divergence();
     if (!figures.problem.isEmpty())
         return figures;
+    const Holdings held = Fleet::holdingsOf(*fleet.devices.front()->ws);
+    figures.held = QStringLiteral("%1 tasks, %2 records (%3 min), %4 notebooks, %5 folders, %6 habits, %7 exams, timer %8")
+                       .arg(held.tasks.size())
+                       .arg(held.records.size())
+                       .arg(held.focusMinutes)
+                       .arg(held.notebooks.size())
+                       .arg(held.folders.size())
+                       .arg(held.habits.size())
+                       .arg(held.exams.size())
+                       .arg(held.timer);
     for (size_t i = 0; i < fleet.devices.size() && figures.problem.isEmpty(); ++i) {
         const Workspace& ws = *fleet.devices[i]->ws;
         QHash<int, int> seen;

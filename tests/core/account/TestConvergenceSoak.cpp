@@ -22,18 +22,23 @@ private Q_SLOTS:
             ? qEnvironmentVariableIntValue("KAVORI_SOAK_OPERATIONS")
             : 1000;
         const int seeds = std::max(1, qEnvironmentVariableIntValue("KAVORI_SOAK_SEEDS"));
+        // Every seed runs and reports, also after one has failed, so a long run gives all its figures.
+        QStringList failed;
         for (int s = 0; s < seeds; ++s) {
+            const quint32 seed = firstSeed + quint32(s);
             Fleet fleet;
-            QVERIFY(fleet.start(3, firstSeed + quint32(s)));
-            const SoakFigures figures = runSoak(fleet, firstSeed + quint32(s), operations, 0.30);
-            qInfo().noquote() << QStringLiteral("soak seed %1: ").arg(firstSeed + quint32(s)) + figures.describe();
-            if (!figures.problem.isEmpty())
+            QVERIFY(fleet.start(3, seed));
+            const SoakFigures figures = runSoak(fleet, seed, operations, 0.30);
+            qInfo().noquote() << QStringLiteral("soak seed %1: ").arg(seed) + figures.describe();
+            if (!figures.problem.isEmpty()) {
                 qWarning().noquote() << figures.problem; // whole, where the failure message is cut short
-            QVERIFY2(figures.problem.isEmpty(), qPrintable(figures.problem));
+                failed << QStringLiteral("seed %1: %2").arg(seed).arg(figures.problem.section(u'\n', 0, 0));
+            }
             QVERIFY(figures.faultsInjected > 0);
             QVERIFY(figures.writesFaulted > 0);
             QVERIFY(figures.writesReplayed > 0);
         }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u"; ")));
     }
 };
 

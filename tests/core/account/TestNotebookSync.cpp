@@ -300,6 +300,38 @@ private Q_SLOTS:
         QVERIFY(!a.notes->hasUnsavedUpload(QStringLiteral("nb-q")));
     }
 
+    // A copy that waited behind a successful upload and then failed is still an unsent edit: the
+    // next pull sends it instead of leaving the service on the older copy.
+    void waitingCopyThatFailsStaysUnsent()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        addNotebook(a.ws(), notebook(QStringLiteral("nb-w"), QStringLiteral("Waiting")));
+        int puts = 0;
+        a.net().refuse = [&puts](const test::RecordingNetwork::Seen& s) { return s.method == "PUT" && ++puts == 2; };
+        QCoro::Task<void> first = a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-w")));
+        // Written on while the first upload is on its way; the new copy waits behind it.
+        a.ws().editData([](WorkspaceSnapshot& d) {
+            d.notebooks.front() = withText(d.notebooks.front(), QStringLiteral("queued words"));
+        });
+        QCoro::Task<void> second = a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("nb-w")));
+        test::await(std::move(second));
+        test::await(std::move(first));
+        QCOMPARE(puts, 2);
+        const auto serviceText = [&] {
+            return QJsonDocument(a.serviceCopy(QStringLiteral("nb-w")).value(QStringLiteral("document")).toObject())
+                .toJson()
+                .contains("queued words");
+        };
+        QVERIFY(!serviceText());
+        QVERIFY(a.notes->hasUnsavedUpload(QStringLiteral("nb-w")));
+
+        a.net().refuse = nullptr;
+        test::await(a.notes->pullNotebooks());
+        QVERIFY(serviceText());
+        QVERIFY(!a.notes->hasUnsavedUpload(QStringLiteral("nb-w")));
+    }
+
     // A failed upload is not undone by opening the notebook: the edit is sent instead.
     void failedUploadIsSentWhenOpened()
     {

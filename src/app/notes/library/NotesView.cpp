@@ -331,6 +331,7 @@ NotebookPageView* NotesView::buildPageView()
     auto* view = new NotebookPageView(
         m_state->workspace(), m_session, m_state->openNotebook()->id, m_hooks.accent, this, &m_state->pageState());
     view->setCurrentPageIndex(m_state->currentPageIndex());
+    m_syncedPageIndex = m_state->currentPageIndex();
     wirePageView(view);
     m_stack->addWidget(view);
     // The audio band comes back with the view when the state says it is shown.
@@ -350,6 +351,7 @@ void NotesView::wirePageView(NotebookPageView* view)
     connect(view, &NotebookPageView::currentPageChanged, this, [this](qint64 index) {
         if (m_syncingPage)
             return;
+        m_syncedPageIndex = int(index);
         m_state->setCurrentPageIndex(int(index));
         if (m_audioBar) {
             if (const Notebook* book = m_state->openNotebook()) {
@@ -369,7 +371,12 @@ void NotesView::syncPageView()
 {
     // A page link or the end of the open task can move the page of a notebook already shown.
     auto* view = pageView();
-    if (!view || view->currentPageIndex() == m_state->currentPageIndex())
+    // Only a page asked for here moves the view: when a pull adds or moves pages, the view keeps
+    // its page and reports the page's new place itself.
+    if (!view || m_state->currentPageIndex() == m_syncedPageIndex)
+        return;
+    m_syncedPageIndex = m_state->currentPageIndex();
+    if (view->currentPageIndex() == m_state->currentPageIndex())
         return;
     m_syncingPage = true;
     view->setCurrentPageIndex(m_state->currentPageIndex());

@@ -138,6 +138,9 @@ private:
     // What the routed page was built for: the route and its notebook or document.
     std::optional<std::pair<NotesRoute, QString>> m_routedFor;
     bool m_syncingPage = false;
+    // The screen's page index last handed to or taken from the page view: a different one was
+    // asked for elsewhere (a page link), the same one leaves the view on the page it follows.
+    int m_syncedPageIndex = -1;
     AccountSession& m_session;
     QPointer<QWidget> m_sheetLayer;
     QPointer<QWidget> m_sheet;

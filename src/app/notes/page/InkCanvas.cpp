@@ -518,7 +518,9 @@ void InkCanvas::layoutChildren()
         if (m_callbacks.onMoveTextBox)
             actions.onMove = [cb = m_callbacks.onMoveTextBox, box](double x, double y) { cb(box, x, y); };
         view->setContent(box, slate, line, pageRules::textBoxWidth(w, box.width), QSizeF(w, h), std::move(actions));
-        view->move(int(std::round(origin.x() + w * box.x)), int(std::round(origin.y() + h * box.y)));
+        // A box being dragged stays under the pointer when the page changes meanwhile (a pull).
+        if (!view->isDragging())
+            view->move(int(std::round(origin.x() + w * box.x)), int(std::round(origin.y() + h * box.y)));
         clipToPage(view);
     }
     const std::vector<NoteTable> tables = m_page.tables.value_or(std::vector<NoteTable>());

@@ -453,10 +453,48 @@ std::optional<Notebook> NotebookPageView::notebook() const
 qint64 NotebookPageView::shownIndex() const
 {
     for (const Notebook& n : m_workspace.data().notebooks) {
-        if (n.id == m_notebookID)
-            return clampedPageIndex(m_currentPageIndex, qint64(n.pages.size()));
+        if (n.id != m_notebookID)
+            continue;
+        // The page shown is followed by its id: a pull that adds, moves or deletes pages before it
+        // leaves the same page on screen (and under the caret of whatever is being typed).
+        if (std::optional<qint64> index = pageIndexOf(n, m_shownPageID))
+            return *index;
+        return clampedPageIndex(m_currentPageIndex, qint64(n.pages.size()));
     }
     return 0;
+}
+
+std::optional<qint64> NotebookPageView::pageIndexOf(const Notebook& notebook, const QString& pageID)
+{
+    if (pageID.isEmpty())
+        return std::nullopt;
+    for (size_t i = 0; i < notebook.pages.size(); ++i) {
+        if (notebook.pages[i].id == pageID)
+            return qint64(i);
+    }
+    return std::nullopt;
+}
+
+void NotebookPageView::showPageAt(qint64 index)
+{
+    m_currentPageIndex = index;
+    m_shownPageID.clear();
+    followShownPage();
+}
+
+void NotebookPageView::followShownPage()
+{
+    const std::optional<Notebook> open = notebook();
+    if (!open)
+        return;
+    if (const std::optional<qint64> index = pageIndexOf(*open, m_shownPageID)) {
+        m_currentPageIndex = *index;
+        return;
+    }
+    // A page index beyond the pages held (a reading place in a copy not yet pulled in full) is
+    // kept as asked, so the page shows once it arrives; the last page stands in meanwhile.
+    const bool held = m_currentPageIndex >= 0 && m_currentPageIndex < qint64(open->pages.size());
+    m_shownPageID = held ? open->pages[size_t(m_currentPageIndex)].id : QString();
 }
 
 qint64 NotebookPageView::currentPageIndex() const
@@ -466,7 +504,7 @@ qint64 NotebookPageView::currentPageIndex() const
 
 void NotebookPageView::setCurrentPageIndex(qint64 index)
 {
-    m_currentPageIndex = index;
+    showPageAt(index);
     refresh();
 }
 
@@ -475,6 +513,7 @@ void NotebookPageView::setNotebookID(const QString& id)
     if (id == m_notebookID)
         return;
     m_notebookID = id;
+    showPageAt(m_currentPageIndex);
     refresh();
     startRefresh();
 }
@@ -535,7 +574,7 @@ void NotebookPageView::turnPage(qint64 index)
     if (!open)
         return;
     const qint64 t = clampedPageIndex(index, qint64(open->pages.size()));
-    m_currentPageIndex = t;
+    showPageAt(t);
     refresh();
     Q_EMIT readingPlaceChanged(m_notebookID, t);
 }
@@ -557,7 +596,7 @@ void NotebookPageView::movePageEarlier()
     if (!notebook() || i == 0)
         return;
     m_workspace.movePage(m_notebookID, i, i - 1);
-    m_currentPageIndex = std::max<qint64>(i - 1, 0);
+    showPageAt(std::max<qint64>(i - 1, 0));
     refresh();
     uploadNotebookIfPresent(m_notebookID);
 }
@@ -570,7 +609,7 @@ void NotebookPageView::movePageLater()
         return;
     const qint64 n = qint64(open->pages.size());
     m_workspace.movePage(m_notebookID, i, i + 1);
-    m_currentPageIndex = std::min(i + 1, n - 1);
+    showPageAt(std::min(i + 1, n - 1));
     refresh();
     uploadNotebookIfPresent(m_notebookID);
 }
@@ -582,7 +621,7 @@ void NotebookPageView::deletePage()
         return;
     const qint64 i = shownIndex();
     m_workspace.deletePage(m_notebookID, i);
-    m_currentPageIndex = indexAfterDelete(i, qint64(open->pages.size()));
+    showPageAt(indexAfterDelete(i, qint64(open->pages.size())));
     refresh();
     uploadNotebookIfPresent(m_notebookID);
 }
@@ -734,6 +773,8 @@ void NotebookPageView::openTextBoxEditor(const TextBox& box)
 {
     if (m_editor)
         return;
+    const std::optional<Notebook> open = notebook();
+    m_editorPageID = open ? open->pages[size_t(shownIndex())].id : QString();
     m_editor = new TextBoxEditorSheet(box, m_accent, this);
     connect(m_editor, &QDialog::finished, this, &NotebookPageView::applyTextBoxEditor);
     m_editor->open();
@@ -749,9 +790,19 @@ void NotebookPageView::applyTextBoxEditor()
     sheet->deleteLater();
     const std::optional<Notebook> open = notebook();
     if (open) {
-        const qint64 p = shownIndex();
         const QString boxID = sheet->box().id;
-        if (sheet->choice() == TextBoxEditorSheet::Choice::save) {
+        const std::optional<qint64> editedPage
+            = m_editorPageID.isEmpty() ? std::optional<qint64>(shownIndex()) : pageIndexOf(*open, m_editorPageID);
+        const qint64 p = editedPage.value_or(shownIndex());
+        const std::vector<TextBox>& boxes = open->pages[size_t(p)].textBoxes;
+        const bool boxHeld = editedPage
+            && std::any_of(boxes.begin(), boxes.end(), [&](const TextBox& b) { return b.id == boxID; });
+        if (sheet->choice() == TextBoxEditorSheet::Choice::save && !boxHeld) {
+            // Another device deleted the box (or its page) while it was being edited here: the
+            // text written goes on the page shown as a new box rather than nowhere.
+            m_workspace.addTextBox(m_notebookID, p, sheet->text());
+            uploadNotebookIfPresent(m_notebookID);
+        } else if (sheet->choice() == TextBoxEditorSheet::Choice::save) {
             m_workspace.updateTextBox(m_notebookID, p, boxID, sheet->text());
             // A style that is off is cleared, never stored as false.
             auto flag = [](bool on) { return on ? std::optional<bool>(true) : std::nullopt; };
@@ -818,6 +869,7 @@ void NotebookPageView::refresh()
     if (!m_canvas)
         return;
     const ColorScheme scheme = Appearance::shared().scheme();
+    followShownPage();
     const std::optional<Notebook> open = notebook();
     const qint64 n = open ? qint64(open->pages.size()) : 0;
     const qint64 i = shownIndex();
@@ -875,8 +927,10 @@ void NotebookPageView::refresh()
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_canvas->setMinimumWidth(0);
     }
-    // Another page (or notebook) replaces the canvas with a page turn; zooming does not.
-    const QString identity = m_notebookID + u'-' + QString::number(i);
+    // Another page (or notebook) replaces the canvas with a page turn; zooming does not, nor
+    // does the same page moving to another place in the notebook.
+    const QString pageID = open ? open->pages[size_t(i)].id : QString();
+    const QString identity = m_notebookID + u'-' + (pageID.isEmpty() ? QString::number(i) : pageID);
     const bool turning = open && !m_shownIdentity.isEmpty() && identity != m_shownIdentity && isVisible()
         && !Appearance::shared().reduceMotion();
     // A turn still running is cut short when the next begins, so that one starts from the page

@@ -165,6 +165,11 @@ private:
     void openTextBoxEditor(const TextBox& box);
     void applyTextBoxEditor();
     qint64 shownIndex() const;
+    static std::optional<qint64> pageIndexOf(const Notebook& notebook, const QString& pageID);
+    // Shows the page at this index of the notebook as held now, and follows it from then on.
+    void showPageAt(qint64 index);
+    // The index of the page shown, after pages were added, moved or deleted under it.
+    void followShownPage();
 
     Workspace& m_workspace;
     AccountSession& m_session;
@@ -173,6 +178,10 @@ private:
 
     NotebookPageState* m_state;
     qint64 m_currentPageIndex = 0;
+    // The id of the page shown (empty while the index is beyond the pages held).
+    QString m_shownPageID;
+    // The page of the text box being edited.
+    QString m_editorPageID;
     bool m_shownAudioBar = false;
     bool m_sheetOpen = false;
     bool m_presenting = false;

@@ -36,6 +36,8 @@ public:
     const TextBox& box() const { return m_box; }
 
     bool isHovering() const { return m_hovering; }
+    // Being dragged to another place: the pointer, not the page, places it until it is dropped.
+    bool isDragging() const { return m_dragging; }
     QPointF dragOffset() const { return m_dragOffset; }
     // The entries the context menu offers, in order (none without actions).
     void fillContextMenu(QMenu& menu);

@@ -56,8 +56,20 @@ void TableCellView::setValue(const QString& value)
 {
     const bool first = m_value.isNull();
     m_value = value.isNull() ? QStringLiteral("") : value;
-    if (m_field && (first || m_field->text() != m_value))
+    if (m_field && m_focused && m_field->text() != m_value) {
+        // A pull brought another text for the cell being typed in: the caret, the selection and
+        // what is typed stay, and the typed text is written again (after the redraw under way)
+        // so the page holds what the cell shows.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_field && m_field->text() != m_value && onCommit)
+                    onCommit(m_field->text());
+            },
+            Qt::QueuedConnection);
+    } else if (m_field && (first || m_field->text() != m_value)) {
         m_field->setText(m_value);
+    }
     update();
 }
 

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <QTextEdit>
@@ -402,6 +403,45 @@ private Q_SLOTS:
         canvas.setPage(p);
         QCOMPARE(canvas.tableViews().front(), table);
         QCOMPARE(table->cell(1, 0), cell);
+    }
+
+    // A page update arriving mid-drag (a pull of another device's edit) leaves the dragged box
+    // under the pointer; the drop is reported from where it was picked up.
+    void draggedBoxStaysUnderThePointerThroughAPageUpdate()
+    {
+        NotePage p = page();
+        p.textBoxes = { TextBox { QStringLiteral("b1"), 0.5, 0.25, 0.1, QStringLiteral("box") } };
+        std::vector<QPointF> moves;
+        InkCanvas::Callbacks callbacks;
+        callbacks.onMoveTextBox = [&](const TextBox&, double x, double y) { moves.push_back({ x, y }); };
+        InkCanvas canvas(p, callbacks);
+        canvas.resize(600, 848);
+        canvas.setAttribute(Qt::WA_DontShowOnScreen);
+        canvas.show();
+        PageTextBoxView* box = canvas.textBoxViews().front();
+        QCOMPARE(box->pos(), QPoint(300, 212));
+        const auto mouse = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, QPointF(local), QPointF(box->mapToGlobal(local)),
+                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(box, &e);
+        };
+        mouse(QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+        mouse(QEvent::MouseMove, QPoint(70, 10), Qt::LeftButton);
+        QCOMPARE(box->pos(), QPoint(360, 212));
+
+        p.textBoxes.push_back(TextBox { QStringLiteral("b2"), 0.1, 0.6, 0.1, QStringLiteral("pulled") });
+        canvas.setPage(p);
+        QCOMPARE(canvas.textBoxViews().size(), size_t(2));
+        QCOMPARE(canvas.textBoxViews().front(), box);
+        QCOMPARE(box->pos(), QPoint(360, 212));
+
+        mouse(QEvent::MouseButtonRelease, QPoint(10, 10), Qt::NoButton);
+        QCOMPARE(moves.size(), size_t(1));
+        QVERIFY(std::abs(moves[0].x() - 0.6) < 1e-9);
+        QVERIFY(std::abs(moves[0].y() - 0.25) < 1e-9);
+        // Not dragged any more: the page places it again.
+        canvas.setPage(p);
+        QCOMPARE(box->pos(), QPoint(300, 212));
     }
 
     void presentationOffersNoEdits()

@@ -152,18 +152,32 @@ private Q_SLOTS:
         QCOMPARE(commits[0], std::make_tuple(qint64(1), qint64(0), QStringLiteral("Adam")));
         QCOMPARE(commits[1], std::make_tuple(qint64(1), qint64(0), QStringLiteral("Ada")));
 
-        // The stored value catching up with the draft commits nothing more; another value
-        // replaces the draft.
+        // Another value for the cell being typed in (a pull of another device's edit) leaves
+        // the text, caret and selection as they are and writes the typed text again; the stored
+        // value catching up with it commits nothing more.
+        field->setSelection(1, 2);
         NoteTable updated = stored;
         updated.cells[1][0] = QStringLiteral("Grace");
         view->setContent(updated, false, 300, actions);
-        QCOMPARE(field->text(), QStringLiteral("Grace"));
-        QCOMPARE(commits.size(), size_t(2));
+        QCOMPARE(field->text(), QStringLiteral("Ada"));
+        QCOMPARE(field->selectedText(), QStringLiteral("da"));
+        QTRY_COMPARE(commits.size(), size_t(3));
+        QCOMPARE(commits[2], std::make_tuple(qint64(1), qint64(0), QStringLiteral("Ada")));
+        QCOMPARE(view->cell(1, 0)->field(), field);
         QVERIFY(field->hasFocus());
 
-        // A focused cell that disappears reports the end of its editing.
-        view->setContent(table({ { QStringLiteral("Name") } }), false, 300, actions);
+        // A cell nobody types in shows another value at once and commits nothing.
+        elsewhere->setFocus();
         QCOMPARE(editing, std::vector<bool>({ true, false }));
+        view->setContent(updated, false, 300, actions);
+        QCOMPARE(field->text(), QStringLiteral("Grace"));
+        QTest::qWait(10);
+        QCOMPARE(commits.size(), size_t(3));
+
+        // A focused cell that disappears reports the end of its editing.
+        field->setFocus();
+        view->setContent(table({ { QStringLiteral("Name") } }), false, 300, actions);
+        QCOMPARE(editing, std::vector<bool>({ true, false, true, false }));
     }
 
     void tableShapes()
