@@ -78,6 +78,8 @@ void wait(int ms)
 struct Figures {
     QString name;
     qint64 runMs = 0;
+    // The call that starts it (building the overlay, the picture of the screens beneath).
+    double startMs = 0;
     // The first frame also carries what started the transition (building an overlay, saving the
     // workspace); the motion's own frames are the ones after it.
     double firstMs = 0;
@@ -103,7 +105,10 @@ Figures measure(FrameTimingApplication& app, QWidget& window, const QString& nam
     app.recording = true;
     QElapsedTimer run;
     run.start();
+    QElapsedTimer starting;
+    starting.start();
     start();
+    f.startMs = double(starting.nsecsElapsed()) / 1e6;
     QPointer<MotionTransition> m = motion();
     if (!m)
         m = before;
@@ -226,9 +231,10 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     out << "device scale " << scale << ", window " << window.width() << " × " << window.height()
         << " (logical), heavy workspace; frame times in ms\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                .arg(QStringLiteral("transition"), -24)
                .arg(QStringLiteral("run ms"), 7)
+               .arg(QStringLiteral("start"), 7)
                .arg(QStringLiteral("first"), 7)
                .arg(QStringLiteral("frames"), 7)
                .arg(QStringLiteral("median"), 7)
@@ -238,9 +244,10 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("paints/s after"), 15);
     bool within = true;
     for (const Figures& f : all) {
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                    .arg(f.name, -24)
                    .arg(f.runMs, 7)
+                   .arg(f.startMs, 7, 'f', 2)
                    .arg(f.firstMs, 7, 'f', 2)
                    .arg(f.frames, 7)
                    .arg(f.medianMs, 7, 'f', 2)

@@ -118,6 +118,42 @@ private:
     qreal m_fade = 1;
 };
 
+// Draws a picture of the window taken a moment ago. Opaque, so nothing under it repaints while it
+// shows; it takes no clicks and no focus.
+class BeneathSnapshot final : public QWidget {
+public:
+    explicit BeneathSnapshot(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    // Takes the picture of `beneath` as it is drawn now, over the window's paper.
+    void take(QWidget* beneath)
+    {
+        const qreal dpr = devicePixelRatioF();
+        QPixmap shot(size() * dpr);
+        shot.setDevicePixelRatio(dpr);
+        shot.fill(kavoriPaper(Appearance::shared().scheme()));
+        beneath->render(&shot, beneath->pos() - pos(), QRegion(), QWidget::DrawChildren);
+        m_shot = shot;
+    }
+    void clear() { m_shot = QPixmap(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        p.drawPixmap(event->rect(), m_shot, QRectF(QRectF(event->rect()).topLeft() * m_shot.devicePixelRatio(),
+                                                QSizeF(event->rect().size()) * m_shot.devicePixelRatio()));
+    }
+
+private:
+    QPixmap m_shot;
+};
+
 // A drop shadow of black whose strength follows light and dark.
 void followShadow(MotionEffect* effect, qreal darkOpacity, qreal lightOpacity, qreal blur, qreal down)
 {
@@ -219,6 +255,8 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     m_sidebarMotion = new MotionTransition(m_sidebar,
         { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? 233 : -233, 0) });
     m_sidebarMotion->jumpTo(true);
+    m_beneath = new BeneathSnapshot(this);
+    m_beneath->hide();
     auto* detailColumn = new QWidget(m_mainRow);
     auto* column = new QVBoxLayout(detailColumn);
     column->setContentsMargins(0, 0, 0, 0);
@@ -333,6 +371,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     connect(&navigation, &AppNavigation::showSearchChanged, this, &MainWindowView::syncOverlays);
     connect(&navigation, &AppNavigation::showDeskDisplayChanged, this, &MainWindowView::syncOverlays);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    connect(&Appearance::shared(), &Appearance::changed, this, &MainWindowView::dropBeneath);
 
     startTaskReminders();
     showSelectedScreen();
@@ -371,6 +410,8 @@ void MainWindowView::showSelectedScreen()
     const Destination dest = m_navigation.selectedTab();
     if (m_detailFor == dest && m_detail)
         return;
+    // A screen chosen from an overlay on its way out shows at once, not after it has gone.
+    dropBeneath();
     // The screen that was shown goes with its view state; the new one starts afresh.
     delete m_detail;
     m_detail = buildScreen(dest);
@@ -612,6 +653,48 @@ void MainWindowView::syncOverlays()
     }
     layoutOverlays();
     updateModality();
+    holdBeneath();
+}
+
+void MainWindowView::holdBeneath()
+{
+    // The sidebar's own slide plays beneath: a picture would hold it still.
+    if (m_sidebarMotion->isRunning()) {
+        dropBeneath();
+        return;
+    }
+    bool started = false;
+    for (MotionTransition* motion : { m_menuMotion, m_settingsMotion.data(), m_paletteMotion.data(), m_deskMotion.data() }) {
+        if (!motion || !motion->isRunning() || m_heldBy.contains(motion))
+            continue;
+        m_heldBy.append(motion);
+        connect(motion, &MotionTransition::settled, this, &MainWindowView::releaseBeneath, Qt::UniqueConnection);
+        started = true;
+    }
+    if (!started || m_beneath->isVisible())
+        return;
+    // A screen just chosen is laid out before its picture is taken.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* snapshot = static_cast<BeneathSnapshot*>(m_beneath);
+    snapshot->setGeometry(rect());
+    snapshot->take(m_mainRow);
+    snapshot->show();
+}
+
+void MainWindowView::releaseBeneath()
+{
+    m_heldBy.removeIf([](const QPointer<MotionTransition>& motion) { return !motion || !motion->isRunning(); });
+    if (m_heldBy.isEmpty())
+        dropBeneath();
+}
+
+void MainWindowView::dropBeneath()
+{
+    m_heldBy.clear();
+    if (!m_beneath->isVisible())
+        return;
+    m_beneath->hide();
+    static_cast<BeneathSnapshot*>(m_beneath)->clear();
 }
 
 MotionTransition* MainWindowView::settingsMotion() const
@@ -714,6 +797,8 @@ bool MainWindowView::isBehindOverlay(const QObject* object) const
 
 void MainWindowView::layoutOverlays()
 {
+    if (m_beneath->isVisible() && m_beneath->size() != size())
+        dropBeneath();
     m_mainRow->setGeometry(rect());
     m_menuCatcher->setGeometry(rect());
     m_accountMenu->adjustSize();
@@ -788,6 +873,8 @@ void MainWindowView::paintEvent(QPaintEvent*)
 void MainWindowView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        dropBeneath();
     if (event->type() != QEvent::LanguageChange || m_retranslatePending)
         return;
     // The screen shown is built again in the new language, once for the translators that came

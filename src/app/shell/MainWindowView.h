@@ -63,6 +63,9 @@ public:
     MotionTransition* paletteMotion() const;
     MotionTransition* deskMotion() const;
     QWidget* settingsPanel() const { return m_settingsPanel; }
+    // The still picture of the screens that stands in for them while an overlay comes or goes;
+    // hidden otherwise.
+    QWidget* beneathSnapshot() const { return m_beneath; }
 
     // The screen for a destination; later screens are placeholders with their title.
     QWidget* buildScreen(Destination dest);
@@ -94,6 +97,12 @@ private:
     // menu), or null.
     QWidget* topOverlay() const;
     void updateModality();
+    // While an overlay moves, the screens under it are drawn from one picture taken when it
+    // started instead of repainting under every frame of the fading dim; live again once every
+    // overlay has settled, or at once when what lies beneath changes size, look or screen.
+    void holdBeneath();
+    void releaseBeneath();
+    void dropBeneath();
     // Keyboard focus into the topmost overlay (its proxy, else its first Tab stop).
     void focusTopOverlay();
     // Whether a widget, shortcut or action lies under the topmost overlay.
@@ -130,6 +139,8 @@ private:
     bool m_overlayUp = false;
 
     QWidget* m_mainRow;
+    QWidget* m_beneath;
+    QList<QPointer<MotionTransition>> m_heldBy;
     SidebarView* m_sidebar;
     QWidget* m_sidebarDivider;
     TopHeaderView* m_header;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace kavori {
 
@@ -31,6 +32,9 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     m_opacity = opacity;
     m_scale = scale;
     m_shift = shift;
+    // At rest or out of sight the widget draws live again; the pixmap goes.
+    if (isAtRest() || m_opacity <= 0)
+        m_frame = {};
     updateEnabled();
     update();
 }
@@ -69,6 +73,34 @@ QRectF MotionEffect::boundingRectFor(const QRectF& rect) const
     return still.united(far).united(now).adjusted(-2, -2, 2, 2);
 }
 
+void MotionEffect::prepareFrame(QPainter* painter, const QRectF& source)
+{
+    const QTransform world = painter->worldTransform();
+    const qreal dpr = painter->device()->devicePixelRatio();
+    if (!m_frame.pixmap.isNull() && m_frame.world == world && m_frame.devicePixelRatio == dpr
+        && m_frame.size == source.size() && m_frame.blurRadius == blurRadius() && m_frame.color == color()
+        && m_frame.offset == offset())
+        return;
+    Frame frame { {}, {}, world, dpr, source.size(), blurRadius(), color(), offset() };
+    if (!hasShadow()) {
+        frame.pixmap = sourcePixmap(Qt::DeviceCoordinates, &frame.origin, QGraphicsEffect::NoPad);
+    } else {
+        // The shadow's drawing resets the world transform and keeps the view transform: the view
+        // moves the device area the shadow covers onto the pixmap's origin.
+        const QRect area = world.mapRect(QGraphicsDropShadowEffect::boundingRectFor(source)).toAlignedRect();
+        frame.pixmap = QPixmap(area.size() * dpr);
+        frame.pixmap.setDevicePixelRatio(dpr);
+        frame.pixmap.fill(Qt::transparent);
+        QPainter p(&frame.pixmap);
+        p.setRenderHints(painter->renderHints());
+        p.setWindow(area);
+        p.setViewport(QRect(QPoint(0, 0), area.size()));
+        QGraphicsDropShadowEffect::draw(&p);
+        frame.origin = area.topLeft();
+    }
+    m_frame = std::move(frame);
+}
+
 void MotionEffect::draw(QPainter* painter)
 {
     if (isAtRest()) {
@@ -78,30 +110,17 @@ void MotionEffect::draw(QPainter* painter)
     if (m_opacity <= 0)
         return;
     const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
+    prepareFrame(painter, source);
     const QTransform world = painter->worldTransform();
-    // The motion in device coordinates, where the source's pixmap is drawn unscaled.
+    // The motion in device coordinates, where the frame is drawn unscaled.
     const QTransform motion = world.inverted() * transformFor(source, m_scale, m_shift) * world;
     painter->save();
     if (m_clipToSource)
         painter->setClipRect(source, Qt::IntersectClip);
     painter->setOpacity(painter->opacity() * m_opacity);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!hasShadow()) {
-        QPoint offset;
-        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
-        painter->setWorldTransform(motion);
-        painter->drawPixmap(offset, pixmap);
-    } else {
-        // The shadow's own drawing resets the world transform, so the motion goes into the view
-        // transform, which it keeps: a window of 2^14 units maps onto a viewport scaled by the
-        // motion's factor and placed at its translation.
-        constexpr int unit = 1 << 14;
-        const QRect viewport(qRound(motion.dx()), qRound(motion.dy()), qRound(motion.m11() * unit),
-            qRound(motion.m22() * unit));
-        painter->setWindow(QRect(0, 0, unit, unit));
-        painter->setViewport(viewport);
-        QGraphicsDropShadowEffect::draw(painter);
-    }
+    painter->setWorldTransform(motion);
+    painter->drawPixmap(m_frame.origin, m_frame.pixmap);
     painter->restore();
 }
 

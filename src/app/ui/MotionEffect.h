@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QGraphicsDropShadowEffect>
+#include <QPixmap>
+#include <QTransform>
 
 namespace kavori {
 
 // Draws a widget faded, scaled about a point of its own rectangle and shifted, together with
 // its drop shadow (none while the blur is 0 and the offset null). At rest (opaque, scale 1,
 // no shift) it draws exactly as a plain drop shadow would, and without a shadow it switches
-// itself off, so a settled widget pays nothing for it.
+// itself off, so a settled widget pays nothing for it. While it moves, the widget and its shadow
+// are drawn once, as at rest, into a pixmap that each frame only places: a frame costs a blit
+// instead of a render of every child and a blur. What changes inside the widget meanwhile shows
+// once it has settled.
 class MotionEffect : public QGraphicsDropShadowEffect {
     Q_OBJECT
 public:
@@ -38,6 +43,21 @@ protected:
 private:
     QTransform transformFor(const QRectF& rect, qreal scale, QPointF shift) const;
     void updateEnabled();
+    // The widget with its shadow at rest, in device coordinates, drawn again only when the paint
+    // device, the size or the shadow changed.
+    void prepareFrame(QPainter* painter, const QRectF& source);
+
+    struct Frame {
+        QPixmap pixmap;
+        QPoint origin;
+        QTransform world;
+        qreal devicePixelRatio = 0;
+        QSizeF size;
+        qreal blurRadius = 0;
+        QColor color;
+        QPointF offset;
+    };
+    Frame m_frame;
 
     qreal m_opacity = 1;
     qreal m_scale = 1;

@@ -114,6 +114,7 @@ void MotionTransition::apply()
 
 void MotionTransition::settle()
 {
+    Q_EMIT settled();
     if (m_progress->value() > 0 || !m_leaving)
         return;
     m_leaving = false;

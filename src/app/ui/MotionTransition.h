@@ -52,6 +52,8 @@ public:
 
 Q_SIGNALS:
     void progressChanged();
+    // The motion has come to rest, shown or hidden.
+    void settled();
 
 private:
     void apply();

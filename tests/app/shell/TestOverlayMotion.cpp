@@ -16,8 +16,10 @@
 #include "ui/MotionTransition.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -188,6 +190,61 @@ private Q_SLOTS:
         QVERIFY(w.view->settingsMotion()->progress() < 0.5);
         QTest::mouseClick(w.view->settingsMotion()->target()->parentWidget(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(!w.view->showSettingsModal());
+    }
+
+    // While an overlay comes in, the screens beneath it are drawn from a picture; once it has
+    // settled they are live again (a change made meanwhile shows), and the settled window looks
+    // exactly as when the overlay came at once.
+    void beneathIsLiveOnceSettled_data() { exitLetsClicksThrough_data(); }
+    void beneathIsLiveOnceSettled()
+    {
+        QFETCH(QString, which);
+        // A text caret shows steadily, so two pictures of one state match.
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        Window w;
+        // In the window's bottom corner, clear of every card.
+        QWidget* screen = w.view->detailScreen();
+        auto* marker = new QLabel(QStringLiteral("before"), screen);
+        marker->setGeometry(QRect(screen->mapFrom(w.view.get(), QPoint(940, 700)), QSize(170, 40)));
+        marker->show();
+        w.open(which);
+        MotionTransition* motion = w.motion(which);
+        QVERIFY(motion && motion->isRunning());
+        QWidget* picture = w.view->beneathSnapshot();
+        QVERIFY(picture->isVisible());
+        QCOMPARE(picture->geometry(), w.view->rect());
+        marker->setText(QStringLiteral("after, longer"));
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(!picture->isVisible());
+        const QImage settled = w.view->grab().toImage();
+
+        w.desktop.set(std::nullopt, true);
+        w.close(which);
+        w.open(which);
+        QVERIFY(!w.motion(which)->isRunning());
+        QVERIFY(!picture->isVisible());
+        // Once its own content has loaded, as it had by the time the motion settled.
+        QTRY_COMPARE(w.view->grab().toImage(), settled);
+    }
+
+    // A screen chosen from an overlay shows under it as it leaves, not once it has gone.
+    void screenChosenDuringExitShowsAtOnce()
+    {
+        Window w;
+        w.app->navigation().setSelectedTab(Destination::tasks);
+        QWidget* tasks = w.view->detailScreen();
+        const QRect area(tasks->mapTo(w.view.get(), QPoint(0, 0)), tasks->size());
+        const QImage expected = w.view->grab(area).toImage();
+        w.app->navigation().setSelectedTab(Destination::focus);
+        w.open(QStringLiteral("palette"));
+        QTRY_VERIFY(!w.view->paletteMotion()->isRunning());
+        w.app->navigation().setSelectedTab(Destination::tasks);
+        w.close(QStringLiteral("palette"));
+        QWidget* picture = w.view->beneathSnapshot();
+        QVERIFY(picture->isVisible());
+        QCOMPARE(picture->grab(area).toImage(), expected);
     }
 
     void reducedMotionIsInstant_data() { exitLetsClicksThrough_data(); }

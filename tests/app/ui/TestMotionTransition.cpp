@@ -33,6 +33,17 @@ void finish(MotionTransition& motion)
         QTRY_VERIFY(!motion.isRunning());
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 // A solid red square with a button in it, on a white window.
 struct Stage {
     QWidget window;
@@ -262,6 +273,53 @@ private Q_SLOTS:
         const QColor centre = frame.pixel(60, 60);
         QVERIFY(centre.red() > 200 && centre.green() > 5); // red, faded over white
         QVERIFY(motion.effect()->isEnabled());
+    }
+
+    // A moving widget and its shadow are drawn once for the whole run; each frame only places
+    // that picture. A change inside it shows once it has settled.
+    void movingWidgetIsDrawnOnce_data()
+    {
+        QTest::addColumn<qreal>("blur");
+        QTest::newRow("plain") << 0.0;
+        QTest::newRow("with shadow") << 12.0;
+    }
+    void movingWidgetIsDrawnOnce()
+    {
+        QFETCH(qreal, blur);
+        Stage stage;
+        MotionTransition motion(stage.square, { 0.5 });
+        motion.effect()->setBlurRadius(blur);
+        motion.effect()->setColor(QColor(0, 0, 0, 80));
+        PaintCounter counter;
+        stage.square->installEventFilter(&counter);
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        freezeAt(motion, 0);
+        motion.effect()->setState(1, 0.5, {});
+        QImage frame = stage.window.grab().toImage();
+        const int drawn = counter.paints;
+        QVERIFY(drawn >= 1);
+        // Half size about its centre: beside the button red, the square's own corner still white.
+        QCOMPARE(QColor(frame.pixel(78, 78)), QColor(Qt::red));
+        QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::white));
+
+        QPalette blue = stage.square->palette();
+        blue.setColor(QPalette::Window, Qt::blue);
+        stage.square->setPalette(blue);
+        for (const qreal scale : { 0.6, 0.8, 0.95 }) {
+            motion.effect()->setState(1, scale, {});
+            frame = stage.window.grab().toImage();
+            QCOMPARE(QColor(frame.pixel(78, 78)), QColor(Qt::red));
+            const int inset = qRound(50 * (1 - scale)) + 2;
+            QCOMPARE(QColor(frame.pixel(50 + inset, 50 + inset)), QColor(Qt::red));
+        }
+        QCOMPARE(counter.paints, drawn);
+
+        finish(motion);
+        frame = stage.window.grab().toImage();
+        QVERIFY(counter.paints > drawn);
+        QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::blue));
     }
 
 private:
