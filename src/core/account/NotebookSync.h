@@ -51,6 +51,8 @@ public:
     QCoro::Task<void> loadNotebook(QString id, std::stop_token stop = {});
     QCoro::Task<std::optional<Notebook>> loadSharedNotebook(QString ownerId, QString id, std::stop_token stop = {});
 
+    // True while an upload of the notebook is on its way (a request for it now only queues a copy).
+    bool isUploading(const QString& notebookID) const { return m_inFlight.contains(notebookID); }
     // True while the notebook has an edit the service has not confirmed (a failed or running upload).
     bool hasUnsavedUpload(const QString& notebookID) const
     {

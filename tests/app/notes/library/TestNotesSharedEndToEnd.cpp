@@ -79,6 +79,9 @@ private Q_SLOTS:
         const Notebook made = owner.workspace->createNotebook(QStringLiteral("Cell biology"), "olive", "ruled");
         owner.workspace->addTextBox(made.id, 0, QStringLiteral("Mitosis has four phases"));
         runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
+        // The new notebook may already be on its way from the session's own sync: the call above
+        // then only queues this copy, and the link needs the notebook stored.
+        QTRY_VERIFY_WITH_TIMEOUT(!owner.session->notebooks().isUploading(made.id), 10000);
         const auto link = run(owner.api->createShareLink(made.id, QStringLiteral("read")));
         QVERIFY(link.ok());
         const auto accepted = run(reader.api->json(QStringLiteral("/api/notes/share"), "POST",
@@ -133,6 +136,9 @@ private Q_SLOTS:
         QVERIFY(reader.signIn(*m_service, QStringLiteral("tom@example.com"), QStringLiteral("Tom Reyes")));
         const Notebook made = owner.workspace->createNotebook(QStringLiteral("Organic chemistry"), "olive", "ruled");
         runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
+        // The new notebook may already be on its way from the session's own sync: the call above
+        // then only queues this copy, and the link needs the notebook stored.
+        QTRY_VERIFY_WITH_TIMEOUT(!owner.session->notebooks().isUploading(made.id), 10000);
         const auto link = run(owner.api->createShareLink(made.id, QStringLiteral("read")));
         QVERIFY(link.ok());
 

@@ -86,6 +86,7 @@ int main(int argc, char** argv)
             const Notebook made = owner.workspace->createNotebook(QString::fromUtf8(title), cover, "ruled");
             owner.workspace->addTextBox(made.id, 0, QStringLiteral("Chapter 1 notes"));
             runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
+            QTest::qWaitFor([&] { return !owner.session->notebooks().isUploading(made.id); }, 10000);
             const auto link = run(owner.api->createShareLink(made.id, QStringLiteral("read")));
             if (!link.ok()) {
                 err << "share link failed\n";
