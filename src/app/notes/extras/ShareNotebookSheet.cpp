@@ -4,7 +4,9 @@
 #include "ShareLink.h"
 #include "SheetParts.h"
 #include "account/AccountSession.h"
+#include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
+#include "kit/Async.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
@@ -112,6 +114,13 @@ QCoro::Task<> ShareNotebookSheet::createLink(std::stop_token stop)
 {
     QPointer<ShareNotebookSheet> self(this);
     requestStarted();
+    // A notebook made a moment ago may still be on its way to the service, which has no link to
+    // give for it until it is stored: the request waits for that upload (a failed one ends it too).
+    for (int polls = 0; polls < 150 && m_session.notebooks().isUploading(m_noteID); ++polls) {
+        const bool waited = co_await sleepFor(m_session.workspace().clock(), std::chrono::milliseconds(100), stop);
+        if (!self || !waited)
+            co_return;
+    }
     CloudResult<QString> link = co_await m_session.api().createShareLink(m_noteID, QStringLiteral("read"), std::move(stop));
     if (!self)
         co_return;

@@ -3,6 +3,7 @@
 #include "ExtrasServiceFixture.h"
 #include "ShareLink.h"
 #include "ShareNotebookSheet.h"
+#include "account/NotebookSync.h"
 #include "TempDir.h"
 #include "ui/KavoriButton.h"
 #include "ui/TokenLabel.h"
@@ -121,6 +122,33 @@ private Q_SLOTS:
 
         sheet.doneButton()->click();
         QCOMPARE(closes, 1);
+    }
+
+    // Share right after making a notebook: its first upload is still on its way, and the link
+    // comes once the notebook is stored instead of "That notebook isn’t there any more."
+    void aNotebookStillUploadingGetsItsLink()
+    {
+        SignedInSession s;
+        QVERIFY(s.signIn(*m_service, nextEmail()));
+        // A session made once the account is signed in knows its user, as the app's does.
+        s.session = std::make_unique<AccountSession>(*s.api, *s.workspace);
+        QTRY_VERIFY_WITH_TIMEOUT(s.session->user().has_value(), 10000);
+        const Notebook made = s.workspace->createNotebook(QStringLiteral("Organic chemistry"), "olive", "ruled");
+        QCoro::Task<void> upload = s.session->notebooks().uploadNotebook(s.workspace->data().notebooks.front());
+        QVERIFY(s.session->notebooks().isUploading(made.id));
+
+        ShareNotebookSheet sheet(*s.session, made.id, made.title, KavoriAccent::ocean, [] { }, [](const QUrl&) { });
+        sheet.show();
+        QVERIFY(sheet.isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                s.clock.advance(std::chrono::milliseconds(100));
+                return !sheet.isLoading();
+            }(),
+            15000);
+        QVERIFY(!s.session->notebooks().isUploading(made.id));
+        QCOMPARE(sheet.content(), ShareNotebookSheet::Content::link);
+        QVERIFY(sheet.shareURL().has_value());
     }
 
     void aFailedRequestOffersTryAgain()
