@@ -132,7 +132,9 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray head = file.read(12);
         QCOMPARE(head.mid(4, 4), QByteArray("ftyp")); // an MPEG-4 file
-        QVERIFY2(file.size() > 1000, qPrintable(QString::number(file.size())));
+        // Finished, whatever its length: the index that makes it playable is written last.
+        const QByteArray rest = file.readAll();
+        QVERIFY2(rest.contains("moov") && rest.contains("mdat"), qPrintable(QString::number(file.size())));
         QCOMPARE(bar.controller().currentFileName(), std::optional<QString>(name));
         QVERIFY2(bar.controller().totalDuration() > 0 && bar.controller().totalDuration() < 3.5,
             qPrintable(QString::number(bar.controller().totalDuration())));
