@@ -118,10 +118,7 @@ private Q_SLOTS:
     void roundDoneIconBouncesForANewRound()
     {
         QFETCH(bool, reduce);
-        FakeDesktopAppearance desktop;
-        desktop.set(std::nullopt, reduce);
-        Appearance appearance(&desktop);
-        Appearance::setShared(&appearance);
+        MotionSettingScope motion(reduce);
         {
             Fixture f;
             Workspace& ws = f.probe.ws();
@@ -164,7 +161,6 @@ private Q_SLOTS:
             QVERIFY(card->isVisible());
             QVERIFY(!card->iconBounce()->isAnimating());
         }
-        Appearance::setShared(nullptr);
     }
 
     void roundRunsOutAndIsSavedWithANote()

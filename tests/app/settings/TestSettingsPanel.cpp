@@ -334,10 +334,7 @@ private Q_SLOTS:
     void railRowHoverEases()
     {
         QFETCH(bool, reduce);
-        FakeDesktopAppearance desktop;
-        desktop.set(std::nullopt, reduce);
-        Appearance appearance(&desktop);
-        Appearance::setShared(&appearance);
+        MotionSettingScope motion(reduce);
         SettingsRailRow row(QStringLiteral("bell"), QStringLiteral("Notifications"), 0, false, QColor(Qt::red));
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(&row, &enter);
@@ -361,7 +358,6 @@ private Q_SLOTS:
         if (reduce)
             QCOMPARE(row.hoverAmount(), 0.0);
         QTRY_COMPARE(row.hoverAmount(), 0.0);
-        Appearance::setShared(nullptr);
     }
 
     // While the two-step status loads, a small spinner turns beside the section's heading; the
@@ -375,10 +371,7 @@ private Q_SLOTS:
     void twoStepHeadingSpinsWhileLoading()
     {
         QFETCH(bool, reduce);
-        FakeDesktopAppearance desktop;
-        desktop.set(std::nullopt, reduce);
-        Appearance appearance(&desktop);
-        Appearance::setShared(&appearance);
+        MotionSettingScope motion(reduce);
         {
             Fixture f;
             const auto spinner = [&]() -> KavoriSpinner* {
@@ -428,7 +421,6 @@ private Q_SLOTS:
             QVERIFY(!spinner());
             QVERIFY(!gone || !gone->isTurning());
         }
-        Appearance::setShared(nullptr);
     }
 
     void railRowBadge_data()

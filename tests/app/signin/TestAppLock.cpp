@@ -146,10 +146,7 @@ private Q_SLOTS:
     void messageFadesInAndOut()
     {
         QFETCH(bool, reduce);
-        FakeDesktopAppearance desktop;
-        desktop.set(std::nullopt, reduce);
-        Appearance appearance(&desktop);
-        Appearance::setShared(&appearance);
+        MotionSettingScope motion(reduce);
         {
             const QString failed = QStringLiteral("Authentication did not succeed. Try again.");
             FakeAuthenticator auth;
@@ -196,7 +193,6 @@ private Q_SLOTS:
             auth.release();
             spin();
         }
-        Appearance::setShared(nullptr);
     }
 
     void successUnlocksExactlyOnce()

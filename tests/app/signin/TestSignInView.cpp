@@ -48,18 +48,6 @@ void resume(QObject* owner)
     owner->findChild<QVariantAnimation*>()->resume();
 }
 
-// The desktop's reduce-motion setting for one test.
-struct Desktop {
-    FakeDesktopAppearance desktop;
-    Appearance appearance { &desktop };
-    explicit Desktop(bool reduce)
-    {
-        desktop.set(std::nullopt, reduce);
-        Appearance::setShared(&appearance);
-    }
-    ~Desktop() { Appearance::setShared(nullptr); }
-};
-
 struct Screen {
     FakeSignInBackend session;
     FakeClock clock;
@@ -279,7 +267,7 @@ private Q_SLOTS:
     void errorRowFadesAndMoves()
     {
         QFETCH(bool, reduce);
-        Desktop desktop(reduce);
+        MotionSettingScope desktop(reduce);
         Screen s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
         MotionTransition* motion = s.view.errorMotion();
@@ -330,7 +318,7 @@ private Q_SLOTS:
     void countdownDigitsRoll()
     {
         QFETCH(bool, reduce);
-        Desktop desktop(reduce);
+        MotionSettingScope desktop(reduce);
         Screen s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
         s.c.setEmail(QStringLiteral("ada@example.com"));
@@ -364,7 +352,7 @@ private Q_SLOTS:
     void codeDigitsFadeAndGrow()
     {
         QFETCH(bool, reduce);
-        Desktop desktop(reduce);
+        MotionSettingScope desktop(reduce);
         SignInCodeBoxes boxes;
         boxes.resize(340, 50);
         boxes.show();

@@ -495,10 +495,7 @@ private Q_SLOTS:
     void habitTrashFadesWithTheHover()
     {
         QFETCH(bool, reduce);
-        FakeDesktopAppearance desktop;
-        desktop.set(std::nullopt, reduce);
-        Appearance appearance(&desktop);
-        Appearance::setShared(&appearance);
+        MotionSettingScope motion(reduce);
         {
             Habit habit;
             habit.id = QUuid::createUuid();
@@ -552,7 +549,6 @@ private Q_SLOTS:
             // The button keeps its place: the day count does not move as it comes and goes.
             QVERIFY(row->countLabel()->geometry().right() < row->deleteButton()->geometry().left());
         }
-        Appearance::setShared(nullptr);
     }
 
     // Many habits do not run off the window: the tab scrolls, and the add field stays reachable.

@@ -491,10 +491,7 @@ private Q_SLOTS:
     void hiddenRowWashEases()
     {
         QFETCH(bool, reduce);
-        FakeDesktopAppearance desktop;
-        desktop.set(std::nullopt, reduce);
-        Appearance appearance(&desktop);
-        Appearance::setShared(&appearance);
+        MotionSettingScope motion(reduce);
         {
             Screen s;
             s.view->toggleArrangePopover();
@@ -549,7 +546,6 @@ private Q_SLOTS:
             QCOMPARE(washAt(), 0);
             s.view->toggleArrangePopover();
         }
-        Appearance::setShared(nullptr);
     }
 
     // The week bars grow into place on the gentle spring just after the screen shows; with
@@ -558,10 +554,7 @@ private Q_SLOTS:
     void weekBarsGrowWhenShown()
     {
         QFETCH(bool, reduce);
-        FakeDesktopAppearance desktop;
-        desktop.set(std::nullopt, reduce);
-        Appearance appearance(&desktop);
-        Appearance::setShared(&appearance);
+        MotionSettingScope motion(reduce);
         {
             Screen s;
             auto* week = qobject_cast<WeekCard*>(s.view->card(TodayCardKind::thisWeek));
@@ -586,7 +579,6 @@ private Q_SLOTS:
                 QCOMPARE(growth->value(), 1.0);
             }
         }
-        Appearance::setShared(nullptr);
     }
 
     // A text being typed keeps its text and cursor while the workspace changes underneath.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Appearance.h"
 #include "ui/DesktopAppearance.h"
 
 namespace kavori {
@@ -23,6 +24,19 @@ public:
 private:
     std::optional<ColorScheme> m_scheme;
     bool m_reduceMotion = false;
+};
+
+// The desktop's reduce-motion setting for one test, shared with every widget; put back however
+// the test ends.
+struct MotionSettingScope {
+    FakeDesktopAppearance desktop;
+    Appearance appearance { &desktop };
+    explicit MotionSettingScope(bool reduce)
+    {
+        desktop.set(std::nullopt, reduce);
+        Appearance::setShared(&appearance);
+    }
+    ~MotionSettingScope() { Appearance::setShared(nullptr); }
 };
 
 } // namespace kavori
