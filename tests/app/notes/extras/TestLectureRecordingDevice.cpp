@@ -23,6 +23,23 @@
 
 using namespace kavori;
 
+namespace {
+
+// A workspace holding one notebook of blank pages, to record onto.
+WorkspaceSnapshot oneNotebook(const QString& id, const QString& title, int pages)
+{
+    Notebook book;
+    book.id = id;
+    book.title = title;
+    for (int n = 0; n < pages; ++n)
+        book.pages.push_back(NotePage::defaultPage()); // each with an id of its own
+    WorkspaceSnapshot data;
+    data.notebooks = { book };
+    return data;
+}
+
+} // namespace
+
 class TestLectureRecordingDevice : public QObject {
     Q_OBJECT
 
@@ -102,18 +119,13 @@ private Q_SLOTS:
         QtAudioEngine engine;
         const QString folder = m_dir.filePath(QStringLiteral("Recordings"));
         QDir().mkpath(folder);
-        WorkspaceSnapshot data;
-        Notebook book;
-        book.id = QStringLiteral("lectures");
-        book.title = QStringLiteral("Lectures");
-        book.pages = { NotePage::defaultPage(), NotePage::defaultPage() };
-        data.notebooks = { book };
         Workspace workspace(m_dir.filePath(QStringLiteral("workspace.json")), clock);
-        workspace.setData(data);
-        const QString pageID = book.pages[1].id;
+        workspace.setData(oneNotebook(QStringLiteral("lectures"), QStringLiteral("Lectures"), 2));
+        const QString bookID = workspace.data().notebooks.front().id;
+        const QString pageID = workspace.data().notebooks.front().pages[1].id;
 
         LectureAudioBar bar(engine, clock, pageID, std::nullopt, KavoriAccent::pomodoro,
-            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, book.id, pageID)); }, [] {}, folder);
+            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, bookID, pageID)); }, [] {}, folder);
         bar.resize(720, 45);
         bar.show();
         bar.recordButton()->click();
@@ -156,18 +168,13 @@ private Q_SLOTS:
         QtAudioEngine engine;
         const QString folder = m_dir.filePath(QStringLiteral("Quit"));
         QDir().mkpath(folder);
-        WorkspaceSnapshot data;
-        Notebook book;
-        book.id = QStringLiteral("quit");
-        book.title = QStringLiteral("Quit");
-        book.pages = { NotePage::defaultPage() };
-        data.notebooks = { book };
         Workspace workspace(m_dir.filePath(QStringLiteral("quit.json")), clock);
-        workspace.setData(data);
-        const QString pageID = book.pages[0].id;
+        workspace.setData(oneNotebook(QStringLiteral("quit"), QStringLiteral("Quit"), 1));
+        const QString bookID = workspace.data().notebooks.front().id;
+        const QString pageID = workspace.data().notebooks.front().pages[0].id;
 
         LectureAudioBar bar(engine, clock, pageID, std::nullopt, KavoriAccent::pomodoro,
-            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, book.id, pageID)); }, [] {}, folder);
+            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, bookID, pageID)); }, [] {}, folder);
         bar.show();
         bar.recordButton()->click();
         QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));
