@@ -5,6 +5,8 @@
 //
 //   bench_motion [SCALE]
 //
+// With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr.
+//
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run). Target: the motion's frames
 // painted within 8 ms, and 0 repaints per second once a transition has settled. The first frame
 // of each transition is shown apart: it also carries what started it (building the overlay,
@@ -95,7 +97,7 @@ struct Figures {
 // Starts a transition, records its frames until its motion has settled, then counts the
 // repaints over the next second.
 Figures measure(FrameTimingApplication& app, QWidget& window, const QString& name, const std::function<void()>& start,
-    const std::function<MotionTransition*()>& motion)
+    const std::function<MotionTransition*()>& motion, const std::function<bool()>& settling = {})
 {
     Figures f;
     f.name = name;
@@ -115,10 +117,22 @@ Figures measure(FrameTimingApplication& app, QWidget& window, const QString& nam
     while (m && m->isRunning() && run.elapsed() < 5000)
         wait(2);
     f.runMs = run.elapsed();
+    // The window is given back to the live screens after the motion, a band a frame: those
+    // frames are the transition's too.
+    while (settling && settling() && run.elapsed() < 5000)
+        wait(2);
     // The frame that draws the settled state.
     wait(40);
     app.recording = false;
     std::vector<double> frames = app.frameMs;
+    // Every frame in its order, to see which one is slow.
+    if (qEnvironmentVariableIsSet("KAVORI_BENCH_FRAMES")) {
+        QTextStream err(stderr);
+        err << name << ":";
+        for (double ms : frames)
+            err << ' ' << QString::number(ms, 'f', 1);
+        err << '\n';
+    }
     if (!frames.empty()) {
         f.firstMs = frames.front();
         frames.erase(frames.begin());
@@ -182,18 +196,19 @@ int main(int argc, char** argv)
     }
 
     std::vector<Figures> all;
+    const auto beneathShown = [&] { return view->beneathSnapshot()->isVisible(); };
     all.push_back(measure(application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },
-        [&] { return view->settingsMotion(); }));
+        [&] { return view->settingsMotion(); }, beneathShown));
     all.push_back(measure(application, window, QStringLiteral("settings exit"), [&] { view->setShowSettingsModal(false); },
-        [&] { return view->settingsMotion(); }));
+        [&] { return view->settingsMotion(); }, beneathShown));
     all.push_back(measure(application, window, QStringLiteral("palette entrance"), [&] { app.navigation().setShowSearch(true); },
-        [&] { return view->paletteMotion(); }));
+        [&] { return view->paletteMotion(); }, beneathShown));
     all.push_back(measure(application, window, QStringLiteral("palette exit"), [&] { app.navigation().setShowSearch(false); },
-        [&] { return view->paletteMotion(); }));
+        [&] { return view->paletteMotion(); }, beneathShown));
     all.push_back(measure(application, window, QStringLiteral("account menu entrance"), [&] { view->setShowAccountMenu(true); },
-        [&] { return view->accountMenuMotion(); }));
+        [&] { return view->accountMenuMotion(); }, beneathShown));
     all.push_back(measure(application, window, QStringLiteral("account menu exit"), [&] { view->setShowAccountMenu(false); },
-        [&] { return view->accountMenuMotion(); }));
+        [&] { return view->accountMenuMotion(); }, beneathShown));
 
     app.navigation().setSelectedTab(Destination::tasks);
     wait(1000);

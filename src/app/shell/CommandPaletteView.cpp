@@ -25,6 +25,9 @@ namespace kavori {
 
 namespace {
 
+// The backdrop's darkness once the palette is in.
+constexpr qreal backdropAlpha = 0.28;
+
 constexpr qreal panelWidth = 520;
 constexpr int resultsMaxHeight = 320;
 
@@ -346,14 +349,17 @@ void CommandPaletteView::setBackdropOpacity(qreal opacity)
     opacity = std::clamp(opacity, 0.0, 1.0);
     if (opacity == m_backdropOpacity)
         return;
+    // The last steps of a spring change no pixel of the dim: no repaint of the whole window for them.
+    const bool same = qRound(backdropAlpha * 255 * opacity) == qRound(backdropAlpha * 255 * m_backdropOpacity);
     m_backdropOpacity = opacity;
-    update();
+    if (!same)
+        update();
 }
 
 void CommandPaletteView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(0.28 * m_backdropOpacity)));
+    p.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(backdropAlpha * m_backdropOpacity)));
 }
 
 void CommandPaletteView::mousePressEvent(QMouseEvent* event)

@@ -68,8 +68,12 @@ public:
     {
         if (fade == m_fade)
             return;
+        // The last steps of a spring change no pixel of the fill: no repaint of all it holds.
+        const int alpha = m_fill().alpha();
+        const bool same = qRound(alpha * std::clamp(m_fade, 0.0, 1.0)) == qRound(alpha * std::clamp(fade, 0.0, 1.0));
         m_fade = fade;
-        update();
+        if (!same)
+            update();
     }
 
 protected:
@@ -126,13 +130,19 @@ public:
         : QWidget(parent)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // Shrinking repaints only what it uncovers, not the picture itself.
+        setAttribute(Qt::WA_StaticContents);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        m_step.setInterval(revealStepMs);
+        m_step.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_step, &QTimer::timeout, this, [this] { revealStep(); });
     }
 
     // Takes the picture of `beneath` as it is drawn now, over the window's paper.
     void take(QWidget* beneath)
     {
+        m_step.stop();
         const qreal dpr = devicePixelRatioF();
         QPixmap shot(size() * dpr);
         shot.setDevicePixelRatio(dpr);
@@ -140,7 +150,20 @@ public:
         beneath->render(&shot, beneath->pos() - pos(), QRegion(), QWidget::DrawChildren);
         m_shot = shot;
     }
-    void clear() { m_shot = QPixmap(); }
+    void clear()
+    {
+        m_step.stop();
+        m_shot = QPixmap();
+    }
+    bool isRevealing() const { return m_step.isActive(); }
+    // Gives the window back to what lies under the picture a band at a time from the bottom, a
+    // band a frame: where nothing changed meanwhile the picture matches it and nothing moves, and
+    // no frame repaints the whole window at once. Hidden once all of it is uncovered.
+    void reveal()
+    {
+        if (isVisible() && !m_step.isActive())
+            m_step.start();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -151,7 +174,22 @@ protected:
     }
 
 private:
+    static constexpr int revealStepMs = 16;
+    static constexpr int revealBands = 8;
+
+    void revealStep()
+    {
+        const int band = std::max(1, (parentWidget() ? parentWidget()->height() : height()) / revealBands + 1);
+        if (height() <= band) {
+            hide();
+            clear();
+            return;
+        }
+        resize(width(), height() - band);
+    }
+
     QPixmap m_shot;
+    QTimer m_step;
 };
 
 // A drop shadow of black whose strength follows light and dark.
@@ -286,6 +324,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     m_menuCatcher->hide();
     // It grows out of its bottom-leading corner, just above the account footer.
     m_menuMotion = new MotionTransition(m_accountMenu, { 0.96, QPointF(0, 1) });
+    m_menuMotion->effect()->setCardShape(12);
 
     // Sidebar and header requests.
     connect(m_sidebar, &SidebarView::hideRequested, this, [this] { setSidebarVisible(false); });
@@ -556,10 +595,13 @@ void MainWindowView::runningChanged()
 
 void MainWindowView::syncOverlays()
 {
+    // What comes in starts moving once it is laid out in its place, so its first drawing is made
+    // before the motion's clock starts.
+    QList<MotionTransition*> entering;
     if (accountMenuShown() && (!m_menuCatcher->isVisible() || m_menuMotion->isLeaving())) {
         m_menuCatcher->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         m_menuCatcher->show();
-        m_menuMotion->enter();
+        entering.append(m_menuMotion);
     } else if (!accountMenuShown() && m_menuCatcher->isVisible() && !m_menuMotion->isLeaving()) {
         m_menuCatcher->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         m_menuMotion->leave([this] {
@@ -602,10 +644,11 @@ void MainWindowView::syncOverlays()
         // The dim fades while the panel grows from 0.97 about its centre and fades in.
         auto* motion = new MotionTransition(panel, { 0.97 });
         followShadow(motion->effect(), 0.55, 0.20, 28, 12);
+        motion->effect()->setCardShape(16);
         connect(motion, &MotionTransition::progressChanged, layer, [layer, motion] { layer->setFade(motion->progress()); });
         m_settingsMotion = motion;
         layer->show();
-        motion->enter();
+        entering.append(motion);
         layer->setFade(motion->progress());
     } else if (!modal && m_settingsLayer) {
         QWidget* layer = m_settingsLayer;
@@ -628,12 +671,13 @@ void MainWindowView::syncOverlays()
         auto* palette = new CommandPaletteView(m_workspace, std::move(callbacks), this);
         // The backdrop fades while the panel grows from 0.98 about its centre and fades in.
         auto* motion = new MotionTransition(palette->panelWidget(), { 0.98 });
+        motion->effect()->setCardShape(18);
         connect(motion, &MotionTransition::progressChanged, palette,
             [palette, motion] { palette->setBackdropOpacity(motion->progress()); });
         m_palette = palette;
         m_paletteMotion = motion;
         palette->show();
-        motion->enter();
+        entering.append(motion);
         palette->setBackdropOpacity(motion->progress());
     } else if (!m_navigation.showSearch() && m_palette) {
         QWidget* palette = m_palette;
@@ -645,13 +689,15 @@ void MainWindowView::syncOverlays()
         m_desk = new DeskDisplayView(
             m_workspace, [this] { m_navigation.setShowDeskDisplay(false); }, this);
         m_deskMotion = new MotionTransition(m_desk, {});
-        m_deskMotion->enter();
+        entering.append(m_deskMotion);
     } else if (!m_navigation.showDeskDisplay() && m_desk) {
         QWidget* desk = m_desk;
         m_desk = nullptr;
         retire(desk, m_deskMotion);
     }
     layoutOverlays();
+    for (MotionTransition* motion : std::as_const(entering))
+        motion->enter();
     updateModality();
     holdBeneath();
 }
@@ -668,31 +714,44 @@ void MainWindowView::holdBeneath()
         if (!motion || !motion->isRunning() || m_heldBy.contains(motion))
             continue;
         m_heldBy.append(motion);
+        // Its coming to rest repaints nothing: the picture, given back a band at a time, shows
+        // it live.
+        motion->effect()->setQuietRest(true);
         connect(motion, &MotionTransition::settled, this, &MainWindowView::releaseBeneath, Qt::UniqueConnection);
         started = true;
     }
-    if (!started || m_beneath->isVisible())
+    auto* snapshot = static_cast<BeneathSnapshot*>(m_beneath);
+    if (!started || (snapshot->isVisible() && !snapshot->isRevealing()))
         return;
     // A screen just chosen is laid out before its picture is taken.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    auto* snapshot = static_cast<BeneathSnapshot*>(m_beneath);
     snapshot->setGeometry(rect());
     snapshot->take(m_mainRow);
     snapshot->show();
+    m_beneathFor = size();
 }
 
 void MainWindowView::releaseBeneath()
 {
+    for (const QPointer<MotionTransition>& motion : std::as_const(m_heldBy)) {
+        if (motion && !motion->isRunning())
+            motion->effect()->setQuietRest(false);
+    }
     m_heldBy.removeIf([](const QPointer<MotionTransition>& motion) { return !motion || !motion->isRunning(); });
     if (m_heldBy.isEmpty())
-        dropBeneath();
+        static_cast<BeneathSnapshot*>(m_beneath)->reveal();
 }
 
 void MainWindowView::dropBeneath()
 {
+    for (const QPointer<MotionTransition>& motion : std::as_const(m_heldBy)) {
+        if (motion)
+            motion->effect()->setQuietRest(false);
+    }
     m_heldBy.clear();
     if (!m_beneath->isVisible())
         return;
+    // Hiding it repaints everything it covered, the overlays with it.
     m_beneath->hide();
     static_cast<BeneathSnapshot*>(m_beneath)->clear();
 }
@@ -797,7 +856,7 @@ bool MainWindowView::isBehindOverlay(const QObject* object) const
 
 void MainWindowView::layoutOverlays()
 {
-    if (m_beneath->isVisible() && m_beneath->size() != size())
+    if (m_beneath->isVisible() && m_beneathFor != size())
         dropBeneath();
     m_mainRow->setGeometry(rect());
     m_menuCatcher->setGeometry(rect());

@@ -99,7 +99,8 @@ private:
     void updateModality();
     // While an overlay moves, the screens under it are drawn from one picture taken when it
     // started instead of repainting under every frame of the fading dim; live again once every
-    // overlay has settled, or at once when what lies beneath changes size, look or screen.
+    // overlay has settled, given back a band a frame so no frame repaints the whole window, or at
+    // once when what lies beneath changes size, look or screen.
     void holdBeneath();
     void releaseBeneath();
     void dropBeneath();
@@ -140,6 +141,7 @@ private:
 
     QWidget* m_mainRow;
     QWidget* m_beneath;
+    QSize m_beneathFor; // the window's size when the picture was taken
     QList<QPointer<MotionTransition>> m_heldBy;
     SidebarView* m_sidebar;
     QWidget* m_sidebarDivider;

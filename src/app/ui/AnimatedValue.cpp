@@ -1,5 +1,6 @@
 #include "AnimatedValue.h"
 
+#include <QSignalBlocker>
 #include <QVariantAnimation>
 
 namespace kavori {
@@ -29,10 +30,15 @@ void AnimatedValue::animateTo(qreal to, const Motion& motion, bool reduceMotion)
         return;
     m_animation->stop();
     m_target = to;
-    m_animation->setStartValue(m_value);
-    m_animation->setEndValue(to);
-    m_animation->setDuration(motion.durationMs());
-    m_animation->setEasingCurve(motion.curve());
+    {
+        // A finished animation reports its value at its old end time while it is set up again:
+        // the value would jump to the new target and back before the motion starts.
+        const QSignalBlocker quiet(m_animation);
+        m_animation->setStartValue(m_value);
+        m_animation->setEndValue(to);
+        m_animation->setDuration(motion.durationMs());
+        m_animation->setEasingCurve(motion.curve());
+    }
     m_animation->start();
 }
 

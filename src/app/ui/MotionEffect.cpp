@@ -1,6 +1,7 @@
 #include "MotionEffect.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -33,10 +34,57 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     m_scale = scale;
     m_shift = shift;
     // At rest or out of sight the widget draws live again; the pixmap goes.
-    if (isAtRest() || m_opacity <= 0)
+    if (isAtRest() || m_opacity <= 0) {
         m_frame = {};
+        m_prepared = {};
+    }
     updateEnabled();
+    if (!(m_quietRest && isAtRest()))
+        update();
+}
+
+void MotionEffect::setCardShape(qreal radius)
+{
+    m_cardRadius = radius;
+    m_frame = {};
+    m_prepared = {};
+    updateBoundingRect();
     update();
+}
+
+CardShadow::Style MotionEffect::cardStyle() const
+{
+    return { m_cardRadius, blurRadius(), color(), offset() };
+}
+
+void MotionEffect::prepare()
+{
+    auto* widget = qobject_cast<QWidget*>(parent());
+    // A shadow blurred from the widget's picture is left to the first frame: drawn from outside
+    // a paint, it would be cut to the widget's own rectangle.
+    if (!widget || widget->graphicsEffect() != this || (hasShadow() && !hasCardShape()))
+        return;
+    const qreal dpr = widget->devicePixelRatioF();
+    const QRectF source(QPointF(0, 0), QSizeF(widget->size()));
+    if (!m_prepared.pixmap.isNull() && m_prepared.size == widget->size() && m_prepared.devicePixelRatio == dpr
+        && m_prepared.style == cardStyle())
+        return;
+    const QRect area = QGraphicsDropShadowEffect::boundingRectFor(source).united(
+        hasCardShape() ? CardShadow::boundingRect(source, cardStyle()) : source).toAlignedRect();
+    Prepared frame { QPixmap(area.size() * dpr), area.topLeft(), dpr, widget->size(), cardStyle() };
+    frame.pixmap.setDevicePixelRatio(dpr);
+    frame.pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&frame.pixmap);
+        p.translate(-area.topLeft());
+        if (hasShadow())
+            CardShadow::paint(p, source, cardStyle(), dpr);
+        // The widget itself, through this effect (see draw()).
+        m_preparing = true;
+        widget->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+        m_preparing = false;
+    }
+    m_prepared = std::move(frame);
 }
 
 bool MotionEffect::isAtRest() const
@@ -66,7 +114,9 @@ QTransform MotionEffect::transformFor(const QRectF& rect, qreal scale, QPointF s
 
 QRectF MotionEffect::boundingRectFor(const QRectF& rect) const
 {
-    const QRectF still = QGraphicsDropShadowEffect::boundingRectFor(rect);
+    QRectF still = QGraphicsDropShadowEffect::boundingRectFor(rect);
+    if (hasCardShape())
+        still = still.united(CardShadow::boundingRect(rect, cardStyle()));
     // Everything between rest and the far end of the travel, with room for a spring's overshoot.
     const QRectF far = transformFor(rect, m_travelScale, m_travelShift).mapRect(still);
     const QRectF now = transformFor(rect, m_scale, m_shift).mapRect(still);
@@ -84,6 +134,19 @@ void MotionEffect::prepareFrame(QPainter* painter, const QRectF& source)
     Frame frame { {}, {}, world, dpr, source.size(), blurRadius(), color(), offset() };
     if (!hasShadow()) {
         frame.pixmap = sourcePixmap(Qt::DeviceCoordinates, &frame.origin, QGraphicsEffect::NoPad);
+    } else if (hasCardShape()) {
+        const QRectF card = world.mapRect(source);
+        const QRect area = CardShadow::boundingRect(card, cardStyle()).toAlignedRect();
+        QPoint at;
+        const QPixmap body = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::NoPad);
+        frame.pixmap = QPixmap(area.size() * dpr);
+        frame.pixmap.setDevicePixelRatio(dpr);
+        frame.pixmap.fill(Qt::transparent);
+        QPainter p(&frame.pixmap);
+        p.translate(-area.topLeft());
+        CardShadow::paint(p, card, cardStyle(), dpr);
+        p.drawPixmap(at, body);
+        frame.origin = area.topLeft();
     } else {
         // The shadow's drawing resets the world transform and keeps the view transform: the view
         // moves the device area the shadow covers onto the pixmap's origin.
@@ -101,15 +164,44 @@ void MotionEffect::prepareFrame(QPainter* painter, const QRectF& source)
     m_frame = std::move(frame);
 }
 
+void MotionEffect::drawAtRest(QPainter* painter)
+{
+    if (!hasCardShape() || !hasShadow()) {
+        QGraphicsDropShadowEffect::draw(painter);
+        return;
+    }
+    // Only what is to be repainted of the card is drawn, over its shadow's pieces.
+    CardShadow::paint(*painter, sourceBoundingRect(Qt::LogicalCoordinates), cardStyle(), painter->device()->devicePixelRatio());
+    drawSource(painter);
+}
+
 void MotionEffect::draw(QPainter* painter)
 {
+    if (m_preparing) {
+        drawSource(painter);
+        return;
+    }
     if (isAtRest()) {
-        QGraphicsDropShadowEffect::draw(painter);
+        drawAtRest(painter);
         return;
     }
     if (m_opacity <= 0)
         return;
     const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
+    const qreal dpr = painter->device()->devicePixelRatio();
+    if (!m_prepared.pixmap.isNull() && m_prepared.size == source.size().toSize() && m_prepared.devicePixelRatio == dpr
+        && m_prepared.style == cardStyle()) {
+        // Drawn before the motion started, in the widget's own coordinates.
+        painter->save();
+        if (m_clipToSource)
+            painter->setClipRect(source, Qt::IntersectClip);
+        painter->setOpacity(painter->opacity() * m_opacity);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setTransform(transformFor(source, m_scale, m_shift), true);
+        painter->drawPixmap(m_prepared.origin, m_prepared.pixmap);
+        painter->restore();
+        return;
+    }
     prepareFrame(painter, source);
     const QTransform world = painter->worldTransform();
     // The motion in device coordinates, where the frame is drawn unscaled.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CardShadow.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QPixmap>
 #include <QTransform>
@@ -8,11 +10,12 @@ namespace kavori {
 
 // Draws a widget faded, scaled about a point of its own rectangle and shifted, together with
 // its drop shadow (none while the blur is 0 and the offset null). At rest (opaque, scale 1,
-// no shift) it draws exactly as a plain drop shadow would, and without a shadow it switches
-// itself off, so a settled widget pays nothing for it. While it moves, the widget and its shadow
-// are drawn once, as at rest, into a pixmap that each frame only places: a frame costs a blit
-// instead of a render of every child and a blur. What changes inside the widget meanwhile shows
-// once it has settled.
+// no shift) it draws exactly as a plain drop shadow would (a card's shadow from cached pieces),
+// and without a shadow it switches itself off, so a settled widget pays nothing for it. While it
+// moves, the widget and its shadow are drawn once, as at rest, into a pixmap that each frame only
+// places: a frame costs a blit instead of a render of every child and a blur. That drawing is
+// made when the motion starts, before its clock runs. What changes inside the widget meanwhile
+// shows once it has settled.
 class MotionEffect : public QGraphicsDropShadowEffect {
     Q_OBJECT
 public:
@@ -27,6 +30,17 @@ public:
     // Keeps the drawing inside the widget's own rectangle: a block that slides in from an edge
     // appears from under it instead of over its neighbours.
     void setClipToSource(bool clip) { m_clipToSource = clip; }
+    // The widget is an opaque card filling its rectangle with corners of this radius: its shadow
+    // is placed from pieces blurred once (CardShadow) instead of blurred from a picture of the
+    // widget at every repaint, and at rest the widget draws only what changed in it.
+    void setCardShape(qreal radius);
+    bool hasCardShape() const { return m_cardRadius >= 0; }
+    // Reaching rest repaints nothing: the widget's last motion frame, as good as at rest, stays on
+    // screen until its owner repaints the area (or the widget changes).
+    void setQuietRest(bool quiet) { m_quietRest = quiet; }
+    // Draws the widget at rest into its motion frame now, ahead of the first frame of a motion
+    // (see MotionTransition::enter()); kept while the widget's size, look and scale stay.
+    void prepare();
 
     qreal opacity() const { return m_opacity; }
     qreal scale() const { return m_scale; }
@@ -41,11 +55,26 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    void drawAtRest(QPainter* painter);
     QTransform transformFor(const QRectF& rect, qreal scale, QPointF shift) const;
     void updateEnabled();
     // The widget with its shadow at rest, in device coordinates, drawn again only when the paint
     // device, the size or the shadow changed.
     void prepareFrame(QPainter* painter, const QRectF& source);
+    CardShadow::Style cardStyle() const;
+    // The frame as it is prepared before the motion: the widget drawn at rest with its shadow, in
+    // its own coordinates.
+    struct Prepared {
+        QPixmap pixmap;
+        QPointF origin;
+        qreal devicePixelRatio = 0;
+        QSize size;
+        CardShadow::Style style;
+    };
+    Prepared m_prepared;
+    bool m_preparing = false;
+    bool m_quietRest = false;
+    qreal m_cardRadius = -1;
 
     struct Frame {
         QPixmap pixmap;

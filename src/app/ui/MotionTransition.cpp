@@ -4,6 +4,7 @@
 #include "Appearance.h"
 #include "MotionEffect.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <utility>
 
@@ -56,7 +57,18 @@ void MotionTransition::enter()
     m_target->show();
     // Nothing to see while the window or a parent is hidden: it is simply there when they show.
     const bool seen = m_target->isVisible();
-    m_progress->animateTo(1, *m_motion, Appearance::shared().reduceMotion() || !seen);
+    const bool instant = Appearance::shared().reduceMotion() || !seen;
+    if (!instant)
+        prepareFrame();
+    m_progress->animateTo(1, *m_motion, instant);
+}
+
+void MotionTransition::prepareFrame()
+{
+    // The widget's first full drawing (with its shadow) is made before the clock starts, so the
+    // motion's first frame only places it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_effect->prepare();
 }
 
 void MotionTransition::leave(std::function<void()> done)
@@ -71,9 +83,12 @@ void MotionTransition::leave(std::function<void()> done)
         return;
     }
     m_done = std::move(done);
+    const bool instant = Appearance::shared().reduceMotion();
+    if (!instant && !m_leaving && !isRunning())
+        prepareFrame();
     m_leaving = true;
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    m_progress->animateTo(0, *m_motion, Appearance::shared().reduceMotion());
+    m_progress->animateTo(0, *m_motion, instant);
 }
 
 void MotionTransition::replay()

@@ -56,6 +56,7 @@ Q_SIGNALS:
     void settled();
 
 private:
+    void prepareFrame();
     void apply();
     void settle();
 

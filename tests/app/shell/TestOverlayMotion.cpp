@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(picture->geometry(), w.view->rect());
         marker->setText(QStringLiteral("after, longer"));
         QTRY_VERIFY(!motion->isRunning());
-        QVERIFY(!picture->isVisible());
+        QTRY_VERIFY(!picture->isVisible());
         const QImage settled = w.view->grab().toImage();
 
         w.desktop.set(std::nullopt, true);
@@ -227,6 +227,49 @@ private Q_SLOTS:
         QVERIFY(!picture->isVisible());
         // Once its own content has loaded, as it had by the time the motion settled.
         QTRY_COMPARE(w.view->grab().toImage(), settled);
+    }
+
+    // Once an overlay has settled, the screens beneath are drawn live again a band at a time: no
+    // frame repaints the whole window, yet all of it is repainted.
+    void settlingRepaintsInBands_data()
+    {
+        // Not the desk display: it covers the whole window.
+        QTest::addColumn<QString>("which");
+        QTest::newRow("account menu") << QStringLiteral("menu");
+        QTest::newRow("settings") << QStringLiteral("settings");
+        QTest::newRow("command palette") << QStringLiteral("palette");
+    }
+    void settlingRepaintsInBands()
+    {
+        QFETCH(QString, which);
+        Window w;
+        struct Paints : QObject {
+            bool settled = false;
+            QList<QRect> rects;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (settled && event->type() == QEvent::Paint)
+                    rects.append(static_cast<QPaintEvent*>(event)->rect());
+                return false;
+            }
+        } paints;
+        // The sidebar runs the window's full height: every band crosses it.
+        QWidget* sidebar = w.view->sidebar();
+        sidebar->installEventFilter(&paints);
+        w.open(which);
+        MotionTransition* motion = w.motion(which);
+        QVERIFY(motion && motion->isRunning());
+        connect(motion, &MotionTransition::settled, &paints, [&paints] { paints.settled = true; });
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        sidebar->removeEventFilter(&paints);
+        QVERIFY(!paints.rects.isEmpty());
+        QRegion covered;
+        for (const QRect& rect : std::as_const(paints.rects)) {
+            QVERIFY2(rect.height() <= sidebar->height() / 4, qPrintable(QStringLiteral("a repaint %1 high").arg(rect.height())));
+            covered += rect;
+        }
+        QCOMPARE(covered.boundingRect().height(), sidebar->height());
     }
 
     // A screen chosen from an overlay shows under it as it leaves, not once it has gone.

@@ -322,6 +322,43 @@ private Q_SLOTS:
         QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::blue));
     }
 
+    // A card's picture is drawn before its motion starts and kept while it moves, but not past a
+    // change of its shadow's look (light to dark) or of its size.
+    void preparedFrameFollowsLookAndSize()
+    {
+        Stage stage;
+        MotionTransition motion(stage.square, { 1 });
+        motion.effect()->setBlurRadius(8);
+        motion.effect()->setOffset(0, 6);
+        motion.effect()->setColor(QColor(0, 0, 0, 60));
+        motion.effect()->setCardShape(0);
+        PaintCounter counter;
+        stage.square->installEventFilter(&counter);
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        // Drawn once already, before the first frame.
+        const int prepared = counter.paints;
+        QVERIFY(prepared >= 1);
+        freezeAt(motion, 0);
+        motion.effect()->setState(0.99, 1, {});
+        QImage frame = stage.window.grab().toImage();
+        QCOMPARE(counter.paints, prepared);
+        const int light = QColor(frame.pixel(100, 154)).lightness();
+        QVERIFY2(light < 250, qPrintable(QString::number(light)));
+
+        // The theme turns dark: the shadow deepens from the next frame.
+        motion.effect()->setColor(QColor(0, 0, 0, 160));
+        frame = stage.window.grab().toImage();
+        QVERIFY(QColor(frame.pixel(100, 154)).lightness() < light - 10);
+
+        // The card grows meanwhile: the frame shows it at its new size.
+        stage.square->resize(120, 100);
+        frame = stage.window.grab().toImage();
+        const QColor grown = frame.pixel(165, 100);
+        QVERIFY2(grown.red() > 240 && grown.green() < 10, qPrintable(grown.name()));
+    }
+
 private:
     std::unique_ptr<FakeDesktopAppearance> m_desktop;
     std::unique_ptr<Appearance> m_appearance;
