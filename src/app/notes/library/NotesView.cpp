@@ -487,12 +487,14 @@ void NotesView::syncPresentation()
 void NotesView::holdBeneath(MotionTransition* fade)
 {
     QWidget* screen = m_stack->currentWidget();
-    if (!fade->isRunning() || !screen)
-        return;
     // The screen's own entrance plays beneath: a picture would hold it still.
-    if (auto* entrance = screen->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
-        entrance && entrance->isRunning())
+    const auto* entrance = screen ? screen->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!fade->isRunning() || !screen || (entrance && entrance->isRunning())) {
+        // Nothing moves (the presentation went at once): the screen is live.
+        if (m_beneath)
+            m_beneath->drop();
         return;
+    }
     if (!m_beneath)
         m_beneath = new BeneathPicture(this);
     // A screen just changed is laid out before its picture is taken.

@@ -654,6 +654,16 @@ private Q_SLOTS:
         QVERIFY(!picture->isHolding());
         QCOMPARE(s.state().currentPageIndex(), 1);
         QTRY_VERIFY(!overlay);
+
+        // Closed while the screen is out of sight, it leaves no picture behind.
+        s.state().setPresenting(true);
+        overlay = s.view->presentation();
+        QTRY_VERIFY(!overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly)->isRunning());
+        QVERIFY(picture->isHolding());
+        s.view->hide();
+        s.state().setPresenting(false);
+        s.view->show();
+        QVERIFY(!picture->isHolding());
     }
 
     // A notebook tile under the pointer rises and turns on the quick spring, repainting only
