@@ -1,28 +1,33 @@
 // What the app's motion costs on the heavy workspace: for a sample of transitions (overlay
-// entrances and exits, the task inspector's slide, the undo toast coming and going) the time each
-// window repaint takes while the transition runs, and the repaints in the second after it has
-// settled.
+// entrances and exits, the task inspector's slide, the undo toast coming and going, the Notes
+// presentation fading and a page turning) the time each window repaint takes while the
+// transition runs, and the repaints in the second after it has settled.
 //
-//   bench_motion [SCALE]
+//   bench_motion [SCALE] [notes]
 //
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr.
 //
-// SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run). Target: the motion's frames
-// painted within 8 ms, and 0 repaints per second once a transition has settled. The first frame
-// of each transition is shown apart: it also carries what started it (building the overlay,
-// saving the workspace). "still" is one full repaint of the settled window, for comparison. Run under Xvfb, as
-// bench/idle.sh does: xvfb-run -a -s "-screen 0 1600x1000x24" bench_motion 2
+// SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
+// Notes screen's transitions are timed. Target: the motion's frames painted within 8 ms, and 0
+// repaints per second once a transition has settled. The first frame of each transition is shown
+// apart: it also carries what started it (building the overlay, saving the workspace). "still"
+// is one full repaint of the settled window, for comparison. Run under Xvfb, as bench/idle.sh
+// does: xvfb-run -a -s "-screen 0 1600x1000x24" bench_motion 2
 #include "AppNavigation.h"
 #include "AppWindow.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
 #include "MainWindowView.h"
+#include "NotesView.h"
 #include "ShellParts.h"
 #include "TasksView.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "extras/PresentPageOverlay.h"
 #include "kit/Json.h"
+#include "page/NotebookPageView.h"
+#include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -94,15 +99,13 @@ struct Figures {
     int paintsAfter = 0;
 };
 
-// Starts a transition, records its frames until its motion has settled, then counts the
-// repaints over the next second.
-Figures measure(FrameTimingApplication& app, QWidget& window, const QString& name, const std::function<void()>& start,
-    const std::function<MotionTransition*()>& motion, const std::function<bool()>& settling = {})
+// Starts a transition, records its frames while it runs, then counts the repaints over the next
+// second.
+Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString& name, const std::function<void()>& start,
+    const std::function<bool()>& running, const std::function<bool()>& settling = {})
 {
     Figures f;
     f.name = name;
-    // An overlay on its way out may already be out of its owner's reach: hold on to it first.
-    QPointer<MotionTransition> before = motion();
     app.frameMs.clear();
     app.recording = true;
     QElapsedTimer run;
@@ -111,10 +114,7 @@ Figures measure(FrameTimingApplication& app, QWidget& window, const QString& nam
     starting.start();
     start();
     f.startMs = double(starting.nsecsElapsed()) / 1e6;
-    QPointer<MotionTransition> m = motion();
-    if (!m)
-        m = before;
-    while (m && m->isRunning() && run.elapsed() < 5000)
+    while (running() && run.elapsed() < 5000)
         wait(2);
     f.runMs = run.elapsed();
     // The window is given back to the live screens after the motion, a band a frame: those
@@ -152,6 +152,25 @@ Figures measure(FrameTimingApplication& app, QWidget& window, const QString& nam
     window.repaint();
     f.stillMs = double(still.nsecsElapsed()) / 1e6;
     return f;
+}
+
+// The same for a transition of a MotionTransition, found once it has started.
+Figures measure(FrameTimingApplication& app, QWidget& window, const QString& name, const std::function<void()>& start,
+    const std::function<MotionTransition*()>& motion, const std::function<bool()>& settling = {})
+{
+    // An overlay on its way out may already be out of its owner's reach: hold on to it first.
+    QPointer<MotionTransition> before = motion();
+    QPointer<MotionTransition> m;
+    bool found = false;
+    return measureWhile(app, window, name, start, [&] {
+        if (!found) {
+            m = motion();
+            if (!m)
+                m = before;
+            found = true;
+        }
+        return m && m->isRunning();
+    }, settling);
 }
 
 } // namespace
@@ -196,52 +215,84 @@ int main(int argc, char** argv)
     }
 
     std::vector<Figures> all;
-    const auto beneathShown = [&] { return view->beneathSnapshot()->isVisible(); };
-    all.push_back(measure(application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },
-        [&] { return view->settingsMotion(); }, beneathShown));
-    all.push_back(measure(application, window, QStringLiteral("settings exit"), [&] { view->setShowSettingsModal(false); },
-        [&] { return view->settingsMotion(); }, beneathShown));
-    all.push_back(measure(application, window, QStringLiteral("palette entrance"), [&] { app.navigation().setShowSearch(true); },
-        [&] { return view->paletteMotion(); }, beneathShown));
-    all.push_back(measure(application, window, QStringLiteral("palette exit"), [&] { app.navigation().setShowSearch(false); },
-        [&] { return view->paletteMotion(); }, beneathShown));
-    all.push_back(measure(application, window, QStringLiteral("account menu entrance"), [&] { view->setShowAccountMenu(true); },
-        [&] { return view->accountMenuMotion(); }, beneathShown));
-    all.push_back(measure(application, window, QStringLiteral("account menu exit"), [&] { view->setShowAccountMenu(false); },
-        [&] { return view->accountMenuMotion(); }, beneathShown));
+    const bool notesOnly = argc > 2 && QByteArray(argv[2]) == "notes";
+    if (!notesOnly) {
+        const auto beneathShown = [&] { return view->beneathSnapshot()->isVisible(); };
+        all.push_back(measure(application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },
+            [&] { return view->settingsMotion(); }, beneathShown));
+        all.push_back(measure(application, window, QStringLiteral("settings exit"), [&] { view->setShowSettingsModal(false); },
+            [&] { return view->settingsMotion(); }, beneathShown));
+        all.push_back(measure(application, window, QStringLiteral("palette entrance"), [&] { app.navigation().setShowSearch(true); },
+            [&] { return view->paletteMotion(); }, beneathShown));
+        all.push_back(measure(application, window, QStringLiteral("palette exit"), [&] { app.navigation().setShowSearch(false); },
+            [&] { return view->paletteMotion(); }, beneathShown));
+        all.push_back(measure(application, window, QStringLiteral("account menu entrance"), [&] { view->setShowAccountMenu(true); },
+            [&] { return view->accountMenuMotion(); }, beneathShown));
+        all.push_back(measure(application, window, QStringLiteral("account menu exit"), [&] { view->setShowAccountMenu(false); },
+            [&] { return view->accountMenuMotion(); }, beneathShown));
 
-    app.navigation().setSelectedTab(Destination::tasks);
-    wait(1000);
-    auto* tasks = window.findChild<TasksView*>();
-    const std::vector<FocusTask> listed = tasks ? tasks->filteredTasks() : std::vector<FocusTask> {};
-    if (listed.size() < 2) {
-        QTextStream(stderr) << "the Tasks screen shows no tasks\n";
-        return 1;
-    }
-    all.push_back(measure(application, window, QStringLiteral("inspector slide in"),
-        [&] { tasks->setSelectedTask(listed.front().id); }, [&] { return tasks->inspectorMotion(); }));
-    all.push_back(measure(application, window, QStringLiteral("inspector slide out"), [&] { tasks->setSelectedTask(std::nullopt); },
-        [&] { return tasks->inspectorMotion(); }));
-    const auto toast = [&]() -> TaskUndoToast* {
-        for (TaskUndoToast* t : window.findChildren<TaskUndoToast*>()) {
-            if (t->isVisible())
-                return t;
+        app.navigation().setSelectedTab(Destination::tasks);
+        wait(1000);
+        auto* tasks = window.findChild<TasksView*>();
+        const std::vector<FocusTask> listed = tasks ? tasks->filteredTasks() : std::vector<FocusTask> {};
+        if (listed.size() < 2) {
+            QTextStream(stderr) << "the Tasks screen shows no tasks\n";
+            return 1;
         }
-        return nullptr;
-    };
-    TaskUndoToast* shown = nullptr;
-    all.push_back(measure(application, window, QStringLiteral("undo toast entrance"),
-        [&] { app.workspace().toggleTaskWithUndo(listed.at(1).id); },
-        [&] {
-            shown = toast();
-            return shown ? shown->motion() : nullptr;
-        }));
-    if (!shown) {
-        QTextStream(stderr) << "no undo toast came up\n";
+        all.push_back(measure(application, window, QStringLiteral("inspector slide in"),
+            [&] { tasks->setSelectedTask(listed.front().id); }, [&] { return tasks->inspectorMotion(); }));
+        all.push_back(measure(application, window, QStringLiteral("inspector slide out"), [&] { tasks->setSelectedTask(std::nullopt); },
+            [&] { return tasks->inspectorMotion(); }));
+        const auto toast = [&]() -> TaskUndoToast* {
+            for (TaskUndoToast* t : window.findChildren<TaskUndoToast*>()) {
+                if (t->isVisible())
+                    return t;
+            }
+            return nullptr;
+        };
+        TaskUndoToast* shown = nullptr;
+        all.push_back(measure(application, window, QStringLiteral("undo toast entrance"),
+            [&] { app.workspace().toggleTaskWithUndo(listed.at(1).id); },
+            [&] {
+                shown = toast();
+                return shown ? shown->motion() : nullptr;
+            }));
+        if (!shown) {
+            QTextStream(stderr) << "no undo toast came up\n";
+            return 1;
+        }
+        all.push_back(measure(application, window, QStringLiteral("undo toast exit"), [&] { shown->closeButton()->click(); },
+            [&] { return shown->motion(); }));
+    }
+
+    // The Notes screen on the heavy workspace's first notebook (40 strokes a page): the
+    // presentation fading in and out over it, a page turn forward and back.
+    app.navigation().setSelectedTab(Destination::notes);
+    wait(1000);
+    auto* notes = window.findChild<NotesView*>();
+    if (!notes) {
+        QTextStream(stderr) << "the Notes screen did not open\n";
         return 1;
     }
-    all.push_back(measure(application, window, QStringLiteral("undo toast exit"), [&] { shown->closeButton()->click(); },
-        [&] { return shown->motion(); }));
+    notes->state().openNotebook(QStringLiteral("NB-0"), 0);
+    wait(1500);
+    NotebookPageView* page = notes->pageView();
+    if (!page) {
+        QTextStream(stderr) << "the notebook did not open\n";
+        return 1;
+    }
+    const auto presentationMotion = [&]() -> MotionTransition* {
+        PresentPageOverlay* overlay = notes->presentation();
+        return overlay ? overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    };
+    all.push_back(measure(application, window, QStringLiteral("presentation fade in"),
+        [&] { notes->state().setPresenting(true); }, presentationMotion));
+    all.push_back(measure(application, window, QStringLiteral("presentation fade out"),
+        [&] { notes->state().setPresenting(false); }, presentationMotion));
+    all.push_back(measureWhile(application, window, QStringLiteral("page turn forward"), [&] { page->turnPage(1); },
+        [&] { return page->isTurningPage(); }));
+    all.push_back(measureWhile(application, window, QStringLiteral("page turn back"), [&] { page->turnPage(0); },
+        [&] { return page->isTurningPage(); }));
 
     QTextStream out(stdout);
     out << "device scale " << scale << ", window " << window.width() << " × " << window.height()

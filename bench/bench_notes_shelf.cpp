@@ -161,7 +161,8 @@ void BM_PaintGridOnly(benchmark::State& state)
     }
 }
 
-// What the grid repaints on each frame of a tile's lift: that tile's area, held mid-way.
+// What the screen repaints on each frame of a tile's lift: that tile's area (the grid under it
+// and the lifted tile drawn above the shelf), held mid-way.
 void BM_LiftedTileFrame(benchmark::State& state)
 {
     Screen screen;
@@ -176,13 +177,14 @@ void BM_LiftedTileFrame(benchmark::State& state)
         animation->setCurrentTime(60);
     }
     const int margin = NotebookCoverTile::liftMargin;
-    const QRect area = grid->visualRect(first).adjusted(-margin, -margin, margin, margin);
+    const QRect tile = grid->visualRect(first).adjusted(-margin, -margin, margin, margin);
+    const QRect area(grid->viewport()->mapTo(screen.view.get(), tile.topLeft()), tile.size());
     const qreal scale = qreal(state.range(0));
     QImage frame(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(scale);
     for (auto _ : state) {
         QPainter p(&frame);
-        grid->viewport()->render(&p, QPoint(), QRegion(area));
+        screen.view->render(&p, QPoint(), QRegion(area));
     }
 }
 

@@ -200,17 +200,18 @@ QTransform NotebookCoverTile::liftTransform(const QRectF& rect, qreal lift)
 {
     if (lift == 0)
         return {};
-    // Grows and turns about the middle of the spine's edge, which stays in place: a tile in the
-    // shelf's first column then rises without being cut at the shelf's edge.
-    const QPointF anchor(rect.left(), rect.center().y());
+    // Grows about its centre, then turns about the vertical axis through the middle of the spine's
+    // edge, seen from the tile's larger side ÷ 0.6: x shrinks by the cosine, and points on the far
+    // side come nearer (w below 1) as the far edge lifts.
+    const QPointF centre = rect.center();
     const qreal grow = 1 + (liftScale - 1) * lift;
-    // A turn about the vertical axis seen from the tile's larger side ÷ 0.6: x shrinks by the
-    // cosine, and points on the far side come nearer (w below 1) as the far edge lifts.
+    const QTransform growth = QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(grow, grow)
+        * QTransform::fromTranslate(centre.x(), centre.y());
+    const QPointF anchor(rect.left(), rect.center().y());
     const qreal angle = qDegreesToRadians(-turn * lift);
     const qreal distance = std::max(rect.width(), rect.height()) / 0.6;
-    const QTransform growAndTurn
-        = QTransform::fromScale(grow, grow) * QTransform(std::cos(angle), 0, -std::sin(angle) / distance, 0, 1, 0, 0, 0, 1);
-    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * growAndTurn
+    const QTransform perspective(std::cos(angle), 0, -std::sin(angle) / distance, 0, 1, 0, 0, 0, 1);
+    return growth * QTransform::fromTranslate(-anchor.x(), -anchor.y()) * perspective
         * QTransform::fromTranslate(anchor.x(), anchor.y());
 }
 
@@ -219,13 +220,21 @@ void NotebookCoverTile::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const auto* model = qobject_cast<const ShelfCardModel*>(index.model());
     if (!model)
         return;
-    const QSize cell = sizeHint(option, index).boundedTo(option.rect.size());
-    const QSize item(cell.width(), cell.height() - liftRoom);
-    const QPoint topLeft = option.rect.topLeft() + QPoint(0, liftRoom);
-    const ShelfCard& card = model->card(index.row());
     const bool hovered = option.state & QStyle::State_MouseOver;
     const bool focused = option.state & QStyle::State_HasFocus;
     const qreal lift = m_lift ? m_lift->lift(index) : (hovered ? 1.0 : 0.0);
+    // A tile off its rest is drawn above the shelf, not cut at the grid's edges.
+    if (lift > 0 && m_lift && m_lift->isDrawnAbove())
+        return;
+    paintItem(*painter, option.rect, sizeHint(option, index), model->card(index.row()), lift, focused);
+}
+
+void NotebookCoverTile::paintItem(
+    QPainter& painter, const QRect& cellRect, QSize itemSize, const ShelfCard& card, qreal lift, bool focused)
+{
+    const QSize cell = itemSize.boundedTo(cellRect.size());
+    const QSize item(cell.width(), cell.height() - liftRoom);
+    const QPoint topLeft = cellRect.topLeft() + QPoint(0, liftRoom);
     const bool still = Appearance::shared().reduceMotion();
     if (lift == 0 || (lift == 1 && still)) {
         // At rest, which is nearly every tile, or lifted without moving: one blit from the
@@ -236,7 +245,7 @@ void NotebookCoverTile::paint(QPainter* painter, const QStyleOptionViewItem& opt
                                 .arg(focused)
                                 .arg(lift);
         const QPoint room(liftMargin, liftMargin);
-        shelfCardPainting::paintCached(*painter, topLeft - room, item + QSize(2, 2) * liftMargin, key,
+        shelfCardPainting::paintCached(painter, topLeft - room, item + QSize(2, 2) * liftMargin, key,
             [&](QPainter& p, const QRectF& r) {
                 paintTile(p, r.adjusted(liftMargin, liftMargin, -liftMargin, -liftMargin), card, lift, focused);
             });
@@ -247,7 +256,7 @@ void NotebookCoverTile::paint(QPainter* painter, const QStyleOptionViewItem& opt
     // screen's density so it stays sharp when grown. Text and outlines turned in perspective
     // would cost many times more on every frame.
     const QRectF rect(topLeft, QSizeF(item));
-    const qreal density = (painter->device() ? painter->device()->devicePixelRatioF() : 1.0) * 2;
+    const qreal density = (painter.device() ? painter.device()->devicePixelRatioF() : 1.0) * 2;
     const QString key = QStringLiteral("tile-body|%1|%2|%3|%4|%5|%6|%7x%8@%9")
                             .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
                             .arg(int(Appearance::shared().scheme()))
@@ -266,13 +275,13 @@ void NotebookCoverTile::paint(QPainter* painter, const QStyleOptionViewItem& opt
         p.end();
         QPixmapCache::insert(key, body);
     }
-    painter->save();
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (!still)
-        painter->setTransform(liftTransform(rect, lift), true);
-    paintShadow(*painter, coverIn(rect), lift);
-    painter->drawPixmap(rect.topLeft(), body);
-    painter->restore();
+        painter.setTransform(liftTransform(rect, lift), true);
+    paintShadow(painter, coverIn(rect), lift);
+    painter.drawPixmap(rect.topLeft(), body);
+    painter.restore();
 }
 
 QSize NotebookCoverTile::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

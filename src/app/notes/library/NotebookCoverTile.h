@@ -17,9 +17,11 @@ class TileHoverMotion;
 
 // One notebook on the notebooks shelf, painted as a physical notebook: two paper sheets behind
 // a coloured cover with a darker spine, the cover label, the title (three lines at most) and the
-// page count. Under the pointer it rises (grows to 1.03 with a deeper shadow) and turns by 2° in
-// perspective, both about the middle of its spine's edge, the far edge coming up; under reduce
-// motion only the shadow follows the pointer. Drawn by the shelf grid for each visible notebook.
+// page count. Under the pointer it rises (grows to 1.03 about its centre with a deeper shadow) and
+// turns by 2° in perspective about the middle of its spine's edge, the far edge coming up; under
+// reduce motion only the shadow follows the pointer. Drawn by the shelf grid for each visible
+// notebook at rest; a tile off its rest is drawn above the shelf when the grid's hover motion says
+// so (LiftedTileLayer), where its growth is not cut at the grid's edges.
 class NotebookCoverTile : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -44,6 +46,9 @@ public:
     static void paintTile(QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused);
     // The growth and turn of a tile in rect at this lift (identity at 0).
     static QTransform liftTransform(const QRectF& rect, qreal lift);
+    // A grid item: cell is the item's rectangle in the grid (room for the lift above the tile),
+    // item the tile's size within it; lifted and turned at this lift unless motion is reduced.
+    static void paintItem(QPainter& painter, const QRect& cell, QSize item, const ShelfCard& card, qreal lift, bool focused);
 
     struct MenuActions {
         std::function<void(std::optional<QString> folderID)> onMoveToFolder;

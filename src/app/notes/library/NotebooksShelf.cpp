@@ -1,6 +1,7 @@
 #include "NotebooksShelf.h"
 
 #include "FolderChip.h"
+#include "LiftedTileLayer.h"
 #include "NotebookCoverTile.h"
 #include "NotesViewState.h"
 #include "ShelfCardModel.h"
@@ -88,6 +89,11 @@ NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
     column->addStretch(1);
 
     refresh();
+}
+
+void NotebooksShelf::liftTilesAbove(QWidget* host)
+{
+    new LiftedTileLayer(m_grid, m_tileLift, host);
 }
 
 void NotebooksShelf::refresh()

@@ -32,6 +32,9 @@ public:
 
     ShelfGridView* grid() const { return m_grid; }
     TileHoverMotion* tileLift() const { return m_tileLift; }
+    // Tiles off their rest are drawn in a layer of host (an ancestor with room round the shelf),
+    // so a tile growing from its centre is not cut at the shelf's edges.
+    void liftTilesAbove(QWidget* host);
     ShelfCardModel* model() const { return m_model; }
     KavoriButton* newFolderButton() const { return m_newFolder; }
     KavoriCard* emptyCard() const { return m_empty; }

@@ -1,5 +1,6 @@
 #include "NotesView.h"
 
+#include "BeneathPicture.h"
 #include "DocumentsShelf.h"
 #include "FileDialogDocumentPicker.h"
 #include "NewFolderPopover.h"
@@ -17,6 +18,7 @@
 #include "extras/ShareNotebookSheet.h"
 #include "extras/StudyHelpSheet.h"
 #include "notes/DocumentLibrary.h"
+#include "page/InkCanvas.h"
 #include "page/NotebookPDFExporter.h"
 #include "page/NotebookPageView.h"
 #include "page/PageRecording.h"
@@ -129,6 +131,7 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
     m_notebooks = new NotebooksShelf(*m_state, columnHolder);
     m_notebooks->setExportPDF(m_hooks.exportPDF);
     m_notebooks->setTabPredecessor(m_header->refreshButton());
+    m_notebooks->liftTilesAbove(page);
     column->addWidget(m_notebooks);
     m_documents = new DocumentsShelf(*m_state, m_hooks.accent, columnHolder);
     column->addWidget(m_documents);
@@ -207,6 +210,9 @@ void NotesView::refresh()
         return;
     }
     m_refreshing = true;
+    // The screen changes while the presentation leaves it: it shows live at once.
+    if (m_beneath && !m_presentation)
+        m_beneath->drop();
     do {
         m_refreshAgain = false;
         refreshOnce();
@@ -449,6 +455,13 @@ void NotesView::syncPresentation()
         motion->enter();
         m_presentation->raise();
         m_presentation->setFocus(Qt::OtherFocusReason);
+        if (motion->isRunning()) {
+            // The page is drawn now, at the screen's density, rather than in the first frame
+            // that shows it.
+            QCoreApplication::sendPostedEvents(m_presentation, QEvent::LayoutRequest);
+            m_presentation->canvas()->grab(QRect(0, 0, 1, 1));
+        }
+        holdBeneath(motion);
     } else if (show) {
         m_presentation->setNotebook(*book);
         m_presentation->setPageIndex(m_state->currentPageIndex());
@@ -466,8 +479,31 @@ void NotesView::syncPresentation()
             overlay->deleteLater();
         } else {
             motion->leave([overlay] { overlay->deleteLater(); });
+            holdBeneath(motion);
         }
     }
+}
+
+void NotesView::holdBeneath(MotionTransition* fade)
+{
+    QWidget* screen = m_stack->currentWidget();
+    // The screen's own entrance plays beneath: a picture would hold it still.
+    const auto* entrance = screen ? screen->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!fade->isRunning() || !screen || (entrance && entrance->isRunning())) {
+        // Nothing moves (the presentation went at once): the screen is live.
+        if (m_beneath)
+            m_beneath->drop();
+        return;
+    }
+    if (!m_beneath)
+        m_beneath = new BeneathPicture(this);
+    // A screen just changed is laid out before its picture is taken.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_beneath->hold(screen, fade->target(), kavoriPaper(Appearance::shared().scheme()));
+    // Once shown, the presentation covers the screen: the picture stays under it, so the screen
+    // is not repainted under the presentation's own frames. Once it has gone the screen is live.
+    if (fade->isLeaving())
+        connect(fade, &MotionTransition::settled, m_beneath, &BeneathPicture::drop, Qt::UniqueConnection);
 }
 
 void NotesView::syncSheet()

@@ -20,11 +20,13 @@ namespace kavori {
 
 class AccountSession;
 class AudioEngine;
+class BeneathPicture;
 class DocumentFilePicker;
 class DocumentLibrary;
 class DocumentsShelf;
 class NewFolderPopover;
 class LectureAudioBar;
+class MotionTransition;
 class NewNotebookSheet;
 class NotebookPageView;
 class NotebooksShelf;
@@ -103,6 +105,8 @@ private:
     void syncSheet();
     void syncPopovers();
     void syncPresentation();
+    // While the presentation fades in or out, the screen under it is drawn from one picture.
+    void holdBeneath(MotionTransition* fade);
     void syncPageView();
     void placeSheet();
     QWidget* buildRoutedPage(NotesRoute route);
@@ -148,6 +152,7 @@ private:
     int m_sheetKind = 0;
     NewNotebookSheet* m_newNotebookSheet = nullptr;
     QPointer<PresentPageOverlay> m_presentation;
+    BeneathPicture* m_beneath = nullptr;
     QPointer<LectureAudioBar> m_audioBar;
     QPointer<TrashPopover> m_trash;
     QPointer<NewFolderPopover> m_newFolder;

@@ -99,11 +99,24 @@ void TileHoverMotion::setHovered(const QModelIndex& index)
     lift->value->animateTo(1, KavoriMotion::quick(), reduce);
 }
 
+QModelIndexList TileHoverMotion::liftedIndexes() const
+{
+    QModelIndexList out;
+    for (const Lift& lift : m_lifts) {
+        if (lift.value->value() == 0)
+            continue;
+        if (const QModelIndex index = indexOf(lift.key); index.isValid())
+            out.append(index);
+    }
+    return out;
+}
+
 void TileHoverMotion::repaint(const QString& key)
 {
     const QModelIndex index = indexOf(key);
     if (index.isValid())
         m_view->viewport()->update(m_view->visualRect(index).adjusted(-m_margin, -m_margin, m_margin, m_margin));
+    Q_EMIT liftChanged();
 }
 
 void TileHoverMotion::drop(const QString& key)

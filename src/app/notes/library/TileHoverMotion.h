@@ -27,6 +27,15 @@ public:
     bool isAnimating() const;
     // Puts the pointer over this tile (none: over no tile); pointer events call it.
     void setHovered(const QModelIndex& index);
+    // The tiles off their rest (lift above 0).
+    QModelIndexList liftedIndexes() const;
+    // Whether tiles off their rest are drawn by a layer above the grid instead of by the grid.
+    bool isDrawnAbove() const { return m_drawnAbove; }
+    void setDrawnAbove(bool above) { m_drawnAbove = above; }
+
+Q_SIGNALS:
+    // A tile's lift changed (or every tile was put at rest): what is drawn above the grid follows.
+    void liftChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +57,7 @@ private:
     int m_margin;
     QString m_hovered;
     std::vector<Lift> m_lifts;
+    bool m_drawnAbove = false;
 };
 
 } // namespace kavori

@@ -947,12 +947,18 @@ void NotebookPageView::refresh()
         area->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
         return pixmap;
     };
+    // Where the page and its shadow lie in the page area, in the area's coordinates.
+    const auto pageArea = [this] {
+        const QRectF page = m_canvas->pageRect().adjusted(-canvasPadding, -canvasPadding, canvasPadding, canvasPadding);
+        return page.translated(m_canvas->mapTo(m_scroll->viewport(), QPoint(0, 0))).toAlignedRect();
+    };
     const QPixmap before = turning ? grabPages() : QPixmap();
+    const QRect beforeArea = turning ? pageArea() : QRect();
     if (open)
         m_canvas->setPage(open->pages[size_t(i)]);
     if (turning) {
         m_scroll->verticalScrollBar()->setValue(0);
-        m_turn->play(before, grabPages());
+        m_turn->play(before, grabPages(), beforeArea.united(pageArea()));
     }
     if (open)
         m_shownIdentity = identity;

@@ -4,8 +4,10 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriMotion.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace kavori {
 
@@ -19,6 +21,9 @@ PageTurnOverlay::PageTurnOverlay(QWidget* parent)
     , m_progress(new AnimatedValue(1, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It paints its whole area (the page's ground, then the pages), so the canvas under it is not
+    // drawn again on every frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
     connect(m_progress, &AnimatedValue::valueChanged, this, [this] {
         if (m_progress->target() == 1 && m_progress->value() == 1) {
@@ -35,14 +40,27 @@ bool PageTurnOverlay::isPlaying() const
     return isVisible();
 }
 
-void PageTurnOverlay::play(const QPixmap& from, const QPixmap& to)
+void PageTurnOverlay::play(const QPixmap& from, const QPixmap& to, const QRect& content)
 {
     if (Appearance::shared().reduceMotion() || from.isNull() || to.isNull()) {
         hide();
         return;
     }
-    m_from = from;
-    m_to = to;
+    // Only the pages are kept: blending the transparent ground round them on every frame would
+    // cost as much again.
+    const QRect whole(QPoint(0, 0), from.deviceIndependentSize().toSize());
+    const QRect kept = content.isEmpty() ? whole : content.intersected(whole);
+    const auto cut = [&kept](const QPixmap& pixmap) {
+        const qreal dpr = pixmap.devicePixelRatio();
+        if (kept == QRect(QPoint(0, 0), pixmap.deviceIndependentSize().toSize()))
+            return pixmap;
+        QPixmap part = pixmap.copy(QRectF(QPointF(kept.topLeft()) * dpr, QSizeF(kept.size()) * dpr).toAlignedRect());
+        part.setDevicePixelRatio(dpr);
+        return part;
+    };
+    m_from = cut(from);
+    m_to = cut(to);
+    m_origin = kept.topLeft();
     setGeometry(parentWidget()->rect());
     raise();
     show();
@@ -50,19 +68,25 @@ void PageTurnOverlay::play(const QPixmap& from, const QPixmap& to)
     m_progress->animateTo(1, KavoriMotion::gentle(), false);
 }
 
-QPointF PageTurnOverlay::outgoingPosition() const
+QPointF PageTurnOverlay::travelled(qreal share, qreal width) const
 {
     // The trailing edge is on the right, or on the left in a right-to-left language.
     const qreal trailing = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    // On whole device pixels, so each frame is a plain copy of the picture's pixels.
+    const qreal dpr = devicePixelRatioF();
+    return QPointF(std::round(trailing * travel * width * share * dpr) / dpr, 0);
+}
+
+QPointF PageTurnOverlay::outgoingPosition() const
+{
     const qreal t = std::clamp<qreal>(m_progress->value(), 0, 1.2);
-    return QPointF(-trailing * travel * m_from.deviceIndependentSize().width() * t, 0);
+    return travelled(-t, width());
 }
 
 QPointF PageTurnOverlay::incomingPosition() const
 {
-    const qreal trailing = layoutDirection() == Qt::RightToLeft ? -1 : 1;
     const qreal t = std::clamp<qreal>(m_progress->value(), 0, 1.2);
-    return QPointF(trailing * travel * m_to.deviceIndependentSize().width() * (1 - t), 0);
+    return travelled(1 - t, width());
 }
 
 qreal PageTurnOverlay::incomingOpacity() const
@@ -70,15 +94,15 @@ qreal PageTurnOverlay::incomingOpacity() const
     return std::clamp<qreal>(m_progress->value(), 0, 1);
 }
 
-void PageTurnOverlay::paintEvent(QPaintEvent*)
+void PageTurnOverlay::paintEvent(QPaintEvent* event)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
-    p.fillRect(rect(), kavoriPaper(scheme));
+    p.fillRect(event->rect(), kavoriPaper(scheme));
     p.setOpacity(1 - incomingOpacity());
-    p.drawPixmap(outgoingPosition(), m_from);
+    p.drawPixmap(m_origin + outgoingPosition(), m_from);
     p.setOpacity(incomingOpacity());
-    p.drawPixmap(incomingPosition(), m_to);
+    p.drawPixmap(m_origin + incomingPosition(), m_to);
 }
 
 } // namespace kavori

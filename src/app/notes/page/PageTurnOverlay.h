@@ -10,19 +10,23 @@ class AnimatedValue;
 // The page turn: for the length of the animation it covers the page area with the old page
 // sliding out towards the leading edge and the new one sliding in from the trailing edge, both
 // fading. A turn back runs the same way, so every new page arrives from the same side. Under
-// reduce motion nothing is shown and the new page is there at once.
+// reduce motion nothing is shown and the new page is there at once. Both pages are pictures taken
+// once at the screen's resolution; a frame only places them, on whole device pixels, over the
+// page's ground, and nothing under the overlay repaints meanwhile.
 class PageTurnOverlay : public QWidget {
     Q_OBJECT
 public:
     explicit PageTurnOverlay(QWidget* parent);
 
     // from, to: the page area before and after, transparent round the page and its shadow, so
-    // only the pages travel and neither one's ground fades the other.
-    void play(const QPixmap& from, const QPixmap& to);
+    // only the pages travel and neither one's ground fades the other. content: where in them the
+    // pages lie (the rest is only ground and is not drawn); all of them when empty.
+    void play(const QPixmap& from, const QPixmap& to, const QRect& content = {});
     bool isPlaying() const;
 
-    // Where the grabs are drawn at this moment of the turn (top-left corners) and how opaque the
-    // new one is; the old one is as transparent as the new one is opaque.
+    // How far from their place at rest the pages are drawn at this moment of the turn (on whole
+    // device pixels) and how opaque the new one is; the old one is as transparent as the new one
+    // is opaque.
     QPointF outgoingPosition() const;
     QPointF incomingPosition() const;
     qreal incomingOpacity() const;
@@ -31,9 +35,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The offset along the turn for this share of the page width, rounded to device pixels.
+    QPointF travelled(qreal share, qreal width) const;
+
     AnimatedValue* m_progress;
     QPixmap m_from;
     QPixmap m_to;
+    // Where the cut-out pages sit at rest, in the overlay's coordinates.
+    QPoint m_origin;
 };
 
 } // namespace kavori

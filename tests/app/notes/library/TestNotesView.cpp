@@ -1,3 +1,4 @@
+#include "BeneathPicture.h"
 #include "CoverSwatchButton.h"
 #include "DocumentFilePicker.h"
 #include "DocumentsShelf.h"
@@ -20,6 +21,7 @@
 #include "reader/FlashcardsView.h"
 #include "extras/PageHistorySheet.h"
 #include "extras/PresentPageOverlay.h"
+#include "page/InkCanvas.h"
 #include "extras/ShareNotebookSheet.h"
 #include "extras/StudyHelpSheet.h"
 #include "NotebooksShelf.h"
@@ -595,8 +597,78 @@ private Q_SLOTS:
         QCOMPARE(s.state().currentPageIndex(), 1);
     }
 
+    // While the presentation fades in or out, the page under it is drawn from one picture taken
+    // as the fade began: its frames repaint nothing of the page. Once the presentation has gone
+    // the page is live and looks exactly as before; a key on the page during the fade out acts
+    // and shows at once.
+    void presentationFadeHoldsThePageStill()
+    {
+        MotionSetting motion(false);
+        Screen s;
+        s.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        s.state().openNotebook("chem", 0);
+        NotebookPageView* page = s.view->pageView();
+        QTRY_VERIFY(!page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly)->isRunning());
+        settle();
+        const QImage before = s.view->grab().toImage();
+
+        const auto fadeFrames = [&](MotionTransition* fade) {
+            auto* animation = fade->findChild<QVariantAnimation*>();
+            animation->pause();
+            animation->setCurrentTime(0);
+            settle();
+            PaintRecorder recorder(page);
+            PaintRecorder canvas(page->canvas());
+            for (const int ms : { 40, 80, 120 }) {
+                animation->setCurrentTime(ms);
+                settle();
+            }
+            QVERIFY2(recorder.painted.isEmpty() && canvas.painted.isEmpty(), "the page under the fade was repainted");
+            animation->resume();
+        };
+        s.state().setPresenting(true);
+        QPointer<PresentPageOverlay> overlay = s.view->presentation();
+        auto* fade = overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(fade->isRunning());
+        auto* picture = s.view->findChild<BeneathPicture*>();
+        QVERIFY(picture && picture->isHolding());
+        fadeFrames(fade);
+        QTRY_VERIFY(!fade->isRunning());
+
+        s.state().setPresenting(false);
+        QVERIFY(fade->isLeaving() && picture->isHolding());
+        fadeFrames(fade);
+        QTRY_VERIFY(!overlay);
+        QVERIFY(!picture->isHolding());
+        settle();
+        QCOMPARE(s.view->grab().toImage(), before);
+
+        // A key on the page while the presentation fades out turns the page, shown at once.
+        s.state().setPresenting(true);
+        overlay = s.view->presentation();
+        QTRY_VERIFY(!overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly)->isRunning());
+        s.state().setPresenting(false);
+        QVERIFY(picture->isHolding());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(!picture->isHolding());
+        QCOMPARE(s.state().currentPageIndex(), 1);
+        QTRY_VERIFY(!overlay);
+
+        // Closed while the screen is out of sight, it leaves no picture behind.
+        s.state().setPresenting(true);
+        overlay = s.view->presentation();
+        QTRY_VERIFY(!overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly)->isRunning());
+        QVERIFY(picture->isHolding());
+        s.view->hide();
+        s.state().setPresenting(false);
+        s.view->show();
+        QVERIFY(!picture->isHolding());
+    }
+
     // A notebook tile under the pointer rises and turns on the quick spring, repainting only
-    // itself; under reduced motion only its shadow follows the pointer.
+    // itself; under reduced motion only its shadow follows the pointer. A lifted tile is drawn
+    // above the shelf, so in the first column it grows past the grid's edge instead of being cut.
     void tileLiftsUnderThePointer_data() { addReduceRows(); }
     void tileLiftsUnderThePointer()
     {
@@ -609,16 +681,25 @@ private Q_SLOTS:
         const QModelIndex first = grid->model()->index(0, 0);
         const QModelIndex second = grid->model()->index(1, 0);
         const QRect tile = grid->visualRect(first);
-        const QRect top(tile.left() + 20, tile.top() + 4, tile.width() - 40, 40); // inside the cover
-        const QImage rest = grid->viewport()->grab(top).toImage();
+        // What the screen shows over an area of the grid.
+        const auto shot = [&](const QRect& area) {
+            return s.view->grab(QRect(grid->viewport()->mapTo(s.view.get(), area.topLeft()), area.size())).toImage();
+        };
+        const QRect top(tile.left() + 20, tile.top() + 12, tile.width() - 40, 40); // inside the cover
+        // A strip just past the first column's leading edge, halfway down the cover.
+        const QRect past(tile.left() - 2, tile.center().y() - 10, 1, 20);
+        QCOMPARE(grid->mapTo(s.view.get(), QPoint(0, 0)).x(), grid->viewport()->mapTo(s.view.get(), tile.topLeft()).x());
+        const QImage rest = shot(top);
+        const QImage restPast = shot(past);
 
         QTest::mouseMove(grid->viewport(), tile.center());
         QCOMPARE(lift->hoveredIndex(), first);
         if (reduce) {
             QVERIFY(!lift->isAnimating());
             QCOMPARE(lift->lift(first), 1.0);
+            settle();
             // Neither grown nor turned: the cover is drawn where it was.
-            QCOMPARE(grid->viewport()->grab(top).toImage(), rest);
+            QCOMPARE(shot(top), rest);
             QTest::mouseMove(grid->viewport(), grid->visualRect(second).center());
             QCOMPARE(lift->lift(first), 0.0);
             QCOMPARE(lift->lift(second), 1.0);
@@ -642,7 +723,13 @@ private Q_SLOTS:
         animation->resume();
         QTRY_VERIFY(!lift->isAnimating());
         QCOMPARE(lift->lift(first), 1.0);
-        QVERIFY(grid->viewport()->grab(top).toImage() != rest);
+        settle();
+        QVERIFY(shot(top) != rest);
+        // The cover reaches past the grid's leading edge, where the page's paper was.
+        const QColor paper = restPast.pixelColor(0, 10);
+        const QColor now = shot(past).pixelColor(0, 10);
+        const int change = qAbs(now.red() - paper.red()) + qAbs(now.green() - paper.green()) + qAbs(now.blue() - paper.blue());
+        QVERIFY2(change > 60, qPrintable(now.name() + u' ' + paper.name()));
 
         // The next tile rises while the first settles back, then both rest with nothing running.
         QTest::mouseMove(grid->viewport(), grid->visualRect(second).center());
@@ -652,7 +739,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!lift->isAnimating());
         QCOMPARE(lift->lift(first), 0.0);
         QCOMPARE(lift->lift(second), 0.0);
-        QCOMPARE(grid->viewport()->grab(top).toImage(), rest);
+        settle();
+        QCOMPARE(shot(top), rest);
+        QCOMPARE(shot(past), restPast);
 
         // A shelf that goes out of sight while a tile rises leaves it at rest, nothing running.
         QTest::mouseMove(grid->viewport(), tile.center());
@@ -662,19 +751,41 @@ private Q_SLOTS:
         QCOMPARE(lift->lift(first), 0.0);
     }
 
-    // The lift keeps the spine's edge where it was and brings the far edge up towards the eye.
-    void tileTurnsAboutItsSpine()
+    // The lift grows the tile about its centre and turns it about its spine's edge, the far edge
+    // coming up towards the eye: sampled at the start, the middle and the end of the lift.
+    void tileGrowsFromItsCentre_data()
     {
+        QTest::addColumn<qreal>("lift");
+        QTest::newRow("start") << 0.0;
+        QTest::newRow("middle") << 0.5;
+        QTest::newRow("end") << 1.0;
+    }
+    void tileGrowsFromItsCentre()
+    {
+        QFETCH(qreal, lift);
         const QRectF rect(10, 20, 180, 250);
-        QVERIFY(NotebookCoverTile::liftTransform(rect, 0).isIdentity());
-        const QTransform lifted = NotebookCoverTile::liftTransform(rect, 1);
-        const qreal leading = QLineF(lifted.map(rect.topLeft()), lifted.map(rect.bottomLeft())).length();
-        const qreal trailing = QLineF(lifted.map(rect.topRight()), lifted.map(rect.bottomRight())).length();
-        QVERIFY2(trailing > leading * 1.005, qPrintable(QStringLiteral("%1 %2").arg(leading).arg(trailing)));
-        // The middle of the spine's edge stays where it is; the tile grows by 1.03 from there.
-        const QPointF anchor(rect.left(), rect.center().y());
-        QVERIFY(QLineF(lifted.map(anchor), anchor).length() < 1e-6);
-        QVERIFY(qAbs(leading - rect.height() * 1.03) < 0.01);
+        const QTransform t = NotebookCoverTile::liftTransform(rect, lift);
+        if (lift == 0) {
+            QVERIFY(t.isIdentity());
+            return;
+        }
+        const qreal grow = 1 + (NotebookCoverTile::liftScale - 1) * lift;
+        // The centre stays where it is (the turn moves it by well under a pixel).
+        QVERIFY2(QLineF(t.map(rect.center()), rect.center()).length() < 0.75,
+            qPrintable(QStringLiteral("%1,%2").arg(t.map(rect.center()).x()).arg(t.map(rect.center()).y())));
+        // The spine's edge moves out by half the growth and keeps its middle's height.
+        const QPointF spine = t.map(QPointF(rect.left(), rect.center().y()));
+        QVERIFY2(qAbs(spine.x() - (rect.left() - rect.width() * (grow - 1) / 2)) < 0.1, qPrintable(QString::number(spine.x())));
+        QVERIFY(qAbs(spine.y() - rect.center().y()) < 1e-6);
+        // The top and bottom grow alike from the middle.
+        const qreal up = rect.center().y() - t.map(QPointF(rect.center().x(), rect.top())).y();
+        const qreal down = t.map(QPointF(rect.center().x(), rect.bottom())).y() - rect.center().y();
+        QVERIFY2(qAbs(up - down) < 1e-6 && up > rect.height() / 2, qPrintable(QStringLiteral("%1 %2").arg(up).arg(down)));
+        // The far edge comes nearer: longer than the spine's edge.
+        const qreal leading = QLineF(t.map(rect.topLeft()), t.map(rect.bottomLeft())).length();
+        const qreal trailing = QLineF(t.map(rect.topRight()), t.map(rect.bottomRight())).length();
+        QVERIFY2(trailing > leading * (1 + 0.004 * lift), qPrintable(QStringLiteral("%1 %2").arg(leading).arg(trailing)));
+        QVERIFY(qAbs(leading - rect.height() * grow) < 0.1);
     }
 
     // A cover swatch grows to 1.08 with the hover ease under the pointer and back when it leaves.

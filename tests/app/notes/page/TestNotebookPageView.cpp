@@ -23,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -32,6 +33,8 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QVariantAnimation>
+
+#include <cmath>
 
 using namespace kavori;
 using kavori::test::FakeClock;
@@ -88,6 +91,21 @@ struct Fixture {
         view->show();
         QApplication::setActiveWindow(view.get());
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    }
+};
+
+// Collects the areas a widget is asked to repaint.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
     }
 };
 
@@ -548,6 +566,53 @@ private Q_SLOTS:
         animation->resume();
         QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
         QCOMPARE(f.view->canvas()->page().id, f.stored().pages[size_t(to)].id);
+    }
+
+    // A frame of the turn draws only the two page pictures taken as it began, placed on whole
+    // device pixels: the canvas under it is not repainted. A key during the turn acts on the page
+    // it turns to, and once the turn ends the page shows exactly as it does at rest.
+    void pageTurnFramesOnlyPlaceItsPictures()
+    {
+        MotionSetting motion(false);
+        Fixture f(3);
+        f.view->setCurrentPageIndex(1);
+        f.show();
+        f.view->turnPage(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+        const QImage atRest = f.view->grab().toImage();
+        f.view->turnPage(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+
+        f.view->turnPage(0);
+        auto* turn = f.view->findChild<PageTurnOverlay*>();
+        QVERIFY(turn && turn->isVisible());
+        QVERIFY(turn->testAttribute(Qt::WA_OpaquePaintEvent));
+        auto* animation = turn->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCoreApplication::processEvents();
+        PaintRecorder canvas(f.view->canvas());
+        PaintRecorder overlay(turn);
+        const qreal dpr = turn->devicePixelRatioF();
+        for (const int ms : { 40, 90, 160 }) {
+            animation->setCurrentTime(ms);
+            turn->repaint();
+            const qreal incoming = turn->incomingPosition().x() * dpr;
+            const qreal outgoing = turn->outgoingPosition().x() * dpr;
+            QCOMPARE(incoming, std::round(incoming));
+            QCOMPARE(outgoing, std::round(outgoing));
+        }
+        QVERIFY(!overlay.painted.isEmpty());
+        QVERIFY2(canvas.painted.isEmpty(), "the canvas under the turn was repainted");
+
+        // A key while the turn runs goes on from the page it turns to.
+        QTest::keyClick(f.view.get(), Qt::Key_Right);
+        QCOMPARE(f.view->canvas()->page().id, f.stored().pages[1].id);
+        animation->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+        f.view->turnPage(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+        QCOMPARE(f.view->grab().toImage(), atRest);
     }
 
     void pageTurnIsInstantUnderReducedMotion()

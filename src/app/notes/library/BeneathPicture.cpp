@@ -1,0 +1,90 @@
+#include "BeneathPicture.h"
+
+#include "ui/Appearance.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace kavori {
+
+BeneathPicture::BeneathPicture(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(&Appearance::shared(), &Appearance::changed, this, &BeneathPicture::drop);
+}
+
+void BeneathPicture::hold(QWidget* screen, QWidget* above, const QColor& ground)
+{
+    if (!screen || screen->parentWidget() != parentWidget())
+        return;
+    const qreal dpr = devicePixelRatioF();
+    QPixmap picture(screen->size() * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(ground);
+    screen->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    m_picture = picture;
+    m_screen = screen;
+    setGeometry(screen->geometry());
+    if (above && above->parentWidget() == parentWidget())
+        stackUnder(above);
+    show();
+    // Input aimed at the screen shows its effect at once, not once the fade has ended.
+    qApp->installEventFilter(this);
+    parentWidget()->installEventFilter(this);
+}
+
+void BeneathPicture::drop()
+{
+    qApp->removeEventFilter(this);
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    m_screen = nullptr;
+    if (isHidden())
+        return;
+    hide();
+    m_picture = QPixmap();
+}
+
+void BeneathPicture::paintEvent(QPaintEvent* event)
+{
+    // Pixel for pixel: the picture was taken at this widget's size and density.
+    const QRect area = event->rect();
+    const qreal dpr = m_picture.devicePixelRatio();
+    QPainter(this).drawPixmap(area, m_picture, QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr));
+}
+
+void BeneathPicture::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        drop();
+}
+
+bool BeneathPicture::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == parentWidget())
+            drop();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: // a key that a shortcut takes arrives as this alone
+    case QEvent::Wheel:
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && m_screen
+            && (widget == m_screen || m_screen->isAncestorOf(widget)))
+            drop();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kavori

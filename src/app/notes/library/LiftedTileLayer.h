@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kavori {
+
+class ShelfGridView;
+class TileHoverMotion;
+
+// Draws the notebook tiles that are off their rest (rising, lifted or settling back) above the
+// shelf, in a widget of the page around it: a tile grows from its centre and would otherwise be
+// cut at the grid's edges in the first column or row. It covers only those tiles (with room for
+// their growth and shadow), is hidden while every tile rests and takes no clicks.
+class LiftedTileLayer final : public QWidget {
+    Q_OBJECT
+public:
+    // host: an ancestor of the grid with room round it; the layer is its child.
+    LiftedTileLayer(ShelfGridView* grid, TileHoverMotion* lift, QWidget* host);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Covers the lifted tiles, or hides.
+    void place();
+    // A tile's grid item in the host's coordinates.
+    QRect cellInHost(const QModelIndex& index) const;
+
+    ShelfGridView* m_grid;
+    TileHoverMotion* m_lift;
+};
+
+} // namespace kavori
