@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git openssl python3
+  # The service hashes passwords with OpenSSL's PBKDF2.
+  libssl-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev qt6-websockets-dev
   qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev libqt6opengl6-dev
   # The interface languages: Qt Linguist's tools and CMake functions, and Qt's own catalogues.

@@ -51,6 +51,30 @@ private slots:
         QVERIFY(passwords::hash(QStringLiteral("correct horse"), 1000) != stored); // fresh salt
     }
 
+    // Stored hashes stay readable whatever computes them: the published PBKDF2-HMAC-SHA256 vectors
+    // written in the stored form verify, and a changed byte does not.
+    void passwordHashesMatchTheReferenceVectors_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("one round") << QStringLiteral("pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLxJypzM8Xm2RZkWZLOdd+8xfHG4RbHjC9UJESBB06GXgw==")
+                                   << QStringLiteral("passwd");
+        QTest::newRow("80000 rounds") << QStringLiteral("pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1ah1CWhIlgzVJrbhBtRybMXaicr3ruh0HhHj2Kzl/M8jQ==")
+                                      << QStringLiteral("Password");
+    }
+
+    void passwordHashesMatchTheReferenceVectors()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, password);
+        QVERIFY(passwords::verify(stored, password));
+        QVERIFY(!passwords::verify(stored, password + QLatin1Char('x')));
+        QString changed = stored;
+        const qsizetype at = changed.size() - 10; // inside the key, clear of its padding
+        changed[at] = changed[at] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        QVERIFY(!passwords::verify(changed, password));
+    }
+
     void storedTextsOfAnotherFormNeverVerify_data()
     {
         QTest::addColumn<QString>("stored");
