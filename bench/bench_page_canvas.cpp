@@ -78,6 +78,24 @@ void firstPaint(benchmark::State& state)
 }
 BENCHMARK(firstPaint)->Arg(10)->Arg(40)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
+// A notebook opening on a page never drawn: a canvas made for it, its shadow and its ink layer
+// drawn for the first frame.
+void openedPage(benchmark::State& state)
+{
+    const NotePage pages[2] = { busyPage(400, 0), busyPage(400, 1) };
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetLayers();
+        state.ResumeTiming();
+        InkCanvas canvas(pages[++i % 2]);
+        canvas.resize(600, 848);
+        QImage target = screenTarget(canvas);
+        canvas.render(&target);
+    }
+}
+BENCHMARK(openedPage)->Unit(benchmark::kMillisecond);
+
 // Going back and forth between two pages already shown (switching back, the window shown again).
 void pageShownAgain(benchmark::State& state)
 {

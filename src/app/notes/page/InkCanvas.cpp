@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -314,6 +315,14 @@ const QImage& InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
     QPainter p(&m_shadow);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    // Only the edge can show: the page's opaque paper covers the rest (all but its rounded
+    // corners), and filling it twelve times took much of a new page's frame at twice the scale.
+    const QRect under(int(shadowBlur + cornerRadius), int(shadowBlur - shadowOffsetY + cornerRadius),
+        int(std::floor(size.width() - 2 * cornerRadius)), int(std::floor(size.height() - 2 * cornerRadius)));
+    if (!under.isEmpty())
+        p.setClipRegion(QRegion(QRect(QPoint(0, 0), QSize(int(std::ceil(size.width() + 2 * shadowBlur)),
+                                    int(std::ceil(size.height() + 2 * shadowBlur)))))
+            - QRegion(under));
     // A soft edge built from widening translucent outlines, dense at the page and fading out.
     constexpr int steps = 12;
     for (int i = steps; i >= 1; --i) {
