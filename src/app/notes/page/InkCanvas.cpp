@@ -85,7 +85,7 @@ void InkCanvas::setPage(const NotePage& page)
     const bool first = !m_hasPage;
     m_hasPage = true;
     if (first || !sameInkLayer(m_page, page)) {
-        // Kept until the next paint, which draws only what changed on a copy of it.
+        // Kept until the next paint, which draws only what changed on it.
         if (!m_cache.isNull()) {
             m_before = m_cache;
             m_beforePage = m_page;
@@ -286,10 +286,10 @@ void InkCanvas::ensureCache(QSizeF size, qreal dpr)
     const QSize pixels(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
     if (!m_cache.isNull() && m_cache.size() == pixels && qFuzzyCompare(m_cache.devicePixelRatio(), dpr))
         return;
-    const InkLayerCache::Layer layer
-        = InkLayerCache::shared().layer(m_page, size, dpr, m_background, m_before.isNull() ? nullptr : &m_beforePage, m_before);
+    const bool hasBefore = !m_before.isNull();
+    const InkLayerCache::Layer layer = InkLayerCache::shared().layer(
+        m_page, size, dpr, m_background, hasBefore ? &m_beforePage : nullptr, std::exchange(m_before, QImage()));
     m_cache = layer.image;
-    m_before = QImage();
     m_beforePage = NotePage();
     if (layer.source == InkLayerCache::Source::drawn || layer.source == InkLayerCache::Source::changedArea)
         ++m_rasterCount;

@@ -109,7 +109,7 @@ private:
     std::optional<QImage> m_background;
     QImage m_cache;
     // The layer shown before the ink last changed, and the page it shows: what changed is
-    // drawn on a copy of it.
+    // drawn on it.
     QImage m_before;
     NotePage m_beforePage;
     std::vector<NotePage> m_neighbours;

@@ -149,7 +149,7 @@ bool InkLayerCache::contains(const NotePage& page, QSizeF size, qreal dpr) const
 }
 
 InkLayerCache::Layer InkLayerCache::layer(const NotePage& page, QSizeF size, qreal dpr,
-    const std::optional<QImage>& background, const NotePage* beforePage, const QImage& before)
+    const std::optional<QImage>& background, const NotePage* beforePage, QImage before)
 {
     const QSize pixels = pixelSize(size, dpr);
     const size_t hash = inkHash(page);
@@ -176,7 +176,16 @@ InkLayerCache::Layer InkLayerCache::layer(const NotePage& page, QSizeF size, qre
         const std::optional<QRectF> area = changedArea(*beforePage, page, size);
         // A change over much of the page is drawn in full, on several threads.
         if (area && area->width() * area->height() <= size.width() * size.height() / 4) {
-            QImage image = before; // a copy once painted: the old layer stays for an undo
+            // Painted in place: a copy of a whole layer (and the fresh memory it takes) costs
+            // more than drawing the area again on an undo.
+            const size_t beforeHash = inkHash(*beforePage);
+            m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                [&](const Entry& entry) {
+                                    return sameKey(entry.page, entry.hash, entry.pixels, entry.dpr, *beforePage, beforeHash,
+                                        pixels, dpr);
+                                }),
+                m_entries.end());
+            QImage image = std::move(before);
             redrawArea(image, page, size, background, *area);
             keep(page, hash, pixels, dpr, image);
             return { image, Source::changedArea };

@@ -16,11 +16,11 @@ namespace kavori {
 
 // The rasterised ink layers of notebook pages (paper, picture, template, ink and title inside the
 // page's rounded outline) at device resolution, shared by every page canvas. A layer is found by
-// what it is drawn from, so a page shown again, the page a turn goes to once prepared ahead, or
-// an edit undone is a copy, not a new rasterisation: a 400-stroke page takes hundreds of
-// milliseconds of CPU to draw at twice the scale. Any change to the ink makes another layer;
-// when only some strokes changed, only the area they cover is drawn again on a copy of the old
-// one. The least recently used layers go once the budget is passed.
+// what it is drawn from, so a page shown again (by this canvas or another, the presentation) or
+// the page a turn goes to once prepared ahead is not rasterised again: a 400-stroke page takes
+// hundreds of milliseconds of CPU to draw at twice the scale. When only some strokes changed
+// (added, erased, undone, pulled), only the area they reach is drawn again, on the old layer.
+// The least recently used layers go once the budget is passed.
 //
 // Used on the main thread; the layers being prepared are drawn on threads of its own.
 class InkLayerCache : public QObject {
@@ -43,9 +43,10 @@ public:
 
     // The layer of `page` at `size` points and `dpr`. `before` is the layer last drawn for this
     // page from `beforePage`, at the same size: when only strokes changed, just their area is
-    // drawn again on a copy of it.
+    // drawn again on it, in place (it leaves the cache: an undo redraws that area once more
+    // rather than keep a copy of the whole page).
     Layer layer(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
-        const NotePage* beforePage = nullptr, const QImage& before = QImage());
+        const NotePage* beforePage = nullptr, QImage before = QImage());
     // Starts drawing the layer off the main thread, unless it is kept or already on its way.
     void prepare(const NotePage& page, QSizeF size, qreal dpr);
     bool contains(const NotePage& page, QSizeF size, qreal dpr) const;

@@ -404,16 +404,16 @@ private Q_SLOTS:
         QCOMPARE(canvas.rasterCount(), 3);
     }
 
-    // An edit of the ink on the page shown: the layer is drawn again where the changed strokes
-    // reach (or in full when more than strokes changed), and the page looks exactly as a page
-    // drawn afresh; going back to a version already shown draws nothing.
+    // An edit of the ink on the page shown (an undo too) draws the layer again where the changed
+    // strokes reach, or in full when more than strokes changed, and the page looks exactly as
+    // a page drawn afresh.
     void inkEditsRedrawWhatChanged_data()
     {
         QTest::addColumn<int>("edit");
         QTest::addColumn<int>("rasters");
         QTest::newRow("stroke added") << 0 << 1;
         QTest::newRow("stroke erased") << 1 << 1;
-        QTest::newRow("stroke undone") << 2 << 0;
+        QTest::newRow("stroke undone") << 2 << 1;
         QTest::newRow("pulled version: one moved, one added") << 3 << 1;
         QTest::newRow("strokes reordered") << 4 << 1;
         QTest::newRow("title changed") << 5 << 1;
