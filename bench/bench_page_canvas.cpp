@@ -1,6 +1,8 @@
-// The page canvas and the notebook PDF export: first paint, repaint from the cache, how paint
-// time grows with strokes, and the export of a ten-page notebook.
+// The page canvas and the notebook PDF export: first paint of a page never drawn, a page shown
+// again, a page turned to, a stroke added, repaint from the cache, how paint time grows with
+// strokes, and the export of a ten-page notebook. Run with QT_SCALE_FACTOR=2 for a 2x display.
 #include "page/InkCanvas.h"
+#include "page/InkLayerCache.h"
 #include "page/NotebookPDFExporter.h"
 
 #include <QApplication>
@@ -39,26 +41,133 @@ NotePage busyPage(int strokes, int generation = 0)
     return page;
 }
 
+// Forgets every layer drawn so far, so the next page is drawn as never seen.
+void forgetLayers()
+{
+    InkLayerCache::shared().waitForPreparations();
+    InkLayerCache::shared().clear();
+}
+
+QImage screenTarget(const QWidget& canvas)
+{
+    // At the screen's scale (run with QT_SCALE_FACTOR=2 for a 2x display).
+    const qreal dpr = canvas.devicePixelRatioF();
+    QImage target(QSize(600, 848) * dpr, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(dpr);
+    return target;
+}
+
+// A page never drawn before: its whole ink layer is rasterised for the frame.
 void firstPaint(benchmark::State& state)
 {
     const int strokes = int(state.range(0));
     const NotePage pages[2] = { busyPage(strokes, 0), busyPage(strokes, 1) };
     InkCanvas canvas(pages[0]);
     canvas.resize(600, 848);
-    // At the screen's scale (run with QT_SCALE_FACTOR=2 for a 2x display).
-    const qreal dpr = canvas.devicePixelRatioF();
-    QImage target(QSize(600, 848) * dpr, QImage::Format_ARGB32_Premultiplied);
-    target.setDevicePixelRatio(dpr);
+    QImage target = screenTarget(canvas);
     int i = 0;
     for (auto _ : state) {
-        // Another page's ink: the cache is drawn afresh.
+        state.PauseTiming();
+        forgetLayers();
+        state.ResumeTiming();
         canvas.setPage(pages[++i % 2]);
         canvas.render(&target);
     }
     state.counters["rasters"] = canvas.rasterCount();
-    state.counters["scale"] = dpr;
+    state.counters["scale"] = canvas.devicePixelRatioF();
 }
 BENCHMARK(firstPaint)->Arg(10)->Arg(40)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// A notebook opening on a page never drawn: a canvas made for it, its shadow and its ink layer
+// drawn for the first frame.
+void openedPage(benchmark::State& state)
+{
+    const NotePage pages[2] = { busyPage(400, 0), busyPage(400, 1) };
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetLayers();
+        state.ResumeTiming();
+        InkCanvas canvas(pages[++i % 2]);
+        canvas.resize(600, 848);
+        QImage target = screenTarget(canvas);
+        canvas.render(&target);
+    }
+}
+BENCHMARK(openedPage)->Unit(benchmark::kMillisecond);
+
+// Going back and forth between two pages already shown (switching back, the window shown again).
+void pageShownAgain(benchmark::State& state)
+{
+    const NotePage pages[2] = { busyPage(400, 0), busyPage(400, 1) };
+    forgetLayers();
+    InkCanvas canvas(pages[0]);
+    canvas.resize(600, 848);
+    QImage target = screenTarget(canvas);
+    canvas.render(&target);
+    canvas.setPage(pages[1]);
+    canvas.render(&target);
+    int i = 0;
+    for (auto _ : state) {
+        canvas.setPage(pages[++i % 2]);
+        canvas.render(&target);
+    }
+    state.counters["rasters"] = canvas.rasterCount();
+}
+BENCHMARK(pageShownAgain)->Unit(benchmark::kMillisecond);
+
+// The next page of a notebook, turned to after reading the shown one a moment: long enough for
+// the neighbours to be drawn ahead.
+void pageTurn(benchmark::State& state)
+{
+    std::vector<NotePage> pages;
+    for (int p = 0; p < 6; ++p)
+        pages.push_back(busyPage(400, p));
+    InkCanvas canvas(pages[0]);
+    canvas.resize(600, 848);
+    QImage target = screenTarget(canvas);
+    size_t shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetLayers();
+        canvas.setPage(pages[shown]);
+        canvas.setNeighbourPages({ pages[(shown + 1) % pages.size()] });
+        canvas.render(&target);
+        InkLayerCache::shared().waitForPreparations();
+        QCoreApplication::processEvents();
+        shown = (shown + 1) % pages.size();
+        state.ResumeTiming();
+        canvas.setPage(pages[shown]);
+        canvas.render(&target);
+    }
+}
+BENCHMARK(pageTurn)->Unit(benchmark::kMillisecond);
+
+// One stroke more on a 400-stroke page on screen (a pull bringing another device's stroke).
+void strokeAdded(benchmark::State& state)
+{
+    NotePage page = busyPage(400);
+    forgetLayers();
+    InkCanvas canvas(page);
+    canvas.resize(600, 848);
+    QImage target = screenTarget(canvas);
+    canvas.render(&target);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++n;
+        std::vector<InkPoint> points;
+        for (int p = 0; p < 40; ++p)
+            points.push_back({ 0.2 + 0.005 * p, 0.3 + 0.0001 * n + 0.01 * std::sin(p * 0.5), 0.5 });
+        page.strokes.push_back(InkStroke::make(QStringLiteral("added%1").arg(n), QStringLiteral("pen"),
+            QStringLiteral("#1E6FD9"), 0.003, std::nullopt, std::move(points)));
+        state.ResumeTiming();
+        canvas.setPage(page);
+        canvas.render(&target);
+    }
+    state.counters["rasters"] = canvas.rasterCount();
+}
+BENCHMARK(strokeAdded)->Unit(benchmark::kMillisecond);
 
 // The ink layer alone, as the cache is drawn.
 void inkLayer(benchmark::State& state)
@@ -76,7 +185,7 @@ void repaintFromCache(benchmark::State& state)
 {
     InkCanvas canvas(busyPage(40));
     canvas.resize(600, 848);
-    QImage target(600, 848, QImage::Format_ARGB32_Premultiplied);
+    QImage target = screenTarget(canvas);
     canvas.render(&target);
     for (auto _ : state)
         canvas.render(&target);

@@ -1,5 +1,6 @@
 #include "page/InkCanvas.h"
 
+#include "page/InkLayerCache.h"
 #include "page/PageAudioBadge.h"
 #include "page/PageLivingCardView.h"
 #include "page/PageIcons.h"
@@ -18,14 +19,14 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QThread>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
-#include <future>
+#include <utility>
 
 namespace kavori {
 
@@ -41,16 +42,8 @@ double deviceScale(const QPainter& painter)
     return std::sqrt(std::abs(painter.deviceTransform().determinant()));
 }
 
-constexpr qreal cornerRadius = 12;
 constexpr qreal shadowBlur = 18;
 constexpr qreal shadowOffsetY = 8;
-
-// What the cached ink layer is drawn from; any other change leaves the cache as it is.
-bool sameInkLayer(const NotePage& a, const NotePage& b)
-{
-    return a.paper == b.paper && a.templateName == b.templateName && a.strokes == b.strokes
-        && a.backgroundImageBase64 == b.backgroundImageBase64 && a.title == b.title;
-}
 
 // Takes the view of an object with this id from the old list, or none.
 template <class View>
@@ -80,11 +73,23 @@ InkCanvas::InkCanvas(NotePage page, Callbacks callbacks, QWidget* parent)
     setPage(page);
 }
 
+// What the ink layer is drawn from; any other change leaves the layer as it is.
+bool InkCanvas::sameInkLayer(const NotePage& a, const NotePage& b)
+{
+    return a.paper == b.paper && a.templateName == b.templateName && a.strokes == b.strokes
+        && a.backgroundImageBase64 == b.backgroundImageBase64 && a.title == b.title;
+}
+
 void InkCanvas::setPage(const NotePage& page)
 {
     const bool first = !m_hasPage;
     m_hasPage = true;
     if (first || !sameInkLayer(m_page, page)) {
+        // Kept until the next paint, which draws only what changed on it.
+        if (!m_cache.isNull()) {
+            m_before = m_cache;
+            m_beforePage = m_page;
+        }
         m_cache = QImage();
         if (first || m_page.backgroundImageBase64 != page.backgroundImageBase64)
             m_background = page.backgroundImageBase64 ? decodeNotePageImage(*page.backgroundImageBase64) : std::nullopt;
@@ -116,12 +121,17 @@ void InkCanvas::setMaxPageWidth(std::optional<qreal> width)
 
 QRectF InkCanvas::pageRect() const
 {
+    return pageRectFor(m_page);
+}
+
+QRectF InkCanvas::pageRectFor(const NotePage& shown) const
+{
     QRectF space = QRectF(rect()).adjusted(m_margin, m_margin, -m_margin, -m_margin);
     if (m_maxPageWidth && space.width() > *m_maxPageWidth) {
         const qreal extra = space.width() - *m_maxPageWidth;
         space.adjust(extra / 2, 0, -extra / 2, 0);
     }
-    QRectF page = pageRules::fittedPageRect(space, m_page.widthToHeightRatio());
+    QRectF page = pageRules::fittedPageRect(space, shown.widthToHeightRatio());
     // Whole points, so the cache maps pixel for pixel.
     return QRectF(std::round(page.left()), std::round(page.top()), std::floor(page.width()), std::floor(page.height()));
 }
@@ -226,10 +236,8 @@ void InkCanvas::drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF si
     painter.restore();
 }
 
-namespace {
-
-// Where a stroke can leave ink, in page points: its points' bounds grown by its widest nib.
-QRectF strokeBounds(const InkStroke& stroke, QSizeF size)
+// Its points' bounds grown by its widest nib.
+QRectF InkCanvas::strokeBounds(const InkStroke& stroke, QSizeF size)
 {
     double left = 1, top = 1, right = 0, bottom = 0;
     for (const InkPoint& point : stroke.points) {
@@ -243,8 +251,6 @@ QRectF strokeBounds(const InkStroke& stroke, QSizeF size)
     return QRectF(QPointF(size.width() * left, size.height() * top), QPointF(size.width() * right, size.height() * bottom))
         .adjusted(-reach, -reach, reach, reach);
 }
-
-} // namespace
 
 void InkCanvas::drawInkLayer(
     QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background, std::optional<QRectF> area)
@@ -280,40 +286,20 @@ void InkCanvas::ensureCache(QSizeF size, qreal dpr)
     const QSize pixels(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
     if (!m_cache.isNull() && m_cache.size() == pixels && qFuzzyCompare(m_cache.devicePixelRatio(), dpr))
         return;
-    m_cache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_cache.setDevicePixelRatio(dpr);
-    m_cache.fill(Qt::transparent);
-    const QPainterPath shape = painting::roundedRect(QRectF(QPointF(0, 0), size), cornerRadius);
-    // A page with much ink is drawn in bands of rows, each on a thread of its own and each with
-    // the strokes that reach it, straight into the cache: at twice the scale a full page took
-    // several frames on one core. A few strokes are drawn here at once: threads would cost more.
-    const int bands = m_page.strokes.size() >= 100 ? std::clamp(QThread::idealThreadCount(), 1, 8) : 1;
-    const int rows = (pixels.height() + bands - 1) / bands;
-    uchar* const bits = m_cache.bits(); // taken here: the threads only write through it
-    const qsizetype stride = m_cache.bytesPerLine();
-    auto drawBand = [&, rows](int band) {
-        const int top = band * rows;
-        const int height = std::min(rows, pixels.height() - top);
-        if (height <= 0)
-            return;
-        QImage part(bits + top * stride, pixels.width(), height, stride, QImage::Format_ARGB32_Premultiplied);
-        part.setDevicePixelRatio(dpr);
-        QPainter p(&part);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(0, -top / dpr);
-        const QRectF area(0, top / dpr, size.width(), height / dpr);
-        p.setClipRect(area);
-        p.setClipPath(shape, Qt::IntersectClip);
-        drawInkLayer(p, m_page, size, m_background, area);
-    };
-    KavoriFont::titleLarge(); // the title's font is made here, once, not first on a band's thread
-    std::vector<std::future<void>> others;
-    for (int band = 1; band < bands; ++band)
-        others.push_back(std::async(std::launch::async, drawBand, band));
-    drawBand(0);
-    for (std::future<void>& band : others)
-        band.get();
-    ++m_rasterCount;
+    const bool hasBefore = !m_before.isNull();
+    const InkLayerCache::Layer layer = InkLayerCache::shared().layer(
+        m_page, size, dpr, m_background, hasBefore ? &m_beforePage : nullptr, std::exchange(m_before, QImage()));
+    m_cache = layer.image;
+    m_beforePage = NotePage();
+    if (layer.source == InkLayerCache::Source::drawn || layer.source == InkLayerCache::Source::changedArea)
+        ++m_rasterCount;
+}
+
+void InkCanvas::setNeighbourPages(std::vector<NotePage> pages)
+{
+    m_neighbours = std::move(pages);
+    if (isVisible() && !m_cache.isNull())
+        update(); // prepared after the next paint, once this page is on screen
 }
 
 const QImage& InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
@@ -329,6 +315,14 @@ const QImage& InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
     QPainter p(&m_shadow);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    // Only the edge can show: the page's opaque paper covers the rest (all but its rounded
+    // corners), and filling it twelve times took much of a new page's frame at twice the scale.
+    const QRect under(int(shadowBlur + cornerRadius), int(shadowBlur - shadowOffsetY + cornerRadius),
+        int(std::floor(size.width() - 2 * cornerRadius)), int(std::floor(size.height() - 2 * cornerRadius)));
+    if (!under.isEmpty())
+        p.setClipRegion(QRegion(QRect(QPoint(0, 0), QSize(int(std::ceil(size.width() + 2 * shadowBlur)),
+                                    int(std::ceil(size.height() + 2 * shadowBlur)))))
+            - QRegion(under));
     // A soft edge built from widening translucent outlines, dense at the page and fading out.
     constexpr int steps = 12;
     for (int i = steps; i >= 1; --i) {
@@ -357,6 +351,12 @@ void InkCanvas::paintEvent(QPaintEvent*)
     p.setPen(QPen(kavoriOutline(scheme), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(painting::roundedRect(page.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius));
+    // The pages likely shown next are drawn ahead now that this one is on screen.
+    for (const NotePage& next : std::exchange(m_neighbours, {})) {
+        const QRectF rect = pageRectFor(next);
+        if (rect.width() >= 1 && rect.height() >= 1)
+            InkLayerCache::shared().prepare(next, rect.size(), dpr);
+    }
 }
 
 void InkCanvas::resizeEvent(QResizeEvent*)

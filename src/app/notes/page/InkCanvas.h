@@ -26,7 +26,10 @@ class PageTextBoxView;
 // hands the canvas the new page. A canvas without callbacks (the presentation) offers no edits.
 //
 // Paper, picture, template, ink and title are rasterised once per page size and scale into a
-// cache and repainted from it, so scrolling, hovering and editing a cell never redraw the ink.
+// layer and repainted from it, so scrolling, hovering and editing a cell never redraw the ink.
+// The layers are kept in the shared InkLayerCache: a page shown again, or prepared ahead as a
+// neighbour of the page shown, is not rasterised again, and a stroke added or erased redraws
+// only the area it covers.
 // The page objects are child widgets kept by id across page updates, so a cell being edited
 // keeps its keyboard focus while its text travels to the workspace and back.
 class InkCanvas : public QWidget {
@@ -51,6 +54,18 @@ public:
     void setMaxPageWidth(std::optional<qreal> width);
     // The page rectangle in widget coordinates: the largest of the page's shape that fits.
     QRectF pageRect() const;
+    // Where `page` would be drawn in this canvas as it is now (its own shape, the same width).
+    QRectF pageRectFor(const NotePage& page) const;
+    // The pages likely shown next (those either side of this one): their layers are drawn off
+    // the main thread, at this canvas's size and scale, once this page is on screen.
+    void setNeighbourPages(std::vector<NotePage> pages);
+
+    // The corner radius of the page's rounded outline, in points.
+    static constexpr qreal cornerRadius = 12;
+    // Whether the two pages' ink layers are drawn alike (tables, text boxes and the like aside).
+    static bool sameInkLayer(const NotePage& a, const NotePage& b);
+    // Where a stroke can leave ink, in page points on a page of `size`.
+    static QRectF strokeBounds(const InkStroke& stroke, QSizeF size);
 
     // Drawing in page points on a W × H page, for the renderer and for tests.
     static void drawTemplate(QPainter& painter, const NotePage& page, QSizeF size);
@@ -60,7 +75,8 @@ public:
     static void drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background,
         std::optional<QRectF> area = std::nullopt);
 
-    // How often the ink layer was rasterised: once per size, scale and page content.
+    // How often this canvas rasterised an ink layer (in full or the area of changed strokes):
+    // once per size, scale and page content not already drawn by a canvas.
     int rasterCount() const { return m_rasterCount; }
 
     const std::vector<PageTextBoxView*>& textBoxViews() const { return m_boxViews; }
@@ -92,6 +108,11 @@ private:
 
     std::optional<QImage> m_background;
     QImage m_cache;
+    // The layer shown before the ink last changed, and the page it shows: what changed is
+    // drawn on it.
+    QImage m_before;
+    NotePage m_beforePage;
+    std::vector<NotePage> m_neighbours;
     QImage m_shadow;
     qreal m_shadowOpacity = -1;
     int m_rasterCount = 0;

@@ -956,6 +956,15 @@ void NotebookPageView::refresh()
     const QRect beforeArea = turning ? pageArea() : QRect();
     if (open)
         m_canvas->setPage(open->pages[size_t(i)]);
+    // The pages either side are drawn ahead, off the main thread, so a turn finds them ready.
+    if (open && identity != m_shownIdentity) {
+        std::vector<NotePage> neighbours;
+        if (i > 0)
+            neighbours.push_back(open->pages[size_t(i - 1)]);
+        if (i + 1 < n)
+            neighbours.push_back(open->pages[size_t(i + 1)]);
+        m_canvas->setNeighbourPages(std::move(neighbours));
+    }
     if (turning) {
         m_scroll->verticalScrollBar()->setValue(0);
         m_turn->play(before, grabPages(), beforeArea.united(pageArea()));

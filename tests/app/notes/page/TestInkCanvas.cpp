@@ -1,4 +1,5 @@
 #include "page/InkCanvas.h"
+#include "page/InkLayerCache.h"
 #include "page/PageAudioBadge.h"
 #include "page/PagePalette.h"
 #include "page/PageRules.h"
@@ -77,12 +78,62 @@ QString describe(const QColor& got, const QColor& want)
         .arg(want.blue());
 }
 
+
+// Handwriting-like ink: `count` strokes of 30 points in rows down the page, every seventh a
+// highlighter and every third with the italic nib; ids "k<first + n>".
+std::vector<InkStroke> handwriting(int count, int first = 0)
+{
+    std::vector<InkStroke> strokes;
+    for (int n = first; n < first + count; ++n) {
+        std::vector<InkPoint> points;
+        const double row = 0.1 + 0.8 * (n % 30) / 30.0;
+        for (int i = 0; i < 30; ++i)
+            points.push_back({ 0.1 + 0.05 * (n / 30) + 0.6 * i / 30.0, row + 0.01 * std::sin(i * 0.9 + n), 0.5 });
+        InkStroke ink = stroke(n % 2 ? QStringLiteral("#2C2A28") : QStringLiteral("#1E6FD9"), 0.003 + 0.001 * (n % 3),
+            std::move(points), n % 7 == 0 ? QStringLiteral("highlighter") : QStringLiteral("pen"),
+            n % 3 == 0 ? std::optional(QStringLiteral("italic")) : std::nullopt);
+        ink.id = QStringLiteral("k%1").arg(n);
+        strokes.push_back(std::move(ink));
+    }
+    return strokes;
+}
+
+// The largest difference of one colour channel between two images of one size.
+int channelDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
+            worst = std::max(worst, d);
+        }
+    }
+    return worst;
+}
+
+// The page drawn by a canvas of its own with nothing kept from before.
+QImage drawnAfresh(const NotePage& p)
+{
+    InkLayerCache::shared().clear();
+    InkCanvas canvas(p);
+    return render(canvas);
+}
+
 } // namespace
 
 class TestInkCanvas : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every test starts with no layer kept by another.
+    void init()
+    {
+        InkLayerCache::shared().waitForPreparations();
+        InkLayerCache::shared().clear();
+    }
+
     void referencePixels()
     {
         // The reference is worked out from the page geometry: paper, a ruled line at y 208
@@ -351,6 +402,186 @@ private Q_SLOTS:
         QImage small(300, 424, QImage::Format_ARGB32_Premultiplied);
         canvas.render(&small);
         QCOMPARE(canvas.rasterCount(), 3);
+    }
+
+    // An edit of the ink on the page shown (an undo too) draws the layer again where the changed
+    // strokes reach, or in full when more than strokes changed, and the page looks exactly as
+    // a page drawn afresh.
+    void inkEditsRedrawWhatChanged_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("rasters");
+        QTest::newRow("stroke added") << 0 << 1;
+        QTest::newRow("stroke erased") << 1 << 1;
+        QTest::newRow("stroke undone") << 2 << 1;
+        QTest::newRow("pulled version: one moved, one added") << 3 << 1;
+        QTest::newRow("strokes reordered") << 4 << 1;
+        QTest::newRow("title changed") << 5 << 1;
+        QTest::newRow("paper changed") << 6 << 1;
+    }
+    void inkEditsRedrawWhatChanged()
+    {
+        QFETCH(int, edit);
+        QFETCH(int, rasters);
+        NotePage before = page();
+        before.title = QStringLiteral("Osmosis");
+        before.strokes = handwriting(60);
+        NotePage after = before;
+        switch (edit) {
+        case 0:
+            after.strokes.push_back(handwriting(1, 100).front());
+            break;
+        case 1:
+            after.strokes.erase(after.strokes.begin() + 20);
+            break;
+        case 2:
+            // The stroke just added is undone: the page is the one shown before it.
+            before.strokes.push_back(handwriting(1, 100).front());
+            break;
+        case 3:
+            for (InkPoint& point : after.strokes[10].points)
+                point.y += 0.02;
+            after.strokes.insert(after.strokes.begin() + 30, handwriting(1, 200).front());
+            break;
+        case 4:
+            std::swap(after.strokes[3], after.strokes[40]);
+            break;
+        case 5:
+            after.title = QStringLiteral("Diffusion");
+            break;
+        case 6:
+            after.paper = QStringLiteral("white");
+            break;
+        }
+        InkCanvas canvas(edit == 2 ? after : before);
+        render(canvas);
+        if (edit == 2)
+            canvas.setPage(before);
+        render(canvas);
+        const int shown = canvas.rasterCount();
+
+        canvas.setPage(after);
+        const QImage got = render(canvas);
+        QCOMPARE(canvas.rasterCount() - shown, rasters);
+        QCOMPARE(channelDifference(got, drawnAfresh(after)), 0);
+    }
+
+    // The area redrawn for changed strokes covers all they reach and no more than they reach.
+    void changedAreaCoversTheChangedStrokes()
+    {
+        NotePage before = page();
+        before.strokes = handwriting(40);
+        NotePage after = before;
+        after.strokes.push_back(handwriting(1, 100).front());
+        const QSizeF size(600, 848);
+        const std::optional<QRectF> added = InkLayerCache::changedArea(before, after, size);
+        QVERIFY(added);
+        QCOMPARE(*added, InkCanvas::strokeBounds(after.strokes.back(), size));
+        // Erasing it again changes the same area; the same ink changes none.
+        QCOMPARE(InkLayerCache::changedArea(after, before, size), added);
+        QVERIFY(InkLayerCache::changedArea(before, before, size)->isEmpty());
+        // Beyond the strokes, the whole layer is drawn again.
+        after.templateName = QStringLiteral("grid");
+        QVERIFY(!InkLayerCache::changedArea(before, after, size));
+    }
+
+    // A layer is kept per size and scale: another size or scale is drawn for itself, the one
+    // drawn before is found again, and either looks as drawn afresh.
+    void sizeAndScaleKeepLayersOfTheirOwn()
+    {
+        NotePage p = page();
+        p.strokes = handwriting(30);
+        InkLayerCache cache;
+        const QSizeF size(300, 424);
+        const InkLayerCache::Layer one = cache.layer(p, size, 1, std::nullopt);
+        const InkLayerCache::Layer two = cache.layer(p, size, 2, std::nullopt);
+        QCOMPARE(int(one.source), int(InkLayerCache::Source::drawn));
+        QCOMPARE(int(two.source), int(InkLayerCache::Source::drawn));
+        QCOMPARE(one.image.size(), QSize(300, 424));
+        QCOMPARE(two.image.size(), QSize(600, 848));
+        QCOMPARE(two.image.devicePixelRatio(), 2.0);
+        QCOMPARE(int(cache.layer(p, size, 1, std::nullopt).source), int(InkLayerCache::Source::cache));
+        QCOMPARE(int(cache.layer(p, QSizeF(301, 425), 1, std::nullopt).source), int(InkLayerCache::Source::drawn));
+        QCOMPARE(channelDifference(cache.layer(p, size, 2, std::nullopt).image, InkLayerCache::render(p, size, 2, std::nullopt, 1)), 0);
+        // The canvas draws its page again at another size.
+        InkCanvas canvas(p);
+        render(canvas);
+        canvas.resize(300, 424);
+        QImage small(300, 424, QImage::Format_ARGB32_Premultiplied);
+        canvas.render(&small);
+        QCOMPARE(canvas.rasterCount(), 2);
+    }
+
+    // Drawn on several threads, ahead, or by another canvas: the same pixels as one pass on
+    // the main thread.
+    void layersMatchWhereverDrawn()
+    {
+        NotePage p = page();
+        p.title = QStringLiteral("Membranes");
+        p.strokes = handwriting(150);
+        const QSizeF size(600, 848);
+        const QImage onePass = InkLayerCache::render(p, size, 2, std::nullopt, 1);
+        QCOMPARE(channelDifference(InkLayerCache::render(p, size, 2, std::nullopt, 8), onePass), 0);
+        InkLayerCache cache;
+        cache.prepare(p, size, 2);
+        cache.waitForPreparations();
+        const InkLayerCache::Layer prepared = cache.layer(p, size, 2, std::nullopt);
+        QCOMPARE(int(prepared.source), int(InkLayerCache::Source::prepared));
+        QCOMPARE(channelDifference(prepared.image, onePass), 0);
+    }
+
+    // The page next to the one shown is drawn off the main thread once the shown one is on
+    // screen; turning to it draws nothing more, and a second canvas (the presentation of the
+    // same page) reuses the layer.
+    void neighbourPageIsDrawnAhead()
+    {
+        NotePage first = page();
+        first.strokes = handwriting(40);
+        NotePage second = page();
+        second.id = QStringLiteral("p2");
+        second.strokes = handwriting(40, 40);
+        InkCanvas canvas(first);
+        canvas.setNeighbourPages({ second });
+        render(canvas);
+        QCOMPARE(canvas.rasterCount(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return InkLayerCache::shared().contains(second, QSizeF(600, 848), 1); }));
+
+        canvas.setPage(second);
+        const QImage turned = render(canvas);
+        QCOMPARE(canvas.rasterCount(), 1);
+        InkCanvas presentation(second);
+        const QImage presented = render(presentation);
+        QCOMPARE(presentation.rasterCount(), 0);
+        QCOMPARE(channelDifference(turned, presented), 0);
+        QCOMPARE(channelDifference(turned, drawnAfresh(second)), 0);
+    }
+
+    // Past the budget the least recently used layers go; the one in use stays.
+    void budgetDropsTheLeastRecentlyUsed()
+    {
+        InkLayerCache cache;
+        const QSizeF size(200, 283);
+        const qint64 one = qint64(200) * 283 * 4;
+        cache.setByteBudget(2 * one);
+        std::vector<NotePage> pages;
+        for (int i = 0; i < 3; ++i) {
+            NotePage p = page();
+            p.strokes = handwriting(3, 10 * i);
+            pages.push_back(p);
+        }
+        cache.layer(pages[0], size, 1, std::nullopt);
+        cache.layer(pages[1], size, 1, std::nullopt);
+        cache.layer(pages[0], size, 1, std::nullopt); // used again: the second is the oldest now
+        cache.layer(pages[2], size, 1, std::nullopt);
+        QVERIFY(cache.contains(pages[0], size, 1));
+        QVERIFY(!cache.contains(pages[1], size, 1));
+        QVERIFY(cache.contains(pages[2], size, 1));
+        QVERIFY(cache.bytes() <= 2 * one);
+        // A layer larger than the whole budget is still kept while it is the newest.
+        cache.setByteBudget(one / 2);
+        cache.layer(pages[1], size, 1, std::nullopt);
+        QVERIFY(cache.contains(pages[1], size, 1));
+        QVERIFY(!cache.contains(pages[2], size, 1));
     }
 
     void pageObjectsPlacedAndBound()

@@ -1,4 +1,5 @@
 #include "page/InkCanvas.h"
+#include "page/InkLayerCache.h"
 #include "page/NotebookPageView.h"
 #include "page/PageRecording.h"
 #include "page/PageTurnOverlay.h"
@@ -454,6 +455,30 @@ private Q_SLOTS:
         // Zooming keeps the page: no turn.
         f.view->zoomIn();
         QVERIFY(!f.view->isTurningPage());
+    }
+
+    // The pages either side of the one shown are drawn ahead once it is on screen: turning to
+    // one, and back, draws no page again.
+    void turnedToPageWasDrawnAhead()
+    {
+        InkLayerCache::shared().clear();
+        Fixture f(3);
+        f.view->turnPage(1);
+        f.show();
+        InkCanvas* canvas = f.view->canvas();
+        const std::vector<NotePage> pages = f.stored().pages;
+        for (size_t i : { size_t(0), size_t(2) }) {
+            QTRY_VERIFY(InkLayerCache::shared().contains(
+                pages[i], canvas->pageRectFor(pages[i]).size(), canvas->devicePixelRatioF()));
+        }
+        const int drawn = canvas->rasterCount();
+        QVERIFY(drawn >= 1);
+        f.view->button(QStringLiteral("chevron.right"))->click();
+        QCOMPARE(canvas->page().id, pages[2].id);
+        f.view->button(QStringLiteral("chevron.left"))->click();
+        QCOMPARE(canvas->page().id, pages[1].id);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+        QCOMPARE(canvas->rasterCount(), drawn);
     }
 
     // The focus strip, the lecture audio band and the add-text panel slide down from under the

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "notes/NotePage.h"
+
+#include <QImage>
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QThreadPool;
+
+namespace kavori {
+
+// The rasterised ink layers of notebook pages (paper, picture, template, ink and title inside the
+// page's rounded outline) at device resolution, shared by every page canvas. A layer is found by
+// what it is drawn from, so a page shown again (by this canvas or another, the presentation) or
+// the page a turn goes to once prepared ahead is not rasterised again: a 400-stroke page takes
+// hundreds of milliseconds of CPU to draw at twice the scale. When only some strokes changed
+// (added, erased, undone, pulled), only the area they reach is drawn again, on the old layer.
+// The least recently used layers go once the budget is passed.
+//
+// Used on the main thread; the layers being prepared are drawn on threads of its own.
+class InkLayerCache : public QObject {
+    Q_OBJECT
+public:
+    enum class Source {
+        cache, // found drawn
+        prepared, // drawn ahead off the main thread (waited for if it was being drawn)
+        changedArea, // the previous layer with the changed strokes' area drawn again
+        drawn, // rasterised in full
+    };
+    struct Layer {
+        QImage image;
+        Source source = Source::drawn;
+    };
+
+    static InkLayerCache& shared();
+    explicit InkLayerCache(qint64 byteBudget = defaultByteBudget, QObject* parent = nullptr);
+    ~InkLayerCache() override;
+
+    // The layer of `page` at `size` points and `dpr`. `before` is the layer last drawn for this
+    // page from `beforePage`, at the same size: when only strokes changed, just their area is
+    // drawn again on it, in place (it leaves the cache: an undo redraws that area once more
+    // rather than keep a copy of the whole page).
+    Layer layer(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
+        const NotePage* beforePage = nullptr, QImage before = QImage());
+    // Starts drawing the layer off the main thread, unless it is kept or already on its way.
+    void prepare(const NotePage& page, QSizeF size, qreal dpr);
+    bool contains(const NotePage& page, QSizeF size, qreal dpr) const;
+    // Waits for the layers on their way (their results arrive with the next events).
+    void waitForPreparations();
+    void clear();
+    void setByteBudget(qint64 bytes);
+    qint64 bytes() const;
+
+    // Draws the whole layer, in bands of rows on up to `threads` threads.
+    static QImage render(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background, int threads);
+    // Where, in page points, the ink of `after` differs from that of `before`; none when more
+    // than strokes changed (paper, template, picture, title, another page, strokes reordered).
+    static std::optional<QRectF> changedArea(const NotePage& before, const NotePage& after, QSizeF size);
+    // Draws `area` (page points) of `layer` again from `page`, as `render` would have drawn it.
+    static void redrawArea(QImage& layer, const NotePage& page, QSizeF size, const std::optional<QImage>& background, QRectF area);
+
+    static constexpr qint64 defaultByteBudget = 48 * 1024 * 1024;
+
+private:
+    struct Entry {
+        NotePage page; // the ink fields it was drawn from
+        size_t hash = 0;
+        QSize pixels;
+        qreal dpr = 1;
+        QImage image;
+        quint64 used = 0;
+    };
+    struct Job;
+
+    Entry* find(const NotePage& page, size_t hash, QSize pixels, qreal dpr);
+    std::shared_ptr<Job> findJob(const NotePage& page, size_t hash, QSize pixels, qreal dpr) const;
+    void keep(const NotePage& page, size_t hash, QSize pixels, qreal dpr, const QImage& image);
+    void adopt(const std::shared_ptr<Job>& job);
+    void trim(const Entry* keepThis);
+
+    qint64 m_budget;
+    quint64 m_clock = 0;
+    std::vector<Entry> m_entries;
+    std::vector<std::shared_ptr<Job>> m_jobs;
+    QThreadPool* m_pool;
+};
+
+} // namespace kavori
