@@ -1,5 +1,7 @@
 #include "MotionEffect.h"
 
+#include "Appearance.h"
+
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -14,7 +16,21 @@ MotionEffect::MotionEffect(QObject* parent)
     setOffset(0, 0);
     connect(this, &QGraphicsDropShadowEffect::blurRadiusChanged, this, &MotionEffect::updateEnabled);
     connect(this, &QGraphicsDropShadowEffect::offsetChanged, this, &MotionEffect::updateEnabled);
+    // A picture taken in the old theme would show until the motion settles.
+    connect(&Appearance::shared(), &Appearance::changed, this, &MotionEffect::refresh);
     updateEnabled();
+}
+
+void MotionEffect::refresh()
+{
+    const bool prepared = isPrepared();
+    if (!prepared && m_frame.pixmap.isNull())
+        return;
+    m_prepared = {};
+    m_frame = {};
+    if (prepared)
+        prepare();
+    update();
 }
 
 void MotionEffect::setTravel(qreal scale, QPointF origin, QPointF shift)

@@ -41,6 +41,10 @@ public:
     // Draws the widget at rest into its motion frame now, ahead of the first frame of a motion
     // (see MotionTransition::enter()); kept while the widget's size, look and scale stay.
     void prepare();
+    // The widget's look changed while it moves: the frame is drawn again now, as it looks now.
+    // A theme change does this by itself.
+    void refresh();
+    bool isPrepared() const { return !m_prepared.pixmap.isNull(); }
 
     qreal opacity() const { return m_opacity; }
     qreal scale() const { return m_scale; }

@@ -139,6 +139,51 @@ private Q_SLOTS:
         QVERIFY(!s.view->inspector()->isVisible());
     }
 
+    // The list keeps its width while the inspector slides (the column's motion is only drawn), and
+    // once the column has gone every row is as high as a row laid out in full at the wider list:
+    // titles that wrapped beside the inspector are back on one line.
+    void listEndsLaidOutAtItsWidthAfterTheInspectorLeaves()
+    {
+        std::vector<FocusTask> tasks;
+        const QString words = QStringLiteral("Summarise the reading on cell membranes transport proteins and "
+                                             "diffusion for the seminar group");
+        for (int i = 0; i < 30; ++i)
+            tasks.push_back(makeTask(words.left(12 + (i * 7) % (words.size() - 12))));
+        Screen s(std::move(tasks));
+        QListView* list = s.view->listView();
+        const int wide = list->viewport()->width();
+        const auto heights = [&] {
+            QList<int> h;
+            for (int row = 0; row < s.view->listModel()->rowCount(); ++row)
+                h << s.rowRect(row).height();
+            return h;
+        };
+        const QList<int> before = heights();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        MotionTransition* motion = s.view->inspectorMotion();
+        QTRY_VERIFY(!motion->isRunning());
+        const int narrow = list->viewport()->width();
+        QVERIFY(narrow < wide);
+        QTRY_VERIFY(heights() != before);
+
+        s.view->inspector()->closeButton()->click();
+        QVERIFY(motion->isRunning());
+        auto* animation = motion->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(animation->duration() / 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(list->viewport()->width(), narrow);
+        animation->resume();
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_COMPARE(list->viewport()->width(), wide);
+        QTRY_COMPARE(heights(), before);
+        for (int row = 0; row < s.view->listModel()->rowCount(); ++row) {
+            const TaskListModel::Row& task = s.view->listModel()->rows().at(size_t(row));
+            const TaskRowContent content { task.title, task.project, task.estimatedMinutes, task.completed };
+            QCOMPARE(s.rowRect(row).height(), TaskRowPainter::height(content, wide) + 1);
+        }
+    }
+
     // "Thinking…" comes with a spinner, which stops once the answer is in.
     void suggestingShowsASpinner()
     {

@@ -359,6 +359,33 @@ private Q_SLOTS:
         QVERIFY2(grown.red() > 240 && grown.green() < 10, qPrintable(grown.name()));
     }
 
+    // A theme change while the widget moves draws its picture again at once, in the new look;
+    // the motion goes on from where it was.
+    void themeChangeRedrawsThePreparedPicture()
+    {
+        Stage stage;
+        // The square follows the theme, as the app's widgets do.
+        connect(m_appearance.get(), &Appearance::changed, stage.square, [&stage, this] {
+            QPalette pal = stage.square->palette();
+            pal.setColor(QPalette::Window, m_appearance->scheme() == ColorScheme::dark ? Qt::blue : Qt::red);
+            stage.square->setPalette(pal);
+        });
+        MotionTransition motion(stage.square, { 1 });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        QVERIFY(motion.effect()->isPrepared());
+        freezeAt(motion, 0);
+        motion.effect()->setState(0.99, 1, {});
+        QCOMPARE(QColor(stage.window.grab().toImage().pixel(55, 55)).red() > 240, true);
+
+        m_appearance->setThemeMode(ThemeMode::dark);
+        QVERIFY(motion.effect()->isPrepared());
+        QCOMPARE(motion.effect()->opacity(), 0.99);
+        const QColor dark = stage.window.grab().toImage().pixel(55, 55);
+        QVERIFY2(dark.blue() > 240 && dark.red() < 10, qPrintable(dark.name()));
+    }
+
 private:
     std::unique_ptr<FakeDesktopAppearance> m_desktop;
     std::unique_ptr<Appearance> m_appearance;

@@ -3,11 +3,13 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriTaskRow.h"
+#include "ui/TaskRowPainter.h"
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <set>
 
 using namespace kavori;
 
@@ -92,6 +94,58 @@ private Q_SLOTS:
         KavoriTaskRow row(task(QStringLiteral("Essay"), project, false, estimate), accentColour, false);
         QCOMPARE(row.chipText(), chip);
         QCOMPARE(row.estimateText(), estimateText);
+    }
+
+    // A row sized from its measure (as a list laid out again at a new width does) is exactly as
+    // high as the row laid out in full, at every width around the one where its title starts
+    // to wrap and across the usual widths.
+    void heightFromMeasureMatchesTheLayout_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<std::optional<qint64>>("estimate");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("wraps"); // one line when wide, two when narrow
+        const std::optional<qint64> none;
+        QTest::newRow("short") << "Essay" << "Inbox" << none << false << true;
+        QTest::newRow("sentence with chip and estimate")
+            << "Read chapter four of the organic chemistry notes before the lab" << "Chemistry"
+            << std::optional<qint64>(45) << false << true;
+        QTest::newRow("done: struck out") << "Revise the French vocabulary list for Monday" << "Inbox" << none << true
+                                          << true;
+        QTest::newRow("trailing spaces") << "Plan the week   " << "Inbox" << std::optional<qint64>(5) << false << true;
+        QTest::newRow("one long word") << QString(60, QLatin1Char('m')) << "Maths" << none << false << true;
+        QTest::newRow("empty title") << "" << "" << none << false << false;
+        QTest::newRow("own line break") << QStringLiteral("First line\u2028second line") << "Inbox" << none << false
+                                        << false;
+        QTest::newRow("right to left") << QStringLiteral("\u05E7\u05E8\u05D0 \u05D0\u05EA \u05D4\u05E4\u05E8\u05E7")
+                                       << "Inbox" << none << false << true;
+    }
+
+    void heightFromMeasureMatchesTheLayout()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, project);
+        QFETCH(std::optional<qint64>, estimate);
+        QFETCH(bool, completed);
+        QFETCH(bool, wraps);
+        const TaskRowContent content { title, project, estimate, completed };
+        const TaskRowPainter::Measure measure = TaskRowPainter::measure(content);
+        // The row width at which the title's one line meets the title's column.
+        const qreal titleX = TaskRowPainter::padH + TaskRowPainter::checkSide + 12;
+        const qreal meets = measure.titleWidth + TaskRowPainter::padH + titleX + measure.trailingWidth + 12;
+        std::vector<qreal> widths;
+        for (qreal w = meets - 12; w <= meets + 12; w += 0.25)
+            widths.push_back(w);
+        for (qreal w = 100; w <= 1200; w += 7)
+            widths.push_back(w);
+        std::set<int> heights;
+        for (const qreal width : widths) {
+            const int full = TaskRowPainter::height(content, width);
+            QCOMPARE(TaskRowPainter::height(content, measure, width), full);
+            heights.insert(full);
+        }
+        QCOMPARE(heights.size() > 1, wraps);
     }
 
     void startButtonFollowsHover_data()

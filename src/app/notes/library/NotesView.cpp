@@ -25,6 +25,7 @@
 #include "page/TextBoxEditorSheet.h"
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
+#include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -463,8 +464,15 @@ void NotesView::syncPresentation()
         }
         holdBeneath(motion);
     } else if (show) {
+        const QString shown = m_presentation->pageIdentity();
         m_presentation->setNotebook(*book);
         m_presentation->setPageIndex(m_state->currentPageIndex());
+        // A page stepped to while the presentation fades in shows at once: the fade, drawn from a
+        // picture of the page it began on, ends now.
+        auto* motion = m_presentation->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        if (motion && !motion->isLeaving() && !motion->effect()->isAtRest()
+            && (m_presentation->pageIdentity() != shown || m_presentation->isFading()))
+            motion->jumpTo(true);
     } else if (m_presentation) {
         PresentPageOverlay* overlay = m_presentation;
         m_presentation = nullptr;

@@ -575,12 +575,14 @@ private Q_SLOTS:
         animation->setCurrentTime(50);
         QVERIFY2(fade->effect()->opacity() > 0.1 && fade->effect()->opacity() < 0.95,
             qPrintable(QString::number(fade->effect()->opacity())));
-        // A key while it is still faint already steps the presented page.
+        // A key while it is still faint already steps the presented page, and the stepped page
+        // shows at once: the fade, drawn from a picture of the first page, ends.
+        QVERIFY(fade->effect()->isPrepared());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(s.state().currentPageIndex(), 1);
-        animation->resume();
-        QTRY_VERIFY(!fade->isRunning());
+        QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
         QVERIFY(fade->effect()->isAtRest());
+        QVERIFY(!fade->effect()->isPrepared());
         QVERIFY(!fade->effect()->isEnabled());
 
         s.state().setPresenting(false);
