@@ -3,16 +3,18 @@
 // presentation fading and a page turning) the time each window repaint takes while the
 // transition runs, and the repaints in the second after it has settled.
 //
-//   bench_motion [SCALE] [notes]
+//   bench_motion [SCALE] [notes|settings]
 //
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
-// Notes screen's transitions are timed. Target: the motion's frames painted within 8 ms, and 0
-// repaints per second once a transition has settled. The first frame of each transition is shown
-// apart: it also carries what started it (building the overlay, saving the workspace). "still"
-// is one full repaint of the settled window, for comparison. Run under Xvfb, as bench/idle.sh
-// does: xvfb-run -a -s "-screen 0 1600x1000x24" bench_motion 2
+// Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
+// times over (KAVORI_BENCH_RUNS), each with the wait from the call to its first frame. Target: the
+// motion's frames painted within 8 ms, and 0 repaints per second once a transition has settled.
+// The first frame of each transition is shown apart: it also carries what started it (building
+// the overlay, saving the workspace). "still" is one full repaint of the settled window, for
+// comparison. Run under Xvfb, as bench/idle.sh does:
+// xvfb-run -a -s "-screen 0 1600x1000x24" bench_motion 2
 #include "AppNavigation.h"
 #include "AppWindow.h"
 #include "HeavyWorkspace.h"
@@ -59,6 +61,9 @@ public:
 
     bool recording = false;
     std::vector<double> frameMs;
+    // When each recorded frame ended, on the transition's own clock (from the call that started it).
+    const QElapsedTimer* since = nullptr;
+    std::vector<double> frameEndMs;
     int paints = 0;
 
     bool notify(QObject* receiver, QEvent* event) override
@@ -71,6 +76,8 @@ public:
         timer.start();
         const bool result = QApplication::notify(receiver, event);
         frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (since)
+            frameEndMs.push_back(double(since->nsecsElapsed()) / 1e6);
         return result;
     }
 };
@@ -90,6 +97,8 @@ struct Figures {
     // The first frame also carries what started the transition (building an overlay, saving the
     // workspace); the motion's own frames are the ones after it.
     double firstMs = 0;
+    // From the call that starts it to the end of the first frame: what a click waits to see.
+    double toFirstMs = 0;
     int frames = 0;
     double medianMs = 0;
     double p95Ms = 0;
@@ -107,11 +116,13 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     Figures f;
     f.name = name;
     app.frameMs.clear();
-    app.recording = true;
+    app.frameEndMs.clear();
     QElapsedTimer run;
     run.start();
     QElapsedTimer starting;
     starting.start();
+    app.since = &starting;
+    app.recording = true;
     start();
     f.startMs = double(starting.nsecsElapsed()) / 1e6;
     while (running() && run.elapsed() < 5000)
@@ -124,7 +135,10 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     // The frame that draws the settled state.
     wait(40);
     app.recording = false;
+    app.since = nullptr;
     std::vector<double> frames = app.frameMs;
+    if (!app.frameEndMs.empty())
+        f.toFirstMs = app.frameEndMs.front();
     // Every frame in its order, to see which one is slow.
     if (qEnvironmentVariableIsSet("KAVORI_BENCH_FRAMES")) {
         QTextStream err(stderr);
@@ -215,7 +229,41 @@ int main(int argc, char** argv)
     }
 
     std::vector<Figures> all;
-    const bool notesOnly = argc > 2 && QByteArray(argv[2]) == "notes";
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (only == "settings") {
+        // Settings opened and closed again and again: the wait from the click to its first frame.
+        const auto beneathShown = [&] { return view->beneathSnapshot()->isVisible(); };
+        const int runs = std::max(1, qEnvironmentVariableIsSet("KAVORI_BENCH_RUNS") ? qEnvironmentVariableIntValue("KAVORI_BENCH_RUNS") : 7);
+        std::vector<Figures> entrances;
+        std::vector<Figures> exits;
+        for (int i = 0; i < runs; ++i) {
+            entrances.push_back(measure(application, window, QStringLiteral("settings entrance"),
+                [&] { view->setShowSettingsModal(true); }, [&] { return view->settingsMotion(); }, beneathShown));
+            exits.push_back(measure(application, window, QStringLiteral("settings exit"),
+                [&] { view->setShowSettingsModal(false); }, [&] { return view->settingsMotion(); }, beneathShown));
+        }
+        QTextStream out(stdout);
+        out << "device scale " << scale << ", window " << window.width() << " × " << window.height()
+            << " (logical), heavy workspace, " << runs << " runs; ms, median / 95th percentile over the runs\n";
+        const auto spread = [](const std::vector<Figures>& list, auto field) {
+            std::vector<double> values;
+            for (const Figures& f : list)
+                values.push_back(double(f.*field));
+            std::sort(values.begin(), values.end());
+            const double median = values[values.size() / 2];
+            const double p95 = values[std::min(values.size() - 1, values.size() * 95 / 100)];
+            return QStringLiteral("%1 / %2").arg(median, 6, 'f', 1).arg(p95, 6, 'f', 1);
+        };
+        for (const auto& [name, list] : { std::pair { QStringLiteral("entrance"), &entrances }, std::pair { QStringLiteral("exit"), &exits } }) {
+            out << name << ": click to first frame " << spread(*list, &Figures::toFirstMs) << ", start "
+                << spread(*list, &Figures::startMs) << ", first frame " << spread(*list, &Figures::firstMs)
+                << ", motion frames' median " << spread(*list, &Figures::medianMs) << ", p95 " << spread(*list, &Figures::p95Ms)
+                << ", max " << spread(*list, &Figures::maxMs) << ", paints/s after " << spread(*list, &Figures::paintsAfter) << "\n";
+        }
+        Appearance::setShared(nullptr);
+        return 0;
+    }
+    const bool notesOnly = only == "notes";
     if (!notesOnly) {
         const auto beneathShown = [&] { return view->beneathSnapshot()->isVisible(); };
         all.push_back(measure(application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },

@@ -36,6 +36,7 @@
 #include <QEvent>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -139,15 +140,46 @@ public:
         QObject::connect(&m_step, &QTimer::timeout, this, [this] { revealStep(); });
     }
 
-    // Takes the picture of `beneath` as it is drawn now, over the window's paper.
+    // Notes what the window shows of `beneath` now, before anything comes over it: the window
+    // draws whatever is still to be drawn, and where something else covers `beneath` (an overlay,
+    // an earlier picture) is marked to be drawn anew.
+    void noteShown(QWidget* beneath)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+        m_redraw = QRegion();
+        for (QObject* child : parentWidget()->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && widget != beneath && !widget->isHidden())
+                m_redraw += widget->geometry();
+        }
+        m_shownValid = true;
+    }
+    void forgetShown() { m_shownValid = false; }
+
+    // Takes the picture of `beneath` as it is drawn now, over the window's paper. What the window
+    // already shows (noted just before) is copied from it; the rest is drawn anew.
     void take(QWidget* beneath)
     {
         m_step.stop();
         const qreal dpr = devicePixelRatioF();
-        QPixmap shot(size() * dpr);
-        shot.setDevicePixelRatio(dpr);
-        shot.fill(kavoriPaper(Appearance::shared().scheme()));
-        beneath->render(&shot, beneath->pos() - pos(), QRegion(), QWidget::DrawChildren);
+        QPixmap shot = m_shownValid ? shownInWindow(dpr) : QPixmap();
+        QRegion redraw = m_redraw.translated(-pos()) & rect();
+        if (shot.isNull()) {
+            shot = QPixmap(size() * dpr);
+            shot.setDevicePixelRatio(dpr);
+            redraw = rect();
+        }
+        m_shownValid = false;
+        if (!redraw.isEmpty()) {
+            {
+                QPainter p(&shot);
+                p.setClipRegion(redraw);
+                p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+            }
+            const QRegion source = redraw.translated(pos() - beneath->pos());
+            beneath->render(&shot, source.boundingRect().topLeft() + beneath->pos() - pos(), source, QWidget::DrawChildren);
+        }
         m_shot = shot;
     }
     void clear()
@@ -188,8 +220,29 @@ private:
         resize(width(), height() - band);
     }
 
+    // The part of the window's own memory this widget covers, at the window's scale: what the
+    // window last drew there. None where the window is not kept as an image at this scale.
+    QPixmap shownInWindow(qreal dpr) const
+    {
+        QBackingStore* store = window()->isVisible() ? window()->backingStore() : nullptr;
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image)
+            return {};
+        const auto* image = static_cast<const QImage*>(device);
+        const QRect logical(mapTo(window(), QPoint(0, 0)), size());
+        const QRect area(QPoint(qRound(logical.x() * dpr), qRound(logical.y() * dpr)),
+            QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr)));
+        if (image->devicePixelRatio() != dpr || !image->rect().contains(area) || store->size() != window()->size())
+            return {};
+        QPixmap shown = QPixmap::fromImage(image->copy(area));
+        shown.setDevicePixelRatio(dpr);
+        return shown;
+    }
+
     QPixmap m_shot;
     QTimer m_step;
+    QRegion m_redraw; // in the parent's coordinates
+    bool m_shownValid = false;
 };
 
 // A drop shadow of black whose strength follows light and dark.
@@ -595,6 +648,9 @@ void MainWindowView::runningChanged()
 
 void MainWindowView::syncOverlays()
 {
+    // An overlay coming in puts a picture of the screens beneath under it, taken from what the
+    // window shows before it changes.
+    static_cast<BeneathSnapshot*>(m_beneath)->noteShown(m_mainRow);
     // What comes in starts moving once it is laid out in its place, so its first drawing is made
     // before the motion's clock starts.
     QList<MotionTransition*> entering;
@@ -721,8 +777,10 @@ void MainWindowView::holdBeneath()
         started = true;
     }
     auto* snapshot = static_cast<BeneathSnapshot*>(m_beneath);
-    if (!started || (snapshot->isVisible() && !snapshot->isRevealing()))
+    if (!started || (snapshot->isVisible() && !snapshot->isRevealing())) {
+        snapshot->forgetShown();
         return;
+    }
     // A screen just chosen is laid out before its picture is taken.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     snapshot->setGeometry(rect());

@@ -272,6 +272,40 @@ private Q_SLOTS:
         QCOMPARE(covered.boundingRect().height(), sidebar->height());
     }
 
+    // The picture under an overlay coming in is copied from what the window shows, and drawn anew
+    // where another overlay covered the screens: it matches the window drawn without overlays.
+    void pictureMatchesScreens_data()
+    {
+        QTest::addColumn<bool>("menuOpen");
+        QTest::newRow("nothing over the screens") << false;
+        QTest::newRow("account menu open") << true;
+    }
+    void pictureMatchesScreens()
+    {
+        QFETCH(bool, menuOpen);
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        Window w;
+        w.app->navigation().setSelectedTab(Destination::tasks);
+        QTRY_VERIFY(w.view->detailScreen()->isVisible());
+        const QImage expected = w.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (menuOpen) {
+            w.open(QStringLiteral("menu"));
+            QTRY_VERIFY(!w.view->accountMenuMotion()->isRunning());
+            QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+            w.view->setShowAccountMenu(false);
+        }
+        w.view->setShowSettingsModal(true);
+        QWidget* picture = w.view->beneathSnapshot();
+        QVERIFY(picture->isVisible());
+        QCOMPARE(picture->geometry(), w.view->rect());
+        QImage shown(picture->size() * picture->devicePixelRatioF(), QImage::Format_RGB32);
+        shown.setDevicePixelRatio(picture->devicePixelRatioF());
+        picture->render(&shown);
+        QCOMPARE(shown, expected);
+    }
+
     // A screen chosen from an overlay shows under it as it leaves, not once it has gone.
     void screenChosenDuringExitShowsAtOnce()
     {
