@@ -22,6 +22,8 @@ HoverLift::HoverLift(QWidget* widget, qreal scale)
     , m_lift(new AnimatedValue(0, this))
 {
     m_shadow->setTravel(scale, QPointF(0.5, 0.5), QPointF());
+    // The lifted widgets are panels: what they cover follows from their size.
+    m_shadow->setShapeFollowsSize(true);
     widget->setAttribute(Qt::WA_Hover);
     widget->setGraphicsEffect(m_shadow);
     widget->installEventFilter(this);

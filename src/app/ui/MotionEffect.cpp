@@ -1,10 +1,46 @@
 #include "MotionEffect.h"
 
+#include <QCache>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
+// The blur QGraphicsDropShadowEffect uses (exported by Qt Widgets), so a shadow drawn once here
+// has the pixels the effect would draw.
+Q_WIDGETS_EXPORT void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality, bool alphaOnly, int transposed = 0);
+
 namespace kavori {
+
+namespace {
+
+// Shadows at rest of widgets whose covered area follows from their size: the widget's size, where
+// it sits in the padded area, the padded area's size, the device pixel ratio and the shadow.
+struct SharedShadowKey {
+    QSize widget;
+    QPoint inset;
+    QSize area;
+    qreal devicePixelRatio;
+    qreal blurRadius;
+    QRgb color;
+    QPointF offset;
+    bool operator==(const SharedShadowKey&) const = default;
+};
+
+size_t qHash(const SharedShadowKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.widget.width(), k.widget.height(), k.inset.x(), k.inset.y(), k.area.width(),
+        k.area.height(), k.devicePixelRatio, k.blurRadius, k.color, k.offset.x(), k.offset.y());
+}
+
+// A few dozen shadows: one per card size in sight, for each scale and shadow step.
+QCache<SharedShadowKey, QImage>& sharedShadows()
+{
+    static QCache<SharedShadowKey, QImage> cache(64 * 1024 * 1024);
+    return cache;
+}
+
+} // namespace
 
 MotionEffect::MotionEffect(QObject* parent)
     : QGraphicsDropShadowEffect(parent)
@@ -101,9 +137,62 @@ void MotionEffect::prepareFrame(QPainter* painter, const QRectF& source)
     m_frame = std::move(frame);
 }
 
+bool MotionEffect::drawSharedShadow(QPainter* painter)
+{
+    // The area and place the drop shadow would give the widget's picture, in device pixels.
+    const QTransform world = painter->worldTransform();
+    auto* widget = qobject_cast<QWidget*>(parent());
+    if (!widget || world.type() > QTransform::TxTranslate || !painter->device())
+        return false;
+    const QRectF source = world.mapRect(QRectF(widget->rect()));
+    const QRect area = boundingRectFor(source).toAlignedRect();
+    const QPoint inset = world.map(QPointF(0, 0)).toPoint() - area.topLeft();
+    if (world.map(QPointF(0, 0)) != QPointF(world.map(QPointF(0, 0)).toPoint()))
+        return false;
+    const qreal dpr = painter->device()->devicePixelRatio();
+    const SharedShadowKey key { widget->size(), inset, area.size(), dpr, blurRadius(), color().rgba(), offset() };
+    QImage* shadow = sharedShadows().object(key);
+    if (!shadow) {
+        // As the drop shadow makes it: the picture's alpha moved by the offset, blurred, coloured.
+        QPixmap picture(area.size() * dpr);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        widget->render(&picture, inset, QRegion(), QWidget::DrawChildren);
+        QImage moved(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        moved.setDevicePixelRatio(dpr);
+        moved.fill(0);
+        QPainter p(&moved);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(offset(), picture);
+        p.end();
+        auto* blurred = new QImage(moved.size(), QImage::Format_ARGB32_Premultiplied);
+        blurred->setDevicePixelRatio(dpr);
+        blurred->fill(0);
+        p.begin(blurred);
+        qt_blurImage(&p, moved, blurRadius(), false, true);
+        p.end();
+        p.begin(blurred);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(blurred->rect(), color());
+        p.end();
+        shadow = blurred;
+        if (!sharedShadows().insert(key, blurred, int(std::min<qsizetype>(blurred->sizeInBytes(), INT_MAX))))
+            return false; // larger than the whole store: it was dropped
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(area.topLeft(), *shadow);
+    painter->restore();
+    return true;
+}
+
 void MotionEffect::draw(QPainter* painter)
 {
     if (isAtRest()) {
+        if (m_shapeFollowsSize && hasShadow() && drawSharedShadow(painter)) {
+            drawSource(painter);
+            return;
+        }
         QGraphicsDropShadowEffect::draw(painter);
         return;
     }

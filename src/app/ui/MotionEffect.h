@@ -27,6 +27,11 @@ public:
     // Keeps the drawing inside the widget's own rectangle: a block that slides in from an edge
     // appears from under it instead of over its neighbours.
     void setClipToSource(bool clip) { m_clipToSource = clip; }
+    // Says that what the widget covers follows from its size alone (a panel, whatever it holds):
+    // its shadow at rest is then blurred once per size and shared by every effect that says so,
+    // and the widget is drawn straight over it, instead of being drawn aside and blurred again
+    // on each repaint. Off by default.
+    void setShapeFollowsSize(bool follows) { m_shapeFollowsSize = follows; }
 
     qreal opacity() const { return m_opacity; }
     qreal scale() const { return m_scale; }
@@ -46,6 +51,9 @@ private:
     // The widget with its shadow at rest, in device coordinates, drawn again only when the paint
     // device, the size or the shadow changed.
     void prepareFrame(QPainter* painter, const QRectF& source);
+    // The shadow at rest from the shared store, drawn where the drop shadow would draw it; false
+    // where it cannot be (a painter that turns or scales), and the drop shadow draws as usual.
+    bool drawSharedShadow(QPainter* painter);
 
     struct Frame {
         QPixmap pixmap;
@@ -66,6 +74,7 @@ private:
     qreal m_travelScale = 1;
     QPointF m_travelShift;
     bool m_clipToSource = false;
+    bool m_shapeFollowsSize = false;
 };
 
 } // namespace kavori

@@ -275,6 +275,50 @@ private Q_SLOTS:
         QVERIFY(motion.effect()->isEnabled());
     }
 
+    // A panel's shadow at rest, kept once per size and shared, draws what the drop shadow draws,
+    // and is drawn anew when the panel's size or the shadow changes.
+    void sharedShadowAtRestIsTheDropShadow()
+    {
+        Stage shared;
+        Stage plain;
+        const auto shadowed = [](Stage& stage, bool shapeFollowsSize) {
+            auto* effect = new MotionEffect;
+            effect->setShapeFollowsSize(shapeFollowsSize);
+            effect->setBlurRadius(8);
+            effect->setOffset(0, 4);
+            effect->setColor(QColor(0, 0, 0, 90));
+            stage.square->setGraphicsEffect(effect);
+            stage.square->show();
+            return effect;
+        };
+        MotionEffect* sharedEffect = shadowed(shared, true);
+        MotionEffect* plainEffect = shadowed(plain, false);
+        const auto same = [&](const char* when) {
+            const QImage a = shared.window.grab().toImage();
+            const QImage b = plain.window.grab().toImage();
+            if (a != b)
+                QFAIL(when);
+            // The shadow shows under the square.
+            const QRect sq = plain.square->geometry();
+            QVERIFY(QColor(b.pixel(sq.center().x(), sq.bottom() + 4)).lightness() < 250);
+        };
+        same("at first");
+        // Drawn again from the store: the same.
+        same("once kept");
+        for (Stage* stage : { &shared, &plain })
+            stage->square->setGeometry(40, 60, 130, 70);
+        same("resized");
+        for (MotionEffect* effect : { sharedEffect, plainEffect }) {
+            effect->setColor(QColor(0, 0, 120, 140));
+            effect->setOffset(3, 6);
+        }
+        same("another shadow");
+        // Another panel of that size, holding something else, has the same shadow.
+        plain.button->setText(QStringLiteral("Stop"));
+        shared.button->setText(QStringLiteral("Stop"));
+        same("other content");
+    }
+
     // A moving widget and its shadow are drawn once for the whole run; each frame only places
     // that picture. A change inside it shows once it has settled.
     void movingWidgetIsDrawnOnce_data()
