@@ -38,6 +38,7 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -254,6 +255,9 @@ int main(int argc, char** argv)
                 return 1;
             }
             const QPoint at = visit.at();
+            // The pointer rests where it clicks, as a user's does: over nothing of the new screen.
+            QCursor::setPos(target->mapToGlobal(at));
+            settle(window);
             // The press draws the pressed row at once; the click is its release.
             QTest::mousePress(target, Qt::LeftButton, {}, at);
             application.arm();
