@@ -4,6 +4,7 @@
 #include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriTaskRow.h"
 #include "ui/TaskRowPainter.h"
+#include "ui/TextWidthCache.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -227,6 +228,27 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(seen.size(), heights);
+    }
+
+    // Kept widths answer for their text and font only: another font or text is measured afresh,
+    // and a full store starts again rather than growing.
+    void keptWidthsFollowFontAndText()
+    {
+        TextWidthCache widths(2);
+        QFont small = QApplication::font();
+        small.setPixelSize(12);
+        QFont large = small;
+        large.setPixelSize(24);
+        const QString text = QStringLiteral("Summarise chapter four");
+        QCOMPARE(widths.advance(small, text), QFontMetricsF(small).horizontalAdvance(text));
+        QCOMPARE(widths.advance(small, text), QFontMetricsF(small).horizontalAdvance(text));
+        const qreal smallWidth = widths.advance(small, text);
+        QCOMPARE(widths.advance(large, text), QFontMetricsF(large).horizontalAdvance(text));
+        QVERIFY(widths.advance(large, text) > smallWidth * 1.5);
+        QCOMPARE(widths.advance(large, QStringLiteral("Essay")), QFontMetricsF(large).horizontalAdvance(QStringLiteral("Essay")));
+        QCOMPARE(widths.size(), 2);
+        QCOMPARE(widths.advance(large, QStringLiteral("Lab")), QFontMetricsF(large).horizontalAdvance(QStringLiteral("Lab")));
+        QCOMPARE(widths.size(), 1);
     }
 
     void selectionWinsOverHover()
