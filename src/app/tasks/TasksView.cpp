@@ -128,8 +128,9 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     list->addWidget(m_empty);
     list->addStretch(0);
     m_pages->addWidget(m_listPage);
-    m_calendarPage = m_hooks.buildCalendarPage ? m_hooks.buildCalendarPage(m_pages)
-                                               : placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
+    // The calendar, the review and the brain dump are built when their tab is first chosen: most
+    // visits to the screen never open them, and each reads the whole task list.
+    m_calendarPage = placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
     m_reviewPage = placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
     m_brainDumpPage = placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
     // Habits and Subjects scroll vertically: a long habit list must not push rows off the window.
@@ -197,10 +198,6 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     if (m_hooks.attachUndoToast)
         m_hooks.attachUndoToast(this);
-    // The planning tools take the places of their placeholders where the application has them.
-    if (m_hooks.buildReviewPage)
-        m_reviewPage = replacePage(m_reviewPage, m_hooks.buildReviewPage());
-    renewBrainDumpPage();
     refresh();
 }
 
@@ -246,6 +243,15 @@ void TasksView::setFilter(TasksFilter filter)
 {
     if (filter == TasksFilter::brainDump && m_filter != TasksFilter::brainDump)
         renewBrainDumpPage();
+    // The planning tools take the places of their placeholders where the application has them.
+    if (filter == TasksFilter::calendar && !m_calendarBuilt && m_hooks.buildCalendarPage) {
+        m_calendarBuilt = true;
+        m_calendarPage = replacePage(m_calendarPage, m_hooks.buildCalendarPage(m_pages));
+    }
+    if (filter == TasksFilter::weeklyReview && !m_reviewBuilt && m_hooks.buildReviewPage) {
+        m_reviewBuilt = true;
+        m_reviewPage = replacePage(m_reviewPage, m_hooks.buildReviewPage());
+    }
     m_filter = filter;
     const auto& all = tasksRules::allFilters();
     m_tabs->setSelectedIndex(int(std::find(all.begin(), all.end(), filter) - all.begin()));

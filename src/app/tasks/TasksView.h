@@ -157,6 +157,8 @@ private:
     QWidget* m_calendarPage;
     QWidget* m_reviewPage;
     QWidget* m_brainDumpPage;
+    bool m_calendarBuilt = false;
+    bool m_reviewBuilt = false;
     QWidget* m_inspectorColumn;
     MotionTransition* m_inspectorMotion;
     QScrollArea* m_inspectorScroll;

@@ -3,12 +3,15 @@
 #include "KavoriFont.h"
 #include "KavoriIcons.h"
 #include "Painting.h"
+#include "TextWidthCache.h"
 
 #include <QGuiApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -24,21 +27,48 @@ constexpr qreal chipPadH = 8;
 constexpr qreal chipPadV = 2;
 constexpr qreal ring = 1.6;
 
-QFont titleFont(bool completed)
+// The fonts of a row and the heights they give, made once: every row asks them, and a font made
+// afresh looks its engine up again.
+struct RowFonts {
+    QFont title[2]; // open, done
+    QFont chip;
+    QFont estimate;
+    qreal titleLineHeight[2];
+    qreal chipHeight;
+    qreal estimateHeight;
+};
+
+const RowFonts& rowFonts()
 {
-    QFont font = KavoriFont::ui(14.5, QFont::Normal);
-    font.setStrikeOut(completed);
-    return font;
+    static const RowFonts fonts = [] {
+        RowFonts f;
+        for (int done = 0; done < 2; ++done) {
+            f.title[done] = KavoriFont::ui(14.5, QFont::Normal);
+            f.title[done].setStrikeOut(done == 1);
+            f.titleLineHeight[done] = std::ceil(QFontMetricsF(f.title[done]).height());
+        }
+        f.chip = KavoriFont::ui(11.5, QFont::Medium);
+        f.chipHeight = std::ceil(QFontMetricsF(f.chip).height());
+        f.estimate = KavoriFont::ui(12, QFont::Normal);
+        f.estimateHeight = std::ceil(QFontMetricsF(f.estimate).height());
+        return f;
+    }();
+    return fonts;
 }
 
-QFont chipFont()
+const QFont& titleFont(bool completed)
 {
-    return KavoriFont::ui(11.5, QFont::Medium);
+    return rowFonts().title[completed ? 1 : 0];
 }
 
-QFont estimateFont()
+const QFont& chipFont()
 {
-    return KavoriFont::ui(12, QFont::Normal);
+    return rowFonts().chip;
+}
+
+const QFont& estimateFont()
+{
+    return rowFonts().estimate;
 }
 
 // Wraps text into at most two lines at width; a longer text ends the second line in an ellipsis.
@@ -97,44 +127,114 @@ QString TaskRowPainter::startToolTip()
     return QCoreApplication::translate("KavoriTaskRow", "Start focus");
 }
 
+namespace {
+
+// The trailing group of a row (0 chip, 1 estimate, 2 start) with the sizes of its parts, and the
+// width left for the title.
+struct RowFrame {
+    std::vector<std::pair<int, QSizeF>> trailing;
+    qreal trailingWidth = 0;
+    qreal titleX = 0;
+    qreal titleWidth = 0;
+};
+
+// Chip texts are few (one per subject): their widths are kept.
+TextWidthCache& chipWidths()
+{
+    static TextWidthCache cache(1024);
+    return cache;
+}
+
+// Estimates are few ("25m", "50m"…): their widths are kept.
+qreal estimateWidth(const QString& text)
+{
+    static QHash<QString, qreal> widths;
+    if (const auto it = widths.constFind(text); it != widths.constEnd())
+        return *it;
+    if (widths.size() >= 1024)
+        widths.clear();
+    return *widths.insert(text, fixedDigitsWidth(estimateFont(), text));
+}
+
+RowFrame rowFrame(const TaskRowContent& content, qreal width, bool withStart)
+{
+    RowFrame f;
+    if (const auto chip = TaskRowPainter::chipText(content)) {
+        f.trailing.push_back({ 0,
+            QSizeF(std::ceil(chipWidths().advance(chipFont(), *chip)) + 2 * chipPadH,
+                rowFonts().chipHeight + 2 * chipPadV) });
+    }
+    if (const auto estimate = TaskRowPainter::estimateText(content))
+        f.trailing.push_back({ 1, QSizeF(std::ceil(estimateWidth(*estimate)), rowFonts().estimateHeight) });
+    if (withStart)
+        f.trailing.push_back({ 2, QSizeF(TaskRowPainter::startSide, TaskRowPainter::startSide) });
+    for (const auto& [kind, size] : f.trailing)
+        f.trailingWidth += size.width();
+    if (!f.trailing.empty())
+        f.trailingWidth += trailingSpacing * qreal(f.trailing.size() - 1);
+    f.titleX = TaskRowPainter::padH + TaskRowPainter::checkSide + spacing;
+    f.titleWidth = std::max<qreal>(
+        20, width - TaskRowPainter::padH - f.titleX - (f.trailing.empty() ? 0 : f.trailingWidth + spacing));
+    return f;
+}
+
+qreal rowHeight(const RowFrame& f, qreal lineHeight, int lines)
+{
+    qreal inner = std::max({ TaskRowPainter::checkSide, lineHeight * qreal(lines), TaskRowPainter::startSide });
+    for (const auto& [kind, size] : f.trailing)
+        inner = std::max(inner, size.height());
+    return std::max<qreal>(TaskRowPainter::singleLineHeight, std::ceil(inner + 2 * padV));
+}
+
+// How many lines wrapTwoLines gives, without laying the text out where its width decides: a
+// title narrower than its room is one line, a wider one of more than one character two. Titles are measured once (the widths
+// are kept per font); a title within a hair of its room, or holding characters that break or
+// widen lines by themselves, is laid out as it is drawn.
+int titleLineCount(const QString& text, bool completed, qreal width)
+{
+    if (text.isEmpty() || width <= 0)
+        return 1;
+    static TextWidthCache openTitles;
+    static TextWidthCache doneTitles;
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+    if (plain) {
+        // Trailing spaces never start a line of their own.
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1).isSpace())
+            --end;
+        const QFont& font = titleFont(completed);
+        const qreal natural
+            = (completed ? doneTitles : openTitles).advance(font, end == text.size() ? text : text.left(end));
+        if (natural <= width - 1)
+            return 1;
+        if (natural >= width + 1) {
+            // A wider text breaks, unless it is one character (a line holds at least one).
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+            if (graphemes.toNextBoundary() < end)
+                return 2;
+        }
+    }
+    return int(wrapTwoLines(text, titleFont(completed), width).size());
+}
+
+} // namespace
+
 TaskRowPainter::Layout TaskRowPainter::layout(const TaskRowContent& content, qreal width, bool withStart)
 {
     Layout l;
-    // Trailing group, laid out from the right edge.
-    std::vector<std::pair<int, QSizeF>> trailing; // 0 chip, 1 estimate, 2 start
-    if (const auto chip = chipText(content)) {
-        const QFontMetricsF fm(chipFont());
-        trailing.push_back(
-            { 0, QSizeF(std::ceil(fm.horizontalAdvance(*chip)) + 2 * chipPadH, std::ceil(fm.height()) + 2 * chipPadV) });
-    }
-    if (const auto estimate = estimateText(content))
-        trailing.push_back({ 1,
-            QSizeF(std::ceil(fixedDigitsWidth(estimateFont(), *estimate)), std::ceil(QFontMetricsF(estimateFont()).height())) });
-    if (withStart)
-        trailing.push_back({ 2, QSizeF(startSide, startSide) });
-    qreal trailingWidth = 0;
-    for (const auto& [kind, size] : trailing)
-        trailingWidth += size.width();
-    if (!trailing.empty())
-        trailingWidth += trailingSpacing * qreal(trailing.size() - 1);
-
-    const qreal titleX = padH + checkSide + spacing;
-    const qreal titleWidth = std::max<qreal>(20, width - padH - titleX - (trailing.empty() ? 0 : trailingWidth + spacing));
-    const QFont font = titleFont(content.completed);
-    l.titleLines = wrapTwoLines(content.title, font, titleWidth);
-    l.lineHeight = std::ceil(QFontMetricsF(font).height());
+    const RowFrame f = rowFrame(content, width, withStart);
+    l.titleLines = wrapTwoLines(content.title, titleFont(content.completed), f.titleWidth);
+    l.lineHeight = rowFonts().titleLineHeight[content.completed ? 1 : 0];
     const qreal titleHeight = l.lineHeight * qreal(l.titleLines.size());
-
-    qreal inner = std::max({ checkSide, titleHeight, startSide });
-    for (const auto& [kind, size] : trailing)
-        inner = std::max(inner, size.height());
-    l.height = std::max<qreal>(singleLineHeight, std::ceil(inner + 2 * padV));
+    l.height = rowHeight(f, l.lineHeight, int(l.titleLines.size()));
     const qreal midY = l.height / 2;
 
     l.check = QRectF(padH, midY - checkSide / 2, checkSide, checkSide);
-    l.title = QRectF(titleX, midY - titleHeight / 2, titleWidth, titleHeight);
-    qreal x = width - padH - trailingWidth;
-    for (const auto& [kind, size] : trailing) {
+    l.title = QRectF(f.titleX, midY - titleHeight / 2, f.titleWidth, titleHeight);
+    qreal x = width - padH - f.trailingWidth;
+    for (const auto& [kind, size] : f.trailing) {
         const QRectF r(x, midY - size.height() / 2, size.width(), size.height());
         if (kind == 0)
             l.chip = r;
@@ -159,7 +259,10 @@ TaskRowPainter::Layout TaskRowPainter::layout(const TaskRowContent& content, qre
 
 int TaskRowPainter::height(const TaskRowContent& content, qreal width)
 {
-    return int(layout(content, width, true).height);
+    // Lists ask every row's height on each layout pass: only the number of title lines counts.
+    const RowFrame f = rowFrame(content, width, true);
+    const qreal lineHeight = rowFonts().titleLineHeight[content.completed ? 1 : 0];
+    return int(rowHeight(f, lineHeight, titleLineCount(content.title, content.completed, f.titleWidth)));
 }
 
 TaskRowPainter::Measure TaskRowPainter::measure(const TaskRowContent& content)

@@ -4,6 +4,7 @@
 #include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriTaskRow.h"
 #include "ui/TaskRowPainter.h"
+#include "ui/TextWidthCache.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -236,6 +237,71 @@ private Q_SLOTS:
         shortRow.resize(300, 40);
         QCOMPARE(shortRow.titleLines(), QStringList { QStringLiteral("Essay") });
         QVERIFY(shortRow.heightForWidth(300) < row.heightForWidth(300));
+    }
+
+    // Lists ask a row's height without laying its title out where its width decides; the height
+    // must be the laid-out row's at every width, across the point where the title wraps.
+    void heightIsTheLaidOutRows_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<int>("heights"); // distinct heights between 30 and 700 points wide
+        const QString sentence = QStringLiteral("Summarise chapter four of the organic chemistry reader");
+        QTest::newRow("one word") << QStringLiteral("Essay") << QStringLiteral("Inbox") << false << 2;
+        // A line holds one character however narrow.
+        QTest::newRow("one character") << QStringLiteral("線") << QStringLiteral("Inbox") << false << 1;
+        QTest::newRow("one emoji") << QStringLiteral("👩‍🔬") << QStringLiteral("Inbox") << false << 1;
+        QTest::newRow("sentence") << sentence << QStringLiteral("Inbox") << false << 2;
+        QTest::newRow("sentence with chip and done") << sentence << QStringLiteral("Chemistry") << true << 2;
+        QTest::newRow("trailing spaces") << sentence + QStringLiteral("      ") << QStringLiteral("Inbox") << false << 2;
+        // Two lines at any width.
+        QTest::newRow("line separator") << QStringLiteral("Read\u2028chapter two") << QStringLiteral("Inbox") << false << 1;
+        QTest::newRow("one long word") << QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmütze")
+                                       << QStringLiteral("") << false << 2;
+        QTest::newRow("mixed scripts") << QStringLiteral("線形代数 Übung café review lecture notes problem set")
+                                       << QStringLiteral("Inbox") << false << 2;
+        QTest::newRow("empty") << QString() << QStringLiteral("Inbox") << false << 1;
+    }
+
+    void heightIsTheLaidOutRows()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, project);
+        QFETCH(bool, completed);
+        QFETCH(int, heights);
+        const TaskRowContent content { title, project, qint64(25), completed };
+        QSet<int> seen;
+        // Twice: the second pass reads the kept title widths.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int width = 30; width <= 700; ++width) {
+                const int laidOut = int(TaskRowPainter::layout(content, width, true).height);
+                QCOMPARE(TaskRowPainter::height(content, width), laidOut);
+                seen.insert(laidOut);
+            }
+        }
+        QCOMPARE(seen.size(), heights);
+    }
+
+    // Kept widths answer for their text and font only: another font or text is measured afresh,
+    // and a full store starts again rather than growing.
+    void keptWidthsFollowFontAndText()
+    {
+        TextWidthCache widths(2);
+        QFont small = QApplication::font();
+        small.setPixelSize(12);
+        QFont large = small;
+        large.setPixelSize(24);
+        const QString text = QStringLiteral("Summarise chapter four");
+        QCOMPARE(widths.advance(small, text), QFontMetricsF(small).horizontalAdvance(text));
+        QCOMPARE(widths.advance(small, text), QFontMetricsF(small).horizontalAdvance(text));
+        const qreal smallWidth = widths.advance(small, text);
+        QCOMPARE(widths.advance(large, text), QFontMetricsF(large).horizontalAdvance(text));
+        QVERIFY(widths.advance(large, text) > smallWidth * 1.5);
+        QCOMPARE(widths.advance(large, QStringLiteral("Essay")), QFontMetricsF(large).horizontalAdvance(QStringLiteral("Essay")));
+        QCOMPARE(widths.size(), 2);
+        QCOMPARE(widths.advance(large, QStringLiteral("Lab")), QFontMetricsF(large).horizontalAdvance(QStringLiteral("Lab")));
+        QCOMPARE(widths.size(), 1);
     }
 
     void selectionWinsOverHover()

@@ -19,6 +19,40 @@ qint64 minuteOfDay(Instant instant, const DayCalendar& calendar, const TimelineG
     return qint64(dt.time().hour()) * 60 + dt.time().minute();
 }
 
+// Whether tasks belong to one day, with the instants that bound its local date worked out once:
+// a placed time between them is on that date, the same as comparing dates without converting
+// every task's time (which is what a week of days over a long task list costs).
+class DayTest {
+public:
+    DayTest(const DayEntry& day, const DayCalendar& calendar)
+        : m_day(day)
+        , m_calendar(calendar)
+    {
+        const QDate date = calendar.date(day.date);
+        if (!date.isValid())
+            return;
+        m_start = calendar.startOfDay(date);
+        m_end = calendar.startOfDay(date.addDays(1));
+    }
+
+    bool belongs(const FocusTask& task) const
+    {
+        if (task.dueDate && *task.dueDate == m_day.key)
+            return true;
+        if (!task.scheduledAt)
+            return false;
+        if (m_start && m_end)
+            return *m_start <= *task.scheduledAt && *task.scheduledAt < *m_end;
+        return m_calendar.isSameDay(*task.scheduledAt, m_day.date);
+    }
+
+private:
+    const DayEntry& m_day;
+    const DayCalendar& m_calendar;
+    std::optional<Instant> m_start;
+    std::optional<Instant> m_end;
+};
+
 } // namespace
 
 QString modeLabel(CalendarMode mode)
@@ -59,9 +93,10 @@ bool belongsToDay(const FocusTask& task, const DayEntry& day, const DayCalendar&
 
 std::vector<FocusTask> dayTasks(const std::vector<FocusTask>& tasks, const DayEntry& day, const DayCalendar& calendar)
 {
+    const DayTest test(day, calendar);
     std::vector<FocusTask> out;
     for (const FocusTask& task : tasks) {
-        if (belongsToDay(task, day, calendar))
+        if (test.belongs(task))
             out.push_back(task);
     }
     return out;
@@ -69,8 +104,9 @@ std::vector<FocusTask> dayTasks(const std::vector<FocusTask>& tasks, const DayEn
 
 qint64 openTaskCount(const std::vector<FocusTask>& tasks, const DayEntry& day, const DayCalendar& calendar)
 {
-    return std::count_if(tasks.begin(), tasks.end(),
-        [&](const FocusTask& task) { return !task.completed && belongsToDay(task, day, calendar); });
+    const DayTest test(day, calendar);
+    return std::count_if(
+        tasks.begin(), tasks.end(), [&](const FocusTask& task) { return !task.completed && test.belongs(task); });
 }
 
 std::vector<FocusTask> unscheduledForDay(const std::vector<FocusTask>& dayTasks)

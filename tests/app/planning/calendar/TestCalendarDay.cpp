@@ -216,6 +216,36 @@ private Q_SLOTS:
         QCOMPARE(unscheduled[0].title, QStringLiteral("due"));
     }
 
+    // A placed task belongs to the day its time falls on in the calendar's zone: the last
+    // moment before midnight and midnight itself fall apart, also on the day summer time ends.
+    void placedTaskDayAtMidnight_data()
+    {
+        QTest::addColumn<QDate>("on");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<int>("dayOffset"); // from the week's first day, 2026-10-23
+        const QDate start(2026, 10, 23);
+        QTest::newRow("just before midnight") << start << QTime(23, 59, 59, 999) << 0;
+        QTest::newRow("midnight") << start.addDays(1) << QTime(0, 0) << 1;
+        QTest::newRow("summer time ends, just before midnight") << QDate(2026, 10, 25) << QTime(23, 59, 59) << 2;
+        QTest::newRow("after summer time ends, midnight") << QDate(2026, 10, 26) << QTime(0, 0) << 3;
+        QTest::newRow("the repeated hour") << QDate(2026, 10, 25) << QTime(2, 30) << 2;
+    }
+
+    void placedTaskDayAtMidnight()
+    {
+        QFETCH(QDate, on);
+        QFETCH(QTime, time);
+        QFETCH(int, dayOffset);
+        const auto days = weekDays(at(QDate(2026, 10, 23), QTime(12, 0)), calendar, english);
+        const std::vector<FocusTask> tasks { scheduled(QStringLiteral("placed"), time, 30, on) };
+        for (const DayEntry& d : days) {
+            const bool expected = d.offset == dayOffset;
+            QCOMPARE(dayTasks(tasks, d, calendar).size(), size_t(expected ? 1 : 0));
+            QCOMPARE(openTaskCount(tasks, d, calendar), expected ? 1 : 0);
+            QCOMPARE(belongsToDay(tasks[0], d, calendar), expected);
+        }
+    }
+
     void defaultSlotHour_data()
     {
         QTest::addColumn<QTime>("now");

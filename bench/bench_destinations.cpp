@@ -1,0 +1,285 @@
+// How soon each destination and Tasks tab shows after its click, in the real main window on the
+// heavy workspace: the sidebar rows, the Tasks tabs and the account menu's Settings row are
+// clicked as a user would, and the time runs from the click to the end of the window's next frame
+// (the update request that paints and flushes the window, then a round trip so the display
+// server has it). Each screen is visited once fresh (cold: its first visit in this process), then
+// again in every later round (warm).
+//
+//   bench_destinations [SCALE [ROUNDS [ONLY]]]
+//
+// SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run), ROUNDS the warm rounds (5),
+// ONLY a part of the names of the screens to visit (all of them by default; for profiling one).
+// Prints one line per visit: "visit <cold|warm> <name> <click ms> <frame ms> <stall ms>", where
+// click is the time inside the click's handling, frame the time to the first frame presented and
+// stall the longest the main thread was away from its event loop in the 500 ms after that frame;
+// "still" lines give a full repaint of the window at rest in the same run, as the reference.
+// bench/destinations.sh runs fresh processes at 1× and 2× and prints medians and 95th percentiles.
+#include "AppNavigation.h"
+#include "AccountFooter.h"
+#include "AccountMenuPopup.h"
+#include "AccountMenuRow.h"
+#include "AppWindow.h"
+#include "HeavyWorkspace.h"
+#include "KavoriApp.h"
+#include "MainWindowView.h"
+#include "ShellParts.h"
+#include "SidebarNavRow.h"
+#include "SidebarView.h"
+#include "TasksRules.h"
+#include "TasksView.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
+#include "kit/Json.h"
+#include "ui/Appearance.h"
+#include "ui/KavoriFont.h"
+#include "ui/MotionTransition.h"
+#include "ui/PillSegments.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+using namespace kavori;
+
+namespace {
+
+// Watches the top-level window's frames: after `arm`, the end of the first update request the
+// window handles once the click has been handled (its dirty widgets painted and flushed) is the
+// frame; then, for 500 ms, the
+// longest time between one event's delivery and the next.
+class FrameWatchApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    QWidget* window = nullptr;
+    // While the click is handled: a button repaints itself released at once, before it reports the
+    // click, and that frame does not show the screen the click asks for yet.
+    bool inClick = false;
+
+    void arm()
+    {
+        m_clock.start();
+        m_frameAt = -1;
+        m_longestGap = 0;
+        m_lastEventAt = -1;
+    }
+    double frameMs() const { return m_frameAt; }
+    double stallMs() const { return m_longestGap; }
+    double now() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_clock.isValid() && m_frameAt >= 0) {
+            const double at = now();
+            if (at - m_frameAt <= 500) {
+                if (m_lastEventAt >= 0)
+                    m_longestGap = std::max(m_longestGap, at - m_lastEventAt);
+                m_lastEventAt = at;
+            }
+        }
+        const bool result = QApplication::notify(receiver, event);
+        if (m_clock.isValid() && m_frameAt < 0 && !inClick && receiver == window
+            && event->type() == QEvent::UpdateRequest) {
+            QApplication::sync(); // the display server has processed the frame's requests
+            m_frameAt = now();
+            m_lastEventAt = m_frameAt;
+        }
+        return result;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    double m_frameAt = -1;
+    double m_longestGap = 0;
+    double m_lastEventAt = -1;
+};
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Waits until the running motions of the window are over (at most 3 s), then a little more.
+void settle(QWidget& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const auto moving = [&] {
+        const QList<MotionTransition*> motions = window.findChildren<MotionTransition*>();
+        return std::any_of(motions.begin(), motions.end(), [](MotionTransition* m) { return m->isRunning(); });
+    };
+    do
+        wait(20);
+    while (moving() && waited.elapsed() < 3000);
+    wait(150);
+}
+
+struct Visit {
+    QString name;
+    // Brings the window to where the click can be made (not timed).
+    std::function<void()> prepare;
+    // The widget clicked and where.
+    std::function<QWidget*()> target;
+    std::function<QPoint()> at;
+    // Puts the window back as it was (not timed).
+    std::function<void()> restore;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QByteArray scale = argc > 1 ? QByteArray(argv[1]) : QByteArray("1");
+    const int rounds = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    qputenv("QT_SCALE_FACTOR", scale);
+    QApplication::setApplicationName(QStringLiteral("KavoriBench"));
+    FrameWatchApplication application(argc, argv);
+    KavoriFont::installBundledFonts();
+    Appearance appearance;
+    Appearance::setShared(&appearance);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("workspace.json"));
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(json::encode(bench::heavyWorkspace()).value_or(QByteArray())) <= 0) {
+            QTextStream(stderr) << "cannot write the heavy workspace\n";
+            return 1;
+        }
+    }
+    KavoriAppParts parts;
+    parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
+    auto vault = std::make_shared<InMemorySessionVault>();
+    bench::saveReturningUser(*vault);
+    // Nothing listens there: the boot request fails quietly.
+    parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
+    parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
+    bench::completeShellParts(parts, dir);
+    KavoriApp app(std::move(parts));
+    AppWindow& window = app.window();
+    application.window = &window;
+    window.resize(1120, 740);
+    window.show();
+    // Start-up settles: the heavy parts of the file, the first paints, the failed boot request.
+    QElapsedTimer loading;
+    loading.start();
+    while (!app.workspace().isLoaded() && loading.elapsed() < 30000)
+        wait(50);
+    wait(1500);
+    auto* view = qobject_cast<MainWindowView*>(window.contentWidget());
+    if (!view || !app.workspace().isLoaded()) {
+        QTextStream(stderr) << "the main window did not open on the loaded workspace\n";
+        return 1;
+    }
+    SidebarView* sidebar = view->findChild<SidebarView*>();
+    const auto navRow = [sidebar](Destination dest) -> QWidget* {
+        for (SidebarNavRow* row : sidebar->navRows()) {
+            if (row->destination() == dest)
+                return row;
+        }
+        return nullptr;
+    };
+    const auto centreOf = [](QWidget* w) { return w->rect().center(); };
+    const auto tasksView = [view] { return qobject_cast<TasksView*>(view->detailScreen()); };
+
+    std::vector<Visit> visits;
+    const auto destinationVisit = [&](const QString& name, Destination dest) {
+        visits.push_back({ name,
+            [&app, dest] {
+                // From Today (or Focus, for Today itself), so the click always changes the screen.
+                app.navigation().setSelectedTab(dest == Destination::today ? Destination::focus : Destination::today);
+            },
+            [navRow, dest] { return navRow(dest); }, [navRow, dest, centreOf] { return centreOf(navRow(dest)); },
+            [] { } });
+    };
+    destinationVisit(QStringLiteral("Focus"), Destination::focus);
+    destinationVisit(QStringLiteral("Tasks"), Destination::tasks);
+    destinationVisit(QStringLiteral("Notes"), Destination::notes);
+    destinationVisit(QStringLiteral("Progress"), Destination::progress);
+    destinationVisit(QStringLiteral("Today"), Destination::today);
+    // Each Tasks tab, from a Tasks screen on its first tab (Today's list; Later for that tab).
+    for (TasksFilter filter : tasksRules::allFilters()) {
+        const int index = int(std::find(tasksRules::allFilters().begin(), tasksRules::allFilters().end(), filter)
+            - tasksRules::allFilters().begin());
+        visits.push_back({ QStringLiteral("Tasks › %1").arg(tasksRules::filterTitle(filter)),
+            [&app, tasksView, filter] {
+                app.navigation().setSelectedTab(Destination::tasks);
+                if (filter == TasksFilter::today)
+                    tasksView()->setFilter(TasksFilter::later);
+            },
+            [tasksView] { return tasksView()->tabs(); },
+            [tasksView, index] { return tasksView()->tabs()->geometry().segments.at(size_t(index)).center().toPoint(); },
+            [] { } });
+    }
+    visits.push_back({ QStringLiteral("Settings"),
+        [&app, view] {
+            app.navigation().setSelectedTab(Destination::today);
+            view->setShowAccountMenu(true);
+        },
+        [view] { return view->findChild<AccountMenuPopup*>()->settingsRow(); },
+        [view, centreOf] { return centreOf(view->findChild<AccountMenuPopup*>()->settingsRow()); },
+        [view] { view->setShowSettingsModal(false); } });
+
+    QTextStream out(stdout);
+    out << "device scale " << scale << ", window " << window.width() << " × " << window.height()
+        << " (logical), heavy workspace\n";
+    const auto still = [&] {
+        application.arm();
+        window.repaint();
+        QApplication::sync();
+        out << "still " << application.now() << '\n';
+    };
+    for (int round = 0; round <= rounds; ++round) {
+        for (const Visit& visit : visits) {
+            if (!visit.name.contains(only))
+                continue;
+            visit.prepare();
+            settle(window);
+            QWidget* target = visit.target();
+            if (!target || !target->isVisible()) {
+                QTextStream(stderr) << "nothing to click for " << visit.name << '\n';
+                return 1;
+            }
+            const QPoint at = visit.at();
+            // The pointer rests where it clicks, as a user's does: over nothing of the new screen.
+            QCursor::setPos(target->mapToGlobal(at));
+            settle(window);
+            // The press draws the pressed row at once; the click is its release.
+            QTest::mousePress(target, Qt::LeftButton, {}, at);
+            application.arm();
+            application.inClick = true;
+            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+            application.inClick = false;
+            const double clickMs = application.now();
+            while (application.frameMs() < 0 && application.now() < 5000)
+                wait(1);
+            const double frameMs = application.frameMs();
+            // The 500 ms after the frame, for the stall.
+            while (application.now() < frameMs + 500)
+                wait(5);
+            out << "visit " << (round == 0 ? "cold" : "warm") << ' ' << QString(visit.name).replace(QLatin1Char(' '), QLatin1Char('_'))
+                << ' ' << clickMs << ' ' << frameMs << ' ' << application.stallMs() << '\n';
+            out.flush();
+            visit.restore();
+        }
+        app.navigation().setSelectedTab(Destination::today);
+        settle(window);
+        still();
+    }
+    Appearance::setShared(nullptr);
+    return 0;
+}
