@@ -1,14 +1,21 @@
 #include "ShellParts.h"
 
 #include "BrowserWebAuth.h"
+#include "HeavyWorkspace.h"
 #include "DeviceOwnerAuthenticator.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "cloud/SessionVault.h"
 #include "kit/Json.h"
 #include "notes/DocumentLibrary.h"
 #include "updater/Updater.h"
+#include "workspace/Workspace.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 namespace kavori::bench {
 
@@ -39,6 +46,25 @@ void completeShellParts(KavoriAppParts& parts, const QTemporaryDir& dir)
     parts.updater = std::make_unique<Updater>(options);
     parts.authenticator = std::make_unique<NeverAuthenticates>();
     parts.webAuth = std::make_unique<BrowserWebAuth>([](const QUrl&) { return false; });
+}
+
+std::optional<KavoriAppParts> heavyOfflineParts(const QTemporaryDir& dir)
+{
+    const QString file = dir.filePath(QStringLiteral("workspace.json"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(json::encode(heavyWorkspace()).value_or(QByteArray())) <= 0) {
+        QTextStream(stderr) << "cannot write the heavy workspace\n";
+        return std::nullopt;
+    }
+    out.close();
+    KavoriAppParts parts;
+    parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
+    auto vault = std::make_shared<InMemorySessionVault>();
+    saveReturningUser(*vault);
+    parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
+    parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
+    completeShellParts(parts, dir);
+    return parts;
 }
 
 } // namespace kavori::bench

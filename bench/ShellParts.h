@@ -2,6 +2,8 @@
 
 #include "KavoriApp.h"
 
+#include <optional>
+
 class QTemporaryDir;
 
 namespace kavori {
@@ -17,5 +19,10 @@ void saveReturningUser(SessionVault& vault);
 // The document library and pending updates in `dir`, an update feed nobody answers, no device
 // owner check and no browser.
 void completeShellParts(KavoriAppParts& parts, const QTemporaryDir& dir);
+
+// Everything the app starts with for a returning user offline on the heavy workspace, written to
+// `dir`: the boot request goes to a port nobody listens on and fails quietly. Nothing when the
+// workspace cannot be written (said on stderr).
+std::optional<KavoriAppParts> heavyOfflineParts(const QTemporaryDir& dir);
 
 } // namespace kavori::bench

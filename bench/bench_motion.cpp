@@ -17,17 +17,12 @@
 // xvfb-run -a -s "-screen 0 1600x1000x24" bench_motion 2
 #include "AppNavigation.h"
 #include "AppWindow.h"
-#include "HeavyWorkspace.h"
 #include "KavoriApp.h"
 #include "MainWindowView.h"
 #include "NotesView.h"
 #include "ShellParts.h"
 #include "TasksView.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "extras/PresentPageOverlay.h"
-#include "kit/Json.h"
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
@@ -40,7 +35,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -200,23 +194,10 @@ int main(int argc, char** argv)
     Appearance::setShared(&appearance);
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("workspace.json"));
-    {
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(json::encode(bench::heavyWorkspace()).value_or(QByteArray())) <= 0) {
-            QTextStream(stderr) << "cannot write the heavy workspace\n";
-            return 1;
-        }
-    }
-    KavoriAppParts parts;
-    parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
-    auto vault = std::make_shared<InMemorySessionVault>();
-    bench::saveReturningUser(*vault);
-    // Nothing listens there: the boot request fails quietly.
-    parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
-    parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
-    bench::completeShellParts(parts, dir);
-    KavoriApp app(std::move(parts));
+    std::optional<KavoriAppParts> parts = bench::heavyOfflineParts(dir);
+    if (!parts)
+        return 1;
+    KavoriApp app(std::move(*parts));
     AppWindow& window = app.window();
     window.resize(1120, 740);
     window.show();
