@@ -113,6 +113,14 @@ InkLayerCache::InkLayerCache(qint64 byteBudget, QObject* parent)
 {
     // Two pages ahead at most (the neighbours of the page shown), never every core.
     m_pool->setMaxThreadCount(2);
+    // A drawing thread uses the fonts, which the application takes down before its children go:
+    // what is still being drawn ends when it quits.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            clear();
+            m_pool->waitForDone();
+        });
+    }
 }
 
 InkLayerCache::~InkLayerCache()

@@ -9,6 +9,8 @@
 #include "ui/KavoriButton.h"
 
 #include <QApplication>
+#include <QThreadPool>
+#include <QTimer>
 #include <QBuffer>
 #include <QImage>
 #include <QMenu>
@@ -554,6 +556,23 @@ private Q_SLOTS:
         QCOMPARE(presentation.rasterCount(), 0);
         QCOMPARE(channelDifference(turned, presented), 0);
         QCOMPARE(channelDifference(turned, drawnAfresh(second)), 0);
+    }
+
+    // Quitting while a page is drawn ahead waits for that drawing (it uses the fonts the
+    // application takes down next) and keeps nothing of it.
+    void quittingWaitsForLayersBeingDrawn()
+    {
+        InkLayerCache cache;
+        NotePage busy = page();
+        busy.strokes = handwriting(400);
+        cache.prepare(busy, QSizeF(600, 848), 2);
+        auto* pool = cache.findChild<QThreadPool*>();
+        QVERIFY(pool);
+        QCOMPARE(pool->activeThreadCount(), 1);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        qApp->exec();
+        QCOMPARE(pool->activeThreadCount(), 0);
+        QVERIFY(!cache.contains(busy, QSizeF(600, 848), 2));
     }
 
     // Past the budget the least recently used layers go; the one in use stays.
