@@ -61,6 +61,7 @@ void MotionTransition::enter()
     if (!instant)
         prepareFrame();
     m_progress->animateTo(1, *m_motion, instant);
+    watchInput(isRunning());
 }
 
 void MotionTransition::prepareFrame()
@@ -83,6 +84,7 @@ void MotionTransition::leave(std::function<void()> done)
         return;
     }
     m_done = std::move(done);
+    watchInput(false);
     const bool instant = Appearance::shared().reduceMotion();
     if (!instant && !m_leaving && !isRunning())
         prepareFrame();
@@ -102,10 +104,12 @@ void MotionTransition::replay()
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_progress->setImmediately(0);
     m_progress->animateTo(1, *m_motion, false);
+    watchInput(isRunning());
 }
 
 void MotionTransition::jumpTo(bool shown)
 {
+    watchInput(false);
     if (shown) {
         m_leaving = false;
         m_done = nullptr;
@@ -129,6 +133,7 @@ void MotionTransition::apply()
 
 void MotionTransition::settle()
 {
+    watchInput(false);
     Q_EMIT settled();
     if (m_progress->value() > 0 || !m_leaving)
         return;
@@ -137,6 +142,36 @@ void MotionTransition::settle()
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     if (auto done = std::exchange(m_done, nullptr))
         done();
+}
+
+void MotionTransition::watchInput(bool watch)
+{
+    if (watch == m_watchingInput || !QCoreApplication::instance())
+        return;
+    m_watchingInput = watch;
+    // Keys go to whichever child has focus: the application sees them all.
+    if (watch)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool MotionTransition::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::InputMethod: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && !m_leaving && (widget == m_target || m_target->isAncestorOf(widget)))
+            jumpTo(true);
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace kavori

@@ -50,6 +50,9 @@ public:
     // Shown or hidden at once, as under reduce motion.
     void jumpTo(bool shown);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     void progressChanged();
     // The motion has come to rest, shown or hidden.
@@ -59,6 +62,9 @@ private:
     void prepareFrame();
     void apply();
     void settle();
+    // While it comes in, a key, click or wheel aimed inside the widget brings it in at once, so
+    // what that input changes shows straight away rather than when the motion settles.
+    void watchInput(bool watch);
 
     QWidget* m_target;
     MotionEffect* m_effect;
@@ -66,6 +72,7 @@ private:
     const Motion* m_motion;
     Hidden m_hidden;
     bool m_leaving = false;
+    bool m_watchingInput = false;
     std::function<void()> m_done;
 };
 

@@ -15,6 +15,7 @@
 #include "today/ArrangeTodayPopover.h"
 #include "today/TodayView.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
@@ -32,7 +33,7 @@ namespace {
 
 void shoot(QWidget& widget, const QString& path)
 {
-    QTest::qWait(400); // let springs and fades settle
+    QTest::qWait(800); // let springs and fades settle, and the window come back from under an overlay
     widget.grab().save(path);
 }
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
+    // The application palette and style sheet, as the app installs them.
+    ApplicationTheme theme(appearance);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/walkthrough-shots");
     QDir().mkpath(folder);
 

@@ -6,6 +6,7 @@
 #include "ui/MotionTransition.h"
 
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -320,6 +321,51 @@ private Q_SLOTS:
         frame = stage.window.grab().toImage();
         QVERIFY(counter.paints > drawn);
         QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::blue));
+    }
+
+    // A key, click or wheel aimed inside a widget coming in brings it in at once, so what the
+    // input changes shows at once; input elsewhere, or a widget on its way out, leaves the motion
+    // running.
+    void inputInsideBringsTheWidgetInAtOnce_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("key to a child") << QStringLiteral("key");
+        QTest::newRow("click on a child") << QStringLiteral("click");
+        QTest::newRow("wheel over it") << QStringLiteral("wheel");
+    }
+    void inputInsideBringsTheWidgetInAtOnce()
+    {
+        QFETCH(QString, input);
+        Stage stage;
+        auto* outside = new QPushButton(QStringLiteral("Out"), &stage.window);
+        outside->setGeometry(0, 0, 40, 30);
+        MotionTransition motion(stage.square, { 0.9 }, KavoriMotion::gentle());
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        QVERIFY(motion.isRunning());
+        // Input elsewhere leaves it running.
+        QTest::keyClick(outside, Qt::Key_A);
+        QVERIFY(motion.isRunning());
+        if (input == QLatin1String("key")) {
+            QTest::keyClick(stage.button, Qt::Key_Space);
+        } else if (input == QLatin1String("click")) {
+            QTest::mouseClick(stage.button, Qt::LeftButton);
+        } else {
+            QWheelEvent wheel(QPointF(10, 10), stage.button->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(stage.button, &wheel);
+        }
+        QVERIFY(!motion.isRunning());
+        QCOMPARE(motion.progress(), 1.0);
+        QVERIFY(stage.square->isVisible());
+
+        // On its way out, input does not bring it back.
+        motion.leave();
+        QVERIFY(motion.isRunning());
+        QTest::keyClick(stage.button, Qt::Key_Space);
+        QVERIFY(motion.isRunning());
+        QVERIFY(motion.isLeaving());
     }
 
     // A card's picture is drawn before its motion starts and kept while it moves, but not past a
