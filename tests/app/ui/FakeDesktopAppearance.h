@@ -31,9 +31,9 @@ private:
 struct MotionSettingScope {
     FakeDesktopAppearance desktop;
     Appearance appearance { &desktop };
-    explicit MotionSettingScope(bool reduce)
+    explicit MotionSettingScope(bool reduce, std::optional<ColorScheme> scheme = std::nullopt)
     {
-        desktop.set(std::nullopt, reduce);
+        desktop.set(scheme, reduce);
         Appearance::setShared(&appearance);
     }
     ~MotionSettingScope() { Appearance::setShared(nullptr); }

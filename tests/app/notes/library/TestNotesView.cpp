@@ -8,6 +8,7 @@
 #include "NotebookCoverTile.h"
 #include "FakeAudioEngine.h"
 #include "FakeDesktopAppearance.h"
+#include "PaintRecorder.h"
 #include "TileHoverMotion.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
@@ -126,33 +127,6 @@ struct Screen {
         if (bar)
             bar->recordButton()->click();
         return bar;
-    }
-};
-
-// The desktop's reduce-motion setting for the length of a test.
-struct MotionSetting {
-    FakeDesktopAppearance desktop;
-    Appearance appearance { &desktop };
-    explicit MotionSetting(bool reduce)
-    {
-        desktop.set(ColorScheme::light, reduce);
-        Appearance::setShared(&appearance);
-    }
-    ~MotionSetting() { Appearance::setShared(nullptr); }
-};
-
-// Collects the areas a widget is asked to repaint.
-class PaintRecorder final : public QObject {
-public:
-    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
     }
 };
 
@@ -547,7 +521,7 @@ private Q_SLOTS:
     void presentationFadesInAndOut()
     {
         QFETCH(bool, reduce);
-        MotionSetting motion(reduce);
+        MotionSettingScope motion(reduce, ColorScheme::light);
         Screen s;
         s.view->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
@@ -605,7 +579,7 @@ private Q_SLOTS:
     // and shows at once.
     void presentationFadeHoldsThePageStill()
     {
-        MotionSetting motion(false);
+        MotionSettingScope motion(false, ColorScheme::light);
         Screen s;
         s.view->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
@@ -675,7 +649,7 @@ private Q_SLOTS:
     void tileLiftsUnderThePointer()
     {
         QFETCH(bool, reduce);
-        MotionSetting motion(reduce);
+        MotionSettingScope motion(reduce, ColorScheme::light);
         Screen s;
         ShelfGridView* grid = s.view->notebooksShelf()->grid();
         TileHoverMotion* lift = s.view->notebooksShelf()->tileLift();
@@ -795,7 +769,7 @@ private Q_SLOTS:
     void swatchGrowsUnderThePointer()
     {
         QFETCH(bool, reduce);
-        MotionSetting motion(reduce);
+        MotionSettingScope motion(reduce, ColorScheme::light);
         Screen s;
         s.state().setShowingNewNotebook(true);
         CoverSwatchButton* swatch = s.view->newNotebookSheet()->swatches()[2]; // blue, not chosen

@@ -12,6 +12,7 @@
 
 #include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
+#include "PaintRecorder.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -93,33 +94,6 @@ struct Fixture {
         QApplication::setActiveWindow(view.get());
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
     }
-};
-
-// Collects the areas a widget is asked to repaint.
-class PaintRecorder final : public QObject {
-public:
-    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
-// The desktop's reduce-motion setting for the length of a test.
-struct MotionSetting {
-    FakeDesktopAppearance desktop;
-    Appearance appearance { &desktop };
-    explicit MotionSetting(bool reduce)
-    {
-        desktop.set(ColorScheme::light, reduce);
-        Appearance::setShared(&appearance);
-    }
-    ~MotionSetting() { Appearance::setShared(nullptr); }
 };
 
 // Switches one of the bands under the toolbar on or off, as its control does.
@@ -497,7 +471,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, which);
         QFETCH(bool, reduce);
-        MotionSetting motion(reduce);
+        MotionSettingScope motion(reduce, ColorScheme::light);
         Fixture f(2, 1);
         auto* bar = new QWidget;
         bar->setMinimumHeight(44);
@@ -565,7 +539,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(bool, rightToLeft);
-        MotionSetting motion(false);
+        MotionSettingScope motion(false, ColorScheme::light);
         Fixture f(2);
         if (rightToLeft)
             f.view->setLayoutDirection(Qt::RightToLeft);
@@ -598,7 +572,7 @@ private Q_SLOTS:
     // it turns to, and once the turn ends the page shows exactly as it does at rest.
     void pageTurnFramesOnlyPlaceItsPictures()
     {
-        MotionSetting motion(false);
+        MotionSettingScope motion(false, ColorScheme::light);
         Fixture f(3);
         f.view->setCurrentPageIndex(1);
         f.show();
@@ -642,7 +616,7 @@ private Q_SLOTS:
 
     void pageTurnIsInstantUnderReducedMotion()
     {
-        MotionSetting motion(true);
+        MotionSettingScope motion(true, ColorScheme::light);
         Fixture f(2);
         f.show();
         f.view->turnPage(1);
