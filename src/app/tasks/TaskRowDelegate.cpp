@@ -49,19 +49,8 @@ QSize TaskRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
 {
     const TaskListModel::Row* task = m_model.rowAt(index.row());
     const int width = rowWidth(option);
-    if (!task)
-        return { width, TaskRowPainter::singleLineHeight + 1 };
-    TaskRowContent content = contentOf(*task);
-    // Rows of tasks gone are forgotten now and then.
-    if (m_measures.size() > 2 * m_model.rowCount() + 64)
-        m_measures.clear();
-    Measured& measured = m_measures[task->id];
-    if (!(measured.content == content)) {
-        measured.measure = TaskRowPainter::measure(content);
-        measured.content = std::move(content);
-    }
     // One more pixel for the hairline under the row.
-    return { width, TaskRowPainter::height(measured.content, measured.measure, width) + 1 };
+    return { width, (task ? TaskRowPainter::height(contentOf(*task), width) : TaskRowPainter::singleLineHeight) + 1 };
 }
 
 void TaskRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -3,7 +3,6 @@
 #include "ui/TaskRowPainter.h"
 
 #include <QColor>
-#include <QHash>
 #include <QStyledItemDelegate>
 #include <QUuid>
 #include <functional>
@@ -40,12 +39,6 @@ Q_SIGNALS:
 private:
     const TaskListModel& m_model;
     std::function<QColor()> m_accent;
-    // Each row's width-free measure, for the list's layouts at a new width.
-    struct Measured {
-        TaskRowContent content;
-        TaskRowPainter::Measure measure;
-    };
-    mutable QHash<QUuid, Measured> m_measures;
 };
 
 } // namespace kavori

@@ -265,57 +265,6 @@ int TaskRowPainter::height(const TaskRowContent& content, qreal width)
     return int(rowHeight(f, lineHeight, titleLineCount(content.title, content.completed, f.titleWidth)));
 }
 
-TaskRowPainter::Measure TaskRowPainter::measure(const TaskRowContent& content)
-{
-    Measure m;
-    // The trailing group as layout() builds it, with the start button's place kept.
-    std::vector<QSizeF> trailing;
-    if (const auto chip = chipText(content)) {
-        const QFontMetricsF fm(chipFont());
-        trailing.emplace_back(std::ceil(fm.horizontalAdvance(*chip)) + 2 * chipPadH, std::ceil(fm.height()) + 2 * chipPadV);
-    }
-    if (const auto estimate = estimateText(content))
-        trailing.emplace_back(
-            std::ceil(fixedDigitsWidth(estimateFont(), *estimate)), std::ceil(QFontMetricsF(estimateFont()).height()));
-    trailing.emplace_back(startSide, startSide);
-    for (const QSizeF& size : trailing) {
-        m.trailingWidth += size.width();
-        m.trailingHeight = std::max(m.trailingHeight, size.height());
-    }
-    m.trailingWidth += trailingSpacing * qreal(trailing.size() - 1);
-
-    const QFont font = titleFont(content.completed);
-    m.lineHeight = std::ceil(QFontMetricsF(font).height());
-    if (content.title.isEmpty())
-        return m;
-    // The title laid out as wrapTwoLines() does, on a line wide enough for all of it.
-    QTextLayout layout(content.title, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    m.titleWidth = line.naturalTextWidth();
-    m.singleRun = !layout.createLine().isValid() && !content.title.back().isSpace();
-    layout.endLayout();
-    return m;
-}
-
-int TaskRowPainter::height(const TaskRowContent& content, const Measure& measure, qreal width)
-{
-    const qreal titleX = padH + checkSide + spacing;
-    const qreal titleWidth = std::max<qreal>(20, width - padH - titleX - (measure.trailingWidth + spacing));
-    // Close to fitting, the line breaker's own rounding and glyph overhang decide: the title is
-    // laid out as when painted.
-    constexpr qreal doubtful = 4;
-    if (!measure.singleRun || std::abs(measure.titleWidth - titleWidth) <= doubtful)
-        return height(content, width);
-    const int lines = content.title.isEmpty() || measure.titleWidth < titleWidth ? 1 : 2;
-    const qreal inner = std::max({ checkSide, measure.lineHeight * lines, startSide, measure.trailingHeight });
-    return int(std::max<qreal>(singleLineHeight, std::ceil(inner + 2 * padV)));
-}
-
 namespace {
 
 QRectF taskRowInReadingOrder(const QRectF& r, const QRectF& row)

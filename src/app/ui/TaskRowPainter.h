@@ -65,21 +65,6 @@ public:
     static Layout layout(const TaskRowContent& content, qreal width, bool withStart);
     static int height(const TaskRowContent& content, qreal width);
 
-    // What a row's height depends on besides its width, measured once per content: a list laid
-    // out again at another width (a column opening or closing beside it) then sizes most rows
-    // without laying out their titles. Only a title within a few pixels of fitting is laid out.
-    struct Measure {
-        qreal titleWidth = 0; // the title on one line
-        // It fits on one line exactly when titleWidth does: no break of its own (a line
-        // separator) and no trailing space, which hangs past the line's end instead of wrapping.
-        bool singleRun = true;
-        qreal trailingWidth = 0;
-        qreal trailingHeight = 0;
-        qreal lineHeight = 0;
-    };
-    static Measure measure(const TaskRowContent& content);
-    // The same as height(content, width), from a measure of the same content.
-    static int height(const TaskRowContent& content, const Measure& measure, qreal width);
     // The circle and the start button in a row rectangle (both centred vertically).
     static QRectF checkRect(const QRectF& row);
     static QRectF startRect(const QRectF& row);

@@ -97,10 +97,10 @@ private Q_SLOTS:
         QCOMPARE(row.estimateText(), estimateText);
     }
 
-    // A row sized from its measure (as a list laid out again at a new width does) is exactly as
-    // high as the row laid out in full, at every width around the one where its title starts
-    // to wrap and across the usual widths.
-    void heightFromMeasureMatchesTheLayout_data()
+    // A row's quick height (as a list laid out again at a new width asks it) is exactly as high as
+    // the row laid out in full, at every width around the one where its title starts to wrap and
+    // across the usual widths.
+    void heightMatchesTheLayoutAcrossTheWrap_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("project");
@@ -123,7 +123,7 @@ private Q_SLOTS:
                                        << "Inbox" << none << false << true;
     }
 
-    void heightFromMeasureMatchesTheLayout()
+    void heightMatchesTheLayoutAcrossTheWrap()
     {
         QFETCH(QString, title);
         QFETCH(QString, project);
@@ -131,10 +131,10 @@ private Q_SLOTS:
         QFETCH(bool, completed);
         QFETCH(bool, wraps);
         const TaskRowContent content { title, project, estimate, completed };
-        const TaskRowPainter::Measure measure = TaskRowPainter::measure(content);
         // The row width at which the title's one line meets the title's column.
-        const qreal titleX = TaskRowPainter::padH + TaskRowPainter::checkSide + 12;
-        const qreal meets = measure.titleWidth + TaskRowPainter::padH + titleX + measure.trailingWidth + 12;
+        qreal meets = 100;
+        while (meets < 1200 && TaskRowPainter::layout(content, meets, true).titleLines.size() > 1)
+            meets += 1;
         std::vector<qreal> widths;
         for (qreal w = meets - 12; w <= meets + 12; w += 0.25)
             widths.push_back(w);
@@ -142,8 +142,8 @@ private Q_SLOTS:
             widths.push_back(w);
         std::set<int> heights;
         for (const qreal width : widths) {
-            const int full = TaskRowPainter::height(content, width);
-            QCOMPARE(TaskRowPainter::height(content, measure, width), full);
+            const int full = int(TaskRowPainter::layout(content, width, true).height);
+            QCOMPARE(TaskRowPainter::height(content, width), full);
             heights.insert(full);
         }
         QCOMPARE(heights.size() > 1, wraps);
