@@ -1,11 +1,11 @@
 #include "SubjectCard.h"
 
 #include "FieldWell.h"
-#include "TasksRules.h"
 #include "ui/TokenLabel.h"
 #include "ui/Appearance.h"
 #include "ui/HoverLift.h"
 #include "ui/KavoriButton.h"
+#include "ui/MotionEffect.h"
 #include "ui/PlainText.h"
 
 #include <QHBoxLayout>
@@ -13,14 +13,14 @@
 
 namespace kavori {
 
-SubjectCard::SubjectCard(
-    const QString& subject, const WorkspaceSnapshot& data, Instant now, KavoriAccent accent, QWidget* parent)
+SubjectCard::SubjectCard(SubjectCardContent content, KavoriAccent accent, QWidget* parent)
     : KavoriCard(parent)
-    , m_subject(subject)
+    , m_content(std::move(content))
 {
-    HoverLift::attach(this, 1.01);
-    const std::vector<FocusTask> open = tasksRules::openTasksOfSubject(data, subject);
-    const std::vector<Exam> exams = tasksRules::examsOfSubject(data, subject);
+    // An opaque rounded card: its shadow comes from pieces blurred once, not from a blur of the
+    // whole card at every repaint.
+    HoverLift::attach(this, 1.01)->shadow()->setCardShape(16);
+    const QString& subject = m_content.subject;
 
     auto* header = new QWidget(this);
     auto* headerRow = new QHBoxLayout(header);
@@ -28,21 +28,21 @@ SubjectCard::SubjectCard(
     auto* title = new TokenLabel(subject, 16, QFont::Medium, kavoriInk, header);
     title->setElided(true);
     headerRow->addWidget(title, 1);
-    m_openCount = new TokenLabel(tr("%n open", nullptr, int(open.size())), 12, QFont::Medium, kavoriInkSoft, header);
+    m_openCount = new TokenLabel(tr("%n open", nullptr, m_content.openCount), 12, QFont::Medium, kavoriInkSoft, header);
     headerRow->addWidget(m_openCount);
     m_addExam = KavoriButton::icon(QStringLiteral("plus"), 24, 11, header);
     plainText::setToolTip(m_addExam, tr("Add exam for %1").arg(subject));
     m_addExam->setAccessibleName(tr("Add exam for %1").arg(subject));
     headerRow->addWidget(m_addExam);
     contentLayout()->addWidget(header);
-    connect(m_addExam, &QAbstractButton::clicked, this, [this] { Q_EMIT addExamRequested(m_subject); });
+    connect(m_addExam, &QAbstractButton::clicked, this, [this] { Q_EMIT addExamRequested(m_content.subject); });
 
-    if (!exams.empty()) {
+    if (!m_content.exams.empty()) {
         auto* list = new QWidget(this);
         auto* column = new QVBoxLayout(list);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(6);
-        for (const Exam& exam : exams) {
+        for (const SubjectCardContent::ExamLine& exam : m_content.exams) {
             auto* row = new FieldWell(FieldWell::Fill::containerHigh, 8, list);
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(10, 6, 10, 6);
@@ -50,9 +50,8 @@ SubjectCard::SubjectCard(
             auto* examTitle = new TokenLabel(exam.title, 12.5, QFont::Medium, kavoriInk, row);
             examTitle->setElided(true);
             line->addWidget(examTitle, 1);
-            const std::optional<qint64> days = exam.daysRemaining(now);
-            auto* countdown = new TokenLabel(tasksRules::countdownLabel(days, exam.dateKey), 12, QFont::Medium,
-                tasksRules::countdownInAccent(days)
+            auto* countdown = new TokenLabel(exam.countdown, 12, QFont::Medium,
+                exam.countdownInAccent
                     ? TokenLabel::ColorFn([accent](ColorScheme s) { return accent::color(accent, s); })
                     : TokenLabel::ColorFn(kavoriInkSoft),
                 row);
@@ -70,8 +69,7 @@ SubjectCard::SubjectCard(
         contentLayout()->addWidget(list);
     }
 
-    if (open.empty()) {
-        m_allCaughtUp = true;
+    if (m_content.allCaughtUp()) {
         addWidget(new TokenLabel(tr("All caught up."), 14, QFont::Normal, kavoriInkSoft, this));
         return;
     }
@@ -79,15 +77,15 @@ SubjectCard::SubjectCard(
     auto* column = new QVBoxLayout(tasks);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    for (size_t i = 0; i < std::min<size_t>(4, open.size()); ++i) {
+    for (const SubjectCardContent::TaskLine& task : m_content.tasks) {
         auto* line = new QHBoxLayout;
         line->setSpacing(8);
-        auto* t = new TokenLabel(open[i].title, 14, QFont::Normal, kavoriInk, tasks);
+        auto* t = new TokenLabel(task.title, 14, QFont::Normal, kavoriInk, tasks);
         t->setElided(true);
         line->addWidget(t, 1);
         auto* focus = KavoriButton::secondary(tr("Focus"), true, tasks);
         line->addWidget(focus);
-        const QUuid id = open[i].id;
+        const QUuid id = task.id;
         connect(focus, &QAbstractButton::clicked, this, [this, id] { Q_EMIT focusRequested(id); });
         m_taskTitles.push_back(t);
         m_focusButtons.push_back(focus);

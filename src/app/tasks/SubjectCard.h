@@ -1,8 +1,8 @@
 #pragma once
 
+#include "SubjectCardContent.h"
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriCard.h"
-#include "workspace/WorkspaceSnapshot.h"
 
 #include <QUuid>
 #include <vector>
@@ -18,17 +18,17 @@ class TokenLabel;
 class SubjectCard : public KavoriCard {
     Q_OBJECT
 public:
-    SubjectCard(const QString& subject, const WorkspaceSnapshot& data, Instant now, KavoriAccent accent,
-        QWidget* parent = nullptr);
+    SubjectCard(SubjectCardContent content, KavoriAccent accent, QWidget* parent = nullptr);
 
-    const QString& subject() const { return m_subject; }
+    const SubjectCardContent& content() const { return m_content; }
+    const QString& subject() const { return m_content.subject; }
     TokenLabel* openCountLabel() const { return m_openCount; }
     KavoriButton* addExamButton() const { return m_addExam; }
     const std::vector<TokenLabel*>& countdownLabels() const { return m_countdowns; }
     const std::vector<KavoriButton*>& examDeleteButtons() const { return m_examDeletes; }
     const std::vector<KavoriButton*>& focusButtons() const { return m_focusButtons; }
     QStringList taskTitles() const;
-    bool showsAllCaughtUp() const { return m_allCaughtUp; }
+    bool showsAllCaughtUp() const { return m_content.allCaughtUp(); }
 
 Q_SIGNALS:
     void addExamRequested(const QString& subject);
@@ -36,14 +36,13 @@ Q_SIGNALS:
     void focusRequested(const QUuid& taskID);
 
 private:
-    QString m_subject;
+    SubjectCardContent m_content;
     TokenLabel* m_openCount;
     KavoriButton* m_addExam;
     std::vector<TokenLabel*> m_countdowns;
     std::vector<KavoriButton*> m_examDeletes;
     std::vector<KavoriButton*> m_focusButtons;
     std::vector<TokenLabel*> m_taskTitles;
-    bool m_allCaughtUp = false;
 };
 
 } // namespace kavori

@@ -1,7 +1,7 @@
 #include "SubjectsSection.h"
 
 #include "SubjectCard.h"
-#include "TasksRules.h"
+#include "SubjectCardContent.h"
 #include "ui/TokenLabel.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -55,29 +56,48 @@ bool SubjectsSection::showsEmptyCard() const
 
 void SubjectsSection::refresh()
 {
-    for (SubjectCard* card : m_cards) {
-        card->hide();
-        card->deleteLater();
-    }
-    m_cards.clear();
-    const QStringList subjects = tasksRules::subjects(m_workspace.data());
-    m_empty->setVisible(subjects.isEmpty());
-    const Instant now = m_workspace.clock().now();
-    for (const QString& subject : subjects) {
-        auto* card = new SubjectCard(subject, m_workspace.data(), now, m_accent, this);
+    std::vector<SubjectCardContent> contents
+        = SubjectCardContent::allOf(m_workspace.data(), m_workspace.clock().now());
+    m_empty->setVisible(contents.empty());
+    // A card whose content is unchanged stays as it is (with its hover and keyboard focus); only
+    // the cards of changed or new subjects are built.
+    std::vector<SubjectCard*> old = m_cards;
+    std::vector<SubjectCard*> cards;
+    cards.reserve(contents.size());
+    for (SubjectCardContent& content : contents) {
+        const auto kept = std::find_if(
+            old.begin(), old.end(), [&](const SubjectCard* card) { return card && card->content() == content; });
+        if (kept != old.end()) {
+            cards.push_back(*kept);
+            *kept = nullptr;
+            continue;
+        }
+        auto* card = new SubjectCard(std::move(content), m_accent, this);
         connect(card, &SubjectCard::addExamRequested, this, &SubjectsSection::addExamRequested);
         connect(card, &SubjectCard::focusRequested, this, &SubjectsSection::focusRequested);
         connect(card, &SubjectCard::deleteExamRequested, this, [this](const QUuid& id) {
             QMetaObject::invokeMethod(this, [this, id] { m_workspace.deleteExam(id); }, Qt::QueuedConnection);
         });
-        m_cards.push_back(card);
+        cards.push_back(card);
     }
+    for (SubjectCard* card : old) {
+        if (!card)
+            continue;
+        m_grid->removeWidget(card);
+        card->hide();
+        card->deleteLater();
+    }
+    if (cards == m_cards)
+        return;
+    m_cards = std::move(cards);
     placeCards();
 }
 
 void SubjectsSection::placeCards()
 {
     m_columns = columnsFor(width());
+    for (SubjectCard* card : m_cards)
+        m_grid->removeWidget(card);
     for (size_t i = 0; i < m_cards.size(); ++i)
         m_grid->addWidget(m_cards[i], int(i) / m_columns, int(i) % m_columns, Qt::AlignTop);
     for (int c = 0; c < 8; ++c)

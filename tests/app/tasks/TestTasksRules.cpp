@@ -1,6 +1,7 @@
 // The Tasks screen's rules, without painting: lists, subjects, keys, countdowns, due keys,
 // reminder presets and labels, and the page-link menu.
 #include "TasksFixture.h"
+#include "SubjectCardContent.h"
 #include "TasksRules.h"
 
 #include <QTest>
@@ -144,6 +145,103 @@ private Q_SLOTS:
         QCOMPARE(rules::openTasksOfSubject(d, QStringLiteral("chemistry")).size(), size_t(1));
         QCOMPARE(rules::examsOfSubject(d, QStringLiteral("chemistry")).size(), size_t(1));
         QCOMPARE(rules::examsOfSubject(d, QStringLiteral("Chemistry")).size(), size_t(1));
+    }
+
+    void subjectCardShowsItsSubject_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<int>("openCount");
+        QTest::addColumn<QStringList>("tasks");
+        QTest::addColumn<QStringList>("countdowns");
+        QTest::addColumn<QList<bool>>("accents");
+        QTest::newRow("open tasks exactly, first four in stored order; exams ignoring case")
+            << "chemistry" << 5 << QStringList { "c1", "c2", "c3", "c4" } << QStringList { "2d", "10d" }
+            << QList<bool> { true, false };
+        QTest::newRow("no open task: all caught up, its exams still listed")
+            << "Chemistry" << 0 << QStringList {} << QStringList { "2d", "10d" } << QList<bool> { true, false };
+        QTest::newRow("past, today and unknown days") << "History" << 1 << QStringList { "h1" }
+                                                      << QStringList { "3d ago", "Today", "someday" }
+                                                      << QList<bool> { false, true, false };
+        QTest::newRow("subject of nothing") << "Art" << 0 << QStringList {} << QStringList {} << QList<bool> {};
+    }
+    void subjectCardShowsItsSubject()
+    {
+        QFETCH(QString, subject);
+        QFETCH(int, openCount);
+        QFETCH(QStringList, tasks);
+        QFETCH(QStringList, countdowns);
+        QFETCH(QList<bool>, accents);
+        TasksFixture f;
+        const auto exam = [&](const QString& title, const QString& of, const QString& dateKey) {
+            Exam e;
+            e.id = QUuid::createUuid();
+            e.title = title;
+            e.subject = of;
+            e.dateKey = dateKey;
+            return e;
+        };
+        WorkspaceSnapshot d;
+        for (const char* t : { "c1", "c2", "c3", "c4", "c5" })
+            d.tasks.push_back(makeTask(QString::fromLatin1(t), {}, false, "chemistry"));
+        d.tasks.insert(d.tasks.begin() + 2, makeTask("done", {}, true, "chemistry"));
+        d.tasks.push_back(makeTask("h1", {}, false, "History"));
+        d.exams = { exam("Final", "CHEMISTRY", f.dayFromToday(2)), exam("Paper", "History", f.dayFromToday(-3)),
+            exam("Oral", "history", f.today()), exam("Resit", "Chemistry", f.dayFromToday(10)),
+            exam("Essay", "History", "someday") };
+        const SubjectCardContent card = SubjectCardContent::of(subject, d, f.clock.now());
+        QCOMPARE(card.subject, subject);
+        QCOMPARE(card.openCount, openCount);
+        QCOMPARE(card.allCaughtUp(), openCount == 0);
+        QStringList titles;
+        for (const SubjectCardContent::TaskLine& t : card.tasks) {
+            titles << t.title;
+            QVERIFY(rules::taskWithID(d, t.id));
+        }
+        QCOMPARE(titles, tasks);
+        QStringList gotCountdowns;
+        QList<bool> gotAccents;
+        for (const SubjectCardContent::ExamLine& e : card.exams) {
+            gotCountdowns << e.countdown;
+            gotAccents << e.countdownInAccent;
+        }
+        QCOMPARE(gotCountdowns, countdowns);
+        QCOMPARE(gotAccents, accents);
+    }
+
+    void subjectCardsStandInSubjectOrderAndChangeWithWhatTheyShow()
+    {
+        TasksFixture f;
+        WorkspaceSnapshot d;
+        d.tasks = { makeTask("b", {}, false, "chemistry"), makeTask("a", {}, false, "Chemistry"),
+            makeTask("x", {}, false, "Biology") };
+        const Instant now = f.clock.now();
+        const std::vector<SubjectCardContent> cards = SubjectCardContent::allOf(d, now);
+        QStringList order;
+        for (const SubjectCardContent& c : cards)
+            order << c.subject;
+        QCOMPARE(order, (QStringList { "Biology", "Chemistry", "chemistry" }));
+        QVERIFY(SubjectCardContent::allOf(WorkspaceSnapshot {}, now).empty());
+
+        // A card's content is equal while what it shows is: a task of another subject, or a fifth
+        // task's title, leaves it as it was; its title, a count or a new day changes it.
+        const SubjectCardContent before = SubjectCardContent::of("Chemistry", d, now);
+        WorkspaceSnapshot other = d;
+        other.tasks.push_back(makeTask("y", {}, false, "Biology"));
+        QCOMPARE(SubjectCardContent::of("Chemistry", other, now), before);
+        WorkspaceSnapshot renamed = d;
+        renamed.tasks[1].title = QStringLiteral("A");
+        QVERIFY(SubjectCardContent::of("Chemistry", renamed, now) != before);
+        WorkspaceSnapshot done = d;
+        done.tasks[1].completed = true;
+        QVERIFY(SubjectCardContent::of("Chemistry", done, now) != before);
+        Exam e;
+        e.subject = QStringLiteral("Chemistry");
+        e.dateKey = f.dayFromToday(1);
+        d.exams = { e };
+        const SubjectCardContent withExam = SubjectCardContent::of("Chemistry", d, now);
+        QCOMPARE(withExam.exams.at(0).countdown, QStringLiteral("1d"));
+        QCOMPARE(SubjectCardContent::of("Chemistry", d, now.addingSeconds(3600)), withExam);
+        QVERIFY(SubjectCardContent::of("Chemistry", d, now.addingSeconds(86400)) != withExam);
     }
 
     void dueKeysRollOverMonthAndYear_data()

@@ -33,6 +33,8 @@
 #include <QToolTip>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QGridLayout>
+#include <QPointer>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -655,6 +657,62 @@ private Q_SLOTS:
         QCOMPARE(s.openedFocus, 1);
         upper->examDeleteButtons()[0]->click();
         QTRY_VERIFY(s.f.workspace->data().exams.empty());
+    }
+
+    void subjectCardsChangeOnlyWhereTheirSubjectChanged()
+    {
+        std::vector<FocusTask> tasks { makeTask(QStringLiteral("Atoms"), std::nullopt, false, QStringLiteral("Chemistry")),
+            makeTask(QStringLiteral("Rome"), std::nullopt, false, QStringLiteral("History")),
+            makeTask(QStringLiteral("Cells"), std::nullopt, false, QStringLiteral("Biology")) };
+        Screen s(tasks);
+        s.view->resize(1100, 760);
+        s.view->setFilter(TasksFilter::subjects);
+        SubjectsSection* section = s.view->subjectsSection();
+        const auto subjectsShown = [section] {
+            QStringList out;
+            for (SubjectCard* card : section->cards())
+                out << card->subject();
+            return out;
+        };
+        QCOMPARE(subjectsShown(), (QStringList { "Biology", "Chemistry", "History" }));
+        const std::vector<QPointer<SubjectCard>> first(section->cards().begin(), section->cards().end());
+        // The pointer over a card and the keyboard on one of its buttons stay through a change
+        // to another subject.
+        SubjectCard* history = section->cards()[2];
+        KavoriButton* focused = history->focusButtons()[0];
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(s.view->focusWidget(), focused);
+
+        s.f.workspace->editData([](WorkspaceSnapshot& d) {
+            d.tasks.push_back(makeTask(QStringLiteral("Acids"), std::nullopt, false, QStringLiteral("Chemistry")));
+        });
+        QTRY_COMPARE(section->cards()[1]->taskTitles(), (QStringList { "Atoms", "Acids" }));
+        QCOMPARE(section->cards()[0], first[0].data());
+        QVERIFY(section->cards()[1] != first[1].data());
+        QCOMPARE(section->cards()[2], first[2].data());
+        QCOMPARE(s.view->focusWidget(), focused);
+        QTRY_VERIFY(!first[1]); // the replaced card goes
+
+        // A new subject takes its place in order and the cards after it move along the grid.
+        s.f.workspace->editData([](WorkspaceSnapshot& d) {
+            d.tasks.push_back(makeTask(QStringLiteral("Poems"), std::nullopt, false, QStringLiteral("English")));
+        });
+        QTRY_COMPARE(subjectsShown(), (QStringList { "Biology", "Chemistry", "English", "History" }));
+        QCOMPARE(section->cards()[3], first[2].data());
+        auto* grid = section->findChild<QGridLayout*>();
+        QVERIFY(grid);
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(section->cards()[3]), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(row * section->columns() + column, 3);
+        QCOMPARE(grid->count(), 4);
+
+        // A subject left with nothing loses its card; the rest stay.
+        const QUuid cells = s.f.workspace->data().tasks[2].id;
+        s.f.workspace->deleteTask(cells);
+        QTRY_COMPARE(subjectsShown(), (QStringList { "Chemistry", "English", "History" }));
+        QCOMPARE(section->cards()[2], first[2].data());
+        QCOMPARE(grid->count(), 3);
+        QTRY_VERIFY(!first[0]);
     }
 
     void subjectsGridColumns_data()

@@ -5,6 +5,8 @@
 #include "HabitRow.h"
 #include "HabitsSection.h"
 #include "MainWindowView.h"
+#include "SubjectCard.h"
+#include "SubjectsSection.h"
 #include "ShellFixture.h"
 #include "TaskInspectorView.h"
 #include "TasksView.h"
@@ -12,6 +14,7 @@
 #include "workspace/Workspace.h"
 #include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
+#include "ui/KavoriButton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +66,24 @@ int main(int argc, char** argv)
             tasks->setFilter(f);
             shoot(window, folder + QStringLiteral("/tasks-%1-%2.png").arg(tasksRules::filterTitle(f).toLower().replace(u' ', u'-'), scheme));
         }
+        // Subjects at the two narrower window widths, then with the pointer over its first card
+        // and keyboard focus on that card's add-exam button.
+        tasks->setFilter(TasksFilter::subjects);
+        for (int width : { 1120, 900 }) {
+            window.resize(width, 800);
+            shoot(window, folder + QStringLiteral("/tasks-subjects-%1-%2.png").arg(width).arg(scheme));
+        }
+        if (auto* grid = tasks->subjectsSection(); grid && !grid->cards().empty()) {
+            SubjectCard* card = grid->cards().front();
+            QTest::mouseMove(card, card->rect().center());
+            QEnterEvent enter(QPointF(card->rect().center()), QPointF(card->rect().center()), QPointF(card->rect().center()));
+            QApplication::sendEvent(card, &enter);
+            card->addExamButton()->setFocus(Qt::TabFocusReason);
+            shoot(window, folder + QStringLiteral("/tasks-subjects-hover-%1.png").arg(scheme));
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(card, &leave);
+        }
+        window.resize(1280, 800);
         // A habit row with its trash button part way through fading in under the pointer.
         tasks->setFilter(TasksFilter::habits);
         if (!tasks->habits()->rows().empty()) {
