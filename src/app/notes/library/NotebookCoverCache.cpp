@@ -2,15 +2,20 @@
 
 #include "NotebookCoverTile.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 
 namespace kavori {
 
 NotebookCoverCache& NotebookCoverCache::shared()
 {
-    static NotebookCoverCache cache;
-    return cache;
+    // Owned by the application, so its timer and pictures go with it.
+    static QPointer<NotebookCoverCache> cache;
+    if (!cache)
+        cache = new NotebookCoverCache(defaultByteBudget, QCoreApplication::instance());
+    return *cache;
 }
 
 NotebookCoverCache::NotebookCoverCache(qint64 byteBudget, QObject* parent)
@@ -78,6 +83,8 @@ void NotebookCoverCache::keep(const QString& key, const QImage& image)
 
 void NotebookCoverCache::prepare(const std::vector<Tile>& tiles)
 {
+    // What was queued before is what an older state of the shelf would have shown.
+    m_queue.clear();
     for (const Tile& tile : tiles) {
         if (!contains(tile))
             m_queue.push_back(tile);

@@ -43,7 +43,8 @@ public:
     // every side), at the tile's density; drawn now unless kept.
     QImage image(const Tile& tile);
     bool contains(const Tile& tile) const;
-    // Queues tiles to be drawn ahead, after those already queued, skipping those kept.
+    // Queues tiles to be drawn ahead in their order, those kept left out, instead of any queued
+    // before.
     void prepare(const std::vector<Tile>& tiles);
     bool preparing() const { return !m_queue.empty(); }
     void clear();

@@ -157,27 +157,30 @@ private Q_SLOTS:
     }
 
     // Tiles queued ahead are drawn later, one per turn of the event loop, not while queued; a tile
-    // already kept or queued twice is drawn once.
+    // already kept is not drawn again, and a new queue (the shelf changed meanwhile) takes the
+    // place of the old one.
     void tilesAreDrawnAheadLater()
     {
         NotebookCoverCache cache;
         std::vector<NotebookCoverCache::Tile> tiles;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             NotebookCoverCache::Tile t = tile();
             t.card.title = QStringLiteral("Book %1").arg(i);
             tiles.push_back(t);
         }
         cache.image(tiles[0]);
-        cache.prepare(tiles);
-        cache.prepare({ tiles[3] });
+        cache.prepare({ tiles[4] });
+        cache.prepare({ tiles.begin(), tiles.begin() + 4 });
         QCOMPARE(cache.drawnCount(), 1);
         QVERIFY(cache.preparing());
         QCoreApplication::processEvents();
         QVERIFY(cache.drawnCount() < 4);
         drainAhead(cache);
         QCOMPARE(cache.drawnCount(), 4);
-        for (const auto& t : tiles)
-            QVERIFY(cache.contains(t));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(cache.contains(tiles[size_t(i)]));
+        QVERIFY(!cache.contains(tiles[4]));
+        QCOMPARE(cache.image(tiles[2]), NotebookCoverCache::render(tiles[2]));
     }
 
     void budgetDropsTheLeastRecentlyUsed()
