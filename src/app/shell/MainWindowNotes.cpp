@@ -32,4 +32,15 @@ QWidget* MainWindowView::buildNotesScreen()
     return screen;
 }
 
+void MainWindowView::prepareNotesAhead()
+{
+    // While another screen shows, so Notes' first frame finds its tiles drawn.
+    if (!m_workspace.isLoaded() || !isVisible() || m_detailFor == Destination::notes)
+        return;
+    const QSize screen = m_detailHolder->layout()->contentsRect().size();
+    if (screen.isEmpty())
+        return;
+    NotesView::prepareAhead(m_workspace.data(), screen, devicePixelRatioF());
+}
+
 } // namespace kavori

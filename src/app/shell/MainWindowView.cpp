@@ -465,6 +465,15 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     connect(&Appearance::shared(), &Appearance::changed, this, &MainWindowView::dropBeneath);
 
+    // Once the window has settled after a change (start-up, an edit, the appearance, a resize).
+    m_notesAhead = new QTimer(this);
+    m_notesAhead->setSingleShot(true);
+    m_notesAhead->setTimerType(Qt::CoarseTimer);
+    m_notesAhead->setInterval(500);
+    connect(m_notesAhead, &QTimer::timeout, this, &MainWindowView::prepareNotesAhead);
+    connect(&workspace, &Workspace::dataChanged, m_notesAhead, qOverload<>(&QTimer::start));
+    connect(&Appearance::shared(), &Appearance::changed, m_notesAhead, qOverload<>(&QTimer::start));
+
     startTaskReminders();
     showSelectedScreen();
     syncOverlays();
@@ -978,10 +987,13 @@ void MainWindowView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutOverlays();
+    m_notesAhead->start();
 }
 
 void MainWindowView::paintEvent(QPaintEvent*)
 {
+    if (!m_painted)
+        m_notesAhead->start();
     m_painted = true;
     QPainter painter(this);
     painter.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));

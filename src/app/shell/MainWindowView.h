@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <optional>
 
+class QTimer;
+
 namespace kavori {
 
 class AccountMenuPopup;
@@ -88,6 +90,8 @@ protected:
 
 private:
     void showSelectedScreen();
+    // Draws the Notes library's first tiles ahead while nothing else waits (MainWindowNotes.cpp).
+    void prepareNotesAhead();
     void layoutOverlays();
     void placeAccountMenu();
     // Keyboard focus into the shown screen, unless something inside it already holds it.
@@ -135,6 +139,7 @@ private:
     bool m_pendingNewTaskFocus = false;
     bool m_confirmUpdateDuringFocus = false;
     bool m_painted = false;
+    QTimer* m_notesAhead = nullptr;
     bool m_retranslatePending = false;
     bool m_redirectingKey = false;
     bool m_overlayUp = false;

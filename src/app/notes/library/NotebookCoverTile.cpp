@@ -1,5 +1,6 @@
 #include "NotebookCoverTile.h"
 
+#include "NotebookCoverCache.h"
 #include "ShelfCardModel.h"
 #include "ShelfCardPainting.h"
 #include "ShelfGridView.h"
@@ -94,9 +95,8 @@ void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
 }
 
 // The sheets, the cover and its text.
-void paintBody(QPainter& painter, const QRectF& cover, const ShelfCard& card, bool focused)
+void paintBody(QPainter& painter, const QRectF& cover, const ShelfCard& card, bool focused, ColorScheme scheme)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
     for (const qreal offset : { 6.0, 3.0 }) {
         const QPainterPath sheet = painting::roundedRect(cover.translated(offset, offset), 8);
         painter.fillPath(sheet, kavoriSurface(scheme));
@@ -146,13 +146,13 @@ void paintBody(QPainter& painter, const QRectF& cover, const ShelfCard& card, bo
 } // namespace
 
 void NotebookCoverTile::paintTile(
-    QPainter& painter, const QRectF& frame, const ShelfCard& card, qreal lift, bool focused)
+    QPainter& painter, const QRectF& frame, const ShelfCard& card, qreal lift, bool focused, ColorScheme scheme)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF cover = coverIn(frame);
     paintShadow(painter, cover, lift);
-    paintBody(painter, cover, card, focused);
+    paintBody(painter, cover, card, focused, scheme);
     painter.restore();
 }
 
@@ -237,18 +237,12 @@ void NotebookCoverTile::paintItem(
     const QPoint topLeft = cellRect.topLeft() + QPoint(0, liftRoom);
     const bool still = Appearance::shared().reduceMotion();
     if (lift == 0 || (lift == 1 && still)) {
-        // At rest, which is nearly every tile, or lifted without moving: one blit from the
-        // cache, with room round the tile for its shadow.
-        const QString key = QStringLiteral("tile|%1|%2|%3|%4|%5|%6|%7")
-                                .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
-                                .arg(int(Appearance::shared().scheme()))
-                                .arg(focused)
-                                .arg(lift);
-        const QPoint room(liftMargin, liftMargin);
-        shelfCardPainting::paintCached(painter, topLeft - room, item + QSize(2, 2) * liftMargin, key,
-            [&](QPainter& p, const QRectF& r) {
-                paintTile(p, r.adjusted(liftMargin, liftMargin, -liftMargin, -liftMargin), card, lift, focused);
-            });
+        // At rest, which is nearly every tile, or lifted without moving: one blit of the kept
+        // tile, with room round it for its shadow.
+        const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QImage tile = NotebookCoverCache::shared().image(
+            { card, item, dpr, Appearance::shared().scheme(), focused, lift });
+        painter.drawImage(QPointF(topLeft - QPoint(liftMargin, liftMargin)), tile);
         return;
     }
     // The tile under the pointer (and one settling back) is drawn through its growth and turn:
@@ -271,7 +265,7 @@ void NotebookCoverTile::paintItem(
         body.fill(Qt::transparent);
         QPainter p(&body);
         p.setRenderHint(QPainter::Antialiasing);
-        paintBody(p, coverIn(QRectF(QPointF(0, 0), QSizeF(item))), card, focused);
+        paintBody(p, coverIn(QRectF(QPointF(0, 0), QSizeF(item))), card, focused, Appearance::shared().scheme());
         p.end();
         QPixmapCache::insert(key, body);
     }

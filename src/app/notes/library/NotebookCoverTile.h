@@ -3,6 +3,8 @@
 #include "FolderTree.h"
 #include "ShelfCard.h"
 
+#include "ui/Colors.h"
+
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -43,7 +45,8 @@ public:
     void setHoverMotion(const TileHoverMotion* lift) { m_lift = lift; }
 
     // The tile for a card, painted into rect; lift 0 at rest … 1 lifted (the shadow only).
-    static void paintTile(QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused);
+    static void paintTile(
+        QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused, ColorScheme scheme);
     // The growth and turn of a tile in rect at this lift (identity at 0).
     static QTransform liftTransform(const QRectF& rect, qreal lift);
     // A grid item: cell is the item's rectangle in the grid (room for the lift above the tile),

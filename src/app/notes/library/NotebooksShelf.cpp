@@ -24,6 +24,24 @@
 
 namespace kavori {
 
+namespace {
+
+constexpr int minTileWidth = 160;
+constexpr int maxTileWidth = 200;
+constexpr int columnGap = 28;
+
+int itemHeight(int width)
+{
+    return int(width / NotebookCoverTile::aspect) + 6 + NotebookCoverTile::liftRoom;
+}
+
+} // namespace
+
+ShelfGridView::Fit NotebooksShelf::gridFit(int width)
+{
+    return ShelfGridView::fit(width, minTileWidth, maxTileWidth, columnGap, itemHeight);
+}
+
 NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
@@ -66,8 +84,7 @@ NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
 
     m_model = new ShelfCardModel(this);
     // Each item holds room above its tile for the lift; the row gap gives it back.
-    m_grid = new ShelfGridView(160, 200, 28, 32 - NotebookCoverTile::liftRoom,
-        [](int w) { return int(w / NotebookCoverTile::aspect) + 6 + NotebookCoverTile::liftRoom; }, this);
+    m_grid = new ShelfGridView(minTileWidth, maxTileWidth, columnGap, rowGap, itemHeight, this);
     m_grid->setObjectName(QStringLiteral("notebooksGrid"));
     m_grid->setModel(m_model);
     auto* tile = new NotebookCoverTile(m_grid);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "NotebookCoverTile.h"
+#include "ShelfGridView.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -25,6 +28,11 @@ class NotebooksShelf : public QWidget {
     Q_OBJECT
 public:
     NotebooksShelf(NotesViewState& state, QWidget* parent = nullptr);
+
+    // The grid's columns and item size (the tile and the room above it for its lift) at the
+    // shelf's width, and its gap between rows.
+    static ShelfGridView::Fit gridFit(int width);
+    static constexpr int rowGap = 32 - NotebookCoverTile::liftRoom;
 
     void refresh();
     // The tile menu's "Export PDF…"; nothing when unset.

@@ -7,6 +7,8 @@
 #include "NewNotebookSheet.h"
 #include "NotebooksShelf.h"
 #include "SharedShelf.h"
+#include "ShelfFilters.h"
+#include "ShelfGridView.h"
 #include "ShelfHeader.h"
 #include "TrashPopover.h"
 
@@ -42,12 +44,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace kavori {
 
 namespace {
+
+// The library's side margins and its column's widest.
+constexpr int pageMargin = 36;
+constexpr int columnWidth = 1120;
 
 // The paper colour of the screen, read when painting.
 class PaperPage : public QWidget {
@@ -121,9 +128,9 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
     m_libraryScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* page = new PaperPage;
     auto* centre = new QHBoxLayout(page);
-    centre->setContentsMargins(36, 28, 36, 36);
+    centre->setContentsMargins(pageMargin, 28, pageMargin, 36);
     auto* columnHolder = new QWidget(page);
-    columnHolder->setMaximumWidth(1120);
+    columnHolder->setMaximumWidth(columnWidth);
     auto* column = new QVBoxLayout(columnHolder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(22);
@@ -173,6 +180,36 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
     });
     connect(m_state.get(), &NotesViewState::changed, this, &NotesView::refresh);
     refresh();
+}
+
+std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnapshot& data, QSize screen, qreal dpr)
+{
+    // As the constructor lays the library out: the scroll bar always shown, the page's side
+    // margins, the column at most columnWidth wide; the shelf starts below the header, so a
+    // screen's height holds at most one row more than it shows whole.
+    const QScrollBar probe(Qt::Vertical);
+    const int column = std::min(screen.width() - probe.sizeHint().width() - 2 * pageMargin, columnWidth);
+    const ShelfGridView::Fit fit = NotebooksShelf::gridFit(column);
+    const int rows = screen.height() / (fit.item.height() + NotebooksShelf::rowGap) + 1;
+    const QSize tile(fit.item.width(), fit.item.height() - NotebookCoverTile::liftRoom);
+    const ColorScheme scheme = Appearance::shared().scheme();
+    std::vector<NotebookCoverCache::Tile> tiles;
+    for (const Notebook* book : shelfFilters::visibleNotebooks(data.notebooks, data.folders, std::nullopt, QString())) {
+        if (int(tiles.size()) == fit.columns * rows)
+            break;
+        tiles.push_back({ ShelfCard::forNotebook(*book), tile, dpr, scheme, false, 0 });
+    }
+    return tiles;
+}
+
+void NotesView::prepareAhead(const WorkspaceSnapshot& data, QSize screen, qreal dpr)
+{
+    // A line edit's first clear button reads the icon theme from disk (about 20 ms); later ones
+    // find it loaded.
+    static bool iconThemeRead = false;
+    if (!std::exchange(iconThemeRead, true))
+        QLineEdit().setClearButtonEnabled(true);
+    NotebookCoverCache::shared().prepare(firstTiles(data, screen, dpr));
 }
 
 NotesView::~NotesView()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "NotebookCoverCache.h"
 #include "NotesCloudLink.h"
 #include "NotesViewState.h"
 
 #include "ui/KavoriAccent.h"
+#include "workspace/WorkspaceSnapshot.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -67,6 +69,14 @@ public:
     ~NotesView() override;
 
     NotesViewState& state() { return *m_state; }
+
+    // The notebook tiles the library shows first in a screen of this size (points) and density,
+    // as its first visit lays them out: a screenful of the notebooks shelf, in order.
+    static std::vector<NotebookCoverCache::Tile> firstTiles(const WorkspaceSnapshot& data, QSize screen, qreal dpr);
+    // Readies what the screen's first frame in a screen of this size would otherwise wait for:
+    // its first tiles are queued to be drawn ahead (NotebookCoverCache), and the first time, the
+    // desktop's icon theme is looked through for the search field's clear icon.
+    static void prepareAhead(const WorkspaceSnapshot& data, QSize screen, qreal dpr);
 
     // Opens what the main window was asked to open, if anything.
     void serveRequestedNotebook();

@@ -37,14 +37,23 @@ ShelfGridView::ShelfGridView(int minWidth, int maxWidth, int columnGap, int rowG
     relayout();
 }
 
+ShelfGridView::Fit ShelfGridView::fit(
+    int width, int minWidth, int maxWidth, int columnGap, const std::function<int(int width)>& itemHeight)
+{
+    Fit f;
+    const int available = std::max(width, minWidth);
+    f.columns = std::max(1, (available + columnGap) / (minWidth + columnGap));
+    const int itemWidth = std::clamp((available - (f.columns - 1) * columnGap) / f.columns, minWidth, maxWidth);
+    f.item = QSize(itemWidth, itemHeight(itemWidth));
+    return f;
+}
+
 ShelfGridView::Layout ShelfGridView::layoutFor(int width) const
 {
     Layout l;
-    const int available = std::max(width, m_minWidth);
-    l.columns = std::max(1, (available + m_columnGap) / (m_minWidth + m_columnGap));
-    const int itemWidth
-        = std::clamp((available - (l.columns - 1) * m_columnGap) / l.columns, m_minWidth, m_maxWidth);
-    l.item = QSize(itemWidth, m_itemHeight(itemWidth));
+    const Fit f = fit(width, m_minWidth, m_maxWidth, m_columnGap, m_itemHeight);
+    l.columns = f.columns;
+    l.item = f.item;
     const int count = model() ? model()->rowCount() : 0;
     l.rows = (count + l.columns - 1) / l.columns;
     return l;

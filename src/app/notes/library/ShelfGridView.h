@@ -25,6 +25,13 @@ public:
     void relayout();
     int heightForWidth(int width) const override;
 
+    // Columns and tile size of a grid of these measures at a width.
+    struct Fit {
+        int columns = 1;
+        QSize item;
+    };
+    static Fit fit(int width, int minWidth, int maxWidth, int columnGap, const std::function<int(int width)>& itemHeight);
+
 Q_SIGNALS:
     // A click, Return or Enter on a tile.
     void opened(const QModelIndex& index);

@@ -1,0 +1,124 @@
+#include "NotebookCoverCache.h"
+
+#include "NotebookCoverTile.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace kavori {
+
+NotebookCoverCache& NotebookCoverCache::shared()
+{
+    // Owned by the application, so its timer and pictures go with it.
+    static QPointer<NotebookCoverCache> cache;
+    if (!cache)
+        cache = new NotebookCoverCache(defaultByteBudget, QCoreApplication::instance());
+    return *cache;
+}
+
+NotebookCoverCache::NotebookCoverCache(qint64 byteBudget, QObject* parent)
+    : QObject(parent)
+    , m_ahead(new QTimer(this))
+{
+    m_cache.setMaxCost(qsizetype(byteBudget));
+    // A zero timer fires when the event loop has nothing else to do: input and frames go first.
+    m_ahead->setInterval(0);
+    connect(m_ahead, &QTimer::timeout, this, &NotebookCoverCache::drawNextQueued);
+}
+
+NotebookCoverCache::~NotebookCoverCache() = default;
+
+QString NotebookCoverCache::keyOf(const Tile& tile)
+{
+    const ShelfCard& card = tile.card;
+    return QStringLiteral("%1x%2@%3|%4|%5|%6|")
+               .arg(tile.item.width())
+               .arg(tile.item.height())
+               .arg(tile.dpr)
+               .arg(int(tile.scheme))
+               .arg(tile.focused)
+               .arg(tile.lift)
+        // Separators the texts cannot hold keep "a|b" + "c" apart from "a" + "b|c".
+        + QStringList { card.title, card.cover, card.coverLabel ? QLatin1Char('+') + *card.coverLabel : QString(),
+              card.footer }
+              .join(QChar(0x1f));
+}
+
+QImage NotebookCoverCache::render(const Tile& tile)
+{
+    constexpr int margin = NotebookCoverTile::liftMargin;
+    const QSize size = tile.item + QSize(2 * margin, 2 * margin);
+    QImage image(size * tile.dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(tile.dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    NotebookCoverTile::paintTile(
+        p, QRectF(QPointF(margin, margin), QSizeF(tile.item)), tile.card, tile.lift, tile.focused, tile.scheme);
+    p.end();
+    return image;
+}
+
+QImage NotebookCoverCache::image(const Tile& tile)
+{
+    const QString key = keyOf(tile);
+    if (const QImage* kept = m_cache.object(key))
+        return *kept;
+    const QImage drawn = render(tile);
+    keep(key, drawn);
+    return drawn;
+}
+
+bool NotebookCoverCache::contains(const Tile& tile) const
+{
+    return m_cache.contains(keyOf(tile));
+}
+
+void NotebookCoverCache::keep(const QString& key, const QImage& image)
+{
+    ++m_drawn;
+    m_cache.insert(key, new QImage(image), qsizetype(image.sizeInBytes()));
+}
+
+void NotebookCoverCache::prepare(const std::vector<Tile>& tiles)
+{
+    // What was queued before is what an older state of the shelf would have shown.
+    m_queue.clear();
+    for (const Tile& tile : tiles) {
+        if (!contains(tile))
+            m_queue.push_back(tile);
+    }
+    if (!m_queue.empty())
+        m_ahead->start();
+}
+
+void NotebookCoverCache::drawNextQueued()
+{
+    // One tile a turn: a few milliseconds at most between two events.
+    while (!m_queue.empty()) {
+        const Tile tile = m_queue.front();
+        m_queue.pop_front();
+        const QString key = keyOf(tile);
+        if (m_cache.contains(key))
+            continue;
+        keep(key, render(tile));
+        break;
+    }
+    if (m_queue.empty())
+        m_ahead->stop();
+}
+
+void NotebookCoverCache::clear()
+{
+    m_queue.clear();
+    m_ahead->stop();
+    m_cache.clear();
+}
+
+void NotebookCoverCache::setByteBudget(qint64 bytes)
+{
+    m_cache.setMaxCost(qsizetype(bytes));
+}
+
+} // namespace kavori

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ShelfCard.h"
+#include "ui/Colors.h"
+
+#include <QCache>
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <deque>
+
+class QTimer;
+
+namespace kavori {
+
+// The notebook tiles of the shelf at rest, drawn once at the size and density they are shown and
+// kept: a visit to Notes builds its screen afresh, and drawing a tile's sheets, cover, spine and
+// text lines costs milliseconds each, most of the screen's first frame. A tile is found by what it
+// shows (title, cover, label, page count, light or dark, focus, lift) with its size and density, so
+// a notebook whose cover or title changed, another scale or the other appearance gets a tile of its
+// own and never an old one. The least recently used tiles go once the budget is passed.
+//
+// Tiles can be drawn ahead, one per turn of the event loop while nothing else waits, so the
+// shelf's first visit finds them drawn. Used on the main thread only.
+class NotebookCoverCache : public QObject {
+    Q_OBJECT
+public:
+    static NotebookCoverCache& shared();
+    explicit NotebookCoverCache(qint64 byteBudget = defaultByteBudget, QObject* parent = nullptr);
+    ~NotebookCoverCache() override;
+
+    struct Tile {
+        ShelfCard card;
+        QSize item; // the tile's size in points, without the room for its shadow
+        qreal dpr = 1;
+        ColorScheme scheme = ColorScheme::light;
+        bool focused = false;
+        qreal lift = 0; // 0 at rest, 1 lifted without moving
+    };
+
+    // The tile drawn with the room round it for its shadow (NotebookCoverTile::liftMargin on
+    // every side), at the tile's density; drawn now unless kept.
+    QImage image(const Tile& tile);
+    bool contains(const Tile& tile) const;
+    // Queues tiles to be drawn ahead in their order, those kept left out, instead of any queued
+    // before.
+    void prepare(const std::vector<Tile>& tiles);
+    bool preparing() const { return !m_queue.empty(); }
+    void clear();
+    void setByteBudget(qint64 bytes);
+    qint64 bytes() const { return m_cache.totalCost(); }
+    // How many tiles were drawn, ahead or when asked for, since this cache was made.
+    int drawnCount() const { return m_drawn; }
+
+    // A tile drawn afresh, as the cache keeps it.
+    static QImage render(const Tile& tile);
+
+    static constexpr qint64 defaultByteBudget = 24 * 1024 * 1024;
+
+private:
+    static QString keyOf(const Tile& tile);
+    void keep(const QString& key, const QImage& image);
+    void drawNextQueued();
+
+    QCache<QString, QImage> m_cache;
+    std::deque<Tile> m_queue;
+    QTimer* m_ahead;
+    int m_drawn = 0;
+};
+
+} // namespace kavori

@@ -1,0 +1,254 @@
+#include "NotebookCoverCache.h"
+#include "NotebookCoverTile.h"
+#include "NotesFixture.h"
+#include "NotesView.h"
+#include "ShelfCard.h"
+#include "ShelfGridView.h"
+#include "ui/Appearance.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QScopeGuard>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace kavori;
+using namespace kavori::test;
+
+namespace {
+
+NotebookCoverCache::Tile tile()
+{
+    ShelfCard card;
+    card.key = QStringLiteral("chem");
+    card.title = QStringLiteral("Organic chemistry, second term");
+    card.cover = QStringLiteral("blue");
+    card.coverLabel = QStringLiteral("LAB");
+    card.footer = QStringLiteral("12 pages");
+    return { card, QSize(177, 239), 1.0, ColorScheme::light, false, 0 };
+}
+
+WorkspaceSnapshot shelf(int count)
+{
+    WorkspaceSnapshot data;
+    for (int i = 0; i < count; ++i)
+        data.notebooks.push_back(
+            notebook(QStringLiteral("nb%1").arg(i), QStringLiteral("Notebook %1").arg(i), 1 + i % 4));
+    return data;
+}
+
+void drainAhead(NotebookCoverCache& cache)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!cache.preparing(), 5000);
+}
+
+} // namespace
+
+class TestNotebookCoverCache : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { NotebookCoverCache::shared().clear(); }
+
+    // A kept tile is pixel for pixel the tile drawn straight onto a picture, the way the shelf
+    // drew every tile before they were kept.
+    void keptTileMatchesAFreshDrawing_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("1x light") << 1.0 << false;
+        QTest::newRow("1x dark") << 1.0 << true;
+        QTest::newRow("2x light") << 2.0 << false;
+        QTest::newRow("2x dark") << 2.0 << true;
+    }
+    void keptTileMatchesAFreshDrawing()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(bool, dark);
+        NotebookCoverCache cache;
+        NotebookCoverCache::Tile t = tile();
+        t.dpr = dpr;
+        t.scheme = dark ? ColorScheme::dark : ColorScheme::light;
+        const QImage first = cache.image(t);
+        const QImage again = cache.image(t);
+        QCOMPARE(cache.drawnCount(), 1);
+
+        constexpr int margin = NotebookCoverTile::liftMargin;
+        QImage fresh((t.item + QSize(2 * margin, 2 * margin)) * dpr, QImage::Format_ARGB32_Premultiplied);
+        fresh.setDevicePixelRatio(dpr);
+        fresh.fill(Qt::transparent);
+        QPainter p(&fresh);
+        NotebookCoverTile::paintTile(p, QRectF(QPointF(margin, margin), QSizeF(t.item)), t.card, 0, false, t.scheme);
+        p.end();
+        QCOMPARE(first.size(), fresh.size());
+        QCOMPARE(first.devicePixelRatio(), dpr);
+        QCOMPARE(first, fresh);
+        QCOMPARE(again, fresh);
+        // As the shelf drew a tile before it was kept: onto a pixmap of the screen's density.
+        QPixmap pixmap(fresh.size());
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        QPainter onPixmap(&pixmap);
+        NotebookCoverTile::paintTile(
+            onPixmap, QRectF(QPointF(margin, margin), QSizeF(t.item)), t.card, 0, false, t.scheme);
+        onPixmap.end();
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), first);
+    }
+
+    // What the tile shows, its size, its scale or the appearance changed: it is drawn again and
+    // matches a fresh drawing of the new tile; the old one is not handed out for it.
+    void changedTileIsDrawnAgain_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("title") << 0;
+        QTest::newRow("cover colour") << 1;
+        QTest::newRow("cover label") << 2;
+        QTest::newRow("no cover label") << 3;
+        QTest::newRow("page count") << 4;
+        QTest::newRow("twice the scale") << 5;
+        QTest::newRow("size") << 6;
+        QTest::newRow("dark") << 7;
+        QTest::newRow("focused") << 8;
+    }
+    void changedTileIsDrawnAgain()
+    {
+        QFETCH(int, change);
+        NotebookCoverCache cache;
+        const NotebookCoverCache::Tile before = tile();
+        const QImage old = cache.image(before);
+        NotebookCoverCache::Tile after = before;
+        switch (change) {
+        case 0:
+            after.card.title = QStringLiteral("Organic chemistry, third term");
+            break;
+        case 1:
+            after.card.cover = QStringLiteral("green");
+            break;
+        case 2:
+            after.card.coverLabel = QStringLiteral("LAE");
+            break;
+        case 3:
+            after.card.coverLabel.reset();
+            break;
+        case 4:
+            after.card.footer = QStringLiteral("13 pages");
+            break;
+        case 5:
+            after.dpr = 2;
+            break;
+        case 6:
+            after.item = QSize(176, 237);
+            break;
+        case 7:
+            after.scheme = ColorScheme::dark;
+            break;
+        case 8:
+            after.focused = true;
+            break;
+        }
+        QVERIFY(!cache.contains(after));
+        const QImage now = cache.image(after);
+        QCOMPARE(cache.drawnCount(), 2);
+        QCOMPARE(now, NotebookCoverCache::render(after));
+        QVERIFY(now != old);
+        // Both stay kept: going back draws nothing.
+        QCOMPARE(cache.image(before), old);
+        QCOMPARE(cache.drawnCount(), 2);
+    }
+
+    // Tiles queued ahead are drawn later, one per turn of the event loop, not while queued; a tile
+    // already kept is not drawn again, and a new queue (the shelf changed meanwhile) takes the
+    // place of the old one.
+    void tilesAreDrawnAheadLater()
+    {
+        NotebookCoverCache cache;
+        std::vector<NotebookCoverCache::Tile> tiles;
+        for (int i = 0; i < 5; ++i) {
+            NotebookCoverCache::Tile t = tile();
+            t.card.title = QStringLiteral("Book %1").arg(i);
+            tiles.push_back(t);
+        }
+        cache.image(tiles[0]);
+        cache.prepare({ tiles[4] });
+        cache.prepare({ tiles.begin(), tiles.begin() + 4 });
+        QCOMPARE(cache.drawnCount(), 1);
+        QVERIFY(cache.preparing());
+        QCoreApplication::processEvents();
+        QVERIFY(cache.drawnCount() < 4);
+        drainAhead(cache);
+        QCOMPARE(cache.drawnCount(), 4);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(cache.contains(tiles[size_t(i)]));
+        QVERIFY(!cache.contains(tiles[4]));
+        QCOMPARE(cache.image(tiles[2]), NotebookCoverCache::render(tiles[2]));
+    }
+
+    void budgetDropsTheLeastRecentlyUsed()
+    {
+        NotebookCoverCache cache;
+        NotebookCoverCache::Tile a = tile(), b = tile(), c = tile();
+        b.card.title = QStringLiteral("B");
+        c.card.title = QStringLiteral("C");
+        const qint64 one = cache.image(a).sizeInBytes();
+        cache.setByteBudget(2 * one);
+        cache.image(b);
+        cache.image(a); // a is used again: b is now the oldest
+        cache.image(c);
+        QVERIFY(cache.contains(a));
+        QVERIFY(!cache.contains(b));
+        QVERIFY(cache.contains(c));
+        QVERIFY(cache.bytes() <= 2 * one);
+    }
+
+    // The tiles worked out ahead for a screen of a size are the ones its first visit draws: once
+    // they are drawn ahead, showing the library draws no tile.
+    void firstVisitFindsTheTilesDrawnAhead_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("wide light") << QSize(1120, 740) << false;
+        QTest::newRow("wide dark") << QSize(1120, 740) << true;
+        QTest::newRow("narrow") << QSize(900, 700) << false;
+        QTest::newRow("past the widest column") << QSize(1500, 800) << false;
+    }
+    void firstVisitFindsTheTilesDrawnAhead()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, dark);
+        Appearance::shared().setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
+        const auto restore = qScopeGuard([] { Appearance::shared().setThemeMode(ThemeMode::system); });
+        NotesFixture fixture(shelf(40));
+        QWidget holder;
+        auto* layout = new QVBoxLayout(&holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        holder.resize(screen);
+        NotebookCoverCache& cache = NotebookCoverCache::shared();
+        const std::vector<NotebookCoverCache::Tile> ahead
+            = NotesView::firstTiles(fixture.workspace->data(), screen, holder.devicePixelRatioF());
+        QVERIFY(!ahead.empty());
+        QVERIFY(ahead.size() < 40); // a screenful, not the whole shelf
+        cache.prepare(ahead);
+        drainAhead(cache);
+        const int drawnAhead = cache.drawnCount();
+
+        auto* view = new NotesView(
+            *fixture.workspace, *fixture.library, *fixture.session, fixture.cloud.link(), NotesViewHooks {}, &holder);
+        layout->addWidget(view);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        holder.grab();
+        QCOMPARE(cache.drawnCount(), drawnAhead);
+        auto* grid = view->findChild<ShelfGridView*>(QStringLiteral("notebooksGrid"));
+        QVERIFY(grid);
+        QCOMPARE(ahead.front().item, grid->itemSize() - QSize(0, NotebookCoverTile::liftRoom));
+
+        // A notebook gaining a page gets its tile drawn again, and only that one.
+        fixture.workspace->addPage(QStringLiteral("nb0"), QStringLiteral("ruled"));
+        QCoreApplication::processEvents();
+        holder.grab();
+        QCOMPARE(cache.drawnCount(), drawnAhead + 1);
+    }
+};
+
+QTEST_MAIN(TestNotebookCoverCache)
+#include "TestNotebookCoverCache.moc"
