@@ -13,6 +13,7 @@
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/KavoriFont.h"
+#include "ui/MotionEffect.h"
 #include "ui/Painting.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -81,6 +82,9 @@ InkCanvas::InkCanvas(NotePage page, Callbacks callbacks, QWidget* parent)
         if (cache.contains(m_page, m_layerSize, m_layerDpr) || !cache.isDrawing(m_page, m_layerSize, m_layerDpr)) {
             m_cache = QImage();
             update();
+            // A screen coming in shows a frame drawn as its motion began: drawn again, with the layer.
+            if (MotionEffect* motion = std::exchange(m_interimMotion, nullptr); motion && motion->isPrepared())
+                motion->refresh();
         }
     });
     setPage(page);
@@ -97,6 +101,7 @@ void InkCanvas::dropInterim()
     if (!m_interim)
         return;
     m_interim = false;
+    m_interimMotion = nullptr;
     m_cache = QImage();
     if (QCoreApplication::instance())
         InkLayerCache::shared().release(m_page, m_layerSize, m_layerDpr);
@@ -334,9 +339,14 @@ void InkCanvas::ensureCache(QSizeF size, qreal dpr, bool onScreen)
         cache.release(m_page, m_layerSize, m_layerDpr);
     m_cache = layer.image;
     m_interim = layer.source == InkLayerCache::Source::interim;
-    // A picture taken of the canvas brought the layer in: the screen shows it too.
-    if (wasInterim && !m_interim && !onScreen)
-        update();
+    // A picture taken of the canvas brought the layer in: the screen shows it too (after this
+    // paint, for a screen coming in).
+    if (wasInterim && !m_interim) {
+        if (!onScreen)
+            update();
+        if (MotionEffect* motion = std::exchange(m_interimMotion, nullptr); motion && !motion->isPreparing())
+            QMetaObject::invokeMethod(motion, &MotionEffect::refresh, Qt::QueuedConnection);
+    }
     m_layerSize = size;
     m_layerDpr = dpr;
     m_beforePage = NotePage();
@@ -395,7 +405,10 @@ void InkCanvas::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.drawImage(page.topLeft() + QPointF(-shadowBlur, -shadowBlur + shadowOffsetY),
         shadowImage(page.size(), dpr, scheme == ColorScheme::dark ? 0.4 : 0.08));
-    ensureCache(page.size(), dpr, paintsOnScreen(p));
+    MotionEffect* motion = motionBeingPrepared();
+    ensureCache(page.size(), dpr, motion || paintsOnScreen(p));
+    if (m_interim && motion)
+        m_interimMotion = motion;
     if (m_interim) {
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -426,6 +439,17 @@ void InkCanvas::resizeEvent(QResizeEvent*)
 void InkCanvas::hideEvent(QHideEvent*)
 {
     dropInterim();
+}
+
+// A screen coming in drawn into its motion's frame, which the screen shows until it settles.
+MotionEffect* InkCanvas::motionBeingPrepared() const
+{
+    for (const QWidget* widget = this; widget; widget = widget->parentWidget()) {
+        auto* motion = qobject_cast<MotionEffect*>(widget->graphicsEffect());
+        if (motion && motion->isPreparing())
+            return motion;
+    }
+    return nullptr;
 }
 
 // Painting into the window's backing store, as opposed to a picture taken of the canvas.

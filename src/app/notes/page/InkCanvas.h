@@ -16,6 +16,7 @@ class QTextEdit;
 
 namespace kavori {
 
+class MotionEffect;
 class PageAudioBadge;
 class PageLivingCardView;
 class PageTableView;
@@ -108,6 +109,7 @@ private:
     void ensureCache(QSizeF size, qreal dpr, bool onScreen);
     void dropInterim();
     bool paintsOnScreen(const QPainter& painter) const;
+    MotionEffect* motionBeingPrepared() const;
     const QImage& shadowImage(QSizeF size, qreal dpr, qreal opacity);
 
     NotePage m_page;
@@ -122,6 +124,8 @@ private:
     QSizeF m_layerSize;
     qreal m_layerDpr = 0;
     bool m_interim = false;
+    // The motion whose frame holds the interim (the screen coming in), drawn again with the layer.
+    QPointer<MotionEffect> m_interimMotion;
     // The layer shown before the ink last changed, and the page it shows: what changed is
     // drawn on it.
     QImage m_before;

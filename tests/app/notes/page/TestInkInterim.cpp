@@ -2,6 +2,7 @@
 // the ink while the layer is drawn off the main thread, and the next frame the layer itself.
 #include "page/InkCanvas.h"
 #include "page/InkLayerCache.h"
+#include "ui/MotionEffect.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -215,6 +216,35 @@ private Q_SLOTS:
         QCOMPARE(channelDifference(picture, exact), 0);
         QVERIFY(!canvas->showsInterim());
         QVERIFY(QTest::qWaitFor([&] { return channelDifference(onScreen(*canvas), exact) == 0; }, 5000));
+    }
+
+    // A screen coming in shows a frame of it drawn as its motion begins: that frame holds the
+    // interim, and is drawn again with the layer once the layer is in, before the motion settles.
+    void screenComingInIsDrawnAgainWithTheLayer()
+    {
+        const NotePage p = inked(QStringLiteral("p"), 400);
+        QWidget window;
+        window.resize(600, 848);
+        auto* screen = new QWidget(&window);
+        screen->resize(600, 848);
+        auto* canvas = new InkCanvas(page(QStringLiteral("light")), {}, screen);
+        canvas->resize(600, 848);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* motion = new MotionEffect(screen);
+        screen->setGraphicsEffect(motion);
+        motion->setState(0.5, 0.98, QPointF());
+        canvas->setPage(p);
+        motion->prepare();
+        QVERIFY(canvas->showsInterim());
+        QVERIFY(InkLayerCache::shared().isDrawing(p, pageSize, 2));
+        // Repainting the moving screen places the frame: the canvas is not drawn meanwhile.
+        window.repaint();
+        QVERIFY(canvas->showsInterim());
+        QVERIFY(QTest::qWaitFor([&] { return !canvas->showsInterim(); }, 10000));
+        QVERIFY(motion->isPrepared());
+        QVERIFY(!motion->isAtRest());
+        QVERIFY(InkLayerCache::shared().contains(p, pageSize, 2));
     }
 
     // Once the page is no longer shown, its layer is no longer drawn, nor kept.
