@@ -1,4 +1,5 @@
-// The page canvas and the notebook PDF export: first paint of a page never drawn, a page shown
+// The page canvas and the notebook PDF export: first paint of a page never drawn (into a picture,
+// and on screen: the first frame and the frame that shows the page's whole layer), a page shown
 // again, a page turned to, a stroke added, repaint from the cache, how paint time grows with
 // strokes, and the export of a ten-page notebook. Run with QT_SCALE_FACTOR=2 for a 2x display.
 #include "page/InkCanvas.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <memory>
 
 using namespace kavori;
 
@@ -95,6 +97,59 @@ void openedPage(benchmark::State& state)
     }
 }
 BENCHMARK(openedPage)->Unit(benchmark::kMillisecond);
+
+// The frames a window shows of a page never drawn: the first (arg 0: until it is painted, or
+// arg 1: until the frame showing the page's layer as drawn at the screen's scale is painted).
+// Arg 2 and 3: a canvas made for the page in the shown window, as a notebook opens; else the
+// shown canvas given the page.
+void firstFramesOnScreen(benchmark::State& state)
+{
+    const bool untilExact = state.range(0) % 2 == 1;
+    const bool opening = state.range(0) >= 2;
+    const NotePage pages[2] = { busyPage(400, 0), busyPage(400, 1) };
+    QWidget window;
+    window.resize(600, 848);
+    std::unique_ptr<InkCanvas> shown = std::make_unique<InkCanvas>(busyPage(10), InkCanvas::Callbacks {}, &window);
+    shown->resize(600, 848);
+    window.show();
+    for (int settle = 0; settle < 10; ++settle)
+        QCoreApplication::processEvents();
+    const qreal dpr = shown->devicePixelRatioF();
+    const QSizeF size = shown->pageRect().size();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetLayers();
+        const NotePage& page = pages[++i % 2];
+        if (opening)
+            shown.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (opening) {
+            shown = std::make_unique<InkCanvas>(page, InkCanvas::Callbacks {}, &window);
+            shown->resize(600, 848);
+            shown->show();
+        } else {
+            shown->setPage(page);
+        }
+        shown->repaint();
+        if (untilExact) {
+            // Its layer is kept as it is handed over, and the frame showing it follows at once.
+            while (!InkLayerCache::shared().contains(page, size, dpr))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents();
+        }
+        state.PauseTiming();
+        // The next one starts with nothing on its way.
+        while (!InkLayerCache::shared().contains(page, size, dpr))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    shown.reset();
+    state.counters["scale"] = dpr;
+}
+BENCHMARK(firstFramesOnScreen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Going back and forth between two pages already shown (switching back, the window shown again).
 void pageShownAgain(benchmark::State& state)

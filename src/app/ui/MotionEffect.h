@@ -45,6 +45,8 @@ public:
     // A theme change does this by itself.
     void refresh();
     bool isPrepared() const { return !m_prepared.pixmap.isNull(); }
+    // Whether the widget is being drawn into that frame now (a picture for the screen).
+    bool isPreparing() const { return m_preparing; }
 
     qreal opacity() const { return m_opacity; }
     qreal scale() const { return m_scale; }

@@ -13,9 +13,12 @@
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/KavoriFont.h"
+#include "ui/MotionEffect.h"
 #include "ui/Painting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -70,7 +73,38 @@ InkCanvas::InkCanvas(NotePage page, Callbacks callbacks, QWidget* parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    // The layer an interim stands in for is shown in the next frame once it is in; if its
+    // drawing was given up, it is asked for again.
+    connect(&InkLayerCache::shared(), &InkLayerCache::layerDrawn, this, [this] {
+        if (!m_interim || m_cache.isNull())
+            return;
+        InkLayerCache& cache = InkLayerCache::shared();
+        if (cache.contains(m_page, m_layerSize, m_layerDpr) || !cache.isDrawing(m_page, m_layerSize, m_layerDpr)) {
+            m_cache = QImage();
+            update();
+            // A screen coming in shows a frame drawn as its motion began: drawn again, with the layer.
+            if (MotionEffect* motion = std::exchange(m_interimMotion, nullptr); motion && motion->isPrepared())
+                motion->refresh();
+        }
+    });
     setPage(page);
+}
+
+InkCanvas::~InkCanvas()
+{
+    dropInterim();
+}
+
+// Stops waiting for the layer the interim stands in for: nothing is drawn for a page no longer shown.
+void InkCanvas::dropInterim()
+{
+    if (!m_interim)
+        return;
+    m_interim = false;
+    m_interimMotion = nullptr;
+    m_cache = QImage();
+    if (QCoreApplication::instance())
+        InkLayerCache::shared().release(m_page, m_layerSize, m_layerDpr);
 }
 
 // What the ink layer is drawn from; any other change leaves the layer as it is.
@@ -85,6 +119,7 @@ void InkCanvas::setPage(const NotePage& page)
     const bool first = !m_hasPage;
     m_hasPage = true;
     if (first || !sameInkLayer(m_page, page)) {
+        dropInterim();
         // Kept until the next paint, which draws only what changed on it.
         if (!m_cache.isNull()) {
             m_before = m_cache;
@@ -252,8 +287,8 @@ QRectF InkCanvas::strokeBounds(const InkStroke& stroke, QSizeF size)
         .adjusted(-reach, -reach, reach, reach);
 }
 
-void InkCanvas::drawInkLayer(
-    QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background, std::optional<QRectF> area)
+void InkCanvas::drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background,
+    std::optional<QRectF> area, const std::atomic_bool* stop)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -269,6 +304,10 @@ void InkCanvas::drawInkLayer(
     if (!page.backgroundImageBase64)
         drawTemplate(painter, page, size);
     for (const InkStroke& stroke : page.strokes) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            painter.restore();
+            return;
+        }
         if (!area || strokeBounds(stroke, size).intersects(*area))
             drawStroke(painter, stroke, size);
     }
@@ -281,15 +320,35 @@ void InkCanvas::drawInkLayer(
     painter.restore();
 }
 
-void InkCanvas::ensureCache(QSizeF size, qreal dpr)
+void InkCanvas::ensureCache(QSizeF size, qreal dpr, bool onScreen)
 {
-    const QSize pixels(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
-    if (!m_cache.isNull() && m_cache.size() == pixels && qFuzzyCompare(m_cache.devicePixelRatio(), dpr))
+    // An interim serves the screen only: a picture taken of the canvas (a page turn, a
+    // presentation's still) waits for the layer.
+    if (!m_cache.isNull() && m_layerSize == size && qFuzzyCompare(m_layerDpr, dpr) && (!m_interim || onScreen))
         return;
     const bool hasBefore = !m_before.isNull();
-    const InkLayerCache::Layer layer = InkLayerCache::shared().layer(
-        m_page, size, dpr, m_background, hasBefore ? &m_beforePage : nullptr, std::exchange(m_before, QImage()));
+    InkLayerCache& cache = InkLayerCache::shared();
+    const NotePage* beforePage = hasBefore ? &m_beforePage : nullptr;
+    QImage before = std::exchange(m_before, QImage());
+    const InkLayerCache::Layer layer = onScreen
+        ? cache.layerForScreen(m_page, size, dpr, m_background, beforePage, std::move(before))
+        : cache.layer(m_page, size, dpr, m_background, beforePage, std::move(before));
+    // Released after asking, so a layer on its way for the same size is waited for, not given up.
+    const bool wasInterim = m_interim;
+    if (wasInterim)
+        cache.release(m_page, m_layerSize, m_layerDpr);
     m_cache = layer.image;
+    m_interim = layer.source == InkLayerCache::Source::interim;
+    // A picture taken of the canvas brought the layer in: the screen shows it too (after this
+    // paint, for a screen coming in).
+    if (wasInterim && !m_interim) {
+        if (!onScreen)
+            update();
+        if (MotionEffect* motion = std::exchange(m_interimMotion, nullptr); motion && !motion->isPreparing())
+            QMetaObject::invokeMethod(motion, &MotionEffect::refresh, Qt::QueuedConnection);
+    }
+    m_layerSize = size;
+    m_layerDpr = dpr;
     m_beforePage = NotePage();
     if (layer.source == InkLayerCache::Source::drawn || layer.source == InkLayerCache::Source::changedArea)
         ++m_rasterCount;
@@ -346,12 +405,25 @@ void InkCanvas::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.drawImage(page.topLeft() + QPointF(-shadowBlur, -shadowBlur + shadowOffsetY),
         shadowImage(page.size(), dpr, scheme == ColorScheme::dark ? 0.4 : 0.08));
-    ensureCache(page.size(), dpr);
-    p.drawImage(page.topLeft(), m_cache);
+    MotionEffect* motion = motionBeingPrepared();
+    ensureCache(page.size(), dpr, motion || paintsOnScreen(p));
+    if (m_interim && motion)
+        m_interimMotion = motion;
+    if (m_interim) {
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(page, m_cache);
+        p.restore();
+    } else {
+        p.drawImage(page.topLeft(), m_cache);
+    }
     p.setPen(QPen(kavoriOutline(scheme), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(painting::roundedRect(page.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius));
-    // The pages likely shown next are drawn ahead now that this one is on screen.
+    // The pages likely shown next are drawn ahead now that this one is on screen (once its own
+    // layer is in: they would take cores from it).
+    if (m_interim)
+        return;
     for (const NotePage& next : std::exchange(m_neighbours, {})) {
         const QRectF rect = pageRectFor(next);
         if (rect.width() >= 1 && rect.height() >= 1)
@@ -362,6 +434,30 @@ void InkCanvas::paintEvent(QPaintEvent*)
 void InkCanvas::resizeEvent(QResizeEvent*)
 {
     layoutChildren();
+}
+
+void InkCanvas::hideEvent(QHideEvent*)
+{
+    dropInterim();
+}
+
+// A screen coming in drawn into its motion's frame, which the screen shows until it settles.
+MotionEffect* InkCanvas::motionBeingPrepared() const
+{
+    for (const QWidget* widget = this; widget; widget = widget->parentWidget()) {
+        auto* motion = qobject_cast<MotionEffect*>(widget->graphicsEffect());
+        if (motion && motion->isPreparing())
+            return motion;
+    }
+    return nullptr;
+}
+
+// Painting into the window's backing store, as opposed to a picture taken of the canvas.
+bool InkCanvas::paintsOnScreen(const QPainter& painter) const
+{
+    QBackingStore* store = backingStore();
+    QPaintEngine* engine = painter.paintEngine();
+    return store && engine && engine->paintDevice() == store->paintDevice();
 }
 
 void InkCanvas::syncChildren()

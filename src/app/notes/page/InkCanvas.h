@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@ class QTextEdit;
 
 namespace kavori {
 
+class MotionEffect;
 class PageAudioBadge;
 class PageLivingCardView;
 class PageTableView;
@@ -45,6 +47,7 @@ public:
     };
 
     explicit InkCanvas(NotePage page, Callbacks callbacks = {}, QWidget* parent = nullptr);
+    ~InkCanvas() override;
 
     void setPage(const NotePage& page);
     const NotePage& page() const { return m_page; }
@@ -72,12 +75,17 @@ public:
     static void drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF size);
     // Paper, background picture, template, strokes and title: what the cache holds. With `area`,
     // strokes wholly outside it (in page points) are left out: the painter draws only that part.
+    // Once `stop` is set, no more strokes are drawn.
     static void drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background,
-        std::optional<QRectF> area = std::nullopt);
+        std::optional<QRectF> area = std::nullopt, const std::atomic_bool* stop = nullptr);
 
     // How often this canvas rasterised an ink layer (in full or the area of changed strokes):
     // once per size, scale and page content not already drawn by a canvas.
     int rasterCount() const { return m_rasterCount; }
+    // Whether the screen shows a quick picture of the ink while its layer is drawn off the main
+    // thread (a page with much ink at more than 1× scale, first shown); the next frame after
+    // the layer is in shows the layer.
+    bool showsInterim() const { return m_interim; }
 
     const std::vector<PageTextBoxView*>& textBoxViews() const { return m_boxViews; }
     const std::vector<PageTableView*>& tableViews() const { return m_tableViews; }
@@ -92,12 +100,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void syncChildren();
     void layoutChildren();
     void clipToPage(QWidget* child);
-    void ensureCache(QSizeF size, qreal dpr);
+    void ensureCache(QSizeF size, qreal dpr, bool onScreen);
+    void dropInterim();
+    bool paintsOnScreen(const QPainter& painter) const;
+    MotionEffect* motionBeingPrepared() const;
     const QImage& shadowImage(QSizeF size, qreal dpr, qreal opacity);
 
     NotePage m_page;
@@ -108,6 +120,12 @@ private:
 
     std::optional<QImage> m_background;
     QImage m_cache;
+    // What m_cache was asked for, and whether it is an interim standing in for that layer.
+    QSizeF m_layerSize;
+    qreal m_layerDpr = 0;
+    bool m_interim = false;
+    // The motion whose frame holds the interim (the screen coming in), drawn again with the layer.
+    QPointer<MotionEffect> m_interimMotion;
     // The layer shown before the ink last changed, and the page it shows: what changed is
     // drawn on it.
     QImage m_before;

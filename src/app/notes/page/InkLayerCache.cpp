@@ -27,12 +27,14 @@ struct InkLayerCache::Job {
     qreal dpr = 1;
     QSize pixels;
     size_t hash = 0;
+    bool urgent = false; // an interim stands in for it
+    int waiting = 0; // callers shown an interim meanwhile (main thread only)
 
     std::mutex mutex;
     std::condition_variable done;
     bool started = false;
     bool finished = false;
-    bool cancelled = false;
+    std::atomic_bool cancelled = false; // read by the drawing threads between strokes
     QImage image;
 };
 
@@ -72,7 +74,8 @@ size_t inkHash(const NotePage& page)
 
 // Draws the pixels of `device`, which holds the layer's pixels from `origin` on, afresh: clipped
 // to the page's rounded outline, with only the strokes that reach them.
-void drawPart(QImage& device, QPoint origin, const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background)
+void drawPart(QImage& device, QPoint origin, const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
+    const std::atomic_bool* stop = nullptr)
 {
     device.setDevicePixelRatio(dpr);
     device.fill(Qt::transparent);
@@ -86,7 +89,7 @@ void drawPart(QImage& device, QPoint origin, const NotePage& page, QSizeF size, 
     const QRectF inner = QRectF(QPointF(0, 0), size).adjusted(r, r, -r, -r);
     if ((area.top() < inner.top() || area.bottom() > inner.bottom()) && (area.left() < inner.left() || area.right() > inner.right()))
         p.setClipPath(painting::roundedRect(QRectF(QPointF(0, 0), size), r), Qt::IntersectClip);
-    InkCanvas::drawInkLayer(p, page, size, background, area);
+    InkCanvas::drawInkLayer(p, page, size, background, area, stop);
 }
 
 bool sameKey(const NotePage& kept, size_t keptHash, QSize keptPixels, qreal keptDpr, const NotePage& page, size_t hash,
@@ -110,15 +113,20 @@ InkLayerCache::InkLayerCache(qint64 byteBudget, QObject* parent)
     : QObject(parent)
     , m_budget(byteBudget)
     , m_pool(new QThreadPool(this))
+    , m_urgentPool(new QThreadPool(this))
 {
     // Two pages ahead at most (the neighbours of the page shown), never every core.
     m_pool->setMaxThreadCount(2);
+    // Each of these draws on every core; two at once only when two canvases show new pages.
+    m_urgentPool->setMaxThreadCount(2);
     // A drawing thread uses the fonts, which the application takes down before its children go:
     // what is still being drawn ends when it quits.
     if (QCoreApplication* app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            m_quitting = true;
             clear();
             m_pool->waitForDone();
+            m_urgentPool->waitForDone();
         });
     }
 }
@@ -127,6 +135,7 @@ InkLayerCache::~InkLayerCache()
 {
     clear();
     m_pool->waitForDone();
+    m_urgentPool->waitForDone();
 }
 
 InkLayerCache::Entry* InkLayerCache::find(const NotePage& page, size_t hash, QSize pixels, qreal dpr)
@@ -159,6 +168,18 @@ bool InkLayerCache::contains(const NotePage& page, QSizeF size, qreal dpr) const
 InkLayerCache::Layer InkLayerCache::layer(const NotePage& page, QSizeF size, qreal dpr,
     const std::optional<QImage>& background, const NotePage* beforePage, QImage before)
 {
+    return layerFor(page, size, dpr, background, beforePage, std::move(before), false);
+}
+
+InkLayerCache::Layer InkLayerCache::layerForScreen(const NotePage& page, QSizeF size, qreal dpr,
+    const std::optional<QImage>& background, const NotePage* beforePage, QImage before)
+{
+    return layerFor(page, size, dpr, background, beforePage, std::move(before), true);
+}
+
+InkLayerCache::Layer InkLayerCache::layerFor(const NotePage& page, QSizeF size, qreal dpr,
+    const std::optional<QImage>& background, const NotePage* beforePage, QImage before, bool forScreen)
+{
     const QSize pixels = pixelSize(size, dpr);
     const size_t hash = inkHash(page);
     if (Entry* entry = find(page, hash, pixels, dpr)) {
@@ -167,6 +188,12 @@ InkLayerCache::Layer InkLayerCache::layer(const NotePage& page, QSizeF size, qre
     }
     if (std::shared_ptr<Job> job = findJob(page, hash, pixels, dpr)) {
         std::unique_lock lock(job->mutex);
+        // On screen, the frame does not wait for a layer on its way: it comes when drawn.
+        if (forScreen && !job->finished && (job->started || job->urgent)) {
+            lock.unlock();
+            ++job->waiting;
+            return { interimPicture(page, size, background), Source::interim };
+        }
         if (job->started) {
             // Already being drawn: waiting costs less than drawing it again.
             job->done.wait(lock, [&] { return job->finished; });
@@ -199,6 +226,15 @@ InkLayerCache::Layer InkLayerCache::layer(const NotePage& page, QSizeF size, qre
             return { image, Source::changedArea };
         }
     }
+    // Much ink at a high scale takes several frames even on every core: the frame shows a quick
+    // picture of it meanwhile.
+    if (forScreen && dpr > 1 && page.strokes.size() >= interimStrokes && !m_quitting) {
+        // The interim first, on every core, then the layer.
+        QImage interim = interimPicture(page, size, background);
+        const std::shared_ptr<Job> job = startJob(page, size, dpr, hash, pixels, true);
+        ++job->waiting;
+        return { std::move(interim), Source::interim };
+    }
     // A page with much ink is drawn in bands on several threads; a few strokes at once, as
     // threads would cost more.
     const int threads = page.strokes.size() >= 100 ? std::clamp(QThread::idealThreadCount(), 1, 8) : 1;
@@ -213,8 +249,14 @@ void InkLayerCache::prepare(const NotePage& page, QSizeF size, qreal dpr)
     if (pixels.isEmpty())
         return;
     const size_t hash = inkHash(page);
-    if (find(page, hash, pixels, dpr) || findJob(page, hash, pixels, dpr))
+    if (m_quitting || find(page, hash, pixels, dpr) || findJob(page, hash, pixels, dpr))
         return;
+    startJob(page, size, dpr, hash, pixels, false);
+}
+
+std::shared_ptr<InkLayerCache::Job> InkLayerCache::startJob(
+    const NotePage& page, QSizeF size, qreal dpr, size_t hash, QSize pixels, bool urgent)
+{
     KavoriFont::titleLarge(); // the title's font is made here, once, not first on a drawing thread
     auto job = std::make_shared<Job>();
     job->page = inkOnly(page);
@@ -222,8 +264,11 @@ void InkLayerCache::prepare(const NotePage& page, QSizeF size, qreal dpr)
     job->dpr = dpr;
     job->pixels = pixels;
     job->hash = hash;
+    job->urgent = urgent;
     m_jobs.push_back(job);
-    m_pool->start([this, job] {
+    // A page ahead on one core, beside the page shown; a page on screen on every core.
+    const int threads = urgent ? std::clamp(QThread::idealThreadCount(), 1, 8) : 1;
+    auto draw = [this, job, threads] {
         {
             const std::lock_guard lock(job->mutex);
             if (job->cancelled)
@@ -232,16 +277,62 @@ void InkLayerCache::prepare(const NotePage& page, QSizeF size, qreal dpr)
         }
         const std::optional<QImage> background
             = job->page.backgroundImageBase64 ? decodeNotePageImage(*job->page.backgroundImageBase64) : std::nullopt;
-        QImage image = render(job->page, job->size, job->dpr, background, 1);
+        QImage image = render(job->page, job->size, job->dpr, background, threads, &job->cancelled);
         {
             const std::lock_guard lock(job->mutex);
-            job->image = std::move(image);
+            // A drawing stopped part way is of no use.
+            job->image = job->cancelled ? QImage() : std::move(image);
             job->finished = true;
         }
         job->done.notify_all();
-        // The cache outlives its pool's threads (its destructor waits for them).
+        // The cache outlives its pools' threads (its destructor waits for them).
         QMetaObject::invokeMethod(this, [this, job] { adopt(job); }, Qt::QueuedConnection);
-    });
+    };
+    if (!urgent) {
+        m_pool->start(std::move(draw));
+        return job;
+    }
+    // Once the frame showing the interim is on screen: its threads would slow that frame.
+    QMetaObject::invokeMethod(
+        this,
+        [this, job, draw = std::move(draw)]() mutable {
+            if (!job->cancelled)
+                m_urgentPool->start(std::move(draw));
+        },
+        Qt::QueuedConnection);
+    return job;
+}
+
+QImage InkLayerCache::interimPicture(const NotePage& page, QSizeF size, const std::optional<QImage>& background) const
+{
+    // The page's layer kept at another size (the window resized) or scale, if one is as sharp
+    // as the page at 1×; else the page drawn at 1×, a quarter of the pixels at 2×.
+    const Entry* best = nullptr;
+    for (const Entry& entry : m_entries) {
+        if (entry.pixels.width() >= size.width() && (!best || entry.pixels.width() > best->pixels.width())
+            && InkCanvas::sameInkLayer(entry.page, page))
+            best = &entry;
+    }
+    if (best)
+        return best->image;
+    return render(page, size, 1, background, std::clamp(QThread::idealThreadCount(), 1, 8));
+}
+
+void InkLayerCache::release(const NotePage& page, QSizeF size, qreal dpr)
+{
+    const std::shared_ptr<Job> job = findJob(page, inkHash(page), pixelSize(size, dpr), dpr);
+    if (!job)
+        return; // drawn and kept already, or given up
+    job->waiting = std::max(job->waiting - 1, 0);
+    if (job->waiting > 0 || !job->urgent)
+        return;
+    job->cancelled = true;
+    m_jobs.erase(std::find(m_jobs.begin(), m_jobs.end(), job));
+}
+
+bool InkLayerCache::isDrawing(const NotePage& page, QSizeF size, qreal dpr) const
+{
+    return findJob(page, inkHash(page), pixelSize(size, dpr), dpr) != nullptr;
 }
 
 void InkLayerCache::adopt(const std::shared_ptr<Job>& job)
@@ -252,6 +343,7 @@ void InkLayerCache::adopt(const std::shared_ptr<Job>& job)
     m_jobs.erase(it);
     if (!job->image.isNull() && !find(job->page, job->hash, job->pixels, job->dpr))
         keep(job->page, job->hash, job->pixels, job->dpr, job->image);
+    Q_EMIT layerDrawn();
 }
 
 void InkLayerCache::keep(const NotePage& page, size_t hash, QSize pixels, qreal dpr, const QImage& image)
@@ -278,6 +370,7 @@ void InkLayerCache::trim(const Entry* keepThis)
 void InkLayerCache::waitForPreparations()
 {
     m_pool->waitForDone();
+    m_urgentPool->waitForDone();
 }
 
 void InkLayerCache::clear()
@@ -286,8 +379,12 @@ void InkLayerCache::clear()
         const std::lock_guard lock(job->mutex);
         job->cancelled = true;
     }
+    const bool gaveUp = !m_jobs.empty();
     m_jobs.clear();
     m_entries.clear();
+    // Whoever shows an interim asks again (or finds it gone for good once the app quits).
+    if (gaveUp)
+        Q_EMIT layerDrawn();
 }
 
 void InkLayerCache::setByteBudget(qint64 bytes)
@@ -304,7 +401,8 @@ qint64 InkLayerCache::bytes() const
     return total;
 }
 
-QImage InkLayerCache::render(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background, int threads)
+QImage InkLayerCache::render(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background, int threads,
+    const std::atomic_bool* stop)
 {
     const QSize pixels = pixelSize(size, dpr);
     QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -323,7 +421,7 @@ QImage InkLayerCache::render(const NotePage& page, QSizeF size, qreal dpr, const
         if (height <= 0)
             return;
         QImage part(bits + top * stride, pixels.width(), height, stride, QImage::Format_ARGB32_Premultiplied);
-        drawPart(part, QPoint(0, top), page, size, dpr, background);
+        drawPart(part, QPoint(0, top), page, size, dpr, background, stop);
     };
     if (bands > 1)
         KavoriFont::titleLarge(); // made here, once, not first on a band's thread

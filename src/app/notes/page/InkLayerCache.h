@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +32,7 @@ public:
         prepared, // drawn ahead off the main thread (waited for if it was being drawn)
         changedArea, // the previous layer with the changed strokes' area drawn again
         drawn, // rasterised in full
+        interim, // a quick picture standing in while the layer is drawn off the main thread
     };
     struct Layer {
         QImage image;
@@ -47,17 +49,32 @@ public:
     // rather than keep a copy of the whole page).
     Layer layer(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
         const NotePage* beforePage = nullptr, QImage before = QImage());
+    // For a frame on screen: as `layer`, except that a layer that would hold the frame up (much
+    // ink at more than 1× scale, neither kept nor found as changed strokes) comes as a quick
+    // picture of it (Source::interim: the page drawn at 1×, or its layer kept at another size)
+    // while the layer itself is drawn off the main thread on every core; `layerDrawn` says when
+    // it is kept. A caller given an interim releases it once it no longer waits for the layer.
+    Layer layerForScreen(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
+        const NotePage* beforePage = nullptr, QImage before = QImage());
+    // One caller less waits for the layer an interim stood in for; the last one gone stops its
+    // drawing (a page drawn ahead as a neighbour goes on).
+    void release(const NotePage& page, QSizeF size, qreal dpr);
+    // Whether the layer is on its way off the main thread.
+    bool isDrawing(const NotePage& page, QSizeF size, qreal dpr) const;
     // Starts drawing the layer off the main thread, unless it is kept or already on its way.
     void prepare(const NotePage& page, QSizeF size, qreal dpr);
     bool contains(const NotePage& page, QSizeF size, qreal dpr) const;
-    // Waits for the layers on their way (their results arrive with the next events).
+    // Waits for the layers on their way, drawn ahead or for a frame (their results arrive with
+    // the next events).
     void waitForPreparations();
     void clear();
     void setByteBudget(qint64 bytes);
     qint64 bytes() const;
 
     // Draws the whole layer, in bands of rows on up to `threads` threads.
-    static QImage render(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background, int threads);
+    // Drawing stops early once `stop` is set (what was drawn is then of no use).
+    static QImage render(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background, int threads,
+        const std::atomic_bool* stop = nullptr);
     // Where, in page points, the ink of `after` differs from that of `before`; none when more
     // than strokes changed (paper, template, picture, title, another page, strokes reordered).
     static std::optional<QRectF> changedArea(const NotePage& before, const NotePage& after, QSizeF size);
@@ -65,6 +82,12 @@ public:
     static void redrawArea(QImage& layer, const NotePage& page, QSizeF size, const std::optional<QImage>& background, QRectF area);
 
     static constexpr qint64 defaultByteBudget = 48 * 1024 * 1024;
+    // How much ink makes a layer at more than 1× scale come first as an interim on screen.
+    static constexpr size_t interimStrokes = 100;
+
+Q_SIGNALS:
+    // A layer drawn off the main thread is kept, or layers on their way were given up.
+    void layerDrawn();
 
 private:
     struct Entry {
@@ -77,6 +100,10 @@ private:
     };
     struct Job;
 
+    Layer layerFor(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
+        const NotePage* beforePage, QImage before, bool forScreen);
+    std::shared_ptr<Job> startJob(const NotePage& page, QSizeF size, qreal dpr, size_t hash, QSize pixels, bool urgent);
+    QImage interimPicture(const NotePage& page, QSizeF size, const std::optional<QImage>& background) const;
     Entry* find(const NotePage& page, size_t hash, QSize pixels, qreal dpr);
     std::shared_ptr<Job> findJob(const NotePage& page, size_t hash, QSize pixels, qreal dpr) const;
     void keep(const NotePage& page, size_t hash, QSize pixels, qreal dpr, const QImage& image);
@@ -84,10 +111,13 @@ private:
     void trim(const Entry* keepThis);
 
     qint64 m_budget;
+    bool m_quitting = false; // nothing is drawn off the main thread once the application quits
     quint64 m_clock = 0;
     std::vector<Entry> m_entries;
     std::vector<std::shared_ptr<Job>> m_jobs;
     QThreadPool* m_pool;
+    // Layers an interim stands in for: drawn at once, apart from the pages drawn ahead.
+    QThreadPool* m_urgentPool;
 };
 
 } // namespace kavori
