@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -54,8 +55,49 @@ bool SubjectsSection::showsEmptyCard() const
     return !m_empty->isHidden();
 }
 
+SubjectCard* SubjectsSection::makeCard(SubjectCardContent content)
+{
+    auto* card = new SubjectCard(std::move(content), m_accent, this);
+    connect(card, &SubjectCard::addExamRequested, this, &SubjectsSection::addExamRequested);
+    connect(card, &SubjectCard::focusRequested, this, &SubjectsSection::focusRequested);
+    connect(card, &SubjectCard::deleteExamRequested, this, [this](const QUuid& id) {
+        QMetaObject::invokeMethod(this, [this, id] { m_workspace.deleteExam(id); }, Qt::QueuedConnection);
+    });
+    return card;
+}
+
+void SubjectsSection::buildAhead()
+{
+    if (!m_ahead.empty() || !m_cards.empty() || isVisible())
+        return;
+    m_ahead = SubjectCardContent::allOf(m_workspace.data(), m_workspace.clock().now());
+    if (!m_ahead.empty())
+        QTimer::singleShot(0, this, &SubjectsSection::buildNextAhead);
+}
+
+void SubjectsSection::buildNextAhead()
+{
+    // Shown meanwhile: refresh() has made what was missing.
+    if (m_ahead.empty() || isVisible())
+        return;
+    const size_t next = m_cards.size();
+    SubjectCard* card = makeCard(std::move(m_ahead[next]));
+    // Polished now, not in the frame that shows it; the application style sheet makes that costly.
+    card->ensurePolished();
+    m_cards.push_back(card);
+    m_grid->addWidget(card, int(next) / m_columns, int(next) % m_columns, Qt::AlignTop);
+    if (m_cards.size() < m_ahead.size()) {
+        QTimer::singleShot(0, this, &SubjectsSection::buildNextAhead);
+        return;
+    }
+    m_ahead.clear();
+    m_empty->setVisible(false);
+    placeCards();
+}
+
 void SubjectsSection::refresh()
 {
+    m_ahead.clear();
     std::vector<SubjectCardContent> contents
         = SubjectCardContent::allOf(m_workspace.data(), m_workspace.clock().now());
     m_empty->setVisible(contents.empty());
@@ -72,13 +114,7 @@ void SubjectsSection::refresh()
             *kept = nullptr;
             continue;
         }
-        auto* card = new SubjectCard(std::move(content), m_accent, this);
-        connect(card, &SubjectCard::addExamRequested, this, &SubjectsSection::addExamRequested);
-        connect(card, &SubjectCard::focusRequested, this, &SubjectsSection::focusRequested);
-        connect(card, &SubjectCard::deleteExamRequested, this, [this](const QUuid& id) {
-            QMetaObject::invokeMethod(this, [this, id] { m_workspace.deleteExam(id); }, Qt::QueuedConnection);
-        });
-        cards.push_back(card);
+        cards.push_back(makeCard(std::move(content)));
     }
     for (SubjectCard* card : old) {
         if (!card)
