@@ -98,8 +98,7 @@ void SubjectsSection::buildNextAhead()
 void SubjectsSection::refresh()
 {
     m_ahead.clear();
-    std::vector<SubjectCardContent> contents
-        = SubjectCardContent::allOf(m_workspace.data(), m_workspace.clock().now());
+    std::vector<SubjectCardContent> contents = SubjectCardContent::allOf(m_workspace.data(), m_workspace.clock().now());
     m_empty->setVisible(contents.empty());
     // A card whose content is unchanged stays as it is (with its hover and keyboard focus); only
     // the cards of changed or new subjects are built.
