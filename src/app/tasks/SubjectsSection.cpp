@@ -126,6 +126,21 @@ void SubjectsSection::refresh()
         return;
     m_cards = std::move(cards);
     placeCards();
+    orderFocus();
+}
+
+void SubjectsSection::orderFocus()
+{
+    // A card made again joins the end of the focus chain; Tab keeps to the order the cards stand in.
+    QWidget* previous = m_addExam;
+    for (SubjectCard* card : m_cards) {
+        for (QWidget* w : card->findChildren<QWidget*>()) {
+            if (!(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
 }
 
 void SubjectsSection::placeCards()

@@ -47,6 +47,7 @@ private:
     SubjectCard* makeCard(SubjectCardContent content);
     void buildNextAhead();
     void placeCards();
+    void orderFocus();
 
     Workspace& m_workspace;
     KavoriAccent m_accent;

@@ -706,6 +706,16 @@ private Q_SLOTS:
         QCOMPARE(section->cards()[2], first[2].data());
         QCOMPARE(s.view->focusWidget(), focused);
         QTRY_VERIFY(!first[1]); // the replaced card goes
+        // Tab still walks the cards in the order they stand: from the first card's last button
+        // into the card made again, and on into the next.
+        const auto nextTabStop = [](QWidget* from) {
+            QWidget* w = from->nextInFocusChain();
+            while (w != from && !(w->focusPolicy() & Qt::TabFocus))
+                w = w->nextInFocusChain();
+            return w;
+        };
+        QCOMPARE(nextTabStop(section->cards()[0]->focusButtons().back()), section->cards()[1]->addExamButton());
+        QCOMPARE(nextTabStop(section->cards()[1]->focusButtons().back()), section->cards()[2]->addExamButton());
 
         // A new subject takes its place in order and the cards after it move along the grid.
         s.f.workspace->editData([](WorkspaceSnapshot& d) {
