@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -54,10 +55,50 @@ bool SubjectsSection::showsEmptyCard() const
     return !m_empty->isHidden();
 }
 
+SubjectCard* SubjectsSection::makeCard(SubjectCardContent content)
+{
+    auto* card = new SubjectCard(std::move(content), m_accent, this);
+    connect(card, &SubjectCard::addExamRequested, this, &SubjectsSection::addExamRequested);
+    connect(card, &SubjectCard::focusRequested, this, &SubjectsSection::focusRequested);
+    connect(card, &SubjectCard::deleteExamRequested, this, [this](const QUuid& id) {
+        QMetaObject::invokeMethod(this, [this, id] { m_workspace.deleteExam(id); }, Qt::QueuedConnection);
+    });
+    return card;
+}
+
+void SubjectsSection::buildAhead()
+{
+    if (!m_ahead.empty() || !m_cards.empty() || isVisible())
+        return;
+    m_ahead = SubjectCardContent::allOf(m_workspace.data(), m_workspace.clock().now());
+    if (!m_ahead.empty())
+        QTimer::singleShot(0, this, &SubjectsSection::buildNextAhead);
+}
+
+void SubjectsSection::buildNextAhead()
+{
+    // Shown meanwhile: refresh() has made what was missing.
+    if (m_ahead.empty() || isVisible())
+        return;
+    const size_t next = m_cards.size();
+    SubjectCard* card = makeCard(std::move(m_ahead[next]));
+    // Polished now, not in the frame that shows it; the application style sheet makes that costly.
+    card->ensurePolished();
+    m_cards.push_back(card);
+    m_grid->addWidget(card, int(next) / m_columns, int(next) % m_columns, Qt::AlignTop);
+    if (m_cards.size() < m_ahead.size()) {
+        QTimer::singleShot(0, this, &SubjectsSection::buildNextAhead);
+        return;
+    }
+    m_ahead.clear();
+    m_empty->setVisible(false);
+    placeCards();
+}
+
 void SubjectsSection::refresh()
 {
-    std::vector<SubjectCardContent> contents
-        = SubjectCardContent::allOf(m_workspace.data(), m_workspace.clock().now());
+    m_ahead.clear();
+    std::vector<SubjectCardContent> contents = SubjectCardContent::allOf(m_workspace.data(), m_workspace.clock().now());
     m_empty->setVisible(contents.empty());
     // A card whose content is unchanged stays as it is (with its hover and keyboard focus); only
     // the cards of changed or new subjects are built.
@@ -72,13 +113,7 @@ void SubjectsSection::refresh()
             *kept = nullptr;
             continue;
         }
-        auto* card = new SubjectCard(std::move(content), m_accent, this);
-        connect(card, &SubjectCard::addExamRequested, this, &SubjectsSection::addExamRequested);
-        connect(card, &SubjectCard::focusRequested, this, &SubjectsSection::focusRequested);
-        connect(card, &SubjectCard::deleteExamRequested, this, [this](const QUuid& id) {
-            QMetaObject::invokeMethod(this, [this, id] { m_workspace.deleteExam(id); }, Qt::QueuedConnection);
-        });
-        cards.push_back(card);
+        cards.push_back(makeCard(std::move(content)));
     }
     for (SubjectCard* card : old) {
         if (!card)
@@ -91,6 +126,21 @@ void SubjectsSection::refresh()
         return;
     m_cards = std::move(cards);
     placeCards();
+    orderFocus();
+}
+
+void SubjectsSection::orderFocus()
+{
+    // A card made again joins the end of the focus chain; Tab keeps to the order the cards stand in.
+    QWidget* previous = m_addExam;
+    for (SubjectCard* card : m_cards) {
+        for (QWidget* w : card->findChildren<QWidget*>()) {
+            if (!(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
 }
 
 void SubjectsSection::placeCards()

@@ -546,6 +546,8 @@ void TasksView::showEvent(QShowEvent* event)
     if (m_appeared)
         return;
     m_appeared = true;
+    if (m_filter != TasksFilter::subjects)
+        m_subjects->buildAhead();
     if (m_hooks.pendingNewTaskFocus && m_hooks.pendingNewTaskFocus()) {
         serveNewTaskRequest();
         return;

@@ -74,6 +74,20 @@ struct Screen {
     QRect rowRect(int row) const { return view->listView()->visualRect(view->listModel()->index(row)); }
 };
 
+// The geometry each watched widget had when it was first painted.
+class FirstPaintGeometry : public QObject {
+public:
+    QHash<QObject*, QRect> at;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !at.contains(watched))
+            at.insert(watched, static_cast<QWidget*>(watched)->geometry());
+        return false;
+    }
+};
+
 std::vector<FocusTask> threeTasks()
 {
     return { makeTask(QStringLiteral("One")), makeTask(QStringLiteral("Two")), makeTask(QStringLiteral("Three")) };
@@ -692,6 +706,16 @@ private Q_SLOTS:
         QCOMPARE(section->cards()[2], first[2].data());
         QCOMPARE(s.view->focusWidget(), focused);
         QTRY_VERIFY(!first[1]); // the replaced card goes
+        // Tab still walks the cards in the order they stand: from the first card's last button
+        // into the card made again, and on into the next.
+        const auto nextTabStop = [](QWidget* from) {
+            QWidget* w = from->nextInFocusChain();
+            while (w != from && !(w->focusPolicy() & Qt::TabFocus))
+                w = w->nextInFocusChain();
+            return w;
+        };
+        QCOMPARE(nextTabStop(section->cards()[0]->focusButtons().back()), section->cards()[1]->addExamButton());
+        QCOMPARE(nextTabStop(section->cards()[1]->focusButtons().back()), section->cards()[2]->addExamButton());
 
         // A new subject takes its place in order and the cards after it move along the grid.
         s.f.workspace->editData([](WorkspaceSnapshot& d) {
@@ -713,6 +737,62 @@ private Q_SLOTS:
         QCOMPARE(section->cards()[2], first[2].data());
         QCOMPARE(grid->count(), 3);
         QTRY_VERIFY(!first[0]);
+    }
+
+    void subjectCardsAreMadeBeforeTheirTabIsChosen()
+    {
+        std::vector<FocusTask> tasks;
+        for (const char* subject : { "Art", "Biology", "Chemistry", "Drama", "English" })
+            tasks.push_back(makeTask(QStringLiteral("Read"), std::nullopt, false, QString::fromLatin1(subject)));
+        Screen s(tasks);
+        SubjectsSection* section = s.view->subjectsSection();
+        // The Today tab shows first; the cards come one per turn of the event loop after it.
+        QVERIFY(section->cards().size() < 5);
+        QTRY_COMPARE(section->cards().size(), size_t(5));
+        const std::vector<SubjectCard*> made = section->cards();
+        QVERIFY(!section->isVisible());
+
+        // A subject changed meanwhile: choosing the tab makes that card again and keeps the rest,
+        // and the first frame already shows every card where it stays.
+        s.f.workspace->editData([](WorkspaceSnapshot& d) { d.tasks[1].title = QStringLiteral("Cells"); });
+        FirstPaintGeometry firstPaint;
+        for (SubjectCard* card : made)
+            card->installEventFilter(&firstPaint);
+        s.view->setFilter(TasksFilter::subjects);
+        QVERIFY(section->isVisible());
+        QCOMPARE(section->cards().size(), size_t(5));
+        for (size_t i = 0; i < 5; ++i)
+            QCOMPARE(section->cards()[i] == made[i], i != 1);
+        QCOMPARE(section->cards()[1]->taskTitles(), QStringList { "Cells" });
+        QTRY_COMPARE(firstPaint.at.size(), 4);
+        QTest::qWait(50);
+        QCOMPARE(section->columns(), SubjectsSection::columnsFor(section->width()));
+        QVERIFY(section->columns() > 1);
+        for (size_t i : { 0, 2, 3, 4 })
+            QCOMPARE(firstPaint.at.value(section->cards()[i]), section->cards()[i]->geometry());
+        QCOMPARE(section->cards()[section->columns()]->x(), section->cards()[0]->x());
+        QVERIFY(section->cards()[section->columns()]->y() > section->cards()[0]->y());
+        QVERIFY(section->cards()[1]->x() > section->cards()[0]->x());
+    }
+
+    void subjectTabChosenWhileCardsAreBeingMade()
+    {
+        std::vector<FocusTask> tasks;
+        for (const char* subject : { "Art", "Biology", "Chemistry" })
+            tasks.push_back(makeTask(QStringLiteral("Read"), std::nullopt, false, QString::fromLatin1(subject)));
+        Screen s(tasks);
+        SubjectsSection* section = s.view->subjectsSection();
+        QVERIFY(section->cards().size() < 3);
+        s.view->setFilter(TasksFilter::subjects);
+        QCOMPARE(section->cards().size(), size_t(3));
+        QTest::qWait(50);
+        QCOMPARE(section->cards().size(), size_t(3));
+        QStringList shown;
+        for (SubjectCard* card : section->cards())
+            shown << card->subject();
+        QCOMPARE(shown, (QStringList { "Art", "Biology", "Chemistry" }));
+        auto* grid = section->findChild<QGridLayout*>();
+        QCOMPARE(grid->count(), 3);
     }
 
     void subjectsGridColumns_data()
