@@ -44,6 +44,8 @@ AppWindow::AppWindow(KavoriApp& app, QWidget* parent)
     setObjectName(QStringLiteral("main"));
     setMinimumSize(860, 580);
     resize(1120, 740);
+    // The paint event covers everything with the paper: no window colour is filled under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_layout->setContentsMargins(0, 0, 0, 0);
     connect(&app, &KavoriApp::contentChanged, this, &AppWindow::refreshContent);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));

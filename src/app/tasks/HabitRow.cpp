@@ -15,6 +15,7 @@ namespace kavori {
 
 HabitRow::HabitRow(const Habit& habit, bool done, std::function<QColor()> accent, QWidget* parent)
     : QWidget(parent)
+    , m_id(habit.id)
     , m_check(new KavoriCheckCircle(done, accent(), this))
     , m_title(new TokenLabel(habit.title, 14.5, QFont::Normal, done ? kavoriInkSoft : kavoriInk, this))
     , m_count(new TokenLabel(tr("%n days", nullptr, int(habit.completedDays.size())), 12, QFont::Normal, kavoriInkSoft, this))
@@ -39,6 +40,15 @@ HabitRow::HabitRow(const Habit& habit, bool done, std::function<QColor()> accent
     m_deleteMotion = new MotionTransition(m_delete, {}, KavoriMotion::hover());
     connect(m_check, &QAbstractButton::clicked, this, &HabitRow::toggleRequested);
     connect(m_delete, &QAbstractButton::clicked, this, &HabitRow::deleteRequested);
+}
+
+void HabitRow::setHabit(const Habit& habit, bool done, const QColor& accent)
+{
+    m_check->setAccent(accent);
+    m_check->setDone(done);
+    m_title->setText(habit.title);
+    m_title->setColor(done ? kavoriInkSoft : kavoriInk);
+    m_count->setText(tr("%n days", nullptr, int(habit.completedDays.size())));
 }
 
 void HabitRow::setHovered(bool hovered)

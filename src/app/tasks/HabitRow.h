@@ -20,6 +20,10 @@ class HabitRow : public QWidget {
 public:
     HabitRow(const Habit& habit, bool done, std::function<QColor()> accent, QWidget* parent = nullptr);
 
+    // Shows the habit's latest state in place (the row keeps its hover, focus and trash fade).
+    void setHabit(const Habit& habit, bool done, const QColor& accent);
+
+    const QUuid& habitID() const { return m_id; }
     KavoriCheckCircle* checkCircle() const { return m_check; }
     TokenLabel* titleLabel() const { return m_title; }
     TokenLabel* countLabel() const { return m_count; }
@@ -39,6 +43,7 @@ protected:
 private:
     void setHovered(bool hovered);
 
+    QUuid m_id;
     KavoriCheckCircle* m_check;
     TokenLabel* m_title;
     TokenLabel* m_count;

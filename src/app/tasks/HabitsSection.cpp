@@ -8,6 +8,7 @@
 #include "workspace/Workspace.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -40,6 +41,19 @@ HabitsSection::HabitsSection(Workspace& workspace, KavoriAccent accent, QWidget*
 
 void HabitsSection::refresh()
 {
+    const QString today = m_workspace.todayKey();
+    const std::vector<Habit>& habits = m_workspace.data().habits;
+    const auto accent = [a = m_accent] { return accent::color(a, Appearance::shared().scheme()); };
+    // The same habits in the same order keep their rows, which show the change in place: a
+    // check-off or an unrelated change to the workspace builds nothing.
+    const bool sameHabits = std::equal(habits.begin(), habits.end(), m_rows.begin(), m_rows.end(),
+        [](const Habit& habit, const HabitRow* row) { return habit.id == row->habitID(); });
+    if (sameHabits) {
+        const QColor accentColor = accent();
+        for (size_t i = 0; i < habits.size(); ++i)
+            m_rows[i]->setHabit(habits[i], habits[i].isDone(today), accentColor);
+        return;
+    }
     for (QWidget* w : m_rowWidgets) {
         w->hide();
         w->deleteLater();
@@ -47,13 +61,10 @@ void HabitsSection::refresh()
     m_rowWidgets.clear();
     m_rows.clear();
     m_dividers = 0;
-    const QString today = m_workspace.todayKey();
-    const std::vector<Habit>& habits = m_workspace.data().habits;
-    const auto accent = [a = m_accent] { return accent::color(a, Appearance::shared().scheme()); };
     for (const Habit& habit : habits) {
         auto* row = new HabitRow(habit, habit.isDone(today), accent, this);
         const QUuid id = habit.id;
-        // Queued: the change rebuilds the rows, the clicked one among them.
+        // Queued: the change may rebuild the rows, the clicked one among them.
         connect(row, &HabitRow::toggleRequested, this, [this, id] {
             QMetaObject::invokeMethod(this, [this, id] { m_workspace.toggleHabitToday(id); }, Qt::QueuedConnection);
         });

@@ -20,7 +20,7 @@ class HabitsSection : public QWidget {
 public:
     HabitsSection(Workspace& workspace, KavoriAccent accent, QWidget* parent = nullptr);
 
-    // Rebuilds the rows from the workspace.
+    // Shows the workspace's habits: rows are built again only when the habits or their order changed.
     void refresh();
 
     QLineEdit* addField() const { return m_field; }

@@ -37,6 +37,7 @@ void TodayTaskList::setTasks(std::vector<TaskRow> tasks)
 {
     const int before = m_model->rowCount();
     m_model->setTasks(std::move(tasks));
+    m_totalHeights.clear();
     if (m_model->rowCount() != before)
         m_hoveredRow = -1;
     fitHeight();
@@ -58,15 +59,24 @@ int TodayTaskList::rowHeightAt(int row, int width) const
 
 int TodayTaskList::totalHeight(int width) const
 {
+    const auto known = m_totalHeights.constFind(width);
+    if (known != m_totalHeights.constEnd())
+        return *known;
     int total = 0;
     for (int row = 0; row < m_model->rowCount(); ++row)
         total += rowHeightAt(row, width);
+    m_totalHeights.insert(width, total);
     return total;
 }
 
 void TodayTaskList::fitHeight()
 {
-    const int wanted = totalHeight(viewport()->width() > 0 ? viewport()->width() : width());
+    // Before a layout has given the list its width, the width of its size hint: the layout asks
+    // that one anyway, and no rows are measured for a width the list never has.
+    const int width = !testAttribute(Qt::WA_Resized) ? sizeHint().width()
+        : viewport()->width() > 0                    ? viewport()->width()
+                                                     : this->width();
+    const int wanted = totalHeight(width);
     if (height() != wanted)
         setFixedHeight(wanted);
 }

@@ -4,6 +4,7 @@
 #include "ui/TaskRowPainter.h"
 #include "TodayFormulas.h"
 
+#include <QHash>
 #include <QListView>
 #include <QUuid>
 #include <optional>
@@ -71,6 +72,9 @@ private:
     bool m_canShowSelection;
     std::optional<QUuid> m_selectedID;
     KavoriAccent m_accent = KavoriAccent::pomodoro;
+    // The list's height at each width asked since the tasks last changed: layout passes, the size
+    // hint and resizes ask the same few widths again and again, and each answer walks every row.
+    mutable QHash<int, int> m_totalHeights;
     int m_hoveredRow = -1;
     int m_pressedRow = -1;
 };

@@ -90,10 +90,6 @@ TodayView::TodayView(Workspace& workspace, AccountSession& session, std::functio
     m_rail->setFixedWidth(340);
 
     m_toast = new TaskUndoToast(workspace, this);
-    m_popover = new ArrangeTodayPopover(workspace, this);
-    m_popover->hide();
-    connect(m_popover, &ArrangeTodayPopover::hidden, this,
-        [this] { m_popoverHiddenAt = m_workspace.clock().monotonicMs(); });
     connect(m_header->arrangeButton(), &QAbstractButton::clicked, this, &TodayView::toggleArrangePopover);
 
     connect(&workspace, &Workspace::dataChanged, this, &TodayView::refresh);
@@ -110,6 +106,17 @@ TodayView::~TodayView()
     // The screen being torn down does not redraw from that write.
     disconnect(&m_workspace, nullptr, this, nullptr);
     m_note->flush();
+}
+
+ArrangeTodayPopover* TodayView::arrangePopover()
+{
+    if (!m_popover) {
+        m_popover = new ArrangeTodayPopover(m_workspace, this);
+        m_popover->hide();
+        connect(m_popover, &ArrangeTodayPopover::hidden, this,
+            [this] { m_popoverHiddenAt = m_workspace.clock().monotonicMs(); });
+    }
+    return m_popover;
 }
 
 QWidget* TodayView::card(TodayCardKind kind) const
@@ -273,11 +280,12 @@ void TodayView::hideEvent(QHideEvent* event)
 
 bool TodayView::showsArrangePopover() const
 {
-    return m_popover->isVisible();
+    return m_popover && m_popover->isVisible();
 }
 
 void TodayView::toggleArrangePopover()
 {
+    arrangePopover();
     if (m_popover->isVisible()) {
         m_popover->hide();
         return;

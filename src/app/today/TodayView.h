@@ -36,7 +36,8 @@ public:
     TodayHeader* header() const { return m_header; }
     TodayTaskColumn* taskColumn() const { return m_column; }
     TaskUndoToast* undoToast() const { return m_toast; }
-    ArrangeTodayPopover* arrangePopover() const { return m_popover; }
+    // Made when first asked for: most visits never open it.
+    ArrangeTodayPopover* arrangePopover();
     NoteToSelfDraft& noteDraft() const { return *m_note; }
     QScrollArea* scrollArea() const { return m_scroll; }
     bool isWideLayout() const { return m_wide; }
@@ -75,7 +76,7 @@ private:
     bool m_wide = true;
     bool m_laidOutWide = false;
     TaskUndoToast* m_toast;
-    ArrangeTodayPopover* m_popover;
+    ArrangeTodayPopover* m_popover = nullptr;
     qint64 m_popoverHiddenAt = -1;
 };
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QCache>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -87,14 +88,23 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name, const QCo
     QByteArray svg = source(name);
     if (svg.isEmpty())
         return;
-    svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
-    QSvgRenderer renderer(svg);
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    // Parsing a symbol costs more than drawing it: each symbol and colour is parsed once and kept
+    // (per thread, as renderers are not shared between threads; a few hundred at most, since
+    // colours that fade make new ones).
+    const QString key = name + QLatin1Char('#') + color.name(QColor::HexRgb);
+    thread_local QCache<QString, QSvgRenderer> renderers(256);
+    QSvgRenderer* renderer = renderers.object(key);
+    if (!renderer) {
+        svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+        renderer = new QSvgRenderer(svg);
+        renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+        renderers.insert(key, renderer);
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (color.alphaF() < 1)
         painter.setOpacity(painter.opacity() * color.alphaF());
-    renderer.render(&painter, rect);
+    renderer->render(&painter, rect);
     painter.restore();
 }
 

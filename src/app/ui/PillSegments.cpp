@@ -120,11 +120,15 @@ QFont PillSegments::segmentFont(bool selected) const
 PillGeometry PillSegments::geometryFor(qreal maxWidth) const
 {
     // Measured in the selected weight so a segment keeps its width when it becomes selected.
-    const QFontMetricsF fm(segmentFont(true));
-    std::vector<QSizeF> sizes;
-    for (const QString& label : m_labels)
-        sizes.emplace_back(std::ceil(fm.horizontalAdvance(label)), std::ceil(fm.height()));
-    PillGeometry g = layoutPillSegments(sizes, m_splitAfter, maxWidth);
+    // Asked on every paint and layout pass: the labels are measured once.
+    if (m_measuredLabels != m_labels || m_measured.size() != size_t(m_labels.size())) {
+        const QFontMetricsF fm(segmentFont(true));
+        m_measured.clear();
+        for (const QString& label : m_labels)
+            m_measured.emplace_back(std::ceil(fm.horizontalAdvance(label)), std::ceil(fm.height()));
+        m_measuredLabels = m_labels;
+    }
+    PillGeometry g = layoutPillSegments(m_measured, m_splitAfter, maxWidth);
     // Right to left the first segment leads on the right.
     if (layoutDirection() == Qt::RightToLeft) {
         const qreal w = g.track.width();

@@ -37,6 +37,9 @@ public:
 
     void setOptions(const QStringList& labels, std::optional<int> splitAfter = std::nullopt);
     QStringList options() const { return m_labels; }
+    // Each label's size in the selected weight, measured once for the labels it was measured for.
+    mutable QStringList m_measuredLabels;
+    mutable std::vector<QSizeF> m_measured;
     int selectedIndex() const { return m_selected; }
     void setSelectedIndex(int index);
 

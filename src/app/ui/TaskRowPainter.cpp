@@ -210,7 +210,11 @@ int titleLineCount(const QString& text, bool completed, qreal width)
         if (natural <= width - 1)
             return 1;
         if (natural >= width + 1) {
-            // A wider text breaks, unless it is one character (a line holds at least one).
+            // A wider text breaks, unless it is one character (a line holds at least one). Two
+            // leading characters below the combining marks are two characters already.
+            const auto simple = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x300; };
+            if (end >= 2 && simple(text.at(0)) && simple(text.at(1)))
+                return 2;
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
             if (graphemes.toNextBoundary() < end)
                 return 2;

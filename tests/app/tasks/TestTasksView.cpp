@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
@@ -543,6 +544,77 @@ private Q_SLOTS:
         habits->rows()[1]->deleteButton()->click();
         QTRY_COMPARE(habits->rows().size(), size_t(1));
         QCOMPARE(habits->dividerCount(), 0);
+    }
+
+    // A change that leaves the same habits in the same order shows in the rows already there (the
+    // pointer's row keeps its trash, the focus stays on its check); any other builds them again.
+    // Either way each row shows its habit as stored.
+    void habitRowsFollowTheWorkspace_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("rowsKept");
+        QTest::newRow("checked off") << 0 << true;
+        QTest::newRow("renamed elsewhere") << 1 << true;
+        QTest::newRow("a task added") << 2 << true;
+        QTest::newRow("habit added") << 3 << false;
+        QTest::newRow("habit deleted") << 4 << false;
+        QTest::newRow("habits reordered") << 5 << false;
+    }
+
+    void habitRowsFollowTheWorkspace()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, rowsKept);
+        Screen s;
+        for (const QString& title : { QStringLiteral("Stretch"), QStringLiteral("Read"), QStringLiteral("Walk") })
+            s.f.workspace->addHabit(title);
+        s.view->setFilter(TasksFilter::habits);
+        HabitsSection* habits = s.view->habits();
+        QCOMPARE(habits->rows().size(), size_t(3));
+        const std::vector<QPointer<HabitRow>> before(habits->rows().begin(), habits->rows().end());
+        const QUuid first = s.f.workspace->data().habits.front().id;
+        switch (change) {
+        case 0:
+            s.f.workspace->toggleHabitToday(first);
+            break;
+        case 1:
+            s.f.workspace->editData([](WorkspaceSnapshot& d) { d.habits[1].title = QStringLiteral("Read a chapter"); });
+            break;
+        case 2:
+            s.f.workspace->addTask(QStringLiteral("Essay"));
+            break;
+        case 3:
+            s.f.workspace->addHabit(QStringLiteral("Sleep"));
+            break;
+        case 4:
+            s.f.workspace->deleteHabit(first);
+            break;
+        case 5:
+            s.f.workspace->editData([](WorkspaceSnapshot& d) { std::swap(d.habits[0], d.habits[2]); });
+            break;
+        }
+        const std::vector<Habit>& stored = s.f.workspace->data().habits;
+        QCOMPARE(habits->rows().size(), stored.size());
+        QCOMPARE(habits->dividerCount(), int(stored.size()) - 1);
+        const QString today = s.f.workspace->todayKey();
+        for (size_t i = 0; i < stored.size(); ++i) {
+            HabitRow* row = habits->rows()[i];
+            QCOMPARE(row->habitID(), stored[i].id);
+            QCOMPARE(row->titleLabel()->text(), stored[i].title);
+            QCOMPARE(row->checkCircle()->isDone(), stored[i].isDone(today));
+            QCOMPARE(row->countLabel()->text(),
+                stored[i].completedDays.empty() ? QStringLiteral("0 days") : QStringLiteral("1 day"));
+            QCOMPARE(row->titleLabel()->palette().color(QPalette::WindowText),
+                (stored[i].isDone(today) ? kavoriInkSoft : kavoriInk)(Appearance::shared().scheme()));
+        }
+        if (rowsKept) {
+            for (size_t i = 0; i < before.size(); ++i)
+                QCOMPARE(habits->rows()[i], before[i].data());
+        } else {
+            QVERIFY(std::none_of(habits->rows().begin(), habits->rows().end(), [&](HabitRow* row) {
+                return std::find(before.begin(), before.end(), row) != before.end();
+            }));
+        }
     }
 
     // The trash button fades in while the pointer is over the row and out when it leaves, on the

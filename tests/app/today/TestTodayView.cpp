@@ -402,6 +402,43 @@ private Q_SLOTS:
         QVERIFY2(visited == expected, qPrintable(visited.join(u'|')));
     }
 
+    // The list is as tall as its rows at its width, after a title changes length without the
+    // number of tasks changing and after the window narrows and widens again.
+    void listHeightFollowsTitlesAndWidth()
+    {
+        const QString longTitle = QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the "
+                                                 "error analysis the tutor asked for last week, then check every citation");
+        WorkspaceSnapshot data;
+        data.tasks = { task(QStringLiteral("Call the library")), task(QStringLiteral("Read chapter four")) };
+        Screen s(data);
+        TodayTaskList* list = s.view->taskColumn()->openList();
+        const auto rowsHeight = [list] {
+            int total = 0;
+            for (int row = 0; row < list->taskModel()->rowCount(); ++row)
+                total += list->visualRect(list->taskModel()->index(row)).height(); // hairline included
+            return total;
+        };
+        QTRY_COMPARE(list->height(), 2 * TodayTaskList::rowHeight + 1);
+        const int oneLine = list->height();
+        const QUuid second = s.workspace().data().tasks[1].id;
+        s.workspace().editData([&](WorkspaceSnapshot& d) { d.tasks[1].title = longTitle; });
+        QTRY_VERIFY(list->height() > oneLine);
+        QTRY_COMPARE(list->height(), rowsHeight());
+        const int wide = list->height();
+        s.view->resize(900, 900);
+        QTRY_VERIFY(list->height() >= wide);
+        QTRY_COMPARE(list->height(), rowsHeight());
+        s.view->resize(1200, 900);
+        QTRY_COMPARE(list->height(), wide);
+        s.workspace().editData([&](WorkspaceSnapshot& d) {
+            for (FocusTask& t : d.tasks) {
+                if (t.id == second)
+                    t.title = QStringLiteral("Read chapter five");
+            }
+        });
+        QTRY_COMPARE(list->height(), oneLine);
+    }
+
     // Today's lists draw the shared task row: a long title wraps to a second line in a taller row
     // and the list grows to hold it; an empty subject keeps its chip; the start button's tooltip
     // says "Start focus".

@@ -252,6 +252,7 @@ private Q_SLOTS:
         // A line holds one character however narrow.
         QTest::newRow("one character") << QStringLiteral("線") << QStringLiteral("Inbox") << false << 1;
         QTest::newRow("one emoji") << QStringLiteral("👩‍🔬") << QStringLiteral("Inbox") << false << 1;
+        QTest::newRow("one letter with its accent") << QStringLiteral("e\u0301") << QStringLiteral("Inbox") << false << 1;
         QTest::newRow("sentence") << sentence << QStringLiteral("Inbox") << false << 2;
         QTest::newRow("sentence with chip and done") << sentence << QStringLiteral("Chemistry") << true << 2;
         QTest::newRow("trailing spaces") << sentence + QStringLiteral("      ") << QStringLiteral("Inbox") << false << 2;
