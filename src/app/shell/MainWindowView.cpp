@@ -987,12 +987,13 @@ void MainWindowView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutOverlays();
-    m_notesAhead->start();
+    if (m_notesAhead)
+        m_notesAhead->start();
 }
 
 void MainWindowView::paintEvent(QPaintEvent*)
 {
-    if (!m_painted)
+    if (!m_painted && m_notesAhead)
         m_notesAhead->start();
     m_painted = true;
     QPainter painter(this);

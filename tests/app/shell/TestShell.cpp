@@ -14,6 +14,7 @@
 #include "SettingsPanel.h"
 #include "SettingsState.h"
 #include "SettingsSwitch.h"
+#include "library/NotebookCoverCache.h"
 #include "library/NotesView.h"
 #include "today/TodayView.h"
 #include "ShellFixture.h"
@@ -105,6 +106,39 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // While another screen shows, the Notes library's first tiles are drawn ahead, again when a
+    // notebook changes, so the first visit to Notes draws none.
+    void notesTilesAreDrawnAhead()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, 3), testUser());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        view.resize(1120, 740);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        NotebookCoverCache& cache = NotebookCoverCache::shared();
+        const auto firstTiles = [&] {
+            return NotesView::firstTiles(app->workspace().data(), view.detailScreen()->size(), view.devicePixelRatioF());
+        };
+        const auto allKept = [&] {
+            const auto tiles = firstTiles();
+            return tiles.size() == 3 && !cache.preparing()
+                && std::all_of(tiles.begin(), tiles.end(), [&](const auto& t) { return cache.contains(t); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allKept(), 5000);
+
+        app->workspace().addPage(QStringLiteral("nb-1"), QStringLiteral("ruled"));
+        QVERIFY(!allKept());
+        QTRY_VERIFY_WITH_TIMEOUT(allKept(), 5000);
+
+        const int drawn = cache.drawnCount();
+        app->navigation().setSelectedTab(Destination::notes);
+        QVERIFY(qobject_cast<NotesView*>(view.detailScreen()));
+        view.grab();
+        QCOMPARE(cache.drawnCount(), drawn);
+    }
+
     void destinationsFromRawValue()
     {
         QCOMPARE(destination::fromRawValue(QStringLiteral("today")), Destination::today);
