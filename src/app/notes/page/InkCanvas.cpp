@@ -79,7 +79,11 @@ InkCanvas::InkCanvas(NotePage page, Callbacks callbacks, QWidget* parent)
         if (!m_interim || m_cache.isNull())
             return;
         InkLayerCache& cache = InkLayerCache::shared();
-        if (cache.contains(m_page, m_layerSize, m_layerDpr) || !cache.isDrawing(m_page, m_layerSize, m_layerDpr)) {
+        const bool drawn = cache.contains(m_page, m_layerSize, m_layerDpr);
+        if (drawn || !cache.isDrawing(m_page, m_layerSize, m_layerDpr)) {
+            // Given up: nothing left to release, the next paint asks anew.
+            if (!drawn)
+                m_interim = false;
             m_cache = QImage();
             update();
             // A screen coming in shows a frame drawn as its motion began: drawn again, with the layer.

@@ -203,6 +203,21 @@ private Q_SLOTS:
         QVERIFY(InkLayerCache::shared().isDrawing(next, pageSize, 2) || InkLayerCache::shared().contains(next, pageSize, 2));
     }
 
+    // The layer's drawing given up meanwhile (every layer forgotten): the page asks for it
+    // again and still ends as drawn at once.
+    void layerGivenUpMeanwhileIsAskedForAgain()
+    {
+        const NotePage p = inked(QStringLiteral("p"), 400);
+        const QImage exact = drawnAfresh(p);
+        auto canvas = showing(p);
+        QVERIFY(canvas);
+        QVERIFY(canvas->showsInterim());
+        InkLayerCache::shared().clear();
+        QVERIFY(QTest::qWaitFor([&] { return InkLayerCache::shared().contains(p, pageSize, 2); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return channelDifference(onScreen(*canvas), exact) == 0; }, 5000));
+        QVERIFY(!canvas->showsInterim());
+    }
+
     // A picture taken of the canvas meanwhile (a page turn's, a presentation's) is never the
     // interim: it waits for the layer, and the screen follows with it.
     void pictureTakenMeanwhileIsTheLayer()
