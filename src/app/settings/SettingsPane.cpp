@@ -73,15 +73,26 @@ void SettingsPane::setAccent(KavoriAccent accent)
 
 void SettingsPane::scheduleRebuild()
 {
+    if (m_holding && !isVisible()) {
+        m_stale = true;
+        return;
+    }
     if (m_rebuildPending)
         return;
     m_rebuildPending = true;
     QTimer::singleShot(0, this, [this] { rebuildNow(); });
 }
 
+void SettingsPane::rebuildIfStale()
+{
+    if (m_stale)
+        rebuildNow();
+}
+
 void SettingsPane::rebuildNow()
 {
     m_rebuildPending = false;
+    m_stale = false;
     // Keep the focused field and its cursor across the rebuild.
     QLineEdit* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     bool ownFocus = false;

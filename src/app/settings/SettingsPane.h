@@ -30,6 +30,11 @@ public:
     void rebuildNow();
     // The accent chosen while the pane is open; the pane redraws with it.
     void setAccent(KavoriAccent accent);
+    // While held and out of sight, changes only mark the content stale instead of rebuilding it
+    // (a pane built ahead costs nothing while it waits); rebuildIfStale() catches up.
+    void holdWhileHidden(bool hold) { m_holding = hold; }
+    void rebuildIfStale();
+    bool isStale() const { return m_stale; }
 
 protected:
     // Fills the pane's column; called for every rebuild.
@@ -68,6 +73,8 @@ private:
     QPointer<QWidget> m_content;
     QHash<QString, QPointer<QLineEdit>> m_fields;
     bool m_rebuildPending = false;
+    bool m_holding = false;
+    bool m_stale = false;
 };
 
 } // namespace kavori

@@ -42,6 +42,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kavori {
 
@@ -182,29 +183,18 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
 
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& q) { m_state->setSearchQuery(q); });
     connect(m_state.get(), &SettingsState::changed, this, [this] {
-        // The accent chosen in Appearance applies to the open panel at once.
-        const KavoriAccent chosen = accent::resolve(m_state->workspace().data().accentName);
-        if (m_state->workspace().data().accentName != m_accentName) {
-            m_accentName = m_state->workspace().data().accentName;
-            if (chosen != m_accent) {
-                m_accent = chosen;
-                if (m_pane)
-                    m_pane->setAccent(chosen);
-            }
+        if (m_holding && !isVisible()) {
+            m_heldChange = true;
+            return;
         }
-        if (!m_railPending) {
-            m_railPending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_railPending = false;
-                rebuildRail();
-            });
-        }
-        if (m_state->selectedTab != m_shownTab || !m_pane)
-            QTimer::singleShot(0, this, [this] { showPane(); });
-        QTimer::singleShot(0, this, [this] { presentRequests(); });
+        follow();
     });
-    connect(&session, &AccountSession::notificationsChanged, this, [this] { rebuildRail(); });
+    connect(&session, &AccountSession::notificationsChanged, this, [this] {
+        m_heldChange = m_heldChange || m_holding;
+        rebuildRail();
+    });
     connect(&Appearance::shared(), &Appearance::changed, this, [this] {
+        m_heldChange = m_heldChange || m_holding;
         rebuildRail();
         recolor();
         update();
@@ -212,6 +202,39 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     recolor();
     rebuildRail();
     showPane();
+}
+
+void SettingsPanel::follow()
+{
+    // The accent chosen in Appearance applies to the open panel at once.
+    const KavoriAccent chosen = accent::resolve(m_state->workspace().data().accentName);
+    if (m_state->workspace().data().accentName != m_accentName) {
+        m_accentName = m_state->workspace().data().accentName;
+        if (chosen != m_accent) {
+            m_accent = chosen;
+            if (m_pane)
+                m_pane->setAccent(chosen);
+        }
+    }
+    if (!m_railPending) {
+        m_railPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_railPending = false;
+            rebuildRail();
+        });
+    }
+    if (m_state->selectedTab != m_shownTab || !m_pane)
+        QTimer::singleShot(0, this, [this] { showPane(); });
+    QTimer::singleShot(0, this, [this] { presentRequests(); });
+}
+
+void SettingsPanel::holdUntilShown()
+{
+    if (isVisible())
+        return;
+    m_holding = true;
+    if (m_pane)
+        m_pane->holdWhileHidden(true);
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -457,6 +480,21 @@ void SettingsPanel::presentRequests()
 void SettingsPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (std::exchange(m_holding, false)) {
+        // Brought up to date now, before the first frame, as if it were built at this moment.
+        const bool changed = std::exchange(m_heldChange, false);
+        if (changed) {
+            follow();
+            rebuildRail();
+        }
+        if (m_pane) {
+            m_pane->holdWhileHidden(false);
+            if (changed)
+                m_pane->rebuildNow();
+            else
+                m_pane->rebuildIfStale();
+        }
+    }
     m_state->appear();
 }
 
@@ -477,8 +515,10 @@ void SettingsPanel::keyPressEvent(QKeyEvent* event)
 void SettingsPanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_heldChange = m_heldChange || m_holding;
         retranslate();
+    }
 }
 
 void SettingsPanel::retranslate()

@@ -43,6 +43,12 @@ public:
     QList<QWidget*> railRows() const;
     // The web home page on the service's host and port, or an invalid address.
     static QUrl homePageURL(const QUrl& serviceOrigin);
+    // A panel built ahead of being shown: until it first shows, a change of what it draws only
+    // marks it stale, and showing it brings it up to date before its first frame.
+    void holdUntilShown();
+    bool isHeld() const { return m_holding; }
+    // Whether anything it draws changed while it was held.
+    bool changedWhileHeld() const { return m_holding && (m_heldChange || (m_pane && m_pane->isStale())); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,6 +64,8 @@ private:
     // The help topics over the panel while the desktop app pane asks for them.
     void presentHelp();
     void recolor();
+    // What a change of the state asks of the panel: the accent chosen, the rail, the pane shown.
+    void follow();
 
     std::unique_ptr<SettingsState> m_state;
     KavoriAccent m_accent;
@@ -75,6 +83,8 @@ private:
     SettingsTab m_shownTab = SettingsTab::account;
     bool m_asking = false;
     bool m_railPending = false;
+    bool m_holding = false;
+    bool m_heldChange = false;
 };
 
 } // namespace kavori

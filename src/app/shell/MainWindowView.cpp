@@ -47,12 +47,16 @@
 #include <QSet>
 #include <QShortcut>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <QVBoxLayout>
 
 namespace kavori {
 
 namespace {
+
+// How long after the window first shows the Settings card is built ahead.
+constexpr int settingsAheadDelayMs = 2000;
 
 // A full-window layer that fills itself with a colour and calls back on a click.
 class ClickLayer final : public QWidget {
@@ -163,30 +167,31 @@ public:
     {
         m_step.stop();
         const qreal dpr = devicePixelRatioF();
-        QPixmap shot = m_shownValid ? shownInWindow(dpr) : QPixmap();
-        QRegion redraw = m_redraw.translated(-pos()) & rect();
-        if (shot.isNull()) {
-            shot = QPixmap(size() * dpr);
-            shot.setDevicePixelRatio(dpr);
-            redraw = rect();
-        }
+        reserve(size(), dpr);
+        QRegion redraw = m_shownValid && copyShown() ? m_redraw.translated(-pos()) & rect() : QRegion(rect());
         m_shownValid = false;
         if (!redraw.isEmpty()) {
             {
-                QPainter p(&shot);
+                QPainter p(&m_shot);
                 p.setClipRegion(redraw);
                 p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
             }
             const QRegion source = redraw.translated(pos() - beneath->pos());
-            beneath->render(&shot, source.boundingRect().topLeft() + beneath->pos() - pos(), source, QWidget::DrawChildren);
+            beneath->render(&m_shot, source.boundingRect().topLeft() + beneath->pos() - pos(), source, QWidget::DrawChildren);
         }
-        m_shot = shot;
     }
-    void clear()
+    // Makes the memory for a picture of this size now. It is kept from one picture to the next:
+    // on some systems first touching a window's worth of fresh memory costs more than drawing it.
+    void reserve(QSize size, qreal dpr)
     {
-        m_step.stop();
-        m_shot = QPixmap();
+        const QSize pixels(qRound(size.width() * dpr), qRound(size.height() * dpr));
+        if (m_shot.size() == pixels && m_shot.devicePixelRatio() == dpr)
+            return;
+        m_shot = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_shot.setDevicePixelRatio(dpr);
+        m_shot.fill(Qt::transparent);
     }
+    void clear() { m_step.stop(); }
     bool isRevealing() const { return m_step.isActive(); }
     // Gives the window back to what lies under the picture a band at a time from the bottom, a
     // band a frame: where nothing changed meanwhile the picture matches it and nothing moves, and
@@ -201,8 +206,8 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
-        p.drawPixmap(event->rect(), m_shot, QRectF(QRectF(event->rect()).topLeft() * m_shot.devicePixelRatio(),
-                                                QSizeF(event->rect().size()) * m_shot.devicePixelRatio()));
+        p.drawImage(event->rect(), m_shot, QRectF(QRectF(event->rect()).topLeft() * m_shot.devicePixelRatio(),
+                                               QSizeF(event->rect().size()) * m_shot.devicePixelRatio()));
     }
 
 private:
@@ -220,26 +225,33 @@ private:
         resize(width(), height() - band);
     }
 
-    // The part of the window's own memory this widget covers, at the window's scale: what the
-    // window last drew there. None where the window is not kept as an image at this scale.
-    QPixmap shownInWindow(qreal dpr) const
+    // Copies the part of the window's own memory this widget covers into the picture: what the
+    // window last drew there. False where the window is not kept as an image at this scale.
+    bool copyShown()
     {
         QBackingStore* store = window()->isVisible() ? window()->backingStore() : nullptr;
         QPaintDevice* device = store ? store->paintDevice() : nullptr;
         if (!device || device->devType() != QInternal::Image)
-            return {};
+            return false;
         const auto* image = static_cast<const QImage*>(device);
+        const qreal dpr = m_shot.devicePixelRatio();
         const QRect logical(mapTo(window(), QPoint(0, 0)), size());
-        const QRect area(QPoint(qRound(logical.x() * dpr), qRound(logical.y() * dpr)),
-            QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr)));
+        const QRect area(QPoint(qRound(logical.x() * dpr), qRound(logical.y() * dpr)), m_shot.size());
         if (image->devicePixelRatio() != dpr || !image->rect().contains(area) || store->size() != window()->size())
-            return {};
-        QPixmap shown = QPixmap::fromImage(image->copy(area));
-        shown.setDevicePixelRatio(dpr);
-        return shown;
+            return false;
+        // The window's opaque pixels are laid out as the picture's: copied row by row.
+        if (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) {
+            const qsizetype rowBytes = qsizetype(area.width()) * 4;
+            for (int y = 0; y < area.height(); ++y)
+                std::memcpy(m_shot.scanLine(y), image->constScanLine(area.y() + y) + qsizetype(area.x()) * 4, rowBytes);
+        } else {
+            m_shot = image->copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            m_shot.setDevicePixelRatio(dpr);
+        }
+        return true;
     }
 
-    QPixmap m_shot;
+    QImage m_shot;
     QTimer m_step;
     QRegion m_redraw; // in the parent's coordinates
     bool m_shownValid = false;
@@ -535,6 +547,9 @@ void MainWindowView::focusContent()
 void MainWindowView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Once start-up has drawn and settled, while nothing is asked of the app yet.
+    if (m_settingsAheadDue)
+        QTimer::singleShot(settingsAheadDelayMs, this, &MainWindowView::buildSettingsAhead);
     window()->installEventFilter(this);
     focusContent();
 }
@@ -678,43 +693,29 @@ void MainWindowView::syncOverlays()
     // The settings panel and the two sheets share one modal layer; each closes with its own flag.
     const bool modal = m_showSettingsModal || m_showDevicesSheet || m_showHelpSheet;
     if (modal && !m_settingsLayer) {
-        auto close = [this] {
-            m_showSettingsModal = m_showDevicesSheet = m_showHelpSheet = false;
-            syncOverlays();
-        };
-        auto* layer = new ClickLayer(
-            [] { return QColor(0, 0, 0, Appearance::shared().scheme() == ColorScheme::dark ? 143 : 71); }, close, this);
-        auto* panel = new ModalPanel(layer);
-        panel->setObjectName(QStringLiteral("modalPanel"));
-        auto* column = new QVBoxLayout(panel);
-        column->setContentsMargins(0, 0, 0, 0);
-        QWidget* content = nullptr;
-        if (m_showSettingsModal) {
-            // The panel draws its own header and close button (Escape); the outline stays visible
-            // around it and its square corners are cut to the card's.
-            column->setContentsMargins(1, 1, 1, 1);
-            content = SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel, m_appLock);
-            panel->setProperty("sheetSize", QSize(780, 560));
-        } else {
-            // The two sheets bring their own "Done" and their own size.
-            content = m_showDevicesSheet ? static_cast<QWidget*>(new SignedInDevicesSheet(
-                          m_session, accent::resolve(m_workspace.data().accentName), close, panel))
-                                         : new HelpSheetView(m_workspace.selectedLanguage(), close, panel);
-            panel->setProperty("sheetSize", content->sizeHint());
+        ModalLayer parts;
+        if (m_showSettingsModal && m_settingsAhead.layer && m_settingsAhead.host == m_session.api().origin().host()
+            && m_settingsAhead.scheme == Appearance::shared().scheme()) {
+            parts = std::exchange(m_settingsAhead, {});
+            if (static_cast<SettingsPanel*>(parts.content.data())->changedWhileHeld())
+                parts.motion->effect()->markPreparedStale();
+        } else
+            parts = makeModalLayer(m_showSettingsModal);
+        if (m_settingsAhead.layer && m_showSettingsModal) {
+            // Made for another service or look: built again, as it is now.
+            delete m_settingsAhead.layer;
+            m_settingsAhead = {};
         }
-        column->addWidget(content, 1);
-        m_settingsLayer = layer;
-        m_settingsPanel = panel;
-        m_modalContent = content;
-        // The dim fades while the panel grows from 0.97 about its centre and fades in.
-        auto* motion = new MotionTransition(panel, { 0.97 });
-        followShadow(motion->effect(), 0.55, 0.20, 28, 12);
-        motion->effect()->setCardShape(16);
-        connect(motion, &MotionTransition::progressChanged, layer, [layer, motion] { layer->setFade(motion->progress()); });
-        m_settingsMotion = motion;
+        m_settingsAheadDue = m_settingsAheadDue && !m_showSettingsModal;
+        m_settingsLayer = parts.layer;
+        m_settingsPanel = parts.panel;
+        m_modalContent = parts.content;
+        m_settingsMotion = parts.motion;
+        QWidget* layer = parts.layer;
+        MotionTransition* motion = parts.motion;
         layer->show();
         entering.append(motion);
-        layer->setFade(motion->progress());
+        static_cast<ClickLayer*>(layer)->setFade(motion->progress());
     } else if (!modal && m_settingsLayer) {
         QWidget* layer = m_settingsLayer;
         m_settingsLayer = nullptr;
@@ -765,6 +766,71 @@ void MainWindowView::syncOverlays()
         motion->enter();
     updateModality();
     holdBeneath();
+}
+
+MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
+{
+    auto close = [this] {
+        m_showSettingsModal = m_showDevicesSheet = m_showHelpSheet = false;
+        syncOverlays();
+    };
+    auto* layer = new ClickLayer(
+        [] { return QColor(0, 0, 0, Appearance::shared().scheme() == ColorScheme::dark ? 143 : 71); }, close, this);
+    layer->hide();
+    auto* panel = new ModalPanel(layer);
+    panel->setObjectName(QStringLiteral("modalPanel"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget* content = nullptr;
+    if (settings) {
+        // The panel draws its own header and close button (Escape); the outline stays visible
+        // around it and its square corners are cut to the card's.
+        column->setContentsMargins(1, 1, 1, 1);
+        content = SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel, m_appLock);
+        panel->setProperty("sheetSize", QSize(780, 560));
+    } else {
+        // The two sheets bring their own "Done" and their own size.
+        content = m_showDevicesSheet ? static_cast<QWidget*>(new SignedInDevicesSheet(
+                      m_session, accent::resolve(m_workspace.data().accentName), close, panel))
+                                     : new HelpSheetView(m_workspace.selectedLanguage(), close, panel);
+        panel->setProperty("sheetSize", content->sizeHint());
+    }
+    column->addWidget(content, 1);
+    // The dim fades while the panel grows from 0.97 about its centre and fades in.
+    auto* motion = new MotionTransition(panel, { 0.97 });
+    followShadow(motion->effect(), 0.55, 0.20, 28, 12);
+    motion->effect()->setCardShape(16);
+    connect(motion, &MotionTransition::progressChanged, layer, [layer, motion] { layer->setFade(motion->progress()); });
+    return { layer, panel, content, motion, m_session.api().origin().host(), Appearance::shared().scheme() };
+}
+
+void MainWindowView::buildSettingsAhead()
+{
+    if (!m_settingsAheadDue || m_settingsLayer || !isVisible())
+        return;
+    m_settingsAheadDue = false;
+    m_settingsAhead = makeModalLayer(true);
+    static_cast<SettingsPanel*>(m_settingsAhead.content.data())->holdUntilShown();
+    placeModalPanel(m_settingsAhead.layer, m_settingsAhead.panel, m_settingsAhead.content, true);
+    // Drawn now as its opening draws it, with its shadow, at the window's scale: the opening shows
+    // that drawing, or draws it again in the same memory if anything in it changed meanwhile. The
+    // memory for the picture of the screens beneath is made now too.
+    m_settingsAhead.motion->effect()->prepare();
+    static_cast<BeneathSnapshot*>(m_beneath)->reserve(size(), devicePixelRatioF());
+}
+
+void MainWindowView::placeModalPanel(QWidget* layer, QWidget* panel, QWidget* content, bool settings)
+{
+    layer->setGeometry(rect());
+    const QSize wanted = panel->property("sheetSize").toSize().expandedTo(QSize(0, 0));
+    const QSize size = wanted.isEmpty() ? QSize(std::min(780, width() - 40), std::min(560, height() - 40))
+                                        : wanted.boundedTo(QSize(width() - 40, height() - 40));
+    panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    if (settings && content) {
+        panel->layout()->activate();
+        const QRectF inner(QPointF(0, 0), QSizeF(content->size()));
+        content->setMask(QRegion(painting::roundedRect(inner, 15).toFillPolygon().toPolygon()));
+    }
 }
 
 void MainWindowView::holdBeneath()
@@ -929,19 +995,8 @@ void MainWindowView::layoutOverlays()
     m_menuCatcher->setGeometry(rect());
     m_accountMenu->adjustSize();
     placeAccountMenu();
-    if (m_settingsLayer) {
-        m_settingsLayer->setGeometry(rect());
-        const QSize wanted = m_settingsPanel->property("sheetSize").toSize().expandedTo(QSize(0, 0));
-        const QSize panel = wanted.isEmpty() ? QSize(std::min(780, width() - 40), std::min(560, height() - 40))
-                                             : wanted.boundedTo(QSize(width() - 40, height() - 40));
-        m_settingsPanel->setGeometry(
-            QRect(QPoint((width() - panel.width()) / 2, (height() - panel.height()) / 2), panel));
-        if (m_showSettingsModal && m_modalContent) {
-            m_settingsPanel->layout()->activate();
-            const QRectF inner(QPointF(0, 0), QSizeF(m_modalContent->size()));
-            m_modalContent->setMask(QRegion(painting::roundedRect(inner, 15).toFillPolygon().toPolygon()));
-        }
-    }
+    if (m_settingsLayer)
+        placeModalPanel(m_settingsLayer, m_settingsPanel, m_modalContent, m_showSettingsModal);
     // Bottom to top: account menu, settings, palette, desk display.
     m_menuCatcher->raise();
     if (m_settingsLayer)

@@ -2,6 +2,7 @@
 
 #include "Destination.h"
 #include "cloud/SharedNotebookSummary.h"
+#include "ui/Colors.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -65,6 +66,11 @@ public:
     MotionTransition* paletteMotion() const;
     MotionTransition* deskMotion() const;
     QWidget* settingsPanel() const { return m_settingsPanel; }
+    // Builds the Settings card now, hidden, and draws it once, so its first opening shows at once:
+    // done once, a while after the window first shows, unless Settings was opened before.
+    void buildSettingsAhead();
+    // The card built ahead and waiting for its first opening, or null.
+    QWidget* settingsBuiltAhead() const { return m_settingsAhead.layer; }
     // The still picture of the screens that stands in for them while an overlay comes or goes;
     // hidden otherwise.
     QWidget* beneathSnapshot() const { return m_beneath; }
@@ -97,6 +103,17 @@ private:
     // Keyboard focus into the shown screen, unless something inside it already holds it.
     void focusContent();
     void syncOverlays();
+    // The dimming layer holding the Settings card or one of the two sheets, hidden.
+    struct ModalLayer {
+        QPointer<QWidget> layer;
+        QPointer<QWidget> panel;
+        QPointer<QWidget> content;
+        QPointer<MotionTransition> motion;
+        QString host; // the service host its content was made for
+        ColorScheme scheme = ColorScheme::light; // and the look (some of its pictures keep it)
+    };
+    ModalLayer makeModalLayer(bool settings);
+    void placeModalPanel(QWidget* layer, QWidget* panel, QWidget* content, bool settings);
     // The overlay that holds the keyboard (desk display, palette, settings or sheet, account
     // menu), or null.
     QWidget* topOverlay() const;
@@ -168,6 +185,8 @@ private:
     QPointer<MotionTransition> m_settingsMotion;
     QPointer<MotionTransition> m_paletteMotion;
     QPointer<MotionTransition> m_deskMotion;
+    ModalLayer m_settingsAhead;
+    bool m_settingsAheadDue = true;
 };
 
 } // namespace kavori

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kavori {
@@ -82,12 +83,15 @@ void MotionEffect::prepare()
         return;
     const qreal dpr = widget->devicePixelRatioF();
     const QRectF source(QPointF(0, 0), QSizeF(widget->size()));
-    if (!m_prepared.pixmap.isNull() && m_prepared.size == widget->size() && m_prepared.devicePixelRatio == dpr
-        && m_prepared.style == cardStyle())
+    const bool fits = !m_prepared.pixmap.isNull() && m_prepared.size == widget->size() && m_prepared.devicePixelRatio == dpr
+        && m_prepared.style == cardStyle();
+    if (fits && !m_prepared.stale)
         return;
     const QRect area = QGraphicsDropShadowEffect::boundingRectFor(source).united(
         hasCardShape() ? CardShadow::boundingRect(source, cardStyle()) : source).toAlignedRect();
-    Prepared frame { QPixmap(area.size() * dpr), area.topLeft(), dpr, widget->size(), cardStyle() };
+    // A stale drawing of the same size is drawn over in its own memory.
+    Prepared frame { fits ? std::exchange(m_prepared.pixmap, {}) : QPixmap(area.size() * dpr), area.topLeft(), dpr,
+        widget->size(), cardStyle() };
     frame.pixmap.setDevicePixelRatio(dpr);
     frame.pixmap.fill(Qt::transparent);
     {
@@ -116,6 +120,19 @@ bool MotionEffect::hasShadow() const
 void MotionEffect::updateEnabled()
 {
     setEnabled(!isAtRest() || hasShadow());
+}
+
+QTransform MotionEffect::drawnTransformFor(const QRectF& rect, const QRectF& drawn, qreal dpr) const
+{
+    // Once the motion moves no corner of what is drawn by half a device pixel, it is placed
+    // unscaled on whole device pixels: a plain copy instead of a resampling of every pixel, and
+    // no pixel that shows differs by more than the rounding of a sub-pixel scale.
+    const QPointF anchor(rect.left() + m_origin.x() * rect.width(), rect.top() + m_origin.y() * rect.height());
+    const qreal reach = std::max({ std::abs(drawn.left() - anchor.x()), std::abs(drawn.right() - anchor.x()),
+        std::abs(drawn.top() - anchor.y()), std::abs(drawn.bottom() - anchor.y()) });
+    if (std::abs(1 - m_scale) * reach * dpr >= 0.5)
+        return transformFor(rect, m_scale, m_shift);
+    return QTransform::fromTranslate(std::round(m_shift.x() * dpr) / dpr, std::round(m_shift.y() * dpr) / dpr);
 }
 
 QTransform MotionEffect::transformFor(const QRectF& rect, qreal scale, QPointF shift) const
@@ -205,7 +222,7 @@ void MotionEffect::draw(QPainter* painter)
         return;
     const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
     const qreal dpr = painter->device()->devicePixelRatio();
-    if (!m_prepared.pixmap.isNull() && m_prepared.size == source.size().toSize() && m_prepared.devicePixelRatio == dpr
+    if (isPrepared() && m_prepared.size == source.size().toSize() && m_prepared.devicePixelRatio == dpr
         && m_prepared.style == cardStyle()) {
         // Drawn before the motion started, in the widget's own coordinates.
         painter->save();
@@ -213,7 +230,8 @@ void MotionEffect::draw(QPainter* painter)
             painter->setClipRect(source, Qt::IntersectClip);
         painter->setOpacity(painter->opacity() * m_opacity);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->setTransform(transformFor(source, m_scale, m_shift), true);
+        const QRectF drawn(m_prepared.origin, QSizeF(m_prepared.pixmap.deviceIndependentSize()));
+        painter->setTransform(drawnTransformFor(source, drawn, dpr), true);
         painter->drawPixmap(m_prepared.origin, m_prepared.pixmap);
         painter->restore();
         return;
@@ -221,7 +239,9 @@ void MotionEffect::draw(QPainter* painter)
     prepareFrame(painter, source);
     const QTransform world = painter->worldTransform();
     // The motion in device coordinates, where the frame is drawn unscaled.
-    const QTransform motion = world.inverted() * transformFor(source, m_scale, m_shift) * world;
+    const QRectF drawn = world.inverted().mapRect(
+        QRectF(m_frame.origin, QSizeF(m_frame.pixmap.deviceIndependentSize())));
+    const QTransform motion = world.inverted() * drawnTransformFor(source, drawn, dpr) * world;
     painter->save();
     if (m_clipToSource)
         painter->setClipRect(source, Qt::IntersectClip);

@@ -44,9 +44,12 @@ public:
     // The widget's look changed while it moves: the frame is drawn again now, as it looks now.
     // A theme change does this by itself.
     void refresh();
-    bool isPrepared() const { return !m_prepared.pixmap.isNull(); }
+    bool isPrepared() const { return !m_prepared.pixmap.isNull() && !m_prepared.stale; }
     // Whether the widget is being drawn into that frame now (a picture for the screen).
     bool isPreparing() const { return m_preparing; }
+    // The prepared drawing is out of date (drawn ahead, before the widget showed): the next
+    // prepare() draws it again into the same memory, which is kept for it meanwhile.
+    void markPreparedStale() { m_prepared.stale = true; }
 
     qreal opacity() const { return m_opacity; }
     qreal scale() const { return m_scale; }
@@ -63,6 +66,8 @@ protected:
 private:
     void drawAtRest(QPainter* painter);
     QTransform transformFor(const QRectF& rect, qreal scale, QPointF shift) const;
+    // The motion as drawn now for a picture covering `drawn` (in the widget's coordinates).
+    QTransform drawnTransformFor(const QRectF& rect, const QRectF& drawn, qreal dpr) const;
     void updateEnabled();
     // The widget with its shadow at rest, in device coordinates, drawn again only when the paint
     // device, the size or the shadow changed.
@@ -76,6 +81,7 @@ private:
         qreal devicePixelRatio = 0;
         QSize size;
         CardShadow::Style style;
+        bool stale = false;
     };
     Prepared m_prepared;
     bool m_preparing = false;

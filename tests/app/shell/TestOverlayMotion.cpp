@@ -229,6 +229,128 @@ private Q_SLOTS:
         QTRY_COMPARE(w.view->grab().toImage(), settled);
     }
 
+    // The Settings card built ahead, while the app is idle, is what its first opening shows: built
+    // once, left alone while it waits (a change meanwhile only marks it), and settled it shows
+    // what a card built at the click shows.
+    void settingsBuiltAheadOpensAsBuiltAtOnce_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing changed") << QString();
+        QTest::newRow("accent chosen meanwhile") << QStringLiteral("accent");
+        QTest::newRow("dark meanwhile") << QStringLiteral("dark");
+    }
+    void settingsBuiltAheadOpensAsBuiltAtOnce()
+    {
+        QFETCH(QString, change);
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        const auto makeChange = [&change](Window& w) {
+            if (change == u"accent")
+                w.app->workspace().editData([](WorkspaceSnapshot& s) { s.accentName = QStringLiteral("ocean"); });
+            else if (change == u"dark")
+                w.desktop.set(ColorScheme::dark, false);
+        };
+        // The card's first motion frame, held still almost at rest so its picture shows unscaled,
+        // and the window once it has settled.
+        const auto frames = [](Window& w) {
+            w.open(QStringLiteral("settings"));
+            MotionTransition* motion = w.motion(QStringLiteral("settings"));
+            if (!motion || !motion->isRunning())
+                return std::pair<QImage, QImage> {};
+            animationOf(motion)->pause();
+            motion->effect()->setState(1, 0.999999, {});
+            const QImage moving = w.view->grab().toImage();
+            animationOf(motion)->resume();
+            QTest::qWaitFor([&] { return !motion->isRunning() && !w.view->beneathSnapshot()->isVisible(); }, 5000);
+            QTest::qWait(50);
+            return std::pair { moving, w.view->grab().toImage() };
+        };
+
+        std::pair<QImage, QImage> atOnce;
+        {
+            Window w;
+            QVERIFY(!w.view->settingsBuiltAhead());
+            makeChange(w);
+            QTest::qWait(20);
+            atOnce = frames(w);
+        }
+        QVERIFY(!atOnce.first.isNull());
+
+        Window w;
+        w.view->buildSettingsAhead();
+        QPointer<QWidget> ahead = w.view->settingsBuiltAhead();
+        QVERIFY(ahead && !ahead->isVisible());
+        w.view->buildSettingsAhead();
+        QCOMPARE(w.view->settingsBuiltAhead(), ahead.data());
+        auto* panel = ahead->findChild<SettingsPanel*>();
+        QVERIFY(panel && panel->isHeld() && panel->pane());
+        struct Rebuilds : QObject {
+            int children = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                children += event->type() == QEvent::ChildAdded ? 1 : 0;
+                return false;
+            }
+        } rebuilds;
+        panel->pane()->installEventFilter(&rebuilds);
+        makeChange(w);
+        // Workspace changes that do not touch Settings' look come while it waits too.
+        w.app->workspace().editData([](WorkspaceSnapshot& s) { s.ambientVolume = 0.25; });
+        QTest::qWait(50);
+        QCOMPARE(rebuilds.children, 0);
+        QCOMPARE(panel->changedWhileHeld(), true);
+        panel->pane()->removeEventFilter(&rebuilds);
+
+        const std::pair<QImage, QImage> fromAhead = frames(w);
+        if (change == u"dark") {
+            // Built in the other look: a card is built at the click instead.
+            QVERIFY(!ahead);
+            QCOMPARE(fromAhead.second, atOnce.second);
+            return;
+        }
+        QCOMPARE(w.view->settingsPanel()->parentWidget(), ahead.data());
+        QVERIFY(!w.view->settingsBuiltAhead());
+        QVERIFY(!panel->isHeld());
+        // Its first frame is the card drawn ahead, not the screens alone; settled, it is the
+        // window an opening built at the click settles to, pixel for pixel.
+        QVERIFY(fromAhead.first != fromAhead.second);
+        QCOMPARE(fromAhead.second, atOnce.second);
+
+        // Built once: closing and opening again builds a card at the click, and none ahead.
+        w.close(QStringLiteral("settings"));
+        QTRY_VERIFY(!ahead);
+        w.view->buildSettingsAhead();
+        QVERIFY(!w.view->settingsBuiltAhead());
+    }
+
+    // A card built ahead with nothing changed meanwhile opens on the drawing made ahead: its
+    // opening draws nothing of the card again.
+    void settingsBuiltAheadIsNotDrawnAgain()
+    {
+        Window w;
+        w.view->buildSettingsAhead();
+        QWidget* ahead = w.view->settingsBuiltAhead();
+        QVERIFY(ahead);
+        auto* panel = ahead->findChild<SettingsPanel*>();
+        QVERIFY(panel && !panel->changedWhileHeld());
+        struct Paints : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } paints;
+        panel->installEventFilter(&paints);
+        w.open(QStringLiteral("settings"));
+        MotionTransition* motion = w.motion(QStringLiteral("settings"));
+        QVERIFY(motion && motion->isRunning());
+        QVERIFY(motion->effect()->isPrepared());
+        QCOMPARE(paints.paints, 0);
+        panel->removeEventFilter(&paints);
+    }
+
     // Once an overlay has settled, the screens beneath are drawn live again a band at a time: no
     // frame repaints the whole window, yet all of it is repainted.
     void settlingRepaintsInBands_data()
