@@ -23,6 +23,7 @@
 #include "ui/MotionTransition.h"
 #include "workspace/Workspace.h"
 
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
@@ -615,7 +616,7 @@ private Q_SLOTS:
     }
 
     // A frame of the turn draws again only where the pages were and where they are now: the
-    // ground round them stays as drawn.
+    // ground round them stays as drawn, and the window shows what drawing all of it would.
     void pageTurnRepaintsOnlyWhereThePagesMove()
     {
         MotionSettingScope motion(false, ColorScheme::light);
@@ -642,6 +643,12 @@ private Q_SLOTS:
             QVERIFY(!overlay.painted.isEmpty());
             QCOMPARE(overlay.painted, before + after);
         }
+        // After those frames the window shows what a frame drawing the whole overlay draws.
+        const auto* shown = static_cast<const QImage*>(turn->window()->backingStore()->paintDevice());
+        const qreal dpr = shown->devicePixelRatio();
+        const QRect area(turn->mapTo(turn->window(), QPoint(0, 0)) * dpr, turn->size() * dpr);
+        QCOMPARE(shown->copy(area).convertToFormat(QImage::Format_RGB32),
+            turn->grab().toImage().convertToFormat(QImage::Format_RGB32));
         animation->resume();
         QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
     }
