@@ -26,6 +26,8 @@ PageTurnOverlay::PageTurnOverlay(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
     connect(m_progress, &AnimatedValue::valueChanged, this, &PageTurnOverlay::frame);
+    // Frames draw only round the pages: the ground takes a new theme all at once.
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 }
 
 void PageTurnOverlay::frame()
