@@ -17,6 +17,7 @@
 // xvfb-run -a -s "-screen 0 1600x1000x24" bench_motion 2
 #include "AppNavigation.h"
 #include "AppWindow.h"
+#include "BeneathPicture.h"
 #include "KavoriApp.h"
 #include "MainWindowView.h"
 #include "NotesView.h"
@@ -316,8 +317,12 @@ int main(int argc, char** argv)
     };
     all.push_back(measure(application, window, QStringLiteral("presentation fade in"),
         [&] { notes->state().setPresenting(true); }, presentationMotion));
+    // Its frames run until the page under it is live again (given back a band a frame).
     all.push_back(measure(application, window, QStringLiteral("presentation fade out"),
-        [&] { notes->state().setPresenting(false); }, presentationMotion));
+        [&] { notes->state().setPresenting(false); }, presentationMotion, [&] {
+            const auto* beneath = notes->findChild<BeneathPicture*>();
+            return beneath && beneath->isRevealing();
+        }));
     all.push_back(measureWhile(application, window, QStringLiteral("page turn forward"), [&] { page->turnPage(1); },
         [&] { return page->isTurningPage(); }));
     all.push_back(measureWhile(application, window, QStringLiteral("page turn back"), [&] { page->turnPage(0); },

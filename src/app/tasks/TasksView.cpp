@@ -174,6 +174,16 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_inspectorColumn->hide();
     const int travel = (layoutDirection() == Qt::RightToLeft ? -1 : 1) * 313;
     m_inspectorMotion = new MotionTransition(m_inspectorColumn, { 1, { 0.5, 0.5 }, QPointF(travel, 0) });
+    // Once the column has slid out the list widens, and its rows are laid out at the new width
+    // before the frame that shows them: laid out while painting, the list would be drawn twice,
+    // in that frame and once more in the next.
+    connect(m_inspectorMotion, &MotionTransition::settled, this, [this] {
+        if (!m_inspectorMotion->isLeaving() || m_inspectorMotion->progress() > 0)
+            return;
+        m_inspectorColumn->hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_list->doItemsLayout();
+    });
 
     // Reactions.
     connect(m_tabs, &PillSegments::activated, this,

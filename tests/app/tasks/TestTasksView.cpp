@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QVariantAnimation>
+#include <algorithm>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -199,6 +200,45 @@ private Q_SLOTS:
             const TaskRowContent content { task.title, task.project, task.estimatedMinutes, task.completed };
             QCOMPARE(s.rowRect(row).height(), TaskRowPainter::height(content, wide) + 1);
         }
+    }
+
+    // Once the inspector has left, the widened list is laid out before the frame that shows it:
+    // that frame draws it whole at its new width, and no later frame draws it again.
+    void listRedrawsOnceWhenTheInspectorHasLeft()
+    {
+        std::vector<FocusTask> tasks;
+        for (int i = 0; i < 40; ++i)
+            tasks.push_back(makeTask(QStringLiteral("Revise chapter %1 of the reading list before the seminar").arg(i)));
+        Screen s(std::move(tasks));
+        QListView* list = s.view->listView();
+        const int wide = list->viewport()->width();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        MotionTransition* motion = s.view->inspectorMotion();
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_VERIFY(list->viewport()->width() < wide);
+        QTest::qWait(200); // the list's own delayed layout at the narrow width, if any
+
+        struct Paints : QObject {
+            bool counting = false;
+            QList<QRect> rects;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (counting && event->type() == QEvent::Paint)
+                    rects.append(static_cast<QPaintEvent*>(event)->rect());
+                return false;
+            }
+        } paints;
+        list->viewport()->installEventFilter(&paints);
+        connect(motion, &MotionTransition::settled, &paints, [&paints] { paints.counting = true; });
+        s.view->inspector()->closeButton()->click();
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_COMPARE(list->viewport()->width(), wide);
+        QTest::qWait(300); // past the list's delayed layout
+        list->viewport()->removeEventFilter(&paints);
+        const QRect whole = list->viewport()->rect();
+        const auto drawnWhole = std::count_if(paints.rects.cbegin(), paints.rects.cend(),
+            [&whole](const QRect& rect) { return rect.contains(whole); });
+        QCOMPARE(drawnWhole, 1);
     }
 
     // "Thinking…" comes with a spinner, which stops once the answer is in.

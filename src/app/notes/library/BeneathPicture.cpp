@@ -5,16 +5,28 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace kavori {
+
+namespace {
+// A band a frame: the screen comes back over about eight frames, each repainting an eighth of it.
+constexpr int revealBands = 8;
+constexpr int revealStepMs = 16;
+} // namespace
 
 BeneathPicture::BeneathPicture(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Shrinking repaints only what it uncovers, not the picture itself.
+    setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    m_step.setInterval(revealStepMs);
+    m_step.setTimerType(Qt::PreciseTimer);
+    connect(&m_step, &QTimer::timeout, this, &BeneathPicture::revealStep);
     connect(&Appearance::shared(), &Appearance::changed, this, &BeneathPicture::drop);
 }
 
@@ -22,6 +34,7 @@ void BeneathPicture::hold(QWidget* screen, QWidget* above, const QColor& ground)
 {
     if (!screen || screen->parentWidget() != parentWidget())
         return;
+    m_step.stop();
     const qreal dpr = devicePixelRatioF();
     QPixmap picture(screen->size() * dpr);
     picture.setDevicePixelRatio(dpr);
@@ -40,6 +53,7 @@ void BeneathPicture::hold(QWidget* screen, QWidget* above, const QColor& ground)
 
 void BeneathPicture::drop()
 {
+    m_step.stop();
     qApp->removeEventFilter(this);
     if (parentWidget())
         parentWidget()->removeEventFilter(this);
@@ -48,6 +62,27 @@ void BeneathPicture::drop()
         return;
     hide();
     m_picture = QPixmap();
+}
+
+void BeneathPicture::reveal()
+{
+    if (isHidden() || m_step.isActive())
+        return;
+    if (!isVisible()) {
+        drop();
+        return;
+    }
+    m_step.start();
+}
+
+void BeneathPicture::revealStep()
+{
+    const int band = std::max(1, (m_screen ? m_screen->height() : height()) / revealBands + 1);
+    if (height() <= band) {
+        drop();
+        return;
+    }
+    resize(width(), height() - band);
 }
 
 void BeneathPicture::paintEvent(QPaintEvent* event)

@@ -546,9 +546,10 @@ void NotesView::holdBeneath(MotionTransition* fade)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_beneath->hold(screen, fade->target(), kavoriPaper(Appearance::shared().scheme()));
     // Once shown, the presentation covers the screen: the picture stays under it, so the screen
-    // is not repainted under the presentation's own frames. Once it has gone the screen is live.
+    // is not repainted under the presentation's own frames. Once it has gone the screen is given
+    // back a band a frame, so no frame repaints all of it.
     if (fade->isLeaving())
-        connect(fade, &MotionTransition::settled, m_beneath, &BeneathPicture::drop, Qt::UniqueConnection);
+        connect(fade, &MotionTransition::settled, m_beneath, &BeneathPicture::reveal, Qt::UniqueConnection);
 }
 
 void NotesView::syncSheet()

@@ -25,14 +25,52 @@ PageTurnOverlay::PageTurnOverlay(QWidget* parent)
     // drawn again on every frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
-    connect(m_progress, &AnimatedValue::valueChanged, this, [this] {
-        if (m_progress->target() == 1 && m_progress->value() == 1) {
-            hide();
-            m_from = m_to = QPixmap();
-            return;
-        }
+    connect(m_progress, &AnimatedValue::valueChanged, this, &PageTurnOverlay::frame);
+    // Frames draw only round the pages: the ground takes a new theme all at once.
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+}
+
+void PageTurnOverlay::frame()
+{
+    if (m_progress->target() == 1 && m_progress->value() == 1) {
+        hide();
+        m_from = m_to = QPixmap();
+        m_shown = {};
+        return;
+    }
+    const Placement now = placement();
+    if (now == m_shown)
+        return;
+    // The ground round the pages does not change: only where a page was or is now is drawn again.
+    if (m_shown.alpha < 0)
         update();
-    });
+    else
+        update(pagesArea(m_shown) + pagesArea(now));
+    m_shown = now;
+}
+
+PageTurnOverlay::Placement PageTurnOverlay::placement() const
+{
+    const qreal dpr = devicePixelRatioF();
+    // The painter's opacity steps: a 256th.
+    return { qRound(outgoingPosition().x() * dpr), qRound(incomingPosition().x() * dpr), qRound(incomingOpacity() * 256) };
+}
+
+QRegion PageTurnOverlay::pagesArea(const Placement& placement) const
+{
+    const qreal dpr = devicePixelRatioF();
+    QRegion area;
+    // A page drawn fully transparent is not drawn at all.
+    if (placement.alpha < 256 && !m_from.isNull())
+        area += QRectF(QPointF(m_origin) + QPointF(placement.outgoing / dpr, 0), m_from.deviceIndependentSize()).toAlignedRect();
+    if (placement.alpha > 0 && !m_to.isNull())
+        area += QRectF(QPointF(m_origin) + QPointF(placement.incoming / dpr, 0), m_to.deviceIndependentSize()).toAlignedRect();
+    return area & rect();
+}
+
+QRegion PageTurnOverlay::pagesArea() const
+{
+    return pagesArea(placement());
 }
 
 bool PageTurnOverlay::isPlaying() const
@@ -61,6 +99,7 @@ void PageTurnOverlay::play(const QPixmap& from, const QPixmap& to, const QRect& 
     m_from = cut(from);
     m_to = cut(to);
     m_origin = kept.topLeft();
+    m_shown = {};
     setGeometry(parentWidget()->rect());
     raise();
     show();
@@ -99,10 +138,16 @@ void PageTurnOverlay::paintEvent(QPaintEvent* event)
     const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
     p.fillRect(event->rect(), kavoriPaper(scheme));
-    p.setOpacity(1 - incomingOpacity());
-    p.drawPixmap(m_origin + outgoingPosition(), m_from);
-    p.setOpacity(incomingOpacity());
-    p.drawPixmap(m_origin + incomingPosition(), m_to);
+    // A page at no opacity is skipped: drawing it would change no pixel.
+    const int alpha = qRound(incomingOpacity() * 256);
+    if (alpha < 256) {
+        p.setOpacity(1 - incomingOpacity());
+        p.drawPixmap(m_origin + outgoingPosition(), m_from);
+    }
+    if (alpha > 0) {
+        p.setOpacity(incomingOpacity());
+        p.drawPixmap(m_origin + incomingPosition(), m_to);
+    }
 }
 
 } // namespace kavori

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 namespace kavori {
@@ -30,6 +31,9 @@ public:
     QPointF outgoingPosition() const;
     QPointF incomingPosition() const;
     qreal incomingOpacity() const;
+    // Where the pages are drawn at this moment, in the overlay's coordinates: a frame repaints
+    // only where they were and where they are.
+    QRegion pagesArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,11 +42,25 @@ private:
     // The offset along the turn for this share of the page width, rounded to device pixels.
     QPointF travelled(qreal share, qreal width) const;
 
+    // What a frame draws, as it reaches the screen: the pages' offsets in device pixels and the
+    // new page's opacity in the painter's steps. Frames that would draw the same are skipped.
+    struct Placement {
+        int outgoing = 0;
+        int incoming = 0;
+        int alpha = -1;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement placement() const;
+    QRegion pagesArea(const Placement& placement) const;
+    void frame();
+
     AnimatedValue* m_progress;
     QPixmap m_from;
     QPixmap m_to;
     // Where the cut-out pages sit at rest, in the overlay's coordinates.
     QPoint m_origin;
+    // What the last frame asked to be drawn; none yet while alpha is negative.
+    Placement m_shown;
 };
 
 } // namespace kavori

@@ -615,8 +615,28 @@ private Q_SLOTS:
         s.state().setPresenting(false);
         QVERIFY(fade->isLeaving() && picture->isHolding());
         fadeFrames(fade);
+        // Once the presentation has gone the page comes back a band a frame: no frame repaints
+        // all of it, and in the end all of it is live.
+        struct Frames : QObject {
+            QList<QRect> rects;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    rects.append(static_cast<QPaintEvent*>(event)->rect());
+                return false;
+            }
+        } frames;
+        page->canvas()->installEventFilter(&frames);
         QTRY_VERIFY(!overlay);
-        QVERIFY(!picture->isHolding());
+        QTRY_VERIFY(!picture->isHolding());
+        page->canvas()->removeEventFilter(&frames);
+        QVERIFY(frames.rects.size() > 1);
+        QRegion uncovered;
+        for (const QRect& rect : std::as_const(frames.rects)) {
+            QVERIFY2(rect.height() <= page->height() / 4, qPrintable(QStringLiteral("a repaint %1 high").arg(rect.height())));
+            uncovered += rect;
+        }
+        QVERIFY((page->canvas()->visibleRegion() - uncovered).isEmpty());
         settle();
         QCOMPARE(s.view->grab().toImage(), before);
 

@@ -23,6 +23,7 @@
 #include "ui/MotionTransition.h"
 #include "workspace/Workspace.h"
 
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
@@ -612,6 +613,44 @@ private Q_SLOTS:
         f.view->turnPage(0);
         QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
         QCOMPARE(f.view->grab().toImage(), atRest);
+    }
+
+    // A frame of the turn draws again only where the pages were and where they are now: the
+    // ground round them stays as drawn, and the window shows what drawing all of it would.
+    void pageTurnRepaintsOnlyWhereThePagesMove()
+    {
+        MotionSettingScope motion(false, ColorScheme::light);
+        Fixture f(2);
+        f.show();
+        f.view->turnPage(1);
+        auto* turn = f.view->findChild<PageTurnOverlay*>();
+        QVERIFY(turn && turn->isVisible());
+        auto* animation = turn->findChild<QVariantAnimation*>();
+        animation->pause();
+        const auto frameAt = [&](int ms) {
+            animation->setCurrentTime(ms);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        };
+        frameAt(0);
+        // Early on, the ground on the leading side is left alone.
+        QVERIFY(turn->pagesArea().boundingRect().left() > 0);
+        for (const auto& [from, to] : { std::pair { 0, 30 }, std::pair { 90, 120 }, std::pair { 250, 280 } }) {
+            frameAt(from);
+            const QRegion before = turn->pagesArea();
+            PaintRecorder overlay(turn);
+            frameAt(to);
+            const QRegion after = turn->pagesArea();
+            QVERIFY(!overlay.painted.isEmpty());
+            QCOMPARE(overlay.painted, before + after);
+        }
+        // After those frames the window shows what a frame drawing the whole overlay draws.
+        const auto* shown = static_cast<const QImage*>(turn->window()->backingStore()->paintDevice());
+        const qreal dpr = shown->devicePixelRatio();
+        const QRect area(turn->mapTo(turn->window(), QPoint(0, 0)) * dpr, turn->size() * dpr);
+        QCOMPARE(shown->copy(area).convertToFormat(QImage::Format_RGB32),
+            turn->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        animation->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
     }
 
     void pageTurnIsInstantUnderReducedMotion()
