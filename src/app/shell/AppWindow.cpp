@@ -15,7 +15,9 @@
 #include "workspace/Workspace.h"
 
 #include <QWindowStateChangeEvent>
+#include <QGraphicsEffect>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -159,10 +161,18 @@ void AppWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void AppWindow::paintEvent(QPaintEvent*)
+void AppWindow::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+    // The main window paints the same paper over all of itself at once: only what it leaves
+    // uncovered is filled here, not the whole window twice.
+    QRegion paper = event->region();
+    if (auto* main = qobject_cast<MainWindowView*>(m_content); main && main->isVisible() && !main->graphicsEffect())
+        paper -= main->geometry();
+    if (!paper.isEmpty()) {
+        QPainter painter(this);
+        painter.setClipRegion(paper);
+        painter.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+    }
     bootAfterFirstPaint();
 }
 
