@@ -556,8 +556,6 @@ void TasksView::showEvent(QShowEvent* event)
     if (m_appeared)
         return;
     m_appeared = true;
-    if (m_filter != TasksFilter::subjects)
-        m_subjects->buildAhead();
     if (m_hooks.pendingNewTaskFocus && m_hooks.pendingNewTaskFocus()) {
         serveNewTaskRequest();
         return;
@@ -577,6 +575,14 @@ void TasksView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+    // Once the screen's first frame is drawn (not before it), the Subjects cards are made ahead.
+    if (!m_subjectsAhead) {
+        m_subjectsAhead = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_filter != TasksFilter::subjects)
+                m_subjects->buildAhead();
+        });
+    }
 }
 
 } // namespace kavori

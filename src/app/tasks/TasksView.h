@@ -141,6 +141,7 @@ private:
     std::optional<FocusTask> m_pendingDelete;
     QString m_examInitialSubject;
     bool m_appeared = false;
+    bool m_subjectsAhead = false;
 
     SyncConflictBanner* m_banner;
     PillSegments* m_tabs;

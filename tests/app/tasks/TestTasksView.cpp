@@ -858,8 +858,7 @@ private Q_SLOTS:
             tasks.push_back(makeTask(QStringLiteral("Read"), std::nullopt, false, QString::fromLatin1(subject)));
         Screen s(tasks);
         SubjectsSection* section = s.view->subjectsSection();
-        // The Today tab shows first; the cards come one per turn of the event loop after it.
-        QVERIFY(section->cards().size() < 5);
+        // The Today tab shows; the cards come after its first frame, with their tab not chosen.
         QTRY_COMPARE(section->cards().size(), size_t(5));
         const std::vector<SubjectCard*> made = section->cards();
         QVERIFY(!section->isVisible());
@@ -889,22 +888,28 @@ private Q_SLOTS:
 
     void subjectTabChosenWhileCardsAreBeingMade()
     {
+        QStringList subjects;
         std::vector<FocusTask> tasks;
-        for (const char* subject : { "Art", "Biology", "Chemistry" })
-            tasks.push_back(makeTask(QStringLiteral("Read"), std::nullopt, false, QString::fromLatin1(subject)));
+        for (int i = 0; i < 12; ++i) {
+            subjects << QStringLiteral("Subject %1").arg(QChar(u'A' + i));
+            tasks.push_back(makeTask(QStringLiteral("Read"), std::nullopt, false, subjects.back()));
+        }
         Screen s(tasks);
         SubjectsSection* section = s.view->subjectsSection();
-        QVERIFY(section->cards().size() < 3);
+        // Chosen as soon as the first card is made: the rest are made then, once each, in order.
+        QTRY_VERIFY(!section->cards().empty());
         s.view->setFilter(TasksFilter::subjects);
-        QCOMPARE(section->cards().size(), size_t(3));
+        QCOMPARE(section->cards().size(), size_t(12));
+        const std::vector<SubjectCard*> shown = section->cards();
         QTest::qWait(50);
-        QCOMPARE(section->cards().size(), size_t(3));
-        QStringList shown;
+        QCOMPARE(section->cards(), shown);
+        QStringList order;
         for (SubjectCard* card : section->cards())
-            shown << card->subject();
-        QCOMPARE(shown, (QStringList { "Art", "Biology", "Chemistry" }));
+            order << card->subject();
+        QCOMPARE(order, subjects);
         auto* grid = section->findChild<QGridLayout*>();
-        QCOMPARE(grid->count(), 3);
+        QCOMPARE(grid->count(), 12);
+        QCOMPARE(section->findChildren<SubjectCard*>().size(), 12);
     }
 
     void subjectsGridColumns_data()
