@@ -185,16 +185,21 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     connect(m_state.get(), &SettingsState::changed, this, [this] {
         if (m_holding && !isVisible()) {
             m_heldChange = true;
+            Q_EMIT heldContentChanged();
             return;
         }
         follow();
     });
     connect(&session, &AccountSession::notificationsChanged, this, [this] {
         m_heldChange = m_heldChange || m_holding;
+        if (m_holding)
+            Q_EMIT heldContentChanged();
         rebuildRail();
     });
     connect(&Appearance::shared(), &Appearance::changed, this, [this] {
         m_heldChange = m_heldChange || m_holding;
+        if (m_holding)
+            Q_EMIT heldContentChanged();
         rebuildRail();
         recolor();
         update();
@@ -235,6 +240,19 @@ void SettingsPanel::holdUntilShown()
     m_holding = true;
     if (m_pane)
         m_pane->holdWhileHidden(true);
+}
+
+void SettingsPanel::catchUpWhileHeld()
+{
+    if (!changedWhileHeld())
+        return;
+    const bool changed = std::exchange(m_heldChange, false);
+    if (changed) {
+        follow();
+        rebuildRail();
+    }
+    if (m_pane)
+        m_pane->rebuildNow();
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -517,6 +535,8 @@ void SettingsPanel::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         m_heldChange = m_heldChange || m_holding;
+        if (m_holding)
+            Q_EMIT heldContentChanged();
         retranslate();
     }
 }

@@ -49,6 +49,14 @@ public:
     bool isHeld() const { return m_holding; }
     // Whether anything it draws changed while it was held.
     bool changedWhileHeld() const { return m_holding && (m_heldChange || (m_pane && m_pane->isStale())); }
+    // Brings a held panel up to date now, still hidden.
+    void catchUpWhileHeld();
+
+Q_SIGNALS:
+    // Something it draws changed while it was held.
+    void heldContentChanged();
+
+public:
 
 protected:
     void showEvent(QShowEvent* event) override;

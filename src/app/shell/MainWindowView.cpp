@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -57,6 +58,9 @@ namespace {
 
 // How long after the window first shows the Settings card is built ahead.
 constexpr int settingsAheadDelayMs = 2000;
+// How quiet it stays before a change to the card built ahead is drawn ahead too, and how often.
+constexpr int settingsAheadQuietMs = 1000;
+constexpr int settingsAheadRedraws = 3;
 
 // A full-window layer that fills itself with a colour and calls back on a click.
 class ClickLayer final : public QWidget {
@@ -816,6 +820,25 @@ void MainWindowView::buildSettingsAhead()
     // that drawing, or draws it again in the same memory if anything in it changed meanwhile. The
     // memory for the picture of the screens beneath is made now too.
     m_settingsAhead.motion->effect()->prepare();
+    // What changes while it waits (start-up's first requests answering) is drawn ahead too, once
+    // things are quiet again; a few times at most, so waiting costs nothing for long.
+    auto* panel = static_cast<SettingsPanel*>(m_settingsAhead.content.data());
+    auto* quiet = new QTimer(m_settingsAhead.layer);
+    quiet->setSingleShot(true);
+    quiet->setInterval(settingsAheadQuietMs);
+    auto redraws = std::make_shared<int>(0);
+    connect(panel, &SettingsPanel::heldContentChanged, quiet, [quiet, panel, redraws] {
+        if (*redraws < settingsAheadRedraws && panel->isHeld())
+            quiet->start();
+    });
+    connect(quiet, &QTimer::timeout, panel, [panel, motion = m_settingsAhead.motion, redraws] {
+        if (!panel->isHeld() || !motion)
+            return;
+        ++*redraws;
+        panel->catchUpWhileHeld();
+        motion->effect()->markPreparedStale();
+        motion->effect()->prepare();
+    });
     static_cast<BeneathSnapshot*>(m_beneath)->reserve(size(), devicePixelRatioF());
 }
 

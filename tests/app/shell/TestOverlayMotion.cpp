@@ -324,16 +324,30 @@ private Q_SLOTS:
         QVERIFY(!w.view->settingsBuiltAhead());
     }
 
-    // A card built ahead with nothing changed meanwhile opens on the drawing made ahead: its
-    // opening draws nothing of the card again.
+    // A card built ahead opens on the drawing made ahead, its opening drawing nothing of the card
+    // again: with nothing changed meanwhile, or once a change has been drawn ahead too when
+    // things were quiet again.
+    void settingsBuiltAheadIsNotDrawnAgain_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::newRow("nothing changed") << false;
+        QTest::newRow("changed, then quiet") << true;
+    }
     void settingsBuiltAheadIsNotDrawnAgain()
     {
+        QFETCH(bool, change);
         Window w;
         w.view->buildSettingsAhead();
         QWidget* ahead = w.view->settingsBuiltAhead();
         QVERIFY(ahead);
         auto* panel = ahead->findChild<SettingsPanel*>();
         QVERIFY(panel && !panel->changedWhileHeld());
+        if (change) {
+            w.app->workspace().editData([](WorkspaceSnapshot& s) { s.accentName = QStringLiteral("ocean"); });
+            QVERIFY(panel->changedWhileHeld());
+            QTRY_VERIFY_WITH_TIMEOUT(!panel->changedWhileHeld(), 5000);
+            QVERIFY(panel->isHeld());
+        }
         struct Paints : QObject {
             int paints = 0;
             bool eventFilter(QObject*, QEvent* event) override
