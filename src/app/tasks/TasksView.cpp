@@ -575,10 +575,10 @@ void TasksView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
-    // Once the screen's first frame is drawn (not before it), the Subjects cards are made ahead.
+    // A moment after the screen's first frame (not before it), the Subjects cards are made ahead.
     if (!m_subjectsAhead) {
         m_subjectsAhead = true;
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(50, this, [this] {
             if (m_filter != TasksFilter::subjects)
                 m_subjects->buildAhead();
         });
