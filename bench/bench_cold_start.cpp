@@ -9,7 +9,7 @@
 //                                 menus) on a copy of FILE, signed in as a returning user (the
 //                                 main window) unless signed-out (the sign-in screen): the first
 //                                 frame is timed once the X server has it, then the longest stall
-//                                 of the next 2 s is printed with every stall over 50 ms
+//                                 of the next 2 s (KAVORI_BENCH_WATCH_MS) is printed with every stall over 50 ms
 //
 // Each run prints the milliseconds from entering main() to the first paint.
 #include "AppWindow.h"
@@ -41,6 +41,15 @@
 using namespace kavori;
 
 namespace {
+
+// How long after the first frame stalls are watched: 2 s, or KAVORI_BENCH_WATCH_MS to see what
+// start-up leaves for later (work done ahead once the window is idle).
+double watchMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("KAVORI_BENCH_WATCH_MS", &ok);
+    return ok && ms > 0 ? ms : 2000;
+}
 
 QElapsedTimer sinceMain;
 
@@ -89,7 +98,7 @@ public:
             }
             if (m_windowOpen) {
                 m_longest = std::max(m_longest, now - m_lastEventAt);
-                if (now - m_windowStart >= 2000)
+                if (now - m_windowStart >= watchMs())
                     finish();
             }
         }
@@ -117,7 +126,7 @@ private:
     {
         m_done = true;
         QTextStream err(stderr);
-        err << "longest stall in the 2 s after the first frame: " << m_longest << " ms\n";
+        err << "longest stall in the " << watchMs() / 1000 << " s after the first frame: " << m_longest << " ms\n";
         for (const QString& stall : std::as_const(m_stalls))
             err << stall << '\n';
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
