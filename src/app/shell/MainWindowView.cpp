@@ -831,8 +831,11 @@ void MainWindowView::buildSettingsAhead()
         if (*redraws < settingsAheadRedraws && panel->isHeld())
             quiet->start();
     });
-    connect(quiet, &QTimer::timeout, panel, [panel, motion = m_settingsAhead.motion, redraws] {
+    connect(quiet, &QTimer::timeout, panel, [this, panel, motion = m_settingsAhead.motion, redraws] {
         if (!panel->isHeld() || !motion)
+            return;
+        // Nothing is drawn for a window put away: the opening catches up instead.
+        if (!isVisible() || window()->isMinimized())
             return;
         ++*redraws;
         panel->catchUpWhileHeld();

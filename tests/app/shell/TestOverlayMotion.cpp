@@ -365,6 +365,46 @@ private Q_SLOTS:
         panel->removeEventFilter(&paints);
     }
 
+    // A window put away (hidden to the tray, minimised) draws nothing ahead: what changed is caught
+    // up when Settings opens.
+    void settingsBuiltAheadIsNotDrawnForAWindowPutAway_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("minimised") << true;
+    }
+    void settingsBuiltAheadIsNotDrawnForAWindowPutAway()
+    {
+        QFETCH(bool, minimise);
+        Window w;
+        w.view->buildSettingsAhead();
+        QWidget* ahead = w.view->settingsBuiltAhead();
+        QVERIFY(ahead);
+        auto* panel = ahead->findChild<SettingsPanel*>();
+        QVERIFY(panel && !panel->changedWhileHeld());
+        struct Paints : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } paints;
+        panel->installEventFilter(&paints);
+        if (minimise)
+            w.view->showMinimized();
+        else
+            w.view->hide();
+        QTRY_VERIFY(minimise ? w.view->isMinimized() : !w.view->isVisible());
+        w.app->workspace().editData([](WorkspaceSnapshot& s) { s.accentName = QStringLiteral("ocean"); });
+        QVERIFY(panel->changedWhileHeld());
+        // Past the quiet second after which a visible window draws it again.
+        QTest::qWait(1600);
+        QVERIFY(panel->changedWhileHeld());
+        QCOMPARE(paints.paints, 0);
+        panel->removeEventFilter(&paints);
+    }
+
     // Once an overlay has settled, the screens beneath are drawn live again a band at a time: no
     // frame repaints the whole window, yet all of it is repainted.
     void settlingRepaintsInBands_data()
