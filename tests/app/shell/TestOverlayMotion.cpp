@@ -8,6 +8,7 @@
 #include "CommandPaletteView.h"
 #include "FakeDesktopAppearance.h"
 #include "MainWindowView.h"
+#include "PaintRecorder.h"
 #include "SettingsPanel.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
@@ -92,6 +93,14 @@ struct Window {
 QVariantAnimation* animationOf(MotionTransition* motion)
 {
     return motion->findChild<QVariantAnimation*>();
+}
+
+// Settings built ahead; its panel, or none when nothing was built.
+SettingsPanel* buildSettingsAhead(Window& w)
+{
+    w.view->buildSettingsAhead();
+    QWidget* ahead = w.view->settingsBuiltAhead();
+    return ahead ? ahead->findChild<SettingsPanel*>() : nullptr;
 }
 
 } // namespace
@@ -337,10 +346,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, change);
         Window w;
-        w.view->buildSettingsAhead();
-        QWidget* ahead = w.view->settingsBuiltAhead();
-        QVERIFY(ahead);
-        auto* panel = ahead->findChild<SettingsPanel*>();
+        SettingsPanel* panel = buildSettingsAhead(w);
         QVERIFY(panel && !panel->changedWhileHeld());
         if (change) {
             w.app->workspace().editData([](WorkspaceSnapshot& s) { s.accentName = QStringLiteral("ocean"); });
@@ -348,21 +354,12 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!panel->changedWhileHeld(), 5000);
             QVERIFY(panel->isHeld());
         }
-        struct Paints : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                paints += event->type() == QEvent::Paint ? 1 : 0;
-                return false;
-            }
-        } paints;
-        panel->installEventFilter(&paints);
+        PaintRecorder paints(panel);
         w.open(QStringLiteral("settings"));
         MotionTransition* motion = w.motion(QStringLiteral("settings"));
         QVERIFY(motion && motion->isRunning());
         QVERIFY(motion->effect()->isPrepared());
-        QCOMPARE(paints.paints, 0);
-        panel->removeEventFilter(&paints);
+        QVERIFY(paints.painted.isEmpty());
     }
 
     // A window put away (hidden to the tray, minimised) draws nothing ahead: what changed is caught
@@ -377,20 +374,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, minimise);
         Window w;
-        w.view->buildSettingsAhead();
-        QWidget* ahead = w.view->settingsBuiltAhead();
-        QVERIFY(ahead);
-        auto* panel = ahead->findChild<SettingsPanel*>();
+        SettingsPanel* panel = buildSettingsAhead(w);
         QVERIFY(panel && !panel->changedWhileHeld());
-        struct Paints : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                paints += event->type() == QEvent::Paint ? 1 : 0;
-                return false;
-            }
-        } paints;
-        panel->installEventFilter(&paints);
+        PaintRecorder paints(panel);
         if (minimise)
             w.view->showMinimized();
         else
@@ -401,8 +387,7 @@ private Q_SLOTS:
         // Past the quiet second after which a visible window draws it again.
         QTest::qWait(1600);
         QVERIFY(panel->changedWhileHeld());
-        QCOMPARE(paints.paints, 0);
-        panel->removeEventFilter(&paints);
+        QVERIFY(paints.painted.isEmpty());
     }
 
     // Once an overlay has settled, the screens beneath are drawn live again a band at a time: no
