@@ -105,6 +105,7 @@ PillSegments::PillSegments(QWidget* parent)
 void PillSegments::setOptions(const QStringList& labels, std::optional<int> splitAfter)
 {
     m_labels = labels;
+    m_measured.clear();
     m_splitAfter = splitAfter;
     m_hovered = -1;
     m_pillProgress->setImmediately(1);
@@ -121,12 +122,10 @@ PillGeometry PillSegments::geometryFor(qreal maxWidth) const
 {
     // Measured in the selected weight so a segment keeps its width when it becomes selected.
     // Asked on every paint and layout pass: the labels are measured once.
-    if (m_measuredLabels != m_labels || m_measured.size() != size_t(m_labels.size())) {
+    if (m_measured.size() != size_t(m_labels.size())) {
         const QFontMetricsF fm(segmentFont(true));
-        m_measured.clear();
         for (const QString& label : m_labels)
             m_measured.emplace_back(std::ceil(fm.horizontalAdvance(label)), std::ceil(fm.height()));
-        m_measuredLabels = m_labels;
     }
     PillGeometry g = layoutPillSegments(m_measured, m_splitAfter, maxWidth);
     // Right to left the first segment leads on the right.

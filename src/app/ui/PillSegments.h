@@ -37,9 +37,6 @@ public:
 
     void setOptions(const QStringList& labels, std::optional<int> splitAfter = std::nullopt);
     QStringList options() const { return m_labels; }
-    // Each label's size in the selected weight, measured once for the labels it was measured for.
-    mutable QStringList m_measuredLabels;
-    mutable std::vector<QSizeF> m_measured;
     int selectedIndex() const { return m_selected; }
     void setSelectedIndex(int index);
 
@@ -78,6 +75,8 @@ private:
     PillGeometry geometryFor(qreal maxWidth) const;
 
     QStringList m_labels;
+    // Each label's size in the selected weight, measured once per set of labels.
+    mutable std::vector<QSizeF> m_measured;
     std::optional<int> m_splitAfter;
     bool m_wrapping = false;
     int m_selected = -1;
