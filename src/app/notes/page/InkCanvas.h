@@ -70,6 +70,15 @@ public:
     // Where a stroke can leave ink, in page points on a page of `size`.
     static QRectF strokeBounds(const InkStroke& stroke, QSizeF size);
 
+    // The shadow under a page at `page` (a whole-point rectangle): at a whole scale, put together
+    // from the pieces of a small one kept in `pieces` (its corners and a row and column of its
+    // sides, which are alike along the page), so a new page of any size costs no more than a
+    // small shadow; at another scale the whole shadow is drawn and kept in `whole`.
+    static void drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opacity, QImage& pieces, QImage& whole);
+    // The whole shadow of a page of `size`, `shadowMargin` wider on every side.
+    static QImage shadowImage(QSizeF size, qreal dpr, qreal opacity);
+    static constexpr qreal shadowMargin = 18;
+
     // Drawing in page points on a W × H page, for the renderer and for tests.
     static void drawTemplate(QPainter& painter, const NotePage& page, QSizeF size);
     static void drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF size);
@@ -110,7 +119,6 @@ private:
     void dropInterim();
     bool paintsOnScreen(const QPainter& painter) const;
     MotionEffect* motionBeingPrepared() const;
-    const QImage& shadowImage(QSizeF size, qreal dpr, qreal opacity);
 
     NotePage m_page;
     bool m_hasPage = false;
@@ -131,8 +139,8 @@ private:
     QImage m_before;
     NotePage m_beforePage;
     std::vector<NotePage> m_neighbours;
+    QImage m_shadowPieces;
     QImage m_shadow;
-    qreal m_shadowOpacity = -1;
     int m_rasterCount = 0;
 
     std::vector<PageTextBoxView*> m_boxViews;
