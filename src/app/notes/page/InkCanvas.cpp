@@ -371,7 +371,6 @@ QImage InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
         int(std::ceil((size.height() + 2 * shadowBlur) * dpr)));
     QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
     shadow.setDevicePixelRatio(dpr);
-    shadow.setText(QStringLiteral("opacity"), QString::number(opacity));
     shadow.fill(Qt::transparent);
     QPainter p(&shadow);
     p.setRenderHint(QPainter::Antialiasing);
@@ -396,7 +395,7 @@ QImage InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
     return shadow;
 }
 
-void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opacity, QImage& pieces, QImage& whole)
+void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opacity, Shadow& kept)
 {
     const QPointF origin = page.topLeft() + QPointF(-shadowBlur, -shadowBlur + shadowOffsetY);
     // In points from the shadow's edges: every outline's corner lies within `corner` of them, and
@@ -409,18 +408,18 @@ void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opac
     constexpr qreal straight = 8;
     const QSizeF small(2 * corner - 2 * shadowBlur + straight, corner + lower - 2 * shadowBlur + straight);
     constexpr qreal line = corner + straight / 2;
-    const auto whole_number = [](qreal v) { return v == std::round(v); };
-    if (!whole_number(dpr) || dpr < 1 || !whole_number(page.width()) || !whole_number(page.height())
-        || !whole_number(origin.x()) || !whole_number(origin.y()) || page.width() < small.width()
-        || page.height() < small.height()) {
-        if (whole.isNull() || whole.devicePixelRatio() != dpr || whole.text(QStringLiteral("opacity")) != QString::number(opacity)
-            || whole.deviceIndependentSize() != page.size() + QSizeF(2 * shadowBlur, 2 * shadowBlur))
-            whole = shadowImage(page.size(), dpr, opacity);
-        painter.drawImage(origin, whole);
+    const auto whole = [](qreal v) { return v == std::round(v); };
+    const bool pieced = whole(dpr) && dpr >= 1 && whole(page.width()) && whole(page.height()) && whole(origin.x())
+        && whole(origin.y()) && page.width() >= small.width() && page.height() >= small.height();
+    const QSizeF drawn = pieced ? small : page.size();
+    if (kept.picture.isNull() || kept.pieces != pieced || kept.opacity != opacity || kept.picture.devicePixelRatio() != dpr
+        || kept.picture.deviceIndependentSize() != drawn + QSizeF(2 * shadowBlur, 2 * shadowBlur))
+        kept = Shadow { shadowImage(drawn, dpr, opacity), opacity, pieced };
+    const QImage& pieces = kept.picture;
+    if (!pieced) {
+        painter.drawImage(origin, pieces);
         return;
     }
-    if (pieces.isNull() || pieces.devicePixelRatio() != dpr || pieces.text(QStringLiteral("opacity")) != QString::number(opacity))
-        pieces = shadowImage(small, dpr, opacity);
     const qreal w = page.width() + 2 * shadowBlur;
     const qreal h = page.height() + 2 * shadowBlur;
     const qreal sw = small.width() + 2 * shadowBlur;
@@ -455,7 +454,7 @@ void InkCanvas::paintEvent(QPaintEvent*)
     const qreal dpr = devicePixelRatioF();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    drawShadow(p, page, dpr, scheme == ColorScheme::dark ? 0.4 : 0.08, m_shadowPieces, m_shadow);
+    drawShadow(p, page, dpr, scheme == ColorScheme::dark ? 0.4 : 0.08, m_shadow);
     MotionEffect* motion = motionBeingPrepared();
     ensureCache(page.size(), dpr, motion || paintsOnScreen(p));
     if (m_interim && motion)

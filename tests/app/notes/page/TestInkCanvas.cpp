@@ -216,19 +216,18 @@ private Q_SLOTS:
         const QRegion clip = QRegion(0, 0, int(size.width()) + 100, 50) + QRegion(0, int(size.height()) / 2, 60, int(size.height()))
             + QRegion(int(size.width()) - 10, 70, 90, int(size.height()));
         QImage drawn = ground();
-        QImage pieces;
-        QImage whole;
+        InkCanvas::Shadow kept;
         {
             QPainter p(&drawn);
             p.setRenderHint(QPainter::Antialiasing);
             if (clipped)
                 p.setClipRegion(clip);
-            InkCanvas::drawShadow(p, pageRect, dpr, opacity, pieces, whole);
+            InkCanvas::drawShadow(p, pageRect, dpr, opacity, kept);
         }
-        QCOMPARE(!pieces.isNull(), pieced);
-        QCOMPARE(whole.isNull(), pieced);
+        QCOMPARE(kept.pieces, pieced);
+        // Pieced, only a small shadow is drawn, whatever the page's size.
         if (pieced)
-            QVERIFY(pieces.width() < 100 * dpr && pieces.height() < 120 * dpr);
+            QVERIFY(kept.picture.width() < 100 * dpr && kept.picture.height() < 120 * dpr);
         QImage expected = ground();
         {
             QPainter p(&expected);
