@@ -177,7 +177,7 @@ private Q_SLOTS:
     }
 
     // A page's shadow put together from a small one's pieces is the whole shadow, pixel for
-    // pixel: at 1× and 2×, light and dark, from the smallest page it is pieced for to a wide one,
+    // pixel: at 1×, 2× and 3×, light and dark, from the smallest page it is pieced for to a wide one,
     // under a clip of several rectangles as a repaint of part of a window has. At a scale that
     // is not whole it is drawn whole.
     void shadowPiecesMakeTheWholeShadow_data()
@@ -192,6 +192,7 @@ private Q_SLOTS:
         QTest::newRow("page 2x dark") << QSizeF(600, 848) << 2.0 << 0.4 << false << true;
         QTest::newRow("odd size 2x dark") << QSizeF(433, 611) << 2.0 << 0.4 << false << true;
         QTest::newRow("wide 1x dark") << QSizeF(1000, 300) << 1.0 << 0.4 << false << true;
+        QTest::newRow("page 3x dark") << QSizeF(600, 848) << 3.0 << 0.4 << false << true;
         QTest::newRow("smallest pieced 2x") << QSizeF(32, 40) << 2.0 << 0.4 << false << true;
         QTest::newRow("part of a window 2x") << QSizeF(600, 848) << 2.0 << 0.4 << true << true;
         QTest::newRow("part of a window 1x") << QSizeF(433, 611) << 1.0 << 0.08 << true << true;
