@@ -45,7 +45,7 @@ double deviceScale(const QPainter& painter)
     return std::sqrt(std::abs(painter.deviceTransform().determinant()));
 }
 
-constexpr qreal shadowBlur = 18;
+constexpr qreal shadowBlur = InkCanvas::shadowMargin;
 constexpr qreal shadowOffsetY = 8;
 
 // Takes the view of an object with this id from the old list, or none.
@@ -365,17 +365,14 @@ void InkCanvas::setNeighbourPages(std::vector<NotePage> pages)
         update(); // prepared after the next paint, once this page is on screen
 }
 
-const QImage& InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
+QImage InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
 {
     const QSize pixels(int(std::ceil((size.width() + 2 * shadowBlur) * dpr)),
         int(std::ceil((size.height() + 2 * shadowBlur) * dpr)));
-    if (!m_shadow.isNull() && m_shadow.size() == pixels && m_shadowOpacity == opacity)
-        return m_shadow;
-    m_shadowOpacity = opacity;
-    m_shadow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_shadow.setDevicePixelRatio(dpr);
-    m_shadow.fill(Qt::transparent);
-    QPainter p(&m_shadow);
+    QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(dpr);
+    shadow.fill(Qt::transparent);
+    QPainter p(&shadow);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     // Only the edge can show: the page's opaque paper covers the rest (all but its rounded
@@ -395,7 +392,57 @@ const QImage& InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
         const QRectF r(shadowBlur - spread, shadowBlur - spread, size.width() + 2 * spread, size.height() + 2 * spread);
         p.drawPath(painting::roundedRect(r, cornerRadius + spread));
     }
-    return m_shadow;
+    return shadow;
+}
+
+void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opacity, Shadow& kept)
+{
+    const QPointF origin = page.topLeft() + QPointF(-shadowBlur, -shadowBlur + shadowOffsetY);
+    // In points from the shadow's edges: every outline's corner lies within `corner` of them, and
+    // the page covers all between the corners down to `lower` above the bottom edge. Between the
+    // corners each row (or column) of a side is the same all along it.
+    constexpr qreal corner = shadowBlur + cornerRadius;
+    constexpr qreal lower = shadowBlur + shadowOffsetY + cornerRadius;
+    // A small shadow with 8 points of straight side between its corners; the line of pixels
+    // stretched along a side is taken from the middle of that stretch.
+    constexpr qreal straight = 8;
+    const QSizeF small(2 * corner - 2 * shadowBlur + straight, corner + lower - 2 * shadowBlur + straight);
+    constexpr qreal line = corner + straight / 2;
+    const auto whole = [](qreal v) { return v == std::round(v); };
+    const bool pieced = whole(dpr) && dpr >= 1 && whole(page.width()) && whole(page.height()) && whole(origin.x())
+        && whole(origin.y()) && page.width() >= small.width() && page.height() >= small.height();
+    const QSizeF drawn = pieced ? small : page.size();
+    if (kept.picture.isNull() || kept.pieces != pieced || kept.opacity != opacity || kept.picture.devicePixelRatio() != dpr
+        || kept.picture.deviceIndependentSize() != drawn + QSizeF(2 * shadowBlur, 2 * shadowBlur))
+        kept = Shadow { shadowImage(drawn, dpr, opacity), opacity, pieced };
+    const QImage& pieces = kept.picture;
+    if (!pieced) {
+        painter.drawImage(origin, pieces);
+        return;
+    }
+    const qreal w = page.width() + 2 * shadowBlur;
+    const qreal h = page.height() + 2 * shadowBlur;
+    const qreal sw = small.width() + 2 * shadowBlur;
+    const qreal sh = small.height() + 2 * shadowBlur;
+    // Spans across the shadow and where each comes from in the small one, in points.
+    struct Span {
+        qreal from, to, sourceFrom, sourceTo;
+    };
+    const Span columns[3] = { { 0, corner, 0, corner }, { corner, w - corner, line, line + 1 / dpr },
+        { w - corner, w, sw - corner, sw } };
+    const Span rows[3] = { { 0, corner, 0, corner }, { corner, h - lower, line, line + 1 / dpr }, { h - lower, h, sh - lower, sh } };
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            if (r == 1 && c == 1)
+                continue; // under the page: nothing shows
+            const QRectF target(origin.x() + columns[c].from, origin.y() + rows[r].from, columns[c].to - columns[c].from,
+                rows[r].to - rows[r].from);
+            const QRectF source(columns[c].sourceFrom * dpr, rows[r].sourceFrom * dpr,
+                (columns[c].sourceTo - columns[c].sourceFrom) * dpr, (rows[r].sourceTo - rows[r].sourceFrom) * dpr);
+            if (!target.isEmpty())
+                painter.drawImage(target, pieces, source);
+        }
+    }
 }
 
 void InkCanvas::paintEvent(QPaintEvent*)
@@ -407,8 +454,7 @@ void InkCanvas::paintEvent(QPaintEvent*)
     const qreal dpr = devicePixelRatioF();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(page.topLeft() + QPointF(-shadowBlur, -shadowBlur + shadowOffsetY),
-        shadowImage(page.size(), dpr, scheme == ColorScheme::dark ? 0.4 : 0.08));
+    drawShadow(p, page, dpr, scheme == ColorScheme::dark ? 0.4 : 0.08, m_shadow);
     MotionEffect* motion = motionBeingPrepared();
     ensureCache(page.size(), dpr, motion || paintsOnScreen(p));
     if (m_interim && motion)

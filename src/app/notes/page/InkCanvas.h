@@ -70,6 +70,21 @@ public:
     // Where a stroke can leave ink, in page points on a page of `size`.
     static QRectF strokeBounds(const InkStroke& stroke, QSizeF size);
 
+    // A shadow drawn once and kept by a canvas: the pieces of a small one, or a whole one.
+    struct Shadow {
+        QImage picture;
+        qreal opacity = -1;
+        bool pieces = false;
+    };
+    // The shadow under a page at `page` (a whole-point rectangle): at a whole scale, put together
+    // from the pieces of a small one (its corners and a line of pixels of each side, which is
+    // alike all along the page), so the shadow of a new page of any size costs no more than a
+    // small one; at another scale the whole shadow is drawn. What is drawn is kept in `kept`.
+    static void drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opacity, Shadow& kept);
+    // The whole shadow of a page of `size`, `shadowMargin` wider on every side.
+    static QImage shadowImage(QSizeF size, qreal dpr, qreal opacity);
+    static constexpr qreal shadowMargin = 18;
+
     // Drawing in page points on a W × H page, for the renderer and for tests.
     static void drawTemplate(QPainter& painter, const NotePage& page, QSizeF size);
     static void drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF size);
@@ -110,7 +125,6 @@ private:
     void dropInterim();
     bool paintsOnScreen(const QPainter& painter) const;
     MotionEffect* motionBeingPrepared() const;
-    const QImage& shadowImage(QSizeF size, qreal dpr, qreal opacity);
 
     NotePage m_page;
     bool m_hasPage = false;
@@ -131,8 +145,7 @@ private:
     QImage m_before;
     NotePage m_beforePage;
     std::vector<NotePage> m_neighbours;
-    QImage m_shadow;
-    qreal m_shadowOpacity = -1;
+    Shadow m_shadow;
     int m_rasterCount = 0;
 
     std::vector<PageTextBoxView*> m_boxViews;

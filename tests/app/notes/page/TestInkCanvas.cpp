@@ -176,6 +176,73 @@ private Q_SLOTS:
         QVERIFY2(near(image.pixelColor(inside), badgeFill), qPrintable(describe(image.pixelColor(inside), badgeFill)));
     }
 
+    // A page's shadow put together from a small one's pieces is the whole shadow, pixel for
+    // pixel: at 1×, 2× and 3×, light and dark, from the smallest page it is pieced for to a wide one,
+    // under a clip of several rectangles as a repaint of part of a window has. At a scale that
+    // is not whole it is drawn whole.
+    void shadowPiecesMakeTheWholeShadow_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<bool>("clipped");
+        QTest::addColumn<bool>("pieced");
+        QTest::newRow("page 1x light") << QSizeF(600, 848) << 1.0 << 0.08 << false << true;
+        QTest::newRow("page 2x light") << QSizeF(600, 848) << 2.0 << 0.08 << false << true;
+        QTest::newRow("page 2x dark") << QSizeF(600, 848) << 2.0 << 0.4 << false << true;
+        QTest::newRow("odd size 2x dark") << QSizeF(433, 611) << 2.0 << 0.4 << false << true;
+        QTest::newRow("wide 1x dark") << QSizeF(1000, 300) << 1.0 << 0.4 << false << true;
+        QTest::newRow("page 3x dark") << QSizeF(600, 848) << 3.0 << 0.4 << false << true;
+        QTest::newRow("smallest pieced 2x") << QSizeF(32, 40) << 2.0 << 0.4 << false << true;
+        QTest::newRow("part of a window 2x") << QSizeF(600, 848) << 2.0 << 0.4 << true << true;
+        QTest::newRow("part of a window 1x") << QSizeF(433, 611) << 1.0 << 0.08 << true << true;
+        QTest::newRow("too small to piece") << QSizeF(20, 30) << 2.0 << 0.4 << false << false;
+        QTest::newRow("1.5x drawn whole") << QSizeF(600, 848) << 1.5 << 0.4 << false << false;
+    }
+
+    void shadowPiecesMakeTheWholeShadow()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, dpr);
+        QFETCH(qreal, opacity);
+        QFETCH(bool, clipped);
+        QFETCH(bool, pieced);
+        const QRectF pageRect(QPointF(40, 30), size);
+        const auto ground = [&] {
+            QImage image((QSizeF(size.width() + 100, size.height() + 100) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(QColor(0xF4, 0xEF, 0xE6));
+            return image;
+        };
+        const QRegion clip = QRegion(0, 0, int(size.width()) + 100, 50) + QRegion(0, int(size.height()) / 2, 60, int(size.height()))
+            + QRegion(int(size.width()) - 10, 70, 90, int(size.height()));
+        QImage drawn = ground();
+        InkCanvas::Shadow kept;
+        {
+            QPainter p(&drawn);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (clipped)
+                p.setClipRegion(clip);
+            InkCanvas::drawShadow(p, pageRect, dpr, opacity, kept);
+        }
+        QCOMPARE(kept.pieces, pieced);
+        // Pieced, only a small shadow is drawn, whatever the page's size.
+        if (pieced)
+            QVERIFY(kept.picture.width() < 100 * dpr && kept.picture.height() < 120 * dpr);
+        QImage expected = ground();
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (clipped)
+                p.setClipRegion(clip);
+            p.drawImage(pageRect.topLeft() + QPointF(-18, -10), InkCanvas::shadowImage(size, dpr, opacity));
+        }
+        QCOMPARE(channelDifference(drawn, expected), 0);
+        // Something was drawn: the shadow darkens the ground beside the page.
+        const QPointF beside(pageRect.left() - 3, pageRect.center().y() + size.height() / 4);
+        QVERIFY(qRed(drawn.pixel((beside * dpr).toPoint())) < 0xF4);
+    }
+
     void papersAndTemplates_data()
     {
         QTest::addColumn<QString>("paper");
