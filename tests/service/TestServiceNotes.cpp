@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QUuid>
 #include <memory>
 
 using kavori::service::LocalService;
@@ -332,6 +333,12 @@ private Q_SLOTS:
         QTest::newRow("not stored") << QStringLiteral("zz:1") << QStringList();
         QTest::newRow("all three") << QStringLiteral("a:1,b:2,c:1") << QStringList { "a", "b", "c" };
         QTest::newRow("percent-encoded") << QStringLiteral("a%3A1%2Cc%3A1") << QStringList { "a", "c" };
+        // As long as a client names them (16 KB of text), most of them not stored.
+        QStringList many;
+        for (int i = 0; many.join(u',').size() < 16 * 1024; ++i)
+            many.append(QStringLiteral("%1:%2").arg(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces)).arg(i));
+        many.append(QStringLiteral("c:1"));
+        QTest::newRow("hundreds named") << many.join(u',') << QStringList { "c" };
     }
     void heldNotebooksListWithoutPages()
     {
