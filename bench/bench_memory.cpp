@@ -39,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <sys/resource.h>
 
 using namespace kavori;
 
@@ -55,6 +56,16 @@ double statusMB(const QByteArray& key)
             return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return -1;
+}
+
+// The CPU time of this process so far, every thread's, in milliseconds: on a loaded machine the
+// wall-clock time of the first sync says more about the other processes than about this one.
+double cpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
 void report(const char* when)
@@ -219,14 +230,17 @@ int main(int argc, char** argv)
         // process, as the app meets it.
         auto firstPass = std::make_shared<QElapsedTimer>();
         auto timed = std::make_shared<bool>(false);
-        QObject::connect(&app.session(), &AccountSession::syncStateChanged, &app, [&app, firstPass, timed] {
+        auto cpuAtStart = std::make_shared<double>(0);
+        QObject::connect(&app.session(), &AccountSession::syncStateChanged, &app, [&app, firstPass, timed, cpuAtStart] {
             const SyncState& state = app.session().syncState();
-            if (state.isSyncing() && !firstPass->isValid())
+            if (state.isSyncing() && !firstPass->isValid()) {
                 firstPass->start();
-            else if (state.isSynced() && firstPass->isValid() && !std::exchange(*timed, true)) {
+                *cpuAtStart = cpuMs();
+            } else if (state.isSynced() && firstPass->isValid() && !std::exchange(*timed, true)) {
                 // The pass saves what it pulled as it ends, after telling that it synced.
-                QTimer::singleShot(0, &app, [firstPass] {
-                    QTextStream(stdout) << "first sync, saved " << firstPass->elapsed() << " ms\n";
+                QTimer::singleShot(0, &app, [firstPass, cpuAtStart] {
+                    QTextStream(stdout) << "first sync, saved " << firstPass->elapsed() << " ms, "
+                                        << qRound(cpuMs() - *cpuAtStart) << " ms of CPU\n";
                 });
             }
         });

@@ -9,6 +9,7 @@
 #include "SignedInRoute.h"
 #include "kit/Json.h"
 
+#include <QHash>
 #include <QHttpServer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,6 +58,31 @@ bool isNoteId(const QString& id)
 {
     static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
     return form.match(id).hasMatch();
+}
+
+// The notebooks a list reader holds, as "held" names them: id and revision pairs ("id:revision",
+// separated by commas). None when the text is malformed; the ids are only ever compared, never
+// put into a query or a path.
+std::optional<QHash<QString, qint64>> heldNotebooks(const QString& text)
+{
+    constexpr qsizetype mostHeld = 5000;
+    static const QRegularExpression form(QStringLiteral("^([A-Za-z0-9-]{1,64}):([0-9]{1,10})$"));
+    QHash<QString, qint64> held;
+    if (text.isEmpty())
+        return held;
+    const QStringList items = text.split(u',');
+    if (items.size() > mostHeld)
+        return std::nullopt;
+    for (const QString& item : items) {
+        const QRegularExpressionMatch match = form.match(item);
+        if (!match.hasMatch())
+            return std::nullopt;
+        const qint64 revision = match.captured(2).toLongLong();
+        if (revision > std::numeric_limits<qint32>::max())
+            return std::nullopt;
+        held.insert(match.captured(1), revision);
+    }
+    return held;
 }
 
 QHttpServerResponse noSuchNotebook()
@@ -426,6 +452,15 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 : 1;
             if (!ok || page < 1 || page > 100000)
                 return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
+            // A notebook the caller holds at the stored revision or a later one goes out without
+            // its pages, marked so: the caller keeps its own, and a first sync does not download
+            // tens of megabytes of ink it already has. The entity tag stays that of the list: a
+            // caller holding it holds every notebook in it.
+            const std::optional<QHash<QString, qint64>> held
+                = heldNotebooks(query.queryItemValue(QStringLiteral("held"), QUrl::FullyDecoded));
+            if (!held)
+                return http::error(Status::BadRequest,
+                    QStringLiteral("“held” must list notebook ids with their revisions, as id:revision."));
             // The page's tag comes from its notebooks' ids and revisions (every save moves the
             // revision) and whether more follow, read without the documents: a caller that holds
             // the page already gets 304 without the documents being read at all.
@@ -479,8 +514,22 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                         title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title)
                                                                                        : QString() } },
                     row.value(1).toLongLong(), row.value(4).toString(), row.value(5).toBool() };
+                QJsonObject rest = wire(listed, false);
+                const auto holder = held->constFind(listed.noteId);
+                if (isObject && holder != held->constEnd() && listed.revision <= *holder) {
+                    // The document's other members, as a parsed copy would write them.
+                    QJsonObject withoutPages;
+                    const json::TextDocument::Node& root = parsed.node(0);
+                    for (quint32 k = 1; k < root.end; k = parsed.node(k + 1).end) {
+                        const QString key = parsed.string(k);
+                        if (key != u"pages")
+                            withoutPages.insert(key, parsed.toJsonValue(k + 1));
+                    }
+                    document = QJsonDocument(withoutPages).toJson(QJsonDocument::Compact);
+                    rest.insert(QStringLiteral("pagesLeftOut"), true);
+                }
                 entries.push_back({ isObject ? std::move(document) : QByteArrayLiteral("{}"),
-                    QJsonDocument(wire(listed, false)).toJson(QJsonDocument::Compact) });
+                    QJsonDocument(rest).toJson(QJsonDocument::Compact) });
             });
             const bool more = int(entries.size()) == notesPerPage && q.isValid();
             // The page is written into one buffer of its final size: each copy of tens of

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QUuid>
 #include <memory>
 
 using kavori::service::LocalService;
@@ -316,6 +317,97 @@ private Q_SLOTS:
         QCOMPARE(second.json["notes"].toArray().size(), 1);
         QCOMPARE(second.json["hasMore"], QJsonValue(false));
         QCOMPARE(second.json["page"].toInt(), 2);
+    }
+
+    // A list reader names the notebooks it holds (id:revision): one stored at that revision or an
+    // older one goes out without its pages, marked, and every other member of its document as
+    // saved; a newer one, or one not named, goes out whole. The list's tag does not change.
+    void heldNotebooksListWithoutPages_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::newRow("none named") << QString() << QStringList();
+        QTest::newRow("same revision") << QStringLiteral("a:1") << QStringList { "a" };
+        QTest::newRow("newer here") << QStringLiteral("a:7") << QStringList { "a" };
+        QTest::newRow("older here") << QStringLiteral("b:1") << QStringList();
+        QTest::newRow("not stored") << QStringLiteral("zz:1") << QStringList();
+        QTest::newRow("all three") << QStringLiteral("a:1,b:2,c:1") << QStringList { "a", "b", "c" };
+        QTest::newRow("percent-encoded") << QStringLiteral("a%3A1%2Cc%3A1") << QStringList { "a", "c" };
+        // As long as a client names them (16 KB of text), most of them not stored.
+        QStringList many;
+        for (int i = 0; many.join(u',').size() < 16 * 1024; ++i)
+            many.append(QStringLiteral("%1:%2").arg(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces)).arg(i));
+        many.append(QStringLiteral("c:1"));
+        QTest::newRow("hundreds named") << many.join(u',') << QStringList { "c" };
+    }
+    void heldNotebooksListWithoutPages()
+    {
+        QFETCH(QString, held);
+        QFETCH(QStringList, leftOut);
+        auto c = signedIn();
+        QVERIFY(c);
+        const auto documentOf = [](const char* title) {
+            return QJsonObject { { "title", title }, { "coverColor", "olive" },
+                { "pages", QJsonArray { QJsonObject { { "id", "p1" }, { "typedText", title } } } } };
+        };
+        for (const char* id : { "a", "b", "c" }) {
+            QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"),
+                          { { "noteId", id }, { "baseRevision", 0 }, { "document", documentOf(id) } })
+                         .status,
+                200);
+        }
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"),
+                      { { "noteId", "b" }, { "baseRevision", 1 }, { "document", documentOf("b2") } })
+                     .status,
+            200);
+        const auto whole = c->get(QStringLiteral("/api/notes?page=1"));
+        const auto listed = c->get(QStringLiteral("/api/notes?page=1&held=") + held);
+        QCOMPARE(listed.status, 200);
+        QCOMPARE(listed.header("ETag"), whole.header("ETag"));
+        const QJsonArray notes = listed.json["notes"].toArray();
+        QCOMPARE(notes.size(), 3);
+        for (qsizetype i = 0; i < notes.size(); ++i) {
+            const QJsonObject entry = notes[i].toObject();
+            const QJsonObject saved = whole.json["notes"].toArray()[i].toObject();
+            QCOMPARE(entry["noteId"], saved["noteId"]);
+            QJsonObject document = saved["document"].toObject();
+            QVERIFY(document["pages"].isArray());
+            if (leftOut.contains(entry["noteId"].toString())) {
+                QCOMPARE(entry["pagesLeftOut"], QJsonValue(true));
+                document.remove("pages");
+            } else {
+                QVERIFY(!entry.contains("pagesLeftOut"));
+            }
+            QCOMPARE(entry["document"].toObject(), document);
+            QCOMPARE(entry["revision"], saved["revision"]);
+            QCOMPARE(entry["title"], saved["title"]);
+        }
+        QCOMPARE(listed.body, QJsonDocument(listed.json).toJson(QJsonDocument::Compact));
+    }
+
+    // The ids are checked against the form every notebook id has, and the revisions are numbers.
+    void malformedHeldListIsRefused_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("no revision") << QStringLiteral("a");
+        QTest::newRow("revision not a number") << QStringLiteral("a:x");
+        QTest::newRow("negative revision") << QStringLiteral("a:-1");
+        QTest::newRow("revision too large") << QStringLiteral("a:99999999999");
+        QTest::newRow("an empty item") << QStringLiteral("a:1,");
+        QTest::newRow("a path") << QStringLiteral("..%2Fa:1");
+        QTest::newRow("a quote") << QStringLiteral("a'%20OR%20'1:1");
+        QTest::newRow("id too long") << QString(65, u'a') + QStringLiteral(":1");
+    }
+    void malformedHeldListIsRefused()
+    {
+        QFETCH(QString, held);
+        auto c = signedIn();
+        QVERIFY(c);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save("a", 0, "A")).status, 200);
+        const auto listed = c->get(QStringLiteral("/api/notes?page=1&held=") + held);
+        QCOMPARE(listed.status, 400);
+        QVERIFY(!listed.json["error"].toString().isEmpty());
+        QCOMPARE(c->get(QStringLiteral("/api/notes?page=1")).json["notes"].toArray().size(), 1);
     }
 
     void sharedNotebooksNeedTheOwnersLink()

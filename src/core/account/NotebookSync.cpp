@@ -17,9 +17,12 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kavori {
 
@@ -167,6 +170,39 @@ bool saysMoreFollow(const QByteArray& page)
     constexpr qsizetype edge = 256;
     return says(QByteArrayView(page).first(std::min(edge, page.size())))
         || says(QByteArrayView(page).last(std::min(edge, page.size())));
+}
+
+// The "held" parameter of the notes list: each notebook held here with content, as id:revision,
+// so that the service leaves out the pages this device keeps anyway. Only ids the service takes
+// are named, the most recently changed first (the list's first pages hold those), and the text
+// stays short enough for a request line; a notebook not named simply comes with its pages.
+QString heldParameter(const std::vector<Notebook>& notebooks, const QSet<QString>& trashed)
+{
+    static const QRegularExpression form(u"^[A-Za-z0-9-]{1,64}$"_s);
+    constexpr qsizetype longest = 16 * 1024;
+    std::vector<const Notebook*> held;
+    QSet<QString> seen;
+    for (const Notebook& n : notebooks) {
+        if (seen.contains(n.id))
+            continue; // of two with one id, the first is the one merged
+        seen.insert(n.id);
+        if (n.revision > 0 && n.revision <= std::numeric_limits<qint32>::max() && !trashed.contains(n.id)
+            && (n.pages.size() > 1 || std::any_of(n.pages.begin(), n.pages.end(), hasContent))
+            && form.match(n.id).hasMatch())
+            held.push_back(&n);
+    }
+    std::stable_sort(held.begin(), held.end(),
+        [](const Notebook* a, const Notebook* b) { return a->updatedAt.seconds > b->updatedAt.seconds; });
+    QString text;
+    for (const Notebook* n : held) {
+        const QString item = n->id + u':' + QString::number(n->revision);
+        if (text.size() + item.size() + 1 > longest)
+            break;
+        if (!text.isEmpty())
+            text += u',';
+        text += item;
+    }
+    return text.isEmpty() ? QString() : u"&held="_s + encoded(text);
 }
 
 } // namespace
@@ -605,7 +641,9 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     QByteArray sentTag;
     if (listStillHere)
         sentTag = m_listTag;
-    CloudResult<CloudAPI::TaggedBytes> tagged = co_await m_api.bytesIfChanged(u"/api/notes?page=1"_s, sentTag, stop);
+    const QString held = heldParameter(m_workspace.data().notebooks, trashed);
+    CloudResult<CloudAPI::TaggedBytes> tagged
+        = co_await m_api.bytesIfChanged(u"/api/notes?page=1"_s + held, sentTag, stop);
     if (!ticket.valid() || !tagged)
         co_return;
     if (!tagged->body) {
@@ -624,7 +662,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     constexpr int mostPages = 200;
     while (int(pages.size()) < mostPages && saysMoreFollow(pages.back())) {
         CloudResult<CloudAPI::TaggedBytes> next = co_await m_api.bytesIfChanged(
-            u"/api/notes?page="_s + QString::number(pages.size() + 1), QByteArray(), stop);
+            u"/api/notes?page="_s + QString::number(pages.size() + 1) + held, QByteArray(), stop);
         if (!ticket.valid())
             co_return;
         if (!next || !next->body)
@@ -678,12 +716,21 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         if (pages.isArray() && !pages.toArray().isEmpty())
             rememberBase(taken.id, fingerprintServicePages(pages.toArray(), taken.revision));
     };
+    // A notebook listed without its pages (held here when the list was asked for) whose copy here
+    // can no longer stand in for them: it is left as it is, and the next pass reads the list again.
+    bool missingPages = false;
     const auto visit = [&](const QJsonObject& entry) {
         std::optional<Notebook> parsed = parseCloudNotebook(entry, m_clock);
         if (!parsed || trashed.contains(parsed->id))
             return;
         Notebook& p = *parsed;
         const Notebook* local = localByID.value(p.id, nullptr);
+        if (entry.value("pagesLeftOut"_L1).toBool()
+            && (!local || !keepsLocalPages(*local) || takesNewer(*local, p.revision)
+                || mergesNewer(*local, p.revision))) {
+            missingPages = true;
+            return;
+        }
         if (folderByNote.contains(p.id))
             p.folderID = folderByNote.value(p.id);
         else if (local && local->folderID)
@@ -731,7 +778,8 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks = std::move(notebooks); });
         m_workspace.persistHeld();
     }
-    m_listTag = listTag;
+    if (!missingPages)
+        m_listTag = listTag;
     m_listIDs = std::move(mergedIDs);
     // The page, its parse and the notebooks it replaced are freed: their memory goes back.
     heap::releaseFreeMemory();

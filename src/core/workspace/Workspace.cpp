@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
@@ -73,6 +74,8 @@ struct Workspace::PieceType {
     bool (*equal)(const Piece& now, const Piece& then);
     void (*write)(json::Writer& w, const Piece& piece);
     std::shared_ptr<const void> (*copy)(const Piece& piece);
+    // What names the value wherever it stands (a page's id), empty when nothing does.
+    QString (*name)(const Piece& piece) = nullptr;
 
     template <class T> static const PieceType* of()
     {
@@ -114,6 +117,16 @@ struct Workspace::PieceType {
             [](const Piece& piece) -> std::shared_ptr<const void> {
                 const auto* first = static_cast<const T*>(piece.value);
                 return std::make_shared<const std::vector<T>>(first, first + piece.count);
+            },
+            [](const Piece& piece) -> QString {
+                if constexpr (std::is_same_v<T, NotePage>) {
+                    if (piece.value)
+                        return piece.count == 1 ? static_cast<const T*>(piece.value)->id : QString();
+                    const auto& kept = *static_cast<const std::vector<T>*>(piece.kept.get());
+                    return kept.size() == 1 ? kept.front().id : QString();
+                } else {
+                    return QString();
+                }
             },
         };
         return &type;
@@ -257,14 +270,39 @@ Walk forEachRun(Workspace::Layout& layout, QString* error, int* encodedCount, Vi
     return visit(head.sliced(at)) ? Walk::done : Walk::stopped;
 }
 
-// Which pieces of layout hold the same values as saved's at the same place.
-std::vector<char> matchedPieces(const Workspace::Layout& layout, const Workspace::Layout* saved)
+// For each piece of layout, the piece of saved that holds the same value (its index), or -1: the
+// one at the same place, else for a page the saved one of the same page wherever it stood. A sync
+// that brings the notebooks in another order moves every page, ink and all.
+std::vector<qsizetype> matchedPieces(const Workspace::Layout& layout, const Workspace::Layout* saved)
 {
-    std::vector<char> matched(layout.pieces.size(), 0);
-    for (size_t i = 0; saved && i < layout.pieces.size() && i < saved->pieces.size(); ++i) {
+    std::vector<qsizetype> matched(layout.pieces.size(), -1);
+    if (!saved)
+        return matched;
+    const auto same = [](const Workspace::Piece& now, const Workspace::Piece& then) {
+        return now.type == then.type && now.type->equal(now, then);
+    };
+    std::optional<QHash<QString, qsizetype>> byName; // made at the first piece that moved
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
         const Workspace::Piece& now = layout.pieces[i];
-        const Workspace::Piece& then = saved->pieces[i];
-        matched[i] = now.type == then.type && now.type->equal(now, then);
+        if (i < saved->pieces.size() && same(now, saved->pieces[i])) {
+            matched[i] = qsizetype(i);
+            continue;
+        }
+        const QString name = now.type->name ? now.type->name(now) : QString();
+        if (name.isEmpty())
+            continue;
+        if (!byName) {
+            byName.emplace();
+            for (qsizetype k = 0; k < qsizetype(saved->pieces.size()); ++k) {
+                const Workspace::Piece& then = saved->pieces[size_t(k)];
+                const QString key = then.type->name ? then.type->name(then) : QString();
+                if (!key.isEmpty() && !byName->contains(key))
+                    byName->insert(key, k);
+            }
+        }
+        const qsizetype k = byName->value(name, -1);
+        if (k >= 0 && same(now, saved->pieces[size_t(k)]))
+            matched[i] = k;
     }
     return matched;
 }
@@ -662,17 +700,18 @@ Workspace::Stored Workspace::store(QString* error)
         return Stored::failed;
     }
     const Layout* saved = m_saved ? &m_saved->layout : nullptr;
-    const std::vector<char> matched = matchedPieces(*layout, saved);
+    const std::vector<qsizetype> matched = matchedPieces(*layout, saved);
     // Unchanged pieces take the text they were saved with (shared, not copied).
     for (size_t i = 0; i < matched.size(); ++i) {
-        if (matched[i])
-            layout->pieces[i].encoded = saved->pieces[i].encoded;
+        if (matched[i] >= 0)
+            layout->pieces[i].encoded = saved->pieces[size_t(matched[i])].encoded;
         else if (saved && i < saved->pieces.size())
             layout->pieces[i].sizeHint = saved->pieces[i].encoded.size();
     }
     m_encodedPieces = 0;
+    qsizetype place = 0;
     const bool sameValues = saved && saved->head == layout->head && saved->pieces.size() == layout->pieces.size()
-        && std::all_of(matched.begin(), matched.end(), [](char m) { return m != 0; })
+        && std::all_of(matched.begin(), matched.end(), [&place](qsizetype m) { return m == place++; })
         && std::equal(saved->pieces.begin(), saved->pieces.end(), layout->pieces.begin(),
             [](const Piece& a, const Piece& b) { return a.offset == b.offset; });
     const FileStamp stamp = fileStamp();
@@ -717,11 +756,11 @@ std::optional<Workspace::Layout> Workspace::layOut(const WorkspaceSnapshot& data
     return layout;
 }
 
-void Workspace::keepSaved(Layout layout, const std::vector<char>& matched)
+void Workspace::keepSaved(Layout layout, const std::vector<qsizetype>& matched)
 {
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
         Piece& piece = layout.pieces[i];
-        piece.kept = matched[i] ? m_saved->layout.pieces[i].kept : piece.type->copy(piece);
+        piece.kept = matched[i] >= 0 ? m_saved->layout.pieces[size_t(matched[i])].kept : piece.type->copy(piece);
         piece.value = nullptr;
     }
     m_saved = Saved { std::move(layout), fileStamp() };

@@ -469,8 +469,8 @@ private:
     Compared fileHolds(Layout& layout, QString* error);
     Stored writeFile(Layout& layout, QString* error);
     // Keeps the layout as what the file holds: each piece's value is copied, or taken over from
-    // the previous save where equal (matched by position).
-    void keepSaved(Layout layout, const std::vector<char>& matched);
+    // the previous save where equal (the index of its piece there, or -1).
+    void keepSaved(Layout layout, const std::vector<qsizetype>& matched);
     FileStamp fileStamp() const;
     static FileStamp stampOf(const QString& path);
     void setSaveError(std::optional<QString> error);

@@ -1,6 +1,7 @@
 // The notebook pull names the list it merged last by its entity tag: an unchanged list costs a
 // 304 and leaves the workspace alone; a change anywhere, or a service that ignores the tag,
-// still brings the service's list.
+// still brings the service's list. It also names the notebooks held here with their revisions,
+// and the service leaves out the pages this device keeps anyway.
 #include "../cloud/ScriptedServer.h"
 #include "ExchangeHarness.h"
 #include "account/LibrarySync.h"
@@ -251,6 +252,165 @@ private Q_SLOTS:
         QCOMPARE(reads.size(), 2);
         QCOMPARE(reads[1].header("If-None-Match"), sendsTag ? QByteArray("\"always-the-same\"") : QByteArray());
         QCOMPARE(find(ws, n.id)->title, QStringLiteral("Further maths"));
+    }
+
+    // A notebook held here at the service's revision (or a later one) comes without its pages and
+    // keeps its own; one changed on the service, one not held here, or one held without content
+    // comes whole; one gone from the service stays here as it was.
+    void heldNotebooksDownloadOnlyWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("named");        // the list read names it as held
+        QTest::addColumn<bool>("downloaded");   // its pages came over the wire
+        QTest::addColumn<QString>("pageText");  // its first page's text after the pull
+        QTest::addColumn<qint64>("revision");   // and its revision
+        QTest::newRow("same revision") << QStringLiteral("same") << true << false << QStringLiteral("as uploaded") << qint64(1);
+        QTest::newRow("newer on the service") << QStringLiteral("older") << true << true << QStringLiteral("edited on B") << qint64(2);
+        QTest::newRow("not held") << QStringLiteral("none") << false << true << QStringLiteral("as uploaded") << qint64(1);
+        QTest::newRow("held without content") << QStringLiteral("blank") << false << true << QStringLiteral("as uploaded") << qint64(1);
+        QTest::newRow("newer here") << QStringLiteral("newer") << true << false << QStringLiteral("mine, unsent") << qint64(5);
+        QTest::newRow("gone from the service") << QStringLiteral("trashed") << true << false << QStringLiteral("as uploaded") << qint64(1);
+    }
+
+    void heldNotebooksDownloadOnlyWhatIsMissing()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, named);
+        QFETCH(bool, downloaded);
+        QFETCH(QString, pageText);
+        QFETCH(qint64, revision);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        // Pages far larger than the rest of the list, so that the bytes show whether they came.
+        const QString ink = QString(90'000, u'x');
+        Notebook n = notebook(QStringLiteral("nb-h"), QStringLiteral("Physics"), QStringLiteral("as uploaded"));
+        n.pages.push_back(NotePage::defaultPage());
+        n.pages.back().typedText = ink;
+        b.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks = { n }; });
+        test::await(b.notes->uploadNotebook(n));
+        const Notebook uploaded = *find(b.ws(), n.id);
+        QCOMPARE(uploaded.revision, 1);
+        // A second notebook only on the service is always read whole beside it.
+        const Notebook other = notebook(QStringLiteral("nb-o"), QStringLiteral("Other"), QStringLiteral("other text"));
+        b.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.push_back(other); });
+        test::await(b.notes->uploadNotebook(other));
+
+        Notebook local = uploaded;
+        if (held == u"older") {
+            Notebook edited = uploaded;
+            edited.pages.front().typedText = QStringLiteral("edited on B");
+            test::await(b.notes->uploadNotebook(edited));
+            QCOMPARE(find(b.ws(), n.id)->revision, 2);
+        } else if (held == u"blank") {
+            local.pages = { NotePage::defaultPage() };
+        } else if (held == u"newer") {
+            local.revision = 5;
+            local.pages.front().typedText = QStringLiteral("mine, unsent");
+        } else if (held == u"trashed") {
+            test::await(b.notes->trashCloudNotebook(n.id, 1));
+        }
+        if (held != u"none")
+            a.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks = { local }; });
+
+        test::await(a.notes->pullNotebooks());
+        const QList<test::RecordingNetwork::Seen> reads = a.listReads();
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads[0].status, 200);
+        const QString name = QStringLiteral("nb-h%3A") + QString::number(local.revision);
+        QCOMPARE(reads[0].target.contains(QStringLiteral("held=") + name), named);
+        QVERIFY2((reads[0].received > ink.size()) == downloaded, QByteArray::number(reads[0].received).constData());
+        const Notebook* pulled = find(a.ws(), n.id);
+        QVERIFY(pulled);
+        QCOMPARE(pulled->revision, revision);
+        QCOMPARE(pulled->title, QStringLiteral("Physics"));
+        QCOMPARE(pulled->pages.front().typedText, std::optional(pageText));
+        QCOMPARE(pulled->pages.size(), size_t(2));
+        QCOMPARE(pulled->pages.back().typedText, std::optional(ink));
+        if (held == u"same" || held == u"newer" || held == u"trashed")
+            QCOMPARE(pulled->pages, local.pages);
+        const Notebook* pulledOther = find(a.ws(), other.id);
+        QVERIFY(pulledOther);
+        QCOMPARE(pulledOther->pages.front().typedText, std::optional(QStringLiteral("other text")));
+
+        // The next pass names the list it merged and changes nothing.
+        const WorkspaceSnapshot before = a.ws().data();
+        a.net().seen.clear();
+        test::await(a.notes->pullNotebooks());
+        QCOMPARE(a.listReads().last().status, 304);
+        QCOMPARE(a.ws().data(), before);
+    }
+
+    // A service that knows nothing of held notebooks sends every page: the pull merges as before,
+    // a notebook held here keeping its own pages. One that leaves out the pages of a notebook no
+    // longer held here (gone while the list was on its way) leaves that notebook for the next
+    // pass, which reads the list in full again.
+    void serviceSendingEveryPageOrLeavingOutTooMuch_data()
+    {
+        QTest::addColumn<bool>("leavesOut");
+        QTest::newRow("every page sent") << false;
+        QTest::newRow("pages left out of a notebook not held") << true;
+    }
+
+    void serviceSendingEveryPageOrLeavingOutTooMuch()
+    {
+        QFETCH(bool, leavesOut);
+        test::ScriptedServer server;
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        Notebook mine = notebook(QStringLiteral("nb-m"), QStringLiteral("Mine"), QStringLiteral("held here"));
+        mine.revision = 3;
+        const Notebook theirs = notebook(QStringLiteral("nb-t"), QStringLiteral("Theirs"), QStringLiteral("service text"));
+        server.handler = [&](const test::ScriptedServer::Seen& seen) {
+            test::ScriptedServer::Reply reply;
+            reply.headers = { { "Content-Type", "application/json" }, { "ETag", "\"t1\"" } };
+            if (seen.target.startsWith(QStringLiteral("/api/notes/library"))) {
+                reply.body = R"({"library":{"fields":{}}})";
+                return reply;
+            }
+            Notebook serviceCopy = mine;
+            serviceCopy.title = QStringLiteral("Renamed");
+            serviceCopy.pages.front().typedText = QStringLiteral("service pages");
+            QJsonObject second = listed(theirs, 1);
+            if (leavesOut) {
+                QJsonObject document = second.value(QStringLiteral("document")).toObject();
+                document.remove(QStringLiteral("pages"));
+                second.insert(QStringLiteral("document"), document);
+                second.insert(QStringLiteral("pagesLeftOut"), true);
+            }
+            reply.body = QJsonDocument(QJsonObject { { QStringLiteral("notes"), QJsonArray { listed(serviceCopy, 3), second } } })
+                             .toJson(QJsonDocument::Compact);
+            return reply;
+        };
+        test::FakeClock clock;
+        test::RecordingNetwork network;
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        CloudAPI api(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") });
+        Workspace ws(std::nullopt, clock);
+        ws.editData([&](WorkspaceSnapshot& d) { d.notebooks = { mine }; });
+        SessionLink link;
+        link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
+        link.generation = [] { return quint64(1); };
+        LibrarySync library(api, ws, clock, link);
+        NotebookSync notes(api, ws, clock, library, link);
+
+        test::await(notes.pullNotebooks());
+        QList<test::ScriptedServer::Seen> reads = server.seenFor(QStringLiteral("/api/notes"));
+        QCOMPARE(reads.size(), 1);
+        QVERIFY(reads[0].target.contains(QStringLiteral("held=nb-m%3A3")));
+        QCOMPARE(find(ws, mine.id)->title, QStringLiteral("Renamed"));
+        QCOMPARE(find(ws, mine.id)->pages, mine.pages);
+        const Notebook* other = find(ws, theirs.id);
+        QCOMPARE(other != nullptr, !leavesOut);
+        if (other)
+            QCOMPARE(other->pages.front().typedText, std::optional(QStringLiteral("service text")));
+
+        test::await(notes.pullNotebooks());
+        reads = server.seenFor(QStringLiteral("/api/notes"));
+        QCOMPARE(reads.size(), 2);
+        QCOMPARE(reads[1].header("If-None-Match").isEmpty(), leavesOut);
     }
 
     // A scripted service that answers the tag with 304: the workspace stays as it is.

@@ -677,6 +677,9 @@ private Q_SLOTS:
         QTest::newRow("a notebook and a task edited") << "warm" << "both" << 2;
         QTest::newRow("nothing changed, file rewritten by another") << "warm" << "file" << 0;
         QTest::newRow("first save after a background load") << "background" << "notebook" << 1;
+        // A sync brings the notebooks in the service's order: their pages keep their text.
+        QTest::newRow("notebooks in another order") << "warm" << "reorder" << 0;
+        QTest::newRow("notebooks in another order, a page edited") << "warm" << "reorder and edit" << 1;
     }
 
     void unchangedPiecesAreNotEncodedAgain()
@@ -705,7 +708,10 @@ private Q_SLOTS:
             ws->finishLoadingInBackground([&] { loaded = true; });
             QTRY_VERIFY(loaded);
         }
-        if (change == QLatin1String("notebook") || change == QLatin1String("both"))
+        if (change.startsWith(QLatin1String("reorder")))
+            ws->editData([](WorkspaceSnapshot& d) { std::reverse(d.notebooks.begin(), d.notebooks.end()); });
+        if (change == QLatin1String("notebook") || change == QLatin1String("both")
+            || change == QLatin1String("reorder and edit"))
             ws->editData([](WorkspaceSnapshot& d) { d.notebooks[3].pages[0].typedText = QStringLiteral("New line"); });
         if (change == QLatin1String("task") || change == QLatin1String("both"))
             ws->editTasks([](std::vector<FocusTask>& tasks) { tasks[0].title = QStringLiteral("Renamed"); });
