@@ -575,12 +575,17 @@ void TasksView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
-    // A moment after the screen's first frame (not before it), the Subjects cards are made ahead.
+    // A moment after the screen's first frame (not before it), the Habits rows and the Subjects
+    // cards are made ahead, the rows first (one short turn), then the cards a turn each.
     if (!m_subjectsAhead) {
         m_subjectsAhead = true;
         QTimer::singleShot(50, this, [this] {
-            if (m_filter != TasksFilter::subjects)
-                m_subjects->buildAhead();
+            if (m_filter != TasksFilter::habits)
+                m_habits->buildAhead();
+            QTimer::singleShot(0, this, [this] {
+                if (m_filter != TasksFilter::subjects)
+                    m_subjects->buildAhead();
+            });
         });
     }
 }

@@ -886,6 +886,34 @@ private Q_SLOTS:
         QVERIFY(section->cards()[1]->x() > section->cards()[0]->x());
     }
 
+    // The Habits rows are made after the screen's first frame, with their tab not chosen;
+    // choosing it shows those rows, brought up to date with what changed meanwhile.
+    void habitRowsAreMadeBeforeTheirTabIsChosen()
+    {
+        Screen s(threeTasks());
+        for (const char* title : { "Stretch", "Read", "Walk" })
+            s.f.workspace->addHabit(QString::fromLatin1(title));
+        HabitsSection* section = s.view->habits();
+        QTRY_COMPARE(section->rows().size(), size_t(3));
+        QVERIFY(!section->isVisible());
+        const std::vector<HabitRow*> made = section->rows();
+        for (HabitRow* row : made)
+            QVERIFY(row->testAttribute(Qt::WA_WState_Polished));
+
+        const QUuid read = s.f.workspace->data().habits[1].id;
+        s.f.workspace->toggleHabitToday(read);
+        s.view->setFilter(TasksFilter::habits);
+        QVERIFY(section->isVisible());
+        QVERIFY(section->rows() == made);
+        QStringList titles;
+        for (HabitRow* row : made)
+            titles << row->titleLabel()->text();
+        QCOMPARE(titles, QStringList({ "Stretch", "Read", "Walk" }));
+        QVERIFY(made[1]->checkCircle()->isDone());
+        QVERIFY(!made[0]->checkCircle()->isDone());
+        QCOMPARE(section->dividerCount(), 2);
+    }
+
     void subjectTabChosenWhileCardsAreBeingMade()
     {
         QStringList subjects;
