@@ -379,6 +379,11 @@ void TasksView::refresh()
     if (selected && (m_inspectorColumn->isHidden() || m_inspectorMotion->isLeaving())) {
         m_inspectorColumn->show();
         m_inspectorMotion->enter();
+        // The column took its room from the list before the first frame: its rows are laid out
+        // at the narrower width now, so that frame draws them once instead of the list's own
+        // delayed layout drawing them all again in the next.
+        if (m_list->isVisible())
+            m_list->doItemsLayout();
     }
     else if (!selected && inspectorShown())
         m_inspectorMotion->leave([this] { m_inspectorColumn->hide(); });
