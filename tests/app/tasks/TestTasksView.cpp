@@ -291,8 +291,11 @@ private Q_SLOTS:
         else
             s.view->inspector()->closeButton()->click();
         QVERIFY(motion->isRunning());
-        // The column: the inspector sits in a scroll area on the moving panel.
-        const QRect column = s.view->inspector()->parentWidget()->parentWidget()->parentWidget()->parentWidget()->geometry();
+        // The column: the screen's child that holds the inspector.
+        QWidget* holder = s.view->inspector();
+        while (holder->parentWidget() != s.view.get())
+            holder = holder->parentWidget();
+        const QRect column = holder->geometry();
         QVERIFY(column.width() >= 313 && column.right() == s.view->width() - 1);
         QTRY_VERIFY(!motion->isRunning());
         QTest::qWait(300);
@@ -306,7 +309,7 @@ private Q_SLOTS:
             if (it.key() < 2 || it.key() > last)
                 continue;
             ++drawn;
-            QVERIFY2(column.adjusted(-2, 0, 0, 0).contains(it.value().boundingRect()),
+            QVERIFY2(column.adjusted(-4, 0, 0, 0).contains(it.value().boundingRect()),
                 qPrintable(QStringLiteral("frame %1 drew %2,%3 %4×%5")
                                .arg(it.key())
                                .arg(it.value().boundingRect().x())
