@@ -39,6 +39,16 @@ HabitsSection::HabitsSection(Workspace& workspace, KavoriAccent accent, QWidget*
     });
 }
 
+void HabitsSection::buildAhead()
+{
+    if (!m_rows.empty() || isVisible())
+        return;
+    refresh();
+    // Polished here, not in the frame that shows them; the application style sheet makes that costly.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->ensurePolished();
+}
+
 void HabitsSection::refresh()
 {
     const QString today = m_workspace.todayKey();

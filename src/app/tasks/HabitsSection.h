@@ -22,6 +22,9 @@ public:
 
     // Shows the workspace's habits: rows are built again only when the habits or their order changed.
     void refresh();
+    // While the tab is not shown: its rows made and styled now, so that choosing the tab only
+    // shows them. Nothing once rows exist; choosing the tab brings them up to date.
+    void buildAhead();
 
     QLineEdit* addField() const { return m_field; }
     const std::vector<HabitRow*>& rows() const { return m_rows; }

@@ -155,16 +155,23 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     column->addWidget(m_pages, 1);
     row->addWidget(main, 1);
 
-    // Inspector column: a 1-point rule and the 312-wide panel.
+    // Inspector column: a 1-point rule and the 312-wide panel. The motion moves the panel inside a
+    // column of its own size: the start and end of a motion redraw the whole of the moving
+    // widget's parent, which is then only the column, not the whole screen.
     m_inspectorColumn = new QWidget(this);
-    auto* inspectorRow = new QHBoxLayout(m_inspectorColumn);
+    auto* columnBox = new QHBoxLayout(m_inspectorColumn);
+    columnBox->setContentsMargins(0, 0, 0, 0);
+    columnBox->setSpacing(0);
+    auto* panel = new QWidget(m_inspectorColumn);
+    columnBox->addWidget(panel);
+    auto* inspectorRow = new QHBoxLayout(panel);
     inspectorRow->setContentsMargins(0, 0, 0, 0);
     inspectorRow->setSpacing(0);
-    auto* rule = new FieldWell(FieldWell::Fill::containerHigh, 0, m_inspectorColumn);
+    auto* rule = new FieldWell(FieldWell::Fill::containerHigh, 0, panel);
     rule->setOutline(kavoriOutline);
     rule->setFixedWidth(1);
     inspectorRow->addWidget(rule);
-    m_inspectorScroll = new QScrollArea(m_inspectorColumn);
+    m_inspectorScroll = new QScrollArea(panel);
     m_inspectorScroll->setFrameShape(QFrame::NoFrame);
     m_inspectorScroll->setWidgetResizable(true);
     m_inspectorScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -173,7 +180,7 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     row->addWidget(m_inspectorColumn);
     m_inspectorColumn->hide();
     const int travel = (layoutDirection() == Qt::RightToLeft ? -1 : 1) * 313;
-    m_inspectorMotion = new MotionTransition(m_inspectorColumn, { 1, { 0.5, 0.5 }, QPointF(travel, 0) });
+    m_inspectorMotion = new MotionTransition(panel, { 1, { 0.5, 0.5 }, QPointF(travel, 0) });
     // Once the column has slid out the list widens, and its rows are laid out at the new width
     // before the frame that shows them: laid out while painting, the list would be drawn twice,
     // in that frame and once more in the next.
@@ -369,10 +376,17 @@ void TasksView::refresh()
     if (selected)
         ensureInspector()->setTask(*selected);
     // It slides in from the trailing edge while fading in, and leaves the reverse way.
-    if (selected && (m_inspectorColumn->isHidden() || m_inspectorMotion->isLeaving()))
+    if (selected && (m_inspectorColumn->isHidden() || m_inspectorMotion->isLeaving())) {
+        m_inspectorColumn->show();
         m_inspectorMotion->enter();
+        // The column took its room from the list before the first frame: its rows are laid out
+        // at the narrower width now, so that frame draws them once instead of the list's own
+        // delayed layout drawing them all again in the next.
+        if (m_list->isVisible())
+            m_list->doItemsLayout();
+    }
     else if (!selected && inspectorShown())
-        m_inspectorMotion->leave();
+        m_inspectorMotion->leave([this] { m_inspectorColumn->hide(); });
 }
 
 void TasksView::submitQuickAdd()
@@ -575,12 +589,17 @@ void TasksView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
-    // A moment after the screen's first frame (not before it), the Subjects cards are made ahead.
+    // A moment after the screen's first frame (not before it), the Habits rows and the Subjects
+    // cards are made ahead, the rows first (one short turn), then the cards a turn each.
     if (!m_subjectsAhead) {
         m_subjectsAhead = true;
         QTimer::singleShot(50, this, [this] {
-            if (m_filter != TasksFilter::subjects)
-                m_subjects->buildAhead();
+            if (m_filter != TasksFilter::habits)
+                m_habits->buildAhead();
+            QTimer::singleShot(0, this, [this] {
+                if (m_filter != TasksFilter::subjects)
+                    m_subjects->buildAhead();
+            });
         });
     }
 }

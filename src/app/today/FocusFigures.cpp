@@ -3,31 +3,43 @@
 #include "tasks/FocusStatistics.h"
 #include "tasks/WeeklyReview.h"
 
-#include <QHash>
-
 namespace kavori {
 
-FocusFigures::Key FocusFigures::keyNow(const QString& firstName) const
+FocusFigures& FocusFigures::of(Workspace& workspace)
+{
+    if (auto* figures = workspace.findChild<FocusFigures*>(QString(), Qt::FindDirectChildrenOnly))
+        return *figures;
+    return *new FocusFigures(workspace);
+}
+
+FocusFigures::FocusFigures(Workspace& workspace)
+    : QObject(&workspace)
+    , m_workspace(workspace)
+{
+    // The records, the service statistics and the exams all change through the snapshot.
+    connect(&workspace, &Workspace::dataChanged, this, [this] { ++m_changes; });
+}
+
+FocusFigures::Key FocusFigures::keyNow() const
 {
     const WorkspaceSnapshot& data = m_workspace.data();
     Key key;
-    size_t h = data.records.size();
-    for (const FocusRecord& r : data.records)
-        h = qHashMulti(h, r.id, r.endedAt.seconds, r.seconds, r.abandoned);
-    key.recordsHash = h;
-    key.stats = data.stats;
-    key.exams = data.exams;
+    key.changes = m_changes;
+    key.records = data.records.size();
+    if (!data.records.empty()) {
+        key.firstRecord = data.records.front();
+        key.lastRecord = data.records.back();
+    }
     key.roundsToday = m_workspace.completedRoundsToday();
-    // The local hour: the greeting and the day change only when it turns.
+    // The local hour: the day changes only when it turns.
     const QDateTime local = DayCalendar().dateTime(m_workspace.clock().now());
     key.hour = QDateTime(local.date(), QTime(local.time().hour(), 0));
-    key.firstName = firstName;
     return key;
 }
 
-const FocusFigures::Values& FocusFigures::current(const QString& firstName)
+const FocusFigures::Values& FocusFigures::current()
 {
-    Key key = keyNow(firstName);
+    Key key = keyNow();
     if (m_key && *m_key == key)
         return m_values;
     const WorkspaceSnapshot& data = m_workspace.data();
@@ -46,8 +58,9 @@ const FocusFigures::Values& FocusFigures::current(const QString& firstName)
     m_values.review = last7DaysSummary(recent, now);
     m_values.streakDays = streakDays(data, now);
     m_values.todayMinutes = todayFocusMinutes(data, now);
-    m_values.greeting = m_workspace.dynamicGreeting(firstName, now);
     m_key = std::move(key);
+    ++m_stamp;
+    ++m_computations;
     return m_values;
 }
 

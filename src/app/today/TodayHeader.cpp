@@ -72,9 +72,15 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFig
 
 void TodayHeader::refresh(qint64 done, qint64 total)
 {
-    const FocusFigures::Values& figures = m_figures.current(today::firstName(m_session.user()));
-    m_date->setText(today::dateKicker(m_workspace.clock().now(), figures.streakDays));
-    m_greeting->setText(figures.greeting);
+    const FocusFigures::Values& figures = m_figures.current();
+    const Instant now = m_workspace.clock().now();
+    m_date->setText(today::dateKicker(now, figures.streakDays));
+    const QString name = today::firstName(m_session.user());
+    if (m_greetingStamp != m_figures.stamp() || m_greetingName != name) {
+        m_greeting->setText(m_workspace.dynamicGreeting(name, now));
+        m_greetingStamp = m_figures.stamp();
+        m_greetingName = name;
+    }
     const qint64 minutes = figures.todayMinutes;
     m_dotAccent = minutes >= 1;
     m_dot->update();

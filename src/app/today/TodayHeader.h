@@ -32,6 +32,9 @@ private:
     Workspace& m_workspace;
     AccountSession& m_session;
     FocusFigures& m_figures;
+    // The greeting reads the focus history too: kept until the figures or the name change.
+    quint64 m_greetingStamp = 0;
+    QString m_greetingName;
     TodayLabel* m_date;
     TodayLabel* m_greeting;
     QWidget* m_dot;

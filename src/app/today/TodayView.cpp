@@ -49,7 +49,7 @@ TodayView::TodayView(Workspace& workspace, AccountSession& session, std::functio
     , m_onOpenFocus(std::move(onOpenFocus))
     , m_onOpenNotebook(std::move(onOpenNotebook))
     , m_note(new NoteToSelfDraft(workspace, this))
-    , m_figures(std::make_unique<FocusFigures>(workspace))
+    , m_figures(&FocusFigures::of(workspace))
 {
     setObjectName(QStringLiteral("todayView"));
     todaypieces::ensureResources();

@@ -64,7 +64,7 @@ private:
     std::function<void()> m_onOpenFocus;
     std::function<void(const QString&, int)> m_onOpenNotebook;
     NoteToSelfDraft* m_note;
-    std::unique_ptr<FocusFigures> m_figures;
+    FocusFigures* m_figures;
     QScrollArea* m_scroll;
     QWidget* m_page;
     TodayHeader* m_header;

@@ -127,7 +127,7 @@ WeekCard::WeekCard(const TodayCardContext& context, QWidget* parent)
 void WeekCard::refresh()
 {
     const WorkspaceSnapshot& data = workspace().data();
-    std::vector<DayEntry> days = context().figures.current(QString()).week;
+    std::vector<DayEntry> days = context().figures.current().week;
     qint64 total = 0;
     for (const DayEntry& d : days)
         total += d.minutes;

@@ -20,7 +20,7 @@ WeeklyReviewCard::WeeklyReviewCard(const TodayCardContext& context, QWidget* par
 
 void WeeklyReviewCard::refresh()
 {
-    WeeklyReviewSummary summary = context().figures.current(QString()).review;
+    WeeklyReviewSummary summary = context().figures.current().review;
     // Ticking a task changes this figure only; it counts every completed task in the list.
     summary.completedTasksCount = 0;
     for (const FocusTask& task : workspace().data().tasks)

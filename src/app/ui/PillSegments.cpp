@@ -183,8 +183,10 @@ int PillSegments::heightForWidth(int width) const
 void PillSegments::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // A new width may wrap the rows differently: the pill jumps there instead of gliding.
+    // A new width may wrap the rows differently: the pill jumps there instead of gliding, and a
+    // glide under way stops rather than drawing the same bar until its time is up.
     m_pillFrom = QRectF();
+    m_pillProgress->setImmediately(1);
     if (m_wrapping)
         updateGeometry();
 }
@@ -210,7 +212,8 @@ void PillSegments::setSelectedIndex(int index)
     m_pillFrom = pillRect();
     m_selected = index;
     m_pillProgress->setImmediately(0);
-    m_pillProgress->animateTo(1, KavoriMotion::quick(), Appearance::shared().reduceMotion());
+    // With nowhere to glide from, every frame would draw the bar the same: it is not animated.
+    m_pillProgress->animateTo(1, KavoriMotion::quick(), Appearance::shared().reduceMotion() || m_pillFrom.isNull());
     update();
     Q_EMIT selectedIndexChanged(index);
 }

@@ -186,6 +186,22 @@ qreal rowHeight(const RowFrame& f, qreal lineHeight, int lines)
     return std::max<qreal>(TaskRowPainter::singleLineHeight, std::ceil(inner + 2 * padV));
 }
 
+// What a row's height depends on besides the fonts.
+struct RowHeightKey {
+    QString title;
+    QString project;
+    QString estimate;
+    qreal width = 0;
+    bool completed = false;
+    bool hasEstimate = false;
+    bool operator==(const RowHeightKey&) const = default;
+};
+
+size_t qHash(const RowHeightKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.title, key.project, key.estimate, key.width, key.completed, key.hasEstimate);
+}
+
 // How many lines wrapTwoLines gives, without laying the text out where its width decides: a
 // title narrower than its room is one line, a wider one of more than one character two. Titles are measured once (the widths
 // are kept per font); a title within a hair of its room, or holding characters that break or
@@ -263,10 +279,22 @@ TaskRowPainter::Layout TaskRowPainter::layout(const TaskRowContent& content, qre
 
 int TaskRowPainter::height(const TaskRowContent& content, qreal width)
 {
-    // Lists ask every row's height on each layout pass: only the number of title lines counts.
+    // Lists ask every row's height on each layout pass, and a screen visited again builds its
+    // lists afresh: a height is kept for what decides it (the row's texts, done or not, the
+    // width; the fonts never change), so rows seen before are not measured again.
+    const std::optional<QString> estimate = estimateText(content);
+    const RowHeightKey key { content.title, content.project, estimate.value_or(QString()), width,
+        content.completed, estimate.has_value() };
+    static QHash<RowHeightKey, int> kept;
+    if (const auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
     const RowFrame f = rowFrame(content, width, true);
     const qreal lineHeight = rowFonts().titleLineHeight[content.completed ? 1 : 0];
-    return int(rowHeight(f, lineHeight, titleLineCount(content.title, content.completed, f.titleWidth)));
+    const int measured = int(rowHeight(f, lineHeight, titleLineCount(content.title, content.completed, f.titleWidth)));
+    if (kept.size() >= 8192)
+        kept.clear();
+    kept.insert(key, measured);
+    return measured;
 }
 
 namespace {

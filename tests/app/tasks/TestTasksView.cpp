@@ -241,6 +241,85 @@ private Q_SLOTS:
         QCOMPARE(drawnWhole, 1);
     }
 
+    // While the inspector slides, only its column is drawn again: the list, the tab bar and the
+    // rest of the screen stay as the frame that started the motion drew them. Sliding in, that
+    // holds to the last frame; sliding out, the frame after the column has gone draws the wider
+    // screen (checked above).
+    void slideRedrawsOnlyTheColumn_data()
+    {
+        QTest::addColumn<bool>("in");
+        QTest::newRow("in") << true;
+        QTest::newRow("out") << false;
+    }
+
+    void slideRedrawsOnlyTheColumn()
+    {
+        QFETCH(bool, in);
+        std::vector<FocusTask> tasks;
+        for (int i = 0; i < 40; ++i)
+            tasks.push_back(makeTask(QStringLiteral("Revise chapter %1 of the reading list before the seminar").arg(i)));
+        Screen s(std::move(tasks));
+        QListView* list = s.view->listView();
+        MotionTransition* motion = s.view->inspectorMotion();
+        QTest::qWait(600); // the screen's own entrance has settled
+        if (!in) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+            QTRY_VERIFY(!motion->isRunning());
+            QTest::qWait(300); // past the list's delayed layout at the narrow width, if any
+        }
+
+        // Frames are the window's update requests; what the screen repaints is kept per frame.
+        struct Frames : QObject {
+            QWidget* view = nullptr;
+            int frame = 0;
+            int settledIn = -1;
+            QMap<int, QRegion> painted;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (watched == view && event->type() == QEvent::UpdateRequest)
+                    ++frame;
+                if (watched == view && event->type() == QEvent::Paint)
+                    painted[frame] += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } frames;
+        frames.view = s.view.get();
+        s.view->installEventFilter(&frames);
+        connect(motion, &MotionTransition::settled, &frames, [&frames] { frames.settledIn = frames.frame; });
+        if (in)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        else
+            s.view->inspector()->closeButton()->click();
+        QVERIFY(motion->isRunning());
+        // The column: the screen's child that holds the inspector.
+        QWidget* holder = s.view->inspector();
+        while (holder->parentWidget() != s.view.get())
+            holder = holder->parentWidget();
+        const QRect column = holder->geometry();
+        QVERIFY(column.width() >= 313 && column.right() == s.view->width() - 1);
+        QTRY_VERIFY(!motion->isRunning());
+        QTest::qWait(300);
+        s.view->removeEventFilter(&frames);
+
+        QVERIFY(frames.settledIn > 3);
+        // The frames of the motion after its first, and sliding in the one that settles it.
+        const int last = in ? frames.settledIn + 1 : frames.settledIn;
+        int drawn = 0;
+        for (auto it = frames.painted.cbegin(); it != frames.painted.cend(); ++it) {
+            if (it.key() < 2 || it.key() > last)
+                continue;
+            ++drawn;
+            QVERIFY2(column.adjusted(-4, 0, 0, 0).contains(it.value().boundingRect()),
+                qPrintable(QStringLiteral("frame %1 drew %2,%3 %4×%5")
+                               .arg(it.key())
+                               .arg(it.value().boundingRect().x())
+                               .arg(it.value().boundingRect().y())
+                               .arg(it.value().boundingRect().width())
+                               .arg(it.value().boundingRect().height())));
+        }
+        QVERIFY(drawn > 3);
+    }
+
     // "Thinking…" comes with a spinner, which stops once the answer is in.
     void suggestingShowsASpinner()
     {
@@ -884,6 +963,34 @@ private Q_SLOTS:
         QCOMPARE(section->cards()[section->columns()]->x(), section->cards()[0]->x());
         QVERIFY(section->cards()[section->columns()]->y() > section->cards()[0]->y());
         QVERIFY(section->cards()[1]->x() > section->cards()[0]->x());
+    }
+
+    // The Habits rows are made after the screen's first frame, with their tab not chosen;
+    // choosing it shows those rows, brought up to date with what changed meanwhile.
+    void habitRowsAreMadeBeforeTheirTabIsChosen()
+    {
+        Screen s(threeTasks());
+        for (const char* title : { "Stretch", "Read", "Walk" })
+            s.f.workspace->addHabit(QString::fromLatin1(title));
+        HabitsSection* section = s.view->habits();
+        QTRY_COMPARE(section->rows().size(), size_t(3));
+        QVERIFY(!section->isVisible());
+        const std::vector<HabitRow*> made = section->rows();
+        for (HabitRow* row : made)
+            QVERIFY(row->testAttribute(Qt::WA_WState_Polished));
+
+        const QUuid read = s.f.workspace->data().habits[1].id;
+        s.f.workspace->toggleHabitToday(read);
+        s.view->setFilter(TasksFilter::habits);
+        QVERIFY(section->isVisible());
+        QVERIFY(section->rows() == made);
+        QStringList titles;
+        for (HabitRow* row : made)
+            titles << row->titleLabel()->text();
+        QCOMPARE(titles, QStringList({ "Stretch", "Read", "Walk" }));
+        QVERIFY(made[1]->checkCircle()->isDone());
+        QVERIFY(!made[0]->checkCircle()->isDone());
+        QCOMPARE(section->dividerCount(), 2);
     }
 
     void subjectTabChosenWhileCardsAreBeingMade()

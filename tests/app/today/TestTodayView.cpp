@@ -1,5 +1,6 @@
 #include "AppWindow.h"
 #include "ArrangeTodayPopover.h"
+#include "FocusFigures.h"
 #include "FakeDesktopAppearance.h"
 #include "WeekCard.h"
 #include "ui/AnimatedValue.h"
@@ -616,6 +617,57 @@ private Q_SLOTS:
                 QCOMPARE(growth->value(), 1.0);
             }
         }
+    }
+
+    // The figures read from the whole focus history are worked out once per change of the
+    // workspace, not once per visit or per card: a Today screen built again (a later visit)
+    // finds them ready, and a new round shows at once on every screen.
+    void focusFiguresOncePerChange()
+    {
+        const Instant now = Clock::system().now();
+        WorkspaceSnapshot data;
+        for (int i = 0; i < 200; ++i) {
+            FocusRecord r;
+            r.id = QUuid::createUuid();
+            r.seconds = 1500;
+            r.endedAt = Instant { now.seconds - 3600.0 * (i + 30) };
+            r.task = QStringLiteral("Revision");
+            data.records.push_back(r);
+        }
+        Screen s(data);
+        FocusFigures& figures = FocusFigures::of(s.workspace());
+        const int atFirstVisit = figures.computations();
+        QCOMPARE(atFirstVisit, 1); // the header and the week card share one working out
+        QCOMPARE(s.view->header()->minutesText()->text(), QStringLiteral("0 min today"));
+        const QString weekBefore = s.labels(TodayCardKind::thisWeek).join(u'|');
+
+        TodayView later(s.workspace(), s.app->session(), [] {}, [](const QString&, int) {});
+        later.resize(1200, 900);
+        later.show();
+        QCOMPARE(figures.computations(), atFirstVisit);
+        QCOMPARE(later.header()->minutesText()->text(), QStringLiteral("0 min today"));
+        QCOMPARE(later.header()->greeting()->text(), s.view->header()->greeting()->text());
+
+        s.workspace().editRecords([&](std::vector<FocusRecord>& records) {
+            FocusRecord r;
+            r.id = QUuid::createUuid();
+            r.seconds = 1500;
+            r.endedAt = now;
+            r.task = QStringLiteral("Revision");
+            records.insert(records.begin(), r);
+        });
+        // Both screens show the new round; it was worked out once for them.
+        QCOMPARE(figures.computations(), atFirstVisit + 1);
+        QCOMPARE(s.view->header()->minutesText()->text(), QStringLiteral("25 min today"));
+        QCOMPARE(later.header()->minutesText()->text(), QStringLiteral("25 min today"));
+        QVERIFY(s.labels(TodayCardKind::thisWeek).join(u'|') != weekBefore);
+        // A change elsewhere in the workspace is a change too: worked out once more, same figures.
+        s.workspace().editData([](WorkspaceSnapshot& d) { d.tasks.push_back(task(QStringLiteral("Essay"))); });
+        QCOMPARE(figures.computations(), atFirstVisit + 2);
+        QCOMPARE(later.header()->minutesText()->text(), QStringLiteral("25 min today"));
+        // A screen that only refreshes without a change asks nothing again.
+        later.header()->refresh(0, 0);
+        QCOMPARE(figures.computations(), atFirstVisit + 2);
     }
 
     // A text being typed keeps its text and cursor while the workspace changes underneath.

@@ -276,6 +276,50 @@ private Q_SLOTS:
         }
     }
 
+    // A pill with nowhere to glide from (the first selection, or a width that placed the segments
+    // anew) shows at its place at once and the bar is not drawn again for the glide's duration.
+    void pillWithNowhereToGlideFromDrawsOnce_data()
+    {
+        QTest::addColumn<bool>("resized");
+        QTest::newRow("first selection") << false;
+        QTest::newRow("resized while gliding") << true;
+    }
+
+    void pillWithNowhereToGlideFromDrawsOnce()
+    {
+        QFETCH(bool, resized);
+        m_desktop->set(std::nullopt, false);
+        PillSegments pills;
+        pills.setOptions({ QStringLiteral("Day"), QStringLiteral("Week"), QStringLiteral("Month") });
+        pills.setWrapping(true);
+        pills.resize(pills.sizeHint());
+        pills.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pills));
+        if (resized) {
+            pills.setSelectedIndex(0);
+            QTest::qWait(50);
+            pills.setSelectedIndex(2); // gliding
+        }
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        pills.installEventFilter(&paints);
+        if (resized)
+            pills.resize(pills.width() / 2, pills.heightForWidth(pills.width() / 2));
+        else
+            pills.setSelectedIndex(1);
+        const QRectF target = pills.geometry().segments[resized ? 2 : 1];
+        QCOMPARE(pills.pillRect(), target);
+        QTest::qWait(400); // longer than a glide
+        QCOMPARE(pills.pillRect(), target);
+        QCOMPARE(paints.count, 1);
+    }
+
     void pillHoverRestylesText()
     {
         PillSegments pills;

@@ -45,6 +45,7 @@ const QColor accentColour(184, 59, 44);
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(kavori::TaskRowContent)
 
 class TestTaskRow : public QObject {
     Q_OBJECT
@@ -282,6 +283,54 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(seen.size(), heights);
+    }
+
+    // A height once measured is kept for the row's texts and width: a row asked again with a
+    // changed title, subject, estimate or done state, or at another width, gets the height of what
+    // it now shows, not the one kept. Each case asks the first row where the two differ, then the
+    // second.
+    void keptHeightsFollowWhatTheRowShows_data()
+    {
+        QTest::addColumn<TaskRowContent>("first");
+        QTest::addColumn<TaskRowContent>("second");
+        QTest::addColumn<bool>("otherWidth"); // the same row at a narrower width
+        const QString sentence = QStringLiteral("Compare the two enzyme assays from the second lab session");
+        const TaskRowContent plain { sentence, QStringLiteral("Inbox"), std::nullopt, false };
+        QTest::newRow("title lengthens") << TaskRowContent { QStringLiteral("Essay"), QStringLiteral("Inbox"), std::nullopt, false }
+                                         << plain << false;
+        QTest::newRow("title shortens") << plain
+                                        << TaskRowContent { QStringLiteral("Essay"), QStringLiteral("Inbox"), std::nullopt, false }
+                                        << false;
+        QTest::newRow("subject chip comes") << plain
+                                            << TaskRowContent { sentence, QStringLiteral("Biochemistry"), std::nullopt, false }
+                                            << false;
+        QTest::newRow("estimate comes") << plain << TaskRowContent { sentence, QStringLiteral("Inbox"), qint64(120), false }
+                                        << false;
+        QTest::newRow("narrower") << plain << plain << true;
+    }
+
+    void keptHeightsFollowWhatTheRowShows()
+    {
+        QFETCH(TaskRowContent, first);
+        QFETCH(TaskRowContent, second);
+        QFETCH(bool, otherWidth);
+        const auto laidOut = [](const TaskRowContent& c, int width) { return int(TaskRowPainter::layout(c, width, true).height); };
+        int firstWidth = -1;
+        int secondWidth = -1;
+        for (int width = 120; width <= 900 && firstWidth < 0; ++width) {
+            const int other = otherWidth ? width - 40 : width;
+            if (laidOut(first, width) != laidOut(second, other)) {
+                firstWidth = width;
+                secondWidth = other;
+            }
+        }
+        QVERIFY2(firstWidth > 0, "no width where the two rows differ");
+        // Asked twice, so the first is surely kept, then the second where it differs.
+        for (int pass = 0; pass < 2; ++pass)
+            QCOMPARE(TaskRowPainter::height(first, firstWidth), laidOut(first, firstWidth));
+        QCOMPARE(TaskRowPainter::height(second, secondWidth), laidOut(second, secondWidth));
+        QVERIFY(TaskRowPainter::height(second, secondWidth) != TaskRowPainter::height(first, firstWidth));
+        QCOMPARE(TaskRowPainter::height(first, firstWidth), laidOut(first, firstWidth));
     }
 
     // Kept widths answer for their text and font only: another font or text is measured afresh,
