@@ -471,11 +471,18 @@ private Q_SLOTS:
             QVERIFY(panel->isHeld());
         }
         PaintRecorder paints(panel);
+        ChildrenAdded rebuilds;
+        panel->pane()->installEventFilter(&rebuilds);
         w.open(QStringLiteral("settings"));
         MotionTransition* motion = w.motion(QStringLiteral("settings"));
         QVERIFY(motion && motion->isRunning());
         QVERIFY(motion->effect()->isPrepared());
         QVERIFY(paints.painted.isEmpty());
+        // Nor is its pane built again before the first frame: it was drawn as its opening shows
+        // it, until the devices answer.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rebuilds.children, 0);
+        panel->pane()->removeEventFilter(&rebuilds);
     }
 
     // A window put away (hidden to the tray, minimised) draws nothing ahead: what changed is caught
