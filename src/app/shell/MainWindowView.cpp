@@ -217,7 +217,7 @@ protected:
 
 private:
     static constexpr int revealStepMs = 16;
-    static constexpr int revealBands = 8;
+    static constexpr int revealBands = 16;
 
     void revealStep()
     {
