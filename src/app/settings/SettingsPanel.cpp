@@ -237,6 +237,13 @@ void SettingsPanel::holdUntilShown()
 {
     if (isVisible())
         return;
+    // Drawn as its opening will show it, so the opening has nothing to rebuild before its first
+    // frame.
+    const QString name = m_state->draftName;
+    const bool loading = m_state->loadingDevices;
+    m_state->expectAppear();
+    if (m_pane && (m_state->draftName != name || m_state->loadingDevices != loading))
+        m_pane->rebuildNow();
     m_holding = true;
     if (m_pane)
         m_pane->holdWhileHidden(true);

@@ -225,18 +225,27 @@ int SettingsState::unreadNotificationCount() const
     return count;
 }
 
-void SettingsState::appear()
+void SettingsState::expectAppear()
 {
     const std::optional<CloudUser>& user = m_session.user();
     draftName = user && user->name ? *user->name : QString();
-    notify();
+    loadingDevices = true;
+}
+
+void SettingsState::appear()
+{
+    const std::optional<CloudUser>& user = m_session.user();
+    const QString name = user && user->name ? *user->name : QString();
+    // A panel drawn ahead as it appears (expectAppear) has nothing to draw again here.
+    const bool nameChanged = std::exchange(draftName, name) != name;
+    const bool loadingShown = !std::exchange(loadingDevices, true);
+    if (nameChanged || loadingShown)
+        notify();
     QPointer<SettingsState> self(this);
     AccountSession* session = &m_session;
     launch([self, session]() -> QCoro::Task<> {
         if (!self)
             co_return;
-        self->loadingDevices = true;
-        self->notify();
         co_await session->loadDevices();
         if (!self)
             co_return;

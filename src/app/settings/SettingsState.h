@@ -73,6 +73,9 @@ public:
     // Each time the panel comes on screen: the draft name from the account, then the devices
     // and (when none are held) the notifications.
     void appear();
+    // For a panel drawn ahead of its opening: what appear() will show, set now, so the opening
+    // changes nothing it draws until the devices answer.
+    void expectAppear();
     // The load a pane starts when it comes on screen.
     void paneAppeared(SettingsTab tab);
 

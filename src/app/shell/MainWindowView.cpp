@@ -56,7 +56,8 @@ namespace kavori {
 
 namespace {
 
-// How long after the window first shows the Settings card is built ahead.
+// How long after the window first shows, or after Settings closes, the Settings card is built
+// ahead.
 constexpr int settingsAheadDelayMs = 2000;
 // How quiet it stays before a change to the card built ahead is drawn ahead too, and how often.
 constexpr int settingsAheadQuietMs = 1000;
@@ -216,7 +217,7 @@ protected:
 
 private:
     static constexpr int revealStepMs = 16;
-    static constexpr int revealBands = 8;
+    static constexpr int revealBands = 16;
 
     void revealStep()
     {
@@ -481,6 +482,11 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     connect(&Appearance::shared(), &Appearance::changed, this, &MainWindowView::dropBeneath);
 
+    m_settingsAheadTimer = new QTimer(this);
+    m_settingsAheadTimer->setSingleShot(true);
+    m_settingsAheadTimer->setInterval(settingsAheadDelayMs);
+    connect(m_settingsAheadTimer, &QTimer::timeout, this, &MainWindowView::buildSettingsAhead);
+
     // Once the window has settled after a change (start-up, an edit, the appearance, a resize).
     m_notesAhead = new QTimer(this);
     m_notesAhead->setSingleShot(true);
@@ -553,7 +559,7 @@ void MainWindowView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Once start-up has drawn and settled, while nothing is asked of the app yet.
     if (m_settingsAheadDue)
-        QTimer::singleShot(settingsAheadDelayMs, this, &MainWindowView::buildSettingsAhead);
+        m_settingsAheadTimer->start();
     window()->installEventFilter(this);
     focusContent();
 }
@@ -593,6 +599,10 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == window() && event->type() == QEvent::WindowActivate)
         focusContent();
+    // A window brought back from the taskbar builds the Settings card it left unbuilt.
+    if (watched == window() && event->type() == QEvent::WindowStateChange && m_settingsAheadDue
+        && !window()->isMinimized())
+        m_settingsAheadTimer->start();
     // The account menu keeps its bottom edge when its language list opens or closes.
     if (watched == m_accountMenu && event->type() == QEvent::Resize)
         placeAccountMenu();
@@ -722,10 +732,17 @@ void MainWindowView::syncOverlays()
         static_cast<ClickLayer*>(layer)->setFade(motion->progress());
     } else if (!modal && m_settingsLayer) {
         QWidget* layer = m_settingsLayer;
+        const bool settings = qobject_cast<SettingsPanel*>(m_modalContent.data()) != nullptr;
         m_settingsLayer = nullptr;
         m_settingsPanel = nullptr;
         m_modalContent = nullptr;
         retire(layer, m_settingsMotion);
+        // The next opening starts afresh as before, on a card built ahead once things are quiet
+        // again instead of at its click.
+        if (settings) {
+            m_settingsAheadDue = true;
+            m_settingsAheadTimer->start();
+        }
     }
 
     // Each opening of the palette starts with an empty query.
@@ -810,7 +827,8 @@ MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
 
 void MainWindowView::buildSettingsAhead()
 {
-    if (!m_settingsAheadDue || m_settingsLayer || !isVisible())
+    // A window put away builds it when it shows again.
+    if (!m_settingsAheadDue || m_settingsLayer || m_settingsAhead.layer || !isVisible() || window()->isMinimized())
         return;
     m_settingsAheadDue = false;
     m_settingsAhead = makeModalLayer(true);

@@ -66,10 +66,11 @@ public:
     MotionTransition* paletteMotion() const;
     MotionTransition* deskMotion() const;
     QWidget* settingsPanel() const { return m_settingsPanel; }
-    // Builds the Settings card now, hidden, and draws it once, so its first opening shows at once:
-    // done once, a while after the window first shows, unless Settings was opened before.
+    // Builds the Settings card now, hidden, and draws it once, so its next opening shows at once:
+    // done a while after the window first shows, unless Settings was opened before, and again a
+    // while after each closing, for a window that shows (not hidden or minimised).
     void buildSettingsAhead();
-    // The card built ahead and waiting for its first opening, or null.
+    // The card built ahead and waiting for its next opening, or null.
     QWidget* settingsBuiltAhead() const { return m_settingsAhead.layer; }
     // The still picture of the screens that stands in for them while an overlay comes or goes;
     // hidden otherwise.
@@ -187,6 +188,7 @@ private:
     QPointer<MotionTransition> m_deskMotion;
     ModalLayer m_settingsAhead;
     bool m_settingsAheadDue = true;
+    QTimer* m_settingsAheadTimer;
 };
 
 } // namespace kavori

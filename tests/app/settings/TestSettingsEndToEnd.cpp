@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <QtEndian>
@@ -360,6 +361,37 @@ private Q_SLOTS:
             for (const QString& code : codes)
                 QVERIFY(!line.contains(code));
         }
+    }
+
+    // Appearing shows the account's name and the devices loading, then the devices. A panel drawn
+    // ahead already shows the first part, so its opening has nothing to redraw until they answer.
+    void appearRedrawsOnlyWhatItChanges_data()
+    {
+        QTest::addColumn<bool>("drawnAhead");
+        QTest::newRow("opened at once") << false;
+        QTest::newRow("drawn ahead") << true;
+    }
+    void appearRedrawsOnlyWhatItChanges()
+    {
+        QFETCH(bool, drawnAhead);
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        SettingsState& s = *f.state;
+        QVERIFY(!s.loadingDevices);
+        if (drawnAhead) {
+            s.expectAppear();
+            QCOMPARE(s.draftName, QStringLiteral("Ada"));
+            QVERIFY(s.loadingDevices);
+        }
+        QSignalSpy changed(&s, &SettingsState::changed);
+        s.appear();
+        QCOMPARE(s.draftName, QStringLiteral("Ada"));
+        QVERIFY(s.loadingDevices);
+        QCOMPARE(changed.count(), drawnAhead ? 0 : 1);
+        QTRY_VERIFY(!s.loadingDevices);
+        QVERIFY(changed.count() > (drawnAhead ? 0 : 1));
+        QVERIFY(!f.session->devices().empty());
     }
 
     void nameSaveIgnoresReturnWhileBusyAndKeepsLaterFailures()

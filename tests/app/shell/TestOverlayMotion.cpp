@@ -95,6 +95,16 @@ QVariantAnimation* animationOf(MotionTransition* motion)
     return motion->findChild<QVariantAnimation*>();
 }
 
+// Counts the children added to the widgets it watches: a pane built again adds its content anew.
+struct ChildrenAdded : QObject {
+    int children = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        children += event->type() == QEvent::ChildAdded ? 1 : 0;
+        return false;
+    }
+};
+
 // Settings built ahead; its panel, or none when nothing was built.
 SettingsPanel* buildSettingsAhead(Window& w)
 {
@@ -294,14 +304,7 @@ private Q_SLOTS:
         QCOMPARE(w.view->settingsBuiltAhead(), ahead.data());
         auto* panel = ahead->findChild<SettingsPanel*>();
         QVERIFY(panel && panel->isHeld() && panel->pane());
-        struct Rebuilds : QObject {
-            int children = 0;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                children += event->type() == QEvent::ChildAdded ? 1 : 0;
-                return false;
-            }
-        } rebuilds;
+        ChildrenAdded rebuilds;
         panel->pane()->installEventFilter(&rebuilds);
         makeChange(w);
         // Workspace changes that do not touch Settings' look come while it waits too.
@@ -326,11 +329,124 @@ private Q_SLOTS:
         QVERIFY(fromAhead.first != fromAhead.second);
         QCOMPARE(fromAhead.second, atOnce.second);
 
-        // Built once: closing and opening again builds a card at the click, and none ahead.
+        // The card that was shown goes with its closing; the next one is built anew.
         w.close(QStringLiteral("settings"));
         QTRY_VERIFY(!ahead);
-        w.view->buildSettingsAhead();
+        SettingsPanel* next = buildSettingsAhead(w);
+        QVERIFY(next && next != panel && next->isHeld());
+    }
+
+    // After Settings closes, the card for its next opening is built ahead again once things are
+    // quiet, not during the closing: the next opening uses it, drawing no new card at the click,
+    // starts afresh on the first tab as a card built at the click does, and shows what changed
+    // while it waited.
+    void settingsBuiltAheadAgainAfterClosing_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("width");
+        QTest::newRow("nothing changed") << false << false << 1120;
+        QTest::newRow("accent chosen while closed") << true << false << 1120;
+        QTest::newRow("dark, narrow window") << false << true << 900;
+        QTest::newRow("dark, narrow window, accent chosen while closed") << true << true << 900;
+    }
+    void settingsBuiltAheadAgainAfterClosing()
+    {
+        QFETCH(bool, change);
+        QFETCH(bool, dark);
+        QFETCH(int, width);
+        const auto lookAndSize = [&](Window& w) {
+            if (dark)
+                w.desktop.set(ColorScheme::dark, false);
+            w.view->resize(width, 760);
+            QTest::qWait(20);
+        };
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        const auto settled = [](Window& w) {
+            w.open(QStringLiteral("settings"));
+            MotionTransition* motion = w.motion(QStringLiteral("settings"));
+            QTest::qWaitFor([&] { return motion && !motion->isRunning() && !w.view->beneathSnapshot()->isVisible(); }, 5000);
+            QTest::qWait(50);
+            return w.view->grab().toImage();
+        };
+        const auto chooseAccent = [](Window& w) {
+            w.app->workspace().editData([](WorkspaceSnapshot& s) { s.accentName = QStringLiteral("ocean"); });
+        };
+
+        QImage atOnce;
+        {
+            Window w;
+            lookAndSize(w);
+            if (change)
+                chooseAccent(w);
+            QTest::qWait(20);
+            atOnce = settled(w);
+        }
+        QVERIFY(!atOnce.isNull());
+
+        Window w;
+        lookAndSize(w);
+        QVERIFY(buildSettingsAhead(w));
+        settled(w);
+        auto* shown = w.view->settingsPanel()->findChild<SettingsPanel*>();
+        QVERIFY(shown);
+        const SettingsTab firstTab = shown->state().selectedTab;
+        // Another tab chosen: the next opening still starts on the first.
+        QVERIFY(shown->railRows().size() > 1);
+        QTest::mouseClick(shown->railRows().at(1), Qt::LeftButton);
+        QVERIFY(shown->state().selectedTab != firstTab);
+        QPointer<QWidget> first = w.view->settingsPanel()->parentWidget();
+        w.close(QStringLiteral("settings"));
+        QTRY_VERIFY(!first);
         QVERIFY(!w.view->settingsBuiltAhead());
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->settingsBuiltAhead(), 5000);
+        QPointer<QWidget> ahead = w.view->settingsBuiltAhead();
+        auto* panel = ahead->findChild<SettingsPanel*>();
+        QVERIFY(!ahead->isVisible() && panel && panel->isHeld());
+        QCOMPARE(panel->state().selectedTab, firstTab);
+        if (change) {
+            chooseAccent(w);
+            QVERIFY(panel->changedWhileHeld());
+        }
+
+        QCOMPARE(settled(w), atOnce);
+        QCOMPARE(w.view->settingsPanel()->parentWidget(), ahead.data());
+        QVERIFY(!panel->isHeld());
+        QVERIFY(!w.view->settingsBuiltAhead());
+    }
+
+    // After a closing, a window put away (hidden to the tray, minimised) builds no card ahead; it
+    // builds it once it shows again.
+    void settingsBuiltAheadAgainOnlyForAWindowThatShows_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("minimised") << true;
+    }
+    void settingsBuiltAheadAgainOnlyForAWindowThatShows()
+    {
+        QFETCH(bool, minimise);
+        Window w;
+        w.open(QStringLiteral("settings"));
+        QPointer<QWidget> first = w.view->settingsPanel()->parentWidget();
+        w.close(QStringLiteral("settings"));
+        QTRY_VERIFY(!first);
+        if (minimise)
+            w.view->showMinimized();
+        else
+            w.view->hide();
+        QTRY_VERIFY(minimise ? w.view->isMinimized() : !w.view->isVisible());
+        // Past the quiet time after which a window that shows builds it.
+        QTest::qWait(2600);
+        QVERIFY(!w.view->settingsBuiltAhead());
+        if (minimise)
+            w.view->showNormal();
+        else
+            w.view->show();
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->settingsBuiltAhead(), 5000);
+        QVERIFY(!w.view->settingsBuiltAhead()->isVisible());
     }
 
     // A card built ahead opens on the drawing made ahead, its opening drawing nothing of the card
@@ -355,11 +471,18 @@ private Q_SLOTS:
             QVERIFY(panel->isHeld());
         }
         PaintRecorder paints(panel);
+        ChildrenAdded rebuilds;
+        panel->pane()->installEventFilter(&rebuilds);
         w.open(QStringLiteral("settings"));
         MotionTransition* motion = w.motion(QStringLiteral("settings"));
         QVERIFY(motion && motion->isRunning());
         QVERIFY(motion->effect()->isPrepared());
         QVERIFY(paints.painted.isEmpty());
+        // Nor is its pane built again before the first frame: it was drawn as its opening shows
+        // it, until the devices answer.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rebuilds.children, 0);
+        panel->pane()->removeEventFilter(&rebuilds);
     }
 
     // A window put away (hidden to the tray, minimised) draws nothing ahead: what changed is caught
