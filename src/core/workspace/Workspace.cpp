@@ -308,6 +308,7 @@ Workspace::Workspace(std::optional<QString> storageURL, Loading loading, Clock& 
     , m_clock(clock)
     , m_storageURL(std::move(storageURL))
 {
+    connect(this, &Workspace::dataChanged, this, [this] { ++m_dataRevision; });
     // A save killed part-way leaves its temporary file behind; the file itself is whole.
     if (m_storageURL)
         AtomicFile::removeStaleTemporaries(*m_storageURL);
@@ -654,6 +655,11 @@ void Workspace::persist()
 
 Workspace::Stored Workspace::store(QString* error)
 {
+    // Nothing changed since the file was found to hold the snapshot, and nobody wrote the file
+    // meanwhile: an idle sync pass's save costs a stat, not a walk through every notebook.
+    if (m_saved && !m_damagedFilePending && m_storedRevision == m_dataRevision && fileStamp() == m_saved->stamp)
+        return Stored::same;
+    ++m_laidOut;
     std::optional<Layout> layout = layOut(m_data, error);
     if (!layout)
         return Stored::notEncodable;
@@ -677,8 +683,10 @@ Workspace::Stored Workspace::store(QString* error)
             [](const Piece& a, const Piece& b) { return a.offset == b.offset; });
     const FileStamp stamp = fileStamp();
     const bool fileAsSaved = m_saved && stamp == m_saved->stamp;
-    if (sameValues && fileAsSaved)
+    if (sameValues && fileAsSaved) {
+        m_storedRevision = m_dataRevision;
         return Stored::same;
+    }
     // Other values than the file was saved with make other bytes. Otherwise the file may hold
     // these bytes all the same (first save after a read, or the file changed meanwhile).
     if (!fileAsSaved && stamp.size >= 0) {
@@ -686,6 +694,7 @@ Workspace::Stored Workspace::store(QString* error)
         case Compared::same:
             keepSaved(std::move(*layout), matched);
             m_saved->stamp = stamp; // as compared: a change during the comparison shows next time
+            m_storedRevision = m_dataRevision;
             return Stored::same;
         case Compared::notEncodable:
             return Stored::notEncodable;
@@ -694,10 +703,12 @@ Workspace::Stored Workspace::store(QString* error)
         }
     }
     const Stored written = writeFile(*layout, error);
-    if (written == Stored::written)
+    if (written == Stored::written) {
         keepSaved(std::move(*layout), matched);
-    else
+        m_storedRevision = m_dataRevision;
+    } else {
         m_saved.reset();
+    }
     return written;
 }
 

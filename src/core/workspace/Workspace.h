@@ -206,6 +206,9 @@ public:
     void setWriteDeviceForTesting(WriteDevice device) { m_writeDevice = std::move(device); }
     // How many lists and notebooks the last save encoded; the unchanged ones reuse their text.
     int encodedPiecesForTesting() const { return m_encodedPieces; }
+    // How many saves laid the snapshot out to compare or write it; a save with nothing changed
+    // since the file was last found to hold the snapshot does not.
+    int laidOutForTesting() const { return m_laidOut; }
 
     // One list or notebook of the file (see persist): the value it is encoded from, and a copy of
     // it once the file holds its encoding, with that encoding. A later save whose piece equals the
@@ -507,6 +510,11 @@ private:
     std::optional<QString> m_saveError;
     WriteDevice m_writeDevice;
     int m_encodedPieces = 0;
+    int m_laidOut = 0;
+    // Counts the snapshot's changes (each announced by dataChanged); the count the file was last
+    // found to hold lets a save of an unchanged snapshot skip laying it out and comparing it.
+    quint64 m_dataRevision = 0;
+    std::optional<quint64> m_storedRevision;
 
     // Only the file's head is in: finishLoading() still has to read the whole file.
     bool m_headOnly = false;
