@@ -563,7 +563,11 @@ void Workspace::finishLoadingInBackground(std::function<void()> then)
             m_headOnly = false;
             m_data = WorkspaceSnapshot {};
             adoptRead(std::move(*result));
+            const quint64 adopted = m_dataRevision + 1;
             Q_EMIT dataChanged();
+            // The file holds what was read, unless the notice's receivers changed it already.
+            if (m_saved && m_dataRevision == adopted)
+                m_storedRevision = adopted;
         }
         // The file's text and the parse buffers are freed: their memory goes back.
         heap::releaseFreeMemory();

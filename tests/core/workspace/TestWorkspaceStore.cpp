@@ -735,7 +735,7 @@ private Q_SLOTS:
         QTest::newRow("a task edited") << "task" << 1 << 1;
         QTest::newRow("a snapshot set that differs") << "set" << 1 << 1;
         QTest::newRow("file rewritten by another") << "file" << 1 << 1;
-        QTest::newRow("first save after a background load") << "background" << 1 << 0;
+        QTest::newRow("first save after a background load") << "background" << 0 << 0;
     }
 
     void unchangedSnapshotIsNotLaidOutAgain()
