@@ -16,20 +16,41 @@
 
 namespace kavori {
 
-void paintTimerRing(QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction,
-    const QColor& track, const QColor& arc)
+namespace {
+
+QRectF ringCircle(const QPointF& centre, qreal diameter)
 {
-    const QRectF circle(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+    return QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+}
+
+void paintRingTrack(QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, const QColor& track)
+{
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(track, lineWidth, Qt::SolidLine, Qt::FlatCap));
-    painter.drawEllipse(circle);
+    painter.drawEllipse(ringCircle(centre, diameter));
+}
+
+void paintRingArc(QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction,
+    const QColor& arc)
+{
+    const QRectF circle = ringCircle(centre, diameter);
     // Qt angles are counter-clockwise in 1/16 degree from three o'clock.
     const int span = -int(std::lround(std::clamp(fraction, 0.0, 1.0) * 360.0 * 16));
+    painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(arc, lineWidth, Qt::SolidLine, Qt::RoundCap));
     if (span <= -360 * 16)
         painter.drawEllipse(circle);
     else
         painter.drawArc(circle, 90 * 16, span);
+}
+
+} // namespace
+
+void paintTimerRing(QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction,
+    const QColor& track, const QColor& arc)
+{
+    paintRingTrack(painter, centre, diameter, lineWidth, track);
+    paintRingArc(painter, centre, diameter, lineWidth, fraction, arc);
 }
 
 namespace {
@@ -91,12 +112,11 @@ void FocusDial::paintEvent(QPaintEvent*)
     const QColor ringColor = m_workspace.isBreak() ? kavoriBreak(scheme) : accentColor;
 
     QPainter p(this);
-    p.fillRect(rect(), kavoriPaper(scheme));
+    p.drawPixmap(0, 0, face(scheme));
     p.setRenderHint(QPainter::Antialiasing);
     p.translate((width() - dialSize) / 2, (height() - dialSize) / 2);
     const QPointF centre(dialSize / 2, dialSize / 2);
-    KavoriDialTicks::paintTicks(p, centre, m_ticks, scheme);
-    paintTimerRing(p, centre, 280, 10, fraction(), kavoriOutline(scheme), ringColor);
+    paintRingArc(p, centre, 280, 10, fraction(), ringColor);
 
     if (idle) {
         const QRectF knob = knobRect();
@@ -142,6 +162,26 @@ void FocusDial::paintEvent(QPaintEvent*)
         p.setPen(withOpacity(kavoriInkSoft(scheme), 0.6));
         p.drawText(QRectF(0, y, dialSize, hintMetrics.height()), Qt::AlignCenter, tr("Drag to set"));
     }
+}
+
+const QPixmap& FocusDial::face(ColorScheme scheme)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (!m_face.isNull() && m_face.size() == pixels && m_face.devicePixelRatio() == dpr && m_faceScheme == scheme)
+        return m_face;
+    // Drawn as the dial itself drew them, from the widget's corner, so every pixel is the same.
+    m_face = QPixmap(pixels);
+    m_face.setDevicePixelRatio(dpr);
+    m_faceScheme = scheme;
+    QPainter p(&m_face);
+    p.fillRect(rect(), kavoriPaper(scheme));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate((width() - dialSize) / 2, (height() - dialSize) / 2);
+    const QPointF centre(dialSize / 2, dialSize / 2);
+    KavoriDialTicks::paintTicks(p, centre, m_ticks, scheme);
+    paintRingTrack(p, centre, 280, 10, kavoriOutline(scheme));
+    return m_face;
 }
 
 void FocusDial::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "ui/KavoriDialTicks.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -47,8 +48,13 @@ private:
     QPointF dialPoint(const QPointF& widgetPoint) const;
     QRectF knobRect() const;
     double fraction() const;
+    // The paper, minute ticks and ring track, drawn once per appearance and scale: the repaint
+    // each second of a round draws the arc and the time over it.
+    const QPixmap& face(ColorScheme scheme);
 
     Workspace& m_workspace;
+    QPixmap m_face;
+    ColorScheme m_faceScheme = ColorScheme::light;
     std::vector<DialTick> m_ticks;
     bool m_pressInside = false;
     bool m_dragRecognised = false;

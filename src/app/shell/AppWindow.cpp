@@ -109,13 +109,26 @@ void AppWindow::refreshContent()
     m_content->show();
 }
 
+void AppWindow::reportCountdownShown()
+{
+    m_app.workspace().setCountdownShown(this, isVisible() && !isMinimized());
+}
+
 void AppWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    reportCountdownShown();
     if (m_booted)
         return;
     m_booted = true;
     m_bootPending = true;
+}
+
+void AppWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A window put away shows no seconds: a round's loop then wakes only for its end.
+    reportCountdownShown();
 }
 
 void AppWindow::bootAfterFirstPaint()
@@ -139,6 +152,8 @@ void AppWindow::bootAfterFirstPaint()
 void AppWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        reportCountdownShown();
     // Clocks and animations draw nothing while the window is minimised, and the window system
     // may show the last frame again on restore: the whole window is painted afresh instead. A
     // window's repaint leaves out opaque children (they repaint themselves when they change), so

@@ -24,12 +24,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void refreshContent();
+    // Tells the workspace whether this window shows the countdown: not while hidden or minimised.
+    void reportCountdownShown();
     void bootAfterFirstPaint();
     QWidget* build(WindowContent content);
 

@@ -50,11 +50,13 @@ MenuBarExtra::MenuBarExtra(Workspace& workspace, Inputs inputs, QObject* parent)
     });
     refresh();
     m_tray->show();
+    reportCountdownShown();
 }
 
 MenuBarExtra::~MenuBarExtra()
 {
-    delete m_panel;
+    // Out of reach of the filter first: the frame's hiding on its way out reports nothing.
+    delete std::exchange(m_panel, nullptr);
 }
 
 MenuBarLabel MenuBarExtra::label() const
@@ -87,6 +89,22 @@ void MenuBarExtra::refresh()
     const int kind = accessible ? 0 : locked ? 1 : 2;
     if (m_panel && kind != m_contentKind)
         rebuildPanelContent();
+    reportCountdownShown();
+}
+
+void MenuBarExtra::reportCountdownShown()
+{
+    // Without a tray on the desktop the icon, its tooltip and so its panel show nothing.
+    const bool trayShown = m_tray->isVisible()
+        && (m_inputs.desktopHasTray ? m_inputs.desktopHasTray() : QSystemTrayIcon::isSystemTrayAvailable());
+    m_workspace.setCountdownShown(this, trayShown || (m_panel && m_panel->isVisible()));
+}
+
+bool MenuBarExtra::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panel && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        reportCountdownShown();
+    return QObject::eventFilter(watched, event);
 }
 
 void MenuBarExtra::refreshLabel()
@@ -116,6 +134,7 @@ QFrame* MenuBarExtra::panel()
     if (!m_panel) {
         m_panel = new QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint);
         m_panel->setAttribute(Qt::WA_TranslucentBackground, false);
+        m_panel->installEventFilter(this);
         auto* layout = new QVBoxLayout(m_panel);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -49,6 +49,9 @@ public:
         // The desktop's own colour preference (the portal's), which its panel follows; the
         // icon is drawn again when the appearance reports a change.
         std::function<std::optional<ColorScheme>()> desktopScheme;
+        // Whether the desktop shows tray icons (when not given, Qt's answer): without a tray
+        // nothing shows the tooltip's seconds.
+        std::function<bool()> desktopHasTray;
     };
 
     MenuBarExtra(Workspace& workspace, Inputs inputs, QObject* parent = nullptr);
@@ -71,8 +74,13 @@ public:
     // Re-reads the sign-in and lock state: label, tooltip and panel content.
     void refresh();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refreshLabel();
+    // The tray's tooltip and its panel show the round's seconds, when the desktop shows them.
+    void reportCountdownShown();
     void rebuildPanelContent();
     QPoint panelPosition(const QSize& size) const;
 

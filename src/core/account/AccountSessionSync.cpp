@@ -18,6 +18,7 @@
 #include <QTimeZone>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace kavori {
 
@@ -978,8 +979,36 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
                 p.subject = local.subject;
         };
         const std::vector<PendingWrite>& queue = m_workspace.data().pending;
+        const std::vector<FocusRecord>& held = m_workspace.data().records;
+        // The usual idle pass reads one page of rounds all held here as they are: then the merge
+        // below would give back the held list, so it is not built (a copy and a sort of every
+        // record, each pass). Rounds ending at the same instant take the full way, which orders them.
+        bool changes = std::adjacent_find(held.begin(), held.end(), [](const FocusRecord& a, const FocusRecord& b) {
+            return !(a.endedAt > b.endedAt);
+        }) != held.end();
+        std::vector<char> heldAlready(pulled.size(), 0);
+        for (auto r = held.begin(); r != held.end() && !changes; ++r) {
+            if (!r->remoteID) {
+                changes = std::any_of(traces.begin(), traces.end(), [&](const SessionTrace& t) { return t.isRoundOf(*r, queue); });
+                continue;
+            }
+            const auto at = pulledAt.constFind(*r->remoteID);
+            if (at == pulledAt.constEnd())
+                continue;
+            FocusRecord merged = pulled[*at];
+            if (merged.task.isEmpty() && !r->task.isEmpty())
+                merged.task = r->task;
+            if (!merged.subject && r->subject)
+                merged.subject = r->subject;
+            changes = merged != *r || std::exchange(heldAlready[*at], 1);
+        }
+        if (!changes && std::all_of(heldAlready.begin(), heldAlready.end(), [](char h) { return h != 0; })) {
+            persistPulled();
+            co_return;
+        }
         std::vector<FocusRecord> records;
-        for (const FocusRecord& r : m_workspace.data().records) {
+        records.reserve(held.size() + pulled.size());
+        for (const FocusRecord& r : held) {
             if (r.remoteID && pulledAt.contains(*r.remoteID)) {
                 keepLocal(pulledAt.value(*r.remoteID), r);
                 continue;

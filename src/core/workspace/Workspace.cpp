@@ -346,6 +346,7 @@ Workspace::Workspace(std::optional<QString> storageURL, Loading loading, Clock& 
     , m_clock(clock)
     , m_storageURL(std::move(storageURL))
 {
+    connect(this, &Workspace::dataChanged, this, [this] { ++m_dataRevision; });
     // A save killed part-way leaves its temporary file behind; the file itself is whole.
     if (m_storageURL)
         AtomicFile::removeStaleTemporaries(*m_storageURL);
@@ -600,7 +601,11 @@ void Workspace::finishLoadingInBackground(std::function<void()> then)
             m_headOnly = false;
             m_data = WorkspaceSnapshot {};
             adoptRead(std::move(*result));
+            const quint64 adopted = m_dataRevision + 1;
             Q_EMIT dataChanged();
+            // The file holds what was read, unless the notice's receivers changed it already.
+            if (m_saved && m_dataRevision == adopted)
+                m_storedRevision = adopted;
         }
         // The file's text and the parse buffers are freed: their memory goes back.
         heap::releaseFreeMemory();
@@ -692,6 +697,11 @@ void Workspace::persist()
 
 Workspace::Stored Workspace::store(QString* error)
 {
+    // Nothing changed since the file was found to hold the snapshot, and nobody wrote the file
+    // meanwhile: an idle sync pass's save costs a stat, not a walk through every notebook.
+    if (m_saved && !m_damagedFilePending && m_storedRevision == m_dataRevision && fileStamp() == m_saved->stamp)
+        return Stored::same;
+    ++m_laidOut;
     std::optional<Layout> layout = layOut(m_data, error);
     if (!layout)
         return Stored::notEncodable;
@@ -716,8 +726,10 @@ Workspace::Stored Workspace::store(QString* error)
             [](const Piece& a, const Piece& b) { return a.offset == b.offset; });
     const FileStamp stamp = fileStamp();
     const bool fileAsSaved = m_saved && stamp == m_saved->stamp;
-    if (sameValues && fileAsSaved)
+    if (sameValues && fileAsSaved) {
+        m_storedRevision = m_dataRevision;
         return Stored::same;
+    }
     // Other values than the file was saved with make other bytes. Otherwise the file may hold
     // these bytes all the same (first save after a read, or the file changed meanwhile).
     if (!fileAsSaved && stamp.size >= 0) {
@@ -725,6 +737,7 @@ Workspace::Stored Workspace::store(QString* error)
         case Compared::same:
             keepSaved(std::move(*layout), matched);
             m_saved->stamp = stamp; // as compared: a change during the comparison shows next time
+            m_storedRevision = m_dataRevision;
             return Stored::same;
         case Compared::notEncodable:
             return Stored::notEncodable;
@@ -733,10 +746,12 @@ Workspace::Stored Workspace::store(QString* error)
         }
     }
     const Stored written = writeFile(*layout, error);
-    if (written == Stored::written)
+    if (written == Stored::written) {
         keepSaved(std::move(*layout), matched);
-    else
+        m_storedRevision = m_dataRevision;
+    } else {
         m_saved.reset();
+    }
     return written;
 }
 

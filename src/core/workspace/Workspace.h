@@ -143,7 +143,9 @@ public:
 
     qint64 durationSeconds() const { return m_durationSeconds; }
     void setDurationSeconds(qint64 seconds);
-    qint64 remainingSeconds() const { return m_remainingSeconds; }
+    // While a round runs and nobody shows the countdown (see setCountdownShown), the value is read
+    // from the round's end instead of being stored each second.
+    qint64 remainingSeconds() const;
     void setRemainingSeconds(qint64 seconds);
     qint64 completedRoundsToday() const { return m_completedRoundsToday; }
     void setCompletedRoundsToday(qint64 rounds);
@@ -206,6 +208,9 @@ public:
     void setWriteDeviceForTesting(WriteDevice device) { m_writeDevice = std::move(device); }
     // How many lists and notebooks the last save encoded; the unchanged ones reuse their text.
     int encodedPiecesForTesting() const { return m_encodedPieces; }
+    // How many saves laid the snapshot out to compare or write it; a save with nothing changed
+    // since the file was last found to hold the snapshot does not.
+    int laidOutForTesting() const { return m_laidOut; }
 
     // One list or notebook of the file (see persist): the value it is encoded from, and a copy of
     // it once the file holds its encoding, with that encoding. A later save whose piece equals the
@@ -286,7 +291,14 @@ public:
     void setBreakMinutes(qint64 minutes);
     // Mirrors the shared timer state of another device without publishing it back or saving.
     void applyRemoteTimer(const RemoteTimer& t);
-    // Replaces the quarter-second tick loop.
+    // Each view that shows the running countdown says whether it shows it now (a window minimised
+    // or hidden does not); a view's word ends with its life. While views have spoken and none
+    // shows it, the tick loop wakes only when the round ends (and every few seconds, to notice a
+    // suspended computer) instead of every second; the seconds are caught up once one shows it.
+    void setCountdownShown(QObject* view, bool shown);
+    bool isCountdownShown() const { return m_countdownShown; }
+    // Replaces the quarter-second tick loop; it wakes only at the steps where the whole seconds
+    // left change (once a second) or the round ends.
     void startTickLoop();
     void reconcileWallClockTick(Instant now);
     void tickOneSecond(Instant now);
@@ -395,6 +407,10 @@ private:
     void syncConflictsToSnapshot();
     void cancelTickLoop();
     void scheduleNextTick();
+    std::chrono::milliseconds nextTickDelay() const;
+    // Stores the seconds left of a running round while nobody shows the countdown: the loop does
+    // not store them then (see remainingSeconds).
+    void catchUpRemaining(Instant now);
     void loadRoundLength(bool isBreak);
     // The origin of the service timer state under which the shown draft's round ended.
     std::optional<QString> m_completedDraftOrigin;
@@ -496,6 +512,10 @@ private:
     // The tick loop's timer and the wall-clock end of the running round (focus timer).
     std::optional<Clock::TimerId> m_tickTask;
     std::optional<Instant> m_roundTargetEndDate;
+    // The views that said whether they show the countdown, and whether one of them (or none
+    // having said anything) shows it.
+    QHash<QObject*, bool> m_countdownViews;
+    bool m_countdownShown = true;
 
     // The file at m_storageURL exists but could not be used: set aside before the first save.
     bool m_damagedFilePending = false;
@@ -507,6 +527,11 @@ private:
     std::optional<QString> m_saveError;
     WriteDevice m_writeDevice;
     int m_encodedPieces = 0;
+    int m_laidOut = 0;
+    // Counts the snapshot's changes (each announced by dataChanged); the count the file was last
+    // found to hold lets a save of an unchanged snapshot skip laying it out and comparing it.
+    quint64 m_dataRevision = 0;
+    std::optional<quint64> m_storedRevision;
 
     // Only the file's head is in: finishLoading() still has to read the whole file.
     bool m_headOnly = false;

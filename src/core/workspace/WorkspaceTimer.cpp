@@ -5,13 +5,18 @@
 #include "kit/Uuid.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace kavori {
 
 namespace {
 
 constexpr std::chrono::milliseconds tickInterval { 250 };
+// A round's end is noticed this long at most after a suspended computer wakes up while nobody
+// shows the countdown: the loop's timer counts monotonic time, which stands still in suspend.
+constexpr double longestUnseenSleepSeconds = 5;
 const QString discordOrigin = QStringLiteral("discord");
 
 // Whole seconds from now to the end instant, halves away from zero.
@@ -42,6 +47,7 @@ void Workspace::start(std::optional<QUuid> taskID)
         loadRoundLength(m_isBreak);
         setCurrentRoundStartedAt(now);
     }
+    catchUpRemaining(now);
     m_roundTargetEndDate = now.addingSeconds(double(m_remainingSeconds));
     setRunning(true);
     setMidSession(true);
@@ -85,10 +91,76 @@ void Workspace::startTickLoop()
 void Workspace::scheduleNextTick()
 {
     // The clock drops the call when the workspace is gone; a cancelled loop never ticks again.
-    m_tickTask = m_clock.schedule(tickInterval, this, [this] {
-        scheduleNextTick();
-        reconcileWallClockTick(m_clock.now());
+    m_tickTask = m_clock.schedule(nextTickDelay(), this, [this] {
+        m_tickTask.reset();
+        const Instant now = m_clock.now();
+        // Put away, only the round's end is news: the seconds are read from the end meanwhile.
+        if (m_countdownShown || !m_roundTargetEndDate || secondsUntil(*m_roundTargetEndDate, now) <= 0)
+            reconcileWallClockTick(now);
+        // Ending the round stops the loop; what its callbacks start runs a loop of its own.
+        if (!m_tickTask && m_running && m_roundTargetEndDate)
+            scheduleNextTick();
     });
+}
+
+std::chrono::milliseconds Workspace::nextTickDelay() const
+{
+    if (!m_running || !m_roundTargetEndDate)
+        return tickInterval;
+    // The loop keeps its quarter-second steps but sleeps through the steps that would find
+    // nothing new: the whole seconds (rounded half away from zero) drop by one once less than
+    // half a second past the next lower whole number is left, about every fourth step; the round
+    // ends at the first step with under half a second left. So the seconds change, and the round
+    // ends, at the same instants as with a wake-up every step.
+    const double left = m_roundTargetEndDate->seconds - m_clock.now().seconds;
+    const double step = double(tickInterval.count()) / 1000;
+    qint64 steps = 0;
+    if (m_countdownShown) {
+        const double shown = double(secondsUntil(*m_roundTargetEndDate, m_clock.now()));
+        steps = std::min<qint64>(qint64(std::floor(std::max(left - (shown - 0.5), 0.0) / step)) + 1, 4);
+    } else {
+        steps = qint64(std::floor(std::clamp(left - 0.5, 0.0, longestUnseenSleepSeconds) / step)) + 1;
+        steps = std::min<qint64>(steps, qint64(longestUnseenSleepSeconds / step));
+    }
+    return tickInterval * steps;
+}
+
+void Workspace::setCountdownShown(QObject* view, bool shown)
+{
+    if (view && !m_countdownViews.contains(view)) {
+        connect(view, &QObject::destroyed, this, [this, view] {
+            m_countdownViews.remove(view);
+            setCountdownShown(nullptr, false);
+        });
+    }
+    if (view)
+        m_countdownViews.insert(view, shown);
+    const bool nowShown = m_countdownViews.isEmpty()
+        || std::any_of(m_countdownViews.cbegin(), m_countdownViews.cend(), [](bool s) { return s; });
+    if (nowShown == m_countdownShown)
+        return;
+    m_countdownShown = nowShown;
+    if (!m_running || !m_roundTargetEndDate || !m_tickTask)
+        return;
+    // Shown again: the seconds are brought up to date before anything paints them, and the loop
+    // wakes every second again; put away: its next wake-up is the round's end.
+    if (nowShown)
+        reconcileWallClockTick(m_clock.now());
+    if (m_tickTask)
+        startTickLoop();
+}
+
+qint64 Workspace::remainingSeconds() const
+{
+    if (!m_countdownShown && m_running && m_roundTargetEndDate)
+        return std::max<qint64>(0, secondsUntil(*m_roundTargetEndDate, m_clock.now()));
+    return m_remainingSeconds;
+}
+
+void Workspace::catchUpRemaining(Instant now)
+{
+    if (!m_countdownShown && m_running && m_roundTargetEndDate)
+        setRemainingSeconds(std::max<qint64>(0, secondsUntil(*m_roundTargetEndDate, now)));
 }
 
 void Workspace::reconcileWallClockTick(Instant now)
@@ -124,6 +196,7 @@ void Workspace::finishCurrentRound(Instant now)
     if (!m_midSession)
         return;
     const std::optional<QString> origin = m_remoteOrigin;
+    catchUpRemaining(now);
     setRunning(false);
     setMidSession(false);
     setRemoteOrigin(std::nullopt);
@@ -307,9 +380,8 @@ void Workspace::applyRemoteTimer(const RemoteTimer& t)
     }
     if (running) {
         m_roundTargetEndDate = now.addingSeconds(double(t.remainingSeconds));
-        // A live loop keeps running against the new end instant.
-        if (!m_tickTask)
-            startTickLoop();
+        // A live loop keeps running against the new end instant: its next wake-up is set by it.
+        startTickLoop();
     } else {
         m_roundTargetEndDate.reset();
         cancelTickLoop();
@@ -318,7 +390,7 @@ void Workspace::applyRemoteTimer(const RemoteTimer& t)
 
 QString Workspace::formattedRemaining() const
 {
-    const qint64 s = std::max<qint64>(m_remainingSeconds, 0);
+    const qint64 s = std::max<qint64>(remainingSeconds(), 0);
     return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -326,7 +398,7 @@ double Workspace::progressFraction() const
 {
     if (m_durationSeconds < 1)
         return 0;
-    const double fraction = double(m_durationSeconds - m_remainingSeconds) / double(m_durationSeconds);
+    const double fraction = double(m_durationSeconds - remainingSeconds()) / double(m_durationSeconds);
     return numbers::clamped(fraction, 0.0, 1.0);
 }
 

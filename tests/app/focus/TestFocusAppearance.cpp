@@ -3,6 +3,7 @@
 #include "AmbientAudioEngine.h"
 #include "AmbientPopover.h"
 #include "FakeAmbientBackend.h"
+#include "FocusDial.h"
 #include "FocusView.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
@@ -133,6 +134,39 @@ private Q_SLOTS:
             QVERIFY(done != labels.end());
             QCOMPARE((*done)->palette().color(QPalette::WindowText), kavoriInk(ColorScheme::dark));
         }
+    }
+
+    // The dial keeps its face (paper, ticks, track) between repaints: after a round's seconds
+    // and a change of appearance it draws exactly what a dial drawn afresh draws.
+    void dialDrawsAsAFreshDial_data()
+    {
+        QTest::addColumn<QList<ThemeMode>>("modes");
+        QTest::newRow("light") << QList<ThemeMode> { ThemeMode::light };
+        QTest::newRow("switched to dark") << QList<ThemeMode> { ThemeMode::light, ThemeMode::dark };
+        QTest::newRow("dark, then light again") << QList<ThemeMode> { ThemeMode::dark, ThemeMode::light };
+    }
+
+    void dialDrawsAsAFreshDial()
+    {
+        QFETCH(QList<ThemeMode>, modes);
+        Fixture kept(modes.first());
+        auto* dial = kept.view->findChild<FocusDial*>();
+        QVERIFY(dial);
+        kept.probe.ws().start();
+        (void)dial->grab();
+        for (ThemeMode mode : modes) {
+            kept.appearance.setThemeMode(mode);
+            kept.probe.clock().advance(61s);
+            (void)dial->grab();
+        }
+        const QImage drawn = dial->grab().toImage();
+
+        Fixture fresh(modes.last());
+        fresh.probe.ws().start();
+        fresh.probe.clock().advance(61s * modes.size());
+        auto* freshDial = fresh.view->findChild<FocusDial*>();
+        QCOMPARE(fresh.probe.ws().formattedRemaining(), kept.probe.ws().formattedRemaining());
+        QVERIFY(drawn == freshDial->grab().toImage());
     }
 
     void keyHintIsSoftFromTheFirstFrame_data()

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -457,6 +458,43 @@ private Q_SLOTS:
         window.hide();
     }
 
+    // With the window away the round still ends at its time and says so; the loop woke only a
+    // few times on the way there.
+    void roundEndsOnTimeWhileTheWindowIsAway_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("minimised") << true;
+        QTest::newRow("hidden") << false;
+    }
+
+    void roundEndsOnTimeWhileTheWindowIsAway()
+    {
+        QFETCH(bool, minimise);
+        RunningShell shell(Destination::focus);
+        AppWindow& window = shell.app->window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Instant started = *shell.ws().currentRoundStartedAt();
+        QStringList ended;
+        shell.ws().onRoundCompleted = [&ended](const QString& line) { ended.append(line); };
+        if (minimise) {
+            window.showMinimized();
+            QTRY_VERIFY(window.isMinimized());
+        } else {
+            window.hide();
+        }
+        QTRY_VERIFY(!shell.ws().isCountdownShown());
+        QSignalSpy ticks(&shell.ws(), &Workspace::remainingSecondsChanged);
+        shell.clock.advance(std::chrono::seconds(1499));
+        QVERIFY(shell.ws().running());
+        QVERIFY(ended.isEmpty());
+        QCOMPARE(shell.ws().formattedRemaining(), QStringLiteral("00:01"));
+        shell.clock.advance(std::chrono::milliseconds(750));
+        QCOMPARE(ended, QStringList { QStringLiteral("Round done \u2014 Focus round") });
+        QCOMPARE(shell.ws().completedDraft()->endedAt, started.addingSeconds(1499.75));
+        // The one change: the end's zero.
+        QCOMPARE(ticks.count(), 1);
+    }
+
     void awayWindowPaintsNothingAndIsCurrentWhenBack_data()
     {
         QTest::addColumn<Destination>("screen");
@@ -487,20 +525,25 @@ private Q_SLOTS:
             window.hide();
         }
         QTest::qWait(50);
+        QVERIFY(!shell.ws().isCountdownShown());
         {
             ShellPaints paints(shell.ws());
+            // Nothing ticks: the seconds are not stored while nothing shows them.
+            QSignalSpy ticks(&shell.ws(), &Workspace::remainingSecondsChanged);
             for (int s = 0; s < 5; ++s) {
                 shell.clock.advance(std::chrono::seconds(1));
                 QTest::qWait(100); // five of them span more than a breath's step
             }
             QVERIFY(shell.ws().running());
             QVERIFY2(paints.total() == 0, qPrintable(paints.painted()));
+            QCOMPARE(ticks.count(), 0);
         }
         QVERIFY(shell.ws().formattedRemaining() != before);
 
         ShellPaints paints(shell.ws());
         window.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shell.ws().isCountdownShown());
         for (QWidget* clock : shell.clocks(screen)) {
             QTRY_VERIFY2(paints.byWidget.value(clock) >= 1, qPrintable(paints.painted()));
             QCOMPARE(paints.timeAtLastPaint.value(clock), shell.ws().formattedRemaining());

@@ -176,9 +176,11 @@ private Q_SLOTS:
                     w->setObjectName(QStringLiteral("timerPanel"));
                     return w;
                 },
-                [&] { calls << QStringLiteral("raise"); }, [&] { calls << QStringLiteral("quit"); } });
+                [&] { calls << QStringLiteral("raise"); }, [&] { calls << QStringLiteral("quit"); }, {},
+                [] { return true; } });
         QCOMPARE(extra.label().symbol, QStringLiteral("timer"));
         QCOMPARE(extra.toolTip(), QStringLiteral("Kavori"));
+        QVERIFY(probe.ws().isCountdownShown());
 
         probe.ws().start();
         QVERIFY(extra.label().ring);
@@ -216,6 +218,39 @@ private Q_SLOTS:
 
     // The glyph follows the desktop's panel, not the theme chosen inside the app: a light app
     // on a dark desktop (or one that states nothing) shows a light glyph.
+    // Only a tray the desktop shows, or the open panel, shows the round's seconds: with neither,
+    // a running round's loop need not wake every second for the tray.
+    void traySaysWhenItShowsTheSeconds_data()
+    {
+        QTest::addColumn<bool>("desktopHasTray");
+        QTest::newRow("the desktop shows a tray") << true;
+        QTest::newRow("no tray on the desktop") << false;
+    }
+
+    void traySaysWhenItShowsTheSeconds()
+    {
+        QFETCH(bool, desktopHasTray);
+        WorkspaceProbe probe;
+        auto extra = std::make_unique<MenuBarExtra>(probe.ws(),
+            MenuBarExtra::Inputs { [] { return true; }, [] { return false; },
+                [](QWidget* parent) { return new QLabel(QStringLiteral("timer panel"), parent); }, {}, {}, {},
+                [desktopHasTray] { return desktopHasTray; } });
+        probe.ws().start();
+        QCOMPARE(probe.ws().isCountdownShown(), desktopHasTray);
+        probe.clock().advance(std::chrono::seconds(3));
+        QCOMPARE(extra->toolTip() == probe.ws().formattedRemaining(), desktopHasTray);
+
+        // The open panel shows them, and its tooltip is caught up as it opens.
+        extra->showPanel();
+        QVERIFY(probe.ws().isCountdownShown());
+        QCOMPARE(extra->toolTip(), probe.ws().formattedRemaining());
+        extra->hidePanel();
+        QCOMPARE(probe.ws().isCountdownShown(), desktopHasTray);
+        // Gone, the tray says nothing more.
+        extra.reset();
+        QVERIFY(probe.ws().isCountdownShown());
+    }
+
     void trayIconFollowsTheDesktop_data()
     {
         QTest::addColumn<int>("appTheme");

@@ -595,6 +595,65 @@ private Q_SLOTS:
         QCOMPARE(int(h.ws->data().records.size()), records);
     }
 
+    // A later pass that reads back only rounds held here as they are leaves them as they are
+    // (without building and sorting the whole list again); a round changed or new at the service
+    // is merged, and a label the service lacks is kept.
+    void historyPassKeepsHeldRounds_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("all held as they are") << "same" << 0 << QStringList { "r5", "r4", "r3", "r2", "r1" };
+        QTest::newRow("a label changed at the service") << "relabel" << 1 << QStringList { "r5", "new", "r3", "r2", "r1" };
+        QTest::newRow("a round new at the service") << "new" << 1 << QStringList { "r6", "r5", "r4", "r3", "r2", "r1" };
+        QTest::newRow("a held round without a label there") << "unlabelled" << 0
+                                                             << QStringList { "r5", "r4", "r3", "r2", "r1" };
+    }
+
+    void historyPassKeepsHeldRounds()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, changes);
+        QFETCH(QStringList, labels);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.start(true));
+        const auto serveRounds = [&](bool secondPass) {
+            QJsonArray list;
+            for (int n = second == u"new" && secondPass ? 6 : 5; n >= 1; --n) {
+                QJsonObject round { { QStringLiteral("_id"), objectId(n) },
+                    { QStringLiteral("endedAt"), cloudDate(Instant::fromUnixSeconds(1.7e9 + n * 60.0)) },
+                    { QStringLiteral("durationMinutes"), 1 },
+                    { QStringLiteral("taskTitle"), QStringLiteral("r%1").arg(n) } };
+                if (secondPass && n == 4 && second == u"relabel")
+                    round[QStringLiteral("taskTitle")] = QStringLiteral("new");
+                if (secondPass && n == 4 && second == u"unlabelled")
+                    round.remove(QStringLiteral("taskTitle"));
+                list.append(round);
+            }
+            h.server.onJson(QStringLiteral("/api/focus-sessions"), 200, jsonText({ { QStringLiteral("sessions"), list } }));
+        };
+        serveRounds(false);
+        run(h.session->syncAll());
+        QCOMPARE(int(h.ws->data().records.size()), 5);
+        run(h.session->syncAll()); // what a first pass leaves to settle (the device's own state)
+        serveRounds(true);
+        // How often the rounds held here changed.
+        int changed = 0;
+        std::vector<FocusRecord> last = h.ws->data().records;
+        connect(h.ws.get(), &Workspace::dataChanged, this, [&] {
+            changed += last != h.ws->data().records;
+            last = h.ws->data().records;
+        });
+        run(h.session->syncAll());
+        QVERIFY(h.session->syncState().isSynced());
+        QCOMPARE(changed, changes);
+        QStringList held;
+        for (const FocusRecord& r : h.ws->data().records)
+            held << r.task;
+        QCOMPARE(held, labels);
+    }
+
     // --- triggers ------------------------------------------------------------------------------
 
     void burstOfChangesGivesOnePass()

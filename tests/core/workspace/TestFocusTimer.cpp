@@ -37,6 +37,29 @@ private:
     std::chrono::milliseconds m_lateBy;
 };
 
+// A clock that counts the calls it runs: each is a wake-up of the process.
+class CountingClock final : public Clock {
+public:
+    explicit CountingClock(FakeClock& inner)
+        : m_inner(inner)
+    {
+    }
+    Instant now() const override { return m_inner.now(); }
+    qint64 monotonicMs() const override { return m_inner.monotonicMs(); }
+    TimerId schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> fn) override
+    {
+        return m_inner.schedule(delay, context, [this, fn = std::move(fn)] {
+            ++wakeUps;
+            fn();
+        });
+    }
+    void cancel(TimerId id) override { m_inner.cancel(id); }
+    int wakeUps = 0;
+
+private:
+    FakeClock& m_inner;
+};
+
 RemoteTimer remote(const QString& status, qint64 remaining, std::optional<QString> taskID = std::nullopt,
     std::optional<QString> origin = std::nullopt)
 {
@@ -80,7 +103,7 @@ private Q_SLOTS:
         p.clock().advance(250ms); // 1499.25 left
         QCOMPARE(w.remainingSeconds(), qint64(1499));
         p.clock().advance(2s);
-        // Four ticks a second, one change a second.
+        // One change a second.
         QCOMPARE(w.remainingSeconds(), qint64(1497));
         QCOMPARE(remaining.count(), 3);
         QVERIFY(!p.fileWritten());
@@ -168,6 +191,8 @@ private Q_SLOTS:
         QCOMPARE(w.completedDraft()->durationSeconds, qint64(1500));
     }
 
+    // However late the loop wakes, each second shown is read from the round's end: none is
+    // skipped or shown twice, and each is the one for the instant it is shown.
     void lateTicksDoNotAccumulateError()
     {
         FakeClock fake(Instant { WorkspaceProbe::noon });
@@ -175,30 +200,138 @@ private Q_SLOTS:
         kavori::test::TempDir dir;
         Workspace w(dir.filePath(QStringLiteral("w.json")), late);
         const Instant end = fake.now().addingSeconds(1500);
+        const auto expectedAt = [&end](Instant at) { return qint64(std::floor(end.seconds - at.seconds + 0.5)); };
+        QList<std::pair<Instant, qint64>> shown;
+        connect(&w, &Workspace::remainingSecondsChanged, this,
+            [&] { shown.append({ fake.now(), w.remainingSeconds() }); });
         w.start();
-        for (int i = 0; i < 600; ++i) {
-            fake.advance(340ms); // every tick comes 90 ms late
-            const qint64 expected = qint64(std::floor(end.seconds - fake.now().seconds + 0.5));
-            if (w.remainingSeconds() != expected)
-                QFAIL(qPrintable(QStringLiteral("drift after %1 ticks").arg(i)));
+        for (int i = 0; i < 12000; ++i)
+            fake.advance(10ms);
+        QCOMPARE(shown.size(), 120);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const auto [at, seconds] = shown[i];
+            QCOMPARE(seconds, qint64(1499 - i));
+            QCOMPARE(seconds, expectedAt(at));
+            // Shown at the first quarter-second step past the change, plus the lateness.
+            const double since = at.seconds - (end.seconds - (double(seconds) + 0.5));
+            QVERIFY2(since > 0 && since <= 0.25 + 0.09 + 1e-6, qPrintable(QString::number(since)));
         }
-        // A long suspension: the wall clock moves on, the next tick catches up at once.
+        // A long suspension: the wall clock moves on, and the loop's next wake-up (within a
+        // second and its lateness) catches up.
+        shown.clear();
         fake.setWallClock(fake.now().addingSeconds(600));
-        fake.advance(340ms);
-        QCOMPARE(w.remainingSeconds(), qint64(std::floor(end.seconds - fake.now().seconds + 0.5)));
+        fake.advance(1090ms);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].second, expectedAt(shown[0].first));
+        QVERIFY(shown[0].second < 1500 - 120 - 599);
     }
 
-    void sleepingPastTheEndEndsAtTheFirstTick()
+    void sleepingPastTheEndEndsAtTheLoopsNextWakeUp()
     {
         WorkspaceProbe p;
         const Instant t0 = p.clock().now();
         p.ws().start();
         p.clock().setWallClock(t0.addingSeconds(4000));
-        p.clock().advance(250ms);
+        p.clock().advance(750ms);
         QVERIFY(p.ws().completedDraft());
-        QCOMPARE(p.ws().completedDraft()->endedAt, t0.addingSeconds(4000.25));
+        // The first step at which the seconds would have changed: the loop's first wake-up.
+        QCOMPARE(p.ws().completedDraft()->endedAt, t0.addingSeconds(4000.75));
         QCOMPARE(p.ws().completedDraft()->durationSeconds, qint64(1500));
         QCOMPARE(p.ws().remainingSeconds(), qint64(0));
+    }
+
+    // The loop wakes once a second, when the seconds change, and shows at every quarter second
+    // the value a wake-up each quarter second would.
+    void loopWakesOnlyWhenTheSecondsChange()
+    {
+        FakeClock fake(Instant { WorkspaceProbe::noon });
+        CountingClock counting(fake);
+        kavori::test::TempDir dir;
+        Workspace w(dir.filePath(QStringLiteral("w.json")), counting);
+        const Instant end = fake.now().addingSeconds(1500);
+        w.start();
+        for (int step = 1; step <= 240; ++step) {
+            fake.advance(250ms);
+            QCOMPARE(w.remainingSeconds(), qint64(std::floor(end.seconds - fake.now().seconds + 0.5)));
+        }
+        QCOMPARE(counting.wakeUps, 60);
+    }
+
+    // While every view that shows the countdown is put away, a running round wakes the process
+    // only every few seconds and at its end, which comes at the same instant and notifies; the
+    // seconds read meanwhile are right, and showing the countdown again brings them up at once.
+    void unseenCountdownWakesOnlyForTheEnd_data()
+    {
+        QTest::addColumn<QString>("at100s");
+        QTest::addColumn<int>("wakeUpsBy100s");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::newRow("put away for the whole round") << "" << 20 << false;
+        QTest::newRow("shown again") << "show" << 20 << true;
+        QTest::newRow("its view closed") << "destroy" << 20 << true;
+        QTest::newRow("another view still shows it") << "" << 100 << true;
+        QTest::newRow("task switched meanwhile") << "switch" << 20 << false;
+        QTest::newRow("ended early meanwhile") << "end" << 20 << false;
+    }
+
+    void unseenCountdownWakesOnlyForTheEnd()
+    {
+        QFETCH(QString, at100s);
+        QFETCH(int, wakeUpsBy100s);
+        QFETCH(bool, shownAfter);
+        FakeClock fake(Instant { WorkspaceProbe::noon });
+        CountingClock counting(fake);
+        kavori::test::TempDir dir;
+        Workspace w(dir.filePath(QStringLiteral("w.json")), counting);
+        QStringList rounds;
+        w.onRoundCompleted = [&rounds](const QString& line) { rounds.append(line); };
+        const Instant t0 = fake.now();
+        auto view = std::make_unique<QObject>();
+        QObject other;
+        w.setCountdownShown(view.get(), true);
+        if (QByteArray(QTest::currentDataTag()) == "another view still shows it")
+            w.setCountdownShown(&other, true);
+        w.start();
+        w.setCountdownShown(view.get(), false);
+        QSignalSpy changes(&w, &Workspace::remainingSecondsChanged);
+        fake.advance(100s);
+        QCOMPARE(counting.wakeUps, wakeUpsBy100s);
+        QCOMPARE(w.remainingSeconds(), qint64(1400));
+        QCOMPARE(w.formattedRemaining(), QStringLiteral("23:20"));
+        QCOMPARE(w.progressFraction(), 100.0 / 1500);
+
+        // Nothing ticked while it was put away.
+        QCOMPARE(changes.count(), wakeUpsBy100s == 20 ? 0 : 100);
+        const int changesBefore = int(changes.count());
+        if (at100s == u"show")
+            w.setCountdownShown(view.get(), true);
+        else if (at100s == u"destroy")
+            view.reset();
+        else if (at100s == u"switch")
+            w.start(std::nullopt);
+        else if (at100s == u"end")
+            w.finishCurrentRound(fake.now());
+        QCOMPARE(w.isCountdownShown(), shownAfter);
+        if (at100s == u"end") {
+            QCOMPARE(w.completedDraft()->durationSeconds, qint64(100));
+            QCOMPARE(rounds.size(), 1);
+            return;
+        }
+        if (shownAfter && wakeUpsBy100s == 20) {
+            // Caught up at once, before anything paints the stale second.
+            QCOMPARE(changes.count(), changesBefore + 1);
+            QCOMPARE(w.remainingSeconds(), qint64(1400));
+        }
+        const int wakeUpsBefore = counting.wakeUps;
+        fake.advance(1399s);
+        QCOMPARE(counting.wakeUps - wakeUpsBefore, shownAfter ? 1399 : 279);
+        QVERIFY(rounds.isEmpty());
+        QVERIFY(w.running());
+        fake.advance(750ms);
+        QCOMPARE(rounds.size(), 1);
+        QCOMPARE(w.completedDraft()->endedAt, t0.addingSeconds(1499.75));
+        QCOMPARE(w.completedDraft()->durationSeconds, qint64(1500));
+        QCOMPARE(w.remainingSeconds(), qint64(0));
+        QCOMPARE(fake.pendingCount(), 0);
     }
 
     void finishCurrentRound_data()

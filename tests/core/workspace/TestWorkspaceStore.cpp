@@ -1,6 +1,7 @@
 #include "FailingDevice.h"
 #include "FakeClock.h"
 #include "TempDir.h"
+#include "WorkspaceProbe.h"
 #include "kit/DayKey.h"
 #include "kit/Json.h"
 #include "kit/Uuid.h"
@@ -724,6 +725,76 @@ private Q_SLOTS:
         QCOMPARE(ws->encodedPiecesForTesting(), encodes);
         QCOMPARE(TempDir::read(path), encoded(ws->data()));
         QCOMPARE(ws->saveError(), std::nullopt);
+    }
+
+    // A save with nothing changed since the file was found to hold the snapshot (an idle sync
+    // pass ends with one) neither lays the snapshot out nor writes; any change, or another
+    // program writing the file, brings the full comparison back.
+    void unchangedSnapshotIsNotLaidOutAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("layouts");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("nothing changed") << "none" << 0 << 0;
+        QTest::newRow("held saves released, nothing changed") << "held" << 0 << 0;
+        QTest::newRow("an edit that keeps the values") << "same" << 1 << 0;
+        QTest::newRow("a task edited") << "task" << 1 << 1;
+        QTest::newRow("a snapshot set that differs") << "set" << 1 << 1;
+        QTest::newRow("file rewritten by another") << "file" << 1 << 1;
+        QTest::newRow("first save after a background load") << "background" << 0 << 0;
+    }
+
+    void unchangedSnapshotIsNotLaidOutAgain()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, layouts);
+        QFETCH(int, saves);
+        FakeClock clock;
+        TempDir dir;
+        const WorkspaceSnapshot s = fullSnapshot();
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        std::unique_ptr<Workspace> ws;
+        if (change == u"background") {
+            ws = std::make_unique<Workspace>(path, Workspace::Loading::heavyPartsLater, clock);
+            bool loaded = false;
+            ws->finishLoadingInBackground([&] { loaded = true; });
+            QTRY_VERIFY(loaded);
+        } else {
+            ws = std::make_unique<Workspace>(path, clock);
+            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
+            ws->persist();
+        }
+        const std::shared_ptr<int> written = kavori::test::countSaves(*ws);
+        const int before = ws->laidOutForTesting();
+
+        if (change == u"held") {
+            ws->holdPersists();
+            ws->persistHeld();
+            ws->persistHeld();
+            ws->releasePersists();
+        } else {
+            if (change == u"same")
+                ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
+            else if (change == u"task")
+                ws->editTasks([](std::vector<FocusTask>& tasks) { tasks[0].title = QStringLiteral("Renamed"); });
+            else if (change == u"set")
+                ws->setData([&] {
+                    WorkspaceSnapshot d = ws->data();
+                    d.focusMinutes += 5;
+                    return d;
+                }());
+            else if (change == u"file")
+                dir.write(QStringLiteral("workspace.json"), TempDir::read(path) + "\n");
+            ws->persist();
+        }
+        QCOMPARE(ws->laidOutForTesting() - before, layouts);
+        QCOMPARE(*written, saves);
+        QCOMPARE(TempDir::read(path), encoded(ws->data()));
+        QCOMPARE(ws->saveError(), std::nullopt);
+        // The comparison found the file as it is: the next save with nothing changed skips it.
+        ws->persist();
+        QCOMPARE(ws->laidOutForTesting() - before, layouts);
+        QCOMPARE(*written, saves);
     }
 
     // A long list is encoded in runs: a change to a few of its elements encodes their runs again
