@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Resident memory of the shell on the heavy workspace (29 MB file), with a round running:
 # offline, and signed in against kavori-service in a process of its own (first sync of 1,000
-# tasks, 2,000 focus sessions and the notebooks, then an idle pass). Target: under 120 MB.
+# tasks, 2,000 focus sessions and the notebooks, then an idle pass). Target: at most 100 MB,
+# offline and after the first sync.
 # Usage: bench/memory.sh [build folder] [runs] [seconds]   (under Xvfb unless DISPLAY is set)
 # MEMORY_WRAP runs each measured start under a tool, e.g. MEMORY_WRAP="heaptrack -o /tmp/hp".
 set -euo pipefail

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QResource>
 
 // Resource initialisers live outside any namespace.
 static void initUiResources()
@@ -35,8 +36,16 @@ bool KavoriFont::installBundledFonts()
     static const bool installed = [] {
         initUiResources();
         bool all = true;
-        for (const char* file : fontFiles)
-            all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
+        for (const char* file : fontFiles) {
+            // Stored uncompressed, a font is handed over where the program's image holds it:
+            // read from a file it would be copied to the heap (3 MB for the seven).
+            const QResource resource(QString::fromLatin1(file));
+            const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                      reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                : QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            all = id >= 0 && all;
+        }
         return all;
     }();
     return installed;

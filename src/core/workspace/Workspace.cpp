@@ -22,7 +22,10 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcWorkspace, "kavori.workspace")
 
@@ -67,6 +70,36 @@ struct FiniteRepair {
 };
 
 } // namespace
+
+class Workspace::HeldFile {
+public:
+    HeldFile(int fd, FileStamp stamp)
+        : fd(fd)
+        , stamp(stamp)
+    {
+    }
+    ~HeldFile() { ::close(fd); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    // Reads into.size() bytes from at; false when the file ends first or cannot be read.
+    bool read(qsizetype at, QByteArray& into) const
+    {
+        qsizetype got = 0;
+        while (got < into.size()) {
+            const ssize_t n = ::pread(fd, into.data() + got, size_t(into.size() - got), off_t(at + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            got += qsizetype(n);
+        }
+        return true;
+    }
+
+    const int fd;
+    const FileStamp stamp; // the file's when its content was known
+};
 
 // How a piece's value is compared, encoded and copied, by its type. A piece is a whole value, or
 // a run of `count` elements of a list (its value the first of them, its copy a list of them).
@@ -225,14 +258,21 @@ EncodedPiece encodePiece(const Workspace::Piece& piece)
 }
 
 // Calls visit with each run of the file's bytes in order: the head text between the pieces, and
-// each piece's encoding. A piece that already has its text (unchanged since the last save) is not
-// encoded again; the next few others are encoded on other threads while visit takes the earlier
-// ones, and each keeps its text. Stops when visit returns false; counts the pieces encoded.
+// each piece's encoding. A piece unchanged since the last save is not encoded again: its text is
+// read back from where the held file has it. The next few others are encoded on other threads
+// while visit takes the earlier ones, and each keeps its text. Each piece learns where its text
+// goes in the bytes visited (walkedAt), which is where the file holds it once the walk is done. Stops when visit returns false; counts the pieces encoded.
 // The layout's values must not change until this returns.
 enum class Walk { done, stopped, notEncodable };
 template <class Visit>
-Walk forEachRun(Workspace::Layout& layout, QString* error, int* encodedCount, Visit&& visit)
+Walk forEachRun(
+    Workspace::Layout& layout, const Workspace::HeldFile* held, QString* error, int* encodedCount, Visit&& visit)
 {
+    const auto inHeld = [held](const Workspace::Piece& piece) {
+        return held && piece.encoded.isEmpty() && piece.fileAt >= 0;
+    };
+    QByteArray copied; // an unchanged piece's text, read back; one at a time
+    qsizetype visited = 0;
     // Pieces are pages and runs of list elements, mostly small: as many in hand as there are cores.
     static const size_t ahead = size_t(std::max(3, QThread::idealThreadCount()));
     std::vector<Workspace::Piece>& pieces = layout.pieces;
@@ -245,7 +285,7 @@ Walk forEachRun(Workspace::Layout& layout, QString* error, int* encodedCount, Vi
         Workspace::Piece& piece = pieces[i];
         while (encoding.size() < ahead && started < pieces.size()) {
             const size_t next = started++;
-            if (pieces[next].encoded.isEmpty()) {
+            if (pieces[next].encoded.isEmpty() && !inHeld(pieces[next])) {
                 encoding.emplace_back(next, std::async(std::launch::async, encodePiece, std::cref(pieces[next])));
                 if (encodedCount)
                     ++*encodedCount;
@@ -253,19 +293,35 @@ Walk forEachRun(Workspace::Layout& layout, QString* error, int* encodedCount, Vi
         }
         if (!visit(head.sliced(at, piece.offset - at)))
             return Walk::stopped;
+        visited += piece.offset - at;
         at = piece.offset;
+        std::optional<EncodedPiece> encoded;
         if (!encoding.empty() && encoding.front().first == i) {
-            EncodedPiece encoded = encoding.front().second.get();
+            encoded = encoding.front().second.get();
             encoding.pop_front();
-            if (encoded.error) {
+        } else if (inHeld(piece)) {
+            copied.resize(piece.fileSize);
+            if (!held->read(piece.fileAt, copied)) {
+                // The file fell short of what it held: the value is encoded again instead.
+                encoded = encodePiece(piece);
+                if (encodedCount)
+                    ++*encodedCount;
+            }
+        }
+        if (encoded) {
+            if (encoded->error) {
                 if (error)
-                    *error = *encoded.error;
+                    *error = *encoded->error;
                 return Walk::notEncodable;
             }
-            piece.encoded = std::move(encoded.bytes);
+            piece.encoded = std::move(encoded->bytes);
         }
-        if (!visit(QByteArrayView(piece.encoded)))
+        const QByteArrayView text = piece.encoded.isEmpty() ? QByteArrayView(copied) : QByteArrayView(piece.encoded);
+        piece.walkedAt = visited;
+        piece.fileSize = text.size();
+        if (!visit(text))
             return Walk::stopped;
+        visited += text.size();
     }
     return visit(head.sliced(at)) ? Walk::done : Walk::stopped;
 }
@@ -421,7 +477,7 @@ Workspace::FileRead Workspace::readFile(const QString& path, Loading loading)
         }
         file.seek(0);
     }
-    const FileStamp stamp = stampOf(path);
+    const FileStamp stamp = stampOf(file.handle());
     // Room past the end lets the parser read the text where it lies instead of copying it.
     QByteArray bytes;
     bytes.reserve(qsizetype(std::max<qint64>(file.size(), 0)) + 64);
@@ -457,7 +513,7 @@ Workspace::FileRead Workspace::readFile(const QString& path, Loading loading)
     if (loading == Loading::inBackground) {
         if (std::optional<Layout> layout = layOut(*decoded, nullptr)) {
             qsizetype at = 0;
-            const Walk walk = forEachRun(*layout, nullptr, nullptr, [&](QByteArrayView run) {
+            const Walk walk = forEachRun(*layout, nullptr, nullptr, nullptr, [&](QByteArrayView run) {
                 const bool equal = at + run.size() <= bytes.size() && QByteArrayView(bytes).sliced(at, run.size()) == run;
                 at += run.size();
                 return equal;
@@ -468,8 +524,10 @@ Workspace::FileRead Workspace::readFile(const QString& path, Loading loading)
                 for (Piece& piece : layout->pieces) {
                     piece.kept = piece.type->copy(piece);
                     piece.value = nullptr;
+                    piece.encoded = QByteArray(); // the file holds it
+                    piece.fileAt = piece.walkedAt;
                 }
-                read.saved = Saved { std::move(*layout), stamp };
+                read.saved = Saved { std::move(*layout), stamp, hold(file.handle(), stamp) };
             }
         }
     }
@@ -711,12 +769,16 @@ Workspace::Stored Workspace::store(QString* error)
     }
     const Layout* saved = m_saved ? &m_saved->layout : nullptr;
     const std::vector<qsizetype> matched = matchedPieces(*layout, saved);
-    // Unchanged pieces take the text they were saved with (shared, not copied).
+    // Unchanged pieces take the text they were saved with from the file held, if it still holds it.
+    const HeldFile* held = heldFile();
     for (size_t i = 0; i < matched.size(); ++i) {
-        if (matched[i] >= 0)
-            layout->pieces[i].encoded = saved->pieces[size_t(matched[i])].encoded;
-        else if (saved && i < saved->pieces.size())
-            layout->pieces[i].sizeHint = saved->pieces[i].encoded.size();
+        Piece& piece = layout->pieces[i];
+        if (matched[i] >= 0 && held) {
+            piece.fileAt = saved->pieces[size_t(matched[i])].fileAt;
+            piece.fileSize = saved->pieces[size_t(matched[i])].fileSize;
+        } else if (saved && i < saved->pieces.size()) {
+            piece.sizeHint = saved->pieces[i].fileSize;
+        }
     }
     m_encodedPieces = 0;
     qsizetype place = 0;
@@ -733,9 +795,10 @@ Workspace::Stored Workspace::store(QString* error)
     // Other values than the file was saved with make other bytes. Otherwise the file may hold
     // these bytes all the same (first save after a read, or the file changed meanwhile).
     if (!fileAsSaved && stamp.size >= 0) {
-        switch (fileHolds(*layout, error)) {
+        std::shared_ptr<const HeldFile> compared;
+        switch (fileHolds(*layout, held, error, &compared)) {
         case Compared::same:
-            keepSaved(std::move(*layout), matched);
+            keepSaved(std::move(*layout), matched, std::move(compared));
             m_saved->stamp = stamp; // as compared: a change during the comparison shows next time
             m_storedRevision = m_dataRevision;
             return Stored::same;
@@ -745,9 +808,10 @@ Workspace::Stored Workspace::store(QString* error)
             break;
         }
     }
-    const Stored written = writeFile(*layout, error);
+    std::shared_ptr<const HeldFile> writtenFile;
+    const Stored written = writeFile(*layout, held, error, &writtenFile);
     if (written == Stored::written) {
-        keepSaved(std::move(*layout), matched);
+        keepSaved(std::move(*layout), matched, std::move(writtenFile));
         m_storedRevision = m_dataRevision;
     } else {
         m_saved.reset();
@@ -771,14 +835,49 @@ std::optional<Workspace::Layout> Workspace::layOut(const WorkspaceSnapshot& data
     return layout;
 }
 
-void Workspace::keepSaved(Layout layout, const std::vector<qsizetype>& matched)
+void Workspace::keepSaved(Layout layout, const std::vector<qsizetype>& matched, std::shared_ptr<const HeldFile> held)
 {
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
         Piece& piece = layout.pieces[i];
         piece.kept = matched[i] >= 0 ? m_saved->layout.pieces[size_t(matched[i])].kept : piece.type->copy(piece);
         piece.value = nullptr;
+        piece.encoded = QByteArray(); // the file holds it
+        piece.fileAt = piece.walkedAt;
     }
-    m_saved = Saved { std::move(layout), fileStamp() };
+    m_saved = Saved { std::move(layout), fileStamp(), std::move(held) };
+}
+
+int Workspace::savedPiecesForTesting() const
+{
+    return m_saved ? int(m_saved->layout.pieces.size()) : 0;
+}
+
+qsizetype Workspace::keptTextBytesForTesting() const
+{
+    qsizetype bytes = 0;
+    for (const Piece& piece : m_saved ? m_saved->layout.pieces : std::vector<Piece> {})
+        bytes += piece.encoded.size();
+    return bytes;
+}
+
+const Workspace::HeldFile* Workspace::heldFile() const
+{
+    if (!m_saved || !m_saved->held)
+        return nullptr;
+    // Not the change time: the file being renamed or replaced changes it, not its content.
+    const FileStamp now = stampOf(m_saved->held->fd);
+    const FileStamp& then = m_saved->held->stamp;
+    if (now.size != then.size || now.inode != then.inode || now.modifiedNs != then.modifiedNs)
+        return nullptr;
+    return m_saved->held.get();
+}
+
+std::shared_ptr<const Workspace::HeldFile> Workspace::hold(int fd, FileStamp stamp)
+{
+    const int copy = fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (copy < 0)
+        return nullptr;
+    return std::make_shared<const HeldFile>(copy, stamp);
 }
 
 bool Workspace::setDamagedFileAside()
@@ -823,15 +922,26 @@ Workspace::FileStamp Workspace::stampOf(const QString& path)
     return { qint64(st.st_size), quint64(st.st_ino), ns(st.st_mtim), ns(st.st_ctim) };
 }
 
-Workspace::Compared Workspace::fileHolds(Layout& layout, QString* error)
+Workspace::FileStamp Workspace::stampOf(int fd)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return {};
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return { qint64(st.st_size), quint64(st.st_ino), ns(st.st_mtim), ns(st.st_ctim) };
+}
+
+Workspace::Compared Workspace::fileHolds(
+    Layout& layout, const HeldFile* source, QString* error, std::shared_ptr<const HeldFile>* held)
 {
     QFile file(*m_storageURL);
     if (!file.open(QIODevice::ReadOnly))
         return Compared::different;
+    const FileStamp stamp = stampOf(file.handle()); // before reading: a change meanwhile shows
     const qint64 size = file.size();
     qint64 at = 0;
     QByteArray chunk;
-    const Walk walk = forEachRun(layout, error, &m_encodedPieces, [&](QByteArrayView run) {
+    const Walk walk = forEachRun(layout, source, error, &m_encodedPieces, [&](QByteArrayView run) {
         if (at + run.size() > size)
             return false;
         constexpr qsizetype chunkSize = 1 << 20;
@@ -846,10 +956,14 @@ Workspace::Compared Workspace::fileHolds(Layout& layout, QString* error)
     });
     if (walk == Walk::notEncodable)
         return Compared::notEncodable;
-    return walk == Walk::done && file.atEnd() ? Compared::same : Compared::different;
+    if (walk != Walk::done || !file.atEnd())
+        return Compared::different;
+    *held = hold(file.handle(), stamp);
+    return Compared::same;
 }
 
-Workspace::Stored Workspace::writeFile(Layout& layout, QString* error)
+Workspace::Stored Workspace::writeFile(
+    Layout& layout, const HeldFile* source, QString* error, std::shared_ptr<const HeldFile>* held)
 {
     AtomicFile file(*m_storageURL, AtomicFile::Access::ownerOnly);
     auto failed = [&] {
@@ -870,7 +984,7 @@ Workspace::Stored Workspace::writeFile(Layout& layout, QString* error)
         pending.resize(0); // keeps its room
         return ok;
     };
-    const Walk walk = forEachRun(layout, error, &m_encodedPieces, [&](QByteArrayView run) {
+    const Walk walk = forEachRun(layout, source, error, &m_encodedPieces, [&](QByteArrayView run) {
         if (run.size() >= gathered / 4)
             return flush() && file.write(out, run);
         if (pending.size() + run.size() > gathered && !flush())
@@ -882,9 +996,18 @@ Workspace::Stored Workspace::writeFile(Layout& layout, QString* error)
     });
     if (walk == Walk::notEncodable)
         return Stored::notEncodable; // the temporary file is removed unused
+    // The file written, as it will be named: opened again after the rename, only that file is held.
+    const auto* written = qobject_cast<QFile*>(file.device());
+    const quint64 writtenInode = written ? stampOf(written->handle()).inode : 0;
     // Each write went to the disk's cache whole; commit syncs it, renames and syncs the folder.
     if (walk != Walk::done || !flush() || !file.commit())
         return failed();
+    QFile again(*m_storageURL);
+    if (writtenInode != 0 && again.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const FileStamp stamp = stampOf(again.handle());
+        if (stamp.inode == writtenInode)
+            *held = hold(again.handle(), stamp);
+    }
     return Stored::written;
 }
 

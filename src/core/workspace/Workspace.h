@@ -211,20 +211,33 @@ public:
     // How many saves laid the snapshot out to compare or write it; a save with nothing changed
     // since the file was last found to hold the snapshot does not.
     int laidOutForTesting() const { return m_laidOut; }
+    // How many lists and notebooks the file holds as last saved or read, and how much of their
+    // text is kept in memory besides.
+    int savedPiecesForTesting() const;
+    qsizetype keptTextBytesForTesting() const;
 
     // One list or notebook of the file (see persist): the value it is encoded from, and a copy of
-    // it once the file holds its encoding, with that encoding. A later save whose piece equals the
-    // copy reuses the text instead of encoding it again: most saves change one list or notebook.
+    // it once the file holds its encoding, with where the file holds it. A later save whose piece
+    // equals the copy copies that text from the file instead of encoding it again: most saves
+    // change one list or notebook. The text itself is not kept: it would double the memory a
+    // large workspace takes.
     struct PieceType;
     struct Piece {
         qsizetype offset = 0;              // where its encoding goes in the head text
         const void* value = nullptr;       // in the snapshot being saved; none once kept
         std::shared_ptr<const void> kept;  // the value the file holds
         const PieceType* type = nullptr;
-        QByteArray encoded;                // its encoding once made; empty until then
+        QByteArray encoded;                // its encoding while a save or a read compares it
         qsizetype count = 0;               // a run of a list's elements: how many
         qsizetype sizeHint = 0;            // the length of its last encoding, to encode into
+        qsizetype fileAt = -1;             // where its encoding is in the file held; -1: nowhere
+        qsizetype fileSize = 0;            // and its length
+        qsizetype walkedAt = -1;           // where the last walk over the file's bytes put it
     };
+    // The workspace file as this object last wrote or read it, held open so that the text of
+    // unchanged pieces can be read back from it. A file replaced by another program stays readable
+    // through it; one changed in place no longer matches its stamp and is not read.
+    class HeldFile;
     // The snapshot as the file's text: the small head text (every member but the lists and the
     // notebooks) with the places of the pieces.
     struct Layout {
@@ -459,10 +472,12 @@ private:
         bool operator==(const FileStamp&) const = default;
     };
     // What the file holds as this object last wrote or read it: its layout with each piece's
-    // value kept, and the file's stamp then.
+    // value kept, the file's stamp then, and the file held open (none when it could not be opened
+    // again: unchanged pieces are then encoded again).
     struct Saved {
         Layout layout;
         FileStamp stamp;
+        std::shared_ptr<const HeldFile> held;
     };
     // The snapshot laid out for the file; no value when a member outside the pieces holds a
     // number JSON cannot carry.
@@ -482,13 +497,21 @@ private:
     Stored store(QString* error);
     // Whether the file holds exactly the layout's bytes, read and compared a piece at a time.
     enum class Compared { same, different, notEncodable };
-    Compared fileHolds(Layout& layout, QString* error);
-    Stored writeFile(Layout& layout, QString* error);
+    // The file held, when it still holds what it held when saved or read.
+    const HeldFile* heldFile() const;
+    // Unchanged pieces are read from source; held, the file compared when it holds them.
+    Compared fileHolds(
+        Layout& layout, const HeldFile* source, QString* error, std::shared_ptr<const HeldFile>* held);
+    // Writes the file, unchanged pieces read from source; held, the file written, opened again.
+    Stored writeFile(Layout& layout, const HeldFile* source, QString* error, std::shared_ptr<const HeldFile>* held);
     // Keeps the layout as what the file holds: each piece's value is copied, or taken over from
     // the previous save where equal (the index of its piece there, or -1).
-    void keepSaved(Layout layout, const std::vector<qsizetype>& matched);
+    void keepSaved(Layout layout, const std::vector<qsizetype>& matched, std::shared_ptr<const HeldFile> held);
     FileStamp fileStamp() const;
     static FileStamp stampOf(const QString& path);
+    static FileStamp stampOf(int fd);
+    // The open file's descriptor again, held; none when it cannot be.
+    static std::shared_ptr<const HeldFile> hold(int fd, FileStamp stamp);
     void setSaveError(std::optional<QString> error);
 
     Clock& m_clock;

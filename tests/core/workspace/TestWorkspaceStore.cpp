@@ -797,6 +797,105 @@ private Q_SLOTS:
         QCOMPARE(*written, saves);
     }
 
+    // What the file holds is not kept a second time in memory: after a read or a save, the text of
+    // the lists and notebooks stays in the file only, and the next save copies the unchanged ones
+    // from there. The file is still exactly the snapshot's encoding.
+    void savedTextStaysInTheFile_data()
+    {
+        QTest::addColumn<QString>("loading");
+        QTest::newRow("after a background load") << "background";
+        QTest::newRow("after a save") << "save";
+        QTest::newRow("after a first save that found the file as it is") << "compared";
+    }
+
+    void savedTextStaysInTheFile()
+    {
+        QFETCH(QString, loading);
+        FakeClock clock;
+        TempDir dir;
+        const WorkspaceSnapshot s = fullSnapshot();
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        std::unique_ptr<Workspace> ws;
+        if (loading == u"background") {
+            ws = std::make_unique<Workspace>(path, Workspace::Loading::heavyPartsLater, clock);
+            bool loaded = false;
+            ws->finishLoadingInBackground([&] { loaded = true; });
+            QTRY_VERIFY(loaded);
+        } else {
+            ws = std::make_unique<Workspace>(path, clock);
+            if (loading == u"save")
+                ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
+            ws->persist();
+        }
+        QVERIFY(ws->savedPiecesForTesting() > 2);
+        QCOMPARE(ws->keptTextBytesForTesting(), 0);
+
+        for (int edit = 0; edit < 2; ++edit) {
+            ws->editData([&](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("Line %1").arg(edit); });
+            ws->persist();
+            QCOMPARE(ws->encodedPiecesForTesting(), 1);
+            QCOMPARE(TempDir::read(path), encoded(ws->data()));
+            QCOMPARE(ws->keptTextBytesForTesting(), 0);
+        }
+        QCOMPARE(ws->saveError(), std::nullopt);
+    }
+
+    // The unchanged pieces' text is read back from the file this workspace wrote or read. When
+    // another program changed or replaced that file, nothing of what it wrote is copied: a file
+    // changed in place is not read from (its pieces are encoded again), a replaced one is still
+    // read through the file kept open.
+    void otherProgramsWritesAreNotCopied_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("encodesAll"); // else the unchanged pieces come from the file held
+        QTest::newRow("overwritten in place, same length") << "inPlace" << true;
+        QTest::newRow("cut short in place") << "truncated" << true;
+        QTest::newRow("replaced by another file") << "replaced" << false;
+        QTest::newRow("replaced by a copy of itself") << "copied" << false;
+    }
+
+    void otherProgramsWritesAreNotCopied()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, encodesAll);
+        FakeClock clock;
+        TempDir dir;
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(fullSnapshot()));
+        Workspace ws(path, clock);
+        ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
+        ws.persist();
+        const int pieces = ws.savedPiecesForTesting();
+
+        const QByteArray text = TempDir::read(path);
+        // Past the file system's time granularity: a write in the same tick keeps the time stamps.
+        QTest::qWait(20);
+        if (change == u"replaced" || change == u"copied") {
+            QVERIFY(QFile::remove(path));
+            dir.write(QStringLiteral("workspace.json"), change == u"copied" ? text : QByteArray(text.size(), 'x'));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (change == u"inPlace")
+                QCOMPARE(file.write(QByteArray(text.size(), 'x')), text.size());
+            else
+                QVERIFY(file.resize(text.size() / 2));
+        }
+        ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("New line"); });
+        ws.persist();
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+        // Comparing with the other program's file first may encode a piece twice.
+        if (encodesAll)
+            QVERIFY2(ws.encodedPiecesForTesting() >= pieces, qPrintable(QString::number(ws.encodedPiecesForTesting())));
+        else
+            QVERIFY2(ws.encodedPiecesForTesting() <= 2, qPrintable(QString::number(ws.encodedPiecesForTesting())));
+        QCOMPARE(ws.saveError(), std::nullopt);
+        // What was written is read back and saved again without encoding.
+        ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("Another line"); });
+        ws.persist();
+        QCOMPARE(ws.encodedPiecesForTesting(), 1);
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+    }
+
     // A long list is encoded in runs: a change to a few of its elements encodes their runs again
     // and writes the others from their last text; the file is still exactly the snapshot's encoding.
     void longListsEncodeOnlyTheChangedRuns_data()
