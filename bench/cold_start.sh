@@ -2,7 +2,7 @@
 # Cold start to the first frame the X server has, with the heavy workspace and the application's
 # own start-up path (vault, instance channel, tray, menus), side by side with a bare Qt window
 # that loads the same fonts; then the longest main-thread stall in the 2 s after the first frame.
-# Targets: the app within 3x the bare window; no stall over 50 ms.
+# Targets: the app under 0.35 s and within 2x the bare window; no stall over 50 ms.
 # Usage: bench/cold_start.sh [build folder] [runs]   (under Xvfb unless DISPLAY is set)
 set -euo pipefail
 build=${1:-build}

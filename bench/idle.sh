@@ -2,10 +2,10 @@
 # Idle costs of the shell on the heavy workspace: CPU share, paint events, bytes written and
 # resident memory over a window, with a round running and the Focus screen shown, hidden and
 # minimised, on Today (with and without a round), and signed out on the sign-in screen. Targets:
-# under 1 % shown, 0 paints and under 0.2 % hidden or minimised, under 0.3 % on the idle sign-in
-# screen.
+# a round on Focus at most 0.3 % with the dial repainted once a second; 0 paints and at most
+# 0.1 % hidden or minimised.
 # With "online", the same shell signed in at a local service started here as a process of its
-# own, idle on Today: under 0.5 %, 0 bytes written to the workspace, under 50 KB per sync pass.
+# own, idle on Today over 5 minutes (300 s): at most 0.1 %, 0 bytes written to the workspace.
 # Usage: bench/idle.sh [build folder] [seconds] [offline|online|both]   (under Xvfb unless DISPLAY is set)
 set -euo pipefail
 build=${1:-build}
