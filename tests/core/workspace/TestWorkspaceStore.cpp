@@ -753,17 +753,8 @@ private Q_SLOTS:
         TempDir dir;
         const WorkspaceSnapshot s = fullSnapshot();
         const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
-        std::unique_ptr<Workspace> ws;
-        if (change == u"background") {
-            ws = std::make_unique<Workspace>(path, Workspace::Loading::heavyPartsLater, clock);
-            bool loaded = false;
-            ws->finishLoadingInBackground([&] { loaded = true; });
-            QTRY_VERIFY(loaded);
-        } else {
-            ws = std::make_unique<Workspace>(path, clock);
-            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
-            ws->persist();
-        }
+        const std::unique_ptr<Workspace> ws = opened(path, clock, change == u"background" ? u"background" : u"edited");
+        QVERIFY(ws);
         const std::shared_ptr<int> written = kavori::test::countSaves(*ws);
         const int before = ws->laidOutForTesting();
 
@@ -815,18 +806,8 @@ private Q_SLOTS:
         TempDir dir;
         const WorkspaceSnapshot s = fullSnapshot();
         const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
-        std::unique_ptr<Workspace> ws;
-        if (loading == u"background") {
-            ws = std::make_unique<Workspace>(path, Workspace::Loading::heavyPartsLater, clock);
-            bool loaded = false;
-            ws->finishLoadingInBackground([&] { loaded = true; });
-            QTRY_VERIFY(loaded);
-        } else {
-            ws = std::make_unique<Workspace>(path, clock);
-            if (loading == u"save")
-                ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
-            ws->persist();
-        }
+        const std::unique_ptr<Workspace> ws = opened(path, clock, loading == u"save" ? u"edited" : QStringView(loading));
+        QVERIFY(ws);
         QVERIFY(ws->savedPiecesForTesting() > 2);
         QCOMPARE(ws->keptTextBytesForTesting(), 0);
 
@@ -1526,6 +1507,23 @@ private Q_SLOTS:
     }
 
 private:
+    // The file opened: read in the background, or read at once and saved, after an edit
+    // ("edited") or as it is. None when the background read never finished.
+    static std::unique_ptr<Workspace> opened(const QString& path, FakeClock& clock, QStringView how)
+    {
+        if (how == u"background") {
+            auto ws = std::make_unique<Workspace>(path, Workspace::Loading::heavyPartsLater, clock);
+            bool loaded = false;
+            ws->finishLoadingInBackground([&] { loaded = true; });
+            return QTest::qWaitFor([&] { return loaded; }) ? std::move(ws) : nullptr;
+        }
+        auto ws = std::make_unique<Workspace>(path, clock);
+        if (how == u"edited")
+            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
+        ws->persist();
+        return ws;
+    }
+
     TempDir m_home;
 };
 
