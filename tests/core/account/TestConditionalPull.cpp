@@ -46,6 +46,30 @@ QJsonObject listed(const Notebook& n, qint64 revision)
     return o;
 }
 
+// A notebook pull against a scripted service, signed in as one user.
+struct ScriptedPull {
+    explicit ScriptedPull(test::ScriptedServer& server)
+        : api(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
+              CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") })
+    {
+        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+    static SessionLink signedIn()
+    {
+        SessionLink link;
+        link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
+        link.generation = [] { return quint64(1); };
+        return link;
+    }
+    test::FakeClock clock;
+    test::RecordingNetwork network;
+    CloudAPI api;
+    Workspace ws { std::nullopt, clock };
+    SessionLink link = signedIn();
+    LibrarySync library { api, ws, clock, link };
+    NotebookSync notes { api, ws, clock, library, link };
+};
+
 } // namespace
 
 class TestConditionalPull : public QObject {
@@ -229,17 +253,9 @@ private Q_SLOTS:
             }
             return reply;
         };
-        test::FakeClock clock;
-        test::RecordingNetwork network;
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        CloudAPI api(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") });
-        Workspace ws(std::nullopt, clock);
-        SessionLink link;
-        link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
-        link.generation = [] { return quint64(1); };
-        LibrarySync library(api, ws, clock, link);
-        NotebookSync notes(api, ws, clock, library, link);
+        ScriptedPull client(server);
+        Workspace& ws = client.ws;
+        NotebookSync& notes = client.notes;
 
         test::await(notes.pullNotebooks());
         QVERIFY(find(ws, n.id));
@@ -383,18 +399,10 @@ private Q_SLOTS:
                              .toJson(QJsonDocument::Compact);
             return reply;
         };
-        test::FakeClock clock;
-        test::RecordingNetwork network;
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        CloudAPI api(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") });
-        Workspace ws(std::nullopt, clock);
+        ScriptedPull client(server);
+        Workspace& ws = client.ws;
+        NotebookSync& notes = client.notes;
         ws.editData([&](WorkspaceSnapshot& d) { d.notebooks = { mine }; });
-        SessionLink link;
-        link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
-        link.generation = [] { return quint64(1); };
-        LibrarySync library(api, ws, clock, link);
-        NotebookSync notes(api, ws, clock, library, link);
 
         test::await(notes.pullNotebooks());
         QList<test::ScriptedServer::Seen> reads = server.seenFor(QStringLiteral("/api/notes"));
@@ -434,17 +442,9 @@ private Q_SLOTS:
             }
             return reply;
         };
-        test::FakeClock clock;
-        test::RecordingNetwork network;
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        CloudAPI api(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") });
-        Workspace ws(std::nullopt, clock);
-        SessionLink link;
-        link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
-        link.generation = [] { return quint64(1); };
-        LibrarySync library(api, ws, clock, link);
-        NotebookSync notes(api, ws, clock, library, link);
+        ScriptedPull client(server);
+        Workspace& ws = client.ws;
+        NotebookSync& notes = client.notes;
         test::await(notes.pullNotebooks());
         QVERIFY(find(ws, n.id));
         const WorkspaceSnapshot before = ws.data();
