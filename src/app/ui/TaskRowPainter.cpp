@@ -320,39 +320,115 @@ QRectF TaskRowPainter::startRect(const QRectF& row)
         QRectF(row.right() - padH - startSide, row.top() + (row.height() - startSide) / 2, startSide, startSide), row);
 }
 
-void TaskRowPainter::paintCheck(QPainter& p, const QRectF& box, bool done, qreal doneProgress, const QColor& accent,
-    ColorScheme scheme, qreal hover)
+namespace {
+
+QColor checkStroke(bool done, const QColor& accent, ColorScheme scheme, qreal hover)
+{
+    return done ? accent
+                : mix(withOpacity(kavoriInkSoft(scheme), 0.45), withOpacity(accent, 0.7), std::clamp(hover, 0.0, 1.0));
+}
+
+void drawRing(QPainter& p, const QRectF& box, const QColor& stroke)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor stroke = done
-        ? accent
-        : mix(withOpacity(kavoriInkSoft(scheme), 0.45), withOpacity(accent, 0.7), std::clamp(hover, 0.0, 1.0));
     p.setPen(QPen(stroke, ring, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(box.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
-    // The disc grows in from 0.4 of its size while it fades in; the checkmark from nothing.
-    const qreal progress = std::clamp(doneProgress, 0.0, 1.2);
-    if (progress > 0.001) {
-        p.setOpacity(p.opacity() * std::clamp(progress, 0.0, 1.0));
-        const qreal discScale = 0.4 + 0.6 * progress;
-        QRectF disc(0, 0, box.width() * discScale, box.height() * discScale);
-        disc.moveCenter(box.center());
-        p.setPen(Qt::NoPen);
-        p.setBrush(accent);
-        p.drawEllipse(disc);
-        // A bold tick about the size of a 10-point glyph, drawn as a path so it stays crisp.
-        const qreal mark = 9 * progress;
-        const QPointF c = box.center();
-        QPainterPath tick;
-        tick.moveTo(c + QPointF(-0.42, 0.02) * mark);
-        tick.lineTo(c + QPointF(-0.12, 0.32) * mark);
-        tick.lineTo(c + QPointF(0.45, -0.30) * mark);
-        p.setPen(QPen(onAccent(scheme), 1.9 * std::min(progress, 1.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(tick);
-    }
     p.restore();
+}
+
+// The disc grows in from 0.4 of its size while it fades in; the checkmark from nothing.
+void drawDone(QPainter& p, const QRectF& box, qreal doneProgress, const QColor& accent, ColorScheme scheme)
+{
+    const qreal progress = std::clamp(doneProgress, 0.0, 1.2);
+    if (progress <= 0.001)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(p.opacity() * std::clamp(progress, 0.0, 1.0));
+    const qreal discScale = 0.4 + 0.6 * progress;
+    QRectF disc(0, 0, box.width() * discScale, box.height() * discScale);
+    disc.moveCenter(box.center());
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawEllipse(disc);
+    // A bold tick about the size of a 10-point glyph, drawn as a path so it stays crisp.
+    const qreal mark = 9 * progress;
+    const QPointF c = box.center();
+    QPainterPath tick;
+    tick.moveTo(c + QPointF(-0.42, 0.02) * mark);
+    tick.lineTo(c + QPointF(-0.12, 0.32) * mark);
+    tick.lineTo(c + QPointF(0.45, -0.30) * mark);
+    p.setPen(QPen(onAccent(scheme), 1.9 * std::min(progress, 1.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    p.restore();
+}
+
+// A ring as drawn at one device scale and sub-pixel place: what tells two drawings apart.
+struct RingKey {
+    QRgb stroke = 0;
+    qreal dpr = 1;
+    QSizeF size;
+    QPointF subPixel; // in device pixels
+    bool operator==(const RingKey&) const = default;
+};
+
+size_t qHash(const RingKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.stroke, key.dpr, key.size.width(), key.size.height(), key.subPixel.x(), key.subPixel.y());
+}
+
+// Every row of a long list draws its circle on each repaint, and stroking the ring is the
+// costliest part of a row. The ring is drawn once per colour, device scale and sub-pixel place,
+// then copied onto whole device pixels: the same pixels as stroking it there. A painter that
+// turns or scales unevenly, fades or blends otherwise strokes it directly.
+void paintRing(QPainter& p, const QRectF& box, const QColor& stroke)
+{
+    const QTransform device = p.deviceTransform();
+    const qreal dpr = device.m11();
+    if (device.type() > QTransform::TxScale || device.m22() != dpr || dpr <= 0 || p.opacity() != 1
+        || p.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        drawRing(p, box, stroke);
+        return;
+    }
+    const QPointF at = device.map(box.topLeft());
+    const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+    const RingKey key { stroke.rgba(), dpr, box.size(), at - whole };
+    // A handful of colours (open, hovered, done in each scheme and accent) at one or two scales.
+    static QHash<RingKey, QPixmap> kept;
+    auto found = kept.constFind(key);
+    if (found == kept.constEnd()) {
+        // A device pixel of room on each side for the antialiased edge.
+        QPixmap pixmap(QSize(int(std::ceil(box.width() * dpr)) + 3, int(std::ceil(box.height() * dpr)) + 3));
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter q(&pixmap);
+            drawRing(q, QRectF((QPointF(1, 1) + key.subPixel) / dpr, box.size()), stroke);
+        }
+        if (kept.size() >= 64)
+            kept.clear();
+        found = kept.insert(key, pixmap);
+    }
+    p.drawPixmap(device.inverted().map(whole - QPointF(1, 1)), *found);
+}
+
+} // namespace
+
+void TaskRowPainter::drawCheck(QPainter& p, const QRectF& box, bool done, qreal doneProgress, const QColor& accent,
+    ColorScheme scheme, qreal hover)
+{
+    drawRing(p, box, checkStroke(done, accent, scheme, hover));
+    drawDone(p, box, doneProgress, accent, scheme);
+}
+
+void TaskRowPainter::paintCheck(QPainter& p, const QRectF& box, bool done, qreal doneProgress, const QColor& accent,
+    ColorScheme scheme, qreal hover)
+{
+    paintRing(p, box, checkStroke(done, accent, scheme, hover));
+    drawDone(p, box, doneProgress, accent, scheme);
 }
 
 void TaskRowPainter::paintContent(

@@ -73,6 +73,9 @@ public:
     // accent disc with a checkmark when done; `doneProgress` grows the disc in (1 when still).
     static void paintCheck(QPainter& p, const QRectF& box, bool done, qreal doneProgress, const QColor& accent,
         ColorScheme scheme, qreal hover = 0);
+    // The same circle with its ring stroked afresh, where paintCheck copies a ring drawn before.
+    static void drawCheck(QPainter& p, const QRectF& box, bool done, qreal doneProgress, const QColor& accent,
+        ColorScheme scheme, qreal hover = 0);
     // Title lines, chip and estimate of a laid-out row whose top left is `origin`.
     static void paintContent(
         QPainter& p, const QPointF& origin, const Layout& layout, const TaskRowContent& content, ColorScheme scheme);

@@ -1,5 +1,6 @@
 #include "FakeDesktopAppearance.h"
 #include "ui/Appearance.h"
+#include "ui/Colors.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriTaskRow.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <set>
@@ -41,6 +44,56 @@ void hover(QWidget* w, bool in)
 }
 
 const QColor accentColour(184, 59, 44);
+
+// A paint device that only counts what it is asked to draw: shapes stroked or filled, pictures
+// copied.
+class CountingEngine final : public QPaintEngine {
+public:
+    CountingEngine()
+        : QPaintEngine(AllFeatures)
+    {
+    }
+    int shapes = 0;
+    int pictures = 0;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override { }
+    void drawPath(const QPainterPath&) override { ++shapes; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++shapes; }
+    void drawEllipse(const QRectF&) override { ++shapes; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pictures; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++pictures; }
+    Type type() const override { return User; }
+};
+
+class CountingDevice final : public QPaintDevice {
+public:
+    CountingEngine engine;
+    QPaintEngine* paintEngine() const override { return const_cast<CountingEngine*>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 64;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return 0;
+        }
+    }
+};
 
 } // namespace
 
@@ -352,6 +405,86 @@ private Q_SLOTS:
         QCOMPARE(widths.size(), 2);
         QCOMPARE(widths.advance(large, QStringLiteral("Lab")), QFontMetricsF(large).horizontalAdvance(QStringLiteral("Lab")));
         QCOMPARE(widths.size(), 1);
+    }
+
+    // The circle's ring is copied from a picture drawn once; it must land on the same pixels as
+    // stroking it afresh, at every device scale and sub-pixel place a row can put it.
+    void keptCircleMatchesDrawnCircle_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<qreal>("hover");
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::newRow("open 1x") << 1.0 << QPointF(10, 12.5) << false << 0.0 << ColorScheme::light;
+        QTest::newRow("open 2x") << 2.0 << QPointF(10, 12.5) << false << 0.0 << ColorScheme::light;
+        QTest::newRow("open 2x quarter pixel") << 2.0 << QPointF(10.25, 12.125) << false << 0.0 << ColorScheme::dark;
+        QTest::newRow("hovered 1.5x") << 1.5 << QPointF(10.3, 12.7) << false << 1.0 << ColorScheme::light;
+        QTest::newRow("done 1x half pixel") << 1.0 << QPointF(10.5, 12.5) << true << 0.0 << ColorScheme::dark;
+        QTest::newRow("done 2x") << 2.0 << QPointF(10, 13) << true << 0.0 << ColorScheme::light;
+    }
+
+    void keptCircleMatchesDrawnCircle()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(QPointF, at);
+        QFETCH(bool, done);
+        QFETCH(qreal, hover);
+        QFETCH(ColorScheme, scheme);
+        const QRectF box(at, QSizeF(TaskRowPainter::checkSide, TaskRowPainter::checkSide));
+        const auto draw = [&](bool kept) {
+            QImage image(QSize(48, 48) * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(kavoriPaper(scheme));
+            QPainter p(&image);
+            if (kept)
+                TaskRowPainter::paintCheck(p, box, done, done ? 1 : 0, accentColour, scheme, hover);
+            else
+                TaskRowPainter::drawCheck(p, box, done, done ? 1 : 0, accentColour, scheme, hover);
+            return image;
+        };
+        draw(true); // the picture is kept from the first drawing on
+        const QImage kept = draw(true);
+        const QImage drawn = draw(false);
+        int worst = 0;
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = kept.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                inked += b != QColor(kavoriPaper(scheme)).rgba();
+                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+            }
+        }
+        QVERIFY(inked > 20);
+        QCOMPARE(worst, 0);
+    }
+
+    // Repainting a list of open rows copies their rings; only a circle drawn faded (or turned)
+    // strokes it, as a copy faded as a whole would not match.
+    void openRingIsCopiedOnceDrawn_data()
+    {
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<int>("shapes");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("opaque") << 1.0 << 0 << 3;
+        QTest::newRow("faded") << 0.5 << 3 << 0;
+    }
+
+    void openRingIsCopiedOnceDrawn()
+    {
+        QFETCH(qreal, opacity);
+        QFETCH(int, shapes);
+        QFETCH(int, pictures);
+        const QRectF box(4, 4.5, TaskRowPainter::checkSide, TaskRowPainter::checkSide);
+        CountingDevice device;
+        QPainter p(&device);
+        p.setOpacity(opacity);
+        for (int row = 0; row < 3; ++row)
+            TaskRowPainter::paintCheck(p, box.translated(0, 40 * row), false, 0, accentColour, ColorScheme::light);
+        QCOMPARE(device.engine.shapes, shapes);
+        QCOMPARE(device.engine.pictures, pictures);
     }
 
     void selectionWinsOverHover()
