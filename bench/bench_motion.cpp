@@ -3,13 +3,15 @@
 // presentation fading and a page turning) the time each window repaint takes while the
 // transition runs, and the repaints in the second after it has settled.
 //
-//   bench_motion [SCALE] [notes|settings]
+//   bench_motion [SCALE] [notes|settings|tasks]
 //
-// With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr.
+// With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
+// in wall time and in the app's processor time.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
 // Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
-// times over (KAVORI_BENCH_RUNS), each with the wait from the call to its first frame. Target: the
+// times over (KAVORI_BENCH_RUNS), each with the wait from the call to its first frame; with "tasks",
+// only the Tasks inspector sliding in and out, as many times over. Target: the
 // motion's frames painted within 8 ms, and 0 repaints per second once a transition has settled.
 // The first frame of each transition is shown apart: it also carries what started it (building
 // the overlay, saving the workspace). "still" is one full repaint of the settled window, for
@@ -41,12 +43,20 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <vector>
 
 using namespace kavori;
 
 namespace {
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // Times every window repaint (the update request that paints the dirty widgets and flushes them)
 // while recording, and counts paint events always.
@@ -56,6 +66,9 @@ public:
 
     bool recording = false;
     std::vector<double> frameMs;
+    // The same frames in this thread's processor time: what the paint itself costs, without the
+    // waits for other processes on a loaded machine (nor the X server's share of the flush).
+    std::vector<double> frameCpuMs;
     // When each recorded frame ended, on the transition's own clock (from the call that started it).
     const QElapsedTimer* since = nullptr;
     std::vector<double> frameEndMs;
@@ -69,8 +82,10 @@ public:
             return QApplication::notify(receiver, event);
         QElapsedTimer timer;
         timer.start();
+        const double cpuBefore = threadCpuMs();
         const bool result = QApplication::notify(receiver, event);
         frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        frameCpuMs.push_back(threadCpuMs() - cpuBefore);
         if (since)
             frameEndMs.push_back(double(since->nsecsElapsed()) / 1e6);
         return result;
@@ -111,6 +126,7 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     Figures f;
     f.name = name;
     app.frameMs.clear();
+    app.frameCpuMs.clear();
     app.frameEndMs.clear();
     QElapsedTimer run;
     run.start();
@@ -139,6 +155,9 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
         QTextStream err(stderr);
         err << name << ":";
         for (double ms : frames)
+            err << ' ' << QString::number(ms, 'f', 1);
+        err << '\n' << name << " (processor):";
+        for (double ms : app.frameCpuMs)
             err << ' ' << QString::number(ms, 'f', 1);
         err << '\n';
     }
@@ -245,8 +264,27 @@ int main(int argc, char** argv)
         Appearance::setShared(nullptr);
         return 0;
     }
+    if (only == "tasks") {
+        // The Tasks inspector sliding in and out again and again, on the first task of the list.
+        app.navigation().setSelectedTab(Destination::tasks);
+        wait(1000);
+        auto* tasks = window.findChild<TasksView*>();
+        const std::vector<FocusTask> listed = tasks ? tasks->filteredTasks() : std::vector<FocusTask> {};
+        if (listed.empty()) {
+            QTextStream(stderr) << "the Tasks screen shows no tasks\n";
+            return 1;
+        }
+        const int runs = std::max(1, qEnvironmentVariableIsSet("KAVORI_BENCH_RUNS") ? qEnvironmentVariableIntValue("KAVORI_BENCH_RUNS") : 7);
+        for (int i = 0; i < runs; ++i) {
+            all.push_back(measure(application, window, QStringLiteral("inspector slide in"),
+                [&] { tasks->setSelectedTask(listed.front().id); }, [&] { return tasks->inspectorMotion(); }));
+            all.push_back(measure(application, window, QStringLiteral("inspector slide out"),
+                [&] { tasks->setSelectedTask(std::nullopt); }, [&] { return tasks->inspectorMotion(); }));
+        }
+    }
     const bool notesOnly = only == "notes";
-    if (!notesOnly) {
+    const bool tasksOnly = only == "tasks";
+    if (!notesOnly && !tasksOnly) {
         const auto beneathShown = [&] { return view->beneathSnapshot()->isVisible(); };
         all.push_back(measure(application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },
             [&] { return view->settingsMotion(); }, beneathShown));
@@ -297,36 +335,38 @@ int main(int argc, char** argv)
 
     // The Notes screen on the heavy workspace's first notebook (40 strokes a page): the
     // presentation fading in and out over it, a page turn forward and back.
-    app.navigation().setSelectedTab(Destination::notes);
-    wait(1000);
-    auto* notes = window.findChild<NotesView*>();
-    if (!notes) {
-        QTextStream(stderr) << "the Notes screen did not open\n";
-        return 1;
+    if (!tasksOnly) {
+        app.navigation().setSelectedTab(Destination::notes);
+        wait(1000);
+        auto* notes = window.findChild<NotesView*>();
+        if (!notes) {
+            QTextStream(stderr) << "the Notes screen did not open\n";
+            return 1;
+        }
+        notes->state().openNotebook(QStringLiteral("NB-0"), 0);
+        wait(1500);
+        NotebookPageView* page = notes->pageView();
+        if (!page) {
+            QTextStream(stderr) << "the notebook did not open\n";
+            return 1;
+        }
+        const auto presentationMotion = [&]() -> MotionTransition* {
+            PresentPageOverlay* overlay = notes->presentation();
+            return overlay ? overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        };
+        all.push_back(measure(application, window, QStringLiteral("presentation fade in"),
+            [&] { notes->state().setPresenting(true); }, presentationMotion));
+        // Its frames run until the page under it is live again (given back a band a frame).
+        all.push_back(measure(application, window, QStringLiteral("presentation fade out"),
+            [&] { notes->state().setPresenting(false); }, presentationMotion, [&] {
+                const auto* beneath = notes->findChild<BeneathPicture*>();
+                return beneath && beneath->isRevealing();
+            }));
+        all.push_back(measureWhile(application, window, QStringLiteral("page turn forward"), [&] { page->turnPage(1); },
+            [&] { return page->isTurningPage(); }));
+        all.push_back(measureWhile(application, window, QStringLiteral("page turn back"), [&] { page->turnPage(0); },
+            [&] { return page->isTurningPage(); }));
     }
-    notes->state().openNotebook(QStringLiteral("NB-0"), 0);
-    wait(1500);
-    NotebookPageView* page = notes->pageView();
-    if (!page) {
-        QTextStream(stderr) << "the notebook did not open\n";
-        return 1;
-    }
-    const auto presentationMotion = [&]() -> MotionTransition* {
-        PresentPageOverlay* overlay = notes->presentation();
-        return overlay ? overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    };
-    all.push_back(measure(application, window, QStringLiteral("presentation fade in"),
-        [&] { notes->state().setPresenting(true); }, presentationMotion));
-    // Its frames run until the page under it is live again (given back a band a frame).
-    all.push_back(measure(application, window, QStringLiteral("presentation fade out"),
-        [&] { notes->state().setPresenting(false); }, presentationMotion, [&] {
-            const auto* beneath = notes->findChild<BeneathPicture*>();
-            return beneath && beneath->isRevealing();
-        }));
-    all.push_back(measureWhile(application, window, QStringLiteral("page turn forward"), [&] { page->turnPage(1); },
-        [&] { return page->isTurningPage(); }));
-    all.push_back(measureWhile(application, window, QStringLiteral("page turn back"), [&] { page->turnPage(0); },
-        [&] { return page->isTurningPage(); }));
 
     QTextStream out(stdout);
     out << "device scale " << scale << ", window " << window.width() << " × " << window.height()
