@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -366,20 +367,6 @@ void drawDone(QPainter& p, const QRectF& box, qreal doneProgress, const QColor& 
     p.restore();
 }
 
-// A ring as drawn at one device scale and sub-pixel place: what tells two drawings apart.
-struct RingKey {
-    QRgb stroke = 0;
-    qreal dpr = 1;
-    QSizeF size;
-    QPointF subPixel; // in device pixels
-    bool operator==(const RingKey&) const = default;
-};
-
-size_t qHash(const RingKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.stroke, key.dpr, key.size.width(), key.size.height(), key.subPixel.x(), key.subPixel.y());
-}
-
 // Every row of a long list draws its circle on each repaint, and stroking the ring is the
 // costliest part of a row. The ring is drawn once per colour, device scale and sub-pixel place,
 // then copied onto whole device pixels: the same pixels as stroking it there. A painter that
@@ -395,24 +382,28 @@ void paintRing(QPainter& p, const QRectF& box, const QColor& stroke)
     }
     const QPointF at = device.map(box.topLeft());
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));
-    const RingKey key { stroke.rgba(), dpr, box.size(), at - whole };
-    // A handful of colours (open, hovered, done in each scheme and accent) at one or two scales.
-    static QHash<RingKey, QPixmap> kept;
-    auto found = kept.constFind(key);
-    if (found == kept.constEnd()) {
+    const QPointF subPixel = at - whole;
+    // What tells two drawings apart: the colour, the device scale, the size and the sub-pixel place.
+    const QString key = QStringLiteral("kavori-ring-%1-%2-%3-%4-%5-%6")
+                            .arg(stroke.rgba(), 0, 16)
+                            .arg(dpr)
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(subPixel.x())
+                            .arg(subPixel.y());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
         // A device pixel of room on each side for the antialiased edge.
-        QPixmap pixmap(QSize(int(std::ceil(box.width() * dpr)) + 3, int(std::ceil(box.height() * dpr)) + 3));
+        pixmap = QPixmap(QSize(int(std::ceil(box.width() * dpr)) + 3, int(std::ceil(box.height() * dpr)) + 3));
         pixmap.setDevicePixelRatio(dpr);
         pixmap.fill(Qt::transparent);
         {
             QPainter q(&pixmap);
-            drawRing(q, QRectF((QPointF(1, 1) + key.subPixel) / dpr, box.size()), stroke);
+            drawRing(q, QRectF((QPointF(1, 1) + subPixel) / dpr, box.size()), stroke);
         }
-        if (kept.size() >= 64)
-            kept.clear();
-        found = kept.insert(key, pixmap);
+        QPixmapCache::insert(key, pixmap);
     }
-    p.drawPixmap(device.inverted().map(whole - QPointF(1, 1)), *found);
+    p.drawPixmap(device.inverted().map(whole - QPointF(1, 1)), pixmap);
 }
 
 } // namespace
