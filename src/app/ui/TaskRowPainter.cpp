@@ -242,7 +242,50 @@ int titleLineCount(const QString& text, bool completed, qreal width)
 
 } // namespace
 
+namespace {
+
+// What a row's layout depends on besides the fonts: its texts as shown, done or not, the width,
+// the start button and the reading direction.
+struct RowLayoutKey {
+    QString title;
+    QString chip;
+    QString estimate;
+    qreal width = 0;
+    bool hasChip = false;
+    bool hasEstimate = false;
+    bool completed = false;
+    bool withStart = false;
+    bool rightToLeft = false;
+    bool operator==(const RowLayoutKey&) const = default;
+};
+
+size_t qHash(const RowLayoutKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.title, key.chip, key.estimate, key.width, key.hasChip, key.hasEstimate, key.completed,
+        key.withStart, key.rightToLeft);
+}
+
+} // namespace
+
 TaskRowPainter::Layout TaskRowPainter::layout(const TaskRowContent& content, qreal width, bool withStart)
+{
+    // Every repaint of a list lays out each row it draws, and wrapping a title means shaping it:
+    // a layout is kept for what decides it, so a list repainted (or widened back) lays out only
+    // rows it has not drawn at that width before.
+    const std::optional<QString> chip = chipText(content);
+    const std::optional<QString> estimate = estimateText(content);
+    const RowLayoutKey key { content.title, chip.value_or(QString()), estimate.value_or(QString()), width,
+        chip.has_value(), estimate.has_value(), content.completed, withStart,
+        QGuiApplication::layoutDirection() == Qt::RightToLeft };
+    static QHash<RowLayoutKey, Layout> kept;
+    if (const auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
+    if (kept.size() >= 2048)
+        kept.clear();
+    return *kept.insert(key, laidOut(content, width, withStart));
+}
+
+TaskRowPainter::Layout TaskRowPainter::laidOut(const TaskRowContent& content, qreal width, bool withStart)
 {
     Layout l;
     const RowFrame f = rowFrame(content, width, withStart);

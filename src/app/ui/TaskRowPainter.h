@@ -63,6 +63,8 @@ public:
     // The row laid out at a width; the start button's place is always kept in the height, so rows
     // do not jump when it appears.
     static Layout layout(const TaskRowContent& content, qreal width, bool withStart);
+    // The same, worked out afresh rather than taken from the layouts kept.
+    static Layout laidOut(const TaskRowContent& content, qreal width, bool withStart);
     static int height(const TaskRowContent& content, qreal width);
 
     // The circle and the start button in a row rectangle (both centred vertically).

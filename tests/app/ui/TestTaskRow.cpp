@@ -367,7 +367,7 @@ private Q_SLOTS:
         QFETCH(TaskRowContent, first);
         QFETCH(TaskRowContent, second);
         QFETCH(bool, otherWidth);
-        const auto laidOut = [](const TaskRowContent& c, int width) { return int(TaskRowPainter::layout(c, width, true).height); };
+        const auto laidOut = [](const TaskRowContent& c, int width) { return int(TaskRowPainter::laidOut(c, width, true).height); };
         int firstWidth = -1;
         int secondWidth = -1;
         for (int width = 120; width <= 900 && firstWidth < 0; ++width) {
@@ -384,6 +384,34 @@ private Q_SLOTS:
         QCOMPARE(TaskRowPainter::height(second, secondWidth), laidOut(second, secondWidth));
         QVERIFY(TaskRowPainter::height(second, secondWidth) != TaskRowPainter::height(first, firstWidth));
         QCOMPARE(TaskRowPainter::height(first, firstWidth), laidOut(first, firstWidth));
+    }
+
+    // A kept layout answers for what decides it only: a row whose title, chip, estimate, width or
+    // start button differ is laid out afresh, never drawn with another row's lines.
+    void keptLayoutsFollowWhatTheRowShows_data() { keptHeightsFollowWhatTheRowShows_data(); }
+
+    void keptLayoutsFollowWhatTheRowShows()
+    {
+        QFETCH(TaskRowContent, first);
+        QFETCH(TaskRowContent, second);
+        QFETCH(bool, otherWidth);
+        const auto same = [](const TaskRowPainter::Layout& a, const TaskRowPainter::Layout& b) {
+            return a.titleLines == b.titleLines && a.title == b.title && a.check == b.check && a.chip == b.chip
+                && a.estimate == b.estimate && a.start == b.start && a.height == b.height && a.lineHeight == b.lineHeight;
+        };
+        for (const int width : { 180, 260, 420, 700 }) {
+            for (const bool start : { true, false }) {
+                // Asked twice, so the first is surely kept, then the second.
+                for (int pass = 0; pass < 2; ++pass)
+                    QVERIFY(same(TaskRowPainter::layout(first, width, start), TaskRowPainter::laidOut(first, width, start)));
+                const int other = otherWidth ? width - 40 : width;
+                QVERIFY(same(TaskRowPainter::layout(second, other, start), TaskRowPainter::laidOut(second, other, start)));
+                QVERIFY(same(TaskRowPainter::layout(first, width, !start), TaskRowPainter::laidOut(first, width, !start)));
+            }
+        }
+        const TaskRowPainter::Layout wide = TaskRowPainter::layout(first, 700, true);
+        const TaskRowPainter::Layout narrow = TaskRowPainter::layout(first, 180, true);
+        QVERIFY(!same(wide, narrow));
     }
 
     // Kept widths answer for their text and font only: another font or text is measured afresh,
