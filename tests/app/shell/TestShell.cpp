@@ -92,6 +92,23 @@ QString program(TempDir& dir, const QString& name, int exitCode)
     return path;
 }
 
+// Counts on what reaches a watched object.
+class EventWatch final : public QObject {
+public:
+    explicit EventWatch(std::function<void(QObject*, QEvent*)> seen)
+        : m_seen(std::move(seen))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_seen(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_seen;
+};
+
 template <class T> T await(QCoro::Task<T>&& task)
 {
     std::optional<T> out;
@@ -347,6 +364,36 @@ private Q_SLOTS:
         QCOMPARE(workspace.data(), stored);
         QTRY_COMPARE(sidebar->notebookRows().size(), 2);
         QCOMPARE(sidebar->notebookRows()[1]->title(), QStringLiteral("Notebook 1"));
+        window.close();
+    }
+
+    // What start-up leaves for after the first frame (the window's icon) waits for that frame's
+    // paint and runs once; asked for later, it runs at once.
+    void workLeftForAfterTheFirstFrame()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, 2), testUser());
+        AppWindow& window = app->window();
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        int paints = 0;
+        EventWatch watch([&](QObject*, QEvent* event) {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+        });
+        window.installEventFilter(&watch);
+        std::vector<int> ranAfterPaints;
+        window.afterFirstFrame([&] { ranAfterPaints.push_back(paints); });
+        QCoreApplication::processEvents();
+        QVERIFY(ranAfterPaints.empty());
+        window.show();
+        QTRY_COMPARE(ranAfterPaints.size(), size_t(1));
+        QVERIFY(ranAfterPaints[0] > 0);
+        window.update();
+        QTRY_VERIFY(paints > ranAfterPaints[0]);
+        QCoreApplication::processEvents();
+        QCOMPARE(ranAfterPaints.size(), size_t(1));
+        window.afterFirstFrame([&] { ranAfterPaints.push_back(paints); });
+        QCOMPARE(ranAfterPaints.size(), size_t(2));
         window.close();
     }
 
