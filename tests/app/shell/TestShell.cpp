@@ -30,6 +30,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriIcons.h"
 
+#include <QDate>
 #include <QBuffer>
 #include <QLabel>
 #include <QSignalSpy>
@@ -395,6 +396,37 @@ private Q_SLOTS:
         window.afterFirstFrame([&] { ranAfterPaints.push_back(paints); });
         QCOMPARE(ranAfterPaints.size(), size_t(2));
         window.close();
+    }
+
+    // The Today row counts the open tasks of todayTasks(): overdue, due today or undated, not done.
+    void sidebarCountsTodaysOpenTasks()
+    {
+        ShellFixture fixture;
+        WorkspaceSnapshot stored = snapshot(false, 0, 0, 0);
+        auto app = fixture.make(std::move(stored), testUser());
+        Workspace& workspace = app->workspace();
+        const QString today = workspace.todayKey();
+        const QString yesterday = QDate::fromString(today, Qt::ISODate).addDays(-1).toString(Qt::ISODate);
+        const QString tomorrow = QDate::fromString(today, Qt::ISODate).addDays(1).toString(Qt::ISODate);
+        workspace.editTasks([&](std::vector<FocusTask>& tasks) {
+            for (const std::optional<QString>& due : { std::optional(yesterday), std::optional(today),
+                     std::optional(tomorrow), std::optional<QString>() }) {
+                for (bool completed : { false, true }) {
+                    FocusTask task;
+                    task.id = QUuid::createUuid();
+                    task.title = QStringLiteral("Task");
+                    task.priority = QStringLiteral("Normal");
+                    task.dueDate = due;
+                    task.completed = completed;
+                    tasks.push_back(task);
+                }
+            }
+        });
+        qint64 expected = 0;
+        for (const FocusTask& task : workspace.todayTasks())
+            expected += task.completed ? 0 : 1;
+        QCOMPARE(expected, 3);
+        QCOMPARE(SidebarView::openTodayCount(workspace), expected);
     }
 
     void sidebarRowsAct()
