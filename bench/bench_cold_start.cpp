@@ -9,7 +9,8 @@
 //                                 menus) on a copy of FILE, signed in as a returning user (the
 //                                 main window) unless signed-out (the sign-in screen): the first
 //                                 frame is timed once the X server has it, then the longest stall
-//                                 of the next 2 s (KAVORI_BENCH_WATCH_MS) is printed with every stall over 50 ms
+//                                 of the next 2 s (KAVORI_BENCH_WATCH_MS) is printed with every stall over 50 ms;
+//                                 the time its own set-up took (copying FILE) goes to stderr
 //
 // Each run prints the milliseconds from entering main() to the first paint.
 #include "AppWindow.h"
@@ -182,6 +183,9 @@ int main(int argc, char** argv)
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.filePath(QStringLiteral("config"))));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(data.filePath(QStringLiteral("cache"))));
+        // This bench's own set-up (copying the workspace, writing the vault) is timed with the
+        // rest, as it always was; reported apart, it can be left out of the application's figure.
+        QTextStream(stderr) << "set-up " << sinceMain.nsecsElapsed() / 1e6 << " ms\n";
         qAddPreRoutine(watchRealStart);
         char* args[] = { argv[0], nullptr };
         int count = 1;

@@ -3,10 +3,13 @@
 # own start-up path (vault, instance channel, tray, menus), side by side with a bare Qt window
 # that loads the same fonts; then the longest main-thread stall in the 2 s after the first frame.
 # Targets: the app under 0.35 s and within 2x the bare window; no stall over 50 ms.
-# Usage: bench/cold_start.sh [build folder] [runs]   (under Xvfb unless DISPLAY is set)
+# Usage: bench/cold_start.sh [build folder] [runs] [another bench_cold_start]
+#   (under Xvfb unless DISPLAY is set). With another build's bench, both are started in turn in
+#   every run, so that both meet the same load on the machine, and both are reported.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-7}
+other=${3:-}
 bin="$(cd "$build" && pwd)/bench/bench_cold_start"
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
@@ -18,19 +21,34 @@ trap 'rm -rf "$work"' EXIT
 echo "heavy workspace: $(du -h "$work/workspace.json" | cut -f1)"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-"$bin" bare >/dev/null; "$bin" real "$work/workspace.json" >/dev/null 2>&1 # warm the disk cache once
-bare=(); app=(); stalls=()
-for run in $(seq "$runs"); do
-  bare+=("$("$bin" bare)")
-  app+=("$("$bin" real "$work/workspace.json" 2>"$work/stall-$run")")
-  stalls+=("$(sed -n 's/^longest stall.*: \([0-9.]*\) ms$/\1/p' "$work/stall-$run" | grep . || echo 0)")
+p95() { sort -n | awk '{a[NR]=$1} END {i=int(NR*0.95+0.999); if (i<1) i=1; print a[i]}'; }
+binaries=("$bin")
+[ -n "$other" ] && binaries+=("$other")
+for b in "${binaries[@]}"; do # warm the disk cache once
+  "$b" bare >/dev/null; "$b" real "$work/workspace.json" >/dev/null 2>&1
 done
-b=$(printf '%s\n' "${bare[@]}" | median); a=$(printf '%s\n' "${app[@]}" | median)
-s=$(printf '%s\n' "${stalls[@]}" | sort -n | tail -1)
-echo "main() to first frame (median of $runs): bare $b ms, app $a ms, ratio $(awk "BEGIN {printf \"%.2f\", $a/$b}")"
-echo "longest main-thread stall in the 2 s after the first frame (worst of $runs): $s ms"
-echo "stalls over 50 ms, per run (length, start after the first frame, the event delivered last before it):"
 for run in $(seq "$runs"); do
-  echo " run $run: $(grep -c '^  ' "$work/stall-$run" || true) stalls"
-  grep '^  ' "$work/stall-$run" || true
+  for i in "${!binaries[@]}"; do
+    b=${binaries[$i]}
+    echo "$("$b" bare)" >>"$work/bare-$i"
+    app=$("$b" real "$work/workspace.json" 2>"$work/stall-$i-$run")
+    echo "$app" >>"$work/app-$i"
+    # The bench's own set-up (copying the workspace) is inside its figure; a bench that reports it
+    # lets it be left out.
+    setup=$(sed -n 's/^set-up \([0-9.]*\) ms$/\1/p' "$work/stall-$i-$run" | grep . || echo 0)
+    awk "BEGIN {print $app - $setup}" >>"$work/own-$i"
+    sed -n 's/^longest stall.*: \([0-9.]*\) ms$/\1/p' "$work/stall-$i-$run" | grep . >>"$work/stall-$i" || echo 0 >>"$work/stall-$i"
+  done
+done
+for i in "${!binaries[@]}"; do
+  echo "== ${binaries[$i]}"
+  b=$(median <"$work/bare-$i"); a=$(median <"$work/app-$i"); o=$(median <"$work/own-$i")
+  echo "main() to first frame (median of $runs, p95 in brackets): bare $b ms ($(p95 <"$work/bare-$i")), app $a ms ($(p95 <"$work/app-$i")), ratio $(awk "BEGIN {printf \"%.2f\", $a/$b}")"
+  echo "the app without the bench's own set-up: $o ms ($(p95 <"$work/own-$i")), ratio $(awk "BEGIN {printf \"%.2f\", $o/$b}")"
+  echo "longest main-thread stall in the 2 s after the first frame (worst of $runs): $(sort -n "$work/stall-$i" | tail -1) ms"
+  echo "stalls over 50 ms, per run (length, start after the first frame, the event delivered last before it):"
+  for run in $(seq "$runs"); do
+    echo " run $run: $(grep -c '^  ' "$work/stall-$i-$run" || true) stalls"
+    grep '^  ' "$work/stall-$i-$run" || true
+  done
 done

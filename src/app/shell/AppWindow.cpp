@@ -8,6 +8,7 @@
 #include "SignInController.h"
 #include "SignInView.h"
 #include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
 #include "kit/Clock.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
@@ -140,6 +141,7 @@ void AppWindow::bootAfterFirstPaint()
     // sync pass all wait until the window has painted, so nothing delays the first frame. The
     // workspace is whole before anything syncs it.
     QTimer::singleShot(0, this, [this] {
+        CloudAPI::startReadingSystemAuthorities();
         m_app.workspace().finishLoadingInBackground([window = QPointer<AppWindow>(this)] {
             if (!window)
                 return;
@@ -147,6 +149,14 @@ void AppWindow::bootAfterFirstPaint()
             window->m_app.session().boot();
         });
     });
+}
+
+void AppWindow::afterFirstFrame(std::function<void()> work)
+{
+    if (m_firstFrameDrawn)
+        work();
+    else
+        m_afterFirstFrame.push_back(std::move(work));
 }
 
 void AppWindow::changeEvent(QEvent* event)
@@ -187,6 +197,14 @@ void AppWindow::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         painter.setClipRegion(paper);
         painter.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+    }
+    if (!m_firstFrameDrawn) {
+        m_firstFrameDrawn = true;
+        // After the frame's other paints, once it is on its way to the screen.
+        QTimer::singleShot(0, this, [this] {
+            for (const std::function<void()>& work : std::exchange(m_afterFirstFrame, {}))
+                work();
+        });
     }
     bootAfterFirstPaint();
 }

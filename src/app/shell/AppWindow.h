@@ -3,6 +3,8 @@
 #include "KavoriApp.h"
 
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class QVBoxLayout;
 
@@ -21,6 +23,9 @@ public:
     WindowContent shownContent() const { return m_shown; }
     // Shown at least once since it was last closed; the boot itself starts after the first paint.
     bool hasBooted() const { return m_booted; }
+    // Runs work once the window's first frame is drawn, just after it (at once when it already
+    // is): what the first frame does not need waits for it.
+    void afterFirstFrame(std::function<void()> work);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,6 +47,8 @@ private:
     WindowContent m_shown = WindowContent::signIn;
     bool m_booted = false;
     bool m_bootPending = false;
+    bool m_firstFrameDrawn = false;
+    std::vector<std::function<void()>> m_afterFirstFrame;
 };
 
 } // namespace kavori

@@ -26,11 +26,10 @@ KavoriAppParts::KavoriAppParts() = default;
 KavoriAppParts::KavoriAppParts(KavoriAppParts&&) noexcept = default;
 KavoriAppParts::~KavoriAppParts() = default;
 
-KavoriAppParts KavoriAppParts::makeDefault()
+KavoriAppParts KavoriAppParts::makeDefault(std::unique_ptr<Workspace> workspace)
 {
     KavoriAppParts parts;
-    // The window opens before the notebooks and the focus history are read (see AppWindow).
-    parts.workspace = std::make_unique<Workspace>(Workspace::defaultStorageURL(), Workspace::Loading::heavyPartsLater);
+    parts.workspace = std::move(workspace);
     // The keyring when the desktop has one; a sign-in saved in the file moves there once.
     parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr,
         KeychainSessionVault::chooseDefault(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)));

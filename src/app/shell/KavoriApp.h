@@ -36,10 +36,10 @@ struct KavoriAppParts {
     KavoriAppParts();
     KavoriAppParts(KavoriAppParts&&) noexcept;
     ~KavoriAppParts();
-    // The workspace at its default file, the API client on the compiled-in service with the
-    // vault at its default place, the session, the library at its default folder and the updater.
-    // Makes no request and starts no timer.
-    static KavoriAppParts makeDefault();
+    // The given workspace (of the default file), the API client on the compiled-in service with
+    // the vault at its default place, the session, the library at its default folder and the
+    // updater. Makes no request and starts no timer.
+    static KavoriAppParts makeDefault(std::unique_ptr<Workspace> workspace);
 };
 
 // The application object: owns the long-lived objects and the navigation state, decides the

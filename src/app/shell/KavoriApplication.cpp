@@ -65,8 +65,11 @@ int runKavoriApplication(int argc, char** argv)
         QTextStream(stderr) << argumentError << '\n';
         return 2;
     }
+    // The window opens before the notebooks and the focus history are read (see AppWindow); the
+    // rest of the file is read meanwhile, while the display is connected and the fonts loaded.
+    std::unique_ptr<Workspace::StartedRead> workspaceRead
+        = Workspace::startReading(Workspace::defaultStorageURL(), Workspace::Loading::heavyPartsLater);
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(appIcon());
     // This version has started: the updater kept the install it replaced until now, to bring it
     // back if this one could not start.
     Updater::removeReplacedInstall(UpdatePlatform::system().runningBundlePath());
@@ -88,7 +91,7 @@ int runKavoriApplication(int argc, char** argv)
 
     int code = 0;
     {
-        KavoriApp app(KavoriAppParts::makeDefault());
+        KavoriApp app(KavoriAppParts::makeDefault(std::make_unique<Workspace>(std::move(workspaceRead))));
         // The palette's highlight follows the chosen accent.
         const auto followAccent
             = [&app, &theme] { theme.setAccent(accent::resolve(app.workspace().data().accentName)); };
@@ -138,6 +141,9 @@ int runKavoriApplication(int argc, char** argv)
         UpdateAlerts updateAlerts(app.updater(), alertInputs);
 
         AppWindow& window = app.window();
+        // The windows' icon is handed to the display whole, after the first frame, which it would
+        // hold back.
+        window.afterFirstFrame([] { QApplication::setWindowIcon(appWindowIcon()); });
         auto* menuBar = new QMenuBar(&window);
         window.layout()->setMenuBar(menuBar);
         AppMenus::Callbacks menuCallbacks;

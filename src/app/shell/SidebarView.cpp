@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -114,12 +115,12 @@ SidebarView::SidebarView(
 
 qint64 SidebarView::openTodayCount(const Workspace& workspace)
 {
-    qint64 count = 0;
-    for (const FocusTask& task : workspace.todayTasks()) {
-        if (!task.completed)
-            ++count;
-    }
-    return count;
+    // Today's tasks as todayTasks() lists them (no due day, or one not later than today), counted
+    // where they are: a copy of a long list would cost the window's first frame about as much as
+    // the rest of the sidebar.
+    const QString today = workspace.todayKey();
+    return std::count_if(workspace.data().tasks.begin(), workspace.data().tasks.end(),
+        [&](const FocusTask& task) { return !task.completed && (!task.dueDate || *task.dueDate <= today); });
 }
 
 void SidebarView::rebuildNavRows()

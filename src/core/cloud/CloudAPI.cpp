@@ -146,7 +146,6 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
     m_maxReplyBytes = environment.maxReplyBytes;
     m_maxNotebookReplyBytes = environment.maxNotebookReplyBytes;
     m_requestDeadline = environment.requestDeadline;
-    (void)systemAuthorities(); // starts reading the store
 
     CloudResult<std::optional<QByteArray>> stored = m_vault->read();
     if (!stored) {
@@ -162,9 +161,14 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
 
 CloudAPI::~CloudAPI() = default;
 
+void CloudAPI::startReadingSystemAuthorities()
+{
+    (void)systemAuthorities();
+}
+
 const QSslConfiguration& CloudAPI::tlsConfiguration()
 {
-    // The system store is read on its own thread from the client's construction on: reading it
+    // The system store is read on its own thread (see startReadingSystemAuthorities): reading it
     // takes a while, and the first request waits only for what is left of that.
     if (!m_tls) {
         QList<QSslCertificate> authorities = systemAuthorities().get();

@@ -115,6 +115,10 @@ public:
     // The compiled-in extra certificate authority (KAVORI_SERVICE_CA); empty when the file is
     // missing or unreadable.
     static QList<QSslCertificate> serviceAuthorities();
+    // Begins reading the system's certificate authorities on the thread pool, once per process.
+    // The first request waits for what is left of it (and begins it when nothing did); the app
+    // begins it after its first frame, where it takes no processor time from the window.
+    static void startReadingSystemAuthorities();
 
     QUrl origin() const { return m_origin; }
     // The manager every request travels through; the live stream and the export use it directly.

@@ -410,6 +410,37 @@ Workspace::Workspace(std::optional<QString> storageURL, Loading loading, Clock& 
     initialiseRuntimeFromData();
 }
 
+std::unique_ptr<Workspace::StartedRead> Workspace::startReading(std::optional<QString> storageURL, Loading loading)
+{
+    // Qt takes the first thread that uses it for the main thread: this one, before the reader.
+    (void)QThread::currentThread();
+    auto read = std::make_unique<StartedRead>();
+    read->m_storageURL = std::move(storageURL);
+    if (read->m_storageURL)
+        read->m_result = std::async(std::launch::async, [path = *read->m_storageURL, loading] { return readFile(path, loading); });
+    return read;
+}
+
+Workspace::StartedRead::~StartedRead()
+{
+    if (m_result.valid())
+        m_result.wait();
+}
+
+Workspace::Workspace(std::unique_ptr<StartedRead> read, Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_storageURL(read ? read->m_storageURL : std::nullopt)
+{
+    connect(this, &Workspace::dataChanged, this, [this] { ++m_dataRevision; });
+    // Only temporaries go: the file under way is not touched.
+    if (m_storageURL)
+        AtomicFile::removeStaleTemporaries(*m_storageURL);
+    if (read && read->m_result.valid())
+        adoptRead(read->m_result.get());
+    initialiseRuntimeFromData();
+}
+
 Workspace::Workspace(WorkspaceSnapshot initial, Clock& clock, QObject* parent)
     : QObject(parent)
     , m_clock(clock)

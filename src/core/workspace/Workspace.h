@@ -30,6 +30,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,6 +66,11 @@ public:
     enum class Loading { whole, heavyPartsLater, inBackground };
     Workspace(std::optional<QString> storageURL, Loading loading, Clock& clock = Clock::system(),
         QObject* parent = nullptr);
+    // The file's reading begun on a thread of its own, so that start-up connects to the display
+    // and loads its fonts meanwhile; the constructor given it waits only for what is left of it.
+    class StartedRead;
+    static std::unique_ptr<StartedRead> startReading(std::optional<QString> storageURL, Loading loading);
+    explicit Workspace(std::unique_ptr<StartedRead> read, Clock& clock = Clock::system(), QObject* parent = nullptr);
     // A workspace without a file that starts from the given snapshot (used by sample mode).
     Workspace(WorkspaceSnapshot initial, Clock& clock, QObject* parent = nullptr);
     // Sample mode: the sample snapshot, no file read or written, one round already done today.
@@ -565,6 +571,21 @@ private:
     // The background reader under way, and what waits for it.
     QPointer<QThread> m_loader;
     std::vector<std::function<void()>> m_whenLoaded;
+};
+
+// A read of the workspace file under way (Workspace::startReading). Let go unused, it waits for
+// the read to end.
+class Workspace::StartedRead {
+public:
+    StartedRead() = default;
+    StartedRead(const StartedRead&) = delete;
+    StartedRead& operator=(const StartedRead&) = delete;
+    ~StartedRead();
+
+private:
+    friend class Workspace;
+    std::optional<QString> m_storageURL;
+    std::future<FileRead> m_result; // none without a file
 };
 
 } // namespace kavori

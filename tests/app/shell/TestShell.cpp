@@ -30,6 +30,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriIcons.h"
 
+#include <QDate>
 #include <QBuffer>
 #include <QLabel>
 #include <QSignalSpy>
@@ -91,6 +92,23 @@ QString program(TempDir& dir, const QString& name, int exitCode)
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     return path;
 }
+
+// Counts on what reaches a watched object.
+class EventWatch final : public QObject {
+public:
+    explicit EventWatch(std::function<void(QObject*, QEvent*)> seen)
+        : m_seen(std::move(seen))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_seen(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_seen;
+};
 
 template <class T> T await(QCoro::Task<T>&& task)
 {
@@ -348,6 +366,67 @@ private Q_SLOTS:
         QTRY_COMPARE(sidebar->notebookRows().size(), 2);
         QCOMPARE(sidebar->notebookRows()[1]->title(), QStringLiteral("Notebook 1"));
         window.close();
+    }
+
+    // What start-up leaves for after the first frame (the window's icon) waits for that frame's
+    // paint and runs once; asked for later, it runs at once.
+    void workLeftForAfterTheFirstFrame()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, 2), testUser());
+        AppWindow& window = app->window();
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        int paints = 0;
+        EventWatch watch([&](QObject*, QEvent* event) {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+        });
+        window.installEventFilter(&watch);
+        std::vector<int> ranAfterPaints;
+        window.afterFirstFrame([&] { ranAfterPaints.push_back(paints); });
+        QCoreApplication::processEvents();
+        QVERIFY(ranAfterPaints.empty());
+        window.show();
+        QTRY_COMPARE(ranAfterPaints.size(), size_t(1));
+        QVERIFY(ranAfterPaints[0] > 0);
+        window.update();
+        QTRY_VERIFY(paints > ranAfterPaints[0]);
+        QCoreApplication::processEvents();
+        QCOMPARE(ranAfterPaints.size(), size_t(1));
+        window.afterFirstFrame([&] { ranAfterPaints.push_back(paints); });
+        QCOMPARE(ranAfterPaints.size(), size_t(2));
+        window.close();
+    }
+
+    // The Today row counts the open tasks of todayTasks(): overdue, due today or undated, not done.
+    void sidebarCountsTodaysOpenTasks()
+    {
+        ShellFixture fixture;
+        WorkspaceSnapshot stored = snapshot(false, 0, 0, 0);
+        auto app = fixture.make(std::move(stored), testUser());
+        Workspace& workspace = app->workspace();
+        const QString today = workspace.todayKey();
+        const QString yesterday = QDate::fromString(today, Qt::ISODate).addDays(-1).toString(Qt::ISODate);
+        const QString tomorrow = QDate::fromString(today, Qt::ISODate).addDays(1).toString(Qt::ISODate);
+        workspace.editTasks([&](std::vector<FocusTask>& tasks) {
+            for (const std::optional<QString>& due : { std::optional(yesterday), std::optional(today),
+                     std::optional(tomorrow), std::optional<QString>() }) {
+                for (bool completed : { false, true }) {
+                    FocusTask task;
+                    task.id = QUuid::createUuid();
+                    task.title = QStringLiteral("Task");
+                    task.priority = QStringLiteral("Normal");
+                    task.dueDate = due;
+                    task.completed = completed;
+                    tasks.push_back(task);
+                }
+            }
+        });
+        qint64 expected = 0;
+        for (const FocusTask& task : workspace.todayTasks())
+            expected += task.completed ? 0 : 1;
+        QCOMPARE(expected, 3);
+        QCOMPARE(SidebarView::openTodayCount(workspace), expected);
     }
 
     void sidebarRowsAct()

@@ -305,6 +305,18 @@ private Q_SLOTS:
         // The fruit's red sits in the middle of the tile.
         const QColor middle = small.pixelColor(16, 18);
         QVERIFY(middle.red() > 150 && middle.green() < 110);
+
+        // The main window's: the same pictures, none over 256 pixels.
+        const QIcon window = appWindowIcon();
+        QVERIFY(!window.isNull());
+        const QList<QSize> windowSizes = window.availableSizes();
+        QVERIFY(windowSizes.contains(QSize(16, 16)) && windowSizes.contains(QSize(256, 256)));
+        for (const QSize& size : icon.availableSizes()) {
+            const bool kept = size.width() <= 256 && size.height() <= 256;
+            QCOMPARE(windowSizes.contains(size), kept);
+            if (kept)
+                QCOMPARE(window.pixmap(size, 1.0).toImage(), icon.pixmap(size, 1.0).toImage());
+        }
     }
 
     void platformTextsNameNothingAppleOnly()

@@ -175,12 +175,23 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
     }
 
+    void firstLaunchStartsFromDefaultsAndWritesNothing_data()
+    {
+        QTest::addColumn<bool>("startedAhead");
+        QTest::newRow("read by the constructor") << false;
+        QTest::newRow("read started ahead") << true;
+    }
+
     void firstLaunchStartsFromDefaultsAndWritesNothing()
     {
+        QFETCH(bool, startedAhead);
         TempDir dir;
         FakeClock clock;
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
-        Workspace ws(path, clock);
+        std::unique_ptr<Workspace> made = startedAhead
+            ? std::make_unique<Workspace>(Workspace::startReading(path, Workspace::Loading::heavyPartsLater), clock)
+            : std::make_unique<Workspace>(path, clock);
+        Workspace& ws = *made;
 
         WorkspaceSnapshot expected = defaultSnapshot();
         expected.deviceID = ws.data().deviceID;
@@ -416,8 +427,9 @@ private Q_SLOTS:
         }
     }
 
-    // The app reads the notebooks and the focus history once its window is up. Both ways of
-    // loading must give the same workspace and treat a damaged file the same way.
+    // The app reads the notebooks and the focus history once its window is up, and the rest of
+    // the file on a thread while it starts. Every way of loading must give the same workspace and
+    // treat a damaged file the same way.
     void heavyPartsLaterReadTheSameWorkspace_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -475,34 +487,46 @@ private Q_SLOTS:
         FakeClock clock;
         TempDir wholeDir;
         TempDir laterDir;
+        TempDir startedDir;
         const QString wholePath = wholeDir.write(QStringLiteral("workspace.json"), bytes);
         const QString laterPath = laterDir.write(QStringLiteral("workspace.json"), bytes);
+        const QString startedPath = startedDir.write(QStringLiteral("workspace.json"), bytes);
         Workspace whole(wholePath, Workspace::Loading::whole, clock);
         Workspace later(laterPath, Workspace::Loading::heavyPartsLater, clock);
+        Workspace started(Workspace::startReading(startedPath, Workspace::Loading::heavyPartsLater), clock);
         QVERIFY(whole.isLoaded());
         // Only a file that splits leaves parts for later; any other is read whole at once.
         const bool deferred = !later.isLoaded();
-        QSignalSpy changed(&later, &Workspace::dataChanged);
-        later.finishLoading();
-        QVERIFY(later.isLoaded());
-        later.finishLoading(); // a second call reads nothing again
-        QCOMPARE(changed.count(), deferred ? 1 : 0);
+        QCOMPARE(started.isLoaded(), later.isLoaded());
+        if (loads) // (each default snapshot has a device of its own)
+            QCOMPARE(started.data(), later.data());
+        for (Workspace* ws : { &later, &started }) {
+            QSignalSpy changed(ws, &Workspace::dataChanged);
+            ws->finishLoading();
+            QVERIFY(ws->isLoaded());
+            ws->finishLoading(); // a second call reads nothing again
+            QCOMPARE(changed.count(), deferred ? 1 : 0);
+        }
         if (loads) {
             const WorkspaceSnapshot reference = *json::decode<WorkspaceSnapshot>(bytes);
             QVERIFY(!reference.notebooks.empty() && !reference.records.empty());
             QCOMPARE(whole.data(), reference);
             QCOMPARE(later.data(), reference);
+            QCOMPARE(started.data(), reference);
         } else {
             WorkspaceSnapshot expected = defaultSnapshot();
-            expected.deviceID = whole.data().deviceID;
-            QCOMPARE(whole.data(), expected);
-            expected.deviceID = later.data().deviceID;
-            QCOMPARE(later.data(), expected);
+            for (Workspace* ws : { &whole, &later, &started }) {
+                expected.deviceID = ws->data().deviceID;
+                QCOMPARE(ws->data(), expected);
+            }
         }
-        QCOMPARE(later.activeTaskID(), whole.activeTaskID());
-        QCOMPARE(later.durationSeconds(), whole.durationSeconds());
+        for (Workspace* ws : { &later, &started }) {
+            QCOMPARE(ws->activeTaskID(), whole.activeTaskID());
+            QCOMPARE(ws->durationSeconds(), whole.durationSeconds());
+        }
 
-        for (auto [ws, dir, path] : { std::tuple(&whole, &wholeDir, wholePath), std::tuple(&later, &laterDir, laterPath) }) {
+        for (auto [ws, dir, path] : { std::tuple(&whole, &wholeDir, wholePath), std::tuple(&later, &laterDir, laterPath),
+                 std::tuple(&started, &startedDir, startedPath) }) {
             ws->persist();
             QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws->data()));
             if (loads) {
