@@ -373,7 +373,8 @@ constexpr size_t replayConnections = 6;
 // The queue split into lanes, each the writes to one task (or one round without a task) in queue
 // order, the lanes in the order of their first write. Writes that name the same task by its local
 // id or its service id share a lane.
-std::vector<std::vector<size_t>> replayLanes(const std::vector<PendingWrite>& queue, const std::vector<FocusTask>& tasks)
+std::vector<std::vector<size_t>> replayLanes(
+    const std::vector<PendingWrite>& queue, const std::vector<FocusTask>& tasks)
 {
     QHash<QUuid, QString> serviceIds;
     for (const FocusTask& t : tasks) {

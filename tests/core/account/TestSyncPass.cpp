@@ -187,8 +187,10 @@ private Q_SLOTS:
         });
         listed = QJsonArray();
         for (int i = 1; i <= 3; ++i) {
-            const QJsonObject edited = wireTask(i, QStringLiteral("T%1 edited").arg(i), QStringLiteral("2025-01-02T00:00:00.000Z"));
-            h.server.onJson(QStringLiteral("/api/tasks/") + objectId(i), 200, jsonText({ { QStringLiteral("task"), edited } }));
+            const QJsonObject edited
+                = wireTask(i, QStringLiteral("T%1 edited").arg(i), QStringLiteral("2025-01-02T00:00:00.000Z"));
+            h.server.onJson(
+                QStringLiteral("/api/tasks/") + objectId(i), 200, jsonText({ { QStringLiteral("task"), edited } }));
             listed.append(edited);
         }
         listed.append(wireTask(4, QStringLiteral("From elsewhere")));
@@ -400,7 +402,8 @@ private Q_SLOTS:
         QList<int> patched;
         bool failing = true;
         const auto answerFor = [](int task) {
-            return jsonReply(200, { { QStringLiteral("task"), wireTask(task, QStringLiteral("x"), QStringLiteral("R1")) } });
+            return jsonReply(
+                200, { { QStringLiteral("task"), wireTask(task, QStringLiteral("x"), QStringLiteral("R1")) } });
         };
         h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
             if (s.method == "PATCH") {
@@ -481,7 +484,8 @@ private Q_SLOTS:
         h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
             if (s.method == "PATCH") {
                 const int task = s.target.mid(QStringLiteral("/api/tasks/").size()).toInt();
-                const QString title = QJsonDocument::fromJson(s.body).object().value(QStringLiteral("title")).toString();
+                const QString title
+                    = QJsonDocument::fromJson(s.body).object().value(QStringLiteral("title")).toString();
                 answered.insert(title, QStringLiteral("R-") + title);
                 return jsonReply(200, { { QStringLiteral("task"), wireTask(task, title, answered.value(title)) } });
             }
@@ -495,8 +499,10 @@ private Q_SLOTS:
 
         // The first task's first write waits for its answer; the other tasks' writes are answered
         // meanwhile, and its second write is not sent before the first is answered.
-        const auto patchesTo = [&](int task) { return h.server.seenFor(QStringLiteral("/api/tasks/") + objectId(task)); };
-        QVERIFY(h.waitFor([&] { return patchesTo(2).size() == 1 && patchesTo(3).size() == 1 && patchesTo(4).size() == 1; }));
+        const auto patchesTo
+            = [&](int task) { return h.server.seenFor(QStringLiteral("/api/tasks/") + objectId(task)); };
+        QVERIFY(h.waitFor(
+            [&] { return patchesTo(2).size() == 1 && patchesTo(3).size() == 1 && patchesTo(4).size() == 1; }));
         QTest::qWait(50);
         QCOMPARE(patchesTo(1).size(), 1);
         QVERIFY(h.server.answerHeld(firstPath,
