@@ -82,13 +82,10 @@ QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
             setSyncState(SyncState::offline(failure ? failure->message : unreachableMessage()));
         co_return;
     }
-    {
-        // The focus history and the notebooks touch different parts on both sides: they are read
-        // side by side, so one's pages are parsed and merged while the service builds the other's.
-        QCoro::Task<> history = pullStats(stop);
-        co_await pullNotebooks(stop);
-        co_await history; // both end before anything else looks at the session
-    }
+    co_await pullStats(stop);
+    if (alive.expired())
+        co_return;
+    co_await pullNotebooks(stop);
     if (alive.expired())
         co_return;
     co_await syncHub(stop);

@@ -79,17 +79,12 @@ private Q_SLOTS:
         QVERIFY(h.start(true));
         run(h.session->syncAll());
         QCOMPARE(h.session->syncState(), SyncState::synced(h.clock.now()));
-        // The focus history is read beside the notebooks, once the task list is in; each in its
-        // own order.
         const QStringList t = h.targets();
-        QStringList history = t;
-        history.removeIf([](const QString& target) { return target.contains(QLatin1String("/api/notes")); });
-        QCOMPARE(history.value(0), QStringLiteral("GET /api/tasks/version"));
-        QCOMPARE(history.value(1), QStringLiteral("GET /api/tasks?limit=50&page=1"));
-        QVERIFY(history.value(2).startsWith(QLatin1String("GET /api/insights?timezone=")));
-        QCOMPARE(history.value(3), QStringLiteral("GET /api/focus-sessions/stats")); // insights unknown here
-        QCOMPARE(history.value(4), QStringLiteral("GET /api/focus-sessions?limit=100"));
-        QVERIFY(t.indexOf(QStringLiteral("GET /api/notes/library")) > 1);
+        QCOMPARE(t.value(0), QStringLiteral("GET /api/tasks/version"));
+        QCOMPARE(t.value(1), QStringLiteral("GET /api/tasks?limit=50&page=1"));
+        QVERIFY(t.value(2).startsWith(QLatin1String("GET /api/insights?timezone=")));
+        QCOMPARE(t.value(3), QStringLiteral("GET /api/focus-sessions/stats")); // insights unknown here
+        QCOMPARE(t.value(4), QStringLiteral("GET /api/focus-sessions?limit=100"));
         QCOMPARE(h.ws->data().lastTaskVersion, std::optional<QString>(QStringLiteral("v1")));
     }
 
