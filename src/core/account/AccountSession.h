@@ -242,6 +242,8 @@ private:
     quint64 m_generation = 1;
     // Set while the session itself persists the workspace.
     bool m_quietPersist = false;
+    // The replay changed the queue: saved as soon as the pass has read the task list.
+    bool m_replaySaveDue = false;
     // The queue as the last replay left it: saves that leave exactly these writes queued (the
     // exchanges of the pass saving their results, say) do not start another pass.
     std::optional<std::vector<PendingWrite>> m_settledQueue;

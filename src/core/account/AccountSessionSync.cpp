@@ -64,12 +64,16 @@ QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
         m_quietPersist = outer;
     });
 
+    m_replaySaveDue = false;
     co_await flushPendingWrites(stop);
     if (alive.expired() || !isCurrent(generation))
         co_return;
     const CloudResult<void> tasks = co_await pullTasksIfChanged(stop);
     if (alive.expired() || !isCurrent(generation))
         co_return;
+    // The replay's queue and the task list it brought back, saved together and at once.
+    if (std::exchange(m_replaySaveDue, false))
+        persistQuietly();
     if (!tasks) {
         const CloudFailure* failure = tasks.failure();
         if (failure && failure->status == 401)
@@ -360,6 +364,67 @@ bool alreadyApplied(const QJsonObject& sent, const std::optional<QJsonObject>& r
     return any && held.value(QStringLiteral("updatedAt")).isString();
 }
 
+// QNetworkAccessManager's connections to one host over HTTP/1.1.
+constexpr size_t replayConnections = 6;
+
+// The queue split into lanes, each the writes to one task (or one round without a task) in queue
+// order, the lanes in the order of their first write. Writes that name the same task by its local
+// id or its service id share a lane.
+std::vector<std::vector<size_t>> replayLanes(
+    const std::vector<PendingWrite>& queue, const std::vector<FocusTask>& tasks)
+{
+    QHash<QUuid, QString> serviceIds;
+    for (const FocusTask& t : tasks) {
+        if (t.remoteID)
+            serviceIds.insert(t.id, *t.remoteID);
+    }
+    std::vector<size_t> parent(queue.size());
+    for (size_t i = 0; i < parent.size(); ++i)
+        parent[i] = i;
+    const auto root = [&](size_t i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    QHash<QString, size_t> firstWith;
+    const auto join = [&](size_t i, const QString& key) {
+        const auto found = firstWith.constFind(key);
+        if (found == firstWith.constEnd()) {
+            firstWith.insert(key, i);
+            return;
+        }
+        const size_t a = root(*found), b = root(i);
+        if (a != b)
+            parent[std::max(a, b)] = std::min(a, b);
+    };
+    const auto joinService = [&](size_t i, const QString& id) {
+        join(i, QLatin1Char('r') + id);
+        join(i, QLatin1Char('l') + uuidText(stableCloudUUID(id)));
+    };
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const PendingWrite& w = queue[i];
+        if (w.taskID) {
+            join(i, QLatin1Char('l') + uuidText(*w.taskID));
+            if (const auto id = serviceIds.constFind(*w.taskID); id != serviceIds.constEnd())
+                joinService(i, *id);
+        }
+        if (w.remoteTaskID)
+            joinService(i, *w.remoteTaskID);
+    }
+    std::vector<std::vector<size_t>> lanes;
+    QHash<size_t, size_t> laneOf;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const size_t r = root(i);
+        auto lane = laneOf.constFind(r);
+        if (lane == laneOf.constEnd()) {
+            lane = laneOf.insert(r, lanes.size());
+            lanes.emplace_back();
+        }
+        lanes[*lane].push_back(i);
+    }
+    return lanes;
+}
+
 } // namespace
 
 QCoro::Task<> AccountSession::settleDroppedCreates(std::stop_token stop)
@@ -422,26 +487,32 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
     const quint64 generation = m_generation;
     const std::vector<PendingWrite> original = m_workspace.data().pending;
     std::vector<PendingWrite> working = original;
-    std::vector<WriteFate> fate(working.size(), WriteFate::done);
+    // Kept until its write is sent and answered (or found to need no sending).
+    std::vector<WriteFate> fate(working.size(), WriteFate::kept);
     // What a create's reply taught, for carrying an edit merged into it meanwhile.
     std::vector<std::optional<FocusTask>> created(working.size());
+    // A write the service could not take now: nothing more is started this pass.
     bool stopped = false;
+    // The session went or signed out: the queue stays as last saved (or was cleared).
+    bool ended = false;
 
-    for (size_t i = 0; i < working.size(); ++i) {
-        if (stopped) {
-            fate[i] = WriteFate::kept;
-            continue;
+    // Sends one write and takes in its answer.
+    auto replayOne = [&](size_t i) -> QCoro::Task<> {
+        if (working[i].kind == PendingWriteKind::updateTask && QueuedDeletes(working).covers(working[i])) {
+            fate[i] = WriteFate::done; // the task is being deleted: its edit has nothing left to say
+            co_return;
         }
-        if (working[i].kind == PendingWriteKind::updateTask && QueuedDeletes(working).covers(working[i]))
-            continue; // the task is being deleted: its edit has nothing left to say
         const std::optional<BuiltRequest> request = buildRequest(working[i], m_workspace.data().tasks);
-        if (!request)
-            continue; // cannot ever be sent: dropped
+        if (!request) {
+            fate[i] = WriteFate::done; // cannot ever be sent: dropped
+            co_return;
+        }
         CloudResult<QJsonValue> reply = co_await m_api.json(request->path, request->method, request->body, stop);
-        if (alive.expired())
-            co_return; // the session is gone: its queue stays as last saved
-        if (!isCurrent(generation))
-            co_return; // signed out: the queue was cleared with the account data
+        if (alive.expired() || !isCurrent(generation)) {
+            ended = true;
+            co_return;
+        }
+        fate[i] = WriteFate::done;
         const PendingWrite& w = working[i];
         if (!reply && w.kind == PendingWriteKind::updateTask && request->body) {
             // Counted as done: the next write of the task goes against the service's version.
@@ -470,12 +541,12 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                     m_createsInDoubt.insert(w.id, w);
                 break;
             }
-            continue;
+            co_return;
         }
         if (!reply->isObject()) {
             if (w.kind == PendingWriteKind::saveSession)
                 m_workspace.setLastReceipt(QCoreApplication::translate("AccountSession", "Session saved to your account"));
-            continue;
+            co_return;
         }
         const QJsonObject object = reply->toObject();
 
@@ -504,6 +575,7 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                     t[at].revision = task.revision;
                 });
             }
+            // The later writes of this task are in this write's lane, not yet sent.
             if (task.remoteID) {
                 for (size_t j = i + 1; j < working.size(); ++j) {
                     if (working[j].taskID != localID)
@@ -546,7 +618,28 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
             adoptSavedSession(w, object);
             break;
         }
-    }
+    };
+
+    // Writes to different tasks go side by side, each task's own one after another in queue
+    // order: a lane at a time per connection the network keeps open to the service.
+    const std::vector<std::vector<size_t>> lanes = replayLanes(working, m_workspace.data().tasks);
+    size_t nextLane = 0;
+    auto runLanes = [&]() -> QCoro::Task<> {
+        while (nextLane < lanes.size() && !stopped && !ended) {
+            for (const size_t i : lanes[nextLane++]) {
+                if (stopped || ended)
+                    break; // the rest stay queued
+                co_await replayOne(i);
+            }
+        }
+    };
+    std::vector<QCoro::Task<>> running;
+    for (size_t k = 0; k < std::min(lanes.size(), replayConnections); ++k)
+        running.push_back(runLanes());
+    for (QCoro::Task<>& lane : running)
+        co_await lane;
+    if (ended)
+        co_return;
 
     // Write-back against the queue as it is now: writes queued meanwhile stay behind, writes the
     // workspace removed stay removed, and a change the workspace made to a write the replay held
@@ -616,14 +709,14 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
         next.push_back(removal);
     }
     m_settledQueue = next;
-    // A queue the replay changed is saved at once, so what reached the service is not sent again.
-    // An unchanged queue changes nothing, so the screens are not told of a change.
+    // A queue the replay changed is saved right after the task list read that follows, in one
+    // save with it, so what reached the service is not sent again. An unchanged queue changes
+    // nothing, so the screens are not told of a change.
     if (next != m_workspace.data().pending) {
         m_workspace.editData([&](WorkspaceSnapshot& d) { d.pending = std::move(next); });
-        persistQuietly();
-    } else {
-        persistPulled();
+        m_replaySaveDue = true;
     }
+    persistPulled();
 }
 
 // --- task pull -----------------------------------------------------------------------------------

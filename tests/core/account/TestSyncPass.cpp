@@ -88,8 +88,8 @@ private Q_SLOTS:
         QCOMPARE(h.ws->data().lastTaskVersion, std::optional<QString>(QStringLiteral("v1")));
     }
 
-    // What the pass pulls is saved once at its end; a replay that sent writes saves its queue at
-    // once besides, so a quit right after it does not send them again.
+    // What the pass pulls is saved once at its end; a replay that sent writes saves its queue
+    // besides, as soon as the task list is read, so a quit right after it does not send them again.
     void aPassSavesWhatItPulledOnce_data()
     {
         QTest::addColumn<bool>("queued");
@@ -154,6 +154,61 @@ private Q_SLOTS:
         QVERIFY(h.session->syncState().isSynced());
         QCOMPARE(changes, 0);
         QCOMPARE(saved, 0);
+    }
+
+    // A replay of writes to several tasks saves once, together with the task list read after
+    // it: the file then holds the emptied queue and what the list brought.
+    void aReplaySavesOnceWithTheTaskList()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QJsonArray listed;
+        for (int i = 1; i <= 3; ++i)
+            listed.append(wireTask(i, QStringLiteral("T%1").arg(i)));
+        h.server.onJson(QStringLiteral("/api/tasks"), 200,
+            jsonText({ { QStringLiteral("tasks"), listed }, { QStringLiteral("version"), QStringLiteral("v1") } }));
+        h.server.onJson(QStringLiteral("/api/focus-sessions/stats"), 200, R"({"focusToday":25,"streak":3})");
+        QVERIFY(h.start(true));
+        run(h.session->syncAll());
+        QCOMPARE(h.ws->data().tasks.size(), size_t(3));
+
+        // Offline edits of the three tasks; meanwhile another device added a task.
+        h.ws->editData([](WorkspaceSnapshot& d) {
+            for (const FocusTask& t : d.tasks) {
+                PendingWrite w = write(PendingWriteKind::updateTask, t);
+                w.title = t.title + QStringLiteral(" edited");
+                d.pending.push_back(w);
+            }
+        });
+        listed = QJsonArray();
+        for (int i = 1; i <= 3; ++i) {
+            const QJsonObject edited
+                = wireTask(i, QStringLiteral("T%1 edited").arg(i), QStringLiteral("2025-01-02T00:00:00.000Z"));
+            h.server.onJson(
+                QStringLiteral("/api/tasks/") + objectId(i), 200, jsonText({ { QStringLiteral("task"), edited } }));
+            listed.append(edited);
+        }
+        listed.append(wireTask(4, QStringLiteral("From elsewhere")));
+        h.server.onJson(QStringLiteral("/api/tasks/version"), 200, R"({"version":"v2"})");
+        h.server.onJson(QStringLiteral("/api/tasks"), 200,
+            jsonText({ { QStringLiteral("tasks"), listed }, { QStringLiteral("version"), QStringLiteral("v2") } }));
+        int saved = 0;
+        h.ws->setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
+            ++saved;
+            return &file;
+        });
+        run(h.session->syncAll());
+        QVERIFY(h.session->syncState().isSynced());
+        QCOMPARE(h.server.seenFor(QStringLiteral("/api/tasks/") + objectId(2)).size(), 1);
+        QCOMPARE(saved, 1);
+        Workspace reread(h.workspacePath(), h.clock);
+        QCOMPARE(reread.data().pending.size(), size_t(0));
+        QCOMPARE(reread.data().tasks, h.ws->data().tasks);
+        QStringList kept = titles(reread.data().tasks);
+        kept.sort();
+        QCOMPARE(kept,
+            (QStringList { QStringLiteral("From elsewhere"), QStringLiteral("T1 edited"), QStringLiteral("T2 edited"),
+                QStringLiteral("T3 edited") }));
     }
 
     void aPassRequestedDuringAPassRepeatsOnce()
@@ -302,32 +357,36 @@ private Q_SLOTS:
         QCOMPARE(titles(h.ws->data().tasks), QStringList { QStringLiteral("A2") });
     }
 
+    // Writes to different tasks go side by side, so a failure is known only once the writes
+    // already on their way have their answers: those are taken in, and nothing more is started.
+    // The next pass sends exactly what stayed queued, never a write that went through.
     void replayOutcomes_data()
     {
         QTest::addColumn<int>("secondStatus"); // 0: the connection drops
         QTest::addColumn<int>("sent");
-        QTest::addColumn<int>("queued");
+        QTest::addColumn<QList<int>>("queued"); // the tasks whose write stays queued
         QTest::addColumn<int>("conflicts");
 
-        QTest::newRow("409 records a conflict and goes on") << 409 << 5 << 1 << 1;
-        QTest::newRow("422 drops the write") << 422 << 5 << 0 << 0;
-        QTest::newRow("404 drops the write") << 404 << 5 << 0 << 0;
-        QTest::newRow("500 keeps the rest unsent") << 500 << 2 << 4 << 0;
-        QTest::newRow("401 keeps the rest unsent") << 401 << 2 << 4 << 0;
-        QTest::newRow("dropped connection keeps the rest unsent") << 0 << 2 << 4 << 0;
+        const QList<int> unsent { 2, 7, 8, 9, 10 }; // the failed write and those not yet started
+        QTest::newRow("409 records a conflict and goes on") << 409 << 10 << QList<int> { 2 } << 1;
+        QTest::newRow("422 drops the write") << 422 << 10 << QList<int> {} << 0;
+        QTest::newRow("404 drops the write") << 404 << 10 << QList<int> {} << 0;
+        QTest::newRow("500 keeps the rest unsent") << 500 << 6 << unsent << 0;
+        QTest::newRow("401 keeps the rest unsent") << 401 << 6 << unsent << 0;
+        QTest::newRow("dropped connection keeps the rest unsent") << 0 << 6 << unsent << 0;
     }
 
     void replayOutcomes()
     {
         QFETCH(int, secondStatus);
         QFETCH(int, sent);
-        QFETCH(int, queued);
+        QFETCH(QList<int>, queued);
         QFETCH(int, conflicts);
 
         SessionHarness h;
         h.serveEmptyAccount();
         WorkspaceSnapshot initial;
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= 10; ++i) {
             const FocusTask t = localTask(QStringLiteral("T%1").arg(i), objectId(i), QStringLiteral("R"));
             initial.tasks.push_back(t);
             PendingWrite w = write(PendingWriteKind::updateTask, t);
@@ -335,31 +394,129 @@ private Q_SLOTS:
             initial.pending.push_back(w);
         }
         QVERIFY(h.start(true, initial));
-        int patches = 0;
+        QList<int> patched;
+        bool failing = true;
+        const auto answerFor = [](int task) {
+            return jsonReply(
+                200, { { QStringLiteral("task"), wireTask(task, QStringLiteral("x"), QStringLiteral("R1")) } });
+        };
         h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
             if (s.method == "PATCH") {
-                ++patches;
-                if (s.target.endsWith(objectId(2)) && secondStatus)
+                const int task = s.target.mid(QStringLiteral("/api/tasks/").size()).toInt();
+                patched << task;
+                if (failing && task == 2 && secondStatus)
                     return jsonReply(secondStatus, { { QStringLiteral("error"), QStringLiteral("No.") } });
-                return jsonReply(
-                    200, { { QStringLiteral("task"), wireTask(1, QStringLiteral("x"), QStringLiteral("R1")) } });
+                return answerFor(task);
             }
             if (s.target.startsWith(QLatin1String("/api/tasks")))
                 return jsonReply(500, { { QStringLiteral("error"), QStringLiteral("Busy.") } }); // keep the local list
             return jsonReply(200, {});
         };
         h.network.policy = [&](const QByteArray& m, const QString& p) {
-            return !secondStatus && m == "PATCH" && p.endsWith(objectId(2)) ? Fault::dropped : Fault::none;
+            return failing && !secondStatus && m == "PATCH" && p.endsWith(objectId(2)) ? Fault::dropped : Fault::none;
         };
-        run(h.session->syncAll());
-        QCOMPARE(patches + (secondStatus ? 0 : 1), sent);
-        QCOMPARE(int(h.ws->data().pending.size()), queued);
+        // Six writes go out at once; the one to task 2 is answered first, the others wait.
+        const QList<int> waiting { 1, 3, 4, 5, 6 };
+        for (const int task : waiting)
+            h.server.holdNext(QStringLiteral("/api/tasks/") + objectId(task));
+        const auto patchesSeen = [&] {
+            return std::count_if(h.server.seen.begin(), h.server.seen.end(),
+                [](const ScriptedServer::Seen& s) { return s.method == "PATCH"; });
+        };
+        QSignalSpy finished(&h.network, &QNetworkAccessManager::finished);
+        const TaskHandle pass = detach([&]() -> QCoro::Task<> { co_await h.session->syncAll(); });
+        QVERIFY(h.waitFor([&] { return finished.size() >= 1 && patchesSeen() >= (secondStatus ? 6 : 5); }));
+        for (const int task : waiting)
+            QVERIFY(h.server.answerHeld(QStringLiteral("/api/tasks/") + objectId(task), answerFor(task)));
+        QVERIFY(h.waitFor([&] { return !pass.isRunning(); }));
+        QCOMPARE(int(patchesSeen()) + (secondStatus ? 0 : 1), sent);
+        QList<int> kept;
+        for (const PendingWrite& w : h.ws->data().pending)
+            kept << w.remoteTaskID.value_or(QString()).toInt();
+        QCOMPARE(kept, queued);
         QCOMPARE(int(h.ws->conflicts().size()), conflicts);
         // Kept writes do not start a pass of their own 350 ms later.
         const int before = h.server.seen.size();
         h.clock.advance(2s);
         QTest::qWait(50);
         QCOMPARE(h.server.seen.size(), before);
+
+        // Once the service takes them, the next pass sends what stayed queued, and only that.
+        if (conflicts)
+            return; // a conflict waits for the user's choice
+        failing = false;
+        patched.clear();
+        run(h.session->syncAll());
+        std::sort(patched.begin(), patched.end());
+        QCOMPARE(patched, queued);
+        QVERIFY(h.ws->data().pending.empty());
+    }
+
+    // A task's writes go one after another in queue order, whichever id names the task, each
+    // against the version the one before it brought back; other tasks' writes do not wait for
+    // them.
+    void writesToOneTaskStayInOrderWhileOthersOverlap()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        for (int i = 1; i <= 4; ++i)
+            initial.tasks.push_back(localTask(QStringLiteral("T%1").arg(i), objectId(i), QStringLiteral("R0")));
+        const FocusTask& first = initial.tasks[0];
+        const auto edit = [&](const FocusTask& t, const QString& title) {
+            PendingWrite w = write(PendingWriteKind::updateTask, t);
+            w.title = title;
+            return w;
+        };
+        PendingWrite byLocalId = edit(first, QStringLiteral("A2"));
+        byLocalId.remoteTaskID.reset();
+        PendingWrite byServiceId = edit(first, QStringLiteral("A3"));
+        byServiceId.taskID.reset();
+        initial.pending = { edit(first, QStringLiteral("A1")), byLocalId, edit(initial.tasks[1], QStringLiteral("B")),
+            edit(initial.tasks[2], QStringLiteral("C")), byServiceId, edit(initial.tasks[3], QStringLiteral("D")) };
+        QVERIFY(h.start(true, initial));
+        QHash<QString, QString> answered; // the version each title's write brought back
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "PATCH") {
+                const int task = s.target.mid(QStringLiteral("/api/tasks/").size()).toInt();
+                const QString title
+                    = QJsonDocument::fromJson(s.body).object().value(QStringLiteral("title")).toString();
+                answered.insert(title, QStringLiteral("R-") + title);
+                return jsonReply(200, { { QStringLiteral("task"), wireTask(task, title, answered.value(title)) } });
+            }
+            if (s.target.startsWith(QLatin1String("/api/tasks")))
+                return jsonReply(500, { { QStringLiteral("error"), QStringLiteral("Busy.") } });
+            return jsonReply(200, {});
+        };
+        const QString firstPath = QStringLiteral("/api/tasks/") + objectId(1);
+        h.server.holdNext(firstPath);
+        const TaskHandle pass = detach([&]() -> QCoro::Task<> { co_await h.session->syncAll(); });
+
+        // The first task's first write waits for its answer; the other tasks' writes are answered
+        // meanwhile, and its second write is not sent before the first is answered.
+        const auto patchesTo
+            = [&](int task) { return h.server.seenFor(QStringLiteral("/api/tasks/") + objectId(task)); };
+        QVERIFY(h.waitFor(
+            [&] { return patchesTo(2).size() == 1 && patchesTo(3).size() == 1 && patchesTo(4).size() == 1; }));
+        QTest::qWait(50);
+        QCOMPARE(patchesTo(1).size(), 1);
+        QVERIFY(h.server.answerHeld(firstPath,
+            jsonReply(200, { { QStringLiteral("task"), wireTask(1, QStringLiteral("A1"), QStringLiteral("R-A1")) } })));
+        QVERIFY(h.waitFor([&] { return !pass.isRunning(); }));
+
+        const auto sent = patchesTo(1);
+        QCOMPARE(sent.size(), 3);
+        QStringList titlesSent, versions;
+        for (const auto& s : sent) {
+            const QJsonObject body = QJsonDocument::fromJson(s.body).object();
+            titlesSent << body.value(QStringLiteral("title")).toString();
+            versions << body.value(QStringLiteral("expectedUpdatedAt")).toString();
+        }
+        QCOMPARE(titlesSent, (QStringList { QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3") }));
+        QCOMPARE(versions, (QStringList { QStringLiteral("R0"), QStringLiteral("R-A1"), QStringLiteral("R-A2") }));
+        QVERIFY(h.ws->data().pending.empty());
+        QCOMPARE(h.ws->data().tasks[0].revision, std::optional<QString>(QStringLiteral("R-A3")));
+        QCOMPARE(h.ws->data().tasks[3].revision, std::optional<QString>(QStringLiteral("R-D")));
     }
 
     void deleteCarriesTheVersionInItsQuery()
