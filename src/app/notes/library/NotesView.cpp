@@ -21,6 +21,7 @@
 #include "extras/StudyHelpSheet.h"
 #include "notes/DocumentLibrary.h"
 #include "page/InkCanvas.h"
+#include "page/InkLayerCache.h"
 #include "page/NotebookPDFExporter.h"
 #include "page/NotebookPageView.h"
 #include "page/PageRecording.h"
@@ -47,6 +48,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -178,8 +180,25 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
         m_newFolderAnchor = anchor;
         syncPopovers();
     });
+    connect(m_notebooks, &NotebooksShelf::notebookAboutToOpen, this, &NotesView::prepareOpening);
     connect(m_state.get(), &NotesViewState::changed, this, &NotesView::refresh);
     refresh();
+}
+
+void NotesView::prepareOpening(const QString& notebookID)
+{
+    // The page view takes this view's place; with the split view open its page is narrower
+    // and shares the width, so nothing is guessed then.
+    if (m_state->splitMode())
+        return;
+    const auto& notebooks = m_state->workspace().data().notebooks;
+    const auto book = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
+    if (book == notebooks.end() || book->pages.empty())
+        return;
+    const NotePage& first = book->pages.front();
+    const QSizeF size = NotebookPageView::pageSizeIn(first, width(), m_state->pageZoom());
+    if (!size.isEmpty())
+        InkLayerCache::shared().prepareOpening(first, size);
 }
 
 std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnapshot& data, QSize screen, qreal dpr)

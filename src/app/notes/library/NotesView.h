@@ -118,6 +118,8 @@ private:
     // While the presentation fades in or out, the screen under it is drawn from one picture.
     void holdBeneath(MotionTransition* fade);
     void syncPageView();
+    // Draws the first page of a notebook likely opened next ahead, while its tile is pressed.
+    void prepareOpening(const QString& notebookID);
     void placeSheet();
     QWidget* buildRoutedPage(NotesRoute route);
     NotebookPageView* buildPageView();

@@ -34,6 +34,8 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace kavori {
 
@@ -862,6 +864,18 @@ void NotebookPageView::applyAppearance()
     m_addField->setPalette(field);
 
     refresh();
+}
+
+QSizeF NotebookPageView::pageSizeIn(const NotePage& page, int width, double zoom)
+{
+    // As refresh lays the canvas out: at least as wide as the widest page plus its padding when
+    // it scrolls sideways, the page as wide as the canvas allows, whole points.
+    const double maxWidth = maxCanvasWidth(zoom, false);
+    const double canvas = scrollsHorizontally(zoom) ? std::max<double>(width, int(maxWidth) + 2 * canvasPadding) : width;
+    const double pageWidth = std::min(canvas - 2 * canvasPadding, maxWidth);
+    if (pageWidth <= 0)
+        return {};
+    return { std::floor(pageWidth), std::floor(pageWidth / page.widthToHeightRatio()) };
 }
 
 void NotebookPageView::refresh()

@@ -23,6 +23,7 @@
 #include "extras/PageHistorySheet.h"
 #include "extras/PresentPageOverlay.h"
 #include "page/InkCanvas.h"
+#include "page/InkLayerCache.h"
 #include "extras/ShareNotebookSheet.h"
 #include "extras/StudyHelpSheet.h"
 #include "NotebooksShelf.h"
@@ -887,6 +888,74 @@ private Q_SLOTS:
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(s.state().openNotebookID(), std::optional<QString>("cells"));
+    }
+
+    // A notebook's first page with much ink is drawn while its tile is pressed (or once the
+    // keyboard reaches the tile), so the page that opens finds it drawn; a stroke that arrives
+    // before the click ends shows on the opened page all the same.
+    void tileAboutToOpenDrawsItsFirstPage_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<bool>("strokeAdded");
+        QTest::newRow("pressed") << false << false;
+        QTest::newRow("reached with the keyboard") << true << false;
+        QTest::newRow("a stroke arriving before the release") << false << true;
+    }
+    void tileAboutToOpenDrawsItsFirstPage()
+    {
+        QFETCH(bool, keyboard);
+        QFETCH(bool, strokeAdded);
+        InkLayerCache& cache = InkLayerCache::shared();
+        cache.waitForPreparations();
+        cache.clear();
+        WorkspaceSnapshot data = library();
+        NotePage& first = data.notebooks[1].pages[0]; // Cells, the second tile
+        for (int n = 0; n < int(InkLayerCache::interimStrokes); ++n) {
+            std::vector<InkPoint> points;
+            for (int i = 0; i < 20; ++i)
+                points.push_back({ 0.1 + 0.04 * i, 0.1 + 0.7 * n / double(InkLayerCache::interimStrokes), 0.5 });
+            first.strokes.push_back(InkStroke::make(QStringLiteral("s%1").arg(n), QStringLiteral("pen"), QStringLiteral("#2C2A28"),
+                0.003, std::nullopt, std::move(points)));
+        }
+        Screen s(data);
+        ShelfGridView* grid = s.view->notebooksShelf()->grid();
+        const QPoint centre = grid->visualRect(grid->model()->index(1, 0)).center();
+        if (keyboard) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+            QTest::keyClick(grid, Qt::Key_Right);
+        } else {
+            QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre);
+        }
+        cache.waitForPreparations();
+        QCoreApplication::processEvents();
+        QVERIFY(cache.bytes() > 0); // drawn before anything opened
+
+        if (strokeAdded) {
+            WorkspaceSnapshot pulled = s.fixture.workspace->data();
+            pulled.notebooks[1].pages[0].strokes.push_back(InkStroke::make(QStringLiteral("late"), QStringLiteral("pen"),
+                QStringLiteral("#D92C2C"), 0.02, std::nullopt, { { 0.1, 0.95, 0.5 }, { 0.9, 0.95, 0.5 } }));
+            s.fixture.workspace->setData(pulled);
+        }
+        if (keyboard)
+            QTest::keyClick(grid, Qt::Key_Return);
+        else
+            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
+        QCOMPARE(s.state().openNotebookID(), std::optional<QString>("cells"));
+        auto* view = qobject_cast<NotebookPageView*>(s.view->currentPage());
+        QVERIFY(view);
+        auto* canvas = view->findChild<InkCanvas*>();
+        QVERIFY(canvas);
+        const QImage shown = canvas->grab().toImage();
+        const NotePage& opened = s.stored(QStringLiteral("cells")).pages[0];
+        QCOMPARE(canvas->page(), opened);
+        // The page that opened is the one drawn at the press, at the size it shows, unless its
+        // ink changed meanwhile: then it is drawn anew, with the new stroke.
+        QCOMPARE(canvas->rasterCount(), strokeAdded ? 1 : 0);
+        QVERIFY(cache.contains(opened, canvas->pageRect().size(), 1));
+        const QRectF page = canvas->pageRect();
+        const QColor late = shown.pixelColor(QPointF(page.left() + page.width() / 2, page.top() + page.height() * 0.95).toPoint());
+        QCOMPARE(late.red() > 200 && late.green() < 100, strokeAdded);
     }
 
     // Library and notebook take turns coming in at 0.98 of their size while fading in.
