@@ -196,9 +196,9 @@ void NotesView::prepareOpening(const QString& notebookID)
     if (book == notebooks.end() || book->pages.empty())
         return;
     const NotePage& first = book->pages.front();
-    const QSizeF size = NotebookPageView::pageSizeIn(first, width(), m_state->pageZoom());
-    if (!size.isEmpty())
-        InkLayerCache::shared().prepareOpening(first, size);
+    const QSizeF shown = NotebookPageView::pageSizeIn(first, size(), m_state->pageZoom());
+    if (!shown.isEmpty())
+        InkLayerCache::shared().prepareOpening(first, shown);
 }
 
 std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnapshot& data, QSize screen, qreal dpr)

@@ -897,14 +897,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("keyboard");
         QTest::addColumn<bool>("strokeAdded");
-        QTest::newRow("pressed") << false << false;
-        QTest::newRow("reached with the keyboard") << true << false;
-        QTest::newRow("a stroke arriving before the release") << false << true;
+        QTest::addColumn<int>("width");
+        QTest::newRow("pressed") << false << false << 1100;
+        QTest::newRow("pressed, the page narrower than its widest") << false << false << 640;
+        QTest::newRow("reached with the keyboard") << true << false << 1100;
+        QTest::newRow("a stroke arriving before the release") << false << true << 1100;
     }
     void tileAboutToOpenDrawsItsFirstPage()
     {
         QFETCH(bool, keyboard);
         QFETCH(bool, strokeAdded);
+        QFETCH(int, width);
         InkLayerCache& cache = InkLayerCache::shared();
         cache.waitForPreparations();
         cache.clear();
@@ -918,6 +921,8 @@ private Q_SLOTS:
                 0.003, std::nullopt, std::move(points)));
         }
         Screen s(data);
+        s.view->resize(width, 760);
+        settle();
         ShelfGridView* grid = s.view->notebooksShelf()->grid();
         const QPoint centre = grid->visualRect(grid->model()->index(1, 0)).center();
         if (keyboard) {
