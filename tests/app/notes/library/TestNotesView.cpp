@@ -51,6 +51,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -491,6 +492,113 @@ private Q_SLOTS:
             (QStringList { "All notebooks", "R&D", "Science", "Biology", "Zoology", "Folder", "tiles" }));
         auto* grid = shelf->findChild<QListView*>(QStringLiteral("notebooksGrid"));
         QVERIFY(grid->currentIndex().isValid());
+    }
+
+    // The documents and shared shelves are built the first time they are shown, not with the
+    // screen: once shown they hold what they show and Tab reaches them in the same order as a
+    // shelf built with the screen (after the header, before nothing of a hidden shelf).
+    void hiddenShelvesAreBuiltWhenFirstShown_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("documents first") << "documents" << "shared";
+        QTest::newRow("shared first") << "shared" << "documents";
+    }
+
+    void hiddenShelvesAreBuiltWhenFirstShown()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        WorkspaceSnapshot data = library();
+        data.notebooks.push_back(notebook("pack", "Reading pack", 6));
+        data.notebooks.back().sourceName = QStringLiteral("pack.pdf");
+        Screen s(data);
+        QVERIFY(!s.view->documentsShelf());
+        QVERIFY(!s.view->sharedShelf());
+        s.picker->answer = s.fixture.dir.write("a.txt", "a");
+        s.view->importDocumentWithDialog();
+        s.state().closeDocument();
+        s.state().setDocumentError(QStringLiteral("Choose a PDF, Markdown (.md), or plain text (.txt) file."));
+        // Importing and the error kept by the state build no shelf while the notebooks show.
+        QVERIFY(!s.view->documentsShelf());
+        // Every visit to the shared shelf loads it again.
+        for (int i = 0; i < 3; ++i) {
+            s.fixture.cloud.sharedReplies.push_back(
+                std::vector<SharedShelfItem> { { "s1", "Physics", "o1", "Marie Curie", "olive", {} } });
+        }
+        // Something the window gains after the screen was built: a shelf built later still
+        // comes before it.
+        auto* later = new QPushButton(QStringLiteral("added later"), s.view.get());
+        later->setGeometry(0, 0, 40, 20);
+        later->show();
+        s.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+
+        // Tab from the search field until it comes round again, naming each stop.
+        auto tabStops = [&] {
+            QLineEdit* search = s.view->header()->searchField();
+            search->setFocus(Qt::TabFocusReason);
+            QStringList stops;
+            for (int i = 0; i < 30; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                if (now == search || !now)
+                    break;
+                DocumentsShelf* documents = s.view->documentsShelf();
+                SharedShelf* shared = s.view->sharedShelf();
+                if (documents && now == documents->cloudGrid())
+                    stops << QStringLiteral("cloud documents");
+                else if (documents && now == documents->localGrid())
+                    stops << QStringLiteral("local documents");
+                else if (documents && now == documents->dismissErrorButton())
+                    stops << QStringLiteral("dismiss error");
+                else if (shared && now == shared->grid())
+                    stops << QStringLiteral("shared notebooks");
+                else if (shared && now == shared->tryAgainButton())
+                    stops << QStringLiteral("try again");
+                else if (auto* button = qobject_cast<QAbstractButton*>(now))
+                    stops << (button->text().isEmpty() ? button->accessibleName() : button->text());
+                else
+                    stops << QString::fromLatin1(now->metaObject()->className());
+            }
+            return stops;
+        };
+        const QStringList header = tabStops();
+        auto show = [&](const QString& shelf) {
+            s.state().setShelfKind(shelf == u"documents" ? ShelfKind::documents : ShelfKind::shared);
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        };
+        // The notebooks shelf's stops come right after the search field; the later button, the
+        // screen, its scroll area and the shelf switch close the round.
+        const QStringList round { "added later", "kavori::NotesView", "QScrollArea", "kavori::PillSegments" };
+        QCOMPARE(header.mid(header.size() - round.size()), round);
+        auto expected = [&](const QString& shelf) {
+            if (shelf == u"documents")
+                return QStringList { "Import file…", "dismiss error", "cloud documents", "local documents" } + round;
+            return QStringList { "Refresh", "shared notebooks" } + round;
+        };
+        show(first);
+        QCOMPARE(tabStops(), expected(first));
+        show(second);
+        QCOMPARE(tabStops(), expected(second));
+        show(first);
+        QCOMPARE(tabStops(), expected(first));
+
+        // What each shows is what the state holds.
+        DocumentsShelf* documents = s.view->documentsShelf();
+        QVERIFY(documents->errorBanner()->isVisibleTo(documents));
+        QCOMPARE(documents->cloudModel()->rowCount(), 1);
+        QCOMPARE(documents->localModel()->rowCount(), 1);
+        QVERIFY(!documents->emptyCard()->isVisibleTo(documents));
+        SharedShelf* shared = s.view->sharedShelf();
+        QCOMPARE(shared->model()->rowCount(), 1);
+        QCOMPARE(shared->model()->card(0).title, QStringLiteral("Physics"));
+        // A shelf built once stays: the notebooks and back again show the same widgets.
+        s.state().setShelfKind(ShelfKind::notebooks);
+        show(second);
+        QCOMPARE(s.view->documentsShelf(), documents);
+        QCOMPARE(s.view->sharedShelf(), shared);
     }
 
     void newSubfolderWithTheKeyboard()
