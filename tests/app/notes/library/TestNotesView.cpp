@@ -601,6 +601,69 @@ private Q_SLOTS:
         QCOMPARE(s.view->sharedShelf(), shared);
     }
 
+    // A folder chip is drawn once per look and the picture is shared by every chip of that look;
+    // a chip whose look changes gets a picture of its own, and going back finds the first again.
+    void folderChipPictureIsKeptPerLook_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("selected") << "selected";
+        QTest::newRow("focused") << "focused";
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("renamed") << "renamed";
+        QTest::newRow("wider") << "wider";
+    }
+
+    void folderChipPictureIsKeptPerLook()
+    {
+        QFETCH(QString, change);
+        Appearance::shared().setThemeMode(ThemeMode::light);
+        QWidget window;
+        window.resize(400, 120);
+        // It takes the focus as the window shows, so the chips start unfocused.
+        auto* field = new QLineEdit(&window);
+        field->move(200, 0);
+        // Each row draws chips no other row drew, so the count below is this row's own.
+        const QString name = QStringLiteral("Chip ") + QString::fromLatin1(QTest::currentDataTag());
+        auto* chip = new FolderChip(name, 1, &window);
+        auto* twin = new FolderChip(name, 1, &window);
+        for (FolderChip* c : { chip, twin })
+            c->resize(c->sizeHint());
+        twin->move(0, 60);
+        const int before = FolderChip::picturesDrawn();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage first = chip->grab().toImage();
+        QCOMPARE(FolderChip::picturesDrawn(), before + 1);
+        // The twin, the window's own paint and a repaint of the chip draw nothing more.
+        QCOMPARE(twin->grab().toImage(), first);
+        QCOMPARE(chip->grab().toImage(), first);
+        QCOMPARE(FolderChip::picturesDrawn(), before + 1);
+
+        auto apply = [&](bool on) {
+            if (change == u"selected")
+                chip->setSelected(on);
+            else if (change == u"focused") {
+                window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                (on ? static_cast<QWidget*>(chip) : field)->setFocus(Qt::TabFocusReason);
+            } else if (change == u"dark")
+                Appearance::shared().setThemeMode(on ? ThemeMode::dark : ThemeMode::light);
+            else if (change == u"renamed")
+                chip->setText(on ? name.toUpper() : name);
+            else
+                chip->resize(chip->sizeHint() + QSize(on ? 30 : 0, 0));
+        };
+        apply(true);
+        const QImage changed = chip->grab().toImage();
+        QCOMPARE(FolderChip::picturesDrawn(), before + 2);
+        QVERIFY(changed != first);
+        QCOMPARE(changed.size(), chip->size() * chip->devicePixelRatio());
+        apply(false);
+        QCOMPARE(chip->grab().toImage(), first);
+        QCOMPARE(FolderChip::picturesDrawn(), before + 2);
+        Appearance::shared().setThemeMode(ThemeMode::light);
+    }
+
     void newSubfolderWithTheKeyboard()
     {
         Screen s;
