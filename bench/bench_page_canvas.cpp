@@ -1,15 +1,18 @@
 // The page canvas and the notebook PDF export: first paint of a page never drawn (into a picture,
 // and on screen: the first frame and the frame that shows the page's whole layer), a page shown
 // again, a page turned to, a stroke added, repaint from the cache, how paint time grows with
-// strokes, and the export of a ten-page notebook. Run with QT_SCALE_FACTOR=2 for a 2x display.
+// strokes, and the export of a ten-page notebook; a notebook opened by a click whose press
+// started drawing its page. Run with QT_SCALE_FACTOR=2 for a 2x display.
 #include "page/InkCanvas.h"
 #include "page/InkLayerCache.h"
 #include "page/NotebookPDFExporter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -150,6 +153,50 @@ void firstFramesOnScreen(benchmark::State& state)
     state.counters["scale"] = dpr;
 }
 BENCHMARK(firstFramesOnScreen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A notebook opening on a page never drawn, its tile pressed the argument's milliseconds before
+// the click (the press's end) opens it: from the click to the first frame. The press starts
+// drawing the page ahead.
+void openedAfterPress(benchmark::State& state)
+{
+    const auto press = std::chrono::milliseconds(state.range(0));
+    const NotePage pages[2] = { busyPage(400, 0), busyPage(400, 1) };
+    QWidget window;
+    window.resize(600, 848);
+    std::unique_ptr<InkCanvas> shown = std::make_unique<InkCanvas>(busyPage(10), InkCanvas::Callbacks {}, &window);
+    shown->resize(600, 848);
+    window.show();
+    for (int settle = 0; settle < 10; ++settle)
+        QCoreApplication::processEvents();
+    const qreal dpr = shown->devicePixelRatioF();
+    const QSizeF size = shown->pageRect().size();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetLayers();
+        const NotePage& page = pages[++i % 2];
+        shown.reset();
+        QCoreApplication::processEvents();
+        InkLayerCache::shared().prepareOpening(page, size);
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < press.count())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.ResumeTiming();
+        shown = std::make_unique<InkCanvas>(page, InkCanvas::Callbacks {}, &window);
+        shown->resize(600, 848);
+        shown->show();
+        shown->repaint();
+        state.PauseTiming();
+        while (!InkLayerCache::shared().contains(page, size, dpr))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    shown.reset();
+    state.counters["scale"] = dpr;
+}
+BENCHMARK(openedAfterPress)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Going back and forth between two pages already shown (switching back, the window shown again).
 void pageShownAgain(benchmark::State& state)

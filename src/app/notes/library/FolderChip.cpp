@@ -5,10 +5,32 @@
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
 
 namespace kavori {
+
+namespace {
+
+int drawn = 0;
+
+QCache<QString, QPixmap>& pictures()
+{
+    // Enough for a few screens of folders at 2x.
+    static QCache<QString, QPixmap> cache(4 * 1024 * 1024);
+    return cache;
+}
+
+} // namespace
+
+int FolderChip::picturesDrawn()
+{
+    return drawn;
+}
 
 FolderChip::FolderChip(const QString& name, int depth, QWidget* parent)
     : QAbstractButton(parent)
@@ -44,8 +66,46 @@ QSize FolderChip::sizeHint() const
 
 void FolderChip::paintEvent(QPaintEvent*)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
+    const qreal dpr = p.device()->devicePixelRatioF();
+    // At a fractional density, or drawn scaled, a picture would not fall on the same device
+    // pixels as the chip drawn in place: it is drawn in place there.
+    if (dpr != std::floor(dpr) || p.transform().type() > QTransform::TxTranslate) {
+        paintChip(p);
+        return;
+    }
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const QString key = QStringLiteral("%1|%2x%3@%4|%5%6%7%8")
+                            .arg(text())
+                            .arg(width())
+                            .arg(height())
+                            .arg(dpr)
+                            .arg(int(scheme))
+                            .arg(int(m_selected))
+                            .arg(int(m_depth >= 1))
+                            .arg(int(hasFocus()));
+    if (const QPixmap* kept = pictures().object(key)) {
+        p.drawPixmap(0, 0, *kept);
+        return;
+    }
+    // The chip sits on the screen's paper, so the picture starts from it: blending onto the
+    // same colour gives the very pixels the chip drawn in place had.
+    QPixmap picture(size() * int(dpr));
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(kavoriPaper(scheme));
+    {
+        QPainter q(&picture);
+        paintChip(q);
+    }
+    ++drawn;
+    p.drawPixmap(0, 0, picture);
+    const qint64 bytes = qint64(picture.width()) * picture.height() * 4;
+    pictures().insert(key, new QPixmap(picture), int(bytes));
+}
+
+void FolderChip::paintChip(QPainter& p) const
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QPainterPath shape = painting::capsule(r);

@@ -93,6 +93,8 @@ NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
     m_grid->setItemDelegate(tile);
     connect(m_grid, &ShelfGridView::opened, this,
         [this](const QModelIndex& index) { m_state.openNotebook(m_model->card(index.row()).key, 0); });
+    connect(m_grid, &ShelfGridView::aboutToOpen, this,
+        [this](const QModelIndex& index) { Q_EMIT notebookAboutToOpen(m_model->card(index.row()).key); });
     connect(m_grid, &ShelfGridView::menuRequested, this, [this](const QModelIndex& index, const QPoint& at) {
         QMenu* menu = tileMenu(index.row());
         menu->setAttribute(Qt::WA_DeleteOnClose);

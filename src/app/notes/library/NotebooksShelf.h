@@ -62,6 +62,8 @@ public:
 Q_SIGNALS:
     // The new-folder button or "New subfolder…": the popover opens at the button.
     void newFolderRequested(QWidget* anchor);
+    // A notebook's tile pressed, or reached with the keyboard: it is likely opened next.
+    void notebookAboutToOpen(const QString& id);
 
 private:
     void rebuildChips();

@@ -21,6 +21,7 @@
 #include "extras/StudyHelpSheet.h"
 #include "notes/DocumentLibrary.h"
 #include "page/InkCanvas.h"
+#include "page/InkLayerCache.h"
 #include "page/NotebookPDFExporter.h"
 #include "page/NotebookPageView.h"
 #include "page/PageRecording.h"
@@ -47,6 +48,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -141,11 +143,9 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
     m_notebooks->setTabPredecessor(m_header->refreshButton());
     m_notebooks->liftTilesAbove(page);
     column->addWidget(m_notebooks);
-    m_documents = new DocumentsShelf(*m_state, m_hooks.accent, columnHolder);
-    column->addWidget(m_documents);
-    m_shared = new SharedShelf(*m_state, m_hooks.accent, columnHolder);
-    column->addWidget(m_shared);
+    // The documents and shared shelves are built when first shown (buildShelf), below this one.
     column->addStretch(1);
+    m_shelfColumn = column;
     centre->addStretch(0);
     centre->addWidget(columnHolder, 1);
     centre->addStretch(0);
@@ -169,7 +169,6 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
     m_stack->addWidget(m_opening);
 
     connect(m_header, &ShelfHeader::importRequested, this, &NotesView::importDocumentWithDialog);
-    connect(m_documents, &DocumentsShelf::importRequested, this, &NotesView::importDocumentWithDialog);
     connect(m_header, &ShelfHeader::trashRequested, this, [this](QWidget* anchor) {
         m_trashAnchor = anchor;
         m_state->setShowingTrash(!m_state->showingTrash());
@@ -178,8 +177,25 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
         m_newFolderAnchor = anchor;
         syncPopovers();
     });
+    connect(m_notebooks, &NotebooksShelf::notebookAboutToOpen, this, &NotesView::prepareOpening);
     connect(m_state.get(), &NotesViewState::changed, this, &NotesView::refresh);
     refresh();
+}
+
+void NotesView::prepareOpening(const QString& notebookID)
+{
+    // The page view takes this view's place; with the split view open its page is narrower
+    // and shares the width, so nothing is guessed then.
+    if (m_state->splitMode())
+        return;
+    const auto& notebooks = m_state->workspace().data().notebooks;
+    const auto book = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
+    if (book == notebooks.end() || book->pages.empty())
+        return;
+    const NotePage& first = book->pages.front();
+    const QSizeF shown = NotebookPageView::pageSizeIn(first, size(), m_state->pageZoom());
+    if (!shown.isEmpty())
+        InkLayerCache::shared().prepareOpening(first, shown);
 }
 
 std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnapshot& data, QSize screen, qreal dpr)
@@ -265,19 +281,72 @@ void NotesView::refreshOnce()
     if (m_stack->currentWidget() == m_libraryScroll) {
         const ShelfKind kind = m_state->shelfKind();
         m_header->refresh();
+        // A shelf built now has just read the state; one built before reads it again.
+        const bool builtNow = buildShelf(kind);
         m_notebooks->setVisible(kind == ShelfKind::notebooks);
-        m_documents->setVisible(kind == ShelfKind::documents);
-        m_shared->setVisible(kind == ShelfKind::shared);
+        if (m_documents)
+            m_documents->setVisible(kind == ShelfKind::documents);
+        if (m_shared)
+            m_shared->setVisible(kind == ShelfKind::shared);
         if (kind == ShelfKind::notebooks)
             m_notebooks->refresh();
-        else if (kind == ShelfKind::documents)
+        else if (kind == ShelfKind::documents && !builtNow)
             m_documents->refresh();
-        else
+        else if (kind == ShelfKind::shared && !builtNow)
             m_shared->refresh();
     }
     syncSheet();
     syncPopovers();
     syncPresentation();
+}
+
+bool NotesView::buildShelf(ShelfKind kind)
+{
+    if (kind == ShelfKind::notebooks || (kind == ShelfKind::documents && m_documents)
+        || (kind == ShelfKind::shared && m_shared))
+        return false;
+    // Most visits show only the notebooks: the other shelves are built the first time they show,
+    // in their place in the column (header, notebooks, documents, shared) and in the Tab order,
+    // each after the shelves before it.
+    QWidget* holder = m_notebooks->parentWidget();
+    QWidget* shelf = nullptr;
+    QWidget* before = m_notebooks;
+    QWidget* after = m_opening;
+    if (kind == ShelfKind::documents) {
+        m_documents = new DocumentsShelf(*m_state, m_hooks.accent, holder);
+        connect(m_documents, &DocumentsShelf::importRequested, this, &NotesView::importDocumentWithDialog);
+        shelf = m_documents;
+    } else {
+        m_shared = new SharedShelf(*m_state, m_hooks.accent, holder);
+        shelf = m_shared;
+        if (m_documents)
+            before = m_documents;
+    }
+    m_shelfColumn->insertWidget(m_shelfColumn->indexOf(before) + 1, shelf);
+    // A widget made now joins the end of the window's Tab chain: the shelf's stops move to just
+    // before what followed the shelves when they were built with the screen.
+    // Qt orders only widgets that take focus; those that don't stand anywhere in the chain.
+    QList<QWidget*> stops;
+    for (QWidget* w = shelf->nextInFocusChain(); w != shelf && shelf->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            stops << w;
+    }
+    if (kind == ShelfKind::documents && m_shared) {
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+            if (m_shared->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) {
+                after = w;
+                break;
+            }
+        }
+    }
+    QWidget* previous = after->previousInFocusChain();
+    while (previous->focusPolicy() == Qt::NoFocus && previous != this)
+        previous = previous->previousInFocusChain();
+    for (QWidget* stop : std::as_const(stops)) {
+        QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+    return true;
 }
 
 void NotesView::syncRoute()

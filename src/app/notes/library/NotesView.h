@@ -17,6 +17,7 @@
 
 class QScrollArea;
 class QStackedLayout;
+class QVBoxLayout;
 
 namespace kavori {
 
@@ -88,6 +89,7 @@ public:
     // Parts, for tests and screenshots.
     ShelfHeader* header() const { return m_header; }
     NotebooksShelf* notebooksShelf() const { return m_notebooks; }
+    // Null until the shelf was first shown.
     DocumentsShelf* documentsShelf() const { return m_documents; }
     SharedShelf* sharedShelf() const { return m_shared; }
     QScrollArea* libraryScroll() const { return m_libraryScroll; }
@@ -111,6 +113,8 @@ protected:
 private:
     void refresh();
     void refreshOnce();
+    // Builds the documents or shared shelf the first time it is shown; true when it did.
+    bool buildShelf(ShelfKind kind);
     void syncRoute();
     void syncSheet();
     void syncPopovers();
@@ -118,6 +122,8 @@ private:
     // While the presentation fades in or out, the screen under it is drawn from one picture.
     void holdBeneath(MotionTransition* fade);
     void syncPageView();
+    // Draws the first page of a notebook likely opened next ahead, while its tile is pressed.
+    void prepareOpening(const QString& notebookID);
     void placeSheet();
     QWidget* buildRoutedPage(NotesRoute route);
     NotebookPageView* buildPageView();
@@ -139,8 +145,10 @@ private:
     QScrollArea* m_libraryScroll;
     ShelfHeader* m_header;
     NotebooksShelf* m_notebooks;
-    DocumentsShelf* m_documents;
-    SharedShelf* m_shared;
+    QVBoxLayout* m_shelfColumn;
+    // Built when first shown; null until then.
+    DocumentsShelf* m_documents = nullptr;
+    SharedShelf* m_shared = nullptr;
     QWidget* m_opening;
     // The flashcards or the document reader.
     QWidget* m_routed = nullptr;

@@ -1,6 +1,7 @@
 #include "ShelfGridView.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -34,6 +35,11 @@ ShelfGridView::ShelfGridView(int minWidth, int maxWidth, int columnGap, int rowG
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setSpacing(0);
     connect(this, &QListView::clicked, this, &ShelfGridView::opened);
+    // A click opens as the press ends, some tenths of a second later.
+    connect(this, &QListView::pressed, this, [this](const QModelIndex& index) {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            Q_EMIT aboutToOpen(index);
+    });
     relayout();
 }
 
@@ -105,6 +111,8 @@ void ShelfGridView::focusInEvent(QFocusEvent* event)
     if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
         setCurrentIndex(model()->index(0, 0));
     viewport()->update();
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) && currentIndex().isValid())
+        Q_EMIT aboutToOpen(currentIndex());
 }
 
 void ShelfGridView::keyPressEvent(QKeyEvent* event)
@@ -118,7 +126,10 @@ void ShelfGridView::keyPressEvent(QKeyEvent* event)
         Q_EMIT menuRequested(currentIndex(), viewport()->mapToGlobal(visualRect(currentIndex()).center()));
         return;
     }
+    const QPersistentModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
+    if (currentIndex().isValid() && currentIndex() != before)
+        Q_EMIT aboutToOpen(currentIndex());
 }
 
 void ShelfGridView::contextMenuEvent(QContextMenuEvent* event)

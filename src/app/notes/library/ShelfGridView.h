@@ -35,6 +35,8 @@ public:
 Q_SIGNALS:
     // A click, Return or Enter on a tile.
     void opened(const QModelIndex& index);
+    // The tile likely opened next: pressed, or reached with the keyboard.
+    void aboutToOpen(const QModelIndex& index);
     // A context-menu request on a tile, at a global position.
     void menuRequested(const QModelIndex& index, const QPoint& globalPos);
 

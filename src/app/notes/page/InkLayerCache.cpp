@@ -28,6 +28,7 @@ struct InkLayerCache::Job {
     QSize pixels;
     size_t hash = 0;
     bool urgent = false; // an interim stands in for it
+    bool opening = false; // drawn at once on every core for a page about to open
     int waiting = 0; // callers shown an interim meanwhile (main thread only)
 
     std::mutex mutex;
@@ -189,7 +190,7 @@ InkLayerCache::Layer InkLayerCache::layerFor(const NotePage& page, QSizeF size, 
     if (std::shared_ptr<Job> job = findJob(page, hash, pixels, dpr)) {
         std::unique_lock lock(job->mutex);
         // On screen, the frame does not wait for a layer on its way: it comes when drawn.
-        if (forScreen && !job->finished && (job->started || job->urgent)) {
+        if (forScreen && !job->opening && !job->finished && (job->started || job->urgent)) {
             lock.unlock();
             ++job->waiting;
             return { interimPicture(page, size, background), Source::interim };
@@ -243,6 +244,25 @@ InkLayerCache::Layer InkLayerCache::layerFor(const NotePage& page, QSizeF size, 
     return { image, Source::drawn };
 }
 
+void InkLayerCache::prepareOpening(const NotePage& page, QSizeF size)
+{
+    const QSize pixels = pixelSize(size, 1);
+    // A page with little ink is drawn at once in its first frame.
+    if (m_quitting || pixels.isEmpty() || page.strokes.size() < interimStrokes)
+        return;
+    const size_t hash = inkHash(page);
+    if (find(page, hash, pixels, 1) || findJob(page, hash, pixels, 1))
+        return;
+    // Another tile pressed, or the keyboard moved on: the page before is no longer about to open.
+    if (const std::shared_ptr<Job> before = m_opening.lock()) {
+        if (const auto it = std::find(m_jobs.begin(), m_jobs.end(), before); it != m_jobs.end()) {
+            before->cancelled = true;
+            m_jobs.erase(it);
+        }
+    }
+    m_opening = startJob(page, size, 1, hash, pixels, false, true);
+}
+
 void InkLayerCache::prepare(const NotePage& page, QSizeF size, qreal dpr)
 {
     const QSize pixels = pixelSize(size, dpr);
@@ -255,7 +275,7 @@ void InkLayerCache::prepare(const NotePage& page, QSizeF size, qreal dpr)
 }
 
 std::shared_ptr<InkLayerCache::Job> InkLayerCache::startJob(
-    const NotePage& page, QSizeF size, qreal dpr, size_t hash, QSize pixels, bool urgent)
+    const NotePage& page, QSizeF size, qreal dpr, size_t hash, QSize pixels, bool urgent, bool opening)
 {
     KavoriFont::titleLarge(); // the title's font is made here, once, not first on a drawing thread
     auto job = std::make_shared<Job>();
@@ -265,9 +285,10 @@ std::shared_ptr<InkLayerCache::Job> InkLayerCache::startJob(
     job->pixels = pixels;
     job->hash = hash;
     job->urgent = urgent;
+    job->opening = opening;
     m_jobs.push_back(job);
-    // A page ahead on one core, beside the page shown; a page on screen on every core.
-    const int threads = urgent ? std::clamp(QThread::idealThreadCount(), 1, 8) : 1;
+    // A page ahead on one core, beside the page shown; a page on screen or about to open on every core.
+    const int threads = urgent || opening ? std::clamp(QThread::idealThreadCount(), 1, 8) : 1;
     auto draw = [this, job, threads] {
         {
             const std::lock_guard lock(job->mutex);
@@ -288,6 +309,11 @@ std::shared_ptr<InkLayerCache::Job> InkLayerCache::startJob(
         // The cache outlives its pools' threads (its destructor waits for them).
         QMetaObject::invokeMethod(this, [this, job] { adopt(job); }, Qt::QueuedConnection);
     };
+    if (opening) {
+        // Nothing is on screen to slow down: the open comes when the press ends.
+        m_urgentPool->start(std::move(draw));
+        return job;
+    }
     if (!urgent) {
         m_pool->start(std::move(draw));
         return job;
@@ -303,7 +329,7 @@ std::shared_ptr<InkLayerCache::Job> InkLayerCache::startJob(
     return job;
 }
 
-QImage InkLayerCache::interimPicture(const NotePage& page, QSizeF size, const std::optional<QImage>& background) const
+QImage InkLayerCache::interimPicture(const NotePage& page, QSizeF size, const std::optional<QImage>& background)
 {
     // The page's layer kept at another size (the window resized) or scale, if one is as sharp
     // as the page at 1×; else the page drawn at 1×, a quarter of the pixels at 2×.
@@ -315,6 +341,29 @@ QImage InkLayerCache::interimPicture(const NotePage& page, QSizeF size, const st
     }
     if (best)
         return best->image;
+    // The page about to open, being drawn at 1× since its tile was pressed: waiting for it costs
+    // less than drawing it again.
+    if (const std::shared_ptr<Job> job = m_opening.lock(); job && job->pixels.width() >= size.width()
+        && std::find(m_jobs.begin(), m_jobs.end(), job) != m_jobs.end() && InkCanvas::sameInkLayer(job->page, page)) {
+        std::unique_lock lock(job->mutex);
+        if (job->started) {
+            job->done.wait(lock, [&] { return job->finished; });
+            const QImage image = job->image;
+            lock.unlock();
+            adopt(job);
+            if (!image.isNull())
+                return image;
+        } else {
+            // Not started yet (the threads busy with other pages): drawn here instead, and kept
+            // as that drawing would have been.
+            job->cancelled = true;
+            lock.unlock();
+            m_jobs.erase(std::find(m_jobs.begin(), m_jobs.end(), job));
+            QImage image = render(page, job->size, 1, background, std::clamp(QThread::idealThreadCount(), 1, 8));
+            keep(page, job->hash, job->pixels, 1, image);
+            return image;
+        }
+    }
     return render(page, size, 1, background, std::clamp(QThread::idealThreadCount(), 1, 8));
 }
 

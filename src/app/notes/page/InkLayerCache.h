@@ -63,6 +63,11 @@ public:
     bool isDrawing(const NotePage& page, QSizeF size, qreal dpr) const;
     // Starts drawing the layer off the main thread, unless it is kept or already on its way.
     void prepare(const NotePage& page, QSizeF size, qreal dpr);
+    // For a page about to open (its notebook's tile pressed): starts drawing it at 1× at `size`
+    // off the main thread on every core at once, so the frame that opens it finds its layer at
+    // 1× or, at a higher scale, the quick picture it shows first. One such page at a time: the
+    // one before, still on its way, is given up. A page with little ink is left to its frame.
+    void prepareOpening(const NotePage& page, QSizeF size);
     bool contains(const NotePage& page, QSizeF size, qreal dpr) const;
     // Waits for the layers on their way, drawn ahead or for a frame (their results arrive with
     // the next events).
@@ -102,8 +107,9 @@ private:
 
     Layer layerFor(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
         const NotePage* beforePage, QImage before, bool forScreen);
-    std::shared_ptr<Job> startJob(const NotePage& page, QSizeF size, qreal dpr, size_t hash, QSize pixels, bool urgent);
-    QImage interimPicture(const NotePage& page, QSizeF size, const std::optional<QImage>& background) const;
+    std::shared_ptr<Job> startJob(
+        const NotePage& page, QSizeF size, qreal dpr, size_t hash, QSize pixels, bool urgent, bool opening = false);
+    QImage interimPicture(const NotePage& page, QSizeF size, const std::optional<QImage>& background);
     Entry* find(const NotePage& page, size_t hash, QSize pixels, qreal dpr);
     std::shared_ptr<Job> findJob(const NotePage& page, size_t hash, QSize pixels, qreal dpr) const;
     void keep(const NotePage& page, size_t hash, QSize pixels, qreal dpr, const QImage& image);
@@ -115,6 +121,7 @@ private:
     quint64 m_clock = 0;
     std::vector<Entry> m_entries;
     std::vector<std::shared_ptr<Job>> m_jobs;
+    std::weak_ptr<Job> m_opening; // the page drawn for a notebook about to open
     QThreadPool* m_pool;
     // Layers an interim stands in for: drawn at once, apart from the pages drawn ahead.
     QThreadPool* m_urgentPool;

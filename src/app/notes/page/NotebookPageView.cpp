@@ -32,8 +32,11 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace kavori {
 
@@ -862,6 +865,28 @@ void NotebookPageView::applyAppearance()
     m_addField->setPalette(field);
 
     refresh();
+}
+
+QSizeF NotebookPageView::pageSizeIn(const NotePage& page, QSize view, double zoom)
+{
+    // As refresh lays the canvas out: at least as wide as the widest page plus its padding when
+    // it scrolls sideways, the page as wide as the canvas allows, whole points.
+    const double maxWidth = maxCanvasWidth(zoom, false);
+    const auto pageWidthIn = [&](int width) {
+        const double canvas = scrollsHorizontally(zoom) ? std::max<double>(width, int(maxWidth) + 2 * canvasPadding) : width;
+        return std::min(canvas - 2 * canvasPadding, maxWidth);
+    };
+    double pageWidth = pageWidthIn(view.width());
+    // A page taller than the view (the toolbar aside) has the scroll bar beside it, unless the
+    // style lays scroll bars over the content.
+    if (pageWidth / page.widthToHeightRatio() + 2 * canvasPadding > view.height()
+        && !QApplication::style()->styleHint(QStyle::SH_ScrollBar_Transient)) {
+        const QScrollBar probe(Qt::Vertical);
+        pageWidth = pageWidthIn(view.width() - probe.sizeHint().width());
+    }
+    if (pageWidth <= 0)
+        return {};
+    return { std::floor(pageWidth), std::floor(pageWidth / page.widthToHeightRatio()) };
 }
 
 void NotebookPageView::refresh()

@@ -64,6 +64,9 @@ public:
     void setCurrentPageIndex(qint64 index);
     double pageZoom() const;
     NotebookPageState& state() const { return *m_state; }
+    // The size, in points, of `page` shown in a view of `view` size at `zoom`, the split view
+    // closed: what a notebook about to open draws its first page at.
+    static QSizeF pageSizeIn(const NotePage& page, QSize view, double zoom);
 
     // --- the page-edit operations of the toolbar and the hosted tools ----------------------------
 

@@ -23,6 +23,7 @@
 #include "extras/PageHistorySheet.h"
 #include "extras/PresentPageOverlay.h"
 #include "page/InkCanvas.h"
+#include "page/InkLayerCache.h"
 #include "extras/ShareNotebookSheet.h"
 #include "extras/StudyHelpSheet.h"
 #include "NotebooksShelf.h"
@@ -50,6 +51,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -492,6 +494,176 @@ private Q_SLOTS:
         QVERIFY(grid->currentIndex().isValid());
     }
 
+    // The documents and shared shelves are built the first time they are shown, not with the
+    // screen: once shown they hold what they show and Tab reaches them in the same order as a
+    // shelf built with the screen (after the header, before nothing of a hidden shelf).
+    void hiddenShelvesAreBuiltWhenFirstShown_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("documents first") << "documents" << "shared";
+        QTest::newRow("shared first") << "shared" << "documents";
+    }
+
+    void hiddenShelvesAreBuiltWhenFirstShown()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        WorkspaceSnapshot data = library();
+        data.notebooks.push_back(notebook("pack", "Reading pack", 6));
+        data.notebooks.back().sourceName = QStringLiteral("pack.pdf");
+        Screen s(data);
+        QVERIFY(!s.view->documentsShelf());
+        QVERIFY(!s.view->sharedShelf());
+        s.picker->answer = s.fixture.dir.write("a.txt", "a");
+        s.view->importDocumentWithDialog();
+        s.state().closeDocument();
+        s.state().setDocumentError(QStringLiteral("Choose a PDF, Markdown (.md), or plain text (.txt) file."));
+        // Importing and the error kept by the state build no shelf while the notebooks show.
+        QVERIFY(!s.view->documentsShelf());
+        // Every visit to the shared shelf loads it again.
+        for (int i = 0; i < 3; ++i) {
+            s.fixture.cloud.sharedReplies.push_back(
+                std::vector<SharedShelfItem> { { "s1", "Physics", "o1", "Marie Curie", "olive", {} } });
+        }
+        // Something the window gains after the screen was built: a shelf built later still
+        // comes before it.
+        auto* later = new QPushButton(QStringLiteral("added later"), s.view.get());
+        later->setGeometry(0, 0, 40, 20);
+        later->show();
+        s.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+
+        // Tab from the search field until it comes round again, naming each stop.
+        auto tabStops = [&] {
+            QLineEdit* search = s.view->header()->searchField();
+            search->setFocus(Qt::TabFocusReason);
+            QStringList stops;
+            for (int i = 0; i < 30; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                if (now == search || !now)
+                    break;
+                DocumentsShelf* documents = s.view->documentsShelf();
+                SharedShelf* shared = s.view->sharedShelf();
+                if (documents && now == documents->cloudGrid())
+                    stops << QStringLiteral("cloud documents");
+                else if (documents && now == documents->localGrid())
+                    stops << QStringLiteral("local documents");
+                else if (documents && now == documents->dismissErrorButton())
+                    stops << QStringLiteral("dismiss error");
+                else if (shared && now == shared->grid())
+                    stops << QStringLiteral("shared notebooks");
+                else if (shared && now == shared->tryAgainButton())
+                    stops << QStringLiteral("try again");
+                else if (auto* button = qobject_cast<QAbstractButton*>(now))
+                    stops << (button->text().isEmpty() ? button->accessibleName() : button->text());
+                else
+                    stops << QString::fromLatin1(now->metaObject()->className());
+            }
+            return stops;
+        };
+        const QStringList header = tabStops();
+        auto show = [&](const QString& shelf) {
+            s.state().setShelfKind(shelf == u"documents" ? ShelfKind::documents : ShelfKind::shared);
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        };
+        // The notebooks shelf's stops come right after the search field; the later button, the
+        // screen, its scroll area and the shelf switch close the round.
+        const QStringList round { "added later", "kavori::NotesView", "QScrollArea", "kavori::PillSegments" };
+        QCOMPARE(header.mid(header.size() - round.size()), round);
+        auto expected = [&](const QString& shelf) {
+            if (shelf == u"documents")
+                return QStringList { "Import file…", "dismiss error", "cloud documents", "local documents" } + round;
+            return QStringList { "Refresh", "shared notebooks" } + round;
+        };
+        show(first);
+        QCOMPARE(tabStops(), expected(first));
+        show(second);
+        QCOMPARE(tabStops(), expected(second));
+        show(first);
+        QCOMPARE(tabStops(), expected(first));
+
+        // What each shows is what the state holds.
+        DocumentsShelf* documents = s.view->documentsShelf();
+        QVERIFY(documents->errorBanner()->isVisibleTo(documents));
+        QCOMPARE(documents->cloudModel()->rowCount(), 1);
+        QCOMPARE(documents->localModel()->rowCount(), 1);
+        QVERIFY(!documents->emptyCard()->isVisibleTo(documents));
+        SharedShelf* shared = s.view->sharedShelf();
+        QCOMPARE(shared->model()->rowCount(), 1);
+        QCOMPARE(shared->model()->card(0).title, QStringLiteral("Physics"));
+        // A shelf built once stays: the notebooks and back again show the same widgets.
+        s.state().setShelfKind(ShelfKind::notebooks);
+        show(second);
+        QCOMPARE(s.view->documentsShelf(), documents);
+        QCOMPARE(s.view->sharedShelf(), shared);
+    }
+
+    // A folder chip is drawn once per look and the picture is shared by every chip of that look;
+    // a chip whose look changes gets a picture of its own, and going back finds the first again.
+    void folderChipPictureIsKeptPerLook_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("selected") << "selected";
+        QTest::newRow("focused") << "focused";
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("renamed") << "renamed";
+        QTest::newRow("wider") << "wider";
+    }
+
+    void folderChipPictureIsKeptPerLook()
+    {
+        QFETCH(QString, change);
+        Appearance::shared().setThemeMode(ThemeMode::light);
+        QWidget window;
+        window.resize(400, 120);
+        // It takes the focus as the window shows, so the chips start unfocused.
+        auto* field = new QLineEdit(&window);
+        field->move(200, 0);
+        // Each row draws chips no other row drew, so the count below is this row's own.
+        const QString name = QStringLiteral("Chip ") + QString::fromLatin1(QTest::currentDataTag());
+        auto* chip = new FolderChip(name, 1, &window);
+        auto* twin = new FolderChip(name, 1, &window);
+        for (FolderChip* c : { chip, twin })
+            c->resize(c->sizeHint());
+        twin->move(0, 60);
+        const int before = FolderChip::picturesDrawn();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage first = chip->grab().toImage();
+        QCOMPARE(FolderChip::picturesDrawn(), before + 1);
+        // The twin, the window's own paint and a repaint of the chip draw nothing more.
+        QCOMPARE(twin->grab().toImage(), first);
+        QCOMPARE(chip->grab().toImage(), first);
+        QCOMPARE(FolderChip::picturesDrawn(), before + 1);
+
+        auto apply = [&](bool on) {
+            if (change == u"selected")
+                chip->setSelected(on);
+            else if (change == u"focused") {
+                window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                (on ? static_cast<QWidget*>(chip) : field)->setFocus(Qt::TabFocusReason);
+            } else if (change == u"dark")
+                Appearance::shared().setThemeMode(on ? ThemeMode::dark : ThemeMode::light);
+            else if (change == u"renamed")
+                chip->setText(on ? name.toUpper() : name);
+            else
+                chip->resize(chip->sizeHint() + QSize(on ? 30 : 0, 0));
+        };
+        apply(true);
+        const QImage changed = chip->grab().toImage();
+        QCOMPARE(FolderChip::picturesDrawn(), before + 2);
+        QVERIFY(changed != first);
+        QCOMPARE(changed.size(), chip->size() * chip->devicePixelRatio());
+        apply(false);
+        QCOMPARE(chip->grab().toImage(), first);
+        QCOMPARE(FolderChip::picturesDrawn(), before + 2);
+        Appearance::shared().setThemeMode(ThemeMode::light);
+    }
+
     void newSubfolderWithTheKeyboard()
     {
         Screen s;
@@ -887,6 +1059,79 @@ private Q_SLOTS:
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(s.state().openNotebookID(), std::optional<QString>("cells"));
+    }
+
+    // A notebook's first page with much ink is drawn while its tile is pressed (or once the
+    // keyboard reaches the tile), so the page that opens finds it drawn; a stroke that arrives
+    // before the click ends shows on the opened page all the same.
+    void tileAboutToOpenDrawsItsFirstPage_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<bool>("strokeAdded");
+        QTest::addColumn<int>("width");
+        QTest::newRow("pressed") << false << false << 1100;
+        QTest::newRow("pressed, the page narrower than its widest") << false << false << 640;
+        QTest::newRow("reached with the keyboard") << true << false << 1100;
+        QTest::newRow("a stroke arriving before the release") << false << true << 1100;
+    }
+    void tileAboutToOpenDrawsItsFirstPage()
+    {
+        QFETCH(bool, keyboard);
+        QFETCH(bool, strokeAdded);
+        QFETCH(int, width);
+        InkLayerCache& cache = InkLayerCache::shared();
+        cache.waitForPreparations();
+        cache.clear();
+        WorkspaceSnapshot data = library();
+        NotePage& first = data.notebooks[1].pages[0]; // Cells, the second tile
+        for (int n = 0; n < int(InkLayerCache::interimStrokes); ++n) {
+            std::vector<InkPoint> points;
+            for (int i = 0; i < 20; ++i)
+                points.push_back({ 0.1 + 0.04 * i, 0.1 + 0.7 * n / double(InkLayerCache::interimStrokes), 0.5 });
+            first.strokes.push_back(InkStroke::make(QStringLiteral("s%1").arg(n), QStringLiteral("pen"), QStringLiteral("#2C2A28"),
+                0.003, std::nullopt, std::move(points)));
+        }
+        Screen s(data);
+        s.view->resize(width, 760);
+        settle();
+        ShelfGridView* grid = s.view->notebooksShelf()->grid();
+        const QPoint centre = grid->visualRect(grid->model()->index(1, 0)).center();
+        if (keyboard) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+            QTest::keyClick(grid, Qt::Key_Right);
+        } else {
+            QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre);
+        }
+        cache.waitForPreparations();
+        QCoreApplication::processEvents();
+        QVERIFY(cache.bytes() > 0); // drawn before anything opened
+
+        if (strokeAdded) {
+            WorkspaceSnapshot pulled = s.fixture.workspace->data();
+            pulled.notebooks[1].pages[0].strokes.push_back(InkStroke::make(QStringLiteral("late"), QStringLiteral("pen"),
+                QStringLiteral("#D92C2C"), 0.02, std::nullopt, { { 0.1, 0.95, 0.5 }, { 0.9, 0.95, 0.5 } }));
+            s.fixture.workspace->setData(pulled);
+        }
+        if (keyboard)
+            QTest::keyClick(grid, Qt::Key_Return);
+        else
+            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
+        QCOMPARE(s.state().openNotebookID(), std::optional<QString>("cells"));
+        auto* view = qobject_cast<NotebookPageView*>(s.view->currentPage());
+        QVERIFY(view);
+        auto* canvas = view->findChild<InkCanvas*>();
+        QVERIFY(canvas);
+        const QImage shown = canvas->grab().toImage();
+        const NotePage& opened = s.stored(QStringLiteral("cells")).pages[0];
+        QCOMPARE(canvas->page(), opened);
+        // The page that opened is the one drawn at the press, at the size it shows, unless its
+        // ink changed meanwhile: then it is drawn anew, with the new stroke.
+        QCOMPARE(canvas->rasterCount(), strokeAdded ? 1 : 0);
+        QVERIFY(cache.contains(opened, canvas->pageRect().size(), 1));
+        const QRectF page = canvas->pageRect();
+        const QColor late = shown.pixelColor(QPointF(page.left() + page.width() / 2, page.top() + page.height() * 0.95).toPoint());
+        QCOMPARE(late.red() > 200 && late.green() < 100, strokeAdded);
     }
 
     // Library and notebook take turns coming in at 0.98 of their size while fading in.

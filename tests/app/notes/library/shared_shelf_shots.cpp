@@ -142,7 +142,7 @@ int main(int argc, char** argv)
         QTest::qWait(300);
         view.grab().save(folder + QStringLiteral("/opened-%1.png").arg(scheme));
         view.state().backToLibrary();
-        QTest::qWaitFor([&] { return view.sharedShelf()->isVisible(); }, 5000);
+        QTest::qWaitFor([&] { return view.sharedShelf() && view.sharedShelf()->isVisible(); }, 5000);
         for (const int width : { 1120, 900 }) {
             view.resize(width, 740);
             QTest::qWait(300);

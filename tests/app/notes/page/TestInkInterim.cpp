@@ -9,6 +9,7 @@
 #include <QBackingStore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <cmath>
@@ -174,6 +175,86 @@ private Q_SLOTS:
         const InkLayerCache::Layer kept = cache.layerForScreen(p, pageSize, dpr, std::nullopt);
         QCOMPARE(int(kept.source), int(InkLayerCache::Source::cache));
         QCOMPARE(channelDifference(kept.image, InkLayerCache::render(p, pageSize, dpr, std::nullopt, 1)), 0);
+    }
+
+    // A page about to open (its tile pressed) is drawn at 1× ahead: the frame that opens it
+    // takes that drawing, kept or still on its way (at 1× as its layer, at more as its quick
+    // picture), and never for a page whose ink changed meanwhile.
+    void pageDrawnAheadServesItsOpening_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("drawnBefore"); // else still on its way as the frame asks
+        QTest::addColumn<bool>("strokeAdded");
+        QTest::addColumn<int>("source");
+        const auto interim = int(InkLayerCache::Source::interim);
+        QTest::newRow("2x, drawn before the open") << 2.0 << true << false << interim;
+        QTest::newRow("2x, on its way at the open") << 2.0 << false << false << interim;
+        QTest::newRow("2x, a stroke added meanwhile") << 2.0 << false << true << interim;
+        QTest::newRow("1x, drawn before the open") << 1.0 << true << false << int(InkLayerCache::Source::cache);
+        QTest::newRow("1x, a stroke added meanwhile") << 1.0 << true << true << int(InkLayerCache::Source::drawn);
+    }
+    void pageDrawnAheadServesItsOpening()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(bool, drawnBefore);
+        QFETCH(bool, strokeAdded);
+        QFETCH(int, source);
+        InkLayerCache cache;
+        const NotePage pressed = inked(QStringLiteral("p"), 400);
+        cache.prepareOpening(pressed, pageSize);
+        QVERIFY(cache.isDrawing(pressed, pageSize, 1));
+        if (drawnBefore) {
+            QSignalSpy drawnSpy(&cache, &InkLayerCache::layerDrawn);
+            QVERIFY(drawnSpy.wait(10000));
+            QVERIFY(cache.contains(pressed, pageSize, 1));
+        }
+        NotePage opened = pressed;
+        if (strokeAdded) {
+            opened.strokes.push_back(InkStroke::make(QStringLiteral("late"), QStringLiteral("pen"), QStringLiteral("#D92C2C"),
+                0.02, std::nullopt, { { 0.1, 0.95, 0.5 }, { 0.9, 0.95, 0.5 } }));
+        }
+        const InkLayerCache::Layer first = cache.layerForScreen(opened, pageSize, dpr, std::nullopt);
+        QCOMPARE(int(first.source), source);
+        // The page as it opens, at 1× as a frame draws it (on every core): the added stroke in it.
+        const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+        const QImage opened1x = InkLayerCache::render(opened, pageSize, 1, std::nullopt, threads);
+        QCOMPARE(channelDifference(first.image, opened1x), 0);
+        if (strokeAdded) {
+            QVERIFY(channelDifference(first.image, InkLayerCache::render(pressed, pageSize, 1, std::nullopt, threads)) > 0);
+        } else {
+            // The drawing begun at the press, kept: nothing drawn for it a second time.
+            QVERIFY(!cache.isDrawing(pressed, pageSize, 1));
+            QVERIFY(cache.contains(pressed, pageSize, 1));
+            QCOMPARE(first.image.cacheKey(), cache.layer(pressed, pageSize, 1, std::nullopt).image.cacheKey());
+        }
+        if (dpr > 1) {
+            // The sharp layer follows as after any interim.
+            QVERIFY(cache.isDrawing(opened, pageSize, dpr));
+            QVERIFY(QTest::qWaitFor([&] { return cache.contains(opened, pageSize, dpr); }, 10000));
+            QCOMPARE(channelDifference(cache.layer(opened, pageSize, dpr, std::nullopt).image,
+                         InkLayerCache::render(opened, pageSize, dpr, std::nullopt, 1)),
+                0);
+        }
+    }
+
+    // One page is about to open at a time; a page with little ink is left to its first frame.
+    void onlyThePageLastPressedIsDrawnAhead()
+    {
+        InkLayerCache cache;
+        const NotePage first = inked(QStringLiteral("first"), 400);
+        const NotePage second = inked(QStringLiteral("second"), 400);
+        const NotePage light = inked(QStringLiteral("light"), 40);
+        cache.prepareOpening(first, pageSize);
+        cache.prepareOpening(second, pageSize);
+        QVERIFY(!cache.isDrawing(first, pageSize, 1));
+        QVERIFY(cache.isDrawing(second, pageSize, 1));
+        cache.prepareOpening(light, pageSize);
+        QVERIFY(!cache.isDrawing(light, pageSize, 1));
+        QVERIFY(cache.isDrawing(second, pageSize, 1));
+        cache.waitForPreparations();
+        QCoreApplication::processEvents();
+        QVERIFY(!cache.contains(first, pageSize, 1));
+        QVERIFY(cache.contains(second, pageSize, 1));
     }
 
     // The first frame shows the interim, close to the page; the frame after the layer is in
