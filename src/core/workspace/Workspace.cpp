@@ -754,7 +754,12 @@ void Workspace::releasePersists()
 {
     if (m_persistHolds == 0 || --m_persistHolds > 0 || !m_persistOwed)
         return;
+    const int laidOut = m_laidOut;
     persist();
+    // A sync pass that changed something has freed what it pulled and parsed, the values it
+    // replaced and the save's encoding: that memory goes back. An idle pass lays nothing out.
+    if (m_laidOut != laidOut)
+        heap::releaseFreeMemory();
 }
 
 void Workspace::persist()
