@@ -26,7 +26,7 @@ Notebook makeNotebook(int pages, int strokes, int pointCount)
     for (int p = 0; p < pages; ++p) {
         NotePage page = NotePage::defaultPage();
         for (int s = 0; s < strokes; ++s) {
-            std::vector<InkPoint> points;
+            InkPoints points;
             for (int i = 0; i < pointCount; ++i)
                 points.push_back({0.1 + i * 0.005, 0.1 + s * 0.01, 0.5});
             page.strokes.push_back(InkStroke::make(newUuidText(), QStringLiteral("pen"),

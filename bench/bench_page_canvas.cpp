@@ -27,7 +27,7 @@ NotePage busyPage(int strokes, int generation = 0)
     page.title = QStringLiteral("Cell membranes");
     page.aspect = 848.0 / 600.0;
     for (int s = 0; s < strokes; ++s) {
-        std::vector<InkPoint> points;
+        InkPoints points;
         const double row = 0.08 + 0.85 * (s % 40) / 40.0;
         for (int p = 0; p < 40; ++p) {
             const double t = p / 40.0;
@@ -258,7 +258,7 @@ void strokeAdded(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ++n;
-        std::vector<InkPoint> points;
+        InkPoints points;
         for (int p = 0; p < 40; ++p)
             points.push_back({ 0.2 + 0.005 * p, 0.3 + 0.0001 * n + 0.01 * std::sin(p * 0.5), 0.5 });
         page.strokes.push_back(InkStroke::make(QStringLiteral("added%1").arg(n), QStringLiteral("pen"),

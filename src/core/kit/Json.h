@@ -8,11 +8,13 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1StringView>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QUuid>
 
 #include <concepts>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -149,6 +151,11 @@ template <class T>
 bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx);
 template <class T>
 void writeJson(Writer& w, const std::vector<T>& list);
+// A QList reads and writes as a std::vector does: the same JSON array.
+template <class T>
+bool readJson(const QJsonValue& v, QList<T>& out, ReadContext& ctx);
+template <class T>
+void writeJson(Writer& w, const QList<T>& list);
 template <class T>
 bool readJson(const QJsonValue& v, QMap<QString, T>& out, ReadContext& ctx);
 template <class T>
@@ -279,6 +286,27 @@ bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx)
 
 template <class T>
 void writeJson(Writer& w, const std::vector<T>& list)
+{
+    w.beginArray();
+    for (const T& item : list) {
+        w.element();
+        writeJson(w, item);
+    }
+    w.endArray();
+}
+
+template <class T>
+bool readJson(const QJsonValue& v, QList<T>& out, ReadContext& ctx)
+{
+    std::vector<T> read;
+    if (!readJson(v, read, ctx))
+        return false;
+    out = QList<T>(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    return true;
+}
+
+template <class T>
+void writeJson(Writer& w, const QList<T>& list)
 {
     w.beginArray();
     for (const T& item : list) {
@@ -452,6 +480,8 @@ bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx)
 template <class T>
 bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadContext& ctx);
 template <class T>
+bool readText(const TextDocument& doc, quint32 i, QList<T>& out, ReadContext& ctx);
+template <class T>
 bool readText(const TextDocument& doc, quint32 i, QMap<QString, T>& out, ReadContext& ctx);
 template <Record T>
 bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx);
@@ -523,6 +553,32 @@ bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadConte
     if (n.kind != TextDocument::Array)
         return ctx.fail(QStringLiteral("expected an array"));
     std::vector<T> result;
+    result.reserve(n.count);
+    qsizetype index = 0;
+    for (quint32 e = i + 1; e < n.end; e = doc.node(e).end, ++index) {
+        if (doc.node(e).kind == TextDocument::Null) {
+            ctx.fail(QStringLiteral("null in a list"));
+            ctx.prefix(index);
+            return false;
+        }
+        T item{};
+        if (!readText(doc, e, item, ctx)) {
+            ctx.prefix(index);
+            return false;
+        }
+        result.push_back(std::move(item));
+    }
+    out = std::move(result);
+    return true;
+}
+
+template <class T>
+bool readText(const TextDocument& doc, quint32 i, QList<T>& out, ReadContext& ctx)
+{
+    const TextDocument::Node& n = doc.node(i);
+    if (n.kind != TextDocument::Array)
+        return ctx.fail(QStringLiteral("expected an array"));
+    QList<T> result;
     result.reserve(n.count);
     qsizetype index = 0;
     for (quint32 e = i + 1; e < n.end; e = doc.node(e).end, ++index) {

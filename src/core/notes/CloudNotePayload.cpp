@@ -75,8 +75,8 @@ std::optional<QJsonObject> writeStroke(const InkStroke& stroke, qint64 n, Identi
     object.insert("color"_L1, sanitizeHexColor(stroke.color, inkColour));
     object.insert("width"_L1, numbers::clamped(stroke.width, 0.001, 0.05));
     QJsonArray points;
-    const size_t count = std::min<size_t>(stroke.points.size(), 10'000);
-    for (size_t i = 0; i < count; ++i) {
+    const qsizetype count = std::min<qsizetype>(stroke.points.size(), 10'000);
+    for (qsizetype i = 0; i < count; ++i) {
         const InkPoint& p = stroke.points[i];
         points.append(QJsonObject{{"x"_L1, clamped01(p.x)}, {"y"_L1, clamped01(p.y)}, {"pressure"_L1, clamped01(p.pressure)}});
     }
@@ -289,7 +289,7 @@ std::optional<std::vector<QJsonObject>> objectsAt(const QJsonObject& object, QLa
 
 std::optional<InkStroke> readStroke(const QJsonObject& object)
 {
-    std::vector<InkPoint> points;
+    InkPoints points;
     for (const QJsonObject& p : objectsAt(object, "points"_L1).value_or(std::vector<QJsonObject>())) {
         const std::optional<double> x = numberAt(p, "x"_L1);
         const std::optional<double> y = numberAt(p, "y"_L1);

@@ -10,7 +10,7 @@ double InkStroke::clampedWidth(double width)
 }
 
 InkStroke InkStroke::make(QString id, QString tool, QString color, double width, std::optional<QString> nib,
-                                std::vector<InkPoint> points)
+                                InkPoints points)
 {
     return {std::move(id), std::move(tool), std::move(color), clampedWidth(width), std::move(nib), std::move(points)};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 namespace kavori {
 
@@ -24,6 +24,11 @@ struct InkPoint {
     }
 };
 
+// A stroke's samples. Implicitly shared: a copy of a page (the one the workspace keeps of what
+// its file holds) shares them until one side changes them, and comparing two that share them
+// costs nothing.
+using InkPoints = QList<InkPoint>;
+
 // One line of ink. `width` is a fraction of the page width.
 struct InkStroke {
     QString id;
@@ -31,14 +36,14 @@ struct InkStroke {
     QString color; // "#RRGGBB"
     double width = 0.001;
     std::optional<QString> nib;
-    std::vector<InkPoint> points;
+    InkPoints points;
 
     bool operator==(const InkStroke&) const = default;
 
     // Builds a stroke with the width held in 0.001…0.05 (NaN becomes 0.001); the file reader
     // keeps stored widths as they are.
     static InkStroke make(QString id, QString tool, QString color, double width, std::optional<QString> nib,
-                             std::vector<InkPoint> points);
+                             InkPoints points);
     static double clampedWidth(double width);
 
     template <class Io, class Self>

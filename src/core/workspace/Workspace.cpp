@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <limits>
@@ -58,6 +59,18 @@ struct FiniteRepair {
     {
         for (T& item : list)
             repair(item);
+    }
+    // A shared list (a stroke's points, shared with the copy kept of what the file holds) is
+    // written to, and so copied, only where a number is repaired.
+    template <class T> static void repair(QList<T>& list)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            T item = list.at(i);
+            repair(item);
+            if (std::memcmp(&item, &list.at(i), sizeof(T)) != 0)
+                list[i] = item;
+        }
     }
     template <class T> static void repair(T& record)
     {
@@ -109,6 +122,9 @@ struct Workspace::PieceType {
     std::shared_ptr<const void> (*copy)(const Piece& piece);
     // What names the value wherever it stands (a page's id), empty when nothing does.
     QString (*name)(const Piece& piece) = nullptr;
+    // Whether an equal kept copy shares the value's ink, or holds ink of its own (the value was
+    // changed and changed back since): then a fresh copy, which shares it, takes its place.
+    bool (*sharesInk)(const Piece& now, const Piece& then) = nullptr;
 
     template <class T> static const PieceType* of()
     {
@@ -159,6 +175,18 @@ struct Workspace::PieceType {
                     return kept.size() == 1 ? kept.front().id : QString();
                 } else {
                     return QString();
+                }
+            },
+            [](const Piece& now, const Piece& then) {
+                if constexpr (std::is_same_v<T, NotePage>) {
+                    const auto* first = static_cast<const T*>(now.value);
+                    const auto& kept = *static_cast<const std::vector<T>*>(then.kept.get());
+                    return std::equal(kept.begin(), kept.end(), first, [](const NotePage& a, const NotePage& b) {
+                        return std::equal(a.strokes.begin(), a.strokes.end(), b.strokes.begin(), b.strokes.end(),
+                            [](const InkStroke& x, const InkStroke& y) { return x.points.constData() == y.points.constData(); });
+                    });
+                } else {
+                    return true;
                 }
             },
         };
@@ -757,7 +785,12 @@ void Workspace::releasePersists()
 {
     if (m_persistHolds == 0 || --m_persistHolds > 0 || !m_persistOwed)
         return;
+    const int laidOut = m_laidOut;
     persist();
+    // A sync pass that changed something has freed what it pulled and parsed, the values it
+    // replaced and the save's encoding: that memory goes back. An idle pass lays nothing out.
+    if (m_laidOut != laidOut)
+        heap::releaseFreeMemory();
 }
 
 void Workspace::persist()
@@ -820,6 +853,12 @@ Workspace::Stored Workspace::store(QString* error)
     const FileStamp stamp = fileStamp();
     const bool fileAsSaved = m_saved && stamp == m_saved->stamp;
     if (sameValues && fileAsSaved) {
+        // Values changed and changed back since: the kept copy takes the values' own ink again.
+        for (size_t i = 0; i < layout->pieces.size(); ++i) {
+            Piece& kept = m_saved->layout.pieces[i];
+            if (kept.type->sharesInk && !kept.type->sharesInk(layout->pieces[i], kept))
+                kept.kept = kept.type->copy(layout->pieces[i]);
+        }
         m_storedRevision = m_dataRevision;
         return Stored::same;
     }
@@ -870,7 +909,9 @@ void Workspace::keepSaved(Layout layout, const std::vector<qsizetype>& matched, 
 {
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
         Piece& piece = layout.pieces[i];
-        piece.kept = matched[i] >= 0 ? m_saved->layout.pieces[size_t(matched[i])].kept : piece.type->copy(piece);
+        const Piece* then = matched[i] >= 0 ? &m_saved->layout.pieces[size_t(matched[i])] : nullptr;
+        const bool keep = then && (!piece.type->sharesInk || piece.type->sharesInk(piece, *then));
+        piece.kept = keep ? then->kept : piece.type->copy(piece);
         piece.value = nullptr;
         piece.encoded = QByteArray(); // the file holds it
         piece.fileAt = piece.walkedAt;
@@ -889,6 +930,34 @@ qsizetype Workspace::keptTextBytesForTesting() const
     for (const Piece& piece : m_saved ? m_saved->layout.pieces : std::vector<Piece> {})
         bytes += piece.encoded.size();
     return bytes;
+}
+
+int Workspace::inkHeldTwiceForTesting() const
+{
+    QMultiHash<QString, const NotePage*> pages;
+    for (const auto* notebooks : { &m_data.notebooks, &m_data.trashedNotebooks }) {
+        for (const Notebook& notebook : *notebooks) {
+            for (const NotePage& page : notebook.pages)
+                pages.insert(page.id, &page);
+        }
+    }
+    int apart = 0;
+    for (const Piece& piece : m_saved ? m_saved->layout.pieces : std::vector<Piece> {}) {
+        if (piece.type != PieceType::runOf<NotePage>())
+            continue;
+        for (const NotePage& kept : *static_cast<const std::vector<NotePage>*>(piece.kept.get())) {
+            const QList<const NotePage*> now = pages.values(kept.id);
+            for (const InkStroke& stroke : kept.strokes) {
+                const bool shared = std::any_of(now.begin(), now.end(), [&](const NotePage* page) {
+                    return std::any_of(page->strokes.begin(), page->strokes.end(), [&](const InkStroke& other) {
+                        return other.id == stroke.id && other.points.constData() == stroke.points.constData();
+                    });
+                });
+                apart += shared ? 0 : 1;
+            }
+        }
+    }
+    return apart;
 }
 
 const Workspace::HeldFile* Workspace::heldFile() const

@@ -221,6 +221,9 @@ public:
     // text is kept in memory besides.
     int savedPiecesForTesting() const;
     qsizetype keptTextBytesForTesting() const;
+    // How many strokes of the pages kept as the file holds them have points of their own, apart
+    // from those of the snapshot's page of the same id: a copy shares what has not changed since.
+    int inkHeldTwiceForTesting() const;
 
     // One list or notebook of the file (see persist): the value it is encoded from, and a copy of
     // it once the file holds its encoding, with where the file holds it. A later save whose piece

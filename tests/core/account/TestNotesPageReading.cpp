@@ -127,7 +127,7 @@ private Q_SLOTS:
             QCOMPARE(n.pages.size(), size_t(1));
             QCOMPARE(n.pages.front().typedText, std::optional(QStringLiteral("Text of ") + n.title));
             QCOMPARE(n.pages.front().strokes.size(), size_t(1));
-            QCOMPARE(n.pages.front().strokes.front().points.size(), size_t(2));
+            QCOMPARE(n.pages.front().strokes.front().points.size(), qsizetype(2));
         }
     }
 

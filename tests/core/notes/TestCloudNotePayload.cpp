@@ -49,7 +49,7 @@ Notebook notebook(std::vector<NotePage> pages)
     return nb;
 }
 
-InkStroke stroke(const QString& id, std::vector<InkPoint> points = {{0.5, 0.5, 0.5}})
+InkStroke stroke(const QString& id, InkPoints points = {{0.5, 0.5, 0.5}})
 {
     return InkStroke{id, u"pen"_s, u"#2C2A28"_s, 0.005, std::nullopt, std::move(points)};
 }
@@ -297,7 +297,7 @@ private Q_SLOTS:
     void boundsOfTheBody()
     {
         NotePage p = page(u"p"_s);
-        p.strokes = {stroke(u"s"_s, std::vector<InkPoint>(10'001, InkPoint{0.1, 0.1, 0.5}))};
+        p.strokes = {stroke(u"s"_s, InkPoints(10'001, InkPoint{0.1, 0.1, 0.5}))};
         const QString emoji = u"\U0001F600"_s; // two UTF-16 code units, one character
         QString longText;
         for (int i = 0; i < 5'001; ++i)
@@ -624,7 +624,7 @@ private Q_SLOTS:
         QCOMPARE(s1.color, u"red"_s);
         QCOMPARE(s1.width, 0.05);
         QCOMPARE(s1.nib, std::optional<QString>(u"italic"_s));
-        QCOMPARE(s1.points, (std::vector<InkPoint>{{0.1, 0.2, 0.5}, {1, 0, 0.9}})); // held to the page
+        QCOMPARE(s1.points, (InkPoints{{0.1, 0.2, 0.5}, {1, 0, 0.9}})); // held to the page
         const InkStroke& s3 = p1.strokes[1];
         QVERIFY(uuidShape.match(s3.id).hasMatch());
         QCOMPARE(s3.tool, u"pen"_s);

@@ -845,6 +845,96 @@ private Q_SLOTS:
         QCOMPARE(ws->saveError(), std::nullopt);
     }
 
+    // The pages kept as the file holds them share their ink with the workspace's pages: only a
+    // stroke changed since the last save has its points twice. Every edit still reaches the file,
+    // and only the pieces it touched are encoded again.
+    void editsAreWrittenWhileKeptInkIsShared_data()
+    {
+        QTest::addColumn<QString>("loading");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("encodes");
+        QTest::addColumn<int>("apartBeforeSave");
+        for (const char* loading : { "background", "edited" }) {
+            auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, %s", loading, name) << QString::fromLatin1(loading); };
+            row("a stroke added") << "stroke added" << 1 << 0;
+            row("a point moved") << "point moved" << 1 << 1;
+            row("a stroke erased") << "stroke erased" << 1 << 1;
+            row("a page moved") << "page moved" << 0 << 0;
+            row("a notebook renamed") << "notebook renamed" << 0 << 0;
+            row("a task edited") << "task edited" << 1 << 0;
+            row("a point moved and moved back before the save") << "undone" << 0 << 1;
+            row("a point moved, saved, then moved back") << "saved then undone" << 1 << 1;
+        }
+    }
+
+    void editsAreWrittenWhileKeptInkIsShared()
+    {
+        QFETCH(QString, loading);
+        QFETCH(QString, edit);
+        QFETCH(int, encodes);
+        QFETCH(int, apartBeforeSave);
+        FakeClock clock;
+        TempDir dir;
+        WorkspaceSnapshot s = fullSnapshot();
+        for (int p = 2; p <= 4; ++p) {
+            NotePage page { QStringLiteral("p%1").arg(p), std::nullopt, QStringLiteral("ruled"), QStringLiteral("cream") };
+            for (int k = 0; k < 3; ++k) {
+                InkPoints points;
+                for (int q = 0; q < 5; ++q)
+                    points.push_back({ 0.1 * q, 0.05 * p + 0.01 * k, 0.5 });
+                page.strokes.push_back({ QStringLiteral("s%1-%2").arg(p).arg(k), QStringLiteral("pen"), QStringLiteral("#112233"), 0.002, std::nullopt, points });
+            }
+            s.notebooks[0].pages.push_back(page);
+        }
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        const std::unique_ptr<Workspace> ws = opened(path, clock, loading);
+        QVERIFY(ws);
+        QCOMPARE(ws->inkHeldTwiceForTesting(), 0);
+        const QByteArray opening = TempDir::read(path);
+
+        const auto movePoint = [](double by) {
+            return [by](WorkspaceSnapshot& d) { d.notebooks[0].pages[2].strokes[1].points[3].x += by; };
+        };
+        if (edit == u"saved then undone") {
+            ws->editData(movePoint(0.25));
+            ws->persist();
+            QCOMPARE(TempDir::read(path), encoded(ws->data()));
+            QCOMPARE(ws->inkHeldTwiceForTesting(), 0);
+        }
+        const QByteArray before = TempDir::read(path);
+        if (edit == u"stroke added")
+            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].pages[1].strokes.push_back(d.notebooks[0].pages[3].strokes[0]); });
+        else if (edit == u"point moved" || edit == u"undone")
+            ws->editData(movePoint(0.25));
+        else if (edit == u"stroke erased")
+            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].pages[3].strokes.erase(d.notebooks[0].pages[3].strokes.begin()); });
+        else if (edit == u"page moved")
+            ws->editData([](WorkspaceSnapshot& d) { std::swap(d.notebooks[0].pages[1], d.notebooks[0].pages[3]); });
+        else if (edit == u"notebook renamed")
+            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("Renamed"); });
+        else if (edit == u"task edited")
+            ws->editTasks([](std::vector<FocusTask>& tasks) { tasks[0].title = QStringLiteral("Renamed"); });
+        else if (edit == u"saved then undone")
+            ws->editData(movePoint(-0.25));
+        QCOMPARE(ws->inkHeldTwiceForTesting(), apartBeforeSave);
+        if (edit == u"undone")
+            ws->editData(movePoint(-0.25));
+
+        ws->persist();
+        QCOMPARE(ws->encodedPiecesForTesting(), encodes);
+        const QByteArray after = TempDir::read(path);
+        QCOMPARE(after, encoded(ws->data()));
+        QCOMPARE(after == before, edit == u"undone");
+        if (edit == u"saved then undone")
+            QCOMPARE(after, opening);
+        QCOMPARE(ws->inkHeldTwiceForTesting(), 0);
+        QCOMPARE(ws->saveError(), std::nullopt);
+        // What was written reads back as the workspace holds it.
+        Workspace reread(path, clock);
+        QCOMPARE(reread.data().notebooks, ws->data().notebooks);
+        QCOMPARE(reread.data().tasks, ws->data().tasks);
+    }
+
     // The unchanged pieces' text is read back from the file this workspace wrote or read. When
     // another program changed or replaced that file, nothing of what it wrote is copied: a file
     // changed in place is not read from (its pieces are encoded again), a replaced one is still

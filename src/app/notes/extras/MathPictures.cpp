@@ -45,7 +45,7 @@ QImage inkSnapshot(const NotePage& page)
         if (stroke.points.size() < 2)
             continue;
         QPainterPath path(QPointF(inkWidth * stroke.points[0].x, height * stroke.points[0].y));
-        for (size_t i = 1; i < stroke.points.size(); ++i)
+        for (qsizetype i = 1; i < stroke.points.size(); ++i)
             path.lineTo(inkWidth * stroke.points[i].x, height * stroke.points[i].y);
         QPen pen(colorFromHexString(stroke.color), std::max(inkWidth * stroke.width, 1.5));
         pen.setCapStyle(Qt::RoundCap);

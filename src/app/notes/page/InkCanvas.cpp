@@ -249,7 +249,7 @@ void InkCanvas::drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF si
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (italic) {
-        for (size_t i = 1; i < stroke.points.size(); ++i) {
+        for (qsizetype i = 1; i < stroke.points.size(); ++i) {
             const QPointF a(w * stroke.points[i - 1].x, h * stroke.points[i - 1].y);
             const QPointF b(w * stroke.points[i].x, h * stroke.points[i].y);
             pen.setWidthF(pageRules::italicSegmentWidth(base, a, b));

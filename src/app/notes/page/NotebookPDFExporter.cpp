@@ -132,7 +132,7 @@ void NotebookPDFExporter::drawPage(QPainter& painter, const NotePage& page)
         pen.setJoinStyle(Qt::RoundJoin);
         const double base = W * stroke.width;
         if (stroke.nib && *stroke.nib == QLatin1String("italic")) {
-            for (size_t i = 1; i < stroke.points.size(); ++i) {
+            for (qsizetype i = 1; i < stroke.points.size(); ++i) {
                 const QPointF a(W * stroke.points[i - 1].x, H * stroke.points[i - 1].y);
                 const QPointF b(W * stroke.points[i].x, H * stroke.points[i].y);
                 pen.setWidthF(pageRules::italicSegmentWidth(base, a, b));

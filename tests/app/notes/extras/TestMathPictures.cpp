@@ -15,7 +15,7 @@ NotePage pageWith(std::vector<InkStroke> strokes, double aspect = 1.0)
     return page;
 }
 
-InkStroke stroke(const QString& color, double width, std::vector<InkPoint> points)
+InkStroke stroke(const QString& color, double width, InkPoints points)
 {
     InkStroke s;
     s.id = QStringLiteral("s");

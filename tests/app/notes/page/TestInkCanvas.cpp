@@ -34,7 +34,7 @@ NotePage page(const QString& paper = QStringLiteral("cream"), const QString& tem
     return p;
 }
 
-InkStroke stroke(QString color, double width, std::vector<InkPoint> points, QString tool = QStringLiteral("pen"),
+InkStroke stroke(QString color, double width, InkPoints points, QString tool = QStringLiteral("pen"),
     std::optional<QString> nib = std::nullopt)
 {
     InkStroke s;
@@ -87,7 +87,7 @@ std::vector<InkStroke> handwriting(int count, int first = 0)
 {
     std::vector<InkStroke> strokes;
     for (int n = first; n < first + count; ++n) {
-        std::vector<InkPoint> points;
+        InkPoints points;
         const double row = 0.1 + 0.8 * (n % 30) / 30.0;
         for (int i = 0; i < 30; ++i)
             points.push_back({ 0.1 + 0.05 * (n / 30) + 0.6 * i / 30.0, row + 0.01 * std::sin(i * 0.9 + n), 0.5 });
@@ -335,7 +335,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<QString>, nib);
         QFETCH(qreal, scale);
-        std::vector<InkPoint> points;
+        InkPoints points;
         for (int i = 0; i < 40; ++i)
             points.push_back({ 0.1 + 0.02 * i, 0.3 + 0.03 * std::sin(i * 0.7) + (i % 5 == 0 ? 0.02 : 0), 0.5 });
         const InkStroke ink = stroke(QStringLiteral("#2C2A28"), 0.003, points, QStringLiteral("pen"), nib);
@@ -353,7 +353,7 @@ private Q_SLOTS:
             QPen pen(QColor(0x2C, 0x2A, 0x28));
             pen.setCapStyle(Qt::RoundCap);
             pen.setJoinStyle(Qt::RoundJoin);
-            for (size_t i = 1; i < points.size(); ++i) {
+            for (qsizetype i = 1; i < points.size(); ++i) {
                 const QPointF a(600 * points[i - 1].x, 848 * points[i - 1].y);
                 const QPointF b(600 * points[i].x, 848 * points[i].y);
                 pen.setWidthF(nib ? pageRules::italicSegmentWidth(600 * 0.003, a, b) : pageRules::polylineWidth(1.8));
@@ -403,7 +403,7 @@ private Q_SLOTS:
         NotePage p = page();
         p.title = QStringLiteral("Membranes");
         for (int s = 0; s < 200; ++s) {
-            std::vector<InkPoint> points;
+            InkPoints points;
             // Top to bottom and back, so each stroke crosses every band.
             for (int i = 0; i <= 30; ++i)
                 points.push_back({ 0.05 + 0.0045 * s + 0.01 * std::sin(i * 0.4), 0.02 + 0.96 * std::abs(1 - i / 15.0), 0.5 });

@@ -27,7 +27,7 @@ namespace {
 InkStroke wave(double y, double amplitude, const QString& colour, double width, const QString& tool = QStringLiteral("pen"),
     std::optional<QString> nib = std::nullopt)
 {
-    std::vector<InkPoint> points;
+    InkPoints points;
     for (int i = 0; i <= 60; ++i) {
         const double t = i / 60.0;
         points.push_back({ 0.12 + 0.7 * t, y + amplitude * std::sin(t * 12), 0.5 });
