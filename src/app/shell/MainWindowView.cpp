@@ -535,11 +535,24 @@ void MainWindowView::showSelectedScreen()
         return;
     // A screen chosen from an overlay on its way out shows at once, not after it has gone.
     dropBeneath();
-    // The screen that was shown goes with its view state; the new one starts afresh.
-    delete m_detail;
-    m_detail = buildScreen(dest);
+    // The screen that was shown goes with its view state; the new one starts afresh. Today is
+    // only hidden, and starts afresh when it comes back: it is read again only if something it
+    // shows changed meanwhile, so a later visit mostly just shows it.
+    if (m_detail && m_detail == m_today)
+        m_detail->hide();
+    else
+        delete m_detail;
+    if (dest == Destination::today && m_today) {
+        m_today->startAfresh();
+        m_detail = m_today;
+    } else {
+        m_detail = buildScreen(dest);
+        if (dest == Destination::today)
+            m_today = qobject_cast<TodayView*>(m_detail);
+    }
     m_detailFor = dest;
-    m_detailHolder->layout()->addWidget(m_detail);
+    if (m_detailHolder->layout()->indexOf(m_detail) < 0)
+        m_detailHolder->layout()->addWidget(m_detail);
     m_detail->show();
     focusContent();
 }
@@ -1111,6 +1124,8 @@ void MainWindowView::changeEvent(QEvent* event)
     m_retranslatePending = true;
     QTimer::singleShot(0, this, [this] {
         m_retranslatePending = false;
+        if (m_today != m_detail)
+            delete m_today; // kept in the old language
         if (m_detailFor == Destination::settings)
             return;
         delete m_detail;

@@ -21,6 +21,7 @@ class DocumentLibrary;
 class Updater;
 class Workspace;
 class SidebarView;
+class TodayView;
 class TopHeaderView;
 
 // The main window's content while the workspace is accessible: the sidebar, the top header, the
@@ -172,6 +173,8 @@ private:
     QWidget* m_detailHolder;
     QWidget* m_detail = nullptr;
     std::optional<Destination> m_detailFor;
+    // Today, kept (hidden) while another destination shows.
+    QPointer<TodayView> m_today;
     QWidget* m_menuCatcher;
     AccountMenuPopup* m_accountMenu;
     QPointer<QWidget> m_settingsLayer;

@@ -22,8 +22,34 @@ SidebarNavRow::SidebarNavRow(Destination dest, QWidget* parent)
     setAccessibleName(destination::title(dest));
     connect(m_ring, &AnimatedValue::valueChanged, this, [this] {
         if (onScreen::isShowing(*this))
-            update();
+            update(badgeRect());
     });
+}
+
+QFont SidebarNavRow::markFont()
+{
+    return KavoriFont::ui(11, QFont::Medium);
+}
+
+QRect SidebarNavRow::badgeRect() const
+{
+    // The time, the 5 pt gap and the ring's 12 pt frame at the trailing end, with a point to
+    // spare for the ring's antialiased stroke; the title keeps its 10 pt distance before it.
+    const QRectF content = contentRect();
+    const qreal w = fixedDigitsWidth(markFont(), m_values.focusRemainingText) + 5 + 12 + 1;
+    return visual(QRectF(content.right() - w, 0, w, height())).toAlignedRect();
+}
+
+bool SidebarNavRow::onlyBadgeChanges(const Values& next) const
+{
+    Values same = next;
+    same.focusProgress = m_values.focusProgress;
+    same.focusRemainingText = m_values.focusRemainingText;
+    same.focusRemainingSeconds = m_values.focusRemainingSeconds;
+    // A time of another width moves the ring and changes the title's room.
+    return same == m_values && trailing() == Trailing::focusBadge
+        && fixedDigitsWidth(markFont(), next.focusRemainingText)
+        == fixedDigitsWidth(markFont(), m_values.focusRemainingText);
 }
 
 void SidebarNavRow::setValues(const Values& values)
@@ -39,10 +65,16 @@ void SidebarNavRow::setValues(const Values& values)
         m_ring->animateTo(fraction, KavoriMotion::tick(), Appearance::shared().reduceMotion());
     else
         m_ring->setImmediately(fraction);
+    // A second of the round redraws the badge alone: the wash, symbol and title stay as drawn.
+    const bool badgeOnly = onlyBadgeChanges(values);
     m_values = values;
     setSelectedRow(values.isSelected);
     // A minimised window is painted afresh, with these values, when it is shown again.
-    if (onScreen::isShowing(*this))
+    if (!onScreen::isShowing(*this))
+        return;
+    if (badgeOnly)
+        update(badgeRect());
+    else
         update();
 }
 
@@ -75,7 +107,7 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         destination::symbol(m_dest), symbolColor);
 
     qreal right = content.right();
-    const QFont markFont = KavoriFont::ui(11, QFont::Medium);
+    const QFont markFont = SidebarNavRow::markFont();
     switch (trailing()) {
     case Trailing::count: {
         const QString text = QString::number(m_values.openTodayCount);

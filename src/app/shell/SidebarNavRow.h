@@ -3,6 +3,8 @@
 #include "Destination.h"
 #include "SidebarRowShell.h"
 
+#include <QFont>
+
 namespace kavori {
 
 class AnimatedValue;
@@ -38,12 +40,18 @@ public:
     // more: smaller steps are drawn at once instead of animated.
     static bool ringStepVisible(double from, double to, qreal diameter, qreal devicePixelRatio);
     static constexpr qreal ringDiameter = 10.5;
+    // Where the focus badge is drawn; a new second of the round repaints only this.
+    QRect badgeRect() const;
 
 protected:
     void changeEvent(QEvent* event) override;
     void paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme) override;
 
 private:
+    static QFont markFont();
+    // Whether going to these values changes nothing but the badge's ring and a time as wide.
+    bool onlyBadgeChanges(const Values& next) const;
+
     Destination m_dest;
     Values m_values;
     AnimatedValue* m_ring;

@@ -76,7 +76,7 @@ void SidebarRowShell::paintEvent(QPaintEvent*)
         painter.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.5), 1));
         painter.drawPath(painting::roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius));
     }
-    paintContent(painter, QRectF(rect()).adjusted(m_padding, 0, -m_padding, 0), scheme);
+    paintContent(painter, contentRect(), scheme);
 }
 
 void SidebarRowShell::enterEvent(QEnterEvent* event)

@@ -39,6 +39,8 @@ protected:
 
     // A rectangle laid out from the leading edge, where it shows: mirrored in a right-to-left layout.
     QRectF visual(const QRectF& logical) const;
+    // The rectangle paintContent() is given.
+    QRectF contentRect() const { return QRectF(rect()).adjusted(m_padding, 0, -m_padding, 0); }
 
     static constexpr qreal spacing = 10;
     static constexpr qreal symbolFrame = 18;

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -58,6 +59,14 @@ public:
     }
 
     QSize sizeHint() const override { return { 200, 28 }; }
+
+    // Closed without its chevron turning, as a fresh column starts.
+    void closeAtOnce()
+    {
+        const QSignalBlocker quiet(this);
+        setChecked(false);
+        m_turn->setImmediately(0);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -248,6 +257,20 @@ void TodayTaskColumn::addQuickTask()
         return;
     m_workspace.addTask(title);
     m_field->clear();
+}
+
+void TodayTaskColumn::startAfresh()
+{
+    m_field->clear();
+    const auto close = [](QWidget* header, TodayTaskList* list, bool& flag) {
+        static_cast<SectionExpander*>(header)->closeAtOnce();
+        flag = false;
+        if (auto* motion = list->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly))
+            motion->jumpTo(false);
+        list->hide();
+    };
+    close(m_completedHeader, m_completed, m_completedExpanded);
+    close(m_laterHeader, m_later, m_laterExpanded);
 }
 
 void TodayTaskColumn::refresh()

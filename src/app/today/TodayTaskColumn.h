@@ -23,6 +23,8 @@ public:
     TodayTaskColumn(Workspace& workspace, std::function<void()> onOpenFocus, QWidget* parent = nullptr);
 
     void refresh();
+    // Back to how a new column starts: the quick-add field empty, both sections closed.
+    void startAfresh();
     qint64 doneCount() const { return m_doneCount; }
     qint64 todayCount() const { return m_todayCount; }
     // Return in the field and the "Add" button.

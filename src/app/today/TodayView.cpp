@@ -18,12 +18,14 @@
 #include "WeekCard.h"
 #include "WeeklyReviewCard.h"
 #include "account/AccountSession.h"
+#include "tasks/DayCalendar.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/TaskUndoToast.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -92,11 +94,13 @@ TodayView::TodayView(Workspace& workspace, AccountSession& session, std::functio
     m_toast = new TaskUndoToast(workspace, this);
     connect(m_header->arrangeButton(), &QAbstractButton::clicked, this, &TodayView::toggleArrangePopover);
 
-    connect(&workspace, &Workspace::dataChanged, this, &TodayView::refresh);
-    connect(&workspace, &Workspace::activeTaskIDChanged, this, &TodayView::refresh);
-    connect(&session, &AccountSession::userChanged, this, &TodayView::refresh);
+    connect(&workspace, &Workspace::dataChanged, this, &TodayView::changed);
+    connect(&workspace, &Workspace::activeTaskIDChanged, this, &TodayView::changed);
+    // The greeting follows today's rounds.
+    connect(&workspace, &Workspace::completedRoundsTodayChanged, this, &TodayView::changed);
+    connect(&session, &AccountSession::userChanged, this, &TodayView::changed);
     // Cards built with colours of the old appearance are built again.
-    connect(&Appearance::shared(), &Appearance::changed, this, &TodayView::refresh);
+    connect(&Appearance::shared(), &Appearance::changed, this, &TodayView::changed);
     refresh();
 }
 
@@ -153,11 +157,53 @@ QWidget* TodayView::makeCard(TodayCardKind kind)
     return nullptr;
 }
 
+void TodayView::changed()
+{
+    // A hidden screen (kept while another destination shows) reads it all once, as it shows.
+    if (isVisible())
+        refresh();
+    else
+        m_outOfDate = true;
+}
+
+TodayView::Reading TodayView::readingNow() const
+{
+    const QDateTime local = DayCalendar().dateTime(m_workspace.clock().now());
+    return { QDateTime(local.date(), QTime(local.time().hour(), 0)), m_figures->stamp() };
+}
+
 void TodayView::refresh()
 {
+    ++m_refreshes;
+    m_outOfDate = false;
     m_column->refresh();
     m_header->refresh(m_column->doneCount(), m_column->todayCount());
     syncRail();
+    m_readAt = readingNow();
+}
+
+void TodayView::startAfresh()
+{
+    // A layout asked to follow its widgets just before the screen went (a click that changed the
+    // workspace and left for Focus) is skipped while hidden and would stay as it was; all are
+    // worked out again as the screen shows.
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
+    // The view state goes back as it shows, with its layouts live.
+    m_startAfresh = true;
+}
+
+void TodayView::resetViewState()
+{
+    m_startAfresh = false;
+    if (m_popover)
+        m_popover->hide();
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_column->startAfresh();
+    if (auto* week = qobject_cast<WeekCard*>(card(TodayCardKind::thisWeek)))
+        week->growAgain();
+    if (auto* dump = qobject_cast<BrainDumpCard*>(card(TodayCardKind::brainDump)))
+        dump->field()->clear();
 }
 
 void TodayView::syncRail()
@@ -270,6 +316,21 @@ void TodayView::resizeEvent(QResizeEvent* event)
         m_wide = wide;
         relayout();
     }
+}
+
+void TodayView::showEvent(QShowEvent* event)
+{
+    if (m_startAfresh)
+        resetViewState();
+    if (!m_outOfDate) {
+        // The hour, the day or today's rounds may have turned while the screen was away: the
+        // figures are worked out again only if so, and a new stamp reads the screen again.
+        m_figures->current();
+        m_outOfDate = readingNow() != m_readAt;
+    }
+    if (m_outOfDate)
+        refresh();
+    QWidget::showEvent(event);
 }
 
 void TodayView::hideEvent(QHideEvent* event)

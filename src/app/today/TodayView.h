@@ -2,6 +2,7 @@
 
 #include "workspace/TodayCardKind.h"
 
+#include <QDateTime>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -23,9 +24,10 @@ class Workspace;
 
 // The Today destination: the header, the task column and the card rail the user arranges, in one
 // scrolling page (rail beside the column from 860 points wide, below it when narrower), with the
-// task undo toast over it. Built afresh each time Today is selected; everything shown is read
-// from the workspace whenever it changes. The note to self is written at once when the screen
-// goes.
+// task undo toast over it. Everything shown is read from the workspace whenever it changes; while
+// the screen is hidden a change only marks it out of date, and it is brought up to date as it
+// shows again (also after the hour or the day turned). The note to self is written at once when
+// the screen goes.
 class TodayView : public QWidget {
     Q_OBJECT
 public:
@@ -48,12 +50,29 @@ public:
     void toggleArrangePopover();
 
     void refresh();
+    // A later visit of a screen that was kept hidden: as it shows, its view state goes back to
+    // how a new screen starts (top of the page, sections closed, fields empty, the week's bars to
+    // grow again), and what changed while it was away is read.
+    void startAfresh();
+    // How many times everything shown was read again from the workspace.
+    int refreshes() const { return m_refreshes; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // refresh() now when shown, else marks the screen out of date.
+    void changed();
+    // The local hour and the figures' stamp the screen was last read at.
+    struct Reading {
+        QDateTime hour;
+        quint64 figures = 0;
+        bool operator==(const Reading&) const = default;
+    };
+    Reading readingNow() const;
+    void resetViewState();
     QWidget* makeCard(TodayCardKind kind);
     void syncRail();
     void relayout();
@@ -78,6 +97,10 @@ private:
     TaskUndoToast* m_toast;
     ArrangeTodayPopover* m_popover = nullptr;
     qint64 m_popoverHiddenAt = -1;
+    bool m_outOfDate = false;
+    bool m_startAfresh = false;
+    Reading m_readAt;
+    int m_refreshes = 0;
 };
 
 } // namespace kavori

@@ -12,6 +12,8 @@
 
 #include <QPainter>
 #include <QVBoxLayout>
+#include <optional>
+#include <utility>
 
 namespace kavori {
 
@@ -29,12 +31,21 @@ public:
         connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
         // The bars grow into place once, 0.08 s after the screen first shows, on the gentle
         // spring; later changes of the minutes redraw them at their new height without growing
-        // again. The screen is built anew each time it is chosen, so each showing grows them.
+        // again. Each visit of the screen grows them anew (growAgain() on a kept screen).
         m_grow = new AnimatedValue(Appearance::shared().reduceMotion() ? 1 : 0, this);
         connect(m_grow, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     }
 
     AnimatedValue* growth() const { return m_grow; }
+
+    // Flat again, to grow at the next showing.
+    void growAgain()
+    {
+        if (m_pendingGrow)
+            m_workspace.clock().cancel(*std::exchange(m_pendingGrow, std::nullopt));
+        m_growScheduled = false;
+        m_grow->setImmediately(Appearance::shared().reduceMotion() ? 1 : 0);
+    }
 
     void setDays(std::vector<DayEntry> days, qint64 goal)
     {
@@ -98,7 +109,8 @@ protected:
         if (m_growScheduled || m_grow->value() >= 1)
             return;
         m_growScheduled = true;
-        m_workspace.clock().schedule(std::chrono::milliseconds(80), this, [this] {
+        m_pendingGrow = m_workspace.clock().schedule(std::chrono::milliseconds(80), this, [this] {
+            m_pendingGrow.reset();
             // Not seen (the window went away meanwhile) or no motion wanted: simply in place.
             m_grow->animateTo(1, KavoriMotion::gentle(), Appearance::shared().reduceMotion() || !isVisible());
         });
@@ -107,6 +119,7 @@ protected:
 private:
     Workspace& m_workspace;
     bool m_growScheduled = false;
+    std::optional<Clock::TimerId> m_pendingGrow;
     std::vector<DayEntry> m_days;
     qint64 m_goal = 300;
     AnimatedValue* m_grow;
@@ -134,6 +147,11 @@ void WeekCard::refresh()
     const qint64 goal = today::weekGoal(data.weeklyGoalMinutes);
     setTrailing(tr("%1 / %2 min").arg(total).arg(goal));
     static_cast<WeekChart*>(m_chart)->setDays(std::move(days), goal);
+}
+
+void WeekCard::growAgain()
+{
+    static_cast<WeekChart*>(m_chart)->growAgain();
 }
 
 AnimatedValue* WeekCard::barGrowth() const

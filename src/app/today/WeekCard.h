@@ -14,6 +14,8 @@ public:
     void refresh() override;
     // How far the day bars have grown into place: 0 flat … 1 full height.
     AnimatedValue* barGrowth() const;
+    // The bars flat again, to grow into place when the card next shows (a new visit).
+    void growAgain();
 
 private:
     QWidget* m_chart;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -39,6 +40,18 @@ public:
     {
         if (event->type() == QEvent::Paint)
             ++paints;
+        return false;
+    }
+};
+
+// The rectangles of the paint events a widget receives.
+class PaintRegions final : public QObject {
+public:
+    QList<QRect> rects;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects << static_cast<QPaintEvent*>(event)->rect();
         return false;
     }
 };
@@ -285,6 +298,68 @@ private Q_SLOTS:
             QVERIFY2(counter.paints <= seconds, qPrintable(QString::number(counter.paints)));
         else
             QCOMPARE(counter.paints, 0);
+    }
+
+    // A new second of the round repaints the focus row's badge alone, and the row on screen is
+    // then what a whole repaint draws; a time of another width, a break or the selection
+    // repaints the whole row.
+    void focusRowRepaintsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("badgeOnly");
+        QTest::newRow("a second") << qint64(1500) << false << QStringLiteral("second") << true;
+        QTest::newRow("a second, row selected") << qint64(1500) << true << QStringLiteral("second") << true;
+        QTest::newRow("10:00 to 9:59") << qint64(600) << true << QStringLiteral("second") << false;
+        QTest::newRow("a break") << qint64(1500) << false << QStringLiteral("break") << false;
+        QTest::newRow("selected") << qint64(1500) << false << QStringLiteral("select") << false;
+    }
+
+    void focusRowRepaintsOnlyWhatChanged()
+    {
+        QFETCH(qint64, length);
+        QFETCH(bool, selected);
+        QFETCH(QString, change);
+        QFETCH(bool, badgeOnly);
+        QWidget window;
+        auto* row = new SidebarNavRow(Destination::focus, &window);
+        row->setOnSidebar(true);
+        (new QHBoxLayout(&window))->addWidget(row);
+        window.resize(240, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        SidebarNavRow::Values from = focusValues(length, 0);
+        from.isSelected = selected;
+        SidebarNavRow::Values to = change == u"second" ? focusValues(length, 1) : from;
+        to.isSelected = change == u"select" ? !selected : selected;
+        to.isBreak = change == u"break";
+        row->setValues(from);
+        QTest::qWait(50);
+
+        PaintRegions painted;
+        row->installEventFilter(&painted);
+        row->setValues(to);
+        QTest::qWait(50);
+        row->removeEventFilter(&painted);
+        QVERIFY(!painted.rects.isEmpty());
+        for (const QRect& r : std::as_const(painted.rects)) {
+            if (badgeOnly) {
+                QCOMPARE(r, row->badgeRect());
+                QVERIFY(r.width() < row->width() / 3);
+            } else {
+                QCOMPARE(r, row->rect());
+            }
+        }
+        // What the window shows after the partial repaint is what a whole repaint draws.
+        const QRect onWindow(row->mapTo(&window, QPoint(0, 0)), row->size());
+        const qreal ratio = window.devicePixelRatioF();
+        const QRect shown(onWindow.topLeft() * ratio, onWindow.size() * ratio);
+        const QImage partial = window.screen()->grabWindow(window.winId()).toImage().copy(shown);
+        row->repaint();
+        const QImage whole = window.screen()->grabWindow(window.winId()).toImage().copy(shown);
+        QVERIFY(!partial.isNull());
+        QVERIFY(partial == whole);
     }
 
     // The running dot breathes while it can be seen; hidden or minimised it stops within the

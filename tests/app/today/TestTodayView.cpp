@@ -1,4 +1,5 @@
 #include "AppWindow.h"
+#include "FakeClock.h"
 #include "ArrangeTodayPopover.h"
 #include "FocusFigures.h"
 #include "FakeDesktopAppearance.h"
@@ -33,6 +34,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -668,6 +671,123 @@ private Q_SLOTS:
         // A screen that only refreshes without a change asks nothing again.
         later.header()->refresh(0, 0);
         QCOMPARE(figures.computations(), atFirstVisit + 2);
+    }
+
+    // Today is kept while another destination shows: a later visit shows the same screen, read
+    // again once if (and only if) something it shows changed while it was away, and started
+    // afresh (top of the page, sections closed, fields empty), so it looks exactly like a new one.
+    void keptAcrossVisits_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("readAgain");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        // Left before the typed text's new layout was worked out.
+        QTest::newRow("left at once") << QStringLiteral("at once") << false << 1120 << false;
+        QTest::newRow("nothing") << QStringLiteral("nothing") << false << 1120 << false;
+        QTest::newRow("nothing, dark at 900") << QStringLiteral("nothing") << false << 900 << true;
+        QTest::newRow("task added on Tasks") << QStringLiteral("task") << true << 1120 << false;
+        QTest::newRow("task added, dark at 900") << QStringLiteral("task") << true << 900 << true;
+        QTest::newRow("round saved") << QStringLiteral("round") << true << 1120 << true;
+        QTest::newRow("task made active") << QStringLiteral("active") << true << 900 << false;
+        QTest::newRow("the next hour") << QStringLiteral("hour") << true << 1120 << false;
+        QTest::newRow("the next day") << QStringLiteral("day") << true << 1120 << false;
+        QTest::newRow("the next day, dark at 900") << QStringLiteral("day") << true << 900 << true;
+        // The click that changes the workspace also leaves for Focus.
+        QTest::newRow("round started from the screen") << QStringLiteral("start") << false << 1120 << false;
+    }
+
+    void keptAcrossVisits()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, readAgain);
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        MotionSettingScope look(false, dark ? ColorScheme::dark : ColorScheme::light);
+        const Instant start = Instant::fromDateTime(QDateTime(QDate(2025, 1, 8), QTime(9, 10)));
+        FakeClock clock(start);
+        WorkspaceSnapshot data = everyCard();
+        ShellFixture fixture;
+        auto app = fixture.make(std::make_unique<Workspace>(std::move(data), clock), testUser());
+        Workspace& ws = app->workspace();
+        ws.addTask(QStringLiteral("Read notes"));
+        ws.addTask(QStringLiteral("Revise cells tomorrow"));
+        AppWindow& window = app->window();
+        window.resize(width, 740);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        QPointer<TodayView> kept = qobject_cast<TodayView*>(main->detailScreen());
+        QVERIFY(kept);
+        QCOMPARE(titles(kept->taskColumn()->laterList()), QStringList({ "Revise cells" }));
+
+        // View state a visit leaves behind.
+        QTest::keyClicks(kept->taskColumn()->quickField(), QStringLiteral("half typed"));
+        kept->taskColumn()->laterExpander()->click();
+        QVERIFY(kept->taskColumn()->laterExpanded());
+        auto* dump = qobject_cast<BrainDumpCard*>(kept->card(TodayCardKind::brainDump));
+        QVERIFY(dump);
+        dump->field()->setText(QStringLiteral("a thought"));
+        kept->scrollArea()->verticalScrollBar()->setValue(kept->scrollArea()->verticalScrollBar()->maximum());
+        QVERIFY(kept->scrollArea()->verticalScrollBar()->value() > 0);
+        if (change != u"at once")
+            QTest::qWait(50); // as between a user's key and their click
+
+        if (change == u"start") {
+            ws.setActiveTaskID(ws.data().tasks.front().id);
+            QTest::qWait(50);
+            kept->card(TodayCardKind::upNext)->findChild<KavoriButton*>(QStringLiteral("upNextStart"))->click();
+            QVERIFY(ws.running());
+            QCOMPARE(app->navigation().selectedTab(), Destination::focus);
+        } else {
+            app->navigation().setSelectedTab(Destination::tasks);
+        }
+        QVERIFY(!kept->isVisible());
+        const int readsBefore = kept->refreshes();
+        if (change == u"task") {
+            ws.addTask(QStringLiteral("Essay plan"));
+        } else if (change == u"round") {
+            ws.editRecords([&](std::vector<FocusRecord>& records) {
+                FocusRecord r;
+                r.id = QUuid::createUuid();
+                r.seconds = 1500;
+                r.endedAt = start;
+                r.task = QStringLiteral("Read notes");
+                records.insert(records.begin(), r);
+            });
+        } else if (change == u"active") {
+            ws.setActiveTaskID(ws.data().tasks.front().id);
+        } else if (change == u"hour") {
+            clock.setWallClock(Instant { start.seconds + 3600 });
+        } else if (change == u"day") {
+            clock.setWallClock(Instant { start.seconds + 24 * 3600 });
+        }
+        // Nothing is read while the screen is away, however often the workspace changes.
+        QCOMPARE(kept->refreshes(), readsBefore);
+
+        app->navigation().setSelectedTab(Destination::today);
+        QCOMPARE(main->detailScreen(), kept.data());
+        QVERIFY(kept->isVisible());
+        QCOMPARE(kept->refreshes(), readsBefore + (readAgain ? 1 : 0));
+        QCOMPARE(kept->taskColumn()->quickField()->text(), QString());
+        QVERIFY(!kept->taskColumn()->laterExpanded());
+        QCOMPARE(dump->field()->text(), QString());
+        QCOMPARE(kept->scrollArea()->verticalScrollBar()->value(), 0);
+        if (change == u"task")
+            QVERIFY(titles(kept->taskColumn()->openList()).contains(QStringLiteral("Essay plan")));
+        if (change == u"round")
+            QCOMPARE(kept->header()->minutesText()->text(), QStringLiteral("25 min today"));
+        if (change == u"day")
+            QVERIFY(titles(kept->taskColumn()->openList()).contains(QStringLiteral("Revise cells")));
+
+        // Pixel for pixel what a screen built now shows, beside it in the same window.
+        TodayView fresh(ws, app->session(), [] {}, [](const QString&, int) {}, kept->parentWidget());
+        fresh.setGeometry(kept->geometry());
+        fresh.show();
+        // Once both have settled (the new one lays itself out over a few events).
+        QCOMPARE(kept->grab().size(), fresh.grab().size());
+        QTRY_VERIFY_WITH_TIMEOUT(kept->grab().toImage() == fresh.grab().toImage(), 3000);
+        window.hide();
     }
 
     // A text being typed keeps its text and cursor while the workspace changes underneath.
