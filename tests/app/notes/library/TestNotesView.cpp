@@ -1085,7 +1085,7 @@ private Q_SLOTS:
         WorkspaceSnapshot data = library();
         NotePage& first = data.notebooks[1].pages[0]; // Cells, the second tile
         for (int n = 0; n < int(InkLayerCache::interimStrokes); ++n) {
-            std::vector<InkPoint> points;
+            InkPoints points;
             for (int i = 0; i < 20; ++i)
                 points.push_back({ 0.1 + 0.04 * i, 0.1 + 0.7 * n / double(InkLayerCache::interimStrokes), 0.5 });
             first.strokes.push_back(InkStroke::make(QStringLiteral("s%1").arg(n), QStringLiteral("pen"), QStringLiteral("#2C2A28"),
