@@ -546,13 +546,14 @@ private:
     ReadContext& m_ctx;
 };
 
-template <class T>
-bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadContext& ctx)
+// A list reads the same whichever container holds it.
+template <class List>
+bool readTextList(const TextDocument& doc, quint32 i, List& out, ReadContext& ctx)
 {
     const TextDocument::Node& n = doc.node(i);
     if (n.kind != TextDocument::Array)
         return ctx.fail(QStringLiteral("expected an array"));
-    std::vector<T> result;
+    List result;
     result.reserve(n.count);
     qsizetype index = 0;
     for (quint32 e = i + 1; e < n.end; e = doc.node(e).end, ++index) {
@@ -561,7 +562,7 @@ bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadConte
             ctx.prefix(index);
             return false;
         }
-        T item{};
+        typename List::value_type item{};
         if (!readText(doc, e, item, ctx)) {
             ctx.prefix(index);
             return false;
@@ -573,29 +574,15 @@ bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadConte
 }
 
 template <class T>
+bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadContext& ctx)
+{
+    return readTextList(doc, i, out, ctx);
+}
+
+template <class T>
 bool readText(const TextDocument& doc, quint32 i, QList<T>& out, ReadContext& ctx)
 {
-    const TextDocument::Node& n = doc.node(i);
-    if (n.kind != TextDocument::Array)
-        return ctx.fail(QStringLiteral("expected an array"));
-    QList<T> result;
-    result.reserve(n.count);
-    qsizetype index = 0;
-    for (quint32 e = i + 1; e < n.end; e = doc.node(e).end, ++index) {
-        if (doc.node(e).kind == TextDocument::Null) {
-            ctx.fail(QStringLiteral("null in a list"));
-            ctx.prefix(index);
-            return false;
-        }
-        T item{};
-        if (!readText(doc, e, item, ctx)) {
-            ctx.prefix(index);
-            return false;
-        }
-        result.push_back(std::move(item));
-    }
-    out = std::move(result);
-    return true;
+    return readTextList(doc, i, out, ctx);
 }
 
 template <class T>
