@@ -101,6 +101,41 @@ void openedPage(benchmark::State& state)
 }
 BENCHMARK(openedPage)->Unit(benchmark::kMillisecond);
 
+// A window showing a light page, in which a notebook's page opens in a canvas of its own.
+struct ShownWindow {
+    QWidget window;
+    std::unique_ptr<InkCanvas> shown;
+    qreal dpr = 1;
+    QSizeF size;
+
+    ShownWindow()
+    {
+        window.resize(600, 848);
+        shown = std::make_unique<InkCanvas>(busyPage(10), InkCanvas::Callbacks {}, &window);
+        shown->resize(600, 848);
+        window.show();
+        for (int settle = 0; settle < 10; ++settle)
+            QCoreApplication::processEvents();
+        dpr = shown->devicePixelRatioF();
+        size = shown->pageRect().size();
+    }
+
+    void open(const NotePage& page)
+    {
+        shown = std::make_unique<InkCanvas>(page, InkCanvas::Callbacks {}, &window);
+        shown->resize(600, 848);
+        shown->show();
+    }
+
+    // Until the page's layer at the screen's scale is kept and the frame showing it painted.
+    void waitForLayer(const NotePage& page)
+    {
+        while (!InkLayerCache::shared().contains(page, size, dpr))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+    }
+};
+
 // The frames a window shows of a page never drawn: the first (arg 0: until it is painted, or
 // arg 1: until the frame showing the page's layer as drawn at the screen's scale is painted).
 // Arg 2 and 3: a canvas made for the page in the shown window, as a notebook opens; else the
@@ -110,15 +145,9 @@ void firstFramesOnScreen(benchmark::State& state)
     const bool untilExact = state.range(0) % 2 == 1;
     const bool opening = state.range(0) >= 2;
     const NotePage pages[2] = { busyPage(400, 0), busyPage(400, 1) };
-    QWidget window;
-    window.resize(600, 848);
-    std::unique_ptr<InkCanvas> shown = std::make_unique<InkCanvas>(busyPage(10), InkCanvas::Callbacks {}, &window);
-    shown->resize(600, 848);
-    window.show();
-    for (int settle = 0; settle < 10; ++settle)
-        QCoreApplication::processEvents();
-    const qreal dpr = shown->devicePixelRatioF();
-    const QSizeF size = shown->pageRect().size();
+    ShownWindow w;
+    std::unique_ptr<InkCanvas>& shown = w.shown;
+    const qreal dpr = w.dpr;
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -129,24 +158,15 @@ void firstFramesOnScreen(benchmark::State& state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
         if (opening) {
-            shown = std::make_unique<InkCanvas>(page, InkCanvas::Callbacks {}, &window);
-            shown->resize(600, 848);
-            shown->show();
+            w.open(page);
         } else {
             shown->setPage(page);
         }
         shown->repaint();
-        if (untilExact) {
-            // Its layer is kept as it is handed over, and the frame showing it follows at once.
-            while (!InkLayerCache::shared().contains(page, size, dpr))
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            QCoreApplication::processEvents();
-        }
+        if (untilExact)
+            w.waitForLayer(page); // its layer is kept as it is handed over, its frame follows at once
         state.PauseTiming();
-        // The next one starts with nothing on its way.
-        while (!InkLayerCache::shared().contains(page, size, dpr))
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
+        w.waitForLayer(page); // the next one starts with nothing on its way
         state.ResumeTiming();
     }
     shown.reset();
@@ -161,15 +181,10 @@ void openedAfterPress(benchmark::State& state)
 {
     const auto press = std::chrono::milliseconds(state.range(0));
     const NotePage pages[2] = { busyPage(400, 0), busyPage(400, 1) };
-    QWidget window;
-    window.resize(600, 848);
-    std::unique_ptr<InkCanvas> shown = std::make_unique<InkCanvas>(busyPage(10), InkCanvas::Callbacks {}, &window);
-    shown->resize(600, 848);
-    window.show();
-    for (int settle = 0; settle < 10; ++settle)
-        QCoreApplication::processEvents();
-    const qreal dpr = shown->devicePixelRatioF();
-    const QSizeF size = shown->pageRect().size();
+    ShownWindow w;
+    std::unique_ptr<InkCanvas>& shown = w.shown;
+    const qreal dpr = w.dpr;
+    const QSizeF size = w.size;
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -183,14 +198,10 @@ void openedAfterPress(benchmark::State& state)
         while (held.elapsed() < press.count())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.ResumeTiming();
-        shown = std::make_unique<InkCanvas>(page, InkCanvas::Callbacks {}, &window);
-        shown->resize(600, 848);
-        shown->show();
+        w.open(page);
         shown->repaint();
         state.PauseTiming();
-        while (!InkLayerCache::shared().contains(page, size, dpr))
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
+        w.waitForLayer(page);
         state.ResumeTiming();
     }
     shown.reset();
