@@ -43,6 +43,15 @@ PendingWrite write(PendingWriteKind kind, const FocusTask& task)
     return w;
 }
 
+// Each save the workspace makes from now on adds one to `saved`.
+void countSaves(Workspace& workspace, int& saved)
+{
+    workspace.setWriteDeviceForTesting([&saved](QIODevice& file) -> QIODevice* {
+        ++saved;
+        return &file;
+    });
+}
+
 QStringList titles(const std::vector<FocusTask>& tasks)
 {
     QStringList list;
@@ -113,10 +122,7 @@ private Q_SLOTS:
             h.ws->addTask(QStringLiteral("Mine"));
         }
         int saved = 0;
-        h.ws->setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
-            ++saved;
-            return &file;
-        });
+        countSaves(*h.ws, saved);
         run(h.session->syncAll());
         QVERIFY(h.session->syncState().isSynced());
         QCOMPARE(saved, writes);
@@ -146,10 +152,7 @@ private Q_SLOTS:
         int changes = 0;
         connect(h.ws.get(), &Workspace::dataChanged, this, [&] { ++changes; });
         int saved = 0;
-        h.ws->setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
-            ++saved;
-            return &file;
-        });
+        countSaves(*h.ws, saved);
         run(h.session->syncAll());
         QVERIFY(h.session->syncState().isSynced());
         QCOMPARE(changes, 0);
@@ -193,10 +196,7 @@ private Q_SLOTS:
         h.server.onJson(QStringLiteral("/api/tasks"), 200,
             jsonText({ { QStringLiteral("tasks"), listed }, { QStringLiteral("version"), QStringLiteral("v2") } }));
         int saved = 0;
-        h.ws->setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
-            ++saved;
-            return &file;
-        });
+        countSaves(*h.ws, saved);
         run(h.session->syncAll());
         QVERIFY(h.session->syncState().isSynced());
         QCOMPARE(h.server.seenFor(QStringLiteral("/api/tasks/") + objectId(2)).size(), 1);
