@@ -23,7 +23,9 @@
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QMoveEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +85,12 @@ protected:
 constexpr int shadowBlur = 24;
 constexpr int shadowOffsetY = 10;
 
+// Where the card's shadow falls around a card placed at `card`.
+QRect shadowAreaAround(const QRect& card)
+{
+    return card.adjusted(-shadowBlur, -shadowBlur + shadowOffsetY, shadowBlur, shadowBlur + shadowOffsetY);
+}
+
 // A soft shadow of a card with the panel's 22-point corners, blurred once by the graphics
 // framework; the card is drawn over it at `shadowBlur` from the image's edges.
 QImage cardShadowImage(QSize card, const QColor& color, qreal dpr)
@@ -141,6 +149,8 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     row->addStretch(1);
     m_card = new KavoriPanel(22, this);
     m_card->setFixedWidth(400);
+    // The shadow is this view's painting: it follows the card when a step changes its height.
+    m_card->installEventFilter(this);
     // The card grows in from 0.97 of its size while fading in, its shadow with it.
     m_cardMotion = new MotionTransition(m_card, { 0.97 }, KavoriMotion::gentle());
     connect(m_cardMotion, &MotionTransition::progressChanged, this, qOverload<>(&QWidget::update));
@@ -644,6 +654,17 @@ void SignInView::syncFocus()
 
 bool SignInView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_card && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // Qt repaints only where the card itself was; its old shadow reaches further out.
+        QRect was = m_card->geometry();
+        if (event->type() == QEvent::Move)
+            was.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());
+        else
+            was.setSize(static_cast<QResizeEvent*>(event)->oldSize());
+        update(shadowAreaAround(was));
+        update(shadowAreaAround(m_card->geometry()));
+        return false;
+    }
     if (event->type() == QEvent::FocusIn) {
         const QVariant field = watched->property("signInField");
         if (field.isValid())
@@ -671,7 +692,7 @@ void SignInView::paintEvent(QPaintEvent* event)
     if (!m_card || !m_card->isVisible() || !m_shadowColor.isValid() || m_shadowColor.alpha() == 0)
         return;
     const QRect card(m_card->mapTo(this, QPoint(0, 0)), m_card->size());
-    const QRect shadowArea = card.adjusted(-shadowBlur, -shadowBlur + shadowOffsetY, shadowBlur, shadowBlur + shadowOffsetY);
+    const QRect shadowArea = shadowAreaAround(card);
     if (!event->rect().intersects(shadowArea))
         return;
     if (m_shadowFor != card.size() || m_shadowColorFor != m_shadowColor || m_shadowImage.isNull()) {

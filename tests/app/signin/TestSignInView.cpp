@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -47,6 +48,21 @@ void resume(QObject* owner)
 {
     owner->findChild<QVariantAnimation*>()->resume();
 }
+
+// Gathers what a widget was asked to paint.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 struct Screen {
     FakeSignInBackend session;
@@ -158,6 +174,35 @@ private Q_SLOTS:
         sliding->resume();
         QTRY_VERIFY(!step->isRunning());
         QVERIFY(step->effect()->isAtRest());
+    }
+
+    // The card's shadow is painted around it by the view. When a step makes the card shorter,
+    // the shadow that hung below the old card is painted over, not left behind on the screen.
+    void cardShadowFollowsTheCard_data() { motionOnAndReduced_data(); }
+    void cardShadowFollowsTheCard()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope desktop(reduce);
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        QTRY_VERIFY(!s.view.cardMotion()->isRunning());
+        QTest::keyClicks(s.view.emailField(), QStringLiteral("nope"));
+        QTest::keyClick(s.view.emailField(), Qt::Key_Return);
+        QVERIFY(s.view.isErrorShown());
+        QTRY_VERIFY(!s.view.errorMotion()->isRunning());
+        spin();
+        const QRect tall = s.view.card()->geometry();
+
+        PaintedRegion painted(&s.view);
+        s.c.createAccount();
+        QTRY_VERIFY(!s.view.stepMotion()->isRunning());
+        QTRY_VERIFY(!s.view.errorMotion()->isRunning());
+        spin();
+        const QRect shorter = s.view.card()->geometry();
+        QVERIFY2(shorter.bottom() < tall.bottom(), "the sign-up step should make the card shorter");
+        // Just under the old card, where its shadow fell.
+        const QRect oldShadow(tall.left(), tall.bottom() + 1, tall.width(), 30);
+        QTRY_VERIFY(QRegion(oldShadow).subtracted(painted.region).isEmpty());
     }
 
     void headingsAndSubtitles()
