@@ -6,6 +6,7 @@
 #include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
 #include "FakeSignInBackend.h"
+#include "PaintRecorder.h"
 #include "SignInCodeBoxes.h"
 #include "SignInLogoButton.h"
 #include "SignInPaint.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -48,21 +48,6 @@ void resume(QObject* owner)
 {
     owner->findChild<QVariantAnimation*>()->resume();
 }
-
-// Gathers what a widget was asked to paint.
-class PaintedRegion : public QObject {
-public:
-    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 struct Screen {
     FakeSignInBackend session;
@@ -193,7 +178,7 @@ private Q_SLOTS:
         spin();
         const QRect tall = s.view.card()->geometry();
 
-        PaintedRegion painted(&s.view);
+        PaintRecorder painted(&s.view);
         s.c.createAccount();
         QTRY_VERIFY(!s.view.stepMotion()->isRunning());
         QTRY_VERIFY(!s.view.errorMotion()->isRunning());
@@ -202,7 +187,7 @@ private Q_SLOTS:
         QVERIFY2(shorter.bottom() < tall.bottom(), "the sign-up step should make the card shorter");
         // Just under the old card, where its shadow fell.
         const QRect oldShadow(tall.left(), tall.bottom() + 1, tall.width(), 30);
-        QTRY_VERIFY(QRegion(oldShadow).subtracted(painted.region).isEmpty());
+        QTRY_VERIFY(QRegion(oldShadow).subtracted(painted.painted).isEmpty());
     }
 
     void headingsAndSubtitles()
