@@ -47,6 +47,7 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     opacity = std::clamp(opacity, 0.0, 1.0);
     if (opacity == m_opacity && scale == m_scale && shift == m_shift)
         return;
+    const bool wasMoving = !isAtRest();
     m_opacity = opacity;
     m_scale = scale;
     m_shift = shift;
@@ -56,6 +57,18 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
         m_prepared = {};
     }
     updateEnabled();
+    if (wasMoving && isAtRest()) {
+        // While it moved, the widget reached the screen only as a picture, and drawing that
+        // picture left Qt taking its children as drawn. Now that it draws live, every part of it
+        // is drawn again, or the screen keeps what showed there before the widget came in.
+        if (auto* widget = qobject_cast<QWidget*>(parent())) {
+            widget->update();
+            for (QWidget* child : widget->findChildren<QWidget*>())
+                if (child->isVisible())
+                    child->update();
+        }
+        return;
+    }
     if (!(m_quietRest && isAtRest()))
         update();
 }

@@ -9,6 +9,7 @@
 #include "FakeDesktopAppearance.h"
 #include "MainWindowView.h"
 #include "PaintRecorder.h"
+#include "ScreenPixels.h"
 #include "SettingsPanel.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
@@ -153,6 +154,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!motion->isRunning());
         QVERIFY(motion->effect()->isAtRest());
         QCOMPARE(motion->progress(), 1.0);
+    }
+
+    // Once an overlay has come in, and again once it has gone, the screen shows the window drawn
+    // in full: no part of the overlay, nor of what it covered, is left as it was before.
+    void overlayReachesTheScreen_data() { exitLetsClicksThrough_data(); }
+    void overlayReachesTheScreen()
+    {
+        QFETCH(QString, which);
+        Window w;
+        w.open(which);
+        QPointer<MotionTransition> motion = w.motion(which);
+        QTRY_VERIFY(!motion->isRunning());
+        QTest::qWait(50);
+        ScreenPixels pixels = screenPixels(w.view.get());
+        QCOMPARE(pixels.shown, pixels.fresh);
+        QPointer<QWidget> target = motion->target();
+        w.close(which);
+        QTRY_VERIFY(!target || !target->isVisible());
+        QTest::qWait(50);
+        pixels = screenPixels(w.view.get());
+        QCOMPARE(pixels.shown, pixels.fresh);
     }
 
     void exitLetsClicksThrough_data()

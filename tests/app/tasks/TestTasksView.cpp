@@ -9,6 +9,7 @@
 #include "TaskInspectorView.h"
 #include "TaskListModel.h"
 #include "TaskRowDelegate.h"
+#include "ScreenPixels.h"
 #include "TasksFixture.h"
 #include "TasksView.h"
 #include "cloud/CloudHelpers.h"
@@ -155,6 +156,18 @@ private Q_SLOTS:
         QVERIFY(motion->isLeaving());
         QTRY_VERIFY(!motion->isRunning());
         QVERIFY(!s.view->inspector()->isVisible());
+    }
+
+    // What reaches the screen once the inspector has slid in is the inspector, drawn in full: the
+    // same pixels as a fresh drawing of the screen, not what the window showed there before.
+    void inspectorReachesTheScreenOnceSettled()
+    {
+        Screen s(threeTasks());
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        QTRY_VERIFY(!s.view->inspectorMotion()->isRunning());
+        QTest::qWait(50);
+        const ScreenPixels pixels = screenPixels(s.view->inspector());
+        QCOMPARE(pixels.shown, pixels.fresh);
     }
 
     // The list keeps its width while the inspector slides (the column's motion is only drawn), and

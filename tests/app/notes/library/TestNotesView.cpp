@@ -9,6 +9,7 @@
 #include "FakeAudioEngine.h"
 #include "FakeDesktopAppearance.h"
 #include "PaintRecorder.h"
+#include "ScreenPixels.h"
 #include "TileHoverMotion.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
@@ -1155,6 +1156,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!motion->isRunning());
         QVERIFY(motion->effect()->isAtRest());
         QVERIFY(!motion->effect()->isEnabled()); // nothing between the page and the screen at rest
+    }
+
+    // Once a switch has settled, the screen shows the new screen drawn in full, both ways.
+    void switchedScreensReachTheScreen()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        NotebookPageView* page = s.view->pageView();
+        QVERIFY(page);
+        QTRY_VERIFY(!page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly)->isRunning());
+        QTest::qWait(50);
+        ScreenPixels pixels = screenPixels(s.view.get());
+        QCOMPARE(pixels.shown, pixels.fresh);
+
+        s.state().backToLibrary();
+        QWidget* library = s.view->libraryScroll();
+        QVERIFY(library && library->isVisible());
+        QTRY_VERIFY(!library->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly)->isRunning());
+        QTest::qWait(50);
+        pixels = screenPixels(s.view.get());
+        QCOMPARE(pixels.shown, pixels.fresh);
     }
 
     void pageViewHostsItsSheetsAndOverlays()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace kavori {
+
+// What the window last put on the screen over a widget's area, beside a fresh drawing of the
+// same area. Once a transition has settled the two agree, or the screen kept stale pixels there.
+struct ScreenPixels {
+    QImage shown;
+    QImage fresh;
+};
+
+inline ScreenPixels screenPixels(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const qreal dpr = window->devicePixelRatioF();
+    const QImage shown = window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
+    const QImage fresh = window->grab().toImage();
+    const QRect area(QPoint(widget->mapTo(window, QPoint(0, 0)) * dpr), widget->size() * dpr);
+    return { shown.copy(area).convertToFormat(QImage::Format_RGB32), fresh.copy(area).convertToFormat(QImage::Format_RGB32) };
+}
+
+} // namespace kavori
