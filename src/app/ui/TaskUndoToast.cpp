@@ -170,9 +170,12 @@ void TaskUndoToast::slotChanged()
     const std::optional<QUuid> id = slot ? std::optional<QUuid>(slot->id) : std::nullopt;
     m_text->updateGeometry();
     place();
-    if (slot && !isShown())
+    // The toast's own state, not whether it shows now: a screen kept hidden hears of the slot
+    // too, and must not come back with a toast for a slot emptied meanwhile.
+    const bool up = !isHidden() && !m_motion->isLeaving();
+    if (slot && !up)
         m_motion->enter();
-    else if (!slot && isShown())
+    else if (!slot && up)
         m_motion->leave();
     update();
     m_text->update();
@@ -216,6 +219,10 @@ bool TaskUndoToast::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         place();
+    // A screen kept hidden shows again: a slot still filled gets its full 5 seconds here, as on
+    // a screen built anew.
+    if (watched == parentWidget() && event->type() == QEvent::Show && m_shownID)
+        restartDismissal();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -148,6 +148,47 @@ private Q_SLOTS:
         QVERIFY(!f.workspace->lastCompletedTaskForUndo());
     }
 
+    // A screen kept hidden while the user works elsewhere follows the slot: it comes back without
+    // a toast for a slot emptied meanwhile, and with one, for a full 5 seconds, for a slot still
+    // filled.
+    void keptHiddenScreenFollowsTheSlot_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::newRow("dismissed meanwhile") << QStringLiteral("wait") << false;
+        QTest::newRow("undone meanwhile") << QStringLiteral("undo") << false;
+        QTest::newRow("closed on another screen") << QStringLiteral("close") << false;
+        QTest::newRow("still filled") << QStringLiteral("short wait") << true;
+    }
+    void keptHiddenScreenFollowsTheSlot()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, shownAfter);
+        Fixture f;
+        f.host.hide();
+        f.workspace->toggleTaskWithUndo(f.first);
+        if (meanwhile == u"wait")
+            f.clock.advance(6s);
+        else if (meanwhile == u"undo")
+            f.workspace->undoLastTaskCompletion();
+        else if (meanwhile == u"close")
+            f.workspace->setLastCompletedTaskForUndo(std::nullopt);
+        else
+            f.clock.advance(3s);
+        f.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+        QCOMPARE(f.toast->isVisible(), shownAfter);
+        QCOMPARE(f.shown(), shownAfter);
+        if (!shownAfter)
+            return;
+        QCOMPARE(f.toast->title(), QStringLiteral("Revise cells"));
+        f.clock.advance(4999ms);
+        QVERIFY(f.shown());
+        f.clock.advance(1ms);
+        QVERIFY(!f.shown());
+        QVERIFY(!f.workspace->lastCompletedTaskForUndo());
+    }
+
     // Leaving, it slides down past the bottom edge while fading, takes no clicks on the way and
     // keeps its title; then it is gone and nothing runs.
     void exitSlidesDownAndFades()
