@@ -397,6 +397,7 @@ void NotesView::dropRouted()
     m_routedFor.reset();
     if (!old)
         return;
+    keepFocusFrom(old);
     m_stack->removeWidget(old);
     old->hide();
     old->deleteLater();
@@ -409,10 +410,20 @@ void NotesView::dropPageView()
         return;
     m_pageView = nullptr;
     dropAudioBar();
+    keepFocusFrom(view);
     m_stack->removeWidget(view);
     // Later: this may run inside one of the view's own buttons (its Library button).
     view->hide();
     view->deleteLater();
+}
+
+void NotesView::keepFocusFrom(QWidget* leaving)
+{
+    // Focus inside a screen that hides passes to the next control in the window, the sidebar's
+    // first button, which then shows a focus ring nobody asked for: Notes keeps it instead.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == leaving || leaving->isAncestorOf(focus)))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void NotesView::dropAudioBar()

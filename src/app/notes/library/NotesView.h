@@ -129,6 +129,7 @@ private:
     NotebookPageView* buildPageView();
     void dropRouted();
     // Takes the page view down: its audio bar first, which stops a recording and saves it.
+    void keepFocusFrom(QWidget* leaving);
     void dropPageView();
     void dropAudioBar();
     void wirePageView(NotebookPageView* view);

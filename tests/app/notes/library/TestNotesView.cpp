@@ -53,6 +53,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -1156,6 +1158,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!motion->isRunning());
         QVERIFY(motion->effect()->isAtRest());
         QVERIFY(!motion->effect()->isEnabled()); // nothing between the page and the screen at rest
+    }
+
+    // Back in the library from a notebook, the keyboard stays in Notes: it does not fall to the
+    // window's next control (the sidebar), and Tab goes on into the library.
+    void backToTheLibraryKeepsFocusInNotes()
+    {
+        Screen s;
+        QWidget outside;
+        auto* layout = new QHBoxLayout(&outside);
+        auto* sidebarButton = new QPushButton(QStringLiteral("New task"));
+        layout->addWidget(sidebarButton);
+        s.view->setParent(&outside);
+        const auto detach = qScopeGuard([&s] { s.view->setParent(nullptr); });
+        layout->addWidget(s.view.get());
+        outside.resize(1200, 760);
+        outside.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outside));
+        outside.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&outside));
+        s.state().openNotebook("chem", 0);
+        QVERIFY(s.view->pageView());
+        QTRY_VERIFY(QApplication::focusWidget() && s.view->pageView()->isAncestorOf(QApplication::focusWidget())
+            || QApplication::focusWidget() == s.view->pageView());
+        s.view->pageView()->button(QStringLiteral("back"))->click();
+        QCOMPARE(s.state().route(), NotesRoute::library);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY(!sidebarButton->hasFocus());
+        QVERIFY(focus == s.view.get() || s.view->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QVERIFY(s.view->isAncestorOf(QApplication::focusWidget()));
     }
 
     // Once a switch has settled, the screen shows the new screen drawn in full, both ways.
