@@ -135,7 +135,10 @@ QLabel* SettingsPane::text(const QString& value, qreal size, QFont::Weight weigh
 QLabel* SettingsPane::sectionHeading(const QString& title) const
 {
     QLabel* label = text(title, 13.5, QFont::DemiBold, kavoriInk(scheme()));
-    label->setContentsMargins(0, 0, 0, 8);
+    // The room below is the style sheet's own: margins set on the widget are lost when the
+    // window's style is applied over the label, as it is on the Settings modal's first opening.
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; padding-bottom: 8px; }").arg(kavoriInk(scheme()).name(QColor::HexArgb)));
     return label;
 }
 

@@ -11,6 +11,7 @@
 #include "PaintRecorder.h"
 #include "ScreenPixels.h"
 #include "SettingsPanel.h"
+#include "ui/PillSegments.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
 #include "ui/Appearance.h"
@@ -175,6 +176,59 @@ private Q_SLOTS:
         QTest::qWait(50);
         pixels = screenPixels(w.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
+    }
+
+    // A Settings section heading has its 8 points of room below it on the modal's first opening,
+    // built ahead or at the click, and keeps them when a change of look builds the pane again.
+    void settingsHeadingKeepsItsRoom_data()
+    {
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("built at the click") << false;
+        QTest::newRow("built ahead") << true;
+    }
+    void settingsHeadingKeepsItsRoom()
+    {
+        QFETCH(bool, ahead);
+        Window w;
+        if (ahead)
+            QVERIFY(buildSettingsAhead(w));
+        w.open(QStringLiteral("settings"));
+        QTRY_VERIFY(!w.motion(QStringLiteral("settings"))->isRunning());
+        auto* panel = w.view->settingsPanel()->findChild<SettingsPanel*>();
+        QVERIFY(panel);
+        for (QWidget* row : panel->railRows()) {
+            if (row->accessibleName() == u"Appearance")
+                QTest::mouseClick(row, Qt::LeftButton);
+        }
+        const auto label = [panel](const QString& text) -> QLabel* {
+            for (QLabel* l : panel->findChildren<QLabel*>()) {
+                if (l->isVisible() && l->text() == text)
+                    return l;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(label(QStringLiteral("Appearance")) && label(QStringLiteral("Theme")));
+        const auto room = [&] {
+            QLabel* heading = label(QStringLiteral("Appearance"));
+            return heading->height() - heading->contentsRect().bottom() - 1;
+        };
+        const auto gap = [&] {
+            return label(QStringLiteral("Theme"))->mapTo(panel, QPoint()).y()
+                - label(QStringLiteral("Appearance"))->mapTo(panel, QPoint()).y();
+        };
+        QCOMPARE(room(), 8);
+        const int opened = gap();
+        PillSegments* theme = nullptr;
+        for (PillSegments* segments : panel->findChildren<PillSegments*>()) {
+            if (segments->isVisible() && segments->options().size() == 3)
+                theme = segments;
+        }
+        QVERIFY(theme);
+        Q_EMIT theme->activated(2); // Dark
+        QTRY_COMPARE(Appearance::shared().scheme(), ColorScheme::dark);
+        QTRY_VERIFY(label(QStringLiteral("Appearance")) && label(QStringLiteral("Theme")));
+        QCOMPARE(room(), 8);
+        QCOMPARE(gap(), opened);
     }
 
     void exitLetsClicksThrough_data()
