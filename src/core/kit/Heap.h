@@ -7,8 +7,12 @@ namespace kavori::heap {
 // from 256 KB up (a file's text, a reply's body, long lists) get mappings of their own, returned
 // to the system as soon as they are freed. By default the C library raises that bound to the
 // largest block freed so far, so after the first large file every later one stays in the heap,
-// and the resident size with it. Call once, first thing in main().
+// and the resident size with it. The threads share at most `arenaLimit` heaps: by default every
+// thread that ever allocated (the file's reader, the network's, the image and font helpers)
+// leaves a heap of its own behind, each with pages resident, for a handful of short jobs. Call
+// once, first thing in main().
 void configureForLargeDocuments();
+inline constexpr int arenaLimit = 2;
 
 // Hands the heap's free memory back to the system. The C library keeps what a large piece of
 // work freed (a file read, a large reply parsed) for later allocations, so without this the

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace kavori {
 
@@ -57,7 +58,48 @@ QImage NotebookCoverCache::render(const Tile& tile)
     NotebookCoverTile::paintTile(
         p, QRectF(QPointF(margin, margin), QSizeF(tile.item)), tile.card, tile.lift, tile.focused, tile.scheme);
     p.end();
-    return image;
+    return withoutClearBorder(image);
+}
+
+QImage NotebookCoverCache::withoutClearBorder(const QImage& image)
+{
+    // Cut on whole points, so the kept part is placed exactly where it was drawn; at a fractional
+    // scale a point is no whole number of pixels and the image is kept as drawn.
+    const qreal dpr = image.devicePixelRatio();
+    const int step = qRound(dpr);
+    if (step < 1 || dpr != step || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return image;
+    const auto rowIsClear = [&](int y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        return std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 0; });
+    };
+    const auto columnIsClear = [&](int x, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y) {
+            if (qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 0)
+                return false;
+        }
+        return true;
+    };
+    int top = 0, bottom = image.height() - 1;
+    while (top <= bottom && rowIsClear(top))
+        ++top;
+    if (top > bottom)
+        return image;
+    while (rowIsClear(bottom))
+        --bottom;
+    int left = 0, right = image.width() - 1;
+    while (columnIsClear(left, top, bottom))
+        ++left;
+    while (columnIsClear(right, top, bottom))
+        --right;
+    const QRect kept(QPoint(left / step * step, top / step * step),
+        QPoint(std::min(image.width(), (right / step + 1) * step) - 1, std::min(image.height(), (bottom / step + 1) * step) - 1));
+    if (kept == image.rect())
+        return image;
+    QImage part = image.copy(kept);
+    part.setDevicePixelRatio(dpr);
+    part.setOffset(kept.topLeft());
+    return part;
 }
 
 QImage NotebookCoverCache::image(const Tile& tile)

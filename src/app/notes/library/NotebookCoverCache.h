@@ -40,7 +40,8 @@ public:
     };
 
     // The tile drawn with the room round it for its shadow (NotebookCoverTile::liftMargin on
-    // every side), at the tile's density; drawn now unless kept.
+    // every side), at the tile's density; drawn now unless kept. Only the part that holds paint is
+    // kept: the image's offset() is where that part lies in the whole, in pixels.
     QImage image(const Tile& tile);
     bool contains(const Tile& tile) const;
     // Queues tiles to be drawn ahead in their order, those kept left out, instead of any queued
@@ -55,6 +56,9 @@ public:
 
     // A tile drawn afresh, as the cache keeps it.
     static QImage render(const Tile& tile);
+    // The image cut to the whole points round what it paints (its fully clear border left out),
+    // with its offset() in the whole; as it is when nothing can be cut.
+    static QImage withoutClearBorder(const QImage& image);
 
     static constexpr qint64 defaultByteBudget = 24 * 1024 * 1024;
 

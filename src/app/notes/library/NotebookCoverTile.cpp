@@ -242,7 +242,7 @@ void NotebookCoverTile::paintItem(
         const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const QImage tile = NotebookCoverCache::shared().image(
             { card, item, dpr, Appearance::shared().scheme(), focused, lift });
-        painter.drawImage(QPointF(topLeft - QPoint(liftMargin, liftMargin)), tile);
+        painter.drawImage(QPointF(topLeft - QPoint(liftMargin, liftMargin)) + QPointF(tile.offset()) / tile.devicePixelRatio(), tile);
         return;
     }
     // The tile under the pointer (and one settling back) is drawn through its growth and turn:

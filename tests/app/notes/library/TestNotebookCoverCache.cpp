@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstring>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -35,6 +36,19 @@ WorkspaceSnapshot shelf(int count)
         data.notebooks.push_back(
             notebook(QStringLiteral("nb%1").arg(i), QStringLiteral("Notebook %1").arg(i), 1 + i % 4));
     return data;
+}
+
+// A kept tile put back at its offset on a clear image of the whole tile's size.
+QImage placed(const QImage& kept, QSize whole)
+{
+    QImage image(whole, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kept.devicePixelRatio());
+    image.fill(Qt::transparent);
+    for (int y = 0; y < kept.height(); ++y) {
+        std::memcpy(image.scanLine(kept.offset().y() + y) + kept.offset().x() * 4, kept.constScanLine(y),
+            size_t(kept.width()) * 4);
+    }
+    return image;
 }
 
 void drainAhead(NotebookCoverCache& cache)
@@ -80,10 +94,13 @@ private Q_SLOTS:
         QPainter p(&fresh);
         NotebookCoverTile::paintTile(p, QRectF(QPointF(margin, margin), QSizeF(t.item)), t.card, 0, false, t.scheme);
         p.end();
-        QCOMPARE(first.size(), fresh.size());
+        // Only the part that holds paint is kept; put back at its offset it is the whole drawing.
+        QVERIFY(first.width() < fresh.width() && first.height() < fresh.height());
         QCOMPARE(first.devicePixelRatio(), dpr);
-        QCOMPARE(first, fresh);
-        QCOMPARE(again, fresh);
+        QCOMPARE(first.offset().x() % int(dpr), 0);
+        QCOMPARE(first.offset().y() % int(dpr), 0);
+        QCOMPARE(placed(first, fresh.size()), fresh);
+        QCOMPARE(again, first);
         // As the shelf drew a tile before it was kept: onto a pixmap of the screen's density.
         QPixmap pixmap(fresh.size());
         pixmap.setDevicePixelRatio(dpr);
@@ -92,7 +109,54 @@ private Q_SLOTS:
         NotebookCoverTile::paintTile(
             onPixmap, QRectF(QPointF(margin, margin), QSizeF(t.item)), t.card, 0, false, t.scheme);
         onPixmap.end();
-        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), first);
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), placed(first, fresh.size()));
+    }
+
+    // The shelf puts the kept part where the whole tile would go: a cell painted through the
+    // kept tile is the cell painted with the tile drawn in place, at 1x and 2x.
+    void shelfPlacesTheKeptPartExactly_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("1x") << 1.0 << false;
+        QTest::newRow("1x focused") << 1.0 << true;
+        QTest::newRow("2x") << 2.0 << false;
+        QTest::newRow("2x focused") << 2.0 << true;
+    }
+    void shelfPlacesTheKeptPartExactly()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(bool, focused);
+        const NotebookCoverCache::Tile t = tile();
+        const QRect cell(QPoint(23, 31), t.item + QSize(0, NotebookCoverTile::liftRoom));
+        const QSize canvas(260, 330);
+        auto paper = [&] {
+            QImage image(canvas * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(QColor(250, 248, 240));
+            return image;
+        };
+        QImage throughCache = paper();
+        {
+            QPainter p(&throughCache);
+            NotebookCoverTile::paintItem(p, cell, cell.size(), t.card, 0, focused);
+        }
+        // As the shelf drew it before: the whole tile, its clear border included, at its place.
+        constexpr int margin = NotebookCoverTile::liftMargin;
+        QImage whole((t.item + QSize(2 * margin, 2 * margin)) * dpr, QImage::Format_ARGB32_Premultiplied);
+        whole.setDevicePixelRatio(dpr);
+        whole.fill(Qt::transparent);
+        {
+            QPainter p(&whole);
+            NotebookCoverTile::paintTile(p, QRectF(QPointF(margin, margin), QSizeF(t.item)), t.card, 0, focused, ColorScheme::light);
+        }
+        QImage drawn = paper();
+        {
+            QPainter p(&drawn);
+            p.drawImage(QPointF(cell.topLeft() + QPoint(0, NotebookCoverTile::liftRoom) - QPoint(margin, margin)), whole);
+        }
+        QVERIFY(NotebookCoverCache::shared().bytes() < whole.sizeInBytes());
+        QCOMPARE(throughCache, drawn);
     }
 
     // What the tile shows, its size, its scale or the appearance changed: it is drawn again and
