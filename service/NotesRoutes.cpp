@@ -3,6 +3,7 @@
 // register of folders and placements, each path versioned on its own.
 #include "EntityTag.h"
 #include "Http.h"
+#include "NotebookWithoutPages.h"
 #include "PageHistory.h"
 #include "Routes.h"
 #include "ServiceContext.h"
@@ -496,38 +497,39 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             // The documents go out as stored, without being written again: a page of heavy
             // notebooks is tens of megabytes. One strict parse of each checks that it is an object
             // and reads its title; one that is not an object goes out empty, as a parsed copy would.
+            // A notebook the caller holds goes out without its pages, which are checked but never
+            // built into values.
             struct Entry {
                 QByteArray document; // as stored, shared with the row's value
                 QByteArray rest; // the entry's other members, written out after it
             };
             std::vector<Entry> entries;
             json::TextDocument parsed; // its buffers serve every document of the page
+            NotebookWithoutPages withoutPages; // the same for the notebooks held
             QSqlQuery q;
             bind(q, "note_id, revision, updated_ms, user_id, updated_at, trashed, CAST(doc AS BLOB)");
             const QByteArray tag = tagOf(q, [&](QSqlQuery& row) {
                 QByteArray document = row.value(6).toByteArray();
+                const auto listing = [&row](const QString& title) {
+                    return wire(StoredNote { row.value(3).toString(), row.value(0).toString(),
+                                    QJsonObject { { QStringLiteral("title"), title } }, row.value(1).toLongLong(),
+                                    row.value(4).toString(), row.value(5).toBool() },
+                        false);
+                };
+                const auto holder = held->constFind(row.value(0).toString());
+                if (holder != held->constEnd() && row.value(1).toLongLong() <= *holder) {
+                    if (std::optional<NotebookWithoutPages::Listing> kept = withoutPages.read(document)) {
+                        QJsonObject rest = listing(kept->title);
+                        rest.insert(QStringLiteral("pagesLeftOut"), true);
+                        entries.push_back({ std::move(kept->document), QJsonDocument(rest).toJson(QJsonDocument::Compact) });
+                        return;
+                    }
+                }
                 const bool isObject
                     = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
                 const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
-                const StoredNote listed { row.value(3).toString(), row.value(0).toString(),
-                    QJsonObject { { QStringLiteral("title"),
-                        title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title)
-                                                                                       : QString() } },
-                    row.value(1).toLongLong(), row.value(4).toString(), row.value(5).toBool() };
-                QJsonObject rest = wire(listed, false);
-                const auto holder = held->constFind(listed.noteId);
-                if (isObject && holder != held->constEnd() && listed.revision <= *holder) {
-                    // The document's other members, as a parsed copy would write them.
-                    QJsonObject withoutPages;
-                    const json::TextDocument::Node& root = parsed.node(0);
-                    for (quint32 k = 1; k < root.end; k = parsed.node(k + 1).end) {
-                        const QString key = parsed.string(k);
-                        if (key != u"pages")
-                            withoutPages.insert(key, parsed.toJsonValue(k + 1));
-                    }
-                    document = QJsonDocument(withoutPages).toJson(QJsonDocument::Compact);
-                    rest.insert(QStringLiteral("pagesLeftOut"), true);
-                }
+                const QJsonObject rest = listing(
+                    title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title) : QString());
                 entries.push_back({ isObject ? std::move(document) : QByteArrayLiteral("{}"),
                     QJsonDocument(rest).toJson(QJsonDocument::Compact) });
             });

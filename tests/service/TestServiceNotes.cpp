@@ -1,8 +1,10 @@
 // The notebook, library, hub, preferences and shared-timer endpoints as a client sees them.
 #include "FakeClock.h"
 #include "LocalService.h"
+#include "NotebookWithoutPages.h"
 #include "ServiceTestClient.h"
 #include "TempDir.h"
+#include "kit/Json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -383,6 +385,63 @@ private Q_SLOTS:
             QCOMPARE(entry["title"], saved["title"]);
         }
         QCOMPARE(listed.body, QJsonDocument(listed.json).toJson(QJsonDocument::Compact));
+    }
+
+    // A held notebook's listing is what a full parse of its document writes without "pages":
+    // every other member, keys decoded and in order, numbers as parsed, and its title; a text that
+    // is no JSON object gives nothing (the list then sends it as one that is not an object).
+    void notebookWithoutPagesIsTheParsedCopy_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("isObject");
+        const QByteArray pages = "\"pages\":[{\"id\":\"p1\",\"strokes\":[{\"points\":[[1.5,2,0.25],[3e2,-4.125,1]]}],\"t\":\"x\\\"]}\"}]";
+        QTest::newRow("pages last") << "{\"title\":\"Bio\",\"coverColor\":\"olive\"," + pages + "}" << true;
+        QTest::newRow("pages first") << "{" + pages + ",\"title\":\"Bio\",\"folder\":null}" << true;
+        QTest::newRow("pages between") << "{\"b\":[1,{\"c\":true}]," + pages + ",\"a\":{\"z\":1,\"y\":[]}}" << true;
+        QTest::newRow("no pages") << QByteArray("{\"title\":\"Only\",\"n\":12345678901234567890,\"m\":-0.5e-3}") << true;
+        QTest::newRow("numbers") << "{\"i\":9007199254740993,\"d\":1e3,\"neg\":-0,\"f\":0.1," + pages + "}" << true;
+        QTest::newRow("escaped keys and title")
+            << "{\"t\\u00eftle\":1,\"a\\\"b\":\"\\u00e9\\n\",\"title\":\"Caf\\u00e9 \\\"x\\\"\"," + pages + "}" << true;
+        QTest::newRow("pages key escaped") << QByteArray("{\"title\":\"E\",\"pag\\u0065s\":[1,2]}") << true;
+        QTest::newRow("title not a string") << "{\"title\":5," + pages + "}" << true;
+        QTest::newRow("title repeated") << QByteArray("{\"title\":\"first\",\"title\":\"last\"}") << true;
+        QTest::newRow("byte-order mark") << "\xEF\xBB\xBF{\"title\":\"B\"," + pages + "}" << true;
+        QTest::newRow("white space") << " {\n \"title\" : \"W\" ,\n " + pages + " }\n" << true;
+        QTest::newRow("empty object") << QByteArray("{}") << true;
+        QTest::newRow("an array") << "[{" + pages + "}]" << false;
+        QTest::newRow("a string") << QByteArray("\"pages\"") << false;
+        QTest::newRow("broken inside the pages") << QByteArray("{\"title\":\"X\",\"pages\":[1,,2]}") << false;
+        QTest::newRow("bad number inside the pages") << QByteArray("{\"title\":\"X\",\"pages\":[01]}") << false;
+        QTest::newRow("bad UTF-8 inside the pages") << QByteArray("{\"title\":\"X\",\"pages\":[\"\xC3\x28\"]}") << false;
+        QTest::newRow("text after the object") << "{" + pages + "} {}" << false;
+        QTest::newRow("cut off") << "{\"title\":\"X\"," + pages.left(40) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void notebookWithoutPagesIsTheParsedCopy()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, isObject);
+        kavori::service::NotebookWithoutPages reader;
+        // Read twice: the reader keeps its buffers between notebooks.
+        for (int round = 0; round < 2; ++round) {
+            const std::optional<kavori::service::NotebookWithoutPages::Listing> listing = reader.read(text);
+            kavori::json::TextDocument parsed;
+            const bool parses = parsed.parse(text, nullptr) && parsed.node(0).kind == kavori::json::TextDocument::Object;
+            QCOMPARE(parses, isObject);
+            QCOMPARE(listing.has_value(), isObject);
+            if (!isObject)
+                continue;
+            QJsonObject members;
+            const kavori::json::TextDocument::Node& root = parsed.node(0);
+            for (quint32 k = 1; k < root.end; k = parsed.node(k + 1).end) {
+                if (parsed.string(k) != u"pages")
+                    members.insert(parsed.string(k), parsed.toJsonValue(k + 1));
+            }
+            QCOMPARE(listing->document, QJsonDocument(members).toJson(QJsonDocument::Compact));
+            const quint32 title = parsed.member(0, QLatin1StringView("title"));
+            QCOMPARE(listing->title,
+                title && parsed.node(title).kind == kavori::json::TextDocument::String ? parsed.string(title) : QString());
+        }
     }
 
     // The ids are checked against the form every notebook id has, and the revisions are numbers.
