@@ -493,7 +493,9 @@ void TaskRowPainter::paintChip(QPainter& p, const QRectF& chip, const QString& t
     const QPointF at = device.map(chip.topLeft());
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));
     const QPointF subPixel = at - whole;
-    const QString key = QStringLiteral("kavori-chip-%1-%2-%3-%4-%5-%6-%7-%8")
+    // The reading direction orders a name mixing directions or ending in punctuation.
+    const QString key = QStringLiteral("kavori-chip-%1-%2-%3-%4-%5-%6-%7-%8-%9")
+                            .arg(int(p.layoutDirection()))
                             .arg(kavoriContainerHigh(scheme).rgba(), 0, 16)
                             .arg(kavoriInkSoft(scheme).rgba(), 0, 16)
                             .arg(dpr)
@@ -510,6 +512,7 @@ void TaskRowPainter::paintChip(QPainter& p, const QRectF& chip, const QString& t
         pixmap.fill(Qt::transparent);
         {
             QPainter q(&pixmap);
+            q.setLayoutDirection(p.layoutDirection());
             drawChip(q, QRectF((QPointF(1, 1) + subPixel) / dpr, chip.size()), text, scheme);
         }
         QPixmapCache::insert(key, pixmap);

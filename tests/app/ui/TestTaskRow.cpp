@@ -530,22 +530,25 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("hover");
         QTest::addColumn<ColorScheme>("scheme");
         QTest::addColumn<int>("format");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
         const int premultiplied = QImage::Format_ARGB32_Premultiplied;
         const int window = QImage::Format_RGB32;
         QTest::newRow("1x") << 1.0 << QPointF(300, 12.5) << QStringLiteral("Chemistry") << false << 0.0
-                            << ColorScheme::light << premultiplied;
+                            << ColorScheme::light << premultiplied << Qt::LeftToRight;
         QTest::newRow("2x window") << 2.0 << QPointF(300, 12.5) << QStringLiteral("Chemistry") << false << 0.0
-                                   << ColorScheme::light << window;
+                                   << ColorScheme::light << window << Qt::LeftToRight;
         QTest::newRow("2x dark quarter pixel") << 2.0 << QPointF(300.25, 12.125) << QStringLiteral("Organic chemistry")
-                                               << false << 0.0 << ColorScheme::dark << premultiplied;
+                                               << false << 0.0 << ColorScheme::dark << premultiplied << Qt::LeftToRight;
         QTest::newRow("2x hovered") << 2.0 << QPointF(301, 13) << QStringLiteral("Maße & naïve") << false << 1.0
-                                    << ColorScheme::light << window;
+                                    << ColorScheme::light << window << Qt::LeftToRight;
         QTest::newRow("2x selected dark") << 2.0 << QPointF(300, 12.5) << QStringLiteral("Physics") << true << 0.0
-                                          << ColorScheme::dark << window;
+                                          << ColorScheme::dark << window << Qt::LeftToRight;
         QTest::newRow("1.5x selected") << 1.5 << QPointF(300.3, 12.7) << QStringLiteral("العربية") << true << 0.0
-                                       << ColorScheme::light << premultiplied;
+                                       << ColorScheme::light << premultiplied << Qt::LeftToRight;
+        QTest::newRow("2x right to left, closing mark") << 2.0 << QPointF(300, 12.5) << QStringLiteral("Lab 2!") << false
+                                                  << 0.0 << ColorScheme::light << window << Qt::RightToLeft;
         QTest::newRow("1x half pixel hovered dark") << 1.0 << QPointF(300.5, 12.5) << QString() << false << 1.0
-                                                    << ColorScheme::dark << premultiplied;
+                                                    << ColorScheme::dark << premultiplied << Qt::LeftToRight;
     }
 
     void keptChipMatchesDrawnChip()
@@ -557,6 +560,7 @@ private Q_SLOTS:
         QFETCH(qreal, hover);
         QFETCH(ColorScheme, scheme);
         QFETCH(int, format);
+        QFETCH(Qt::LayoutDirection, direction);
         TaskRowContent content;
         content.title = QStringLiteral("Revise");
         content.project = text;
@@ -569,6 +573,7 @@ private Q_SLOTS:
             image.setDevicePixelRatio(dpr);
             image.fill(kavoriPaper(scheme));
             QPainter p(&image);
+            p.setLayoutDirection(direction);
             p.setRenderHint(QPainter::Antialiasing);
             painting::paintRowHighlight(p, QRectF(0, 0, 480, 48), 8, selected, hover, scheme);
             if (kept)
