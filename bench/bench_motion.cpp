@@ -6,7 +6,9 @@
 //   bench_motion [SCALE] [notes|settings|tasks]
 //
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
-// in wall time and in the app's processor time.
+// in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the last frame of
+// each transition is also broken down on stderr: the processor time of each widget's paint, summed
+// per class (and its parent's class), to see what a slow frame repaints.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
 // Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <vector>
 
 using namespace kavori;
@@ -73,11 +76,28 @@ public:
     const QElapsedTimer* since = nullptr;
     std::vector<double> frameEndMs;
     int paints = 0;
+    // Each widget's paint in the frame being drawn, by class, and those of the last frame.
+    bool profilePaints = qEnvironmentVariableIsSet("KAVORI_BENCH_PAINTS");
+    std::map<QString, double> framePaints;
+    std::map<QString, double> lastPaints;
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && receiver->isWidgetType())
+        if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
             ++paints;
+            if (recording && profilePaints) {
+                // A paint event paints only its widget: its children get events of their own.
+                const double cpuBefore = threadCpuMs();
+                const bool result = QApplication::notify(receiver, event);
+                QString name = QString::fromLatin1(receiver->metaObject()->className());
+                if (receiver->parent())
+                    name += u'<' + QString::fromLatin1(receiver->parent()->metaObject()->className());
+                framePaints[name] += threadCpuMs() - cpuBefore;
+                return result;
+            }
+        }
+        if (recording && profilePaints && event->type() == QEvent::UpdateRequest)
+            framePaints.clear();
         if (!recording || event->type() != QEvent::UpdateRequest)
             return QApplication::notify(receiver, event);
         QElapsedTimer timer;
@@ -88,6 +108,7 @@ public:
         frameCpuMs.push_back(threadCpuMs() - cpuBefore);
         if (since)
             frameEndMs.push_back(double(since->nsecsElapsed()) / 1e6);
+        lastPaints = framePaints;
         return result;
     }
 };
@@ -148,6 +169,13 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     app.recording = false;
     app.since = nullptr;
     std::vector<double> frames = app.frameMs;
+    if (app.profilePaints) {
+        QTextStream err(stderr);
+        err << name << " last frame paints:";
+        for (const auto& [k, v] : app.lastPaints)
+            err << ' ' << k << '=' << QString::number(v, 'f', 2);
+        err << '\n';
+    }
     if (!app.frameEndMs.empty())
         f.toFirstMs = app.frameEndMs.front();
     // Every frame in its order, to see which one is slow.

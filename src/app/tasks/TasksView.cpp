@@ -60,6 +60,9 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     , m_session(session)
     , m_hooks(std::move(hooks))
 {
+    // The screen fills itself with the paper: the window beneath it need not be painted first
+    // (a whole frame at 2x, when the inspector has slid out and the list widens).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -465,6 +465,61 @@ void TaskRowPainter::paintCheck(QPainter& p, const QRectF& box, bool done, qreal
     drawDone(p, box, doneProgress, accent, scheme);
 }
 
+void TaskRowPainter::drawChip(QPainter& p, const QRectF& chip, const QString& text, ColorScheme scheme)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(painting::capsule(chip), kavoriContainerHigh(scheme));
+    p.setFont(chipFont());
+    p.setPen(kavoriInkSoft(scheme));
+    p.drawText(chip, Qt::AlignCenter | Qt::TextSingleLine, text);
+    p.restore();
+}
+
+void TaskRowPainter::paintChip(QPainter& p, const QRectF& chip, const QString& text, ColorScheme scheme)
+{
+    // Every repainted row shapes its subject's name again, and a list shows few subjects. The
+    // chip is drawn once per text, colours, device scale and sub-pixel place, then copied onto
+    // whole device pixels. Its inside is opaque, so the name blends onto the same colour as drawn
+    // in place, and its edge is the same coverage blended over what lies beneath: the same
+    // pixels. A painter that turns or scales unevenly, fades or blends otherwise draws it in place.
+    const QTransform device = p.deviceTransform();
+    const qreal dpr = device.m11();
+    if (device.type() > QTransform::TxScale || device.m22() != dpr || dpr <= 0 || p.opacity() != 1
+        || p.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        drawChip(p, chip, text, scheme);
+        return;
+    }
+    const QPointF at = device.map(chip.topLeft());
+    const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+    const QPointF subPixel = at - whole;
+    // The reading direction orders a name mixing directions or ending in punctuation.
+    const QString key = QStringLiteral("kavori-chip-%1-%2-%3-%4-%5-%6-%7-%8-%9")
+                            .arg(int(p.layoutDirection()))
+                            .arg(kavoriContainerHigh(scheme).rgba(), 0, 16)
+                            .arg(kavoriInkSoft(scheme).rgba(), 0, 16)
+                            .arg(dpr)
+                            .arg(chip.width())
+                            .arg(chip.height())
+                            .arg(subPixel.x())
+                            .arg(subPixel.y())
+                            .arg(text);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        // A device pixel of room on each side for the antialiased edge.
+        pixmap = QPixmap(QSize(int(std::ceil(chip.width() * dpr)) + 3, int(std::ceil(chip.height() * dpr)) + 3));
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter q(&pixmap);
+            q.setLayoutDirection(p.layoutDirection());
+            drawChip(q, QRectF((QPointF(1, 1) + subPixel) / dpr, chip.size()), text, scheme);
+        }
+        QPixmapCache::insert(key, pixmap);
+    }
+    p.drawPixmap(device.inverted().map(whole - QPointF(1, 1)), pixmap);
+}
+
 void TaskRowPainter::paintContent(
     QPainter& p, const QPointF& origin, const Layout& l, const TaskRowContent& content, ColorScheme scheme)
 {
@@ -479,10 +534,7 @@ void TaskRowPainter::paintContent(
     }
     if (l.chip) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(painting::capsule(*l.chip), kavoriContainerHigh(scheme));
-        p.setFont(chipFont());
-        p.setPen(kavoriInkSoft(scheme));
-        p.drawText(*l.chip, Qt::AlignCenter | Qt::TextSingleLine, chipText(content).value_or(QString()));
+        paintChip(p, *l.chip, chipText(content).value_or(QString()), scheme);
     }
     if (l.estimate) {
         p.setFont(estimateFont());

@@ -78,6 +78,10 @@ public:
     // The same circle with its ring stroked afresh, where paintCheck copies a ring drawn before.
     static void drawCheck(QPainter& p, const QRectF& box, bool done, qreal doneProgress, const QColor& accent,
         ColorScheme scheme, qreal hover = 0);
+    // The subject chip: a capsule with the subject's name, copied from a picture drawn before.
+    static void paintChip(QPainter& p, const QRectF& chip, const QString& text, ColorScheme scheme);
+    // The same chip filled and its name drawn afresh.
+    static void drawChip(QPainter& p, const QRectF& chip, const QString& text, ColorScheme scheme);
     // Title lines, chip and estimate of a laid-out row whose top left is `origin`.
     static void paintContent(
         QPainter& p, const QPointF& origin, const Layout& layout, const TaskRowContent& content, ColorScheme scheme);

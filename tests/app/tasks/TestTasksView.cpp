@@ -38,6 +38,7 @@
 #include <QGridLayout>
 #include <QPointer>
 #include <QTest>
+#include <QScopeGuard>
 #include <QVariantAnimation>
 #include <algorithm>
 
@@ -252,6 +253,69 @@ private Q_SLOTS:
         const auto drawnWhole = std::count_if(paints.rects.cbegin(), paints.rects.cend(),
             [&whole](const QRect& rect) { return rect.contains(whole); });
         QCOMPARE(drawnWhole, 1);
+    }
+
+    // The screen draws all of its ground itself: when the inspector has left and the list
+    // widens, the window beneath the screen is not painted first only to be covered.
+    void windowBeneathIsNotPaintedUnderTheScreen()
+    {
+        std::vector<FocusTask> tasks;
+        for (int i = 0; i < 40; ++i)
+            tasks.push_back(makeTask(QStringLiteral("Revise chapter %1 of the reading list before the seminar").arg(i)));
+        Screen s(std::move(tasks));
+        struct Host : QWidget {
+            bool counting = false;
+            QRegion painted;
+            void paintEvent(QPaintEvent* event) override
+            {
+                if (counting)
+                    painted += event->region();
+                QPainter(this).fillRect(rect(), Qt::magenta);
+            }
+        } host;
+        // The screen belongs to the fixture again before the host goes.
+        const auto giveBack = qScopeGuard([&s] { s.view->setParent(nullptr); });
+        host.resize(1180, 760);
+        s.view->setParent(&host);
+        s.view->setGeometry(80, 0, 1100, 760);
+        s.view->show();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QListView* list = s.view->listView();
+        MotionTransition* motion = s.view->inspectorMotion();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        QTRY_VERIFY(!motion->isRunning());
+        QTest::qWait(300);
+        const int narrow = list->viewport()->width();
+
+        struct Painted : QObject {
+            QRegion region;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } screen;
+        s.view->installEventFilter(&screen);
+        host.counting = true;
+        s.view->inspector()->closeButton()->click();
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_VERIFY(list->viewport()->width() > narrow);
+        QTest::qWait(300);
+        host.counting = false;
+        s.view->removeEventFilter(&screen);
+        // The screen drew its wider list over most of itself; the host drew nothing under it.
+        QVERIFY(screen.region.boundingRect().width() > 600);
+        QVERIFY((host.painted & s.view->geometry()).isEmpty());
+        // What shows there is the screen's own paper, nowhere the host's colour.
+        const QImage shown = host.grab(s.view->geometry()).toImage();
+        int host_ = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                host_ += shown.pixelColor(x, y) == QColor(Qt::magenta);
+        }
+        QCOMPARE(host_, 0);
     }
 
     // While the inspector slides, only its column is drawn again: the list, the tab bar and the

@@ -4,6 +4,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriTaskRow.h"
+#include "ui/Painting.h"
 #include "ui/TaskRowPainter.h"
 #include "ui/TextWidthCache.h"
 
@@ -11,6 +12,7 @@
 #include <QEnterEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 #include <set>
@@ -513,6 +515,128 @@ private Q_SLOTS:
             TaskRowPainter::paintCheck(p, box.translated(0, 40 * row), false, 0, accentColour, ColorScheme::light);
         QCOMPARE(device.engine.shapes, shapes);
         QCOMPARE(device.engine.pictures, pictures);
+    }
+
+    // The subject chip is copied from a picture drawn once; on every ground a row gives it
+    // (paper, hovered, selected), at every device scale and sub-pixel place, and into the
+    // window's own pixel format, it must give the same pixels as filling it and drawing its name
+    // in place.
+    void keptChipMatchesDrawnChip_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<qreal>("hover");
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        const int premultiplied = QImage::Format_ARGB32_Premultiplied;
+        const int window = QImage::Format_RGB32;
+        QTest::newRow("1x") << 1.0 << QPointF(300, 12.5) << QStringLiteral("Chemistry") << false << 0.0
+                            << ColorScheme::light << premultiplied << Qt::LeftToRight;
+        QTest::newRow("2x window") << 2.0 << QPointF(300, 12.5) << QStringLiteral("Chemistry") << false << 0.0
+                                   << ColorScheme::light << window << Qt::LeftToRight;
+        QTest::newRow("2x dark quarter pixel") << 2.0 << QPointF(300.25, 12.125) << QStringLiteral("Organic chemistry")
+                                               << false << 0.0 << ColorScheme::dark << premultiplied << Qt::LeftToRight;
+        QTest::newRow("2x hovered") << 2.0 << QPointF(301, 13) << QStringLiteral("Maße & naïve") << false << 1.0
+                                    << ColorScheme::light << window << Qt::LeftToRight;
+        QTest::newRow("2x selected dark") << 2.0 << QPointF(300, 12.5) << QStringLiteral("Physics") << true << 0.0
+                                          << ColorScheme::dark << window << Qt::LeftToRight;
+        QTest::newRow("1.5x selected") << 1.5 << QPointF(300.3, 12.7) << QStringLiteral("العربية") << true << 0.0
+                                       << ColorScheme::light << premultiplied << Qt::LeftToRight;
+        QTest::newRow("2x right to left, closing mark") << 2.0 << QPointF(300, 12.5) << QStringLiteral("Lab 2!") << false
+                                                  << 0.0 << ColorScheme::light << window << Qt::RightToLeft;
+        QTest::newRow("1x half pixel hovered dark") << 1.0 << QPointF(300.5, 12.5) << QString() << false << 1.0
+                                                    << ColorScheme::dark << premultiplied << Qt::LeftToRight;
+    }
+
+    void keptChipMatchesDrawnChip()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(QPointF, at);
+        QFETCH(QString, text);
+        QFETCH(bool, selected);
+        QFETCH(qreal, hover);
+        QFETCH(ColorScheme, scheme);
+        QFETCH(int, format);
+        QFETCH(Qt::LayoutDirection, direction);
+        TaskRowContent content;
+        content.title = QStringLiteral("Revise");
+        content.project = text;
+        // The chip's place and size as a row lays it out.
+        const TaskRowPainter::Layout layout = TaskRowPainter::laidOut(content, 480, false);
+        QVERIFY(layout.chip);
+        const QRectF chip(at, layout.chip->size());
+        const auto draw = [&](bool kept) {
+            QImage image(QSize(480, 48) * dpr, QImage::Format(format));
+            image.setDevicePixelRatio(dpr);
+            image.fill(kavoriPaper(scheme));
+            QPainter p(&image);
+            p.setLayoutDirection(direction);
+            p.setRenderHint(QPainter::Antialiasing);
+            painting::paintRowHighlight(p, QRectF(0, 0, 480, 48), 8, selected, hover, scheme);
+            if (kept)
+                TaskRowPainter::paintChip(p, chip, text, scheme);
+            else
+                TaskRowPainter::drawChip(p, chip, text, scheme);
+            return image;
+        };
+        QPixmapCache::clear();
+        draw(true); // the picture is kept from the first drawing on
+        const QImage kept = draw(true);
+        const QImage drawn = draw(false);
+        const QImage ground = [&] {
+            QImage image(QSize(480, 48) * dpr, QImage::Format(format));
+            image.setDevicePixelRatio(dpr);
+            image.fill(kavoriPaper(scheme));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            painting::paintRowHighlight(p, QRectF(0, 0, 480, 48), 8, selected, hover, scheme);
+            return image;
+        }();
+        int worst = 0;
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = kept.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                inked += b != ground.pixel(x, y);
+                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+            }
+        }
+        QVERIFY(inked > 100);
+        QCOMPARE(worst, 0);
+    }
+
+    // Repainting a list of rows with a subject copies the chip; only a chip drawn faded (or
+    // turned) is filled and its name drawn in place, as a copy faded as a whole would not match.
+    void chipIsCopiedOnceDrawn_data()
+    {
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("opaque") << 1.0 << true;
+        QTest::newRow("faded") << 0.5 << false;
+    }
+
+    void chipIsCopiedOnceDrawn()
+    {
+        QFETCH(qreal, opacity);
+        QFETCH(bool, copied);
+        const QRectF chip(200, 12.5, 80, 19);
+        CountingDevice device;
+        QPainter p(&device);
+        p.setOpacity(opacity);
+        for (int row = 0; row < 3; ++row)
+            TaskRowPainter::paintChip(p, chip.translated(0, 40 * row), QStringLiteral("Chemistry"), ColorScheme::light);
+        if (copied) {
+            QCOMPARE(device.engine.shapes, 0);
+            QCOMPARE(device.engine.pictures, 3);
+        } else {
+            QVERIFY(device.engine.shapes >= 3);
+            QCOMPARE(device.engine.pictures, 0);
+        }
     }
 
     void selectionWinsOverHover()
