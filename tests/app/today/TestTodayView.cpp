@@ -69,7 +69,7 @@ WorkspaceSnapshot longDay(int count)
 // Whether a row of a Today list lies wholly inside the page's scrolled view.
 bool rowInView(TodayView* view, TodayTaskList* list, int row)
 {
-    auto* page = view->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QScrollArea* page = view->scrollArea();
     const QRect rect = list->visualRect(list->taskModel()->index(row));
     const QRect inPage(list->viewport()->mapTo(page->viewport(), rect.topLeft()), rect.size());
     return !rect.isEmpty() && page->viewport()->rect().contains(inPage);
@@ -508,10 +508,68 @@ private Q_SLOTS:
             top += rect.height();
         }
 
-        QScrollBar* bar = s.view->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)->verticalScrollBar();
+        QScrollBar* bar = s.view->scrollArea()->verticalScrollBar();
         bar->setValue(bar->maximum());
         QVERIFY(rowInView(s.view.get(), list, count - 1));
         QVERIFY(!rowInView(s.view.get(), list, 0));
+    }
+
+    void paintedBeforeTheRowsBelowAreMeasured_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("atEnd");
+        for (int width : { 1120, 900 }) {
+            for (bool dark : { false, true }) {
+                for (bool atEnd : { false, true })
+                    QTest::addRow("%d, %s%s", width, dark ? "dark" : "light", atEnd ? ", at the end" : "")
+                        << width << dark << atEnd;
+            }
+        }
+    }
+
+    // Today drawn while the rows below the screen are not measured yet looks exactly as it does
+    // once they are: at the top of the page, and with the keyboard gone to the last row.
+    void paintedBeforeTheRowsBelowAreMeasured()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QFETCH(bool, atEnd);
+        MotionSettingScope look(true, dark ? ColorScheme::dark : ColorScheme::light);
+        const int count = 400;
+        Screen early(longDay(count), width);
+        Screen late(longDay(count), width);
+        TodayTaskList* earlyList = early.column()->openList();
+        TodayTaskList* lateList = late.column()->openList();
+        // The page from the quick-add bar down, scroll bar included; the header above holds the
+        // first control, which only the window shown later draws with the focus ring.
+        const auto below = [](const Screen& s) {
+            const int top = s.column()->mapTo(s.view.get(), QPoint()).y();
+            return s.view->grab(QRect(0, std::max(top, 0), s.view->width(), s.view->height() - std::max(top, 0)));
+        };
+        const auto toEnd = [](TodayTaskList* list) {
+            list->setCurrentIndex(list->taskModel()->index(0));
+            QTest::keyClick(list, Qt::Key_End);
+        };
+        // Laid out as for its first frame: the posted layout requests handled, nothing else.
+        QCoreApplication::sendPostedEvents();
+        if (atEnd)
+            toEnd(earlyList);
+        else
+            QVERIFY(earlyList->measuredRowCount() < count);
+        const QImage first = below(early).toImage();
+
+        QVERIFY(QTest::qWaitForWindowExposed(late.view.get()));
+        QTRY_COMPARE(lateList->measuredRowCount(), count);
+        QTRY_COMPARE(earlyList->measuredRowCount(), count);
+        if (atEnd)
+            toEnd(lateList);
+        QTest::qWait(20);
+        const QImage measured = below(late).toImage();
+        QCOMPARE(first.size(), measured.size());
+        QVERIFY(first == measured);
+        if (atEnd)
+            QVERIFY(rowInView(late.view.get(), lateList, count - 1));
     }
 
     void keyboardReachesTheLastRow_data()
