@@ -43,6 +43,9 @@ namespace {
 // Rows measured per turn of the event loop once the list has painted: a few milliseconds of
 // shaping, so input and animation go on between batches.
 constexpr int rowsPerBatch = 128;
+// A list's first batch waits a moment after its first paint: the work the window left for after
+// its first frame, and the frames that follow, go first.
+constexpr int firstBatchDelayMs = 100;
 
 } // namespace
 
@@ -123,7 +126,8 @@ void TodayTaskList::measureLater()
     if (m_batchQueued || measuredRowCount() >= m_model->rowCount())
         return;
     m_batchQueued = true;
-    QTimer::singleShot(0, this, &TodayTaskList::measureBatch);
+    QTimer::singleShot(m_batchesStarted ? 0 : firstBatchDelayMs, this, &TodayTaskList::measureBatch);
+    m_batchesStarted = true;
 }
 
 void TodayTaskList::measureBatch()
@@ -169,32 +173,27 @@ void TodayTaskList::paintEvent(QPaintEvent* event)
 
 void TodayTaskList::revealRow(int row)
 {
-    QScrollArea* page = nullptr;
-    for (QWidget* w = parentWidget(); w && !page; w = w->parentWidget())
-        page = qobject_cast<QScrollArea*>(w);
-    if (page && (!page->widget() || !page->widget()->isAncestorOf(this)))
-        page = nullptr;
     if (measureThrough(0, row)) {
         scheduleDelayedItemsLayout();
         executeDelayedItemsLayout();
-        const int before = height();
         fitHeight();
-        if (page && height() != before) {
-            // The page takes the list's new height before it scrolls: each layout from the list
-            // up passes the change on to the next, which would otherwise wait for its turn of
-            // the event loop.
-            for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-                if (QLayout* layout = w->layout())
-                    layout->activate();
-                if (w == page->widget())
-                    break;
-            }
-            QEvent request(QEvent::LayoutRequest);
-            QCoreApplication::sendEvent(page, &request);
-        }
     }
-    if (!page)
+    QScrollArea* page = nullptr;
+    for (QWidget* w = parentWidget(); w && !page; w = w->parentWidget())
+        page = qobject_cast<QScrollArea*>(w);
+    if (!page || !page->widget() || !page->widget()->isAncestorOf(this))
         return;
+    // The page takes the list's height before it scrolls (a change from above or from the last
+    // batch may still wait for its turn of the event loop): each layout from the list up passes
+    // it on to the next.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (QLayout* layout = w->layout())
+            layout->activate();
+        if (w == page->widget())
+            break;
+    }
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(page, &request);
     const QRect rect = visualRect(m_model->index(row));
     const QPoint centre = viewport()->mapTo(page->widget(), rect.center());
     page->ensureVisible(centre.x(), centre.y(), 0, rect.height() / 2 + 1);

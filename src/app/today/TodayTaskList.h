@@ -94,6 +94,7 @@ private:
     std::vector<int> m_heights;
     int m_measuredHeight = 0;
     bool m_batchQueued = false;
+    bool m_batchesStarted = false;
     int m_hoveredRow = -1;
     int m_pressedRow = -1;
 };

@@ -509,8 +509,8 @@ private Q_SLOTS:
         }
 
         QScrollBar* bar = s.view->scrollArea()->verticalScrollBar();
-        bar->setValue(bar->maximum());
-        QVERIFY(rowInView(s.view.get(), list, count - 1));
+        // Once the page has taken the list's last height.
+        QTRY_VERIFY((bar->setValue(bar->maximum()), rowInView(s.view.get(), list, count - 1)));
         QVERIFY(!rowInView(s.view.get(), list, 0));
     }
 
