@@ -18,8 +18,7 @@ TodayTaskDelegate::TodayTaskDelegate(TodayTaskList* list)
 
 QSize TodayTaskDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    const int width = m_list->viewport()->width();
-    return { width, m_list->rowHeightAt(index.row(), width) };
+    return { m_list->viewport()->width(), m_list->shownRowHeight(index.row()) };
 }
 
 void TodayTaskDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

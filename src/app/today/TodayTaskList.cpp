@@ -4,8 +4,13 @@
 #include "TodayTaskListModel.h"
 #include "ui/Appearance.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 
 namespace kavori {
 
@@ -33,14 +38,29 @@ TodayTaskList::TodayTaskList(bool canShowSelection, QWidget* parent)
     connect(&Appearance::shared(), &Appearance::changed, viewport(), qOverload<>(&QWidget::update));
 }
 
+namespace {
+
+// Rows measured per turn of the event loop once the list has painted: a few milliseconds of
+// shaping, so input and animation go on between batches.
+constexpr int rowsPerBatch = 128;
+// A list's first batch waits a moment after its first paint: the work the window left for after
+// its first frame, and the frames that follow, go first.
+constexpr int firstBatchDelayMs = 100;
+
+} // namespace
+
 void TodayTaskList::setTasks(std::vector<TaskRow> tasks)
 {
     const int before = m_model->rowCount();
+    // Rows measured before are measured again at once: an unchanged row's height is a look-up,
+    // and an edit leaves the rows and sections below where they are.
+    const int measured = measuredRowCount();
     m_model->setTasks(std::move(tasks));
-    m_totalHeights.clear();
+    m_heights.clear();
+    m_measuredHeight = 0;
     if (m_model->rowCount() != before)
         m_hoveredRow = -1;
-    fitHeight();
+    fitHeight(measured);
 }
 
 TaskRowContent TodayTaskList::contentOf(const TaskRow& task)
@@ -57,34 +77,126 @@ int TodayTaskList::rowHeightAt(int row, int width) const
     return TaskRowPainter::height(contentOf(m_model->task(row)), width) + hairline;
 }
 
-int TodayTaskList::totalHeight(int width) const
+int TodayTaskList::shownRowHeight(int row) const
 {
-    const auto known = m_totalHeights.constFind(width);
-    if (known != m_totalHeights.constEnd())
-        return *known;
-    int total = 0;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        total += rowHeightAt(row, width);
-    m_totalHeights.insert(width, total);
-    return total;
+    if (row >= 0 && row < measuredRowCount())
+        return m_heights[size_t(row)];
+    // Not measured yet: a one-line row.
+    return rowHeight + (row + 1 < m_model->rowCount() ? 1 : 0);
 }
 
-void TodayTaskList::fitHeight()
+bool TodayTaskList::measureThrough(int bottom, int lastRow)
+{
+    const int rows = m_model->rowCount();
+    const int before = measuredRowCount();
+    while (measuredRowCount() < rows && (m_measuredHeight < bottom || measuredRowCount() <= lastRow)) {
+        const int height = rowHeightAt(measuredRowCount(), m_measureWidth);
+        m_heights.push_back(height);
+        m_measuredHeight += height;
+    }
+    return measuredRowCount() > before;
+}
+
+void TodayTaskList::fitHeight(int measureRows)
 {
     // Before a layout has given the list its width, the width of its size hint: the layout asks
     // that one anyway, and no rows are measured for a width the list never has.
     const int width = !testAttribute(Qt::WA_Resized) ? sizeHint().width()
         : viewport()->width() > 0                    ? viewport()->width()
                                                      : this->width();
-    const int wanted = totalHeight(width);
+    if (width != m_measureWidth) {
+        measureRows = std::max(measureRows, measuredRowCount());
+        m_measureWidth = width;
+        m_heights.clear();
+        m_measuredHeight = 0;
+    }
+    // No list shows more rows at once than a screen holds: those are measured before it paints.
+    const int screenHeight = isHidden() ? 0 : screen() ? screen()->geometry().height() : 1080;
+    if (measureThrough(screenHeight, measureRows - 1))
+        scheduleDelayedItemsLayout();
+    int wanted = m_measuredHeight;
+    for (int row = measuredRowCount(); row < m_model->rowCount(); ++row)
+        wanted += shownRowHeight(row);
     if (height() != wanted)
         setFixedHeight(wanted);
+}
+
+void TodayTaskList::measureLater()
+{
+    if (m_batchQueued || measuredRowCount() >= m_model->rowCount())
+        return;
+    m_batchQueued = true;
+    QTimer::singleShot(m_batchesStarted ? 0 : firstBatchDelayMs, this, &TodayTaskList::measureBatch);
+    m_batchesStarted = true;
+}
+
+void TodayTaskList::measureBatch()
+{
+    m_batchQueued = false;
+    // A list out of sight waits for its next paint.
+    if (!isVisible())
+        return;
+    measureThrough(0, measuredRowCount() + rowsPerBatch - 1);
+    if (measuredRowCount() < m_model->rowCount()) {
+        measureLater();
+        return;
+    }
+    // All rows measured: they take their places, and the list its height, once.
+    scheduleDelayedItemsLayout();
+    fitHeight();
 }
 
 void TodayTaskList::resizeEvent(QResizeEvent* event)
 {
     QListView::resizeEvent(event);
     fitHeight();
+}
+
+void TodayTaskList::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    fitHeight();
+}
+
+void TodayTaskList::paintEvent(QPaintEvent* event)
+{
+    // Rows scrolled into view before their batch came are measured before they are drawn; rows
+    // above them are measured already, so nothing in view moves.
+    if (measureThrough(event->rect().bottom() + 1, -1)) {
+        scheduleDelayedItemsLayout();
+        executeDelayedItemsLayout();
+        QMetaObject::invokeMethod(this, [this] { fitHeight(); }, Qt::QueuedConnection);
+    }
+    QListView::paintEvent(event);
+    measureLater();
+}
+
+void TodayTaskList::revealRow(int row)
+{
+    if (measureThrough(0, row)) {
+        scheduleDelayedItemsLayout();
+        executeDelayedItemsLayout();
+        fitHeight();
+    }
+    QScrollArea* page = nullptr;
+    for (QWidget* w = parentWidget(); w && !page; w = w->parentWidget())
+        page = qobject_cast<QScrollArea*>(w);
+    if (!page || !page->widget() || !page->widget()->isAncestorOf(this))
+        return;
+    // The page takes the list's height before it scrolls (a change from above or from the last
+    // batch may still wait for its turn of the event loop): each layout from the list up passes
+    // it on to the next.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (QLayout* layout = w->layout())
+            layout->activate();
+        if (w == page->widget())
+            break;
+    }
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(page, &request);
+    const QRect rect = visualRect(m_model->index(row));
+    const QPoint centre = viewport()->mapTo(page->widget(), rect.center());
+    page->ensureVisible(centre.x(), centre.y(), 0, rect.height() / 2 + 1);
 }
 
 void TodayTaskList::setSelectedID(std::optional<QUuid> id)
@@ -126,7 +238,7 @@ QRectF TodayTaskList::startRect(const QRect& row)
 
 QSize TodayTaskList::sizeHint() const
 {
-    return { 360, totalHeight(360) };
+    return { 360, height() };
 }
 
 QSize TodayTaskList::minimumSizeHint() const
@@ -199,8 +311,12 @@ void TodayTaskList::keyPressEvent(QKeyEvent* event)
         if (current.isValid())
             Q_EMIT selectRequested(m_model->task(current.row()).id);
         return;
-    default:
+    default: {
+        const QModelIndex before = current;
         QListView::keyPressEvent(event);
+        if (currentIndex().isValid() && currentIndex() != before)
+            revealRow(currentIndex().row());
+    }
     }
 }
 

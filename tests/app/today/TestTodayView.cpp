@@ -47,6 +47,34 @@ Q_DECLARE_METATYPE(kavori::TodayCardKind)
 
 namespace {
 
+// Many open tasks for today, every fifth with a title that wraps to two lines.
+WorkspaceSnapshot longDay(int count)
+{
+    WorkspaceSnapshot data;
+    FocusTask one;
+    for (int i = 0; i < count; ++i) {
+        FocusTask t;
+        t.id = QUuid::createUuid();
+        t.title = i % 5 == 2 ? QStringLiteral("Task %1: write the lab report on enzyme kinetics with all four graphs, "
+                                              "the error analysis and every citation checked against the reading list")
+                                   .arg(i)
+                             : QStringLiteral("Task %1").arg(i);
+        t.project = QStringLiteral("Inbox");
+        t.priority = QStringLiteral("Normal");
+        data.tasks.push_back(t);
+    }
+    return data;
+}
+
+// Whether a row of a Today list lies wholly inside the page's scrolled view.
+bool rowInView(TodayView* view, TodayTaskList* list, int row)
+{
+    QScrollArea* page = view->scrollArea();
+    const QRect rect = list->visualRect(list->taskModel()->index(row));
+    const QRect inPage(list->viewport()->mapTo(page->viewport(), rect.topLeft()), rect.size());
+    return !rect.isEmpty() && page->viewport()->rect().contains(inPage);
+}
+
 FocusTask task(const QString& title, bool completed = false, std::optional<QString> due = std::nullopt)
 {
     FocusTask t;
@@ -76,13 +104,14 @@ struct Screen {
 
     QStringList openedNotebooks;
 
-    explicit Screen(WorkspaceSnapshot data = {}, int width = 1200)
+    explicit Screen(WorkspaceSnapshot data = {}, int width = 1200, bool shown = true)
     {
         app = fixture.make(std::move(data), testUser());
         view = std::make_unique<TodayView>(app->workspace(), app->session(), [this] { ++openedFocus; },
             [this](const QString& id, int page) { openedNotebooks << QStringLiteral("%1@%2").arg(id).arg(page); });
         view->resize(width, 900);
-        view->show();
+        if (shown)
+            view->show();
     }
     Workspace& workspace() const { return app->workspace(); }
     QStringList labels(TodayCardKind kind) const
@@ -441,6 +470,155 @@ private Q_SLOTS:
             }
         });
         QTRY_COMPARE(list->height(), oneLine);
+    }
+
+    void longListMeasuresRowsAsTheyShow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1200 px") << 1200;
+        QTest::newRow("900 px") << 900;
+    }
+
+    // A long list measures, before its first paint, only the rows a screen can show; the others
+    // are measured after that paint, and then the list is exactly as tall as its rows, each row
+    // in its place, and the page scrolled to its end shows the last row.
+    void longListMeasuresRowsAsTheyShow()
+    {
+        QFETCH(int, width);
+        const int count = 600;
+        Screen s(longDay(count), width, false);
+        TodayTaskList* list = s.column()->openList();
+        QCOMPARE(list->taskModel()->rowCount(), count);
+        const int screenRows = list->screen()->geometry().height() / TodayTaskList::rowHeight + 1;
+        QVERIFY(list->measuredRowCount() > 0);
+        QVERIFY2(list->measuredRowCount() <= screenRows, qPrintable(QString::number(list->measuredRowCount())));
+
+        s.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.view.get()));
+        QTRY_COMPARE(list->measuredRowCount(), count);
+        int rowsHeight = 0;
+        for (int row = 0; row < count; ++row)
+            rowsHeight += list->rowHeightAt(row, list->viewport()->width());
+        QTRY_COMPARE(list->height(), rowsHeight);
+        int top = 0;
+        for (int row = 0; row < count; ++row) {
+            const QRect rect = list->visualRect(list->taskModel()->index(row));
+            QCOMPARE(rect.top(), top);
+            QCOMPARE(rect.height(), list->rowHeightAt(row, list->viewport()->width()));
+            top += rect.height();
+        }
+
+        QScrollBar* bar = s.view->scrollArea()->verticalScrollBar();
+        // Once the page has taken the list's last height.
+        QTRY_VERIFY((bar->setValue(bar->maximum()), rowInView(s.view.get(), list, count - 1)));
+        QVERIFY(!rowInView(s.view.get(), list, 0));
+    }
+
+    void paintedBeforeTheRowsBelowAreMeasured_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("atEnd");
+        for (int width : { 1120, 900 }) {
+            for (bool dark : { false, true }) {
+                for (bool atEnd : { false, true })
+                    QTest::addRow("%d, %s%s", width, dark ? "dark" : "light", atEnd ? ", at the end" : "")
+                        << width << dark << atEnd;
+            }
+        }
+    }
+
+    // Today drawn while the rows below the screen are not measured yet looks exactly as it does
+    // once they are: at the top of the page, and with the keyboard gone to the last row.
+    void paintedBeforeTheRowsBelowAreMeasured()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QFETCH(bool, atEnd);
+        MotionSettingScope look(true, dark ? ColorScheme::dark : ColorScheme::light);
+        const int count = 400;
+        Screen early(longDay(count), width);
+        Screen late(longDay(count), width);
+        TodayTaskList* earlyList = early.column()->openList();
+        TodayTaskList* lateList = late.column()->openList();
+        // The page from the quick-add bar down, scroll bar included; the header above holds the
+        // first control, which only the window shown later draws with the focus ring.
+        const auto below = [](const Screen& s) {
+            const int top = s.column()->mapTo(s.view.get(), QPoint()).y();
+            return s.view->grab(QRect(0, std::max(top, 0), s.view->width(), s.view->height() - std::max(top, 0)));
+        };
+        const auto toEnd = [](TodayTaskList* list) {
+            list->setCurrentIndex(list->taskModel()->index(0));
+            QTest::keyClick(list, Qt::Key_End);
+        };
+        // Laid out as for its first frame: the posted layout requests handled, nothing else.
+        QCoreApplication::sendPostedEvents();
+        if (atEnd)
+            toEnd(earlyList);
+        else
+            QVERIFY(earlyList->measuredRowCount() < count);
+        const QImage first = below(early).toImage();
+
+        QVERIFY(QTest::qWaitForWindowExposed(late.view.get()));
+        QTRY_COMPARE(lateList->measuredRowCount(), count);
+        QTRY_COMPARE(earlyList->measuredRowCount(), count);
+        if (atEnd)
+            toEnd(lateList);
+        QTest::qWait(20);
+        const QImage measured = below(late).toImage();
+        QCOMPARE(first.size(), measured.size());
+        QVERIFY(first == measured);
+        if (atEnd)
+            QVERIFY(rowInView(late.view.get(), lateList, count - 1));
+    }
+
+    void keyboardReachesTheLastRow_data()
+    {
+        QTest::addColumn<bool>("measuredFirst");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("End before the rows are measured") << false << Qt::Key_End;
+        QTest::newRow("End once they are") << true << Qt::Key_End;
+        QTest::newRow("arrows") << false << Qt::Key_Down;
+    }
+
+    // The keyboard moves through the whole list and the page follows the row it reaches, rows
+    // not measured yet included; Home brings the page back to the first row.
+    void keyboardReachesTheLastRow()
+    {
+        QFETCH(bool, measuredFirst);
+        QFETCH(Qt::Key, key);
+        const int count = 300;
+        Screen s(longDay(count), 1200);
+        TodayTaskList* list = s.column()->openList();
+        if (measuredFirst) {
+            QVERIFY(QTest::qWaitForWindowExposed(s.view.get()));
+            QTRY_COMPARE(list->measuredRowCount(), count);
+        }
+        // Where a click or the focus coming in puts it; waiting for the window to take the focus
+        // would let the rows be measured.
+        list->setCurrentIndex(list->taskModel()->index(0));
+        if (!measuredFirst)
+            QVERIFY(list->measuredRowCount() < count);
+        if (key == Qt::Key_End) {
+            QTest::keyClick(list, key);
+        } else {
+            for (int row = 1; row < count; ++row) {
+                QTest::keyClick(list, key);
+                QVERIFY2(rowInView(s.view.get(), list, row), qPrintable(QString::number(row)));
+            }
+        }
+        QCOMPARE(list->currentIndex().row(), count - 1);
+        QVERIFY(rowInView(s.view.get(), list, count - 1));
+        QVERIFY(!rowInView(s.view.get(), list, 0));
+        QCOMPARE(list->measuredRowCount(), count);
+        int rowsHeight = 0;
+        for (int row = 0; row < count; ++row)
+            rowsHeight += list->rowHeightAt(row, list->viewport()->width());
+        QCOMPARE(list->height(), rowsHeight);
+
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(list->currentIndex().row(), 0);
+        QVERIFY(rowInView(s.view.get(), list, 0));
     }
 
     // Today's lists draw the shared task row: a long title wraps to a second line in a taller row
