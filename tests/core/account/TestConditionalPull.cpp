@@ -273,6 +273,46 @@ private Q_SLOTS:
         QCOMPARE(find(ws, n.id)->title, QStringLiteral("Further maths"));
     }
 
+    // The library register is read naming the copy read last: unchanged, a 304 and the folders
+    // stay as merged; a folder made on another device still arrives.
+    void unchangedRegisterIsNotSentAgain()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        b.ws().editData([](WorkspaceSnapshot& d) {
+            d.folders = { NoteFolder { QStringLiteral("f-bio"), QStringLiteral("Biology"), std::nullopt } };
+        });
+        test::await(b.library->pushLibraryChanges());
+
+        test::await(a.notes->pullNotebooks());
+        const auto first = a.net().matching("GET", QStringLiteral("/api/notes/library"));
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first[0].status, 200);
+        QVERIFY(!first[0].etag.isEmpty());
+        QCOMPARE(a.ws().data().folders.size(), size_t(1));
+
+        a.net().seen.clear();
+        const std::vector<NoteFolder> merged = a.ws().data().folders;
+        test::await(a.notes->pullNotebooks());
+        const auto again = a.net().matching("GET", QStringLiteral("/api/notes/library"));
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(again[0].ifNoneMatch, first[0].etag);
+        QCOMPARE(again[0].status, 304);
+        QCOMPARE(again[0].received, 0);
+        QCOMPARE(a.ws().data().folders, merged);
+
+        b.ws().editData([](WorkspaceSnapshot& d) {
+            d.folders.push_back(NoteFolder { QStringLiteral("f-chem"), QStringLiteral("Chemistry"), std::nullopt });
+        });
+        test::await(b.library->pushLibraryChanges());
+        a.net().seen.clear();
+        test::await(a.notes->pullNotebooks());
+        QCOMPARE(a.net().matching("GET", QStringLiteral("/api/notes/library")).value(0).status, 200);
+        QCOMPARE(a.ws().data().folders.size(), size_t(2));
+    }
+
     // A service without the conditional read of habits and exams (404 or 405) gets the two-way
     // exchange, at once and with every later pass.
     void hubWithoutTheReadKeepsTheExchange_data()
