@@ -368,6 +368,31 @@ private Q_SLOTS:
         QCOMPARE(a.net().matching("GET", QStringLiteral("/api/hub")).value(0).status, 304);
     }
 
+    // What the service acknowledged is kept in the workspace file: after a restart an unchanged
+    // pass still sends no lists.
+    void restartKeepsWhatWasAcknowledged()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        const QString path = m_fixture.dir.filePath(QStringLiteral("restart-%1.json").arg(m_accounts));
+        {
+            Workspace before(path, m_fixture.clock);
+            before.editData([&](WorkspaceSnapshot& d) {
+                d.habits = { Habit { newUuid(), QStringLiteral("Read"), { dayFromToday(0) }, 1000 } };
+            });
+            HubSync first(*a.device->api, before, m_fixture.clock, a.device->link);
+            test::await(first.syncHub());
+            QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 1);
+        }
+        Workspace after(path, m_fixture.clock);
+        QVERIFY(after.data().hubDigest && after.data().hubTag);
+        HubSync second(*a.device->api, after, m_fixture.clock, a.device->link);
+        a.net().seen.clear();
+        test::await(second.syncHub());
+        QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 0);
+        QCOMPARE(a.net().matching("GET", QStringLiteral("/api/hub")).value(0).status, 304);
+    }
+
     // What one account acknowledged says nothing about another's copy.
     void anotherAccountDoesNotReuseTheDigest()
     {
