@@ -32,9 +32,9 @@ protected:
         ++requests;
         const QByteArray method = op == CustomOperation
             ? request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray()
-            : op == GetOperation ? QByteArray("GET")
-            : op == PutOperation ? QByteArray("PUT")
-            : op == PostOperation ? QByteArray("POST")
+            : op == GetOperation    ? QByteArray("GET")
+            : op == PutOperation    ? QByteArray("PUT")
+            : op == PostOperation   ? QByteArray("POST")
             : op == DeleteOperation ? QByteArray("DELETE")
                                     : QByteArray("HEAD");
         const QByteArray path = request.url().path(QUrl::FullyEncoded).toUtf8();
@@ -42,7 +42,8 @@ protected:
         Route& route = routes[key];
         ++route.requests;
         // "METHOD target HTTP/1.1\r\n", each "Name: value\r\n", the closing "\r\n".
-        route.headersSent += method.size() + 1 + request.url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded).size() + 11 + 2;
+        route.headersSent += method.size() + 1
+            + request.url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded).size() + 11 + 2;
         for (const QByteArray& name : request.rawHeaderList())
             route.headersSent += name.size() + 2 + request.rawHeader(name).size() + 2;
         if (outgoingData) {
@@ -62,7 +63,8 @@ protected:
             ++r.statuses[status];
             if (status == 0)
                 return;
-            r.headersReceived += 9 + 4 + reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray().size() + 2 + 2;
+            r.headersReceived
+                += 9 + 4 + reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray().size() + 2 + 2;
             for (const QNetworkReply::RawHeaderPair& pair : reply->rawHeaderPairs())
                 r.headersReceived += pair.first.size() + 2 + pair.second.size() + 2;
         });

@@ -262,14 +262,16 @@ int main(int argc, char** argv)
                         const CountingNetwork::Route& r = it.value();
                         if (r.requests == before.requests)
                             continue;
-                        const qint64 bodySent = r.bodySent - before.bodySent, headersSent = r.headersSent - before.headersSent;
+                        const qint64 bodySent = r.bodySent - before.bodySent,
+                                     headersSent = r.headersSent - before.headersSent;
                         const qint64 bodyReceived = r.bodyReceived - before.bodyReceived;
                         const qint64 headersReceived = r.headersReceived - before.headersReceived;
                         allSent += bodySent + headersSent;
                         allReceived += bodyReceived + headersReceived;
-                        out << "  " << it.key() << ": " << QString::number(double(r.requests - before.requests) / n, 'f', 1)
-                            << ", " << bodySent / n << '+' << headersSent / n << " B, " << bodyReceived / n << '+'
-                            << headersReceived / n << " B,";
+                        out << "  " << it.key() << ": "
+                            << QString::number(double(r.requests - before.requests) / n, 'f', 1) << ", " << bodySent / n
+                            << '+' << headersSent / n << " B, " << bodyReceived / n << '+' << headersReceived / n
+                            << " B,";
                         for (auto s = r.statuses.cbegin(); s != r.statuses.cend(); ++s) {
                             const int count = s.value() - before.statuses.value(s.key());
                             if (count > 0)
@@ -277,7 +279,8 @@ int main(int argc, char** argv)
                         }
                         out << '\n';
                     }
-                    out << "per pass with headers: sent " << allSent / n << " B, received " << allReceived / n << " B\n";
+                    out << "per pass with headers: sent " << allSent / n << " B, received " << allReceived / n
+                        << " B\n";
                 }
                 out << "workspace data changes " << dataChanges << ", user changes " << userChanges << '\n';
                 out << "RSS " << procValue("/proc/self/status", "VmRSS") / 1024 << " MB\n";

@@ -7,9 +7,9 @@
 
 #include <QCoroTask>
 #include <QHash>
-#include <QMap>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <memory>

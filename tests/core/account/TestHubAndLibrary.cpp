@@ -194,8 +194,8 @@ private Q_SLOTS:
         QVERIFY(a.device);
         a.ws().editData([&](WorkspaceSnapshot& d) {
             d.habits = { Habit { newUuid(), QStringLiteral("Read"), { dayFromToday(0) }, 1000 } };
-            d.exams = { Exam { newUuid(), QStringLiteral("Finals"), QStringLiteral("Chemistry"), dayFromToday(10),
-                30, 1000 } };
+            d.exams = { Exam {
+                newUuid(), QStringLiteral("Finals"), QStringLiteral("Chemistry"), dayFromToday(10), 30, 1000 } };
         });
         test::await(a.hub->syncHub());
         const auto pushed = a.net().matching("PUT", QStringLiteral("/api/hub"));
@@ -256,8 +256,8 @@ private Q_SLOTS:
         QCOMPARE(pushed.size(), 1);
         QCOMPARE(a.net().count("GET", QStringLiteral("/api/hub")), 0);
         QCOMPARE(pushed[0].status, 200);
-        QCOMPARE(body(pushed[0]),
-            encodeHubPayload(changed.habits, changed.exams, qint64(m_fixture.clock.now().unixMs())));
+        QCOMPARE(
+            body(pushed[0]), encodeHubPayload(changed.habits, changed.exams, qint64(m_fixture.clock.now().unixMs())));
         // The service holds the change, and this device holds what the service answered.
         const QJsonObject stored
             = *service::userdocs::read(m_fixture.service->context(), *a.device->user, QStringLiteral("hub"));
@@ -330,8 +330,8 @@ private Q_SLOTS:
         a.ws().deleteHabit(read.id);
         test::await(a.hub->syncHub());
         test::await(b.hub->syncHub());
-        QVERIFY(std::none_of(b.ws().data().habits.begin(), b.ws().data().habits.end(),
-            [&](const Habit& h) { return h.id == read.id; }));
+        QVERIFY(std::none_of(
+            b.ws().data().habits.begin(), b.ws().data().habits.end(), [&](const Habit& h) { return h.id == read.id; }));
     }
 
     // The service took the lists but its answer never came: the next pass sends them again.
@@ -398,7 +398,9 @@ private Q_SLOTS:
     {
         Peer a = peer(newAccount());
         QVERIFY(a.device);
-        a.ws().editData([&](WorkspaceSnapshot& d) { d.habits = { Habit { newUuid(), QStringLiteral("Read"), {}, 1000 } }; });
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            d.habits = { Habit { newUuid(), QStringLiteral("Read"), {}, 1000 } };
+        });
         test::await(a.hub->syncHub());
         QVERIFY(a.ws().data().hubDigest && a.ws().data().hubTag);
 
