@@ -12,7 +12,8 @@
 // Prints the process CPU share over the window (user + system time of all its threads against wall
 // time), the paint events counted per widget class, the bytes the process wrote
 // (/proc/self/io) and those written to the workspace file, the sync passes with the bytes they
-// sent and received, and the resident memory at the end. bench/idle.sh runs the usual cases.
+// sent and received (online also per route and pass, headers included), and the resident memory
+// at the end. bench/idle.sh runs the usual cases.
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
 #include "AppWindow.h"
