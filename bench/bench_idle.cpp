@@ -12,7 +12,8 @@
 // Prints the process CPU share over the window (user + system time of all its threads against wall
 // time), the paint events counted per widget class, the bytes the process wrote
 // (/proc/self/io) and those written to the workspace file, the sync passes with the bytes they
-// sent and received, and the resident memory at the end. bench/idle.sh runs the usual cases.
+// sent and received (online also per route and pass, headers included), and the resident memory
+// at the end. bench/idle.sh runs the usual cases.
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
 #include "AppWindow.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     double cpuStart = 0;
     qint64 writtenStart = 0, workspaceStart = 0, sentStart = 0, receivedStart = 0;
     int requestsStart = 0;
+    QMap<QByteArray, CountingNetwork::Route> routesStart;
     int passes = 0, failedPasses = 0;
     bool measuring = false;
     int settlingPasses = 0;
@@ -214,6 +216,7 @@ int main(int argc, char** argv)
             sentStart = network.sent;
             receivedStart = network.received;
             requestsStart = network.requests;
+            routesStart = network.routes;
             measuring = true;
             wall.start();
             QTimer::singleShot(int(seconds * 1000), &app, [&] {
@@ -250,6 +253,36 @@ int main(int argc, char** argv)
                 if (passes + failedPasses > 0)
                     out << ", " << moved / (passes + failedPasses) << " B per pass";
                 out << '\n';
+                if (online && passes + failedPasses > 0) {
+                    // Per route and pass, headers included: what an idle pass costs on the wire.
+                    const int n = passes + failedPasses;
+                    qint64 allSent = 0, allReceived = 0;
+                    out << "per pass, by route (requests, sent body+headers, received body+headers, statuses)\n";
+                    for (auto it = network.routes.cbegin(); it != network.routes.cend(); ++it) {
+                        const CountingNetwork::Route before = routesStart.value(it.key());
+                        const CountingNetwork::Route& r = it.value();
+                        if (r.requests == before.requests)
+                            continue;
+                        const qint64 bodySent = r.bodySent - before.bodySent,
+                                     headersSent = r.headersSent - before.headersSent;
+                        const qint64 bodyReceived = r.bodyReceived - before.bodyReceived;
+                        const qint64 headersReceived = r.headersReceived - before.headersReceived;
+                        allSent += bodySent + headersSent;
+                        allReceived += bodyReceived + headersReceived;
+                        out << "  " << it.key() << ": "
+                            << QString::number(double(r.requests - before.requests) / n, 'f', 1) << ", " << bodySent / n
+                            << '+' << headersSent / n << " B, " << bodyReceived / n << '+' << headersReceived / n
+                            << " B,";
+                        for (auto s = r.statuses.cbegin(); s != r.statuses.cend(); ++s) {
+                            const int count = s.value() - before.statuses.value(s.key());
+                            if (count > 0)
+                                out << ' ' << s.key() << 'x' << count;
+                        }
+                        out << '\n';
+                    }
+                    out << "per pass with headers: sent " << allSent / n << " B, received " << allReceived / n
+                        << " B\n";
+                }
                 out << "workspace data changes " << dataChanges << ", user changes " << userChanges << '\n';
                 out << "RSS " << procValue("/proc/self/status", "VmRSS") / 1024 << " MB\n";
                 QCoreApplication::quit();

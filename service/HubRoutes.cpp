@@ -1,5 +1,6 @@
 // The records kept beside the task list: habits and exams (the hub, merged item by item), the
 // next exam, the day's distractions and the shared preferences.
+#include "EntityTag.h"
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
@@ -9,6 +10,7 @@
 
 #include <QHttpServer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QSqlQuery>
@@ -170,8 +172,27 @@ void rememberShown(ServiceContext& ctx, const Caller& caller, const QJsonObject&
         habits.append(habitKey(v.toObject()));
     for (const QJsonValue& v : hub.value(QStringLiteral("exams")).toArray())
         exams.append(examKey(v.toObject()));
-    userdocs::write(ctx, caller.userId, seenDocument(caller),
-        QJsonObject { { QStringLiteral("habits"), habits }, { QStringLiteral("exams"), exams } });
+    const QJsonObject shown { { QStringLiteral("habits"), habits }, { QStringLiteral("exams"), exams } };
+    // A device that is shown what it was shown before (every quiet read) writes nothing.
+    if (userdocs::read(ctx, caller.userId, seenDocument(caller)) != shown)
+        userdocs::write(ctx, caller.userId, seenDocument(caller), shown);
+}
+
+// The tag of the account's habits and exams as stored: a device holding that copy reads it
+// again as a 304 without a body.
+QByteArray hubTag(const Caller& caller, const QJsonObject& hub)
+{
+    return EntityTag()
+        .add(caller.userId)
+        .add(QByteArrayView("hub"))
+        .add(QByteArrayView(QJsonDocument(hub).toJson(QJsonDocument::Compact)))
+        .result();
+}
+
+QHttpServerResponse tagged(QHttpServerResponse response, const QByteArray& tag)
+{
+    response.setHeader(QByteArrayLiteral("ETag"), tag);
+    return response;
 }
 
 QJsonObject defaultPreferences()
@@ -200,13 +221,19 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
                            "NOT NULL)"));
     }
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/hub"), Method::Get, [&ctx](const Caller& caller) {
-        const QJsonObject hub = userdocs::read(ctx, caller.userId, QStringLiteral("hub"))
-                                    .value_or(QJsonObject { { QStringLiteral("habits"), QJsonArray {} },
-                                        { QStringLiteral("exams"), QJsonArray {} } });
-        rememberShown(ctx, caller, hub);
-        return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
-    });
+    // With If-None-Match naming the copy held, a 304. Either way the caller has now been shown the
+    // lists, which is what tells a later deletion on that device from an item it never saw.
+    routeSignedIn(server, ctx, QStringLiteral("/api/hub"), Method::Get,
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const QJsonObject hub = userdocs::read(ctx, caller.userId, QStringLiteral("hub"))
+                                        .value_or(QJsonObject { { QStringLiteral("habits"), QJsonArray {} },
+                                            { QStringLiteral("exams"), QJsonArray {} } });
+            rememberShown(ctx, caller, hub);
+            const QByteArray tag = hubTag(caller, hub);
+            if (EntityTag::matches(request, tag))
+                return tagged(QHttpServerResponse(Status::NotModified), tag);
+            return tagged(http::reply(QJsonObject { { QStringLiteral("hub"), hub } }), tag);
+        });
 
     // Merged into what the account has: of two copies of one item the later "updatedAt" wins, and
     // a device removes only items it was shown before (a device that never saw one keeps it).
@@ -241,7 +268,7 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
             rememberShown(ctx, caller, hub);
-            return http::reply(QJsonObject { { QStringLiteral("hub"), hub } });
+            return tagged(http::reply(QJsonObject { { QStringLiteral("hub"), hub } }), hubTag(caller, hub));
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/today/exam"), Method::Get, [&ctx](const Caller& caller) {

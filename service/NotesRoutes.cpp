@@ -687,8 +687,20 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
         });
 
+    // Tagged by its content: a device naming the copy it read last gets a 304 without a body.
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/library"), Method::Get,
-        [&ctx](const Caller& caller) { return http::reply(register_(ctx, caller.userId)); });
+        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
+            const QJsonObject held = register_(ctx, caller.userId);
+            const QByteArray tag = EntityTag()
+                                       .add(caller.userId)
+                                       .add(QByteArrayView("library"))
+                                       .add(QByteArrayView(QJsonDocument(held).toJson(QJsonDocument::Compact)))
+                                       .result();
+            QHttpServerResponse response
+                = EntityTag::matches(request, tag) ? QHttpServerResponse(Status::NotModified) : http::reply(held);
+            response.setHeader(QByteArrayLiteral("ETag"), tag);
+            return response;
+        });
 
     // One path per edit, against the version the device last read; an edit id seen before is not
     // applied twice.

@@ -302,6 +302,9 @@ QCoro::Task<> AccountSession::signOut()
         d.folders.clear();
         d.removedFolderIDs.reset();
         d.stats.reset();
+        // What the service acknowledged for that session: the next sign-in exchanges anew.
+        d.hubDigest.reset();
+        d.hubTag.reset();
     });
     persistQuietly();
     // Also drops what work started during the service sign-out would bring.
@@ -334,6 +337,8 @@ void AccountSession::adoptAccount(const QString& userID)
             d.flashcards.clear();
             d.lastTaskVersion.reset();
             d.streakFreezes.reset();
+            d.hubDigest.reset();
+            d.hubTag.reset();
         });
     }
     m_workspace.editData([&](WorkspaceSnapshot& d) { d.accountID = userID; });

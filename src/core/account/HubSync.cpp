@@ -10,8 +10,11 @@
 #include "tasks/HubPayload.h"
 #include "workspace/Workspace.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <cmath>
+#include <limits>
 
 namespace kavori {
 
@@ -48,31 +51,50 @@ qint64 HubSync::nowMs() const
     return numbers::roundHalfAwaySaturating(m_clock.now().unixMs());
 }
 
+QString HubSync::digestOf(const QString& user, const std::vector<Habit>& habits, const std::vector<Exam>& exams)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(user.toUtf8());
+    hash.addData(QByteArrayView("\n"));
+    // Encoded as they would be sent, with no stamp held back as lying ahead, so the digest does
+    // not move with the clock.
+    hash.addData(QJsonDocument(encodeHubPayload(habits, exams, std::numeric_limits<qint64>::max()))
+                     .toJson(QJsonDocument::Compact));
+    return QString::fromLatin1(hash.result().toBase64(QByteArray::OmitTrailingEquals));
+}
+
 QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
 {
-    if (!m_link.currentUser())
+    const std::optional<QString> user = m_link.currentUser();
+    if (!user)
         co_return;
     const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
-    const QJsonObject body = encodeHubPayload(m_workspace.data().habits, m_workspace.data().exams, nowMs());
-    const CloudResult<QJsonValue> hub = co_await m_api.json(u"/api/hub"_s, "PUT", body, stop);
-    if (!ticket.valid())
-        co_return;
-    if (hub && hub->isObject()) {
-        // Applied to the lists as they are now: the workspace may have changed while waiting.
-        const HubResponse parsed = parseHubResponse(hub->toObject(), m_workspace.data().exams, nowMs());
-        const WorkspaceSnapshot& held = m_workspace.data();
-        const bool habitsChanged = !parsed.habits.empty() && parsed.habits != held.habits;
-        const bool examsChanged = !parsed.exams.empty() && parsed.exams != held.exams;
-        // The service's echo of what is here already changes nothing.
-        if (habitsChanged || examsChanged) {
-            m_workspace.editData([&](WorkspaceSnapshot& data) {
-                if (habitsChanged)
-                    data.habits = parsed.habits;
-                if (examsChanged)
-                    data.exams = parsed.exams;
-            });
+    // Unchanged here since the service last acknowledged the lists: its copy is read instead,
+    // naming the one held, and costs a 304 unless another device changed something.
+    bool exchange = true;
+    const WorkspaceSnapshot& data = m_workspace.data();
+    if (!m_hubReadMissing && data.hubTag && data.hubDigest == digestOf(*user, data.habits, data.exams)) {
+        const QByteArray heldTag = data.hubTag->toLatin1();
+        const CloudResult<CloudAPI::TaggedValue> read = co_await m_api.jsonIfChanged(u"/api/hub"_s, heldTag, stop);
+        if (!ticket.valid())
+            co_return;
+        exchange = false;
+        if (read && read->value && read->value->isObject()) {
+            adoptHub(*user, read->value->toObject(), read->etag);
+        } else if (const CloudFailure* failure = read.failure();
+                   failure && (failure->status == 404 || failure->status == 405)) {
+            // A service without the read: the two-way exchange, every pass from now on.
+            m_hubReadMissing = true;
+            exchange = true;
         }
-        m_workspace.persistHeld();
+    }
+    if (exchange) {
+        const QJsonObject body = encodeHubPayload(m_workspace.data().habits, m_workspace.data().exams, nowMs());
+        const CloudResult<CloudAPI::TaggedValue> hub = co_await m_api.jsonTagged(u"/api/hub"_s, "PUT", body, stop);
+        if (!ticket.valid())
+            co_return;
+        if (hub && hub->value && hub->value->isObject())
+            adoptHub(*user, hub->value->toObject(), hub->etag);
     }
 
     const std::optional<Exam> upcoming = m_workspace.nextUpcomingExam();
@@ -103,6 +125,34 @@ QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
     adopted.updatedAtMs = nowMs();
     m_workspace.editData([&](WorkspaceSnapshot& data) { data.exams = { adopted }; });
     m_workspace.persist();
+}
+
+void HubSync::adoptHub(const QString& user, const QJsonObject& reply, const QByteArray& tag)
+{
+    // Applied to the lists as they are now: the workspace may have changed while waiting.
+    const HubResponse parsed = parseHubResponse(reply, m_workspace.data().exams, nowMs());
+    const WorkspaceSnapshot& held = m_workspace.data();
+    const bool habitsChanged = !parsed.habits.empty() && parsed.habits != held.habits;
+    const bool examsChanged = !parsed.exams.empty() && parsed.exams != held.exams;
+    // Acknowledged when this device now holds just the service's lists. An empty list leaves the
+    // one here in place; that copy then goes out again with the next pass, as before.
+    const bool holdsTheServices = (habitsChanged || parsed.habits == held.habits)
+        && (examsChanged || parsed.exams == held.exams) && !tag.isEmpty();
+    const std::optional<QString> digest
+        = holdsTheServices ? std::optional(digestOf(user, parsed.habits, parsed.exams)) : std::nullopt;
+    const std::optional<QString> heldTag = holdsTheServices ? std::optional(QString::fromLatin1(tag)) : std::nullopt;
+    // The service's echo of what is here already changes nothing.
+    if (habitsChanged || examsChanged || held.hubDigest != digest || held.hubTag != heldTag) {
+        m_workspace.editData([&](WorkspaceSnapshot& data) {
+            if (habitsChanged)
+                data.habits = parsed.habits;
+            if (examsChanged)
+                data.exams = parsed.exams;
+            data.hubDigest = digest;
+            data.hubTag = heldTag;
+        });
+    }
+    m_workspace.persistHeld();
 }
 
 QCoro::Task<void> HubSync::syncDistractions(std::optional<ParkingLotItem> newItem, std::stop_token stop)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "account/SessionLink.h"
+#include "tasks/Exam.h"
+#include "tasks/Habit.h"
 #include "workspace/ParkingLotItem.h"
 
 #include <QCoroTask>
@@ -23,7 +25,9 @@ public:
     HubSync(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link);
     ~HubSync();
 
-    // Two-way habits and exams, then the upcoming-exam exchange.
+    // Habits and exams, then the upcoming-exam exchange. The lists go to the service when they
+    // changed here since it last acknowledged them; otherwise its copy is read conditionally.
+    // Either way this device ends up holding the service's lists.
     QCoro::Task<void> syncHub(std::stop_token stop = {});
     // With an item: reports that thought's time (never its text); without: reads the list.
     QCoro::Task<void> syncDistractions(std::optional<ParkingLotItem> newItem, std::stop_token stop = {});
@@ -34,14 +38,22 @@ public:
     // The zone whose identifier is sent with the preferences; the system's unless a test sets one.
     void setTimeZoneForTesting(QTimeZone zone) { m_zone = std::move(zone); }
 
+    // What the lists are here, for the account: equal digests, nothing to send.
+    static QString digestOf(const QString& user, const std::vector<Habit>& habits, const std::vector<Exam>& exams);
+
 private:
     qint64 nowMs() const;
+    // Takes the service's lists and, when this device then holds just those, records them as
+    // acknowledged under the reply's tag.
+    void adoptHub(const QString& user, const QJsonObject& reply, const QByteArray& tag);
 
     CloudAPI& m_api;
     Workspace& m_workspace;
     Clock& m_clock;
     SessionLink m_link;
     QTimeZone m_zone = QTimeZone::systemTimeZone();
+    // The service answered the conditional read with 404 or 405.
+    bool m_hubReadMissing = false;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

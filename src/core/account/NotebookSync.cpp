@@ -505,12 +505,32 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     if (!m_link.currentUser())
         co_return;
     const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
-    const CloudResult<QJsonValue> libraryReply = co_await m_api.json(u"/api/notes/library"_s, "GET", {}, stop);
+    // The register is read naming the copy last read in this sign-in: unchanged, it costs a 304
+    // and that copy is merged again.
+    if (m_registerGeneration != m_link.currentGeneration()) {
+        m_registerTag.clear();
+        m_register = {};
+        m_registerGeneration = m_link.currentGeneration();
+    }
+    const QByteArray heldRegisterTag = m_registerTag;
+    const CloudResult<CloudAPI::TaggedValue> registerRead
+        = co_await m_api.jsonIfChanged(u"/api/notes/library"_s, heldRegisterTag, stop);
     if (!ticket.valid())
         co_return;
+    std::optional<QJsonObject> libraryReply;
+    if (registerRead && !registerRead->value) {
+        libraryReply = m_register;
+    } else if (registerRead && registerRead->value->isObject()) {
+        libraryReply = registerRead->value->toObject();
+        m_register = *libraryReply;
+        m_registerTag = registerRead->etag;
+    } else if (registerRead) {
+        m_register = {};
+        m_registerTag.clear();
+    }
     QMap<QString, QString> folderByNote;
-    if (libraryReply && libraryReply->isObject()) {
-        CloudLibrary library = parseCloudLibrary(libraryReply->toObject());
+    if (libraryReply) {
+        CloudLibrary library = parseCloudLibrary(*libraryReply);
         folderByNote = library.folderByNote;
         // Folders removed here whose removal has not reached the register stay removed; folders the
         // register holds as removed (by another device) go here too.
@@ -518,7 +538,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         for (const QString& id : m_workspace.data().removedFolderIDs.value_or(std::vector<QString> {}))
             removed.insert(id);
         std::erase_if(library.folders, [&](const NoteFolder& f) { return removed.contains(f.id); });
-        const QJsonObject fields = libraryFields(libraryReply->toObject());
+        const QJsonObject fields = libraryFields(*libraryReply);
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             if (it.key().startsWith("folder/"_L1) && it.value().isObject()
                 && it.value().toObject().contains("value"_L1) && it.value().toObject().value("value"_L1).isNull())

@@ -7,8 +7,9 @@
 
 #include <QCoroTask>
 #include <QHash>
-#include <QMap>
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -105,6 +106,11 @@ private:
     QByteArray m_listTag;
     QSet<QString> m_listIDs;
     quint64 m_listGeneration = 0;
+    // The library register as last read, and its entity tag, for the sign-in whose generation is
+    // m_registerGeneration.
+    QJsonObject m_register;
+    QByteArray m_registerTag;
+    quint64 m_registerGeneration = 0;
     // What this device last saw of each notebook at the service (uploaded or taken), by id: a
     // conflict's merge tells from it which side changed a page. Kept for this run only.
     QHash<QString, NotebookFingerprint> m_bases;

@@ -355,6 +355,15 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
 QCoro::Task<CloudResult<QJsonValue>> CloudAPI::json(
     QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop)
 {
+    const CloudResult<HttpReply> answer = co_await exchange(std::move(path), std::move(method), std::move(body), stop);
+    if (!answer)
+        co_return answer.error();
+    co_return jsonResult(*answer);
+}
+
+QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::exchange(
+    QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop)
+{
     CloudResult<Request> built = authorizedRequest(path, method, "application/json");
     if (!built)
         co_return built.error();
@@ -372,7 +381,7 @@ QCoro::Task<CloudResult<QJsonValue>> CloudAPI::json(
         co_return answer.error();
     if (CloudResult<void> absorbed = absorbCookies(*answer, url); !absorbed)
         co_return absorbed.error();
-    co_return jsonResult(*answer);
+    co_return answer;
 }
 
 CloudResult<QJsonValue> CloudAPI::jsonResult(const HttpReply& received)

@@ -150,6 +150,9 @@ public:
         QByteArray etag;
     };
     QCoro::Task<CloudResult<TaggedValue>> jsonIfChanged(QString path, QByteArray etag, std::stop_token stop = {});
+    // json() with the reply's entity tag beside its value (empty when the service sends none).
+    QCoro::Task<CloudResult<TaggedValue>> jsonTagged(
+        QString path, QByteArray method, QJsonObject body, std::stop_token stop = {});
     // jsonIfChanged() with the reply's body handed over as the service sent it, for a reply too
     // large to hold whole as a QJsonValue beside what the caller makes of it. CloudAPIRawReads.cpp
     struct TaggedBytes {
@@ -322,6 +325,9 @@ private:
     static CloudResult<QJsonValue> jsonResult(const HttpReply& answer);
 
     QCoro::Task<CloudResult<HttpReply>> send(Request request, QByteArray body, std::stop_token stop);
+    // A JSON request sent and its cookies taken, the reply as it came.
+    QCoro::Task<CloudResult<HttpReply>> exchange(
+        QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop);
     CloudResult<void> persist();
     CloudResult<void> absorbCookies(const HttpReply& reply, const QUrl& url);
     // A GET naming the copy held (etag, when any). The reply is unchanged when it is a 304 to a

@@ -39,4 +39,17 @@ QCoro::Task<CloudResult<CloudAPI::TaggedValue>> CloudAPI::jsonIfChanged(
     co_return TaggedValue { std::move(*value), std::move(tag) };
 }
 
+QCoro::Task<CloudResult<CloudAPI::TaggedValue>> CloudAPI::jsonTagged(
+    QString path, QByteArray method, QJsonObject body, std::stop_token stop)
+{
+    std::optional<QJsonObject> sent(std::move(body));
+    CloudResult<HttpReply> answer = co_await exchange(std::move(path), std::move(method), std::move(sent), stop);
+    if (!answer)
+        co_return answer.error();
+    CloudResult<QJsonValue> value = jsonResult(*answer);
+    if (!value)
+        co_return value.error();
+    co_return TaggedValue { std::move(*value), std::move(answer->etag) };
+}
+
 } // namespace kavori

@@ -58,6 +58,11 @@ struct WorkspaceSnapshot {
     // the service's library register has not taken yet.
     std::optional<QString> accountID;
     std::optional<std::vector<QString>> removedFolderIDs;
+    // The habits and exams as they stood when the service last acknowledged them (a digest that
+    // names the account too), and the service's tag of its copy then: while both still hold, a
+    // sync reads the service's lists conditionally instead of sending these.
+    std::optional<QString> hubDigest;
+    std::optional<QString> hubTag;
 
     bool operator==(const WorkspaceSnapshot&) const = default;
 
@@ -98,6 +103,8 @@ struct WorkspaceSnapshot {
         io("streakFreezes", s.streakFreezes);
         io("accountID", s.accountID);
         io("removedFolderIDs", s.removedFolderIDs);
+        io("hubDigest", s.hubDigest);
+        io("hubTag", s.hubTag);
         // The heavy lists go last in the file: a quick start reads everything before them and
         // leaves them for later (Workspace::Loading).
         io("records", s.records);

@@ -49,6 +49,8 @@ public:
     };
     QList<Seen> seen;
     std::function<bool(const Seen&)> refuse;
+    // Chosen requests reach the service, which answers, but the answer is lost on its way back.
+    std::function<bool(const Seen&)> loseReply;
 
     QList<Seen> matching(const QByteArray& method, const QString& prefix) const
     {
@@ -95,8 +97,13 @@ protected:
             return QNetworkAccessManager::createRequest(op, nowhere, outgoingData);
         }
         QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+        const bool lost = loseReply && loseReply(s);
         // The reply's status and size land on this request's entry (found again by its number).
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, number] {
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, number, lost] {
+            if (lost) {
+                reply->abort(); // the service has done the work; its answer never arrives
+                return;
+            }
             if (Seen* s = byNumber(number)) {
                 s->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 s->etag = reply->rawHeader("ETag");

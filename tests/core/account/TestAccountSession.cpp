@@ -359,6 +359,8 @@ private Q_SLOTS:
         initial.habits = { Habit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
         initial.parkingLot = { ParkingLotItem { QUuid::createUuid(), QStringLiteral("idea"), Instant { 2 } } };
         initial.lastTaskVersion = QStringLiteral("v9");
+        initial.hubDigest = QStringLiteral("digest");
+        initial.hubTag = QStringLiteral("\"tag\"");
         initial.focusMinutes = 40;
         QVERIFY(h.start(true, initial));
 
@@ -368,6 +370,8 @@ private Q_SLOTS:
         Workspace reread(h.workspacePath(), h.clock);
         const WorkspaceSnapshot& d = reread.data();
         QVERIFY(d.tasks.empty() && d.records.empty() && d.pending.empty() && !d.conflicts && !d.stats);
+        // The habits stay, but not what the service acknowledged of them for that session.
+        QVERIFY(!d.hubDigest && !d.hubTag);
         QCOMPARE(d.habits.size(), size_t(1));
         QCOMPARE(d.parkingLot.size(), size_t(1));
         QCOMPARE(d.lastTaskVersion, std::optional<QString>(QStringLiteral("v9")));

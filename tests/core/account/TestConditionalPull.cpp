@@ -4,9 +4,12 @@
 // and the service leaves out the pages this device keeps anyway.
 #include "../cloud/ScriptedServer.h"
 #include "ExchangeHarness.h"
+#include "account/HubSync.h"
 #include "account/LibrarySync.h"
 #include "account/NotebookSync.h"
+#include "kit/Uuid.h"
 #include "notes/CloudNotePayload.h"
+#include "tasks/HubPayload.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -268,6 +271,91 @@ private Q_SLOTS:
         QCOMPARE(reads.size(), 2);
         QCOMPARE(reads[1].header("If-None-Match"), sendsTag ? QByteArray("\"always-the-same\"") : QByteArray());
         QCOMPARE(find(ws, n.id)->title, QStringLiteral("Further maths"));
+    }
+
+    // The library register is read naming the copy read last: unchanged, a 304 and the folders
+    // stay as merged; a folder made on another device still arrives.
+    void unchangedRegisterIsNotSentAgain()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        b.ws().editData([](WorkspaceSnapshot& d) {
+            d.folders = { NoteFolder { QStringLiteral("f-bio"), QStringLiteral("Biology"), std::nullopt } };
+        });
+        test::await(b.library->pushLibraryChanges());
+
+        test::await(a.notes->pullNotebooks());
+        const auto first = a.net().matching("GET", QStringLiteral("/api/notes/library"));
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first[0].status, 200);
+        QVERIFY(!first[0].etag.isEmpty());
+        QCOMPARE(a.ws().data().folders.size(), size_t(1));
+
+        a.net().seen.clear();
+        const std::vector<NoteFolder> merged = a.ws().data().folders;
+        test::await(a.notes->pullNotebooks());
+        const auto again = a.net().matching("GET", QStringLiteral("/api/notes/library"));
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(again[0].ifNoneMatch, first[0].etag);
+        QCOMPARE(again[0].status, 304);
+        QCOMPARE(again[0].received, 0);
+        QCOMPARE(a.ws().data().folders, merged);
+
+        b.ws().editData([](WorkspaceSnapshot& d) {
+            d.folders.push_back(NoteFolder { QStringLiteral("f-chem"), QStringLiteral("Chemistry"), std::nullopt });
+        });
+        test::await(b.library->pushLibraryChanges());
+        a.net().seen.clear();
+        test::await(a.notes->pullNotebooks());
+        QCOMPARE(a.net().matching("GET", QStringLiteral("/api/notes/library")).value(0).status, 200);
+        QCOMPARE(a.ws().data().folders.size(), size_t(2));
+    }
+
+    // A service without the conditional read of habits and exams (404 or 405) gets the two-way
+    // exchange, at once and with every later pass.
+    void hubWithoutTheReadKeepsTheExchange_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("404") << 404;
+        QTest::newRow("405") << 405;
+    }
+    void hubWithoutTheReadKeepsTheExchange()
+    {
+        QFETCH(int, status);
+        test::ScriptedServer server;
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        const Habit read { newUuid(), QStringLiteral("Read"), {}, 1000 };
+        const QJsonObject hub { { QStringLiteral("hub"),
+            encodeHubPayload({ read }, {}, std::numeric_limits<qint64>::max()) } };
+        server.handler = [&](const test::ScriptedServer::Seen& seen) {
+            test::ScriptedServer::Reply reply;
+            reply.headers = { { "Content-Type", "application/json" } };
+            if (seen.target == u"/api/hub" && seen.method == "GET") {
+                reply.status = status;
+                reply.body = R"({"error":"Not here."})";
+            } else if (seen.target == u"/api/hub") {
+                reply.body = QJsonDocument(hub).toJson(QJsonDocument::Compact);
+                reply.headers.append(qMakePair(QByteArray("ETag"), QByteArray("\"hub-1\"")));
+            } else {
+                reply.body = R"({"exam":null})";
+            }
+            return reply;
+        };
+        ScriptedPull client(server);
+        HubSync sync(client.api, client.ws, client.clock, client.link);
+        client.ws.editData([&](WorkspaceSnapshot& d) { d.habits = { read }; });
+
+        for (int pass = 0; pass < 3; ++pass)
+            test::await(sync.syncHub());
+        QByteArrayList methods;
+        for (const test::ScriptedServer::Seen& seen : server.seenFor(QStringLiteral("/api/hub")))
+            methods.append(seen.method);
+        QCOMPARE(methods, (QByteArrayList { "PUT", "GET", "PUT", "PUT" }));
+        QCOMPARE(server.seenFor(QStringLiteral("/api/hub"))[1].header("If-None-Match"), QByteArray("\"hub-1\""));
+        QCOMPARE(client.ws.data().habits, std::vector<Habit> { read });
     }
 
     // A notebook held here at the service's revision (or a later one) comes without its pages and

@@ -6,6 +6,9 @@
 #include "account/HubSync.h"
 #include "account/LibrarySync.h"
 #include "kit/Uuid.h"
+#include "tasks/HubPayload.h"
+
+#include <QJsonArray>
 
 using namespace kavori;
 
@@ -181,6 +184,235 @@ private Q_SLOTS:
         test::await(a.hub->syncHub());
         QCOMPARE(a.ws().data().habits.size(), std::size_t(2));
         QCOMPARE(a.ws().data().exams.front().id, exam.id); // matched by subject: the local identity stays
+    }
+
+    // --- quiet passes: the lists go out only when they changed here -------------------------------
+
+    void unchangedPassSendsNoLists()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            d.habits = { Habit { newUuid(), QStringLiteral("Read"), { dayFromToday(0) }, 1000 } };
+            d.exams = { Exam {
+                newUuid(), QStringLiteral("Finals"), QStringLiteral("Chemistry"), dayFromToday(10), 30, 1000 } };
+        });
+        test::await(a.hub->syncHub());
+        const auto pushed = a.net().matching("PUT", QStringLiteral("/api/hub"));
+        QCOMPARE(pushed.size(), 1);
+        QCOMPARE(pushed[0].status, 200);
+        QVERIFY(!pushed[0].etag.isEmpty());
+        QCOMPARE(a.ws().data().hubTag, QString::fromLatin1(pushed[0].etag));
+        QVERIFY(a.ws().data().hubDigest);
+
+        // Twice more with nothing changed: a read naming the copy held, answered without a body.
+        for (int pass = 0; pass < 2; ++pass) {
+            a.net().seen.clear();
+            const WorkspaceSnapshot before = a.ws().data();
+            test::await(a.hub->syncHub());
+            QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 0);
+            const auto reads = a.net().matching("GET", QStringLiteral("/api/hub"));
+            QCOMPARE(reads.size(), 1);
+            QCOMPARE(reads[0].ifNoneMatch, pushed[0].etag);
+            QCOMPARE(reads[0].status, 304);
+            QCOMPARE(reads[0].received, 0);
+            QVERIFY(a.ws().data() == before);
+        }
+    }
+
+    // A change here goes out once, and once acknowledged the passes are quiet again.
+    void changeHereIsSentOnce_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("habit ticked") << 0;
+        QTest::newRow("habit added") << 1;
+        QTest::newRow("habit deleted") << 2;
+        QTest::newRow("exam added") << 3;
+    }
+    void changeHereIsSentOnce()
+    {
+        QFETCH(int, change);
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        const Habit read { newUuid(), QStringLiteral("Read"), {}, 1000 };
+        const Habit walk { newUuid(), QStringLiteral("Walk"), {}, 1000 };
+        a.ws().editData([&](WorkspaceSnapshot& d) { d.habits = { read, walk }; });
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 1);
+
+        m_fixture.clock.advance(std::chrono::minutes(1));
+        if (change == 0)
+            a.ws().toggleHabitToday(read.id);
+        else if (change == 1)
+            a.ws().addHabit(QStringLiteral("Stretch"));
+        else if (change == 2)
+            a.ws().deleteHabit(walk.id);
+        else
+            a.ws().addExam(QStringLiteral("Finals"), QStringLiteral("Physics"), dayFromToday(20));
+        const WorkspaceSnapshot changed = a.ws().data();
+        a.net().seen.clear();
+        test::await(a.hub->syncHub());
+        const auto pushed = a.net().matching("PUT", QStringLiteral("/api/hub"));
+        QCOMPARE(pushed.size(), 1);
+        QCOMPARE(a.net().count("GET", QStringLiteral("/api/hub")), 0);
+        QCOMPARE(pushed[0].status, 200);
+        QCOMPARE(
+            body(pushed[0]), encodeHubPayload(changed.habits, changed.exams, qint64(m_fixture.clock.now().unixMs())));
+        // The service holds the change, and this device holds what the service answered.
+        const QJsonObject stored
+            = *service::userdocs::read(m_fixture.service->context(), *a.device->user, QStringLiteral("hub"));
+        QCOMPARE(parseHubResponse(stored, changed.exams).habits, changed.habits);
+        QCOMPARE(a.ws().data().habits, changed.habits);
+        QCOMPARE(a.ws().data().exams.size(), changed.exams.size());
+        QCOMPARE(a.ws().data().hubTag, QString::fromLatin1(pushed[0].etag));
+
+        a.net().seen.clear();
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 0);
+        QCOMPARE(a.net().matching("GET", QStringLiteral("/api/hub")).value(0).status, 304);
+    }
+
+    // What another device changed arrives through the read; this device sends nothing for it.
+    void changeOnAnotherDeviceArrivesWithoutSending_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("habit ticked") << 0;
+        QTest::newRow("habit added") << 1;
+        QTest::newRow("habit deleted") << 2;
+        QTest::newRow("exam added") << 3;
+    }
+    void changeOnAnotherDeviceArrivesWithoutSending()
+    {
+        QFETCH(int, change);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const Habit read { newUuid(), QStringLiteral("Read"), {}, 1000 };
+        const Habit walk { newUuid(), QStringLiteral("Walk"), {}, 1000 };
+        const Habit sleep { newUuid(), QStringLiteral("Sleep"), {}, 1000 };
+        a.ws().editData([&](WorkspaceSnapshot& d) { d.habits = { read, walk, sleep }; });
+        test::await(a.hub->syncHub());
+        test::await(b.hub->syncHub());
+        QCOMPARE(b.ws().data().habits, a.ws().data().habits);
+        a.net().seen.clear();
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().matching("GET", QStringLiteral("/api/hub")).value(0).status, 304);
+
+        m_fixture.clock.advance(std::chrono::minutes(1));
+        if (change == 0)
+            b.ws().toggleHabitToday(read.id);
+        else if (change == 1)
+            b.ws().addHabit(QStringLiteral("Stretch"));
+        else if (change == 2)
+            b.ws().deleteHabit(walk.id);
+        else
+            b.ws().addExam(QStringLiteral("Finals"), QStringLiteral("Physics"), dayFromToday(20));
+        test::await(b.hub->syncHub());
+        QCOMPARE(b.net().matching("PUT", QStringLiteral("/api/hub")).constLast().status, 200);
+
+        a.net().seen.clear();
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 0);
+        const auto reads = a.net().matching("GET", QStringLiteral("/api/hub"));
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads[0].status, 200);
+        QCOMPARE(a.ws().data().habits, b.ws().data().habits);
+        QCOMPARE(a.ws().data().exams.size(), b.ws().data().exams.size());
+        if (change == 3)
+            QCOMPARE(a.ws().data().exams.front().subject, QStringLiteral("Physics"));
+        QCOMPARE(a.ws().data().hubTag, QString::fromLatin1(reads[0].etag));
+
+        // Holding the service's copy now, A is quiet again, and a deletion on A still deletes.
+        a.net().seen.clear();
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().matching("GET", QStringLiteral("/api/hub")).value(0).status, 304);
+        a.ws().deleteHabit(read.id);
+        test::await(a.hub->syncHub());
+        test::await(b.hub->syncHub());
+        QVERIFY(std::none_of(
+            b.ws().data().habits.begin(), b.ws().data().habits.end(), [&](const Habit& h) { return h.id == read.id; }));
+    }
+
+    // The service took the lists but its answer never came: the next pass sends them again.
+    void lostReplyIsSentAgain()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        const Habit read { newUuid(), QStringLiteral("Read"), {}, 1000 };
+        a.ws().editData([&](WorkspaceSnapshot& d) { d.habits = { read }; });
+        test::await(a.hub->syncHub());
+        const std::optional<QString> acknowledged = a.ws().data().hubDigest;
+        QVERIFY(acknowledged);
+
+        m_fixture.clock.advance(std::chrono::minutes(1));
+        a.net().loseReply = [](const test::RecordingNetwork::Seen& s) { return s.target == u"/api/hub"; };
+        a.ws().toggleHabitToday(read.id);
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 2);
+        const QJsonObject stored
+            = *service::userdocs::read(m_fixture.service->context(), *a.device->user, QStringLiteral("hub"));
+        QCOMPARE(parseHubResponse(stored, {}).habits, a.ws().data().habits);
+        QCOMPARE(a.ws().data().habits.front().completedDays.size(), std::size_t(1));
+        QCOMPARE(a.ws().data().hubDigest, acknowledged);
+
+        a.net().loseReply = nullptr;
+        a.net().seen.clear();
+        test::await(a.hub->syncHub());
+        const auto pushed = a.net().matching("PUT", QStringLiteral("/api/hub"));
+        QCOMPARE(pushed.size(), 1);
+        QCOMPARE(pushed[0].status, 200);
+        QVERIFY(a.ws().data().hubDigest != acknowledged);
+        a.net().seen.clear();
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().matching("GET", QStringLiteral("/api/hub")).value(0).status, 304);
+    }
+
+    // What the service acknowledged is kept in the workspace file: after a restart an unchanged
+    // pass still sends no lists.
+    void restartKeepsWhatWasAcknowledged()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        const QString path = m_fixture.dir.filePath(QStringLiteral("restart-%1.json").arg(m_accounts));
+        {
+            Workspace before(path, m_fixture.clock);
+            before.editData([&](WorkspaceSnapshot& d) {
+                d.habits = { Habit { newUuid(), QStringLiteral("Read"), { dayFromToday(0) }, 1000 } };
+            });
+            HubSync first(*a.device->api, before, m_fixture.clock, a.device->link);
+            test::await(first.syncHub());
+            QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 1);
+        }
+        Workspace after(path, m_fixture.clock);
+        QVERIFY(after.data().hubDigest && after.data().hubTag);
+        HubSync second(*a.device->api, after, m_fixture.clock, a.device->link);
+        a.net().seen.clear();
+        test::await(second.syncHub());
+        QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 0);
+        QCOMPARE(a.net().matching("GET", QStringLiteral("/api/hub")).value(0).status, 304);
+    }
+
+    // What one account acknowledged says nothing about another's copy.
+    void anotherAccountDoesNotReuseTheDigest()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            d.habits = { Habit { newUuid(), QStringLiteral("Read"), {}, 1000 } };
+        });
+        test::await(a.hub->syncHub());
+        QVERIFY(a.ws().data().hubDigest && a.ws().data().hubTag);
+
+        const QString other = newAccount();
+        QVERIFY(m_fixture.addUser(other));
+        QVERIFY(a.device->signIn(other, test::ServiceFixture::password()));
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().count("GET", QStringLiteral("/api/hub")), 0);
+        const auto pushed = a.net().matching("PUT", QStringLiteral("/api/hub"));
+        QCOMPARE(pushed.size(), 1);
+        QCOMPARE(body(pushed[0]).value(QStringLiteral("habits")).toArray().size(), 1);
+        QCOMPARE(a.ws().data().hubTag, QString::fromLatin1(pushed[0].etag));
     }
 
     void failedHubStillAsksForTheExam()
