@@ -192,10 +192,16 @@ void BM_Replay500Writes(benchmark::State& state)
         });
         file.ws->persist();
         const Traffic traffic { a, file };
+        // What the screens would hear: each notice makes them read the workspace again.
+        int notices = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(file.ws.get(), &Workspace::dataChanged, [&notices] { ++notices; });
         state.ResumeTiming();
         run(session.syncAll());
         state.PauseTiming();
+        QObject::disconnect(counting);
         traffic.report(state);
+        state.counters["notices"] = notices;
         if (!file.ws->data().pending.empty())
             state.SkipWithError("writes left queued");
         state.ResumeTiming();

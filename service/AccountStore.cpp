@@ -251,22 +251,29 @@ std::optional<Caller> AccountStore::sessionFor(const QByteArray& token)
 {
     if (token.isEmpty() || token.size() > 200)
         return std::nullopt;
-    QSqlQuery q;
-    if (!m_db.run(q,
+    qint64 expiresMs = 0, lastSeenMs = 0;
+    std::optional<Caller> found;
+    {
+        // Run for every request: kept prepared.
+        const Database::KeptQuery q = m_db.runKept(
             QStringLiteral("SELECT s.id, s.user_id, u.is_admin, s.expires_ms, s.last_seen_ms FROM sessions s "
                            "JOIN users u ON u.id = s.user_id WHERE s.token_hash = ?"),
-            { http::digest(token) })
-        || !q.next())
-        return std::nullopt;
-    const Caller caller { q.value(1).toString(), q.value(0).toString(), q.value(2).toBool() };
+            { http::digest(token) });
+        if (!q || !q->next())
+            return std::nullopt;
+        found = Caller { q->value(1).toString(), q->value(0).toString(), q->value(2).toBool() };
+        expiresMs = q->value(3).toLongLong();
+        lastSeenMs = q->value(4).toLongLong();
+    }
+    const Caller caller = *found;
     const qint64 now = nowMs();
-    if (q.value(3).toLongLong() <= now) {
+    if (expiresMs <= now) {
         QSqlQuery del;
         m_db.run(del, QStringLiteral("DELETE FROM sessions WHERE id = ?"), { caller.sessionId });
         return std::nullopt;
     }
     // Last-seen is coarse: one write a minute at most per session.
-    if (now - q.value(4).toLongLong() >= 60000) {
+    if (now - lastSeenMs >= 60000) {
         QSqlQuery touch;
         m_db.run(touch, QStringLiteral("UPDATE sessions SET last_seen_ms = ?, last_seen_at = ? WHERE id = ?"),
             { now, nowText(), caller.sessionId });

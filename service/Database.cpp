@@ -122,6 +122,7 @@ void Database::close()
 {
     if (m_name.isEmpty())
         return;
+    m_kept.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
@@ -234,6 +235,31 @@ bool Database::runOn(QSqlDatabase& db, QSqlQuery& query, const QString& sql, con
         return false;
     }
     return true;
+}
+
+Database::KeptQuery Database::runKept(const QString& sql, std::initializer_list<QVariant> values)
+{
+    std::shared_ptr<QSqlQuery>& kept = m_kept[sql];
+    if (!kept) {
+        auto query = std::make_shared<QSqlQuery>(m_db);
+        if (!query->prepare(sql)) {
+            qCWarning(lcDatabase) << "prepare failed:" << query->lastError().text();
+            m_kept.remove(sql);
+            return KeptQuery();
+        }
+        kept = std::move(query);
+    }
+    QSqlQuery& query = *kept;
+    query.finish();
+    int at = 0;
+    for (const QVariant& v : values)
+        query.bindValue(at++, v);
+    if (!query.exec()) {
+        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text();
+        query.finish();
+        return KeptQuery();
+    }
+    return KeptQuery(&query);
 }
 
 QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> values)

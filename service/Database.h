@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace kavori::service {
 
@@ -28,6 +30,33 @@ public:
     // Runs a statement for its first column of the first row; an invalid QVariant when there is none.
     QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {});
 
+    // A statement run by KeptQuery: prepared once and kept, instead of parsed again each time.
+    class KeptQuery {
+    public:
+        explicit KeptQuery(QSqlQuery* query = nullptr)
+            : m_query(query)
+        {
+        }
+        // Done with: a read holds no read transaction open while the statement waits for reuse.
+        ~KeptQuery()
+        {
+            if (m_query)
+                m_query->finish();
+        }
+        KeptQuery(const KeptQuery&) = delete;
+        KeptQuery& operator=(const KeptQuery&) = delete;
+        explicit operator bool() const { return m_query; }
+        QSqlQuery& operator*() const { return *m_query; }
+        QSqlQuery* operator->() const { return m_query; }
+
+    private:
+        QSqlQuery* m_query;
+    };
+    // run() for the few statements every request runs (the caller's session, a task, the task
+    // list's version): the statement is prepared the first time and kept. Empty on failure. One
+    // KeptQuery of a given statement at a time: running it again starts it afresh.
+    KeptQuery runKept(const QString& sql, std::initializer_list<QVariant> values = {});
+
     // Runs work in one transaction on a connection of its own to the file at path, made and closed
     // on the calling thread: a write of tens of megabytes, off the serving thread. Committed when
     // work returns true, else rolled back; false then, or when the connection fails (logged).
@@ -44,6 +73,7 @@ private:
 
     QString m_name;
     QSqlDatabase m_db;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_kept;
 };
 
 } // namespace kavori::service

@@ -73,12 +73,13 @@ constexpr const char* taskColumns = "id, client_id, doc, created_at, updated_at,
 
 std::optional<StoredTask> taskById(ServiceContext& ctx, const QString& userId, const QString& id)
 {
-    QSqlQuery q;
-    if (!ctx.db().run(q,
-            QStringLiteral("SELECT %1 FROM tasks WHERE user_id = ? AND id = ?").arg(QLatin1String(taskColumns)),
-            { userId, id }))
+    // Every write to a task reads it first: kept prepared.
+    static const QString sql
+        = QStringLiteral("SELECT %1 FROM tasks WHERE user_id = ? AND id = ?").arg(QLatin1String(taskColumns));
+    const Database::KeptQuery q = ctx.db().runKept(sql, { userId, id });
+    if (!q)
         return std::nullopt;
-    return readTask(q);
+    return readTask(*q);
 }
 
 std::optional<StoredTask> taskByClientId(ServiceContext& ctx, const QString& userId, const QString& clientId)
@@ -183,14 +184,14 @@ QString applyFields(const QJsonObject& body, QJsonObject& doc)
 
 QString taskVersion(ServiceContext& ctx, const QString& userId)
 {
-    return QString::number(
-        ctx.db().scalar(QStringLiteral("SELECT task_version FROM users WHERE id = ?"), { userId }).toLongLong());
+    const Database::KeptQuery q = ctx.db().runKept(QStringLiteral("SELECT task_version FROM users WHERE id = ?"), { userId });
+    return QString::number(q && q->next() ? q->value(0).toLongLong() : 0);
 }
 
 bool bumpVersion(ServiceContext& ctx, const QString& userId)
 {
-    QSqlQuery q;
-    return ctx.db().run(q, QStringLiteral("UPDATE users SET task_version = task_version + 1 WHERE id = ?"), { userId });
+    return bool(
+        ctx.db().runKept(QStringLiteral("UPDATE users SET task_version = task_version + 1 WHERE id = ?"), { userId }));
 }
 
 // A revision always moves forward, even for two writes within one millisecond.
@@ -358,13 +359,11 @@ void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
             task->updatedAt = revision;
             if (!ctx.db().begin())
                 return storeFailed(ctx);
-            QSqlQuery q;
-            if (!ctx.db().run(q,
-                    QStringLiteral(
-                        "UPDATE tasks SET doc = ?, updated_at = ?, updated_ms = ? WHERE id = ? AND user_id = ?"),
-                    { QJsonDocument(task->doc).toJson(QJsonDocument::Compact), task->updatedAt, task->updatedMs,
-                        task->id, caller->userId })
-                || !bumpVersion(ctx, caller->userId) || !ctx.db().commit())
+            const bool updated = bool(ctx.db().runKept(
+                QStringLiteral("UPDATE tasks SET doc = ?, updated_at = ?, updated_ms = ? WHERE id = ? AND user_id = ?"),
+                { QJsonDocument(task->doc).toJson(QJsonDocument::Compact), task->updatedAt, task->updatedMs, task->id,
+                    caller->userId }));
+            if (!updated || !bumpVersion(ctx, caller->userId) || !ctx.db().commit())
                 return storeFailed(ctx);
             return http::reply(QJsonObject { { QStringLiteral("task"), wire(*task) } });
         });

@@ -423,6 +423,32 @@ private slots:
         QVERIFY(c.get(QStringLiteral("/api/auth/session")).json.value(QStringLiteral("user")).isNull());
     }
 
+    // The session lookup every request makes is prepared once and kept: each request still finds
+    // its own account, and a session ended meanwhile is refused at once.
+    void eachRequestFindsItsOwnSessionAsStoredNow()
+    {
+        addUser(QStringLiteral("a@example.com"), QStringLiteral("correct horse"));
+        addUser(QStringLiteral("b@example.com"), QStringLiteral("battery staple"));
+        auto a = client();
+        auto b = client();
+        QCOMPARE(a.signInWithPassword(QStringLiteral("a@example.com"), QStringLiteral("correct horse")).status, 200);
+        QCOMPARE(b.signInWithPassword(QStringLiteral("b@example.com"), QStringLiteral("battery staple")).status, 200);
+        const auto emailOf = [](ServiceTestClient& c) {
+            return c.get(QStringLiteral("/api/account"))
+                .json.value(QStringLiteral("profile"))
+                .toObject()
+                .value(QStringLiteral("email"))
+                .toString();
+        };
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(emailOf(a), QStringLiteral("a@example.com"));
+            QCOMPARE(emailOf(b), QStringLiteral("b@example.com"));
+        }
+        QCOMPARE(a.json("POST", QStringLiteral("/api/account/sessions/revoke-all"), QJsonObject {}).status, 200);
+        QCOMPARE(a.get(QStringLiteral("/api/account")).status, 401);
+        QCOMPARE(emailOf(b), QStringLiteral("b@example.com"));
+    }
+
     void authorisedPathsRefuseWithoutASession_data()
     {
         QTest::addColumn<QByteArray>("method");

@@ -485,12 +485,22 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
     if (alive.expired())
         co_return;
     const quint64 generation = m_generation;
+    // What the replies bring (versions, service ids) reaches the screens once, however the replay
+    // ends, instead of once per reply; an edit made meanwhile still notifies at once.
+    const auto announce = qScopeGuard([workspace = QPointer<Workspace>(&m_workspace)] {
+        if (workspace)
+            workspace->announceQuietEdits();
+    });
     const std::vector<PendingWrite> original = m_workspace.data().pending;
     std::vector<PendingWrite> working = original;
     // Kept until its write is sent and answered (or found to need no sending).
     std::vector<WriteFate> fate(working.size(), WriteFate::kept);
     // What a create's reply taught, for carrying an edit merged into it meanwhile.
     std::vector<std::optional<FocusTask>> created(working.size());
+    // Per service id, the versions a task's answered updates replaced and the one they left: a
+    // write queued meanwhile against a replaced version was made on top of what was sent.
+    QHash<QString, QSet<QString>> replacedVersions;
+    QHash<QString, QString> latestVersion;
     // A write the service could not take now: nothing more is started this pass.
     bool stopped = false;
     // The session went or signed out: the queue stays as last saved (or was cleared).
@@ -570,7 +580,7 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == localID; });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
-                m_workspace.editTasks([&](std::vector<FocusTask>& t) {
+                m_workspace.editTasksQuietly([&](std::vector<FocusTask>& t) {
                     t[at].remoteID = task.remoteID;
                     t[at].revision = task.revision;
                 });
@@ -596,12 +606,16 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 break;
             const QString revision = updatedAt.toString();
             const QString serviceID = request->path.mid(QStringLiteral("/api/tasks/").size());
+            if (const QJsonValue sent = request->body ? request->body->value(QStringLiteral("expectedUpdatedAt")) : QJsonValue();
+                sent.isString())
+                replacedVersions[serviceID].insert(sent.toString());
+            latestVersion.insert(serviceID, revision);
             const auto& tasks = m_workspace.data().tasks;
             const auto it = std::find_if(tasks.begin(), tasks.end(),
                 [&](const FocusTask& t) { return t.remoteID == serviceID || (w.taskID && t.id == *w.taskID); });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
-                m_workspace.editTasks([&](std::vector<FocusTask>& t) { t[at].revision = revision; });
+                m_workspace.editTasksQuietly([&](std::vector<FocusTask>& t) { t[at].revision = revision; });
             }
             for (size_t j = i + 1; j < working.size(); ++j) {
                 const bool sameTask
@@ -651,7 +665,13 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
     for (const PendingWrite& current : m_workspace.data().pending) {
         const auto found = byId.constFind(current.id);
         if (found == byId.constEnd()) {
-            next.push_back(current);
+            PendingWrite queued = current;
+            if (queued.expectedUpdatedAt && queued.kind != PendingWriteKind::createTask) {
+                const std::optional<QString> id = serviceIdFor(queued, m_workspace.data().tasks);
+                if (id && replacedVersions.value(*id).contains(*queued.expectedUpdatedAt))
+                    queued.expectedUpdatedAt = latestVersion.value(*id);
+            }
+            next.push_back(queued);
             continue;
         }
         const size_t i = *found;
@@ -964,7 +984,7 @@ void AccountSession::adoptSavedSession(const PendingWrite& save, const QJsonObje
     if (it == records.end() || it->remoteID)
         return;
     const size_t at = size_t(it - records.begin());
-    m_workspace.editRecords([&](std::vector<FocusRecord>& r) { r[at].remoteID = id; });
+    m_workspace.editRecordsQuietly([&](std::vector<FocusRecord>& r) { r[at].remoteID = id; });
 }
 
 QCoro::Task<> AccountSession::pullStats(std::stop_token stop)

@@ -430,7 +430,10 @@ Workspace::Workspace(std::optional<QString> storageURL, Loading loading, Clock& 
     , m_clock(clock)
     , m_storageURL(std::move(storageURL))
 {
-    connect(this, &Workspace::dataChanged, this, [this] { ++m_dataRevision; });
+    connect(this, &Workspace::dataChanged, this, [this] {
+        ++m_dataRevision;
+        m_quietEditUnannounced = false;
+    });
     // A save killed part-way leaves its temporary file behind; the file itself is whole.
     if (m_storageURL)
         AtomicFile::removeStaleTemporaries(*m_storageURL);
@@ -460,7 +463,10 @@ Workspace::Workspace(std::unique_ptr<StartedRead> read, Clock& clock, QObject* p
     , m_clock(clock)
     , m_storageURL(read ? read->m_storageURL : std::nullopt)
 {
-    connect(this, &Workspace::dataChanged, this, [this] { ++m_dataRevision; });
+    connect(this, &Workspace::dataChanged, this, [this] {
+        ++m_dataRevision;
+        m_quietEditUnannounced = false;
+    });
     // Only temporaries go: the file under way is not touched.
     if (m_storageURL)
         AtomicFile::removeStaleTemporaries(*m_storageURL);
@@ -779,6 +785,12 @@ void Workspace::persistHeld()
     m_persistOwed = true;
     if (!m_data.pending.empty() && onPendingChanged)
         onPendingChanged();
+}
+
+void Workspace::announceQuietEdits()
+{
+    if (m_quietEditUnannounced)
+        Q_EMIT dataChanged();
 }
 
 void Workspace::releasePersists()

@@ -121,6 +121,26 @@ public:
         repairNonFiniteNumbers(m_data.records);
         Q_EMIT dataChanged();
     }
+    // editTasks and editRecords for what a burst of service replies brings (a task's new version,
+    // a round's service id): saved like any edit, but the screens hear of the burst once, from
+    // announceQuietEdits(), instead of once per reply. Any notifying edit meanwhile announces them
+    // too, since the screens then read the whole snapshot.
+    template <class Edit> void editTasksQuietly(Edit&& edit)
+    {
+        finishLoading();
+        std::forward<Edit>(edit)(m_data.tasks);
+        repairNonFiniteNumbers(m_data.tasks);
+        noteQuietEdit();
+    }
+    template <class Edit> void editRecordsQuietly(Edit&& edit)
+    {
+        finishLoading();
+        std::forward<Edit>(edit)(m_data.records);
+        repairNonFiniteNumbers(m_data.records);
+        noteQuietEdit();
+    }
+    // Notifies dataChanged once if a quiet edit has not been announced yet.
+    void announceQuietEdits();
 
     // Writes the snapshot atomically to the workspace file, then calls onPendingChanged when the
     // write queue is not empty. A failed encode or write leaves the previous file as it was, sets
@@ -461,6 +481,12 @@ private:
     static void repairNonFiniteNumbers(WorkspaceSnapshot& snapshot);
     static void repairNonFiniteNumbers(std::vector<FocusTask>& tasks);
     static void repairNonFiniteNumbers(std::vector<FocusRecord>& records);
+    // Counts a quiet edit for the next save and for announceQuietEdits().
+    void noteQuietEdit()
+    {
+        ++m_dataRevision;
+        m_quietEditUnannounced = true;
+    }
     void loadFromStorage(Loading loading);
     // The members before the heavy lists, read from the file's first bytes only; none when the
     // file does not start that way (written in an older order, damaged, or a long head).
@@ -563,6 +589,8 @@ private:
     // Counts the snapshot's changes (each announced by dataChanged); the count the file was last
     // found to hold lets a save of an unchanged snapshot skip laying it out and comparing it.
     quint64 m_dataRevision = 0;
+    // A quiet edit was made since the last dataChanged.
+    bool m_quietEditUnannounced = false;
     std::optional<quint64> m_storedRevision;
 
     // Only the file's head is in: finishLoading() still has to read the whole file.

@@ -519,6 +519,120 @@ private Q_SLOTS:
         QCOMPARE(h.ws->data().tasks[3].revision, std::optional<QString>(QStringLiteral("R-D")));
     }
 
+    // The replies of a replay bring each task its new version; the screens hear of them once,
+    // when the replay has ended, not once per reply, and what they read then holds every one.
+    void aReplayNotifiesTheScreensOnce_data()
+    {
+        QTest::addColumn<int>("writes");
+        QTest::newRow("one write") << 1;
+        QTest::newRow("six side by side") << 6;
+        QTest::newRow("thirty") << 30;
+    }
+
+    void aReplayNotifiesTheScreensOnce()
+    {
+        QFETCH(int, writes);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        for (int i = 1; i <= writes; ++i) {
+            const FocusTask t = localTask(QStringLiteral("T%1").arg(i), objectId(i), QStringLiteral("R0"));
+            initial.tasks.push_back(t);
+            PendingWrite w = write(PendingWriteKind::updateTask, t);
+            w.completed = true;
+            initial.pending.push_back(w);
+        }
+        QVERIFY(h.start(true, initial));
+        int notices = 0;
+        int noticesBeforeTheTaskList = -1;
+        int newVersionsAtLastNotice = 0;
+        connect(h.ws.get(), &Workspace::dataChanged, this, [&] {
+            ++notices;
+            newVersionsAtLastNotice = int(std::count_if(h.ws->data().tasks.begin(), h.ws->data().tasks.end(),
+                [](const FocusTask& t) { return t.revision && t.revision->startsWith(QLatin1String("R1-")); }));
+        });
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "PATCH") {
+                const int task = s.target.mid(QStringLiteral("/api/tasks/").size()).toInt();
+                return jsonReply(200,
+                    { { QStringLiteral("task"),
+                        wireTask(task, QStringLiteral("T%1").arg(task), QStringLiteral("R1-%1").arg(task)) } });
+            }
+            if (s.target == QLatin1String("/api/tasks/version") && noticesBeforeTheTaskList < 0)
+                noticesBeforeTheTaskList = notices;
+            if (s.target.startsWith(QLatin1String("/api/tasks")))
+                return jsonReply(500, { { QStringLiteral("error"), QStringLiteral("Busy.") } }); // keep the local list
+            return jsonReply(200, {});
+        };
+        run(h.session->syncAll());
+        QVERIFY(h.ws->data().pending.empty());
+        QCOMPARE(noticesBeforeTheTaskList, 1);
+        QCOMPARE(newVersionsAtLastNotice, writes);
+    }
+
+    // The user edits a task while its write is on its way: the screens hear of the edit at once,
+    // the reply that comes after it does not undo it, and its write goes next against the version
+    // that reply brought, so it is not taken for a change made elsewhere.
+    void anEditDuringTheReplayShowsAtOnceAndIsKept()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        for (int i = 1; i <= 2; ++i)
+            initial.tasks.push_back(localTask(QStringLiteral("T%1").arg(i), objectId(i), QStringLiteral("R0")));
+        const QUuid first = initial.tasks[0].id;
+        for (const FocusTask& t : initial.tasks) {
+            PendingWrite w = write(PendingWriteKind::updateTask, t);
+            w.title = t.title + QStringLiteral(" offline");
+            initial.pending.push_back(w);
+        }
+        QVERIFY(h.start(true, initial));
+        QHash<int, QString> version { { 1, QStringLiteral("R0") }, { 2, QStringLiteral("R0") } };
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "PATCH") {
+                const int task = s.target.mid(QStringLiteral("/api/tasks/").size()).toInt();
+                const QJsonObject body = QJsonDocument::fromJson(s.body).object();
+                const QString title = body.value(QStringLiteral("title")).toString();
+                if (body.value(QStringLiteral("expectedUpdatedAt")).toString() != version.value(task))
+                    return jsonReply(409, { { QStringLiteral("task"), wireTask(task, title, version.value(task)) } });
+                version.insert(task, QStringLiteral("R-") + title);
+                return jsonReply(200, { { QStringLiteral("task"), wireTask(task, title, version.value(task)) } });
+            }
+            if (s.target.startsWith(QLatin1String("/api/tasks")))
+                return jsonReply(500, { { QStringLiteral("error"), QStringLiteral("Busy.") } }); // keep the local list
+            return jsonReply(200, {});
+        };
+        const QString firstPath = QStringLiteral("/api/tasks/") + objectId(1);
+        h.server.holdNext(firstPath);
+        const TaskHandle pass = detach([&]() -> QCoro::Task<> { co_await h.session->syncAll(); });
+        QVERIFY(h.waitFor([&] {
+            return h.server.seenFor(firstPath).size() == 1
+                && h.ws->data().tasks[1].revision == std::optional<QString>(QStringLiteral("R-T2 offline"));
+        }));
+
+        QSignalSpy changed(h.ws.get(), &Workspace::dataChanged);
+        h.ws->updateTask(first, { .title = QStringLiteral("Mine") });
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(h.ws->data().tasks[0].title, QStringLiteral("Mine"));
+
+        version.insert(1, QStringLiteral("R-T1 offline"));
+        QVERIFY(h.server.answerHeld(firstPath,
+            jsonReply(200,
+                { { QStringLiteral("task"), wireTask(1, QStringLiteral("T1 offline"), version.value(1)) } })));
+        QVERIFY(h.waitFor([&] { return !pass.isRunning(); }));
+        QCOMPARE(h.ws->data().tasks[0].title, QStringLiteral("Mine"));
+        QCOMPARE(h.ws->data().tasks[0].revision, std::optional<QString>(QStringLiteral("R-T1 offline")));
+        QCOMPARE(h.ws->data().pending.size(), size_t(1));
+        QCOMPARE(h.ws->data().pending[0].title, std::optional<QString>(QStringLiteral("Mine")));
+        QCOMPARE(h.ws->data().pending[0].expectedUpdatedAt, std::optional<QString>(QStringLiteral("R-T1 offline")));
+
+        run(h.session->syncAll());
+        QVERIFY(h.ws->data().pending.empty());
+        QVERIFY(h.ws->conflicts().empty());
+        QCOMPARE(version.value(1), QStringLiteral("R-Mine"));
+        QCOMPARE(h.ws->data().tasks[0].title, QStringLiteral("Mine"));
+    }
+
     void deleteCarriesTheVersionInItsQuery()
     {
         SessionHarness h;
