@@ -132,6 +132,13 @@ void ParkingLotPopover::park()
 
 void ParkingLotPopover::rebuildList()
 {
+    // Most workspace changes (a task's new version, a sync's receipt) leave the parked thoughts as
+    // they were: the rows stay, since rebuilding and restyling them costs tens of ms with many.
+    const std::vector<ParkingLotItem>& items = m_workspace.data().parkingLot;
+    if (m_builtOnce && items == m_shownItems)
+        return;
+    m_builtOnce = true;
+    m_shownItems = items;
     while (QLayoutItem* item = m_listLayout->takeAt(0)) {
         // Deferred: the click that changed the list may come from a button of this very row.
         if (QWidget* widget = item->widget()) {
@@ -140,7 +147,6 @@ void ParkingLotPopover::rebuildList()
         }
         delete item;
     }
-    const auto& items = m_workspace.data().parkingLot;
     m_divider->setVisible(!items.empty());
     m_scroll->setVisible(!items.empty());
     for (const ParkingLotItem& item : items) {

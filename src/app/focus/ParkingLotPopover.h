@@ -1,6 +1,9 @@
 #pragma once
 
+#include "workspace/ParkingLotItem.h"
+
 #include <QFrame>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -40,6 +43,9 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_list;
     QVBoxLayout* m_listLayout;
+    // The thoughts the rows were built from.
+    std::vector<ParkingLotItem> m_shownItems;
+    bool m_builtOnce = false;
 };
 
 } // namespace kavori

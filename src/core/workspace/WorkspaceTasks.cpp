@@ -386,18 +386,21 @@ void Workspace::setTaskPageLink(const QUuid& id, std::optional<TaskPageLink> lin
 
 SessionSuggestion Workspace::suggestNextSession() const
 {
-    const std::vector<FocusTask> today = todayTasks();
+    // Asked on every change while Focus shows: today's tasks are read in place, not copied.
+    const QString todayKey = this->todayKey();
+    const auto openToday
+        = [&](const FocusTask& task) { return !task.completed && isDueByToday(task, todayKey); };
     auto suggestion = [](const FocusTask& task, const QString& reason) {
         const qint64 minutes
             = task.estimatedMinutes ? numbers::clamped(*task.estimatedMinutes, qint64(15), qint64(50)) : 25;
         return SessionSuggestion { minutes, task, reason };
     };
-    for (const FocusTask& task : today) {
-        if (!task.completed && task.priority == QLatin1String("High"))
+    for (const FocusTask& task : m_data.tasks) {
+        if (openToday(task) && task.priority == QLatin1String("High"))
             return suggestion(task, QCoreApplication::translate("Workspace", "High priority for today"));
     }
-    for (const FocusTask& task : today) {
-        if (!task.completed)
+    for (const FocusTask& task : m_data.tasks) {
+        if (openToday(task))
             return suggestion(task, QCoreApplication::translate("Workspace", "Next open task on your Today list"));
     }
     return SessionSuggestion { 25, std::nullopt, QCoreApplication::translate("Workspace", "Standard 25-minute focus round") };

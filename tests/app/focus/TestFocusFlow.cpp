@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTest>
 #include <QVariantAnimation>
@@ -371,6 +373,59 @@ private Q_SLOTS:
         QCOMPARE(ws.data().parkingLot.front().text, QStringLiteral("call the bank"));
         QVERIFY(lot->field()->text().isEmpty());
         QVERIFY(f.view.parkingButton()->text().endsWith(QStringLiteral("1")));
+    }
+
+    // The parked thoughts' rows are built again only when the thoughts change: a task's new version
+    // or another setting leaves the very same row widgets in place.
+    void parkingLotRowsFollowOnlyTheThoughts_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("a task's new version") << QStringLiteral("task") << false;
+        QTest::newRow("focus length") << QStringLiteral("preset") << false;
+        QTest::newRow("thought parked") << QStringLiteral("park") << true;
+        QTest::newRow("thought thrown away") << QStringLiteral("remove") << true;
+    }
+
+    void parkingLotRowsFollowOnlyTheThoughts()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, rebuilt);
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        ws.parkThought(QStringLiteral("call the bank"));
+        ws.parkThought(QStringLiteral("buy milk"));
+        QWidget* list = f.view.parkingLotPopover()->findChild<QScrollArea*>()->widget();
+        const auto rows = [list] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return list->findChildren<QLabel*>();
+        };
+        const auto shownTexts = [&] {
+            QStringList texts;
+            for (QLabel* label : rows())
+                texts << label->text();
+            return texts;
+        };
+        const QList<QLabel*> before = rows();
+        QCOMPARE(before.size(), 2);
+        const QPointer<QLabel> first = before.front();
+
+        if (change == QLatin1String("task"))
+            ws.editTasks([](std::vector<FocusTask>& tasks) { tasks.front().revision = QStringLiteral("r-next"); });
+        else if (change == QLatin1String("preset"))
+            ws.setFocusPreset(50);
+        else if (change == QLatin1String("park"))
+            ws.parkThought(QStringLiteral("water the plants"));
+        else
+            ws.removeParkedThought(ws.data().parkingLot.front().id);
+
+        QStringList expected;
+        for (const ParkingLotItem& item : ws.data().parkingLot)
+            expected << item.text;
+        QCOMPARE(shownTexts(), expected);
+        QCOMPARE(first.isNull(), rebuilt);
+        if (!rebuilt)
+            QCOMPARE(rows(), before);
     }
 
     void menuBarPanelFollowsTimerAndAmbient()
