@@ -47,4 +47,17 @@ bool EntityTag::matches(const QHttpServerRequest& request, const QByteArray& tag
     return false;
 }
 
+QHttpServerResponse EntityTag::tagged(QHttpServerResponse response, const QByteArray& tag)
+{
+    response.setHeader(QByteArrayLiteral("ETag"), tag);
+    return response;
+}
+
+QHttpServerResponse EntityTag::reply(const QHttpServerRequest& request, const QByteArray& tag, const QJsonObject& body)
+{
+    return tagged(matches(request, tag) ? QHttpServerResponse(QHttpServerResponse::StatusCode::NotModified)
+                                        : http::reply(body),
+        tag);
+}
+
 } // namespace kavori::service

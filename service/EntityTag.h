@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QJsonObject>
 #include <QString>
 
 // Entity tags for conditional reads: a list the caller already holds is answered with 304.
@@ -20,6 +22,11 @@ public:
 
     // True when the request's If-None-Match names this tag (strong or weak form) or is "*".
     static bool matches(const QHttpServerRequest& request, const QByteArray& tag);
+    // The response with the tag in its ETag header.
+    static QHttpServerResponse tagged(QHttpServerResponse response, const QByteArray& tag);
+    // A read of `body` tagged `tag`: 304 without a body when the request names the tag, else the
+    // body; the tag goes with either.
+    static QHttpServerResponse reply(const QHttpServerRequest& request, const QByteArray& tag, const QJsonObject& body);
 
 private:
     QCryptographicHash m_hash;

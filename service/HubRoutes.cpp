@@ -189,12 +189,6 @@ QByteArray hubTag(const Caller& caller, const QJsonObject& hub)
         .result();
 }
 
-QHttpServerResponse tagged(QHttpServerResponse response, const QByteArray& tag)
-{
-    response.setHeader(QByteArrayLiteral("ETag"), tag);
-    return response;
-}
-
 QJsonObject defaultPreferences()
 {
     return QJsonObject { { QStringLiteral("weeklyFocusGoal"), 300 },
@@ -229,10 +223,7 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
                                         .value_or(QJsonObject { { QStringLiteral("habits"), QJsonArray {} },
                                             { QStringLiteral("exams"), QJsonArray {} } });
             rememberShown(ctx, caller, hub);
-            const QByteArray tag = hubTag(caller, hub);
-            if (EntityTag::matches(request, tag))
-                return tagged(QHttpServerResponse(Status::NotModified), tag);
-            return tagged(http::reply(QJsonObject { { QStringLiteral("hub"), hub } }), tag);
+            return EntityTag::reply(request, hubTag(caller, hub), QJsonObject { { QStringLiteral("hub"), hub } });
         });
 
     // Merged into what the account has: of two copies of one item the later "updatedAt" wins, and
@@ -268,7 +259,7 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t save habits and exams right now."));
             rememberShown(ctx, caller, hub);
-            return tagged(http::reply(QJsonObject { { QStringLiteral("hub"), hub } }), hubTag(caller, hub));
+            return EntityTag::tagged(http::reply(QJsonObject { { QStringLiteral("hub"), hub } }), hubTag(caller, hub));
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/today/exam"), Method::Get, [&ctx](const Caller& caller) {

@@ -487,11 +487,8 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 QSqlQuery meta;
                 if (bind(meta, "note_id, revision, updated_ms")) {
                     const QByteArray tag = tagOf(meta, [](QSqlQuery&) {});
-                    if (EntityTag::matches(request, tag)) {
-                        QHttpServerResponse unchanged(Status::NotModified);
-                        unchanged.setHeader(QByteArrayLiteral("ETag"), tag);
-                        return unchanged;
-                    }
+                    if (EntityTag::matches(request, tag))
+                        return EntityTag::tagged(QHttpServerResponse(Status::NotModified), tag);
                 }
             }
             // The documents go out as stored, without being written again: a page of heavy
@@ -696,10 +693,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                                        .add(QByteArrayView("library"))
                                        .add(QByteArrayView(QJsonDocument(held).toJson(QJsonDocument::Compact)))
                                        .result();
-            QHttpServerResponse response
-                = EntityTag::matches(request, tag) ? QHttpServerResponse(Status::NotModified) : http::reply(held);
-            response.setHeader(QByteArrayLiteral("ETag"), tag);
-            return response;
+            return EntityTag::reply(request, tag, held);
         });
 
     // One path per edit, against the version the device last read; an edit id seen before is not
