@@ -37,7 +37,7 @@ bool hasOpenTodayTask(const Workspace& workspace)
     const QString today = workspace.todayKey();
     const std::vector<FocusTask>& tasks = workspace.data().tasks;
     return std::any_of(tasks.begin(), tasks.end(),
-        [&](const FocusTask& task) { return !task.completed && (!task.dueDate || *task.dueDate <= today); });
+        [&](const FocusTask& task) { return task.isOpenBy(today); });
 }
 
 QFont titleFont()

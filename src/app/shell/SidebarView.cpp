@@ -120,7 +120,7 @@ qint64 SidebarView::openTodayCount(const Workspace& workspace)
     // the rest of the sidebar.
     const QString today = workspace.todayKey();
     return std::count_if(workspace.data().tasks.begin(), workspace.data().tasks.end(),
-        [&](const FocusTask& task) { return !task.completed && (!task.dueDate || *task.dueDate <= today); });
+        [&](const FocusTask& task) { return task.isOpenBy(today); });
 }
 
 void SidebarView::rebuildNavRows()

@@ -45,7 +45,7 @@ TaskLists taskLists(const std::vector<FocusTask>& tasks, const QString& todayKey
 {
     TaskLists lists;
     for (const FocusTask& t : tasks) {
-        const bool today = !t.dueDate || *t.dueDate <= todayKey;
+        const bool today = t.isDueBy(todayKey);
         std::vector<TaskRow>& into = !today ? lists.later : t.completed ? lists.done : lists.open;
         into.push_back({ t.id, t.title, t.project, t.completed, t.estimatedMinutes });
     }

@@ -33,6 +33,11 @@ struct FocusTask {
 
     bool operator==(const FocusTask&) const = default;
 
+    // On the list of the day `dayKey`: no due day, or one not later than it.
+    bool isDueBy(const QString& dayKey) const { return !dueDate || *dueDate <= dayKey; }
+    // Open and on that day's list.
+    bool isOpenBy(const QString& dayKey) const { return !completed && isDueBy(dayKey); }
+
     template <class Io, class Self>
     static void fields(Io& io, Self& s)
     {

@@ -397,18 +397,6 @@ std::vector<QLatin1StringView> heavyKeys()
     return { QLatin1StringView("notebooks"), QLatin1StringView("trashedNotebooks"), QLatin1StringView("records") };
 }
 
-// The first open task of the Today list: stored order, no due day or one not later than today.
-std::optional<QUuid> firstOpenTodayTask(const std::vector<FocusTask>& tasks, const QString& today)
-{
-    for (const FocusTask& task : tasks) {
-        if (task.completed)
-            continue;
-        if (!task.dueDate || *task.dueDate <= today)
-            return task.id;
-    }
-    return std::nullopt;
-}
-
 // The setters compare before they store, so an unchanged value notifies nobody.
 template <class T, class Signal> void assignIfChanged(Workspace* self, T& member, T value, Signal signal)
 {
@@ -430,10 +418,7 @@ Workspace::Workspace(std::optional<QString> storageURL, Loading loading, Clock& 
     , m_clock(clock)
     , m_storageURL(std::move(storageURL))
 {
-    connect(this, &Workspace::dataChanged, this, [this] {
-        ++m_dataRevision;
-        m_quietEditUnannounced = false;
-    });
+    connect(this, &Workspace::dataChanged, this, &Workspace::countAnnouncedChange);
     // A save killed part-way leaves its temporary file behind; the file itself is whole.
     if (m_storageURL)
         AtomicFile::removeStaleTemporaries(*m_storageURL);
@@ -463,10 +448,7 @@ Workspace::Workspace(std::unique_ptr<StartedRead> read, Clock& clock, QObject* p
     , m_clock(clock)
     , m_storageURL(read ? read->m_storageURL : std::nullopt)
 {
-    connect(this, &Workspace::dataChanged, this, [this] {
-        ++m_dataRevision;
-        m_quietEditUnannounced = false;
-    });
+    connect(this, &Workspace::dataChanged, this, &Workspace::countAnnouncedChange);
     // Only temporaries go: the file under way is not touched.
     if (m_storageURL)
         AtomicFile::removeStaleTemporaries(*m_storageURL);
@@ -746,7 +728,7 @@ void Workspace::initialiseRuntimeFromData()
     // The stored minutes are taken as they are; only the conversion is guarded against overflow.
     setDurationSeconds(numbers::saturatingMul(m_data.focusMinutes, 60));
     setRemainingSeconds(m_durationSeconds);
-    setActiveTaskID(firstOpenTodayTask(m_data.tasks, todayKey()));
+    setActiveTaskID(firstOpenTodayTaskID(m_data.tasks, todayKey()));
 }
 
 void Workspace::repairNonFiniteNumbers(WorkspaceSnapshot& snapshot)
@@ -785,6 +767,12 @@ void Workspace::persistHeld()
     m_persistOwed = true;
     if (!m_data.pending.empty() && onPendingChanged)
         onPendingChanged();
+}
+
+void Workspace::countAnnouncedChange()
+{
+    ++m_dataRevision;
+    m_quietEditUnannounced = false;
 }
 
 void Workspace::announceQuietEdits()

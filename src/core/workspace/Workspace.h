@@ -479,8 +479,12 @@ Q_SIGNALS:
 private:
     // Replaces every number that JSON cannot carry, so one bad value never blocks later saves.
     static void repairNonFiniteNumbers(WorkspaceSnapshot& snapshot);
+    // The first open task of the Today list, in stored order.
+    static std::optional<QUuid> firstOpenTodayTaskID(const std::vector<FocusTask>& tasks, const QString& today);
     static void repairNonFiniteNumbers(std::vector<FocusTask>& tasks);
     static void repairNonFiniteNumbers(std::vector<FocusRecord>& records);
+    // Counts each announced change for the next save; the quiet edits before it are announced too.
+    void countAnnouncedChange();
     // Counts a quiet edit for the next save and for announceQuietEdits().
     void noteQuietEdit()
     {

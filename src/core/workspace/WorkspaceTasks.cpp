@@ -23,20 +23,6 @@ namespace {
 
 const QString inboxProject = QStringLiteral("Inbox");
 
-bool isDueByToday(const FocusTask& task, const QString& today)
-{
-    return !task.dueDate || *task.dueDate <= today;
-}
-
-std::optional<QUuid> firstOpenTodayTaskID(const std::vector<FocusTask>& tasks, const QString& today)
-{
-    for (const FocusTask& task : tasks) {
-        if (!task.completed && isDueByToday(task, today))
-            return task.id;
-    }
-    return std::nullopt;
-}
-
 // A create for a task this computer made: every field the service needs to make it.
 PendingWrite createWriteFor(const FocusTask& task)
 {
@@ -58,12 +44,18 @@ PendingWrite createWriteFor(const FocusTask& task)
 
 // --- lists ---------------------------------------------------------------------------------------
 
+std::optional<QUuid> Workspace::firstOpenTodayTaskID(const std::vector<FocusTask>& tasks, const QString& today)
+{
+    const auto open = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.isOpenBy(today); });
+    return open == tasks.end() ? std::nullopt : std::optional<QUuid>(open->id);
+}
+
 std::vector<FocusTask> Workspace::todayTasks() const
 {
     const QString today = todayKey();
     std::vector<FocusTask> result;
     std::copy_if(m_data.tasks.begin(), m_data.tasks.end(), std::back_inserter(result),
-        [&](const FocusTask& t) { return isDueByToday(t, today); });
+        [&](const FocusTask& t) { return t.isDueBy(today); });
     return result;
 }
 
@@ -72,7 +64,7 @@ std::vector<FocusTask> Workspace::laterTasks() const
     const QString today = todayKey();
     std::vector<FocusTask> result;
     std::copy_if(m_data.tasks.begin(), m_data.tasks.end(), std::back_inserter(result),
-        [&](const FocusTask& t) { return !isDueByToday(t, today); });
+        [&](const FocusTask& t) { return !t.isDueBy(today); });
     return result;
 }
 
@@ -388,19 +380,17 @@ SessionSuggestion Workspace::suggestNextSession() const
 {
     // Asked on every change while Focus shows: today's tasks are read in place, not copied.
     const QString todayKey = this->todayKey();
-    const auto openToday
-        = [&](const FocusTask& task) { return !task.completed && isDueByToday(task, todayKey); };
     auto suggestion = [](const FocusTask& task, const QString& reason) {
         const qint64 minutes
             = task.estimatedMinutes ? numbers::clamped(*task.estimatedMinutes, qint64(15), qint64(50)) : 25;
         return SessionSuggestion { minutes, task, reason };
     };
     for (const FocusTask& task : m_data.tasks) {
-        if (openToday(task) && task.priority == QLatin1String("High"))
+        if (task.isOpenBy(todayKey) && task.priority == QLatin1String("High"))
             return suggestion(task, QCoreApplication::translate("Workspace", "High priority for today"));
     }
     for (const FocusTask& task : m_data.tasks) {
-        if (openToday(task))
+        if (task.isOpenBy(todayKey))
             return suggestion(task, QCoreApplication::translate("Workspace", "Next open task on your Today list"));
     }
     return SessionSuggestion { 25, std::nullopt, QCoreApplication::translate("Workspace", "Standard 25-minute focus round") };
