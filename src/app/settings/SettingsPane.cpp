@@ -139,6 +139,9 @@ QLabel* SettingsPane::sectionHeading(const QString& title) const
     // window's style is applied over the label, as it is on the Settings modal's first opening.
     label->setStyleSheet(
         QStringLiteral("QLabel { color: %1; padding-bottom: 8px; }").arg(kavoriInk(scheme()).name(QColor::HexArgb)));
+    // A label with a box of its own would otherwise indent its text by half an x, off the rows'
+    // leading edge.
+    label->setIndent(0);
     return label;
 }
 

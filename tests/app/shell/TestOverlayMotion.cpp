@@ -217,6 +217,19 @@ private Q_SLOTS:
                 - label(QStringLiteral("Appearance"))->mapTo(panel, QPoint()).y();
         };
         QCOMPARE(room(), 8);
+        // The heading's text starts on the rows' leading edge: the first column with ink, as drawn.
+        const auto inkLeft = [&](QLabel* l) {
+            const QImage drawn = l->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRgb paper = drawn.pixel(drawn.width() - 1, 0);
+            for (int x = 0; x < drawn.width(); ++x) {
+                for (int y = 0; y < drawn.height(); ++y) {
+                    if (qAbs(qGray(drawn.pixel(x, y)) - qGray(paper)) > 60)
+                        return l->mapTo(panel, QPoint(int(x / drawn.devicePixelRatio()), 0)).x();
+                }
+            }
+            return -1;
+        };
+        QVERIFY(qAbs(inkLeft(label(QStringLiteral("Appearance"))) - inkLeft(label(QStringLiteral("Theme")))) <= 1);
         const int opened = gap();
         PillSegments* theme = nullptr;
         for (PillSegments* segments : panel->findChildren<PillSegments*>()) {
