@@ -170,9 +170,14 @@ const QSslConfiguration& CloudAPI::tlsConfiguration()
 {
     // The system store is read on its own thread (see startReadingSystemAuthorities): reading it
     // takes a while, and the first request waits only for what is left of that.
-    if (!m_tls) {
+    // The local service writes its authority when it first starts, which may be after this
+    // application did: while there is none, each request looks for it again rather than keeping
+    // a configuration that could never reach the service until a restart.
+    if (!m_tls || m_tlsLacksService) {
         QList<QSslCertificate> authorities = systemAuthorities().get();
-        authorities += m_extraAuthorities ? *m_extraAuthorities : serviceAuthorities();
+        const QList<QSslCertificate> service = m_extraAuthorities ? *m_extraAuthorities : serviceAuthorities();
+        m_tlsLacksService = !m_extraAuthorities && service.isEmpty() && !QStringLiteral(KAVORI_SERVICE_CA).isEmpty();
+        authorities += service;
         m_tls = QSslConfiguration::defaultConfiguration();
         m_tls->setCaCertificates(authorities);
     }
@@ -243,6 +248,10 @@ CloudResult<CloudAPI::Request> CloudAPI::authorizedRequest(
     QNetworkRequest request(url);
     request.setTransferTimeout(int(requestTimeout.count()));
     request.setSslConfiguration(tlsConfiguration());
+    // A kept connection keeps the authorities it was opened with: none is kept while the
+    // service's is still missing, so the first request after it appears trusts it.
+    if (m_tlsLacksService)
+        request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
     // The client keeps its own cookies, follows no redirect and caches nothing.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

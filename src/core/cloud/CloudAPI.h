@@ -344,6 +344,7 @@ private:
     QString m_deviceLabel;
     // The system's authorities plus the service's own; built on the first request.
     std::optional<QSslConfiguration> m_tls;
+    bool m_tlsLacksService = false;
     std::optional<QList<QSslCertificate>> m_extraAuthorities;
     qint64 m_maxReplyBytes = 0;
     qint64 m_maxNotebookReplyBytes = 0;

@@ -10,11 +10,16 @@
 #include "kit/Async.h"
 #include "kit/Json.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -359,6 +364,40 @@ private Q_SLOTS:
         QVERIFY(transfer);
         QCOMPARE(transfer->code, QNetworkReply::SslHandshakeFailedError);
         QVERIFY(!result.failure());
+    }
+
+    void serviceAuthorityWrittenLaterIsTrusted()
+    {
+        // The service's authority sits in the data folder, where the service writes it on its
+        // first start; an application started before the service must still reach it then.
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/kavori-service/tls/ca.pem");
+        QFile::remove(path);
+        const auto cleanup = qScopeGuard([&] { QFile::remove(path); });
+        CloudAPI api(m_server.origin(), nullptr, m_vault,
+            CloudEnvironment { &m_clock, std::make_shared<FixedDevice>(), std::nullopt, {} });
+        m_server.onJson(QStringLiteral("/api/thing"), 200, R"({"a":1})");
+
+        const CloudResult<QJsonValue> before = run(api.json(QStringLiteral("/api/thing"), "GET"));
+        QVERIFY(!before);
+        const auto* transfer = std::get_if<TransferError>(&before.error());
+        QVERIFY(transfer);
+        QCOMPARE(transfer->code, QNetworkReply::SslHandshakeFailedError);
+
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const QSslCertificate& authority : m_server.authorities())
+            file.write(authority.toPem());
+        file.close();
+        if (CloudAPI::serviceAuthorities().isEmpty())
+            QSKIP("this build names another file for the service's authority");
+        // The service starts a while after the failed request: the closed connection has expired.
+        QTest::qWait(1100);
+
+        const CloudResult<QJsonValue> after = run(api.json(QStringLiteral("/api/thing"), "GET"));
+        QVERIFY2(after, qPrintable(after ? QString() : errorDescription(after.error())));
+        QCOMPARE(after.value().toObject().value(QStringLiteral("a")).toInt(), 1);
     }
 
     void noServerIsATransferError()
