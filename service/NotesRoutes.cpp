@@ -101,6 +101,7 @@ struct NotebookUpload {
     QString noteId;
     qint64 baseRevision = 0;
     QString documentText; // as stored
+    QByteArray listing; // the document without its pages, as a list sends it to a holder; null if none
     QString title;
     QList<PageRecord> pages;
 };
@@ -134,6 +135,8 @@ NotebookUpload readNotebookUpload(const QByteArray& body)
     upload.baseRevision = base.value_or(0);
     const QByteArray text = QJsonDocument(document.toObject()).toJson(QJsonDocument::Compact);
     upload.documentText = QString::fromUtf8(text);
+    if (std::optional<NotebookWithoutPages::Listing> listing = NotebookWithoutPages().read(text))
+        upload.listing = std::move(listing->document);
     // Title and pages as they will read back from the stored text.
     const QJsonObject stored = QJsonDocument::fromJson(text).object();
     upload.title = stored.value(QStringLiteral("title")).toString();
@@ -262,13 +265,13 @@ bool writeNotebook(const QString& databasePath, const NotebookWrite& write, cons
         QSqlQuery q;
         const bool ok = write.replacing
             ? Database::runOn(db, q,
-                QStringLiteral("UPDATE notes SET doc = ?, revision = revision + 1, updated_at = ?, updated_ms = ? "
-                               "WHERE user_id = ? AND note_id = ? AND revision = ?"),
-                { upload.documentText, now, nowMs, write.ownerId, upload.noteId, *write.replacing })
+                QStringLiteral("UPDATE notes SET doc = ?, listing = ?, revision = revision + 1, updated_at = ?, "
+                               "updated_ms = ? WHERE user_id = ? AND note_id = ? AND revision = ?"),
+                { upload.documentText, upload.listing, now, nowMs, write.ownerId, upload.noteId, *write.replacing })
             : Database::runOn(db, q,
-                QStringLiteral("INSERT INTO notes (user_id, note_id, doc, revision, updated_at, updated_ms) "
-                               "VALUES (?, ?, ?, 1, ?, ?)"),
-                { write.ownerId, upload.noteId, upload.documentText, now, nowMs });
+                QStringLiteral("INSERT INTO notes (user_id, note_id, doc, listing, revision, updated_at, updated_ms) "
+                               "VALUES (?, ?, ?, ?, 1, ?, ?)"),
+                { write.ownerId, upload.noteId, upload.documentText, upload.listing, now, nowMs });
         if (!ok || q.numRowsAffected() != 1)
             return false;
         keepPageVersions(db, write.ownerId, upload.noteId, write.replacing.value_or(0) + 1, upload.pages,
@@ -414,6 +417,13 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
         QSqlQuery q;
         ctx.db().run(q, QStringLiteral("ALTER TABLE note_share_links ADD COLUMN expires_ms INTEGER"));
     }
+    // Each notebook's document without its pages, written with it, so that a list for a caller
+    // who holds the pages reads a few hundred bytes instead of megabytes. Rows written before
+    // have none (NULL) until a list first reads them.
+    if (!ctx.db().scalar(QStringLiteral("SELECT 1 FROM pragma_table_info('notes') WHERE name = 'listing'")).isValid()) {
+        QSqlQuery q;
+        ctx.db().run(q, QStringLiteral("ALTER TABLE notes ADD COLUMN listing BLOB"));
+    }
 
     routeNotebookUpload(server, ctx, QStringLiteral("/api/notes"),
         [&ctx](const Caller& caller, const NotebookUpload& upload) {
@@ -494,33 +504,61 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             // The documents go out as stored, without being written again: a page of heavy
             // notebooks is tens of megabytes. One strict parse of each checks that it is an object
             // and reads its title; one that is not an object goes out empty, as a parsed copy would.
-            // A notebook the caller holds goes out without its pages, which are checked but never
-            // built into values.
+            // A notebook the caller holds goes out without its pages: the listing kept beside it,
+            // and for a row written before there was one, made from the document (its pages checked
+            // but never built into values) and kept for the next list.
             struct Entry {
                 QByteArray document; // as stored, shared with the row's value
                 QByteArray rest; // the entry's other members, written out after it
             };
+            struct MadeListing {
+                qint64 seq = 0;
+                qint64 revision = 0;
+                QByteArray document;
+            };
             std::vector<Entry> entries;
+            std::vector<MadeListing> made;
             json::TextDocument parsed; // its buffers serve every document of the page
             NotebookWithoutPages withoutPages; // the same for the notebooks held
+            const auto documentOf = [&ctx](qint64 seq) {
+                const Database::KeptQuery doc
+                    = ctx.db().runKept(QStringLiteral("SELECT CAST(doc AS BLOB) FROM notes WHERE seq = ?"), { seq });
+                return doc && doc->next() ? doc->value(0).toByteArray() : QByteArray();
+            };
             QSqlQuery q;
-            bind(q, "note_id, revision, updated_ms, user_id, updated_at, trashed, CAST(doc AS BLOB)");
+            bind(q, "note_id, revision, updated_ms, user_id, updated_at, trashed, seq, listing");
             const QByteArray tag = tagOf(q, [&](QSqlQuery& row) {
-                QByteArray document = row.value(6).toByteArray();
+                const qint64 seq = row.value(6).toLongLong();
+                const qint64 revision = row.value(1).toLongLong();
                 const auto listing = [&row](const QString& title) {
                     return wire(StoredNote { row.value(3).toString(), row.value(0).toString(),
                                     QJsonObject { { QStringLiteral("title"), title } }, row.value(1).toLongLong(),
                                     row.value(4).toString(), row.value(5).toBool() },
                         false);
                 };
+                const auto leaveOut = [&](QByteArray document, const QString& title) {
+                    QJsonObject rest = listing(title);
+                    rest.insert(QStringLiteral("pagesLeftOut"), true);
+                    entries.push_back({ std::move(document), QJsonDocument(rest).toJson(QJsonDocument::Compact) });
+                };
+                QByteArray document;
                 const auto holder = held->constFind(row.value(0).toString());
-                if (holder != held->constEnd() && row.value(1).toLongLong() <= *holder) {
-                    if (std::optional<NotebookWithoutPages::Listing> kept = withoutPages.read(document)) {
-                        QJsonObject rest = listing(kept->title);
-                        rest.insert(QStringLiteral("pagesLeftOut"), true);
-                        entries.push_back({ std::move(kept->document), QJsonDocument(rest).toJson(QJsonDocument::Compact) });
+                if (holder != held->constEnd() && revision <= *holder) {
+                    QByteArray kept = row.value(7).toByteArray();
+                    if (!kept.isNull()) {
+                        const QJsonValue title
+                            = QJsonDocument::fromJson(kept).object().value(QLatin1StringView("title"));
+                        leaveOut(std::move(kept), title.isString() ? title.toString() : QString());
                         return;
                     }
+                    document = documentOf(seq);
+                    if (std::optional<NotebookWithoutPages::Listing> read = withoutPages.read(document)) {
+                        made.push_back({ seq, revision, read->document });
+                        leaveOut(std::move(read->document), read->title);
+                        return;
+                    }
+                } else {
+                    document = documentOf(seq);
                 }
                 const bool isObject
                     = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
@@ -531,6 +569,15 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                     QJsonDocument(rest).toJson(QJsonDocument::Compact) });
             });
             const bool more = int(entries.size()) == notesPerPage && q.isValid();
+            q.finish(); // the listings made are written outside the read
+            // Kept only for the document it was made from: a save meanwhile moved the revision
+            // and wrote its own.
+            for (const MadeListing& m : made) {
+                QSqlQuery keep;
+                ctx.db().run(keep,
+                    QStringLiteral("UPDATE notes SET listing = ? WHERE seq = ? AND revision = ? AND listing IS NULL"),
+                    { m.document, m.seq, m.revision });
+            }
             // The page is written into one buffer of its final size: each copy of tens of
             // megabytes costs more than the rest of the reply.
             const QByteArray head = "{\"hasMore\":" + QByteArray(more ? "true" : "false") + ",\"notes\":[";

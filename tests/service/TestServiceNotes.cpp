@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
@@ -441,6 +442,137 @@ private Q_SLOTS:
             const quint32 title = parsed.member(0, QLatin1StringView("title"));
             QCOMPARE(listing->title,
                 title && parsed.node(title).kind == kavori::json::TextDocument::String ? parsed.string(title) : QString());
+        }
+    }
+
+    // A held notebook lists the same whether its row was written with its listing or before
+    // there was one (a database of an older service): the listing is then made from the document
+    // on the first list and kept, and later lists send the same bytes.
+    void heldListingIsTheSameForOldAndNewRows_data()
+    {
+        QTest::addColumn<QJsonObject>("document");
+        const QJsonArray pages { QJsonObject { { "id", "p1" },
+            { "strokes", QJsonArray { QJsonObject { { "points", QJsonArray { QJsonArray { 1.5, 2, 0.25 } } } } } },
+            { "typedText", "x\"]}" } } };
+        QTest::newRow("title, cover and pages")
+            << QJsonObject { { "title", "Bio" }, { "coverColor", "olive" }, { "pages", pages } };
+        QTest::newRow("no pages") << QJsonObject { { "title", "Only" }, { "n", 12345678901.5 } };
+        QTest::newRow("nested members") << QJsonObject { { "b", QJsonArray { 1, QJsonObject { { "c", true } } } },
+            { "pages", pages }, { "a", QJsonObject { { "z", 1 }, { "y", QJsonArray() } } }, { "title", "N" } };
+        QTest::newRow("escaped text") << QJsonObject { { "title", "Café \"x\"\n" }, { "a\"b", "é\t" },
+            { "pages", pages } };
+        QTest::newRow("title not a string") << QJsonObject { { "title", 5 }, { "pages", pages } };
+        QTest::newRow("no title") << QJsonObject { { "pages", pages } };
+        QTest::newRow("empty") << QJsonObject {};
+    }
+    void heldListingIsTheSameForOldAndNewRows()
+    {
+        QFETCH(QJsonObject, document);
+        auto c = signedIn();
+        QVERIFY(c);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"),
+                      { { "noteId", "a" }, { "baseRevision", 0 }, { "document", document } })
+                     .status,
+            200);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save("b", 0, "B")).status, 200);
+        const QString held = QStringLiteral("/api/notes?page=1&held=a:1,b:1");
+        const auto written = c->get(held);
+        QCOMPARE(written.status, 200);
+
+        // The service stops; its database goes back to the form an older service left (no
+        // listings), and it starts again on it.
+        const QString email = QStringLiteral("n%1@example.com").arg(m_accounts);
+        m_service.reset();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            db.setDatabaseName(m_dir->filePath(QStringLiteral("kavori.sqlite")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(QStringLiteral("ALTER TABLE notes DROP COLUMN listing")), qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, &m_clock });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+        c->retarget(*m_service);
+        if (c->get(QStringLiteral("/api/notes?page=1")).status == 401)
+            QCOMPARE(c->signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
+
+        const auto first = c->get(held);
+        QCOMPARE(first.status, 200);
+        QCOMPARE(first.body, written.body);
+        QCOMPARE(first.header("ETag"), written.header("ETag"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept"));
+            db.setDatabaseName(m_dir->filePath(QStringLiteral("kavori.sqlite")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral("SELECT COUNT(*) FROM notes WHERE user_id = ? AND listing IS NULL")));
+            q.addBindValue(written.json["notes"].toArray().first()["ownerId"].toString());
+            QVERIFY(q.exec());
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 0); // made once and kept
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kept"));
+        const auto again = c->get(held);
+        QCOMPARE(again.body, written.body);
+        // And it is what the document says without its pages.
+        const auto whole = c->get(QStringLiteral("/api/notes?page=1"));
+        const QJsonArray notes = again.json["notes"].toArray();
+        QCOMPARE(notes.size(), 2);
+        for (qsizetype i = 0; i < notes.size(); ++i) {
+            const QJsonObject entry = notes[i].toObject();
+            const QJsonObject saved = whole.json["notes"].toArray()[i].toObject();
+            QJsonObject expected = saved["document"].toObject();
+            expected.remove("pages");
+            QCOMPARE(entry["document"].toObject(), expected);
+            QCOMPARE(entry["title"], saved["title"]);
+            QCOMPARE(entry["pagesLeftOut"], QJsonValue(true));
+        }
+    }
+
+    // Whichever way a notebook is saved (made, saved again, saved through the shared path), a
+    // list for its holder sends the members of the latest save, and a holder of an older revision
+    // gets it whole.
+    void heldListingFollowsEverySave()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        const auto documentOf = [](const QString& title, const QString& colour) {
+            return QJsonObject { { "title", title }, { "coverColor", colour },
+                { "pages", QJsonArray { QJsonObject { { "id", "p1" }, { "typedText", title } } } } };
+        };
+        const QList<QPair<QString, QJsonObject>> saves {
+            { QStringLiteral("/api/notes"),
+                { { "noteId", "w" }, { "baseRevision", 0 }, { "document", documentOf("One", "olive") } } },
+            { QStringLiteral("/api/notes"),
+                { { "noteId", "w" }, { "baseRevision", 1 }, { "document", documentOf("Two", "sky") } } },
+            { QStringLiteral("/api/notes/shared"),
+                { { "ownerId", QString() }, { "noteId", "w" }, { "baseRevision", 2 },
+                    { "document", documentOf("Three", "rose") } } },
+        };
+        QString owner; // the caller, as its first save names it
+        qint64 revision = 0;
+        for (QPair<QString, QJsonObject> save : saves) {
+            if (save.second.contains("ownerId"))
+                save.second["ownerId"] = owner;
+            const auto saved = c->json("PUT", save.first, save.second);
+            QCOMPARE(saved.status, 200);
+            owner = saved.json["note"]["ownerId"].toString();
+            QVERIFY(!owner.isEmpty());
+            ++revision;
+            QCOMPARE(saved.json["note"]["revision"].toInteger(), revision);
+            const auto listed = c->get(QStringLiteral("/api/notes?page=1&held=w:%1").arg(revision));
+            const QJsonObject entry = listed.json["notes"].toArray().first().toObject();
+            QJsonObject expected = save.second["document"].toObject();
+            expected.remove("pages");
+            QCOMPARE(entry["document"].toObject(), expected);
+            QCOMPARE(entry["title"], expected["title"]);
+            QCOMPARE(entry["pagesLeftOut"], QJsonValue(true));
+            const auto older = c->get(QStringLiteral("/api/notes?page=1&held=w:%1").arg(revision - 1));
+            const QJsonObject whole = older.json["notes"].toArray().first().toObject();
+            QVERIFY(!whole.contains("pagesLeftOut"));
+            QCOMPARE(whole["document"].toObject(), save.second["document"].toObject());
         }
     }
 

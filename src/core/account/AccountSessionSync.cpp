@@ -962,6 +962,53 @@ struct SessionTrace {
     }
 };
 
+// The service's rounds of one history read, looked up by what can make one of them a round held
+// here: a first sync holds thousands of rounds without a service id and reads thousands, and
+// asking each of one about each of the other took most of the merge.
+class SessionTraces {
+public:
+    void add(SessionTrace trace)
+    {
+        const std::size_t at = m_traces.size();
+        if (!trace.clientID.isEmpty())
+            m_byClientID.insert(QUuid::fromString(trace.clientID), at);
+        if (trace.endedAt)
+            m_byEnd.push_back({ trace.endedAt->seconds, at });
+        m_traces.push_back(std::move(trace));
+        m_sorted = false;
+    }
+
+    // The first round read that is the held round r, as a scan of them in order would find it.
+    std::optional<std::size_t> roundOf(const FocusRecord& r, const std::vector<PendingWrite>& queue)
+    {
+        if (!m_sorted) {
+            std::sort(m_byEnd.begin(), m_byEnd.end());
+            m_sorted = true;
+        }
+        std::optional<std::size_t> first;
+        const auto consider = [&](std::size_t at) {
+            if ((!first || at < *first) && m_traces[at].isRoundOf(r, queue))
+                first = at;
+        };
+        const auto [same, sameEnd] = m_byClientID.equal_range(r.id);
+        for (auto it = same; it != sameEnd; ++it)
+            consider(*it);
+        // Ends less than a second apart; the wider window only spares rounding at its edges, as
+        // every candidate is asked in full.
+        auto it
+            = std::lower_bound(m_byEnd.begin(), m_byEnd.end(), std::pair { r.endedAt.seconds - 2.0, std::size_t(0) });
+        for (; it != m_byEnd.end() && it->first <= r.endedAt.seconds + 2.0; ++it)
+            consider(it->second);
+        return first;
+    }
+
+private:
+    std::vector<SessionTrace> m_traces;
+    QMultiHash<QUuid, std::size_t> m_byClientID;
+    std::vector<std::pair<double, std::size_t>> m_byEnd; // sorted before the first look-up
+    bool m_sorted = true;
+};
+
 } // namespace
 
 void AccountSession::adoptSavedSession(const PendingWrite& save, const QJsonObject& reply)
@@ -1062,7 +1109,7 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
     }
     if (listRead) {
         std::vector<FocusRecord> pulled;
-        std::vector<SessionTrace> traces;
+        SessionTraces traces; // in the order of pulled
         QSet<QString> seen; // a round saved between two page reads moves the rest one place on
         for (const QJsonValue& entry : std::as_const(list)) {
             if (!entry.isObject())
@@ -1074,7 +1121,7 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
                 continue;
             if (read->remoteID)
                 seen.insert(*read->remoteID);
-            traces.push_back(SessionTrace::of(entry.toObject()));
+            traces.add(SessionTrace::of(entry.toObject()));
             pulled.push_back(std::move(read).value());
         }
         QHash<QString, std::size_t> pulledAt;
@@ -1102,7 +1149,7 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
         std::vector<char> heldAlready(pulled.size(), 0);
         for (auto r = held.begin(); r != held.end() && !changes; ++r) {
             if (!r->remoteID) {
-                changes = std::any_of(traces.begin(), traces.end(), [&](const SessionTrace& t) { return t.isRoundOf(*r, queue); });
+                changes = traces.roundOf(*r, queue).has_value();
                 continue;
             }
             const auto at = pulledAt.constFind(*r->remoteID);
@@ -1129,10 +1176,8 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
             // A round saved here whose save got no answer comes back as the service's copy: one
             // round, one record.
             if (!r.remoteID) {
-                const auto trace = std::find_if(
-                    traces.begin(), traces.end(), [&](const SessionTrace& t) { return t.isRoundOf(r, queue); });
-                if (trace != traces.end()) {
-                    keepLocal(std::size_t(trace - traces.begin()), r);
+                if (const std::optional<std::size_t> trace = traces.roundOf(r, queue)) {
+                    keepLocal(*trace, r);
                     continue;
                 }
             }

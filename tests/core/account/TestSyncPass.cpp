@@ -60,6 +60,10 @@ QStringList titles(const std::vector<FocusTask>& tasks)
     return list;
 }
 
+// The round held here that the history tests read back.
+const QUuid heldId = QUuid::fromString(QStringLiteral("{6c2f0a4e-0d1b-4a53-9a51-3f5e2d7c8b90}"));
+constexpr double heldEnd = 1.7e9;
+
 } // namespace
 
 class TestSyncPass : public QObject {
@@ -923,6 +927,99 @@ private Q_SLOTS:
         for (const FocusRecord& r : h.ws->data().records)
             held << r.task;
         QCOMPARE(held, labels);
+    }
+
+    // A round saved here that never learnt its service id comes back in the history as the
+    // service's round: one round, one record, keeping the label only this device knew. It is the
+    // round the service names by its client id, else the first one read that ended within a second
+    // of it for the same task and length (or the length of the save still queued for it).
+    void historyTakesBackRoundsSavedHere_data()
+    {
+        QTest::addColumn<QJsonArray>("rounds");
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<QStringList>("records"); // label/service id's last digits, newest first
+        const QString task = objectId(7);
+        // A service round n that ended `off` seconds after the round held here.
+        const auto round = [](int n, double off, int minutes, const QString& taskId = {}, const QString& client = {},
+                               const QString& title = {}) {
+            QJsonObject o { { QStringLiteral("_id"), objectId(n) },
+                { QStringLiteral("startedAt"), cloudDate(Instant::fromUnixSeconds(heldEnd - 1500)) },
+                { QStringLiteral("endedAt"), cloudDate(Instant::fromUnixSeconds(heldEnd + off)) },
+                { QStringLiteral("durationMinutes"), minutes } };
+            if (!taskId.isEmpty())
+                o.insert(QStringLiteral("taskId"), taskId);
+            if (!client.isEmpty())
+                o.insert(QStringLiteral("clientSessionId"), client);
+            if (!title.isEmpty())
+                o.insert(QStringLiteral("taskTitle"), title);
+            return o;
+        };
+        const QString client = heldId.toString(QUuid::WithoutBraces);
+        const QStringList one { "mine/01" };
+        QTest::newRow("by its client id") << QJsonArray { round(1, 30, 20, {}, client) } << false << one;
+        QTest::newRow("client id of another round")
+            << QJsonArray { round(1, 30, 25, task, QUuid::createUuid().toString()) } << false
+            << QStringList { "/01", "mine/here" };
+        QTest::newRow("same end, task and length") << QJsonArray { round(1, 0, 25, task) } << false << one;
+        QTest::newRow("ended 0.9 s later") << QJsonArray { round(1, 0.9, 25, task) } << false << one;
+        QTest::newRow("ended 0.9 s earlier") << QJsonArray { round(1, -0.9, 25, task) } << false << one;
+        QTest::newRow("ended 1.5 s later")
+            << QJsonArray { round(1, 1.5, 25, task) } << false << QStringList { "/01", "mine/here" };
+        QTest::newRow("ended 1.5 s earlier")
+            << QJsonArray { round(1, -1.5, 25, task) } << false << QStringList { "mine/here", "/01" };
+        QTest::newRow("another task") << QJsonArray { round(1, 0, 25, objectId(8)) } << false
+                                      << QStringList { "mine/here", "/01" };
+        QTest::newRow("no task there") << QJsonArray { round(1, 0, 25) } << false << QStringList { "mine/here", "/01" };
+        QTest::newRow("another length") << QJsonArray { round(1, 0, 30, task) } << false
+                                        << QStringList { "mine/here", "/01" };
+        QTest::newRow("another length, its save queued") << QJsonArray { round(1, 0, 30, task) } << true << one;
+        QTest::newRow("a label there wins")
+            << QJsonArray { round(1, 0, 25, task, {}, "theirs") } << false << QStringList { "theirs/01" };
+        QTest::newRow("two rounds there match: the first read takes it") << QJsonArray { round(2, 0.5, 25, task),
+            round(1, -0.5, 25, task) } << false << QStringList { "mine/02", "/01" };
+        QTest::newRow("the client id's round is read after a matching end") << QJsonArray { round(2, 0, 25, task),
+            round(1, -40, 10, {}, client) } << false << QStringList { "mine/02", "/01" };
+        // Rounds around it that match nothing stay as they are.
+        QJsonArray crowd;
+        for (int n = 40; n >= 1; --n)
+            crowd.append(n == 20 ? round(n, 0.25, 25, task) : round(n, (n - 20) * 1.5, 25, n % 2 ? task : objectId(9)));
+        QStringList crowded;
+        for (int n = 40; n >= 1; --n)
+            crowded << (n == 20 ? QStringLiteral("mine/20") : QStringLiteral("/%1").arg(n, 2, 10, QLatin1Char('0')));
+        QTest::newRow("among rounds ending every 1.5 s") << crowd << false << crowded;
+    }
+    void historyTakesBackRoundsSavedHere()
+    {
+        QFETCH(QJsonArray, rounds);
+        QFETCH(bool, queued);
+        QFETCH(QStringList, records);
+        SessionHarness h;
+        WorkspaceSnapshot initial;
+        initial.records.push_back(FocusRecord {
+            heldId, Instant::fromUnixSeconds(heldEnd), 1500, QStringLiteral("mine"), std::nullopt, objectId(7) });
+        if (queued) {
+            PendingWrite save;
+            save.id = QUuid::createUuid();
+            save.kind = PendingWriteKind::saveSession;
+            save.sessionStartedAt = Instant::fromUnixSeconds(heldEnd - 1500.3);
+            save.sessionEndedAt = Instant::fromUnixSeconds(heldEnd + 0.2);
+            save.remoteTaskID = objectId(7);
+            initial.pending.push_back(save);
+        }
+        QVERIFY(h.start(true, initial));
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "POST" && s.target == QLatin1String("/api/focus-sessions"))
+                return jsonReply(503, {}); // the save stays queued
+            if (s.target.startsWith(QLatin1String("/api/focus-sessions?")))
+                return jsonReply(200, { { QStringLiteral("sessions"), rounds } });
+            return jsonReply(200, {});
+        };
+        run(h.session->syncAll());
+        QCOMPARE(h.ws->data().pending.size(), std::size_t(queued ? 1 : 0));
+        QStringList held;
+        for (const FocusRecord& r : h.ws->data().records)
+            held << r.task + u'/' + (r.remoteID ? r.remoteID->right(2) : QStringLiteral("here"));
+        QCOMPARE(held, records);
     }
 
     // --- triggers ------------------------------------------------------------------------------
