@@ -1141,11 +1141,13 @@ private Q_SLOTS:
         QCOMPARE(Workspace(path, clock).data(), ws.data());
     }
 
-#if defined(__GLIBC__)
     // The copy of what the file holds, kept for the next save, holds no second copy of the task
     // list or the focus history: on a large workspace that would be megabytes.
     void longListsAreNotHeldTwiceForTheNextSave()
     {
+#if !defined(__GLIBC__)
+        QSKIP("the heap in use is read from the C library's malloc statistics");
+#else
         FakeClock clock;
         TempDir dir;
         WorkspaceSnapshot s = fullSnapshot();
@@ -1178,8 +1180,8 @@ private Q_SLOTS:
         ws.persist();
         QCOMPARE(ws.encodedPiecesForTesting(), 1);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
-    }
 #endif
+    }
 
     void defaultFileHoldsOnlyTwoOptionalKeys()
     {
