@@ -68,9 +68,13 @@ double cpuMs()
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
+// The resident size, and its parts: the heap and other private memory (anon), mapped files such
+// as fonts and libraries (file) and shared memory such as the window's image (shmem).
 void report(const char* when)
 {
-    QTextStream(stdout) << "RSS " << when << ' ' << QString::number(statusMB("VmRSS"), 'f', 1) << " MB\n"
+    const auto mb = [](const char* key) { return QString::number(statusMB(key), 'f', 1); };
+    QTextStream(stdout) << "RSS " << when << ' ' << mb("VmRSS") << " MB (anon " << mb("RssAnon") << ", file "
+                        << mb("RssFile") << ", shmem " << mb("RssShmem") << ")\n"
                         << Qt::flush;
 }
 

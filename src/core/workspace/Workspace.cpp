@@ -8,6 +8,7 @@
 #include "kit/Json.h"
 #include "kit/Numbers.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +83,80 @@ struct FiniteRepair {
     }
 };
 
+// Feeds a value's fields in order to a digest, each text with its length, each optional with
+// whether it is there and each list with its count, so that two different values never feed the
+// same bytes. Numbers go in bit for bit (0 and -0 count as a change, which costs one encoding).
+class ValueDigest {
+public:
+    static constexpr bool reading = false;
+
+    template <class T> void operator()(const char*, const T& field) { add(field); }
+    template <class T, class F> void orElse(const char*, const T& field, F) { add(field); }
+
+    void add(const QString& text)
+    {
+        add(qint64(text.size()));
+        raw(text.constData(), size_t(text.size()) * sizeof(QChar));
+    }
+    void add(const QUuid& id)
+    {
+        raw(&id.data1, sizeof id.data1);
+        raw(&id.data2, sizeof id.data2);
+        raw(&id.data3, sizeof id.data3);
+        raw(id.data4, sizeof id.data4);
+    }
+    void add(Instant at) { add(at.seconds); }
+    template <class T> void add(const std::optional<T>& value)
+    {
+        add(value.has_value());
+        if (value)
+            add(*value);
+    }
+    template <class T> void add(const std::vector<T>& list)
+    {
+        add(qint64(list.size()));
+        for (const T& element : list)
+            add(element);
+    }
+    template <class T> void add(const QList<T>& list)
+    {
+        add(qint64(list.size()));
+        for (const T& element : list)
+            add(element);
+    }
+    template <class T> void add(const QMap<QString, T>& map)
+    {
+        add(qint64(map.size()));
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            add(it.key());
+            add(it.value());
+        }
+    }
+    template <class T> void add(const T& value)
+    {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            raw(&value, sizeof value);
+        } else if constexpr (requires(ValueDigest & io) { T::fields(io, value); }) {
+            T::fields(*this, value);
+        } else {
+            // A value with a form of its own: its text stands for it.
+            QByteArray text;
+            json::Writer w(text);
+            json::writeJson(w, value);
+            add(text.size());
+            raw(text.constData(), size_t(text.size()));
+        }
+    }
+
+    // The digest of everything added so far.
+    QByteArray result() const { return QCryptographicHash::hash(m_bytes, QCryptographicHash::Blake2b_160); }
+
+private:
+    void raw(const void* data, size_t size) { m_bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+
+    QByteArray m_bytes;
+};
+
 } // namespace
 
 class Workspace::HeldFile {
@@ -142,13 +217,31 @@ struct Workspace::PieceType {
         return &type;
     }
 
+    // A run of pages is kept as a copy, which shares their ink with the snapshot. A run of any
+    // other list is kept as a digest of its elements: a copy of the task list and the focus
+    // history would hold every task and record a second time.
+    template <class T> static constexpr bool keptAsCopy = std::is_same_v<T, NotePage>;
+
+    template <class T> static QByteArray digestOf(const Piece& piece)
+    {
+        ValueDigest digest;
+        const auto* first = static_cast<const T*>(piece.value);
+        digest.add(qint64(piece.count));
+        std::for_each(first, first + piece.count, [&digest](const T& element) { digest.add(element); });
+        return digest.result();
+    }
+
     template <class T> static const PieceType* runOf()
     {
         static const PieceType type {
             [](const Piece& now, const Piece& then) {
-                const auto* first = static_cast<const T*>(now.value);
-                const auto& kept = *static_cast<const std::vector<T>*>(then.kept.get());
-                return qsizetype(kept.size()) == now.count && std::equal(kept.begin(), kept.end(), first);
+                if constexpr (keptAsCopy<T>) {
+                    const auto* first = static_cast<const T*>(now.value);
+                    const auto& kept = *static_cast<const std::vector<T>*>(then.kept.get());
+                    return qsizetype(kept.size()) == now.count && std::equal(kept.begin(), kept.end(), first);
+                } else {
+                    return now.count == then.count && digestOf<T>(now) == *static_cast<const QByteArray*>(then.kept.get());
+                }
             },
             [](json::Writer& w, const Piece& piece) {
                 auto each = [&w](const T& element) {
@@ -158,14 +251,21 @@ struct Workspace::PieceType {
                 if (piece.value) {
                     const auto* first = static_cast<const T*>(piece.value);
                     std::for_each(first, first + piece.count, each);
-                } else {
+                } else if constexpr (keptAsCopy<T>) {
                     const auto& kept = *static_cast<const std::vector<T>*>(piece.kept.get());
                     std::for_each(kept.begin(), kept.end(), each);
+                } else {
+                    // Only a layout being saved is encoded, and it points at its values.
+                    w.fail(QStringLiteral("a run kept as a digest has no values to encode"));
                 }
             },
             [](const Piece& piece) -> std::shared_ptr<const void> {
-                const auto* first = static_cast<const T*>(piece.value);
-                return std::make_shared<const std::vector<T>>(first, first + piece.count);
+                if constexpr (keptAsCopy<T>) {
+                    const auto* first = static_cast<const T*>(piece.value);
+                    return std::make_shared<const std::vector<T>>(first, first + piece.count);
+                } else {
+                    return std::make_shared<const QByteArray>(digestOf<T>(piece));
+                }
             },
             [](const Piece& piece) -> QString {
                 if constexpr (std::is_same_v<T, NotePage>) {

@@ -17,6 +17,9 @@
 #include <limits>
 #include <tuple>
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace kavori;
 using kavori::test::FakeClock;
@@ -1039,6 +1042,145 @@ private Q_SLOTS:
         QCOMPARE(ws.saveError(), std::nullopt);
         // Read back, the file gives the same tasks.
         QCOMPARE(Workspace(path, clock).data().tasks, ws.data().tasks);
+    }
+
+    // What a save keeps of a long list to tell the next save which runs changed must see every
+    // change, however small: each edit below is written, and only its run is encoded again.
+    void everyEditOfALongListIsWritten_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("a subtask renamed") << "subtask title";
+        QTest::newRow("a subtask ticked") << "subtask ticked";
+        QTest::newRow("a note removed") << "note removed";
+        QTest::newRow("an empty note instead of none") << "note empty";
+        QTest::newRow("a letter moved from the title to the project") << "text moved";
+        QTest::newRow("a subtask split in two") << "subtask split";
+        QTest::newRow("two tasks swapped") << "swapped";
+        QTest::newRow("a due day a second later") << "scheduled";
+        QTest::newRow("a round's subject set") << "record subject";
+        QTest::newRow("a round one second longer") << "record seconds";
+        QTest::newRow("a card's back edited") << "flashcard";
+        QTest::newRow("a queued write's kind") << "pending kind";
+        QTest::newRow("a habit done one more day") << "habit day";
+    }
+
+    void everyEditOfALongListIsWritten()
+    {
+        QFETCH(QString, edit);
+        FakeClock clock;
+        TempDir dir;
+        WorkspaceSnapshot s = fullSnapshot();
+        const FocusTask model = s.tasks.front();
+        const FocusRecord round = s.records.front();
+        const Flashcard card = s.flashcards.front();
+        const PendingWrite write = s.pending.front();
+        const Habit habit = s.habits.front();
+        s.tasks.clear();
+        s.records.clear();
+        s.flashcards.clear();
+        s.pending.clear();
+        s.habits.clear();
+        for (int n = 0; n < 300; ++n) {
+            FocusTask t = model;
+            t.id = newUuid();
+            t.title = QStringLiteral("ab");
+            t.project = QString();
+            t.subtasks = std::vector<FocusSubtask> { { QStringLiteral("s%1").arg(n), QStringLiteral("one two"), false } };
+            s.tasks.push_back(t);
+            FocusRecord r = round;
+            r.id = newUuid();
+            r.subject.reset();
+            s.records.push_back(r);
+            Flashcard c = card;
+            c.id = newUuid();
+            s.flashcards.push_back(c);
+            PendingWrite w = write;
+            w.id = newUuid();
+            s.pending.push_back(w);
+            Habit h = habit;
+            h.id = newUuid();
+            s.habits.push_back(h);
+        }
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        Workspace ws(path, clock);
+        ws.persist(); // the file holds the snapshot: what it holds is kept from here on
+        const qsizetype at = 150;
+        ws.editData([&](WorkspaceSnapshot& d) {
+            FocusTask& t = d.tasks[at];
+            if (edit == u"subtask title")
+                (*t.subtasks)[0].title = QStringLiteral("one tw0");
+            else if (edit == u"subtask ticked")
+                (*t.subtasks)[0].completed = true;
+            else if (edit == u"note removed")
+                t.note.reset();
+            else if (edit == u"note empty")
+                t.note = QString();
+            else if (edit == u"text moved")
+                t.title = QStringLiteral("a"), t.project = QStringLiteral("b");
+            else if (edit == u"subtask split")
+                t.subtasks = std::vector<FocusSubtask> { { QStringLiteral("s150"), QStringLiteral("one"), false },
+                    { QStringLiteral("s150"), QStringLiteral("two"), false } };
+            else if (edit == u"swapped")
+                std::swap(d.tasks[at], d.tasks[at + 1]);
+            else if (edit == u"scheduled")
+                t.scheduledAt = Instant { t.scheduledAt->seconds + 1 };
+            else if (edit == u"record subject")
+                d.records[at].subject = QStringLiteral("Chemistry");
+            else if (edit == u"record seconds")
+                d.records[at].seconds += 1;
+            else if (edit == u"flashcard")
+                d.flashcards[at].back += QLatin1Char('!');
+            else if (edit == u"pending kind")
+                d.pending[at].kind = PendingWriteKind::deleteTask;
+            else if (edit == u"habit day")
+                d.habits[at].completedDays.push_back(QStringLiteral("2025-01-02"));
+        });
+        ws.persist();
+        QCOMPARE(ws.encodedPiecesForTesting(), 1);
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+        QCOMPARE(Workspace(path, clock).data(), ws.data());
+    }
+
+    // The copy of what the file holds, kept for the next save, holds no second copy of the task
+    // list or the focus history: on a large workspace that would be megabytes.
+    void longListsAreNotHeldTwiceForTheNextSave()
+    {
+#if !defined(__GLIBC__)
+        QSKIP("the heap in use is read from the C library's malloc statistics");
+#else
+        FakeClock clock;
+        TempDir dir;
+        WorkspaceSnapshot s = fullSnapshot();
+        const FocusTask model = s.tasks.front();
+        const FocusRecord round = s.records.front();
+        s.tasks.clear();
+        s.records.clear();
+        for (int n = 0; n < 3000; ++n) {
+            FocusTask t = model;
+            t.id = newUuid();
+            s.tasks.push_back(t);
+            FocusRecord r = round;
+            r.id = newUuid();
+            s.records.push_back(r);
+        }
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        s = WorkspaceSnapshot {};
+        Workspace ws(path, clock);
+        const auto inUse = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return qint64(heap.uordblks + heap.hblkhd);
+        };
+        const qint64 before = inUse();
+        ws.persist(); // finds the file holding the snapshot and keeps what it holds
+        const qint64 kept = inUse() - before;
+        const qint64 lists = qint64(ws.data().tasks.size() * sizeof(FocusTask) + ws.data().records.size() * sizeof(FocusRecord));
+        QVERIFY2(kept < lists / 10, qPrintable(QStringLiteral("%1 bytes kept for lists of %2 bytes").arg(kept).arg(lists)));
+        // And the next save still finds every run it needs to write.
+        ws.editTasks([](std::vector<FocusTask>& tasks) { tasks[2999].completed = true; });
+        ws.persist();
+        QCOMPARE(ws.encodedPiecesForTesting(), 1);
+        QCOMPARE(TempDir::read(path), encoded(ws.data()));
+#endif
     }
 
     void defaultFileHoldsOnlyTwoOptionalKeys()
