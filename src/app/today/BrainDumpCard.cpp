@@ -49,6 +49,10 @@ void BrainDumpCard::refresh()
 {
     const std::vector<ParkingLotItem>& lot = workspace().data().parkingLot;
     setTrailing(lot.empty() ? QString() : tr("%n parked", nullptr, int(lot.size())));
+    Shown now { lookNow() };
+    now.newest.assign(lot.begin(), lot.begin() + std::ptrdiff_t(std::min<size_t>(lot.size(), 3)));
+    if (showsAlready(m_shown, std::move(now)))
+        return;
     if (m_rows) {
         // The clicked promote or dismiss button may be in the old rows: they go after the click.
         contentLayout()->removeWidget(m_rows);
@@ -56,14 +60,14 @@ void BrainDumpCard::refresh()
         m_rows->deleteLater();
         m_rows = nullptr;
     }
-    if (lot.empty())
+    const std::vector<ParkingLotItem>& newest = m_shown->newest;
+    if (newest.empty())
         return;
     m_rows = new QWidget(this);
     auto* column = new QVBoxLayout(m_rows);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    for (size_t i = 0; i < lot.size() && i < 3; ++i) {
-        const ParkingLotItem& item = lot[i];
+    for (const ParkingLotItem& item : newest) {
         auto* row = new QWidget(m_rows);
         row->setObjectName(QStringLiteral("parkedRow"));
         auto* line = new QHBoxLayout(row);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "TodayCard.h"
+#include "workspace/ParkingLotItem.h"
+
+#include <vector>
 
 class QLineEdit;
 
@@ -23,6 +26,13 @@ private:
     QLineEdit* m_field;
     KavoriButton* m_park;
     QWidget* m_rows = nullptr;
+    struct Shown {
+        Look look;
+        // The newest three of the parked thoughts.
+        std::vector<ParkingLotItem> newest;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
 };
 
 } // namespace kavori

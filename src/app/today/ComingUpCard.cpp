@@ -23,27 +23,38 @@ ComingUpCard::ComingUpCard(const TodayCardContext& context, QWidget* parent)
 
 void ComingUpCard::refresh()
 {
-    const std::vector<FocusTask> tasks = today::upcomingTasks(workspace().laterTasks());
-    setTrailing(tasks.empty() ? QString() : tr("Next %1").arg(tasks.size()));
+    Shown now { lookNow() };
+    for (const FocusTask& task : today::upcomingTasks(workspace().laterTasks())) {
+        QString meta = task.dueDate.value_or(QString());
+        const QString subject = today::subjectSuffix(task.project);
+        if (!subject.isEmpty())
+            meta = meta.isEmpty() ? subject : meta + QStringLiteral(" ") + subject;
+        now.rows.push_back({ task.id, task.title, task.completed, meta });
+    }
+    if (showsAlready(m_shown, std::move(now)))
+        return;
+    const std::vector<Row>& rows = m_shown->rows;
+    setTrailing(rows.empty() ? QString() : tr("Next %1").arg(rows.size()));
     QWidget* body = freshBody();
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    if (tasks.empty()) {
+    if (rows.empty()) {
         auto* empty = new TodayLabel(
             tr("No upcoming tasks scheduled after today."), KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, body);
         empty->setWordWrap(true);
         column->addWidget(empty);
         return;
     }
-    for (const FocusTask& task : tasks) {
+    const QColor accentColor = accentToken()(m_shown->look.scheme);
+    for (const Row& task : rows) {
         auto* row = new QWidget(body);
         row->setObjectName(QStringLiteral("comingUpRow"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(10);
-        // Rebuilt on every refresh, appearance changes included, so the colour is current.
-        auto* check = new KavoriCheckCircle(task.completed, accentToken()(Appearance::shared().scheme()), row);
+        // Built again when the appearance or the accent changes, so the colour is current.
+        auto* check = new KavoriCheckCircle(task.completed, accentColor, row);
         check->setAccessibleName(task.title);
         const QUuid id = task.id;
         connect(check, &QAbstractButton::clicked, this, [this, id] { workspace().toggleTaskWithUndo(id); });
@@ -53,11 +64,7 @@ void ComingUpCard::refresh()
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(1);
         lines->addWidget(new TodayLabel(task.title, KavoriFont::ui(13.5, QFont::Medium), kavoriInk, text));
-        QString meta = task.dueDate.value_or(QString());
-        const QString subject = today::subjectSuffix(task.project);
-        if (!subject.isEmpty())
-            meta = meta.isEmpty() ? subject : meta + QStringLiteral(" ") + subject;
-        auto* metaLabel = new TodayLabel(meta, KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, text);
+        auto* metaLabel = new TodayLabel(task.meta, KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, text);
         metaLabel->setFixedDigits(true);
         lines->addWidget(metaLabel);
         line->addWidget(text, 1);

@@ -2,6 +2,9 @@
 
 #include "TodayCard.h"
 
+#include <QUuid>
+#include <vector>
+
 namespace kavori {
 
 // The next three open tasks due after today, each with its circle and a start button.
@@ -11,6 +14,21 @@ public:
     ComingUpCard(const TodayCardContext& context, QWidget* parent = nullptr);
     void refresh() override;
 
+private:
+    struct Row {
+        QUuid id;
+        QString title;
+        bool completed = false;
+        // The due day and the subject.
+        QString meta;
+        bool operator==(const Row&) const = default;
+    };
+    struct Shown {
+        Look look;
+        std::vector<Row> rows;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
 };
 
 } // namespace kavori

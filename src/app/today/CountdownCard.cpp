@@ -23,6 +23,14 @@ CountdownCard::CountdownCard(const TodayCardContext& context, QWidget* parent)
 
 void CountdownCard::refresh()
 {
+    const std::optional<Exam> exam = workspace().nextUpcomingExam();
+    const std::optional<qint64> days = exam ? exam->daysRemaining(workspace().clock().now()) : std::nullopt;
+    Shown now { lookNow() };
+    if (exam && days)
+        now = { now.look, true, exam->title, exam->subject, *days };
+    if (showsAlready(m_shown, std::move(now)))
+        return;
+    const Shown& shown = *m_shown;
     QWidget* body = freshBody();
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
@@ -31,14 +39,12 @@ void CountdownCard::refresh()
     auto* lines = new QVBoxLayout(text);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
-    const std::optional<Exam> exam = workspace().nextUpcomingExam();
-    const std::optional<qint64> days = exam ? exam->daysRemaining(workspace().clock().now()) : std::nullopt;
-    if (exam && days) {
+    if (shown.hasExam) {
         row->addWidget(todaypieces::symbol(QStringLiteral("calendar.badge.clock"), 16, accentToken(), body));
-        lines->addWidget(new TodayLabel(exam->title, KavoriFont::ui(14, QFont::DemiBold), kavoriInk, text));
-        lines->addWidget(new TodayLabel(exam->subject, KavoriFont::ui(12, QFont::Normal), kavoriInkSoft, text));
+        lines->addWidget(new TodayLabel(shown.title, KavoriFont::ui(14, QFont::DemiBold), kavoriInk, text));
+        lines->addWidget(new TodayLabel(shown.subject, KavoriFont::ui(12, QFont::Normal), kavoriInkSoft, text));
         row->addWidget(text, 1);
-        auto* dayText = new TodayLabel(today::examDayText(*days), KavoriFont::ui(12.5, QFont::DemiBold), accentToken(), body);
+        auto* dayText = new TodayLabel(today::examDayText(shown.days), KavoriFont::ui(12.5, QFont::DemiBold), accentToken(), body);
         dayText->setObjectName(QStringLiteral("examDays"));
         dayText->setFixedDigits(true);
         row->addWidget(dayText);

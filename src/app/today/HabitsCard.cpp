@@ -47,31 +47,34 @@ HabitsCard::HabitsCard(const TodayCardContext& context, QWidget* parent)
 
 void HabitsCard::refresh()
 {
+    const std::vector<Habit>& habits = workspace().data().habits;
+    const QString todayKey = workspace().todayKey();
+    Shown now { lookNow() };
+    for (size_t i = 0; i < habits.size() && i < 4; ++i)
+        now.rows.push_back({ habits[i].id, habits[i].title, habits[i].isDone(todayKey) });
+    if (showsAlready(m_shown, std::move(now)))
+        return;
     QWidget* body = freshBody();
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    const std::vector<Habit>& habits = workspace().data().habits;
-    if (habits.empty()) {
+    if (m_shown->rows.empty()) {
         auto* empty = new TodayLabel(tr("Add daily habits in Tasks → Habits to check them off here."),
             KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, body);
         empty->setWordWrap(true);
         column->addWidget(empty);
         return;
     }
-    const QString todayKey = workspace().todayKey();
-    const QColor accentColor = accentToken()(Appearance::shared().scheme());
-    for (size_t i = 0; i < habits.size() && i < 4; ++i) {
-        const Habit& habit = habits[i];
-        const bool done = habit.isDone(todayKey);
+    const QColor accentColor = accentToken()(m_shown->look.scheme);
+    for (const Row& habit : m_shown->rows) {
         auto* row = new QWidget(body);
         row->setObjectName(QStringLiteral("habitRow"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(10);
-        auto* check = new KavoriCheckCircle(done, accentColor, row);
+        auto* check = new KavoriCheckCircle(habit.done, accentColor, row);
         check->setAccessibleName(habit.title);
-        auto* title = new TitleButton(habit.title, done, row);
+        auto* title = new TitleButton(habit.title, habit.done, row);
         title->setAccessibleName(habit.title);
         const QUuid id = habit.id;
         for (QAbstractButton* b : { static_cast<QAbstractButton*>(check), static_cast<QAbstractButton*>(title) })

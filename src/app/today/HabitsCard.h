@@ -2,6 +2,9 @@
 
 #include "TodayCard.h"
 
+#include <QUuid>
+#include <vector>
+
 namespace kavori {
 
 // The first four habits, ticked for today from the circle or the title.
@@ -11,6 +14,20 @@ public:
     HabitsCard(const TodayCardContext& context, QWidget* parent = nullptr);
     void refresh() override;
 
+private:
+    struct Row {
+        QUuid id;
+        QString title;
+        // Ticked for the clock's day.
+        bool done = false;
+        bool operator==(const Row&) const = default;
+    };
+    struct Shown {
+        Look look;
+        std::vector<Row> rows;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
 };
 
 } // namespace kavori

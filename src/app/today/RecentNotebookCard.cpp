@@ -21,11 +21,16 @@ RecentNotebookCard::RecentNotebookCard(const TodayCardContext& context, QWidget*
 
 void RecentNotebookCard::refresh()
 {
+    Shown now { lookNow() };
+    if (const Notebook* notebook = today::mostRecentNotebook(workspace().data().notebooks))
+        now.book = Book { notebook->id, notebook->title, notebook->cover, qint64(notebook->pages.size()) };
+    if (showsAlready(m_shown, std::move(now)))
+        return;
     QWidget* body = freshBody();
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    const Notebook* notebook = today::mostRecentNotebook(workspace().data().notebooks);
+    const std::optional<Book>& notebook = m_shown->book;
     if (!notebook) {
         auto* empty = new TodayLabel(tr("Create a notebook in Notes to jump back in here."),
             KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, body);
@@ -44,7 +49,7 @@ void RecentNotebookCard::refresh()
     auto* title = new TodayLabel(notebook->title, KavoriFont::ui(14, QFont::DemiBold), kavoriInk, text);
     title->setObjectName(QStringLiteral("notebookTitle"));
     lines->addWidget(title);
-    lines->addWidget(new TodayLabel(today::pageCountText(qint64(notebook->pages.size())),
+    lines->addWidget(new TodayLabel(today::pageCountText(notebook->pages),
         KavoriFont::ui(12, QFont::Normal), kavoriInkSoft, text));
     row->addWidget(text, 1);
     KavoriButton* open = KavoriButton::secondary(tr("Open"), true, body);

@@ -20,13 +20,14 @@ SubjectsCard::SubjectsCard(const TodayCardContext& context, QWidget* parent)
 
 void SubjectsCard::refresh()
 {
+    const WorkspaceSnapshot& data = workspace().data();
+    if (showsAlready(m_shown, Shown { lookNow(), today::topSubjects(data.tasks, data.exams, workspace().clock().now()) }))
+        return;
+    const std::vector<SubjectSummary>& subjects = m_shown->subjects;
     QWidget* body = freshBody();
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(7);
-    const WorkspaceSnapshot& data = workspace().data();
-    const std::vector<SubjectSummary> subjects
-        = today::topSubjects(data.tasks, data.exams, workspace().clock().now());
     if (subjects.empty()) {
         auto* empty = new TodayLabel(tr("Tag a task with #Subject to see your active subjects here."),
             KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, body);

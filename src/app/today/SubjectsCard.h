@@ -2,6 +2,10 @@
 
 #include "TodayCard.h"
 
+#include "TodayFormulas.h"
+
+#include <vector>
+
 namespace kavori {
 
 // The five subjects with the most open tasks, with the days to each one's next exam.
@@ -11,6 +15,13 @@ public:
     SubjectsCard(const TodayCardContext& context, QWidget* parent = nullptr);
     void refresh() override;
 
+private:
+    struct Shown {
+        Look look;
+        std::vector<SubjectSummary> subjects;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
 };
 
 } // namespace kavori

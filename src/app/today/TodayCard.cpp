@@ -1,6 +1,7 @@
 #include "TodayCard.h"
 
 #include "TodayLabel.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
@@ -25,6 +26,12 @@ TodayCard::TodayCard(const TodayCardContext& context, const QString& heading, QW
     row->addWidget(m_trailing);
     contentLayout()->addWidget(m_headingRow);
     m_headingRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+TodayCard::Look TodayCard::lookNow() const
+{
+    const Appearance& appearance = Appearance::shared();
+    return { appearance.scheme(), appearance.reduceMotion(), workspace().data().accentName };
 }
 
 KavoriAccent TodayCard::accentCase() const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ui/Colors.h"
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriCard.h"
 
 #include <functional>
+#include <optional>
 
 namespace kavori {
 
@@ -23,7 +25,10 @@ struct TodayCardContext {
 };
 
 // A card of the Today rail: the standard card with its heading; refresh() redraws its content
-// from the workspace, which the screen calls whenever the workspace changes.
+// from the workspace, which the screen calls whenever the workspace changes. A card builds its
+// body again only when what it shows differs from what the body was built from: most changes
+// (a task's new version from a sync) leave a card as it was, and new widgets cost frames and the
+// Tab chain.
 class TodayCard : public KavoriCard {
     Q_OBJECT
 public:
@@ -34,6 +39,24 @@ public:
     void rebuild();
 
 protected:
+    // What a body is drawn with besides its own data; some pieces take their colour when built.
+    struct Look {
+        ColorScheme scheme = ColorScheme::light;
+        bool reduceMotion = false;
+        QString accentName;
+        bool operator==(const Look&) const = default;
+    };
+    Look lookNow() const;
+    // Whether the body already shows `now`; else remembers it as what the new body shows.
+    template <class Shown>
+    static bool showsAlready(std::optional<Shown>& shown, Shown&& now)
+    {
+        if (shown == now)
+            return true;
+        shown = std::move(now);
+        return false;
+    }
+
     Workspace& workspace() const { return m_context.workspace; }
     const TodayCardContext& context() const { return m_context; }
     KavoriAccent accentCase() const;

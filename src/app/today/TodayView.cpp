@@ -283,6 +283,8 @@ void TodayView::relayout()
     }
     m_laidOut = ordered;
     m_laidOutWide = m_wide;
+    // Moved between layouts, the cards may sit elsewhere in the window's chain.
+    m_tabChain.clear();
     orderTabs();
 }
 
@@ -294,18 +296,31 @@ void TodayView::orderTabs()
     std::vector<QWidget*> sections { m_header, m_column };
     for (const TodayCardKind kind : m_laidOut)
         sections.push_back(m_cards.at(kind));
-    QWidget* previous = nullptr;
+    std::vector<QWidget*> stops;
     for (QWidget* section : sections) {
-        QList<QWidget*> stops { section };
-        stops += section->findChildren<QWidget*>();
-        for (QWidget* w : stops) {
-            if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
-                continue;
-            if (previous)
-                QWidget::setTabOrder(previous, w);
-            previous = w;
+        QList<QWidget*> widgets { section };
+        widgets += section->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                stops.push_back(w);
         }
     }
+    // Chaining walks the window's whole focus chain for each control: most changes rebuild no
+    // card, and a control deleted since leaves its neighbours linked in order.
+    auto kept = m_tabChain.begin();
+    auto stop = stops.begin();
+    for (; kept != m_tabChain.end(); ++kept) {
+        if (kept->isNull())
+            continue;
+        if (stop == stops.end() || *stop != kept->data())
+            break;
+        ++stop;
+    }
+    if (kept == m_tabChain.end() && stop == stops.end())
+        return;
+    m_tabChain.assign(stops.begin(), stops.end());
+    for (size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 void TodayView::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 #include "workspace/TodayCardKind.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -76,6 +77,7 @@ private:
     QWidget* makeCard(TodayCardKind kind);
     void syncRail();
     void relayout();
+    // Chains Tab through the page in reading order, unless it already runs through these controls.
     void orderTabs();
 
     Workspace& m_workspace;
@@ -92,6 +94,8 @@ private:
     QWidget* m_rail;
     std::map<TodayCardKind, QWidget*> m_cards;
     std::vector<TodayCardKind> m_laidOut;
+    // The controls Tab was last chained through, in order; a deleted one drops out by itself.
+    std::vector<QPointer<QWidget>> m_tabChain;
     bool m_wide = true;
     bool m_laidOutWide = false;
     TaskUndoToast* m_toast;

@@ -20,6 +20,21 @@ UpNextCard::UpNextCard(const TodayCardContext& context, QWidget* parent)
 
 void UpNextCard::refresh()
 {
+    const WorkspaceSnapshot& data = workspace().data();
+    const std::optional<FocusTask> task = workspace().activeTask();
+    Shown now { lookNow() };
+    if (task && !task->completed) {
+        now.startID = task->id;
+        now.title = task->title;
+        now.subject = today::subjectSuffix(task->project);
+        now.minutes = today::upNextMinutes(*task, data.focusMinutes);
+    } else {
+        now.minutes = data.focusMinutes;
+    }
+    if (showsAlready(m_shown, std::move(now)))
+        return;
+    const Shown& shown = *m_shown;
+
     QWidget* body = freshBody();
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -30,30 +45,24 @@ void UpNextCard::refresh()
     lines->setSpacing(5);
     column->addWidget(block);
 
-    const WorkspaceSnapshot& data = workspace().data();
-    const std::optional<FocusTask> task = workspace().activeTask();
     KavoriButton* button;
-    std::optional<QUuid> startID;
-    if (task && !task->completed) {
-        auto* title = new TodayLabel(task->title, KavoriFont::ui(17, QFont::DemiBold), kavoriInk, block);
+    if (shown.startID) {
+        auto* title = new TodayLabel(shown.title, KavoriFont::ui(17, QFont::DemiBold), kavoriInk, block);
         title->setObjectName(QStringLiteral("upNextTitle"));
         title->setWordWrap(true);
         lines->addWidget(title);
-        const qint64 minutes = today::upNextMinutes(*task, data.focusMinutes);
         auto* meta = new QWidget(block);
         auto* metaRow = new QHBoxLayout(meta);
         metaRow->setContentsMargins(0, 0, 0, 0);
         metaRow->setSpacing(8);
-        auto* min = new TodayLabel(tr("%1 min").arg(minutes), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta);
+        auto* min = new TodayLabel(tr("%1 min").arg(shown.minutes), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta);
         min->setFixedDigits(true);
         metaRow->addWidget(min);
-        const QString subject = today::subjectSuffix(task->project);
-        if (!subject.isEmpty())
-            metaRow->addWidget(new TodayLabel(subject, KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta), 1);
+        if (!shown.subject.isEmpty())
+            metaRow->addWidget(new TodayLabel(shown.subject, KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta), 1);
         metaRow->addStretch();
         lines->addWidget(meta);
-        button = KavoriButton::primary(tr("Start focus · %1 min").arg(minutes), accentCase(), false, std::nullopt, body);
-        startID = task->id;
+        button = KavoriButton::primary(tr("Start focus · %1 min").arg(shown.minutes), accentCase(), false, std::nullopt, body);
     } else {
         lines->addWidget(new TodayLabel(tr("Clear desk"), KavoriFont::ui(17, QFont::DemiBold), kavoriInk, block));
         auto* line = new TodayLabel(
@@ -61,12 +70,12 @@ void UpNextCard::refresh()
         line->setWordWrap(true);
         lines->addWidget(line);
         button = KavoriButton::primary(
-            tr("Start %1 min focus").arg(data.focusMinutes), accentCase(), false, std::nullopt, body);
+            tr("Start %1 min focus").arg(shown.minutes), accentCase(), false, std::nullopt, body);
     }
     button->setObjectName(QStringLiteral("upNextStart"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(button);
-    connect(button, &QAbstractButton::clicked, this, [this, startID] {
+    connect(button, &QAbstractButton::clicked, this, [this, startID = shown.startID] {
         workspace().start(startID);
         if (context().openFocus)
             context().openFocus();

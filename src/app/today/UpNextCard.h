@@ -2,6 +2,8 @@
 
 #include "TodayCard.h"
 
+#include <QUuid>
+
 namespace kavori {
 
 // The active task with a button that starts a round on it, or "Clear desk" with an open round.
@@ -11,6 +13,18 @@ public:
     UpNextCard(const TodayCardContext& context, QWidget* parent = nullptr);
     void refresh() override;
 
+private:
+    struct Shown {
+        Look look;
+        // The active open task the button starts, if any.
+        std::optional<QUuid> startID;
+        QString title;
+        QString subject;
+        // The task's estimate, else the focus length of an open round.
+        qint64 minutes = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
 };
 
 } // namespace kavori

@@ -25,17 +25,23 @@ void WeeklyReviewCard::refresh()
     summary.completedTasksCount = 0;
     for (const FocusTask& task : workspace().data().tasks)
         summary.completedTasksCount += task.completed ? 1 : 0;
-    setTrailing(today::bestDayText(summary).value_or(QString()));
+    Shown now { lookNow(),
+        { QString::number(summary.totalFocusMinutes) + QStringLiteral("m"), QString::number(summary.completedRounds),
+            QString::number(summary.completedTasksCount), QString::number(summary.activeDaysCount) + QStringLiteral("/7") },
+        today::bestDayText(summary).value_or(QString()) };
+    if (showsAlready(m_shown, std::move(now)))
+        return;
+    setTrailing(m_shown->bestDay);
     QWidget* body = freshBody();
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     // Values and labels are shown as they are, not looked up as translations.
     const std::pair<QString, QString> metrics[] = {
-        { QString::number(summary.totalFocusMinutes) + QStringLiteral("m"), QStringLiteral("Focus") },
-        { QString::number(summary.completedRounds), QStringLiteral("Rounds") },
-        { QString::number(summary.completedTasksCount), QStringLiteral("Done") },
-        { QString::number(summary.activeDaysCount) + QStringLiteral("/7"), QStringLiteral("Days") },
+        { m_shown->values[0], QStringLiteral("Focus") },
+        { m_shown->values[1], QStringLiteral("Rounds") },
+        { m_shown->values[2], QStringLiteral("Done") },
+        { m_shown->values[3], QStringLiteral("Days") },
     };
     for (const auto& [value, label] : metrics) {
         auto* metric = new QWidget(body);

@@ -2,6 +2,8 @@
 
 #include "TodayCard.h"
 
+#include <array>
+
 namespace kavori {
 
 // The last seven days in four figures, with the best day.
@@ -11,6 +13,15 @@ public:
     WeeklyReviewCard(const TodayCardContext& context, QWidget* parent = nullptr);
     void refresh() override;
 
+private:
+    struct Shown {
+        Look look;
+        // The four figures as shown, and the best day.
+        std::array<QString, 4> values;
+        QString bestDay;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
 };
 
 } // namespace kavori

@@ -39,11 +39,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
+#include <functional>
 
 using namespace kavori;
 using namespace kavori::test;
 
 Q_DECLARE_METATYPE(kavori::TodayCardKind)
+using WorkspaceChange = std::function<void(kavori::Workspace&)>;
+Q_DECLARE_METATYPE(WorkspaceChange)
 
 namespace {
 
@@ -1144,6 +1147,251 @@ private Q_SLOTS:
         card->findChild<KavoriButton*>(QStringLiteral("dismiss"))->click();
         QCOMPARE(s.labels(TodayCardKind::brainDump), QStringList({ "Brain dump", "3 parked", "three", "two", "one" }));
         QCOMPARE(s.workspace().data().tasks.size(), tasksBefore + 1);
+    }
+
+    // A day with something on every card: a task for today and one for tomorrow, a habit, an
+    // exam, a notebook and a parked thought.
+    static WorkspaceSnapshot fullDay(const QString& todayKey)
+    {
+        WorkspaceSnapshot data = everyCard();
+        const QDate today = QDate::fromString(todayKey, Qt::ISODate);
+        FocusTask now = task(QStringLiteral("Essay"));
+        now.project = QStringLiteral("History");
+        FocusTask later = task(QStringLiteral("Lab write-up"), false, today.addDays(1).toString(Qt::ISODate));
+        later.project = QStringLiteral("Biology");
+        data.tasks = { now, later };
+        data.habits = { { QUuid::createUuid(), QStringLiteral("Stretch"), {}, 0 } };
+        data.exams = { { QUuid::createUuid(), QStringLiteral("Cell test"), QStringLiteral("Biology"),
+            today.addDays(6).toString(Qt::ISODate) } };
+        data.notebooks.resize(1);
+        data.notebooks[0].id = QStringLiteral("nb");
+        data.notebooks[0].title = QStringLiteral("Lab book");
+        data.notebooks[0].updatedAt = Instant { 10 };
+        data.parkingLot = { { QUuid::createUuid(), QStringLiteral("Buy pens") } };
+        return data;
+    }
+
+    // What a sync brings most often: a task's new version, nothing any card shows.
+    static void newVersions(Workspace& ws)
+    {
+        ws.editTasks([](std::vector<FocusTask>& tasks) {
+            for (FocusTask& t : tasks)
+                t.revision = t.revision.value_or(QString()) + QStringLiteral("+");
+        });
+    }
+
+    static QList<QPointer<QWidget>> widgetsOf(QWidget* card)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QPointer<QWidget>> out;
+        for (QWidget* w : card->findChildren<QWidget*>())
+            out << w;
+        return out;
+    }
+
+    void cardKeepsItsWidgetsUntilWhatItShowsChanges_data()
+    {
+        QTest::addColumn<TodayCardKind>("kind");
+        QTest::addColumn<WorkspaceChange>("elsewhere");
+        QTest::addColumn<WorkspaceChange>("touching");
+        QTest::addColumn<QStringList>("shown");
+        const auto park = [](Workspace& ws) { ws.parkThought(QStringLiteral("Call the lab")); };
+        const auto tickHabit = [](Workspace& ws) { ws.toggleHabitToday(ws.data().habits.front().id); };
+        const auto taskNamed = [](Workspace& ws, const QString& title) {
+            for (const FocusTask& t : ws.data().tasks) {
+                if (t.title == title)
+                    return t.id;
+            }
+            return QUuid();
+        };
+        QTest::newRow("habits") << TodayCardKind::habits << WorkspaceChange(park)
+                                << WorkspaceChange([](Workspace& ws) { ws.addHabit(QStringLiteral("Read")); })
+                                << QStringList { "Habits", "Stretch", "Read" };
+        QTest::newRow("coming up") << TodayCardKind::comingUp << WorkspaceChange(tickHabit)
+                                   << WorkspaceChange([taskNamed](Workspace& ws) {
+                                          ws.toggleTaskWithUndo(taskNamed(ws, QStringLiteral("Lab write-up")));
+                                      })
+                                   << QStringList { "Coming up", "No upcoming tasks scheduled after today." };
+        QTest::newRow("brain dump") << TodayCardKind::brainDump << WorkspaceChange(tickHabit) << WorkspaceChange(park)
+                                    << QStringList { "Brain dump", "2 parked", "Call the lab", "Buy pens" };
+        QTest::newRow("countdown") << TodayCardKind::countdown << WorkspaceChange(park)
+                                   << WorkspaceChange([](Workspace& ws) {
+                                          ws.updateExam(ws.data().exams.front().id, QStringLiteral("Cell quiz"),
+                                              std::nullopt, std::nullopt);
+                                      })
+                                   << QStringList { "Cell quiz", "Biology", "In 6d" };
+        QTest::newRow("up next") << TodayCardKind::upNext << WorkspaceChange(park)
+                                 << WorkspaceChange([taskNamed](Workspace& ws) {
+                                        ws.setActiveTaskID(taskNamed(ws, QStringLiteral("Lab write-up")));
+                                    })
+                                 << QStringList { "Up next", "Lab write-up", "25 min", "· Biology" };
+        QTest::newRow("weekly review") << TodayCardKind::weeklyReview << WorkspaceChange(park)
+                                       << WorkspaceChange([taskNamed](Workspace& ws) {
+                                              ws.toggleTaskWithUndo(taskNamed(ws, QStringLiteral("Essay")));
+                                          })
+                                       << QStringList { "Weekly review", "0m", "Focus", "0", "Rounds", "1", "Done",
+                                              "0/7", "Days" };
+    }
+
+    // A change the card does not show keeps its widgets as they are (a sync's new task versions
+    // arrive hundreds at a time); one it shows builds it again with the new state.
+    void cardKeepsItsWidgetsUntilWhatItShowsChanges()
+    {
+        QFETCH(TodayCardKind, kind);
+        QFETCH(WorkspaceChange, elsewhere);
+        QFETCH(WorkspaceChange, touching);
+        QFETCH(QStringList, shown);
+        Screen probe;
+        Screen s(fullDay(probe.workspace().todayKey()));
+        QWidget* card = s.view->card(kind);
+        const QList<QPointer<QWidget>> before = widgetsOf(card);
+        const QStringList labelsBefore = s.labels(kind);
+        newVersions(s.workspace());
+        elsewhere(s.workspace());
+        QCOMPARE(widgetsOf(card), before);
+        QVERIFY(!before.contains(nullptr));
+        QCOMPARE(s.labels(kind), labelsBefore);
+        touching(s.workspace());
+        QCOMPARE(s.labels(kind), shown);
+        QVERIFY(widgetsOf(card) != before);
+    }
+
+    // Whatever the changes, a kept card shows exactly what a card built now shows: the same
+    // widgets with the same texts and states, painted the same, through the accent and the
+    // scheme changing.
+    void keptCardsPaintAsFreshOnes()
+    {
+        MotionSettingScope motion(true, ColorScheme::light);
+        Screen probe;
+        Screen s(fullDay(probe.workspace().todayKey()), 1200);
+        Workspace& ws = s.workspace();
+        const std::vector<WorkspaceChange> changes {
+            newVersions,
+            [](Workspace& ws) { ws.parkThought(QStringLiteral("Call the lab")); },
+            [](Workspace& ws) { ws.toggleHabitToday(ws.data().habits.front().id); },
+            [](Workspace& ws) { ws.editData([](WorkspaceSnapshot& d) { d.accentName = QStringLiteral("ocean"); }); },
+            [&motion](Workspace&) { motion.desktop.set(ColorScheme::dark, true); },
+            [](Workspace& ws) { ws.setActiveTaskID(ws.data().tasks.front().id); },
+            newVersions,
+        };
+        for (const WorkspaceChange& change : changes) {
+            change(ws);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            TodayView fresh(ws, s.app->session(), [] { }, [](const QString&, int) { });
+            fresh.resize(s.view->size());
+            fresh.show();
+            // Both laid out as they would be on screen by the next frame.
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            for (const TodayCardKind kind : s.view->railOrder()) {
+                if (kind == TodayCardKind::thisWeek || kind == TodayCardKind::noteToSelf)
+                    continue; // never built again: their pieces follow the workspace as they paint
+                QWidget* kept = s.view->card(kind);
+                QWidget* made = fresh.card(kind);
+                QCOMPARE(describe(kept), describe(made));
+                QCOMPARE(kept->size(), made->size());
+                QVERIFY2(kept->grab().toImage() == made->grab().toImage(), qPrintable(todaycard::rawValue(kind)));
+            }
+        }
+    }
+
+    // The visible widgets of a card, each with its class, name, text and state.
+    static QStringList describe(QWidget* card)
+    {
+        QStringList out;
+        for (QWidget* w : card->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(card))
+                continue;
+            QString line = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+            if (const auto* label = qobject_cast<TodayLabel*>(w))
+                line += u' ' + label->text();
+            if (const auto* button = qobject_cast<QAbstractButton*>(w))
+                line += u' ' + button->text() + u' ' + button->accessibleName() + u' ' + button->toolTip();
+            if (const auto* check = qobject_cast<KavoriCheckCircle*>(w))
+                line += check->isDone() ? QStringLiteral(" done") : QStringLiteral(" open");
+            out << line;
+        }
+        return out;
+    }
+
+    void tabReachesEveryControlInReadingOrder_data()
+    {
+        QTest::addColumn<WorkspaceChange>("change");
+        QTest::newRow("nothing a card shows") << WorkspaceChange(newVersions);
+        QTest::newRow("a card in the middle built again")
+            << WorkspaceChange([](Workspace& ws) { ws.toggleHabitToday(ws.data().habits.front().id); });
+        QTest::newRow("the last card's rows built again")
+            << WorkspaceChange([](Workspace& ws) { ws.parkThought(QStringLiteral("Call the lab")); });
+        QTest::newRow("cards built again, then nothing a card shows") << WorkspaceChange([](Workspace& ws) {
+            ws.toggleHabitToday(ws.data().habits.front().id);
+            ws.parkThought(QStringLiteral("Call the lab"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            newVersions(ws);
+        });
+    }
+
+    // After any change Tab goes once through every control of the page: the header, the task
+    // column, then each card in rail order, and inside a card as it reads, row by row.
+    void tabReachesEveryControlInReadingOrder()
+    {
+        QFETCH(WorkspaceChange, change);
+        Screen probe;
+        Screen s(fullDay(probe.workspace().todayKey()), 1200);
+        s.view->resize(1200, 3000); // every card in view
+        s.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        change(s.workspace());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* start = s.view->header()->arrangeButton();
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(start->hasFocus());
+
+        std::vector<QWidget*> sections { s.view->header(), s.view->taskColumn() };
+        for (const TodayCardKind kind : s.view->railOrder())
+            sections.push_back(s.view->card(kind));
+        const auto sectionOf = [&](QWidget* w) -> int {
+            for (size_t i = 0; i < sections.size(); ++i) {
+                if (sections[i] == w || sections[i]->isAncestorOf(w))
+                    return int(i);
+            }
+            return -1;
+        };
+        QSet<QWidget*> expected;
+        for (QWidget* section : sections) {
+            for (QWidget* w : section->findChildren<QWidget*>()) {
+                if (w->isVisibleTo(s.view.get()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                    && !w->focusProxy())
+                    expected.insert(w);
+            }
+        }
+        QList<QWidget*> visited { start };
+        bool roundTheWindow = false;
+        for (int i = 0; i < 200 && !roundTheWindow; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now);
+            roundTheWindow = now == start;
+            if (!roundTheWindow && sectionOf(now) >= 0)
+                visited << now;
+        }
+        QVERIFY(roundTheWindow);
+        QCOMPARE(QSet<QWidget*>(visited.begin(), visited.end()), expected);
+        QCOMPARE(visited.size(), expected.size());
+        for (qsizetype i = 1; i < visited.size(); ++i) {
+            QWidget* a = visited[i - 1];
+            QWidget* b = visited[i];
+            QVERIFY2(sectionOf(a) <= sectionOf(b), qPrintable(QString::fromLatin1(a->metaObject()->className()) + QStringLiteral(" → ")
+                    + QString::fromLatin1(b->metaObject()->className())));
+            if (sectionOf(a) != sectionOf(b) || sectionOf(a) < 2)
+                continue;
+            // In a card: the next control is further along the same line, or on a line below.
+            const QRect ra(a->mapTo(s.view.get(), QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(s.view.get(), QPoint(0, 0)), b->size());
+            const bool sameLine = rb.top() < ra.bottom() && ra.top() < rb.bottom();
+            QVERIFY2(sameLine ? rb.left() >= ra.right() : rb.top() >= ra.bottom(),
+                qPrintable(QString::fromLatin1(a->metaObject()->className()) + QStringLiteral(" → ")
+                    + QString::fromLatin1(b->metaObject()->className())));
+        }
     }
 
     // Typing in the note and leaving Today before the delayed save stores the note at once;
