@@ -78,8 +78,8 @@ QColor brightened(const QColor& color, qreal delta)
     return QColor::fromRgbF(shift(color.redF()), shift(color.greenF()), shift(color.blueF()), color.alphaF());
 }
 
-void paintTextOnGround(QPainter& painter, const QRectF& area, const QRectF& textRect, int flags, const QString& text,
-    const QColor& ground)
+void paintTextOnGround(
+    QPainter& painter, const QRectF& area, const QRectF& textRect, int flags, const QString& text, const QColor& ground)
 {
     paintTextOnGround(painter, area, { { textRect, text } }, flags, ground);
 }

@@ -596,8 +596,8 @@ void TaskRowPainter::paint(QPainter& p, const QRectF& row, const TaskRowContent&
     paintCheck(p, l.check.translated(origin), content.completed, content.completed ? 1 : 0, accent, scheme);
     // Only a plain row is its ground's colour around the title: no wash, no focus ring.
     const bool plain = state.ground && !state.selected && state.hover <= 0 && !state.focused
-        && band.contains(l.title.translated(origin).adjusted(-titleInkMargin - 1, -titleInkMargin - 1,
-            titleInkMargin + 1, titleInkMargin + 1));
+        && band.contains(l.title.translated(origin).adjusted(
+            -titleInkMargin - 1, -titleInkMargin - 1, titleInkMargin + 1, titleInkMargin + 1));
     paintContent(p, origin, l, content, scheme, plain ? state.ground : std::nullopt);
     if (start && l.start) {
         const QRectF r = l.start->translated(origin);
