@@ -63,6 +63,8 @@ void TaskRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
     state.hover = option.state & QStyle::State_MouseOver ? 1 : 0;
     state.showsStart = option.state & QStyle::State_MouseOver;
     state.divider = index.row() < m_model.rowCount() - 1;
+    if (m_ground)
+        state.ground = m_ground();
     // The hairline's pixel is always kept, so every row's content sits the same way.
     TaskRowPainter::paint(*p, QRectF(option.rect).adjusted(0, 0, 0, state.divider ? 0 : -1), contentOf(*task), m_accent(),
         state, Appearance::shared().scheme());

@@ -24,6 +24,10 @@ public:
     static QRectF checkRect(const QRect& row);
     static QRectF startRect(const QRect& row);
 
+    // The opaque colour the list is drawn on, asked at every paint: plain rows then copy their titles
+    // from pictures drawn onto it. Unset, every title is drawn in place.
+    void setGround(std::function<QColor()> ground) { m_ground = std::move(ground); }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -39,6 +43,7 @@ Q_SIGNALS:
 private:
     const TaskListModel& m_model;
     std::function<QColor()> m_accent;
+    std::function<QColor()> m_ground;
 };
 
 } // namespace kavori

@@ -116,6 +116,8 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_model = new TaskListModel(this);
     m_delegate = new TaskRowDelegate(*m_model, [this] { return accentColor(); });
     m_list = paintedList(m_model, m_delegate, m_listPage);
+    // The list is transparent over the screen's paper (see paintEvent()).
+    m_delegate->setGround([] { return kavoriPaper(Appearance::shared().scheme()); });
     // Titles wrap to two lines: rows differ in height and follow the list's width.
     m_list->setUniformItemSizes(false);
     m_list->setResizeMode(QListView::Adjust);

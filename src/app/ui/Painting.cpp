@@ -1,7 +1,11 @@
 #include "Painting.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <algorithm>
+#include <utility>
 
 namespace kavori::painting {
 
@@ -72,6 +76,65 @@ QColor brightened(const QColor& color, qreal delta)
 {
     const auto shift = [delta](float c) { return std::clamp(c + float(delta), 0.0f, 1.0f); };
     return QColor::fromRgbF(shift(color.redF()), shift(color.greenF()), shift(color.blueF()), color.alphaF());
+}
+
+void paintTextOnGround(
+    QPainter& painter, const QRectF& area, const QRectF& textRect, int flags, const QString& text, const QColor& ground)
+{
+    paintTextOnGround(painter, area, { { textRect, text } }, flags, ground);
+}
+
+void paintTextOnGround(
+    QPainter& painter, const QRectF& area, const QList<TextLine>& lines, int flags, const QColor& ground)
+{
+    const QTransform device = painter.deviceTransform();
+    const qreal dpr = device.m11();
+    const QRect pixels = device.mapRect(area).toAlignedRect();
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (device.type() > QTransform::TxScale || device.m22() != dpr || dpr <= 0 || painter.opacity() != 1
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || ground.alpha() != 255
+        || pixels.isEmpty() || bytes > qint64(QPixmapCache::cacheLimit()) * 1024) {
+        for (const auto& [rect, text] : lines)
+            painter.drawText(rect, flags, text);
+        return;
+    }
+    // Drawn into the target's own pixel format: text blends differently onto some formats (an
+    // opaque one may take sub-pixel antialiasing).
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QImage::Format format = target && target->devType() == QInternal::Image
+        ? static_cast<const QImage*>(target)->format()
+        : QImage::Format_ARGB32_Premultiplied;
+    // Where the text stands in device pixels, from the picture's corner.
+    const QPointF offset = device.map(QPointF(0, 0)) - QPointF(pixels.topLeft());
+    QStringList parts { painter.font().key(), QString::number(painter.pen().color().rgba(), 16),
+        QString::number(ground.rgba(), 16), QString::number(dpr), QString::number(int(painter.layoutDirection())),
+        QString::number(flags), QString::number(int(format)), QString::number(pixels.width()),
+        QString::number(pixels.height()) };
+    for (const auto& [rect, text] : lines) {
+        parts << QString::number(offset.x() + rect.x() * dpr) << QString::number(offset.y() + rect.y() * dpr)
+              << QString::number(rect.width()) << QString::number(rect.height()) << text;
+    }
+    const QString key = QStringLiteral("kavori-text-") + parts.join(u'|');
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        QImage image(pixels.size(), format);
+        image.setDevicePixelRatio(dpr);
+        image.fill(ground);
+        {
+            QPainter q(&image);
+            q.setRenderHints(painter.renderHints());
+            q.setLayoutDirection(painter.layoutDirection());
+            q.setFont(painter.font());
+            q.setPen(painter.pen());
+            q.translate(offset / dpr);
+            for (const auto& [rect, text] : lines)
+                q.drawText(rect, flags, text);
+        }
+        pixmap = QPixmap::fromImage(std::move(image));
+        pixmap.setDevicePixelRatio(dpr);
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(device.inverted().map(QPointF(pixels.topLeft())), pixmap);
 }
 
 } // namespace kavori::painting

@@ -3,7 +3,9 @@
 #include "Colors.h"
 
 #include <QPainterPath>
+#include <QList>
 #include <QRectF>
+#include <QString>
 
 class QPainter;
 
@@ -29,5 +31,22 @@ void paintSheet(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme
 
 // Brightness shift by delta on every channel (−1…1), as hover does on accent fills.
 QColor brightened(const QColor& color, qreal delta);
+
+// Draws text as drawText(textRect, flags, text) does with the painter's font and pen, where
+// `area` (with a device pixel around it) is of the opaque colour `ground` and holds all of the
+// text's ink. Shaping and drawing a label costs far more than copying its pixels, so the text is
+// drawn once onto that colour, per text, font, colours, device scale and sub-pixel place, and
+// copied onto whole device pixels from then on: the same pixels, as it blends onto the same
+// colour. A painter that turns, scales unevenly, fades or blends otherwise draws it in place, and
+// so does one whose picture the cache could not keep.
+void paintTextOnGround(QPainter& painter, const QRectF& area, const QRectF& textRect, int flags, const QString& text,
+    const QColor& ground);
+// The same for lines drawn together (each line's ink may reach into its neighbour's room).
+struct TextLine {
+    QRectF rect;
+    QString text;
+};
+void paintTextOnGround(
+    QPainter& painter, const QRectF& area, const QList<TextLine>& lines, int flags, const QColor& ground);
 
 } // namespace kavori::painting

@@ -21,6 +21,8 @@ constexpr qreal segmentPaddingH = 14;
 constexpr qreal segmentPaddingV = 7;
 constexpr qreal dividerHeight = 16;
 constexpr qreal dividerPadding = 4;
+// Room around a label's line for ink beyond its advance and the font's height.
+constexpr qreal labelInkMargin = 4;
 
 QRectF lerp(const QRectF& a, const QRectF& b, qreal t)
 {
@@ -257,11 +259,34 @@ void PillSegments::paintEvent(QPaintEvent*)
     if (g.divider)
         p.fillRect(*g.divider, kavoriOutline(scheme));
 
+    // A label stands on one opaque colour (the track's, or the pill's once it has reached it) and
+    // is copied from a picture drawn onto that colour; one the pill is gliding under, or too near
+    // an edge, the divider or the pill, is drawn in place.
+    const bool gliding = !pill.isEmpty() && m_selected >= 0 && m_selected < int(g.segments.size())
+        && pill != g.segments[size_t(m_selected)];
+    const QPainterPath trackInside = trackPath(g.track.adjusted(2, 2, -2, -2));
+    const QPainterPath pillInside
+        = pill.isEmpty() ? QPainterPath() : painting::capsule(pill.adjusted(1.5, 1.5, -1.5, -1.5));
     for (int i = 0; i < int(g.segments.size()); ++i) {
         const bool selected = i == m_selected;
+        const QRectF segment = g.segments[size_t(i)];
         p.setFont(segmentFont(selected));
         p.setPen(selected || i == m_hovered ? kavoriInk(scheme) : kavoriInkSoft(scheme));
-        p.drawText(g.segments[size_t(i)], Qt::AlignCenter | Qt::TextSingleLine, m_labels[i]);
+        // The label's line with room for ink beyond its advance and height.
+        const qreal inH = segmentPaddingH - labelInkMargin;
+        const qreal inV = segmentPaddingV - labelInkMargin;
+        const QRectF area = segment.adjusted(inH, inV, -inH, -inV);
+        const QRectF near = area.adjusted(-2, -2, 2, 2);
+        std::optional<QColor> ground;
+        if (!gliding && selected && pillInside.contains(area))
+            ground = kavoriContainerRaised(scheme);
+        else if (!gliding && !selected && trackInside.contains(area) && !near.intersects(pill)
+            && !(g.divider && near.intersects(*g.divider)))
+            ground = kavoriContainerHigh(scheme);
+        if (ground)
+            painting::paintTextOnGround(p, area, segment, Qt::AlignCenter | Qt::TextSingleLine, m_labels[i], *ground);
+        else
+            p.drawText(segment, Qt::AlignCenter | Qt::TextSingleLine, m_labels[i]);
     }
     if (hasFocus() && !pill.isEmpty()) {
         p.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.6), 1.2));

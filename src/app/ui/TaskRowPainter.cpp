@@ -27,6 +27,8 @@ constexpr qreal trailingSpacing = 8;
 constexpr qreal chipPadH = 8;
 constexpr qreal chipPadV = 2;
 constexpr qreal ring = 1.6;
+// Room around a title line for ink beyond its advance and height.
+constexpr qreal titleInkMargin = 3;
 
 // The fonts of a row and the heights they give, made once: every row asks them, and a font made
 // afresh looks its engine up again.
@@ -520,17 +522,48 @@ void TaskRowPainter::paintChip(QPainter& p, const QRectF& chip, const QString& t
     p.drawPixmap(device.inverted().map(whole - QPointF(1, 1)), pixmap);
 }
 
-void TaskRowPainter::paintContent(
-    QPainter& p, const QPointF& origin, const Layout& l, const TaskRowContent& content, ColorScheme scheme)
+void TaskRowPainter::paintContent(QPainter& p, const QPointF& origin, const Layout& l, const TaskRowContent& content,
+    ColorScheme scheme, const std::optional<QColor>& ground)
 {
     p.save();
     p.translate(origin);
     // Data text is drawn as it is: never read as markup.
     p.setFont(titleFont(content.completed));
     p.setPen(content.completed ? kavoriInkSoft(scheme) : kavoriInk(scheme));
-    for (int i = 0; i < l.titleLines.size(); ++i) {
-        const QRectF line(l.title.left(), l.title.top() + i * l.lineHeight, l.title.width(), l.lineHeight);
-        p.drawText(line, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, l.titleLines[i]);
+    constexpr int titleFlags = Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine;
+    QList<painting::TextLine> lines;
+    for (int i = 0; i < l.titleLines.size(); ++i)
+        lines.push_back({ QRectF(l.title.left(), l.title.top() + i * l.lineHeight, l.title.width(), l.lineHeight),
+            l.titleLines[i] });
+    // On a known ground the lines are copied from one picture (a line's ink may reach into the
+    // next one's room). Each line is given its own advance from its leading edge, where its glyphs
+    // stand in the whole line too (a line wider than its room overflows on its trailing side either
+    // way): the picture holds the text, not the room beside it, and serves any row width.
+    std::optional<QRectF> area;
+    if (ground) {
+        static TextWidthCache lineWidths[2];
+        // The leading edge is the right one only for a painter set right to left (not for "auto").
+        const bool rightToLeft = p.layoutDirection() == Qt::RightToLeft;
+        for (painting::TextLine& line : lines) {
+            const qreal advance = std::ceil(lineWidths[content.completed ? 1 : 0].advance(p.font(), line.text));
+            line.rect = QRectF(rightToLeft ? line.rect.right() - advance : line.rect.left(), line.rect.top(), advance,
+                line.rect.height());
+            const QRectF inked = line.rect.adjusted(-titleInkMargin, -titleInkMargin, titleInkMargin, titleInkMargin);
+            area = area ? area->united(inked) : inked;
+        }
+        // Clear of every other part of the row, which the picture's ground would cover.
+        if (area
+            && ((l.chip && l.chip->intersects(*area)) || (l.estimate && l.estimate->intersects(*area))
+                || (l.start && l.start->intersects(*area)) || l.check.intersects(*area)))
+            area.reset();
+    }
+    if (area) {
+        painting::paintTextOnGround(p, *area, lines, titleFlags, *ground);
+    } else {
+        for (int i = 0; i < l.titleLines.size(); ++i) {
+            const QRectF line(l.title.left(), l.title.top() + i * l.lineHeight, l.title.width(), l.lineHeight);
+            p.drawText(line, titleFlags, l.titleLines[i]);
+        }
     }
     if (l.chip) {
         p.setRenderHint(QPainter::Antialiasing);
@@ -561,7 +594,11 @@ void TaskRowPainter::paint(QPainter& p, const QRectF& row, const TaskRowContent&
     // The content is centred in the row, whatever height the list gave it.
     const QPointF origin(row.left(), row.top() + (band.height() - l.height) / 2);
     paintCheck(p, l.check.translated(origin), content.completed, content.completed ? 1 : 0, accent, scheme);
-    paintContent(p, origin, l, content, scheme);
+    // Only a plain row is its ground's colour around the title: no wash, no focus ring.
+    const bool plain = state.ground && !state.selected && state.hover <= 0 && !state.focused
+        && band.contains(l.title.translated(origin).adjusted(
+            -titleInkMargin - 1, -titleInkMargin - 1, titleInkMargin + 1, titleInkMargin + 1));
+    paintContent(p, origin, l, content, scheme, plain ? state.ground : std::nullopt);
     if (start && l.start) {
         const QRectF r = l.start->translated(origin);
         p.setPen(Qt::NoPen);

@@ -54,6 +54,9 @@ public:
         bool focused = false;
         bool showsStart = false;
         bool divider = false;
+        // The opaque colour beneath the row, where the list knows it: a plain row then copies its
+        // title from pictures drawn onto it (see painting::paintTextOnGround).
+        std::optional<QColor> ground;
     };
 
     static std::optional<QString> chipText(const TaskRowContent& content);
@@ -82,9 +85,10 @@ public:
     static void paintChip(QPainter& p, const QRectF& chip, const QString& text, ColorScheme scheme);
     // The same chip filled and its name drawn afresh.
     static void drawChip(QPainter& p, const QRectF& chip, const QString& text, ColorScheme scheme);
-    // Title lines, chip and estimate of a laid-out row whose top left is `origin`.
-    static void paintContent(
-        QPainter& p, const QPointF& origin, const Layout& layout, const TaskRowContent& content, ColorScheme scheme);
+    // Title lines, chip and estimate of a laid-out row whose top left is `origin`. With a ground,
+    // the opaque colour around the title lines, they are copied from pictures drawn onto it.
+    static void paintContent(QPainter& p, const QPointF& origin, const Layout& layout, const TaskRowContent& content,
+        ColorScheme scheme, const std::optional<QColor>& ground = std::nullopt);
     // A whole painted row: highlight, focus ring, circle, content, start button and hairline.
     static void paint(QPainter& p, const QRectF& row, const TaskRowContent& content, const QColor& accent,
         const State& state, ColorScheme scheme);

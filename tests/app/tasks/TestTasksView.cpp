@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
@@ -169,6 +170,71 @@ private Q_SLOTS:
         QTest::qWait(50);
         const ScreenPixels pixels = screenPixels(s.view->inspector());
         QCOMPARE(pixels.shown, pixels.fresh);
+    }
+
+    // The list's plain rows copy their titles from pictures drawn onto the screen's paper: the
+    // screen with its rows copied is the same, pixel for pixel, as the screen with every title
+    // drawn in place, at 1x and 2x, light and dark, with a selected row and right to left.
+    void listTitlesCopiedMatchTitlesDrawn_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("selectFirst");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("1x") << 1.0 << false << false << Qt::LeftToRight;
+        QTest::newRow("2x") << 2.0 << false << false << Qt::LeftToRight;
+        QTest::newRow("2x dark, one selected") << 2.0 << true << true << Qt::LeftToRight;
+        QTest::newRow("2x right to left") << 2.0 << false << false << Qt::RightToLeft;
+    }
+
+    void listTitlesCopiedMatchTitlesDrawn()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(bool, dark);
+        QFETCH(bool, selectFirst);
+        QFETCH(Qt::LayoutDirection, direction);
+        FakeDesktopAppearance desktop;
+        Appearance appearance(&desktop);
+        appearance.setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
+        Appearance::setShared(&appearance);
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] {
+            Appearance::setShared(nullptr);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        std::vector<FocusTask> tasks;
+        const QString words = QStringLiteral("Summarise the reading on cell membranes transport proteins and "
+                                             "diffusion for the seminar group before the lab");
+        for (int i = 0; i < 12; ++i)
+            tasks.push_back(makeTask(words.left(10 + (i * 11) % (words.size() - 10))));
+        Screen s(std::move(tasks));
+        if (selectFirst) {
+            s.view->setSelectedTask(s.view->filteredTasks().front().id);
+            QTRY_VERIFY(!s.view->inspectorMotion()->isRunning());
+        }
+        QWidget* list = s.view->listView()->viewport();
+        const auto draw = [&] {
+            QImage image(list->size() * dpr, QImage::Format_RGB32);
+            image.setDevicePixelRatio(dpr);
+            QPainter p(&image);
+            // The screen's own paper beneath the transparent list, as on screen.
+            s.view->render(&p, QPoint(), QRegion(QRect(list->mapTo(s.view.get(), QPoint(0, 0)), list->size())));
+            return image;
+        };
+        const int limit = QPixmapCache::cacheLimit();
+        const auto restoreCache = qScopeGuard([limit] { QPixmapCache::setCacheLimit(limit); });
+        QPixmapCache::clear();
+        draw(); // the pictures are kept from the first drawing on
+        const QImage copied = draw();
+        QPixmapCache::setCacheLimit(0); // keeps nothing: every title drawn in place
+        const QImage drawn = draw();
+        const QRgb paper = kavoriPaper(appearance.scheme()).rgb();
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                inked += drawn.pixel(x, y) != paper;
+        QVERIFY(inked > 5000);
+        QCOMPARE(copied, drawn);
     }
 
     // The list keeps its width while the inspector slides (the column's motion is only drawn), and
@@ -587,9 +653,11 @@ private Q_SLOTS:
         QCOMPARE(TaskRowPainter::chipText(content), std::optional(QString()));
         QCOMPARE(TaskRowPainter::layout(content, second.width(), false).titleLines, QStringList { "Two" });
 
-        // The delegate's drawing of the row is the painter's.
+        // The delegate's drawing of the row is the painter's, on the screen's paper the list is
+        // drawn on.
+        const QColor paper = kavoriPaper(Appearance::shared().scheme());
         QImage byList(second.size(), QImage::Format_ARGB32_Premultiplied);
-        byList.fill(Qt::transparent);
+        byList.fill(paper);
         {
             QPainter p(&byList);
             QStyleOptionViewItem option;
@@ -598,7 +666,7 @@ private Q_SLOTS:
             list->itemDelegate()->paint(&p, option, s.view->listModel()->index(1));
         }
         QImage byPainter(second.size(), QImage::Format_ARGB32_Premultiplied);
-        byPainter.fill(Qt::transparent);
+        byPainter.fill(paper);
         {
             QPainter p(&byPainter);
             TaskRowPainter::State state;

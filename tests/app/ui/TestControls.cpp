@@ -17,7 +17,11 @@
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -46,6 +50,61 @@ QColor pixel(QWidget* w, QPoint at)
 int distance(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// Counts what a painting asks of the device: text runs shaped and drawn, and pictures copied.
+class CountingEngine final : public QPaintEngine {
+public:
+    CountingEngine()
+        : QPaintEngine(AllFeatures)
+    {
+    }
+    int texts = 0;
+    int pictures = 0;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override { }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pictures; }
+    Type type() const override { return User; }
+};
+
+class CountingDevice final : public QPaintDevice {
+public:
+    CountingEngine engine;
+    QPaintEngine* paintEngine() const override { return const_cast<CountingEngine*>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 800;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return 0;
+        }
+    }
+};
+
+// The pill bar as the Tasks screen shows it: two groups of tabs.
+void setTabs(PillSegments& pills)
+{
+    pills.setOptions({ QStringLiteral("All"), QStringLiteral("Today"), QStringLiteral("Upcoming"),
+                         QStringLiteral("Calendar"), QStringLiteral("Review"), QStringLiteral("Habits"),
+                         QStringLiteral("Subjects"), QStringLiteral("Brain dump") },
+        2);
 }
 
 } // namespace
@@ -330,6 +389,123 @@ private Q_SLOTS:
         QTest::mouseMove(&pills, over);
         QTRY_COMPARE(pills.hoveredIndex(), 1);
         QCOMPARE(pills.selectedIndex(), -1); // hovering selects nothing
+    }
+
+    // A settled bar copies its labels from pictures drawn once onto the track's and the pill's
+    // colours: at every device scale, in both schemes, hovered, selected, right to left and wrapped
+    // into rows, and into the window's own pixel format, the bar must give the same pixels as one
+    // that draws every label in place.
+    void pillLabelsCopiedMatchLabelsDrawn_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("hovered");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<int>("width"); // 0: one row
+        QTest::addColumn<int>("format");
+        const int premultiplied = QImage::Format_ARGB32_Premultiplied;
+        const int window = QImage::Format_RGB32;
+        QTest::newRow("1x") << 1.0 << false << 0 << -1 << Qt::LeftToRight << 0 << premultiplied;
+        QTest::newRow("2x window") << 2.0 << false << 0 << -1 << Qt::LeftToRight << 0 << window;
+        QTest::newRow("2x dark hovered") << 2.0 << true << 3 << 5 << Qt::LeftToRight << 0 << window;
+        QTest::newRow("2x nothing selected") << 2.0 << false << -1 << 1 << Qt::LeftToRight << 0 << premultiplied;
+        QTest::newRow("1.5x last selected") << 1.5 << false << 7 << 6 << Qt::LeftToRight << 0 << window;
+        QTest::newRow("2x right to left") << 2.0 << false << 2 << 0 << Qt::RightToLeft << 0 << window;
+        QTest::newRow("2x dark wrapped") << 2.0 << true << 4 << 1 << Qt::LeftToRight << 360 << window;
+    }
+
+    void pillLabelsCopiedMatchLabelsDrawn()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(bool, dark);
+        QFETCH(int, selected);
+        QFETCH(int, hovered);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, width);
+        QFETCH(int, format);
+        KavoriFont::installBundledFonts();
+        m_appearance->setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
+        const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
+        PillSegments pills;
+        pills.setLayoutDirection(direction);
+        setTabs(pills);
+        pills.setWrapping(width > 0);
+        pills.resize(width > 0 ? QSize(width, pills.heightForWidth(width)) : pills.sizeHint());
+        pills.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pills));
+        QCOMPARE(pills.geometry().rows > 1, width > 0);
+        pills.setSelectedIndex(selected);
+        QTRY_VERIFY(selected < 0 || pills.pillRect() == pills.geometry().segments[size_t(selected)]);
+        if (hovered >= 0) {
+            const QPointF at = pills.geometry().segments[size_t(hovered)].center();
+            QMouseEvent move(QEvent::MouseMove, at, pills.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&pills, &move);
+            QCOMPARE(pills.hoveredIndex(), hovered);
+        }
+        const auto draw = [&] {
+            QImage image(pills.size() * dpr, QImage::Format(format));
+            image.setDevicePixelRatio(dpr);
+            image.fill(kavoriPaper(scheme));
+            QPainter p(&image);
+            pills.render(&p);
+            return image;
+        };
+        const int limit = QPixmapCache::cacheLimit();
+        const auto restore = qScopeGuard([limit] { QPixmapCache::setCacheLimit(limit); });
+        QPixmapCache::clear();
+        draw(); // the pictures are kept from the first drawing on
+        const QImage copied = draw();
+        // A cache that keeps nothing: every label drawn in place.
+        QPixmapCache::setCacheLimit(0);
+        const QImage drawn = draw();
+        const QRgb paper = kavoriPaper(scheme).rgb();
+        int worst = 0;
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = copied.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                inked += b != paper;
+                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+            }
+        }
+        QVERIFY(inked > 1000);
+        QCOMPARE(worst, 0);
+    }
+
+    // Repainting a settled bar shapes no label: each is copied, the selected one too. While the
+    // pill glides beneath them they are drawn in place, as the colour under them changes.
+    void pillLabelsAreCopiedOnceSettled_data()
+    {
+        QTest::addColumn<bool>("gliding");
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("settled") << false << 0 << 8;
+        QTest::newRow("gliding") << true << 8 << 0;
+    }
+
+    void pillLabelsAreCopiedOnceSettled()
+    {
+        QFETCH(bool, gliding);
+        QFETCH(int, texts);
+        QFETCH(int, pictures);
+        m_desktop->set(std::nullopt, false);
+        PillSegments pills;
+        setTabs(pills);
+        pills.resize(pills.sizeHint());
+        pills.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pills));
+        pills.setSelectedIndex(0);
+        if (gliding) {
+            pills.setSelectedIndex(6);
+            QVERIFY(pills.pillRect() != pills.geometry().segments[6]);
+        }
+        CountingDevice device;
+        pills.render(&device);
+        QCOMPARE(device.engine.texts, texts);
+        QCOMPARE(device.engine.pictures, pictures);
     }
 
     void checkCircleClicksAndHitArea()

@@ -9,10 +9,12 @@
 #include "ui/TextWidthCache.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEnterEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <set>
@@ -48,7 +50,7 @@ void hover(QWidget* w, bool in)
 const QColor accentColour(184, 59, 44);
 
 // A paint device that only counts what it is asked to draw: shapes stroked or filled, pictures
-// copied.
+// copied, text runs shaped and drawn.
 class CountingEngine final : public QPaintEngine {
 public:
     CountingEngine()
@@ -57,7 +59,9 @@ public:
     }
     int shapes = 0;
     int pictures = 0;
+    int texts = 0;
     bool begin(QPaintDevice*) override { return true; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override { }
     void drawPath(const QPainterPath&) override { ++shapes; }
@@ -637,6 +641,127 @@ private Q_SLOTS:
             QVERIFY(device.engine.shapes >= 3);
             QCOMPARE(device.engine.pictures, 0);
         }
+    }
+
+    // A plain row on a ground the list names copies its title lines from pictures drawn onto that
+    // colour. At every device scale and sub-pixel place, in both schemes, done (struck through) or
+    // cut into two lines, right to left, and into the window's own pixel format, the row must give
+    // the same pixels as one drawing its title in place; a washed row draws it in place anyway.
+    void keptTitleMatchesDrawnTitle_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        const int premultiplied = QImage::Format_ARGB32_Premultiplied;
+        const int window = QImage::Format_RGB32;
+        const QString longTitle = QStringLiteral("Summarise the reading on cell membranes, transport proteins and "
+                                                 "diffusion for the seminar group before Thursday's lab session");
+        QTest::newRow("1x") << 1.0 << QPointF(0, 0) << QStringLiteral("Revise chapter 3") << false << false << false
+                            << premultiplied << Qt::LeftToRight;
+        QTest::newRow("2x window") << 2.0 << QPointF(0, 44) << QStringLiteral("Revise chapter 3") << false << false
+                                   << false << window << Qt::LeftToRight;
+        QTest::newRow("2x dark two lines cut") << 2.0 << QPointF(0, 88) << longTitle << false << false << true << window
+                                               << Qt::LeftToRight;
+        QTest::newRow("2x done") << 2.0 << QPointF(0, 12) << QStringLiteral("Maße & naïve — done") << true << false
+                                 << false << window << Qt::LeftToRight;
+        QTest::newRow("1.5x quarter pixel") << 1.5 << QPointF(0.25, 13.5) << QStringLiteral("Lab report: figures")
+                                            << false << false << false << premultiplied << Qt::LeftToRight;
+        QTest::newRow("2x right to left") << 2.0 << QPointF(0, 44) << QStringLiteral("مراجعة الفصل الثالث") << false
+                                          << false << false << window << Qt::RightToLeft;
+        QTest::newRow("2x right to left, closing mark") << 2.0 << QPointF(0, 0) << QStringLiteral("Lab 2!") << false
+                                                        << false << true << window << Qt::RightToLeft;
+        QTest::newRow("2x selected") << 2.0 << QPointF(0, 44) << QStringLiteral("Revise chapter 3") << false << true
+                                     << false << window << Qt::LeftToRight;
+    }
+
+    void keptTitleMatchesDrawnTitle()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(QPointF, at);
+        QFETCH(QString, title);
+        QFETCH(bool, completed);
+        QFETCH(bool, selected);
+        QFETCH(bool, dark);
+        QFETCH(int, format);
+        QFETCH(Qt::LayoutDirection, direction);
+        const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restoreDirection = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        TaskRowContent content;
+        content.title = title;
+        content.project = QStringLiteral("Chemistry");
+        content.estimatedMinutes = 25;
+        content.completed = completed;
+        const QRectF row(at, QSizeF(520, TaskRowPainter::height(content, 520)));
+        const auto draw = [&](bool onGround) {
+            QImage image(QSize(520, 160) * dpr, QImage::Format(format));
+            image.setDevicePixelRatio(dpr);
+            image.fill(kavoriPaper(scheme));
+            QPainter p(&image);
+            p.setLayoutDirection(direction);
+            TaskRowPainter::State state;
+            state.selected = selected;
+            state.divider = true;
+            if (onGround)
+                state.ground = kavoriPaper(scheme);
+            TaskRowPainter::paint(p, row, content, accentColour, state, scheme);
+            return image;
+        };
+        QPixmapCache::clear();
+        draw(true); // the pictures are kept from the first drawing on
+        const QImage kept = draw(true);
+        const QImage drawn = draw(false);
+        int worst = 0;
+        int inked = 0;
+        const QRgb paper = kavoriPaper(scheme).rgb();
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = kept.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                inked += b != paper;
+                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+            }
+        }
+        QVERIFY(inked > 500);
+        QCOMPARE(worst, 0);
+    }
+
+    // Only a plain row on a named ground copies its title; a selected row (washed) and a row whose
+    // ground the list does not name shape it in place.
+    void titleIsCopiedOnlyOnItsGround_data()
+    {
+        QTest::addColumn<bool>("ground");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("texts");
+        QTest::newRow("plain on its ground") << true << false << 0;
+        QTest::newRow("selected") << true << true << 1;
+        QTest::newRow("ground unknown") << false << false << 1;
+    }
+
+    void titleIsCopiedOnlyOnItsGround()
+    {
+        QFETCH(bool, ground);
+        QFETCH(bool, selected);
+        QFETCH(int, texts);
+        CountingDevice device;
+        QPainter p(&device);
+        TaskRowPainter::State state;
+        state.selected = selected;
+        if (ground)
+            state.ground = kavoriPaper(ColorScheme::light);
+        TaskRowContent content;
+        content.title = QStringLiteral("Revise chapter 3");
+        content.project = QStringLiteral("Inbox"); // no chip
+        TaskRowPainter::paint(p, QRectF(0, 0, 480, 44), content, accentColour, state, ColorScheme::light);
+        QCOMPARE(device.engine.texts, texts);
+        // The open ring is copied either way; the title too where it is not drawn.
+        QCOMPARE(device.engine.pictures, 1 + (texts == 0 ? 1 : 0));
     }
 
     void selectionWinsOverHover()
