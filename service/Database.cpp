@@ -262,6 +262,16 @@ Database::KeptQuery Database::runKept(const QString& sql, std::initializer_list<
     return KeptQuery(&query);
 }
 
+bool Database::beginWrite()
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        qCWarning(lcDatabase) << "begin failed:" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
 QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> values)
 {
     QSqlQuery q;

@@ -65,6 +65,10 @@ public:
     static bool runOn(QSqlDatabase& db, QSqlQuery& query, const QString& sql, const QVariantList& values);
 
     bool begin() { return m_db.transaction(); }
+    // A transaction that holds the write lock from its start: what it reads before writing cannot
+    // be changed by another connection in between, and its statements share one lock instead of
+    // taking the file's locks once each.
+    bool beginWrite();
     bool commit() { return m_db.commit(); }
     void rollback() { m_db.rollback(); }
 

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <cmath>
 
@@ -336,6 +337,21 @@ void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
 
     server.route(QStringLiteral("/api/tasks/<arg>"), Method::Patch,
         [&ctx](const QString& id, const QHttpServerRequest& request) {
+            // The caller's session, the task and its update in one transaction: a replay sends
+            // hundreds of these, and each statement on its own would take the file's locks again.
+            if (!ctx.db().beginWrite())
+                return storeFailed(ctx);
+            // A refusal keeps what the session lookup wrote (an expired session dropped, the
+            // last-seen time); a failed write rolls everything back.
+            bool open = true;
+            const auto close = qScopeGuard([&] {
+                if (open)
+                    ctx.db().commit();
+            });
+            const auto failed = [&] {
+                open = false;
+                return storeFailed(ctx);
+            };
             const std::optional<Caller> caller = ctx.caller(request);
             if (!caller)
                 return ctx.unauthorised();
@@ -357,13 +373,14 @@ void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
             const auto [ms, revision] = nextRevision(ctx, task->updatedMs);
             task->updatedMs = ms;
             task->updatedAt = revision;
-            if (!ctx.db().begin())
-                return storeFailed(ctx);
             const bool updated = bool(ctx.db().runKept(
                 QStringLiteral("UPDATE tasks SET doc = ?, updated_at = ?, updated_ms = ? WHERE id = ? AND user_id = ?"),
                 { QJsonDocument(task->doc).toJson(QJsonDocument::Compact), task->updatedAt, task->updatedMs, task->id,
                     caller->userId }));
-            if (!updated || !bumpVersion(ctx, caller->userId) || !ctx.db().commit())
+            if (!updated || !bumpVersion(ctx, caller->userId))
+                return failed();
+            open = false;
+            if (!ctx.db().commit())
                 return storeFailed(ctx);
             return http::reply(QJsonObject { { QStringLiteral("task"), wire(*task) } });
         });

@@ -112,6 +112,71 @@ private slots:
         QCOMPARE(c->get(QStringLiteral("/api/tasks/") + id).status, 404);
     }
 
+    // Whatever a task edit answers, it leaves the store as it found it (or changed as it says),
+    // and the next write of the task and the next create go through.
+    void aTaskEditLeavesTheStoreReadyForTheNext_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("titleAfter");
+        QTest::newRow("applied") << "applied" << 200 << "Edited";
+        QTest::newRow("stale version") << "stale" << 409 << "Essay";
+        QTest::newRow("unknown task") << "unknown" << 404 << "Essay";
+        QTest::newRow("not JSON") << "not json" << 400 << "Essay";
+        QTest::newRow("bad field") << "bad field" << 400 << "Essay";
+        QTest::newRow("signed out") << "signed out" << 401 << "Essay";
+    }
+    void aTaskEditLeavesTheStoreReadyForTheNext()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, status);
+        QFETCH(QString, titleAfter);
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
+        QVERIFY(c);
+        const QJsonObject task
+            = c->json("POST", QStringLiteral("/api/tasks"), taskBody("Essay", "C1")).json.value("task").toObject();
+        const QString id = task.value(QStringLiteral("_id")).toString();
+        const QString r0 = task.value(QStringLiteral("updatedAt")).toString();
+        const QString path = QStringLiteral("/api/tasks/") + id;
+        const auto version = [&] {
+            return c->get(QStringLiteral("/api/tasks/version")).json.value(QStringLiteral("version")).toString();
+        };
+        const QString v0 = version();
+        m_f->clock.advance(1s);
+        QCOMPARE(c->json("PATCH", path, { { "completed", true }, { "expectedUpdatedAt", r0 } }).status, 200);
+        const QString r1 = c->get(path).json.value("task").toObject().value(QStringLiteral("updatedAt")).toString();
+        const QString v1 = version();
+        QVERIFY(v1 != v0);
+
+        ServiceTestClient anonymous(*m_f->service);
+        ServiceTestClient::Reply reply;
+        if (edit == u"applied")
+            reply = c->json("PATCH", path, { { "title", "Edited" }, { "expectedUpdatedAt", r1 } });
+        else if (edit == u"stale")
+            reply = c->json("PATCH", path, { { "title", "Edited" }, { "expectedUpdatedAt", r0 } });
+        else if (edit == u"unknown")
+            reply = c->json("PATCH", QStringLiteral("/api/tasks/0123456789abcdef01234567"), { { "title", "Edited" } });
+        else if (edit == u"not json")
+            reply = c->send("PATCH", path, "{\"title\":", "application/json");
+        else if (edit == u"bad field")
+            reply = c->json("PATCH", path, { { "title", "Edited" }, { "priority", "urgent" } });
+        else
+            reply = anonymous.json("PATCH", path, { { "title", "Edited" } });
+        QCOMPARE(reply.status, status);
+
+        const QJsonObject held = c->get(path).json.value("task").toObject();
+        QCOMPARE(held.value(QStringLiteral("title")).toString(), titleAfter);
+        QCOMPARE(held.value(QStringLiteral("completed")), QJsonValue(true));
+        QCOMPARE(version() != v1, status == 200);
+        // The store takes the next write of the task and a new task at once.
+        const auto next = c->json("PATCH", path,
+            { { "note", "next" }, { "expectedUpdatedAt", held.value(QStringLiteral("updatedAt")).toString() } });
+        QCOMPARE(next.status, 200);
+        QCOMPARE(next.json.value("task").toObject().value(QStringLiteral("note")).toString(), QStringLiteral("next"));
+        QCOMPARE(c->json("POST", QStringLiteral("/api/tasks"), taskBody("Flashcards", "C2")).status, 201);
+        QCOMPARE(c->get(QStringLiteral("/api/tasks?limit=50&page=1")).json.value("tasks").toArray().size(), 2);
+    }
+
     void repeatedCreateWithOneClientIdMakesOneTask()
     {
         auto c = m_f->signedIn(QStringLiteral("a@example.com"));

@@ -501,6 +501,37 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
     // write queued meanwhile against a replaced version was made on top of what was sent.
     QHash<QString, QSet<QString>> replacedVersions;
     QHash<QString, QString> latestVersion;
+    // Where each task sits, by service id and by local id (the first of each), so a reply finds
+    // its task without reading the whole list. Update replies move no task and rename none; a
+    // create's reply or any change the workspace announces meanwhile has the places read again.
+    QHash<QString, size_t> placeByService;
+    QHash<QUuid, size_t> placeByLocal;
+    bool placesStale = true;
+    const QMetaObject::Connection watching
+        = connect(&m_workspace, &Workspace::dataChanged, this, [&placesStale] { placesStale = true; });
+    const auto unwatch = qScopeGuard([watching] { QObject::disconnect(watching); });
+    auto placeOf = [&](const QString& serviceID, const std::optional<QUuid>& localID) -> std::optional<size_t> {
+        const auto& tasks = m_workspace.data().tasks;
+        if (placesStale) {
+            placeByService.clear();
+            placeByLocal.clear();
+            // Read backwards: a later insert replaces, so the first of each stays.
+            for (size_t at = tasks.size(); at-- > 0;) {
+                if (tasks[at].remoteID)
+                    placeByService.insert(*tasks[at].remoteID, at);
+                placeByLocal.insert(tasks[at].id, at);
+            }
+            placesStale = false;
+        }
+        std::optional<size_t> found;
+        if (const auto it = placeByService.constFind(serviceID); it != placeByService.constEnd())
+            found = *it;
+        if (localID) {
+            if (const auto it = placeByLocal.constFind(*localID); it != placeByLocal.constEnd())
+                found = found ? std::min(*found, *it) : *it;
+        }
+        return found;
+    };
     // A write the service could not take now: nothing more is started this pass.
     bool stopped = false;
     // The session went or signed out: the queue stays as last saved (or was cleared).
@@ -580,10 +611,11 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 = std::find_if(tasks.begin(), tasks.end(), [&](const FocusTask& t) { return t.id == localID; });
             if (it != tasks.end()) {
                 const size_t at = size_t(it - tasks.begin());
-                m_workspace.editTasksQuietly([&](std::vector<FocusTask>& t) {
-                    t[at].remoteID = task.remoteID;
-                    t[at].revision = task.revision;
+                m_workspace.editTaskQuietly(at, [&](FocusTask& t) {
+                    t.remoteID = task.remoteID;
+                    t.revision = task.revision;
                 });
+                placesStale = true; // the task now goes by its service id
             }
             // The later writes of this task are in this write's lane, not yet sent.
             if (task.remoteID) {
@@ -610,13 +642,8 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 sent.isString())
                 replacedVersions[serviceID].insert(sent.toString());
             latestVersion.insert(serviceID, revision);
-            const auto& tasks = m_workspace.data().tasks;
-            const auto it = std::find_if(tasks.begin(), tasks.end(),
-                [&](const FocusTask& t) { return t.remoteID == serviceID || (w.taskID && t.id == *w.taskID); });
-            if (it != tasks.end()) {
-                const size_t at = size_t(it - tasks.begin());
-                m_workspace.editTasksQuietly([&](std::vector<FocusTask>& t) { t[at].revision = revision; });
-            }
+            if (const std::optional<size_t> at = placeOf(serviceID, w.taskID))
+                m_workspace.editTaskQuietly(*at, [&](FocusTask& t) { t.revision = revision; });
             for (size_t j = i + 1; j < working.size(); ++j) {
                 const bool sameTask
                     = (w.taskID && working[j].taskID == w.taskID) || working[j].remoteTaskID == serviceID;

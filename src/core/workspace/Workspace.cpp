@@ -846,6 +846,11 @@ void Workspace::repairNonFiniteNumbers(std::vector<FocusTask>& tasks)
     FiniteRepair::repair(tasks);
 }
 
+void Workspace::repairNonFiniteNumbers(FocusTask& task)
+{
+    FiniteRepair::repair(task);
+}
+
 void Workspace::repairNonFiniteNumbers(std::vector<FocusRecord>& records)
 {
     FiniteRepair::repair(records);

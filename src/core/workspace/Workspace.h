@@ -132,6 +132,15 @@ public:
         repairNonFiniteNumbers(m_data.tasks);
         noteQuietEdit();
     }
+    // editTasksQuietly for the one task at index at: only that task is checked again, so a
+    // burst of replies does not read the whole list once per reply.
+    template <class Edit> void editTaskQuietly(size_t at, Edit&& edit)
+    {
+        finishLoading();
+        std::forward<Edit>(edit)(m_data.tasks.at(at));
+        repairNonFiniteNumbers(m_data.tasks[at]);
+        noteQuietEdit();
+    }
     template <class Edit> void editRecordsQuietly(Edit&& edit)
     {
         finishLoading();
@@ -482,6 +491,7 @@ private:
     // The first open task of the Today list, in stored order.
     static std::optional<QUuid> firstOpenTodayTaskID(const std::vector<FocusTask>& tasks, const QString& today);
     static void repairNonFiniteNumbers(std::vector<FocusTask>& tasks);
+    static void repairNonFiniteNumbers(FocusTask& task);
     static void repairNonFiniteNumbers(std::vector<FocusRecord>& records);
     // Counts each announced change for the next save; the quiet edits before it are announced too.
     void countAnnouncedChange();

@@ -637,6 +637,78 @@ private Q_SLOTS:
         QCOMPARE(h.ws->data().tasks[0].title, QStringLiteral("Mine"));
     }
 
+    // The task list changes while a write is on its way (a task added above, one removed, the
+    // order changed): the reply's version still reaches the task it was sent for, and no other.
+    void aReplyFindsItsTaskAfterTheListChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("task added above") << "added";
+        QTest::newRow("task above removed") << "removed";
+        QTest::newRow("order reversed") << "reversed";
+    }
+    void aReplyFindsItsTaskAfterTheListChanged()
+    {
+        QFETCH(QString, change);
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        for (int i = 1; i <= 3; ++i) {
+            const FocusTask t = localTask(QStringLiteral("T%1").arg(i), objectId(i), QStringLiteral("R0"));
+            initial.tasks.push_back(t);
+            PendingWrite w = write(PendingWriteKind::updateTask, t);
+            w.completed = true;
+            initial.pending.push_back(w);
+        }
+        const QUuid last = initial.tasks[2].id;
+        QVERIFY(h.start(true, initial));
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "PATCH") {
+                const int task = s.target.mid(QStringLiteral("/api/tasks/").size()).toInt();
+                return jsonReply(200,
+                    { { QStringLiteral("task"),
+                        wireTask(task, QStringLiteral("T%1").arg(task), QStringLiteral("R1-%1").arg(task)) } });
+            }
+            if (s.target.startsWith(QLatin1String("/api/tasks")))
+                return jsonReply(500, { { QStringLiteral("error"), QStringLiteral("Busy.") } }); // keep the local list
+            return jsonReply(200, {});
+        };
+        const QString lastPath = QStringLiteral("/api/tasks/") + objectId(3);
+        h.server.holdNext(lastPath);
+        const TaskHandle pass = detach([&]() -> QCoro::Task<> { co_await h.session->syncAll(); });
+        const auto revisionOf = [&](const QUuid& id) -> std::optional<QString> {
+            for (const FocusTask& t : h.ws->data().tasks) {
+                if (t.id == id)
+                    return t.revision;
+            }
+            return QStringLiteral("gone");
+        };
+        QVERIFY(h.waitFor([&] {
+            return h.server.seenFor(lastPath).size() == 1
+                && revisionOf(initial.tasks[1].id) == std::optional<QString>(QStringLiteral("R1-2"));
+        }));
+
+        const FocusTask added = localTask(QStringLiteral("New"));
+        h.ws->editData([&](WorkspaceSnapshot& d) {
+            if (change == u"added")
+                d.tasks.insert(d.tasks.begin(), added);
+            else if (change == u"removed")
+                d.tasks.erase(d.tasks.begin());
+            else
+                std::reverse(d.tasks.begin(), d.tasks.end());
+        });
+        QVERIFY(h.server.answerHeld(lastPath,
+            jsonReply(200, { { QStringLiteral("task"), wireTask(3, QStringLiteral("T3"), QStringLiteral("R1-3")) } })));
+        QVERIFY(h.waitFor([&] { return !pass.isRunning(); }));
+
+        QVERIFY(h.ws->data().pending.empty());
+        QCOMPARE(revisionOf(last), std::optional<QString>(QStringLiteral("R1-3")));
+        QCOMPARE(revisionOf(initial.tasks[1].id), std::optional<QString>(QStringLiteral("R1-2")));
+        if (change == u"added")
+            QCOMPARE(revisionOf(added.id), std::optional<QString>());
+        if (change != u"removed")
+            QCOMPARE(revisionOf(initial.tasks[0].id), std::optional<QString>(QStringLiteral("R1-1")));
+    }
+
     void deleteCarriesTheVersionInItsQuery()
     {
         SessionHarness h;
