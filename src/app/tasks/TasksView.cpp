@@ -390,8 +390,14 @@ void TasksView::refresh()
         if (m_list->isVisible())
             m_list->doItemsLayout();
     }
-    else if (!selected && inspectorShown())
+    else if (!selected && inspectorShown()) {
+        // Focus inside a column that hides passes to the window's next control, the sidebar's
+        // first button, which then shows a focus ring nobody asked for: the screen keeps it.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && m_inspectorColumn->isAncestorOf(focus))
+            setFocus(Qt::OtherFocusReason);
         m_inspectorMotion->leave([this] { m_inspectorColumn->hide(); });
+    }
 }
 
 void TasksView::submitQuickAdd()

@@ -37,6 +37,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QTest>
 #include <QScopeGuard>
@@ -170,6 +171,37 @@ private Q_SLOTS:
         QTest::qWait(50);
         const ScreenPixels pixels = screenPixels(s.view->inspector());
         QCOMPARE(pixels.shown, pixels.fresh);
+    }
+
+    // Closing the inspector keeps the keyboard on the Tasks screen: it does not fall to the
+    // window's next control (the sidebar), and Tab goes on into the screen.
+    void closingTheInspectorKeepsFocusInTasks()
+    {
+        Screen s(threeTasks());
+        QWidget outside;
+        auto* layout = new QHBoxLayout(&outside);
+        auto* sidebarButton = new QPushButton(QStringLiteral("New task"));
+        layout->addWidget(sidebarButton);
+        s.view->setParent(&outside);
+        const auto detach = qScopeGuard([&s] { s.view->setParent(nullptr); });
+        layout->addWidget(s.view.get());
+        outside.resize(1300, 760);
+        outside.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outside));
+        outside.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&outside));
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        QTRY_VERIFY(s.view->inspector() && s.view->inspector()->isVisible());
+        s.view->inspector()->closeButton()->setFocus(Qt::MouseFocusReason);
+        QVERIFY(s.view->inspector()->closeButton()->hasFocus());
+        s.view->inspector()->closeButton()->click();
+        QTRY_VERIFY(!s.view->inspectorMotion()->isRunning());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY(!sidebarButton->hasFocus());
+        QVERIFY(focus == s.view.get() || s.view->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QVERIFY(s.view->isAncestorOf(QApplication::focusWidget()));
     }
 
     // The list's plain rows copy their titles from pictures drawn onto the screen's paper: the
