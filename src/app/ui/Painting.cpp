@@ -78,6 +78,14 @@ QColor brightened(const QColor& color, qreal delta)
     return QColor::fromRgbF(shift(color.redF()), shift(color.greenF()), shift(color.blueF()), color.alphaF());
 }
 
+bool copiesWholePixels(const QPainter& painter)
+{
+    const QTransform device = painter.deviceTransform();
+    const qreal dpr = device.m11();
+    return device.type() <= QTransform::TxScale && device.m22() == dpr && dpr > 0 && painter.opacity() == 1
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 void paintTextOnGround(
     QPainter& painter, const QRectF& area, const QRectF& textRect, int flags, const QString& text, const QColor& ground)
 {
@@ -91,9 +99,8 @@ void paintTextOnGround(
     const qreal dpr = device.m11();
     const QRect pixels = device.mapRect(area).toAlignedRect();
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
-    if (device.type() > QTransform::TxScale || device.m22() != dpr || dpr <= 0 || painter.opacity() != 1
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || ground.alpha() != 255
-        || pixels.isEmpty() || bytes > qint64(QPixmapCache::cacheLimit()) * 1024) {
+    if (!copiesWholePixels(painter) || ground.alpha() != 255 || pixels.isEmpty()
+        || bytes > qint64(QPixmapCache::cacheLimit()) * 1024) {
         for (const auto& [rect, text] : lines)
             painter.drawText(rect, flags, text);
         return;

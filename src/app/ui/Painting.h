@@ -32,6 +32,10 @@ void paintSheet(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme
 // Brightness shift by delta on every channel (−1…1), as hover does on accent fills.
 QColor brightened(const QColor& color, qreal delta);
 
+// Whether what this painter draws can be drawn once into a picture and copied onto whole device
+// pixels with the same result: it neither turns nor scales unevenly, fades or blends otherwise.
+bool copiesWholePixels(const QPainter& painter);
+
 // Draws text as drawText(textRect, flags, text) does with the painter's font and pen, where
 // `area` (with a device pixel around it) is of the opaque colour `ground` and holds all of the
 // text's ink. Shaping and drawing a label costs far more than copying its pixels, so the text is

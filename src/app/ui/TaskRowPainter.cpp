@@ -485,13 +485,12 @@ void TaskRowPainter::paintChip(QPainter& p, const QRectF& chip, const QString& t
     // whole device pixels. Its inside is opaque, so the name blends onto the same colour as drawn
     // in place, and its edge is the same coverage blended over what lies beneath: the same
     // pixels. A painter that turns or scales unevenly, fades or blends otherwise draws it in place.
-    const QTransform device = p.deviceTransform();
-    const qreal dpr = device.m11();
-    if (device.type() > QTransform::TxScale || device.m22() != dpr || dpr <= 0 || p.opacity() != 1
-        || p.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    if (!painting::copiesWholePixels(p)) {
         drawChip(p, chip, text, scheme);
         return;
     }
+    const QTransform device = p.deviceTransform();
+    const qreal dpr = device.m11();
     const QPointF at = device.map(chip.topLeft());
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));
     const QPointF subPixel = at - whole;
