@@ -1,3 +1,4 @@
+#include "CountingPaintDevice.h"
 #include "FakeDesktopAppearance.h"
 #include "ui/Appearance.h"
 #include "ui/HoverLift.h"
@@ -51,52 +52,6 @@ int distance(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
-
-// Counts what a painting asks of the device: text runs shaped and drawn, and pictures copied.
-class CountingEngine final : public QPaintEngine {
-public:
-    CountingEngine()
-        : QPaintEngine(AllFeatures)
-    {
-    }
-    int texts = 0;
-    int pictures = 0;
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override { }
-    void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pictures; }
-    Type type() const override { return User; }
-};
-
-class CountingDevice final : public QPaintDevice {
-public:
-    CountingEngine engine;
-    QPaintEngine* paintEngine() const override { return const_cast<CountingEngine*>(&engine); }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 800;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        default:
-            return 0;
-        }
-    }
-};
 
 // The pill bar as the Tasks screen shows it: two groups of tabs.
 void setTabs(PillSegments& pills)
@@ -502,7 +457,7 @@ private Q_SLOTS:
             pills.setSelectedIndex(6);
             QVERIFY(pills.pillRect() != pills.geometry().segments[6]);
         }
-        CountingDevice device;
+        test::CountingPaintDevice device(800);
         pills.render(&device);
         QCOMPARE(device.engine.texts, texts);
         QCOMPARE(device.engine.pictures, pictures);

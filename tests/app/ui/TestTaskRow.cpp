@@ -1,3 +1,4 @@
+#include "CountingPaintDevice.h"
 #include "FakeDesktopAppearance.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
@@ -48,58 +49,6 @@ void hover(QWidget* w, bool in)
 }
 
 const QColor accentColour(184, 59, 44);
-
-// A paint device that only counts what it is asked to draw: shapes stroked or filled, pictures
-// copied, text runs shaped and drawn.
-class CountingEngine final : public QPaintEngine {
-public:
-    CountingEngine()
-        : QPaintEngine(AllFeatures)
-    {
-    }
-    int shapes = 0;
-    int pictures = 0;
-    int texts = 0;
-    bool begin(QPaintDevice*) override { return true; }
-    void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override { }
-    void drawPath(const QPainterPath&) override { ++shapes; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++shapes; }
-    void drawEllipse(const QRectF&) override { ++shapes; }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pictures; }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++pictures; }
-    Type type() const override { return User; }
-};
-
-class CountingDevice final : public QPaintDevice {
-public:
-    CountingEngine engine;
-    QPaintEngine* paintEngine() const override { return const_cast<CountingEngine*>(&engine); }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 64;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        default:
-            return 0;
-        }
-    }
-};
 
 } // namespace
 
@@ -512,7 +461,7 @@ private Q_SLOTS:
         QFETCH(int, shapes);
         QFETCH(int, pictures);
         const QRectF box(4, 4.5, TaskRowPainter::checkSide, TaskRowPainter::checkSide);
-        CountingDevice device;
+        test::CountingPaintDevice device(64);
         QPainter p(&device);
         p.setOpacity(opacity);
         for (int row = 0; row < 3; ++row)
@@ -629,7 +578,7 @@ private Q_SLOTS:
         QFETCH(qreal, opacity);
         QFETCH(bool, copied);
         const QRectF chip(200, 12.5, 80, 19);
-        CountingDevice device;
+        test::CountingPaintDevice device(64);
         QPainter p(&device);
         p.setOpacity(opacity);
         for (int row = 0; row < 3; ++row)
@@ -749,7 +698,7 @@ private Q_SLOTS:
         QFETCH(bool, ground);
         QFETCH(bool, selected);
         QFETCH(int, texts);
-        CountingDevice device;
+        test::CountingPaintDevice device(64);
         QPainter p(&device);
         TaskRowPainter::State state;
         state.selected = selected;

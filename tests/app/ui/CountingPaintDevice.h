@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+
+namespace kavori::test {
+
+// A paint device that only counts what it is asked to draw: shapes stroked or filled, pictures
+// copied, text runs shaped and drawn.
+class CountingPaintEngine final : public QPaintEngine {
+public:
+    CountingPaintEngine()
+        : QPaintEngine(AllFeatures)
+    {
+    }
+    int shapes = 0;
+    int pictures = 0;
+    int texts = 0;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override { }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
+    void drawPath(const QPainterPath&) override { ++shapes; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++shapes; }
+    void drawEllipse(const QRectF&) override { ++shapes; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pictures; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++pictures; }
+    Type type() const override { return User; }
+};
+
+class CountingPaintDevice final : public QPaintDevice {
+public:
+    // A square of side logical pixels at 96 dpi and 1x.
+    explicit CountingPaintDevice(int side)
+        : m_side(side)
+    {
+    }
+    CountingPaintEngine engine;
+    QPaintEngine* paintEngine() const override { return const_cast<CountingPaintEngine*>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return m_side;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    int m_side;
+};
+
+} // namespace kavori::test
