@@ -109,6 +109,7 @@ Updater::Updater(UpdaterOptions options, QObject* parent)
     , m_feedURL(
           chooseFeedURL(options.feedURL, options.serviceOrigin ? *options.serviceOrigin : CloudAPI::serviceOrigin()))
     , m_caCertificates(options.caCertificates ? *options.caCertificates : CloudAPI::serviceAuthorities())
+    , m_lacksServiceAuthority(!options.caCertificates && m_caCertificates.isEmpty())
     , m_pendingUpdateRoot(options.pendingUpdateRoot)
     , m_clock(options.clock ? *options.clock : Clock::system())
     , m_platform(options.platform ? *options.platform : UpdatePlatform::system())
@@ -283,12 +284,21 @@ QCoro::Task<> Updater::automaticPass()
     m_clock.schedule(kCheckInterval, this, [this] { automaticPass(); });
 }
 
-void Updater::configure(QNetworkRequest& request) const
+void Updater::configure(QNetworkRequest& request)
 {
+    // The local service writes its authority when it first starts, which may be after this
+    // application did: until it is there, every request looks for it again, and its connection
+    // is not kept with settings that could never trust the service.
+    if (m_lacksServiceAuthority) {
+        m_caCertificates = CloudAPI::serviceAuthorities();
+        m_lacksServiceAuthority = m_caCertificates.isEmpty();
+    }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     if (!m_caCertificates.isEmpty())
         tls.addCaCertificates(m_caCertificates);
     request.setSslConfiguration(tls);
+    if (m_lacksServiceAuthority)
+        request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 }
 

@@ -137,12 +137,14 @@ private:
     void failInstall(const QString& message);
     void setState(const UpdateState& state);
     void setShowStatusToast(bool show);
-    void configure(QNetworkRequest& request) const;
+    void configure(QNetworkRequest& request);
 
     QString m_currentVersion;
     qint64 m_currentBuild;
     QUrl m_feedURL;
     QList<QSslCertificate> m_caCertificates;
+    // Set while the local service's authority is read from its file and was not there yet.
+    bool m_lacksServiceAuthority = false;
     QString m_pendingUpdateRoot;
     Clock& m_clock;
     UpdatePlatform& m_platform;

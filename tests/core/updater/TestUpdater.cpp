@@ -4,6 +4,7 @@
 #include "ReleaseFeed.h"
 #include "TempDir.h"
 #include "UpdateTestSupport.h"
+#include "cloud/CloudAPI.h"
 #include "platform/LinuxUpdatePlatform.h"
 #include "updater/Updater.h"
 
@@ -16,6 +17,8 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -454,6 +457,48 @@ private Q_SLOTS:
         QCOMPARE(updater->state(),
             UpdateState::failed(QStringLiteral("Couldn’t reach update server. Check your connection.")));
         QCOMPARE(m_feedRequests, 0);
+    }
+
+    void serviceAuthorityWrittenLaterIsTrusted()
+    {
+        // The local service writes its authority in the data folder on its first start, which
+        // may come after the application's: a check after that must trust it without a restart.
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/kavori-service/tls/ca.pem");
+        QFile::remove(path);
+        const auto cleanup = qScopeGuard([&] { QFile::remove(path); });
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        UpdaterOptions o;
+        o.currentVersion = kRunning;
+        o.currentBuild = 17;
+        o.feedURL = url(QStringLiteral("/test/feed"));
+        o.serviceOrigin = m_base;
+        o.pendingUpdateRoot = root();
+        o.clock = &clock;
+        o.platform = &platform;
+        Updater updater(o);
+
+        updater.checkForUpdates(true);
+        QVERIFY(settle(updater));
+        QCOMPARE(updater.state(),
+            UpdateState::failed(QStringLiteral("Couldn’t reach update server. Check your connection.")));
+        QCOMPARE(m_feedRequests, 0);
+
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(m_ca->caCertificate().toPem());
+        file.close();
+        if (CloudAPI::serviceAuthorities().isEmpty())
+            QSKIP("this build names another file for the service's authority");
+        // The service starts a while after the failed check: the closed connection has expired.
+        QTest::qWait(1100);
+
+        updater.checkForUpdates(true);
+        QVERIFY(settle(updater));
+        QCOMPARE(updater.state(), UpdateState::upToDate(kRunning));
+        QCOMPARE(m_feedRequests, 1);
     }
 
     void stagesTheServicesNewestRelease()
