@@ -278,14 +278,20 @@ void KavoriButton::paintEvent(QPaintEvent*)
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     }
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
-        // A visible focus ring for keyboard users.
+        // A visible focus ring for keyboard users. On a button filled with the accent, a ring in
+        // the accent would vanish: it takes the label's colour, a little inside the edge.
         p.setOpacity(1);
-        p.setPen(QPen(withOpacity(accent::color(m_accent, scheme), 0.7), 1.5));
         p.setBrush(Qt::NoBrush);
-        if (m_style == ButtonStyle::icon)
-            p.drawEllipse(bounds.adjusted(1, 1, -1, -1));
-        else
-            p.drawPath(painting::capsule(bounds.adjusted(1, 1, -1, -1)));
+        if (m_style == ButtonStyle::primary) {
+            p.setPen(QPen(withOpacity(label, 0.9), 1.5));
+            p.drawPath(painting::capsule(bounds.adjusted(2.5, 2.5, -2.5, -2.5)));
+        } else {
+            p.setPen(QPen(withOpacity(accent::color(m_accent, scheme), 0.7), 1.5));
+            if (m_style == ButtonStyle::icon)
+                p.drawEllipse(bounds.adjusted(1, 1, -1, -1));
+            else
+                p.drawPath(painting::capsule(bounds.adjusted(1, 1, -1, -1)));
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -185,6 +186,63 @@ private Q_SLOTS:
         const QColor dimmed = pixel(b.get(), inside);
         hover(b.get(), true);
         QCOMPARE(pixel(b.get(), inside), dimmed);
+    }
+
+    void focusRingStandsOut_data()
+    {
+        QTest::addColumn<ButtonStyle>("style");
+        QTest::addColumn<ThemeMode>("mode");
+        for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
+            const char* scheme = mode == ThemeMode::light ? "light" : "dark";
+            QTest::addRow("primary, %s", scheme) << ButtonStyle::primary << mode;
+            QTest::addRow("secondary, %s", scheme) << ButtonStyle::secondary << mode;
+            QTest::addRow("quiet, %s", scheme) << ButtonStyle::quiet << mode;
+            QTest::addRow("icon, %s", scheme) << ButtonStyle::icon << mode;
+        }
+    }
+
+    // A keyboard user sees which button Tab reached, whatever the button's fill.
+    void focusRingStandsOut()
+    {
+        QFETCH(ButtonStyle, style);
+        QFETCH(ThemeMode, mode);
+        m_appearance->setThemeMode(mode);
+        QWidget window;
+        auto* box = new QVBoxLayout(&window);
+        auto* other = new QLineEdit(&window);
+        box->addWidget(other);
+        KavoriButton* b = nullptr;
+        switch (style) {
+        case ButtonStyle::primary:
+            b = KavoriButton::primary(QStringLiteral("Start focus"), KavoriAccent::ocean, false, std::nullopt, &window);
+            break;
+        case ButtonStyle::secondary:
+            b = KavoriButton::secondary(QStringLiteral("Keep theirs"), false, &window);
+            break;
+        case ButtonStyle::quiet:
+            b = KavoriButton::quiet(QStringLiteral("Delete task"), 13, &window);
+            break;
+        case ButtonStyle::icon:
+            b = KavoriButton::icon(QStringLiteral("xmark"), 30, 13, &window);
+            break;
+        }
+        box->addWidget(b, 0, Qt::AlignLeft);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        const QImage rest = b->grab().toImage();
+        b->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(b->hasFocus());
+        const QImage focused = b->grab().toImage();
+        QCOMPARE(focused.size(), rest.size());
+        int strongest = 0;
+        for (int y = 0; y < rest.height(); ++y) {
+            for (int x = 0; x < rest.width(); ++x)
+                strongest = std::max(strongest, distance(rest.pixelColor(x, y), focused.pixelColor(x, y)));
+        }
+        QVERIFY2(strongest >= 150, qPrintable(QString::number(strongest)));
     }
 
     void pressShrinksUnlessReduced_data()
