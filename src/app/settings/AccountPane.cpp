@@ -117,20 +117,25 @@ void AccountPane::build(QVBoxLayout* column)
     } else {
         auto* table = new QVBoxLayout;
         table->setSpacing(0);
+        // The date column lines up in every row: a spacer takes no layout spacing beside it,
+        // so the one standing in for the Revoke button also takes the gap before that button.
+        constexpr int gap = 10;
+        constexpr int actionWidth = 64;
         auto* head = new QHBoxLayout;
         head->setContentsMargins(0, 6, 0, 6);
+        head->setSpacing(gap);
         const QColor headInk = withOpacity(kavoriInkSoft(s), 0.8);
         head->addWidget(text(tr("Device"), 11.5, QFont::Medium, headInk), 1);
         QLabel* last = text(tr("Last active"), 11.5, QFont::Medium, headInk);
         last->setFixedWidth(120);
         head->addWidget(last);
-        head->addSpacing(64);
+        head->addSpacing(gap + actionWidth);
         table->addLayout(head);
         table->addWidget(rowDivider());
         for (const AccountDevice& d : list) {
             auto* row = new QHBoxLayout;
             row->setContentsMargins(0, 9, 0, 9);
-            row->setSpacing(10);
+            row->setSpacing(gap);
             auto* nameCell = new QHBoxLayout;
             nameCell->setSpacing(7);
             nameCell->addWidget(text(d.label, 12.5, d.current ? QFont::Medium : QFont::Normal, kavoriInk(s)));
@@ -142,10 +147,10 @@ void AccountPane::build(QVBoxLayout* column)
             seen->setFixedWidth(120);
             row->addWidget(seen);
             if (d.current) {
-                row->addSpacing(64);
+                row->addSpacing(gap + actionWidth);
             } else {
                 auto* revoke = KavoriButton::quiet(st.revokingDeviceID == d.id ? QStringLiteral("…") : tr("Revoke"), 12);
-                revoke->setFixedWidth(64);
+                revoke->setFixedWidth(actionWidth);
                 revoke->setEnabled(!st.revokingDeviceID);
                 const QString id = d.id;
                 connect(revoke, &QAbstractButton::clicked, this, [this, id] { state().revokeDevice(id); });

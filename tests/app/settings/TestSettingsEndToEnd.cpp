@@ -608,6 +608,53 @@ private Q_SLOTS:
         QTRY_COMPARE(badge(), QStringLiteral("Signed out"));
     }
 
+    // The devices table keeps its date column straight whether a row can be revoked or not.
+    void deviceDatesLineUpUnderTheirHeading()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.signIn());
+        // The same account signed in on another computer.
+        QFile ca(f.service->caCertificatePath());
+        QVERIFY(ca.open(QIODevice::ReadOnly));
+        CloudAPI otherApi(f.service->baseUrl(), &f.network, std::make_shared<InMemorySessionVault>(),
+            CloudEnvironment { &f.clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
+                QStringLiteral("1.0.0") });
+        Workspace otherWs(f.dir.filePath(QStringLiteral("other.json")), f.clock);
+        AccountSession other(otherApi, otherWs);
+        QVERIFY(run(other.signInWithPassword(f.email, f.password, {})));
+
+        SettingsPanel panel(*f.ws, *f.session, KavoriAccent::ocean, SettingsServices {}, true, [] { });
+        panel.resize(780, 560);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_COMPARE_WITH_TIMEOUT(f.session->devices().size(), size_t(2), 10000);
+        auto revoke = [&]() -> KavoriButton* {
+            for (KavoriButton* b : panel.findChildren<KavoriButton*>())
+                if (b->text() == QLatin1String("Revoke") && b->isVisible())
+                    return b;
+            return nullptr;
+        };
+        QTRY_VERIFY(revoke());
+        QLabel* heading = nullptr;
+        for (QLabel* label : panel.findChildren<QLabel*>())
+            if (label->text() == QLatin1String("Last active") && label->isVisible())
+                heading = label;
+        QVERIFY(heading);
+        const auto left = [&](QWidget* w) { return w->mapTo(&panel, QPoint(0, 0)).x(); };
+        // Each row's date sits in the heading's column, beside the row's Revoke button or its place.
+        QList<QLabel*> dates;
+        for (QLabel* label : panel.findChildren<QLabel*>()) {
+            if (label != heading && label->isVisible() && label->width() == heading->width()
+                && label->parentWidget() == heading->parentWidget() && left(label) > left(heading) - 40)
+                dates << label;
+        }
+        QCOMPARE(dates.size(), 2);
+        for (QLabel* date : std::as_const(dates))
+            QCOMPARE(left(date), left(heading));
+        QVERIFY(left(revoke()) >= left(heading) + heading->width());
+    }
+
     void storageAndStatusLoadOnceAndRefresh()
     {
         Fixture f;
