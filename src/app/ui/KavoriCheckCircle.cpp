@@ -66,9 +66,16 @@ void KavoriCheckCircle::paintEvent(QPaintEvent*)
     // The one circle of every task list, painted or placed.
     TaskRowPainter::paintCheck(p, box, m_done, m_doneProgress->value(), m_accent, scheme, m_done ? 0 : m_hover->value());
     if (hasFocus()) {
-        p.setPen(QPen(withOpacity(m_accent, 0.6), 1.2));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(box.adjusted(0.6, 0.6, -0.6, -0.6));
+        if (m_doneProgress->value() >= 0.5) {
+            // On the filled circle of a done task an accent ring would vanish: it takes the
+            // tick's colour, inside the edge.
+            p.setPen(QPen(withOpacity(onAccent(scheme), 0.9), 1.2));
+            p.drawEllipse(box.adjusted(2.2, 2.2, -2.2, -2.2));
+        } else {
+            p.setPen(QPen(m_accent, 1.5));
+            p.drawEllipse(box.adjusted(0.75, 0.75, -0.75, -0.75));
+        }
     }
 }
 
