@@ -94,15 +94,22 @@ class TestUpdater : public QObject {
         return u;
     }
 
+    // Which authorities the updater trusts: the test server's, none, or what the local service's
+    // authority file holds when a request is made (the application's own choice).
+    enum class Trust { testServer, nothing, serviceFile };
+
     std::unique_ptr<Updater> makeUpdater(test::FakeClock& clock, test::FakeUpdatePlatform& platform,
-        std::optional<QUrl> feed = std::nullopt, bool trustCA = true)
+        std::optional<QUrl> feed = std::nullopt, Trust trust = Trust::testServer)
     {
         UpdaterOptions o;
         o.currentVersion = kRunning;
         o.currentBuild = 17;
         o.feedURL = feed ? feed : std::optional<QUrl>(url(QStringLiteral("/test/feed")));
         o.serviceOrigin = m_base;
-        o.caCertificates = trustCA ? QList<QSslCertificate> { m_ca->caCertificate() } : QList<QSslCertificate> {};
+        if (trust == Trust::testServer)
+            o.caCertificates = QList<QSslCertificate> { m_ca->caCertificate() };
+        else if (trust == Trust::nothing)
+            o.caCertificates = QList<QSslCertificate> {};
         o.pendingUpdateRoot = root();
         o.clock = &clock;
         o.platform = &platform;
@@ -451,7 +458,7 @@ private Q_SLOTS:
     {
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
-        auto updater = makeUpdater(clock, platform, std::nullopt, false);
+        auto updater = makeUpdater(clock, platform, std::nullopt, Trust::nothing);
         updater->checkForUpdates(true);
         QVERIFY(settle(*updater));
         QCOMPARE(updater->state(),
@@ -469,19 +476,11 @@ private Q_SLOTS:
         const auto cleanup = qScopeGuard([&] { QFile::remove(path); });
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
-        UpdaterOptions o;
-        o.currentVersion = kRunning;
-        o.currentBuild = 17;
-        o.feedURL = url(QStringLiteral("/test/feed"));
-        o.serviceOrigin = m_base;
-        o.pendingUpdateRoot = root();
-        o.clock = &clock;
-        o.platform = &platform;
-        Updater updater(o);
+        auto updater = makeUpdater(clock, platform, std::nullopt, Trust::serviceFile);
 
-        updater.checkForUpdates(true);
-        QVERIFY(settle(updater));
-        QCOMPARE(updater.state(),
+        updater->checkForUpdates(true);
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(),
             UpdateState::failed(QStringLiteral("Couldn’t reach update server. Check your connection.")));
         QCOMPARE(m_feedRequests, 0);
 
@@ -495,9 +494,9 @@ private Q_SLOTS:
         // The service starts a while after the failed check: the closed connection has expired.
         QTest::qWait(1100);
 
-        updater.checkForUpdates(true);
-        QVERIFY(settle(updater));
-        QCOMPARE(updater.state(), UpdateState::upToDate(kRunning));
+        updater->checkForUpdates(true);
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(), UpdateState::upToDate(kRunning));
         QCOMPARE(m_feedRequests, 1);
     }
 
