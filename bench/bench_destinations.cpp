@@ -27,6 +27,7 @@
 #include "TasksRules.h"
 #include "TasksView.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
 #include "ui/PillSegments.h"
@@ -145,6 +146,9 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
+    // The palette and style sheet the app installs: the standard widgets (scroll bars above all)
+    // are drawn, and cost, as in the app.
+    ApplicationTheme theme(appearance);
 
     QTemporaryDir dir;
     std::optional<KavoriAppParts> parts = bench::heavyOfflineParts(dir);

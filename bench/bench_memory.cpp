@@ -27,6 +27,7 @@
 #include "kit/Json.h"
 #include "notes/CloudNotePayload.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
@@ -178,6 +179,9 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
+    // The palette and style sheet the app installs: the standard widgets (scroll bars above all)
+    // are drawn, and cost, as in the app.
+    ApplicationTheme theme(appearance);
 
     QTemporaryDir dir;
     KavoriAppParts parts;

@@ -4,6 +4,7 @@
 #include "ProgressFigures.h"
 #include "ProgressView.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
@@ -117,6 +118,9 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
+    // The palette and style sheet the app installs: the standard widgets (scroll bars above all)
+    // are drawn, and cost, as in the app.
+    ApplicationTheme theme(appearance);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

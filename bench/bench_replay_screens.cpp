@@ -11,6 +11,7 @@
 #include "KavoriApp.h"
 #include "ShellParts.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
@@ -50,6 +51,9 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
+    // The palette and style sheet the app installs: the standard widgets (scroll bars above all)
+    // are drawn, and cost, as in the app.
+    ApplicationTheme theme(appearance);
 
     QTemporaryDir dir;
     std::optional<KavoriAppParts> parts = bench::heavyOfflineParts(dir);

@@ -1,6 +1,7 @@
 #include "ApplicationTheme.h"
 
 #include "Appearance.h"
+#include "ApplicationStyle.h"
 #include "Painting.h"
 
 #include <QApplication>
@@ -9,25 +10,14 @@
 
 namespace kavori {
 
-namespace {
-
-QString css(const QColor& color)
-{
-    // rgba() keeps washes translucent; the style sheet parser reads alpha as 0…255.
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
-} // namespace
-
 ApplicationTheme::ApplicationTheme(Appearance& appearance, QObject* parent)
     : QObject(parent)
     , m_appearance(appearance)
 {
     connect(&appearance, &Appearance::changed, this, &ApplicationTheme::apply);
+    // The style first: installing one puts back its own palette where none was set yet.
+    if (!qobject_cast<ApplicationStyle*>(QApplication::style()))
+        QApplication::setStyle(new ApplicationStyle);
     apply();
 }
 
@@ -73,53 +63,6 @@ QPalette ApplicationTheme::palette(ColorScheme scheme, KavoriAccent accentCase)
     return p;
 }
 
-QString ApplicationTheme::styleSheet(ColorScheme scheme, KavoriAccent accentCase)
-{
-    const QString ink = css(kavoriInk(scheme));
-    const QString soft = css(kavoriInkSoft(scheme));
-    const QString paper = css(kavoriPaper(scheme));
-    const QString surface = css(kavoriSurface(scheme));
-    const QString raised = css(kavoriContainerRaised(scheme));
-    const QString outline = css(kavoriOutline(scheme));
-    const QString wash = css(withOpacity(kavoriInk(scheme), painting::selectionWashOpacity(scheme)));
-    const QString hover = css(withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) + 0.04));
-    const QString accentColor = css(accent::color(accentCase, scheme));
-    const QString onAccentColor = css(onAccent(scheme));
-    const QString handle = css(withOpacity(kavoriInk(scheme), scheme == ColorScheme::dark ? 0.28 : 0.22));
-    const QString handleHover = css(withOpacity(kavoriInk(scheme), scheme == ColorScheme::dark ? 0.42 : 0.36));
-
-    QString sheet;
-    sheet += QStringLiteral("QToolTip { color: %1; background-color: %2; border: 1px solid %3; padding: 3px 6px; }\n")
-                 .arg(ink, raised, outline);
-    sheet += QStringLiteral("QMenuBar { background-color: %1; color: %2; }\n"
-                            "QMenuBar::item { background: transparent; padding: 4px 10px; }\n"
-                            "QMenuBar::item:selected, QMenuBar::item:pressed { background-color: %3; }\n")
-                 .arg(paper, ink, wash);
-    sheet += QStringLiteral("QMenu { background-color: %1; color: %2; border: 1px solid %3; padding: 4px; }\n"
-                            "QMenu::item { background: transparent; padding: 5px 24px 5px 12px; }\n"
-                            "QMenu::item:selected { background-color: %4; }\n"
-                            "QMenu::item:disabled { color: %5; }\n"
-                            "QMenu::separator { height: 1px; background: %3; margin: 4px 8px; }\n")
-                 .arg(surface, ink, outline, hover, soft);
-    sheet += QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }\n"
-                            "QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }\n"
-                            "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 28px; "
-                            "margin: 2px; }\n"
-                            "QScrollBar::handle:horizontal { background: %1; border-radius: 3px; min-width: 28px; "
-                            "margin: 2px; }\n"
-                            "QScrollBar::handle:hover { background: %2; }\n"
-                            "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }\n"
-                            "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }\n")
-                 .arg(handle, handleHover);
-    sheet += QStringLiteral("QComboBox QAbstractItemView { background-color: %1; color: %2; border: 1px solid %3; "
-                            "selection-background-color: %4; selection-color: %5; }\n")
-                 .arg(surface, ink, outline, accentColor, onAccentColor);
-    sheet += QStringLiteral("QMessageBox, QDialog { background-color: %1; }\n"
-                            "QMessageBox QLabel { color: %2; }\n")
-                 .arg(paper, ink);
-    return sheet;
-}
-
 void ApplicationTheme::setAccent(KavoriAccent accent)
 {
     if (accent == m_accent)
@@ -140,9 +83,6 @@ void ApplicationTheme::apply()
     const QPalette palette = ApplicationTheme::palette(scheme, accentCase);
     QApplication::setPalette(palette);
     QToolTip::setPalette(palette);
-    const QString sheet = styleSheet(scheme, accentCase);
-    if (application->styleSheet() != sheet)
-        application->setStyleSheet(sheet);
 }
 
 } // namespace kavori

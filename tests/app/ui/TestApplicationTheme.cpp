@@ -1,8 +1,10 @@
-// The application palette and style sheet made from the colour tokens: what they hold, that they
-// follow every appearance change, and that the standard widgets really draw dark in dark.
+// The application palette made from the colour tokens and the style that draws with it: what they
+// hold, that they follow every appearance change, and that the standard widgets really draw dark
+// in dark.
 #include "FakeDesktopAppearance.h"
 #include "ui/AppIcon.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationStyle.h"
 #include "ui/ApplicationTheme.h"
 #include "ui/PlatformTexts.h"
 #include "ui/PopupPlacement.h"
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -86,13 +89,6 @@ private Q_SLOTS:
         }
         // Disabled text stays readable but visibly apart from enabled text.
         QVERIFY(p.color(QPalette::Disabled, QPalette::Text) != p.color(QPalette::Active, QPalette::Text));
-        const QString sheet = ApplicationTheme::styleSheet(scheme, accent);
-        for (const char* selector :
-            { "QToolTip", "QMenu ", "QMenuBar", "QScrollBar", "QComboBox QAbstractItemView", "QMessageBox" })
-            QVERIFY2(sheet.contains(QLatin1String(selector)), selector);
-        const QColor ink = kavoriInk(scheme);
-        QVERIFY(
-            sheet.contains(QStringLiteral("rgba(%1, %2, %3, 255)").arg(ink.red()).arg(ink.green()).arg(ink.blue())));
     }
 
     void followsEveryAppearanceChange()
@@ -102,11 +98,14 @@ private Q_SLOTS:
         Appearance::setShared(&appearance);
         ApplicationTheme theme(appearance);
         QCOMPARE(QApplication::palette().color(QPalette::Window), kavoriPaper(appearance.scheme()));
+        // Drawn by the app's style, with no application style sheet: a sheet would put every
+        // widget through its matching as it is made.
+        QVERIFY(qobject_cast<ApplicationStyle*>(QApplication::style()));
+        QVERIFY(qApp->styleSheet().isEmpty());
 
         desktop.set(ColorScheme::dark, false);
         QCOMPARE(QApplication::palette().color(QPalette::Window), kavoriPaper(ColorScheme::dark));
         QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), kavoriInk(ColorScheme::dark));
-        QCOMPARE(qApp->styleSheet(), ApplicationTheme::styleSheet(ColorScheme::dark, KavoriAccent::pomodoro));
 
         theme.setAccent(KavoriAccent::matcha);
         QCOMPARE(
@@ -114,7 +113,7 @@ private Q_SLOTS:
 
         appearance.setThemeMode(ThemeMode::light);
         QCOMPARE(QApplication::palette().color(QPalette::Window), kavoriPaper(ColorScheme::light));
-        QCOMPARE(qApp->styleSheet(), ApplicationTheme::styleSheet(ColorScheme::light, KavoriAccent::matcha));
+        QVERIFY(qobject_cast<ApplicationStyle*>(QApplication::style()));
 
         // With no stated preference the palette decides, and ours only repeats the scheme it
         // was made for: installing it settles at once instead of feeding back.
@@ -124,6 +123,101 @@ private Q_SLOTS:
         const ColorScheme settled = appearance.scheme();
         QCOMPARE(QApplication::palette().color(QPalette::Window), kavoriPaper(settled));
         QVERIFY(changes.count() <= 4);
+        Appearance::setShared(nullptr);
+    }
+
+    void scrollBarHandleSpansTheWholeBar_data()
+    {
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("vertical") << Qt::Vertical << Qt::LeftToRight;
+        QTest::newRow("horizontal") << Qt::Horizontal << Qt::LeftToRight;
+        QTest::newRow("horizontal, right to left") << Qt::Horizontal << Qt::RightToLeft;
+    }
+
+    // No arrow buttons: the handle runs from one end of the bar to the other, sized by the page,
+    // and a click above or below it pages.
+    void scrollBarHandleSpansTheWholeBar()
+    {
+        QFETCH(Qt::Orientation, orientation);
+        QFETCH(Qt::LayoutDirection, direction);
+        FakeDesktopAppearance desktop;
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        ApplicationTheme theme(appearance);
+        QScrollBar bar(orientation);
+        bar.setLayoutDirection(direction);
+        bar.setRange(0, 300);
+        bar.setPageStep(100);
+        const bool vertical = orientation == Qt::Vertical;
+        bar.resize(vertical ? QSize(10, 200) : QSize(200, 10));
+        QCOMPARE(vertical ? bar.sizeHint().width() : bar.sizeHint().height(), 10);
+        const auto handle = [&] {
+            QStyleOptionSlider option;
+            option.initFrom(&bar);
+            option.orientation = orientation;
+            option.minimum = bar.minimum();
+            option.maximum = bar.maximum();
+            option.sliderPosition = bar.sliderPosition();
+            option.sliderValue = bar.value();
+            option.pageStep = bar.pageStep();
+            option.singleStep = bar.singleStep();
+            option.upsideDown = bar.invertedAppearance();
+            return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+        };
+        const bool reversed = !vertical && direction == Qt::RightToLeft;
+        const auto start = [&](const QRect& r) { return vertical ? r.top() : reversed ? 200 - 1 - r.right() : r.left(); };
+        const auto length = [&](const QRect& r) { return vertical ? r.height() : r.width(); };
+        QCOMPARE(start(handle()), 0);
+        QCOMPARE(length(handle()), 50); // a quarter of the bar: a page of the 400 shown in all
+        bar.setValue(300);
+        QCOMPARE(start(handle()) + length(handle()), 200);
+        bar.setValue(150);
+        QCOMPARE(start(handle()), 75);
+        // A click beyond the handle pages towards it.
+        bar.setValue(0);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QPoint beyond = vertical ? QPoint(5, 190) : QPoint(reversed ? 10 : 190, 5);
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, beyond);
+        QTRY_VERIFY(bar.value() > 0);
+        Appearance::setShared(nullptr);
+    }
+
+    void menuItemUnderThePointerIsWashedNotFilled_data()
+    {
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::newRow("light") << ColorScheme::light;
+        QTest::newRow("dark") << ColorScheme::dark;
+    }
+
+    // The item under the pointer is marked with a wash of ink and keeps its text colour, not the
+    // accent fill the desktop style gives the highlight.
+    void menuItemUnderThePointerIsWashedNotFilled()
+    {
+        QFETCH(ColorScheme, scheme);
+        FakeDesktopAppearance desktop;
+        desktop.set(scheme, false);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        ApplicationTheme theme(appearance);
+        QMenu menu;
+        QAction* first = menu.addAction(QStringLiteral("Start focus"));
+        menu.addAction(QStringLiteral("Quit"));
+        menu.popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QRect item = menu.actionGeometry(first);
+        const QPoint probe(item.left() + 4, item.center().y());
+        const QColor rest = menu.grab().toImage().pixelColor(probe);
+        menu.setActiveAction(first);
+        const QColor marked = menu.grab().toImage().pixelColor(probe);
+        const QColor accentColor = accent::color(KavoriAccent::pomodoro, scheme);
+        QVERIFY(marked != rest);
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        // Nearer what the menu is drawn on than the accent.
+        QVERIFY(distance(marked, rest) < distance(marked, accentColor));
         Appearance::setShared(nullptr);
     }
 

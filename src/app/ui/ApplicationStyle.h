@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace kavori {
+
+// The desktop style with the app's own look for the few standard widgets it keeps: thin rounded
+// scroll bars with no arrows over a clear groove, and flat menus with a hairline frame and roomy
+// items that, like the menu strip, mark the item under the pointer with a wash of ink rather
+// than the accent. Colours come from the
+// palette ApplicationTheme installs. Drawn here rather than by an application style sheet, which
+// would put every widget of the app through style sheet matching as it is made and polished,
+// and keep rules for each in memory.
+class ApplicationStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    ApplicationStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+        QStyleHintReturn* returnData = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+        const QWidget* widget = nullptr) const override;
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
+};
+
+} // namespace kavori
