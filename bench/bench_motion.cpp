@@ -31,6 +31,7 @@
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
@@ -240,6 +241,9 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
+    // The application's palette and style sheet, as the app installs them: without them the
+    // standard widgets (scroll bars above all) are drawn by the platform style, at another cost.
+    ApplicationTheme theme(appearance);
 
     QTemporaryDir dir;
     std::optional<KavoriAppParts> parts = bench::heavyOfflineParts(dir);
