@@ -8,7 +8,8 @@
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
 // in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the last frame of
 // each transition is also broken down on stderr: the processor time of each widget's paint, summed
-// per class (and its parent's class), to see what a slow frame repaints.
+// per class (and its parent's class), to see what a slow frame repaints; and the widgets painted
+// in the second after it settled are counted by class.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
 // Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
@@ -31,6 +32,7 @@
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
@@ -80,11 +82,15 @@ public:
     bool profilePaints = qEnvironmentVariableIsSet("KAVORI_BENCH_PAINTS");
     std::map<QString, double> framePaints;
     std::map<QString, double> lastPaints;
+    // The widgets painted once a transition has settled, by class: what repaints while nothing moves.
+    std::map<QString, int> paintedAfter;
 
     bool notify(QObject* receiver, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
             ++paints;
+            if (!recording && profilePaints)
+                ++paintedAfter[QString::fromLatin1(receiver->metaObject()->className())];
             if (recording && profilePaints) {
                 // A paint event paints only its widget: its children get events of their own.
                 const double cpuBefore = threadCpuMs();
@@ -201,8 +207,16 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
         f.maxMs = frames.back();
     }
     app.paints = 0;
+    app.paintedAfter.clear();
     wait(1000);
     f.paintsAfter = app.paints;
+    if (app.profilePaints && !app.paintedAfter.empty()) {
+        QTextStream err(stderr);
+        err << name << " paints after settling:";
+        for (const auto& [k, v] : app.paintedAfter)
+            err << ' ' << k << '=' << v;
+        err << '\n';
+    }
     QElapsedTimer still;
     still.start();
     window.repaint();
@@ -240,6 +254,9 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
+    // The application's palette and style sheet, as the app installs them: without them the
+    // standard widgets (scroll bars above all) are drawn by the platform style, at another cost.
+    ApplicationTheme theme(appearance);
 
     QTemporaryDir dir;
     std::optional<KavoriAppParts> parts = bench::heavyOfflineParts(dir);
