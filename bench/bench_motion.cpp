@@ -6,9 +6,9 @@
 //   bench_motion [SCALE] [notes|settings|tasks]
 //
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
-// in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the last frame of
-// each transition is also broken down on stderr: the processor time of each widget's paint, summed
-// per class (and its parent's class), to see what a slow frame repaints.
+// in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the first and the
+// last frame of each transition are also broken down on stderr: the processor time of each
+// widget's paint, summed per class (and its parent's class), to see what a slow frame repaints.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
 // Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
@@ -79,6 +79,7 @@ public:
     // Each widget's paint in the frame being drawn, by class, and those of the last frame.
     bool profilePaints = qEnvironmentVariableIsSet("KAVORI_BENCH_PAINTS");
     std::map<QString, double> framePaints;
+    std::map<QString, double> firstPaints;
     std::map<QString, double> lastPaints;
 
     bool notify(QObject* receiver, QEvent* event) override
@@ -108,6 +109,8 @@ public:
         frameCpuMs.push_back(threadCpuMs() - cpuBefore);
         if (since)
             frameEndMs.push_back(double(since->nsecsElapsed()) / 1e6);
+        if (frameMs.size() == 1)
+            firstPaints = framePaints;
         lastPaints = framePaints;
         return result;
     }
@@ -171,10 +174,12 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     std::vector<double> frames = app.frameMs;
     if (app.profilePaints) {
         QTextStream err(stderr);
-        err << name << " last frame paints:";
-        for (const auto& [k, v] : app.lastPaints)
-            err << ' ' << k << '=' << QString::number(v, 'f', 2);
-        err << '\n';
+        for (const auto& [which, paints] : { std::pair { "first", &app.firstPaints }, std::pair { "last", &app.lastPaints } }) {
+            err << name << ' ' << which << " frame paints:";
+            for (const auto& [k, v] : *paints)
+                err << ' ' << k << '=' << QString::number(v, 'f', 2);
+            err << '\n';
+        }
     }
     if (!app.frameEndMs.empty())
         f.toFirstMs = app.frameEndMs.front();

@@ -865,6 +865,9 @@ void NotebookPageView::applyAppearance()
     m_addField->setPalette(field);
 
     refresh();
+    // The ground, the toolbar's hairline and separators take the new colours; any other redraw
+    // repaints only what changed, so a page turn's first frame is not the whole view.
+    update();
 }
 
 QSizeF NotebookPageView::pageSizeIn(const NotePage& page, QSize view, double zoom)
@@ -921,10 +924,9 @@ void NotebookPageView::refresh()
     const bool hasRecording = open && open->pages[size_t(i)].recordingFileName
         && !open->pages[size_t(i)].recordingFileName->isEmpty();
     const QColor accent = accent::color(m_accent, scheme);
-    m_buttons.value(QStringLiteral("mic"))->setIcon(icons::icon(
-        m_state->showingAudioBar() || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"), m_state->showingAudioBar() ? accent : soft));
-    m_buttons.value(QStringLiteral("rectangle.split.2x1"))
-        ->setIcon(icons::icon(QStringLiteral("rectangle.split.2x1"), m_state->splitMode() ? accent : soft));
+    tintTool(QStringLiteral("mic"), m_state->showingAudioBar() || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"),
+        m_state->showingAudioBar() ? accent : soft);
+    tintTool(QStringLiteral("rectangle.split.2x1"), QStringLiteral("rectangle.split.2x1"), m_state->splitMode() ? accent : soft);
 
     // Bands.
     showBand(m_stripMotion, m_state->splitMode());
@@ -1000,7 +1002,18 @@ void NotebookPageView::refresh()
         m_lastAnnouncedIndex = i;
         Q_EMIT currentPageChanged(i);
     }
-    update();
+}
+
+void NotebookPageView::tintTool(const QString& tool, const QString& symbol, const QColor& color)
+{
+    // A new icon repaints its button and lays the toolbar out again: a page turn's first frame
+    // would carry both for an icon that did not change.
+    const QString shown = symbol + u' ' + color.name(QColor::HexArgb);
+    QString& last = m_toolIcons[tool];
+    if (last == shown)
+        return;
+    last = shown;
+    m_buttons.value(tool)->setIcon(icons::icon(symbol, color));
 }
 
 QStringList NotebookPageView::insertTools()
