@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QLabel>
 #include <QToolButton>
@@ -651,6 +652,52 @@ private Q_SLOTS:
             turn->grab().toImage().convertToFormat(QImage::Format_RGB32));
         animation->resume();
         QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+    }
+
+    // A turn's first frame draws the turn and what the turn changed (the counter, the page
+    // buttons), not the rest of the view: the scroll bar and the other tools stay as drawn.
+    void pageTurnFirstFrameLeavesTheRestOfTheViewAlone()
+    {
+        MotionSettingScope motion(false, ColorScheme::light);
+        Fixture f(3);
+        f.show();
+        QScrollBar* bar = f.view->scrollArea()->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        std::vector<std::pair<QString, std::unique_ptr<PaintRecorder>>> untouched;
+        untouched.emplace_back(QStringLiteral("scroll bar"), std::make_unique<PaintRecorder>(bar));
+        for (const char* tool : { "mic", "rectangle.split.2x1", "plus.magnifyingglass", "minus.magnifyingglass" })
+            untouched.emplace_back(QString::fromLatin1(tool), std::make_unique<PaintRecorder>(f.view->button(QString::fromLatin1(tool))));
+        auto* turn = f.view->findChild<PageTurnOverlay*>();
+        PaintRecorder overlay(turn);
+        PaintRecorder previous(f.view->button(QStringLiteral("chevron.left")));
+
+        f.view->turnPage(1);
+        QVERIFY(f.view->isTurningPage());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCOMPARE(overlay.painted, QRegion(turn->rect()));
+        QVERIFY(!previous.painted.isEmpty()); // enabled now
+        for (const auto& [name, recorder] : untouched)
+            QVERIFY2(recorder->painted.isEmpty(), qPrintable(name));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+    }
+
+    // The view's own ground, hairline and separators take a new theme at once: the window shows
+    // what drawing the view afresh draws.
+    void themeChangeRepaintsTheWholeView()
+    {
+        MotionSettingScope motion(false, ColorScheme::light);
+        Fixture f(2);
+        f.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        PaintRecorder view(f.view.get());
+        motion.desktop.set(ColorScheme::dark, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QVERIFY(view.painted.contains(QRect(0, f.view->toolbar()->geometry().bottom() + 1, f.view->width(), 1)));
+        const auto* shown = static_cast<const QImage*>(f.view->backingStore()->paintDevice());
+        const qreal dpr = shown->devicePixelRatio();
+        QCOMPARE(shown->copy(QRect(QPoint(0, 0), f.view->size() * dpr)).convertToFormat(QImage::Format_RGB32),
+            f.view->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void pageTurnIsInstantUnderReducedMotion()
