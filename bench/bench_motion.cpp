@@ -8,7 +8,8 @@
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
 // in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the first and the
 // last frame of each transition are also broken down on stderr: the processor time of each
-// widget's paint, summed per class (and its parent's class), to see what a slow frame repaints.
+// widget's paint, summed per class (and its parent's class), to see what a slow frame repaints,
+// and the paints in the second after it has settled are counted by class.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
 // Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
@@ -81,11 +82,15 @@ public:
     std::map<QString, double> framePaints;
     std::map<QString, double> firstPaints;
     std::map<QString, double> lastPaints;
+    // The paints once a transition has settled, by class.
+    std::map<QString, int> settledPaints;
 
     bool notify(QObject* receiver, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
             ++paints;
+            if (!recording && profilePaints)
+                ++settledPaints[QString::fromLatin1(receiver->metaObject()->className())];
             if (recording && profilePaints) {
                 // A paint event paints only its widget: its children get events of their own.
                 const double cpuBefore = threadCpuMs();
@@ -206,8 +211,16 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
         f.maxMs = frames.back();
     }
     app.paints = 0;
+    app.settledPaints.clear();
     wait(1000);
     f.paintsAfter = app.paints;
+    if (app.profilePaints && !app.settledPaints.empty()) {
+        QTextStream err(stderr);
+        err << name << " paints once settled:";
+        for (const auto& [k, v] : app.settledPaints)
+            err << ' ' << k << '=' << v;
+        err << '\n';
+    }
     QElapsedTimer still;
     still.start();
     window.repaint();
