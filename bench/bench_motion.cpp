@@ -6,10 +6,10 @@
 //   bench_motion [SCALE] [notes|settings|tasks]
 //
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
-// in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the last frame of
-// each transition is also broken down on stderr: the processor time of each widget's paint, summed
-// per class (and its parent's class), to see what a slow frame repaints; and the widgets painted
-// in the second after it settled are counted by class.
+// in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the first and the
+// last frame of each transition are also broken down on stderr: the processor time of each
+// widget's paint, summed per class (and its parent's class), to see what a slow frame repaints,
+// and the paints in the second after it has settled are counted by class.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
 // Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
@@ -81,16 +81,17 @@ public:
     // Each widget's paint in the frame being drawn, by class, and those of the last frame.
     bool profilePaints = qEnvironmentVariableIsSet("KAVORI_BENCH_PAINTS");
     std::map<QString, double> framePaints;
+    std::map<QString, double> firstPaints;
     std::map<QString, double> lastPaints;
-    // The widgets painted once a transition has settled, by class: what repaints while nothing moves.
-    std::map<QString, int> paintedAfter;
+    // The paints once a transition has settled, by class.
+    std::map<QString, int> settledPaints;
 
     bool notify(QObject* receiver, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
             ++paints;
             if (!recording && profilePaints)
-                ++paintedAfter[QString::fromLatin1(receiver->metaObject()->className())];
+                ++settledPaints[QString::fromLatin1(receiver->metaObject()->className())];
             if (recording && profilePaints) {
                 // A paint event paints only its widget: its children get events of their own.
                 const double cpuBefore = threadCpuMs();
@@ -114,6 +115,8 @@ public:
         frameCpuMs.push_back(threadCpuMs() - cpuBefore);
         if (since)
             frameEndMs.push_back(double(since->nsecsElapsed()) / 1e6);
+        if (frameMs.size() == 1)
+            firstPaints = framePaints;
         lastPaints = framePaints;
         return result;
     }
@@ -177,10 +180,12 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     std::vector<double> frames = app.frameMs;
     if (app.profilePaints) {
         QTextStream err(stderr);
-        err << name << " last frame paints:";
-        for (const auto& [k, v] : app.lastPaints)
-            err << ' ' << k << '=' << QString::number(v, 'f', 2);
-        err << '\n';
+        for (const auto& [which, paints] : { std::pair { "first", &app.firstPaints }, std::pair { "last", &app.lastPaints } }) {
+            err << name << ' ' << which << " frame paints:";
+            for (const auto& [k, v] : *paints)
+                err << ' ' << k << '=' << QString::number(v, 'f', 2);
+            err << '\n';
+        }
     }
     if (!app.frameEndMs.empty())
         f.toFirstMs = app.frameEndMs.front();
@@ -207,13 +212,13 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
         f.maxMs = frames.back();
     }
     app.paints = 0;
-    app.paintedAfter.clear();
+    app.settledPaints.clear();
     wait(1000);
     f.paintsAfter = app.paints;
-    if (app.profilePaints && !app.paintedAfter.empty()) {
+    if (app.profilePaints && !app.settledPaints.empty()) {
         QTextStream err(stderr);
-        err << name << " paints after settling:";
-        for (const auto& [k, v] : app.paintedAfter)
+        err << name << " paints once settled:";
+        for (const auto& [k, v] : app.settledPaints)
             err << ' ' << k << '=' << v;
         err << '\n';
     }

@@ -865,6 +865,9 @@ void NotebookPageView::applyAppearance()
     m_addField->setPalette(field);
 
     refresh();
+    // The ground, the toolbar's hairline and separators take the new colours; any other redraw
+    // repaints only what changed, so a page turn's first frame is not the whole view.
+    update();
 }
 
 QSizeF NotebookPageView::pageSizeIn(const NotePage& page, QSize view, double zoom)
@@ -921,10 +924,9 @@ void NotebookPageView::refresh()
     const bool hasRecording = open && open->pages[size_t(i)].recordingFileName
         && !open->pages[size_t(i)].recordingFileName->isEmpty();
     const QColor accent = accent::color(m_accent, scheme);
-    m_buttons.value(QStringLiteral("mic"))->setIcon(icons::icon(
-        m_state->showingAudioBar() || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"), m_state->showingAudioBar() ? accent : soft));
-    m_buttons.value(QStringLiteral("rectangle.split.2x1"))
-        ->setIcon(icons::icon(QStringLiteral("rectangle.split.2x1"), m_state->splitMode() ? accent : soft));
+    tintTool(QStringLiteral("mic"), m_state->showingAudioBar() || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"),
+        m_state->showingAudioBar() ? accent : soft);
+    tintTool(QStringLiteral("rectangle.split.2x1"), QStringLiteral("rectangle.split.2x1"), m_state->splitMode() ? accent : soft);
 
     // Bands.
     showBand(m_stripMotion, m_state->splitMode());
@@ -962,23 +964,23 @@ void NotebookPageView::refresh()
     // as it is; any other redraw lets it run.
     if (turning)
         m_turn->hide();
-    // The page area as drawn, without its ground: only the page and its shadow travel.
-    const auto grabPages = [this] {
+    // The page and its shadow as drawn, without the ground round them: only the pages travel, and
+    // a picture of just them (not of the whole page area) costs the click less. Where they lie is
+    // in the area's coordinates.
+    const auto grabPage = [this]() -> std::pair<QPixmap, QPoint> {
         QWidget* area = m_scroll->viewport();
+        const QRectF page = m_canvas->pageRect().adjusted(-canvasPadding, -canvasPadding, canvasPadding, canvasPadding);
+        const QRect shown = page.translated(m_canvas->mapTo(area, QPoint(0, 0))).toAlignedRect() & area->rect();
+        if (shown.isEmpty())
+            return {};
         const qreal dpr = area->devicePixelRatioF();
-        QPixmap pixmap(area->size() * dpr);
+        QPixmap pixmap(shown.size() * dpr);
         pixmap.setDevicePixelRatio(dpr);
         pixmap.fill(Qt::transparent);
-        area->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
-        return pixmap;
+        area->render(&pixmap, QPoint(), QRegion(shown), QWidget::DrawChildren);
+        return { pixmap, shown.topLeft() };
     };
-    // Where the page and its shadow lie in the page area, in the area's coordinates.
-    const auto pageArea = [this] {
-        const QRectF page = m_canvas->pageRect().adjusted(-canvasPadding, -canvasPadding, canvasPadding, canvasPadding);
-        return page.translated(m_canvas->mapTo(m_scroll->viewport(), QPoint(0, 0))).toAlignedRect();
-    };
-    const QPixmap before = turning ? grabPages() : QPixmap();
-    const QRect beforeArea = turning ? pageArea() : QRect();
+    const std::pair<QPixmap, QPoint> before = turning ? grabPage() : std::pair<QPixmap, QPoint> {};
     if (open)
         m_canvas->setPage(open->pages[size_t(i)]);
     // The pages either side are drawn ahead, off the main thread, so a turn finds them ready.
@@ -992,7 +994,8 @@ void NotebookPageView::refresh()
     }
     if (turning) {
         m_scroll->verticalScrollBar()->setValue(0);
-        m_turn->play(before, grabPages(), beforeArea.united(pageArea()));
+        const auto [after, afterAt] = grabPage();
+        m_turn->play(before.first, before.second, after, afterAt);
     }
     if (open)
         m_shownIdentity = identity;
@@ -1000,7 +1003,18 @@ void NotebookPageView::refresh()
         m_lastAnnouncedIndex = i;
         Q_EMIT currentPageChanged(i);
     }
-    update();
+}
+
+void NotebookPageView::tintTool(const QString& tool, const QString& symbol, const QColor& color)
+{
+    // A new icon repaints its button and lays the toolbar out again: a page turn's first frame
+    // would carry both for an icon that did not change.
+    const QString shown = symbol + u' ' + color.name(QColor::HexArgb);
+    QString& last = m_toolIcons[tool];
+    if (last == shown)
+        return;
+    last = shown;
+    m_buttons.value(tool)->setIcon(icons::icon(symbol, color));
 }
 
 QStringList NotebookPageView::insertTools()

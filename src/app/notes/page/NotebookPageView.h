@@ -163,6 +163,8 @@ private:
     void stateChanged();
     void applyAppearance();
     void refresh();
+    // Shows `symbol` in `color` on the toolbar button `tool`, unless it shows it already.
+    void tintTool(const QString& tool, const QString& symbol, const QColor& color);
     void startRefresh();
     void uploadNotebookIfPresent(const QString& notebookID);
     void openTextBoxEditor(const TextBox& box);
@@ -200,6 +202,8 @@ private:
     QLabel* m_loading = nullptr;
     QHash<QString, QAbstractButton*> m_buttons;
     QHash<QString, QString> m_toolNames;
+    // The symbol and colour each tinted tool shows.
+    QHash<QString, QString> m_toolIcons;
     QToolButton* m_more = nullptr;
     QMenu* m_moreMenu = nullptr;
     int m_toolbarLevel = 0;

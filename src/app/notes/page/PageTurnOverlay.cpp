@@ -62,9 +62,9 @@ QRegion PageTurnOverlay::pagesArea(const Placement& placement) const
     QRegion area;
     // A page drawn fully transparent is not drawn at all.
     if (placement.alpha < 256 && !m_from.isNull())
-        area += QRectF(QPointF(m_origin) + QPointF(placement.outgoing / dpr, 0), m_from.deviceIndependentSize()).toAlignedRect();
+        area += QRectF(QPointF(m_fromAt) + QPointF(placement.outgoing / dpr, 0), m_from.deviceIndependentSize()).toAlignedRect();
     if (placement.alpha > 0 && !m_to.isNull())
-        area += QRectF(QPointF(m_origin) + QPointF(placement.incoming / dpr, 0), m_to.deviceIndependentSize()).toAlignedRect();
+        area += QRectF(QPointF(m_toAt) + QPointF(placement.incoming / dpr, 0), m_to.deviceIndependentSize()).toAlignedRect();
     return area & rect();
 }
 
@@ -78,27 +78,16 @@ bool PageTurnOverlay::isPlaying() const
     return isVisible();
 }
 
-void PageTurnOverlay::play(const QPixmap& from, const QPixmap& to, const QRect& content)
+void PageTurnOverlay::play(const QPixmap& from, QPoint fromAt, const QPixmap& to, QPoint toAt)
 {
     if (Appearance::shared().reduceMotion() || from.isNull() || to.isNull()) {
         hide();
         return;
     }
-    // Only the pages are kept: blending the transparent ground round them on every frame would
-    // cost as much again.
-    const QRect whole(QPoint(0, 0), from.deviceIndependentSize().toSize());
-    const QRect kept = content.isEmpty() ? whole : content.intersected(whole);
-    const auto cut = [&kept](const QPixmap& pixmap) {
-        const qreal dpr = pixmap.devicePixelRatio();
-        if (kept == QRect(QPoint(0, 0), pixmap.deviceIndependentSize().toSize()))
-            return pixmap;
-        QPixmap part = pixmap.copy(QRectF(QPointF(kept.topLeft()) * dpr, QSizeF(kept.size()) * dpr).toAlignedRect());
-        part.setDevicePixelRatio(dpr);
-        return part;
-    };
-    m_from = cut(from);
-    m_to = cut(to);
-    m_origin = kept.topLeft();
+    m_from = from;
+    m_to = to;
+    m_fromAt = fromAt;
+    m_toAt = toAt;
     m_shown = {};
     setGeometry(parentWidget()->rect());
     raise();
@@ -142,11 +131,11 @@ void PageTurnOverlay::paintEvent(QPaintEvent* event)
     const int alpha = qRound(incomingOpacity() * 256);
     if (alpha < 256) {
         p.setOpacity(1 - incomingOpacity());
-        p.drawPixmap(m_origin + outgoingPosition(), m_from);
+        p.drawPixmap(m_fromAt + outgoingPosition(), m_from);
     }
     if (alpha > 0) {
         p.setOpacity(incomingOpacity());
-        p.drawPixmap(m_origin + incomingPosition(), m_to);
+        p.drawPixmap(m_toAt + incomingPosition(), m_to);
     }
 }
 

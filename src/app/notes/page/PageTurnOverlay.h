@@ -12,17 +12,17 @@ class AnimatedValue;
 // sliding out towards the leading edge and the new one sliding in from the trailing edge, both
 // fading. A turn back runs the same way, so every new page arrives from the same side. Under
 // reduce motion nothing is shown and the new page is there at once. Both pages are pictures taken
-// once at the screen's resolution; a frame only places them, on whole device pixels, over the
-// page's ground, and nothing under the overlay repaints meanwhile.
+// once at the screen's resolution, of the pages alone; a frame only places them, on whole device
+// pixels, over the page's ground, and nothing under the overlay repaints meanwhile.
 class PageTurnOverlay : public QWidget {
     Q_OBJECT
 public:
     explicit PageTurnOverlay(QWidget* parent);
 
-    // from, to: the page area before and after, transparent round the page and its shadow, so
-    // only the pages travel and neither one's ground fades the other. content: where in them the
-    // pages lie (the rest is only ground and is not drawn); all of them when empty.
-    void play(const QPixmap& from, const QPixmap& to, const QRect& content = {});
+    // from, to: the page before and after with its shadow, transparent round them, so only the
+    // pages travel and neither one's ground fades the other; fromAt, toAt: where each lies at rest
+    // in the overlay's coordinates.
+    void play(const QPixmap& from, QPoint fromAt, const QPixmap& to, QPoint toAt);
     bool isPlaying() const;
 
     // How far from their place at rest the pages are drawn at this moment of the turn (on whole
@@ -57,8 +57,9 @@ private:
     AnimatedValue* m_progress;
     QPixmap m_from;
     QPixmap m_to;
-    // Where the cut-out pages sit at rest, in the overlay's coordinates.
-    QPoint m_origin;
+    // Where the pages sit at rest, in the overlay's coordinates.
+    QPoint m_fromAt;
+    QPoint m_toAt;
     // What the last frame asked to be drawn; none yet while alpha is negative.
     Placement m_shown;
 };

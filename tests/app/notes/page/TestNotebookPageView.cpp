@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QLabel>
 #include <QToolButton>
@@ -112,6 +113,23 @@ QWidget* switchBand(Fixture& f, const QString& which, bool on)
     }
     f.view->setShowingAudioBar(on);
     return f.view->audioBand();
+}
+
+// The largest difference of any colour channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({ largest, std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
+                std::abs(qBlue(left[x]) - qBlue(right[x])) });
+        }
+    }
+    return largest;
 }
 
 // A page without a table list has no tables.
@@ -651,6 +669,105 @@ private Q_SLOTS:
             turn->grab().toImage().convertToFormat(QImage::Format_RGB32));
         animation->resume();
         QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+    }
+
+    // A turn begins from the page exactly as the window showed it, wherever it was scrolled to:
+    // the old page's picture holds the page and its shadow as drawn, on the same device pixels.
+    void pageTurnBeginsFromThePageAsShown_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("scrolled");
+        QTest::newRow("forward") << 0 << 1 << 0;
+        QTest::newRow("back") << 1 << 0 << 0;
+        QTest::newRow("forward, scrolled down") << 0 << 1 << 120;
+        QTest::newRow("forward, scrolled to the end") << 0 << 1 << -1;
+    }
+    void pageTurnBeginsFromThePageAsShown()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, scrolled);
+        MotionSettingScope motion(false, ColorScheme::light);
+        Fixture f(2);
+        f.ws->addTextBox(f.openID, 0, QStringLiteral("first page"));
+        f.ws->addTextBox(f.openID, 1, QStringLiteral("second page"));
+        f.view->setCurrentPageIndex(from);
+        f.show();
+        QScrollBar* bar = f.view->scrollArea()->verticalScrollBar();
+        bar->setValue(scrolled < 0 ? bar->maximum() : scrolled);
+        QVERIFY(bar->value() > 0 || scrolled == 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QWidget* area = f.view->scrollArea()->viewport();
+        const auto onScreen = [area] {
+            const auto* shown = static_cast<const QImage*>(area->window()->backingStore()->paintDevice());
+            const qreal dpr = shown->devicePixelRatio();
+            return shown->copy(QRect(area->mapTo(area->window(), QPoint(0, 0)) * dpr, area->size() * dpr))
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage before = onScreen();
+
+        f.view->turnPage(to);
+        auto* turn = f.view->findChild<PageTurnOverlay*>();
+        QVERIFY(turn && turn->isVisible());
+        auto* animation = turn->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        // The translucent edge of the page's rounded corners over its shadow is blended onto the
+        // transparent picture first, then onto the ground: a level or two apart from blending it
+        // onto the ground at once. Nothing else may differ.
+        const int difference = largestDifference(onScreen(), before);
+        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+        animation->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    // A turn's first frame draws the turn and what the turn changed (the counter, the page
+    // buttons), not the rest of the view: the scroll bar and the other tools stay as drawn.
+    void pageTurnFirstFrameLeavesTheRestOfTheViewAlone()
+    {
+        MotionSettingScope motion(false, ColorScheme::light);
+        Fixture f(3);
+        f.show();
+        QScrollBar* bar = f.view->scrollArea()->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        std::vector<std::pair<QString, std::unique_ptr<PaintRecorder>>> untouched;
+        untouched.emplace_back(QStringLiteral("scroll bar"), std::make_unique<PaintRecorder>(bar));
+        for (const char* tool : { "mic", "rectangle.split.2x1", "plus.magnifyingglass", "minus.magnifyingglass" })
+            untouched.emplace_back(QString::fromLatin1(tool), std::make_unique<PaintRecorder>(f.view->button(QString::fromLatin1(tool))));
+        auto* turn = f.view->findChild<PageTurnOverlay*>();
+        PaintRecorder overlay(turn);
+        PaintRecorder previous(f.view->button(QStringLiteral("chevron.left")));
+
+        f.view->turnPage(1);
+        QVERIFY(f.view->isTurningPage());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCOMPARE(overlay.painted, QRegion(turn->rect()));
+        QVERIFY(!previous.painted.isEmpty()); // enabled now
+        for (const auto& [name, recorder] : untouched)
+            QVERIFY2(recorder->painted.isEmpty(), qPrintable(name));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);
+    }
+
+    // The view's own ground, hairline and separators take a new theme at once: the window shows
+    // what drawing the view afresh draws.
+    void themeChangeRepaintsTheWholeView()
+    {
+        MotionSettingScope motion(false, ColorScheme::light);
+        Fixture f(2);
+        f.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        PaintRecorder view(f.view.get());
+        motion.desktop.set(ColorScheme::dark, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QVERIFY(view.painted.contains(QRect(0, f.view->toolbar()->geometry().bottom() + 1, f.view->width(), 1)));
+        const auto* shown = static_cast<const QImage*>(f.view->backingStore()->paintDevice());
+        const qreal dpr = shown->devicePixelRatio();
+        QCOMPARE(shown->copy(QRect(QPoint(0, 0), f.view->size() * dpr)).convertToFormat(QImage::Format_RGB32),
+            f.view->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void pageTurnIsInstantUnderReducedMotion()
