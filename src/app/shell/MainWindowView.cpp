@@ -53,6 +53,7 @@
 #include <limits>
 #include <memory>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kavori {
 
@@ -321,10 +322,12 @@ private:
         resize(width(), height() - band);
     }
 
-    // Whether the kept picture shows the screens as the window last drew them, at this size and scale.
+    // Whether the kept picture shows the screens as the window last drew them, at this size and
+    // scale. A window off the screen draws nothing: what changed meanwhile is not in the picture.
     bool isCurrent(qreal dpr) const
     {
-        return m_current && m_keeping && m_tap->geometry() == geometry() && m_shot.devicePixelRatio() == dpr
+        const QWindow* handle = window()->windowHandle();
+        return m_current && m_keeping && handle && handle->isExposed() && m_tap->geometry() == geometry() && m_shot.devicePixelRatio() == dpr
             && m_shot.size() == QSize(qRound(width() * dpr), qRound(height() * dpr));
     }
 
