@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -82,6 +83,9 @@ public:
     bool profilePaints = qEnvironmentVariableIsSet("KAVORI_BENCH_PAINTS");
     std::map<QString, double> framePaints;
     std::map<QString, double> firstPaints;
+    // The index of the transition's first frame: frames drawn while the call that starts it runs
+    // are that call's, not the motion's.
+    size_t firstFrame = 0;
     std::map<QString, double> lastPaints;
     // The paints once a transition has settled, by class.
     std::map<QString, int> settledPaints;
@@ -115,9 +119,15 @@ public:
         frameCpuMs.push_back(threadCpuMs() - cpuBefore);
         if (since)
             frameEndMs.push_back(double(since->nsecsElapsed()) / 1e6);
-        if (frameMs.size() == 1)
-            firstPaints = framePaints;
-        lastPaints = framePaints;
+        if (profilePaints) {
+            double painted = 0;
+            for (const auto& [name, ms] : framePaints)
+                painted += ms;
+            framePaints[QStringLiteral("(outside paints)")] = frameCpuMs.back() - painted;
+            if (frameCpuMs.size() == firstFrame + 1)
+                firstPaints = framePaints;
+            lastPaints = framePaints;
+        }
         return result;
     }
 };
@@ -163,9 +173,14 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     QElapsedTimer starting;
     starting.start();
     app.since = &starting;
+    app.firstFrame = std::numeric_limits<size_t>::max();
     app.recording = true;
     start();
     f.startMs = double(starting.nsecsElapsed()) / 1e6;
+    // Frames drawn inside the call (what was still to be drawn before the overlay came or went)
+    // count to its time, not as the transition's first frame.
+    const size_t duringStart = app.frameMs.size();
+    app.firstFrame = duringStart;
     while (running() && run.elapsed() < 5000)
         wait(2);
     f.runMs = run.elapsed();
@@ -186,20 +201,25 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
                 err << ' ' << k << '=' << QString::number(v, 'f', 2);
             err << '\n';
         }
+        app.firstPaints.clear();
     }
-    if (!app.frameEndMs.empty())
-        f.toFirstMs = app.frameEndMs.front();
+    if (app.frameEndMs.size() > duringStart)
+        f.toFirstMs = app.frameEndMs[duringStart];
     // Every frame in its order, to see which one is slow.
     if (qEnvironmentVariableIsSet("KAVORI_BENCH_FRAMES")) {
         QTextStream err(stderr);
+        // Frames inside the starting call are set apart by a bar.
+        const auto list = [&](const std::vector<double>& values) {
+            for (size_t i = 0; i < values.size(); ++i)
+                err << (i == duringStart && i > 0 ? " |" : "") << ' ' << QString::number(values[i], 'f', 1);
+        };
         err << name << ":";
-        for (double ms : frames)
-            err << ' ' << QString::number(ms, 'f', 1);
+        list(frames);
         err << '\n' << name << " (processor):";
-        for (double ms : app.frameCpuMs)
-            err << ' ' << QString::number(ms, 'f', 1);
+        list(app.frameCpuMs);
         err << '\n';
     }
+    frames.erase(frames.begin(), frames.begin() + std::ptrdiff_t(std::min(duringStart, frames.size())));
     if (!frames.empty()) {
         f.firstMs = frames.front();
         frames.erase(frames.begin());

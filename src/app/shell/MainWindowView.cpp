@@ -47,10 +47,13 @@
 #include <QSet>
 #include <QShortcut>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kavori {
 
@@ -132,8 +135,58 @@ private:
     qreal m_fade = 1;
 };
 
+// Sees every area of the screens beneath the window draws while it is shown: stacked just above
+// them, under everything else, it is asked to paint wherever they were just drawn, and draws
+// nothing itself.
+class BeneathTap final : public QWidget {
+public:
+    BeneathTap(QWidget* parent, std::function<void(const QRegion&)> drawn)
+        : QWidget(parent)
+        , m_drawn(std::move(drawn))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { m_drawn(event->region()); }
+
+private:
+    std::function<void(const QRegion&)> m_drawn;
+};
+
+// Whether the window takes a widget as covering its rectangle, so that it draws nothing under it.
+bool coversWhatLiesUnder(const QWidget* widget)
+{
+    if (widget->graphicsEffect())
+        return false;
+    if (widget->testAttribute(Qt::WA_OpaquePaintEvent) || widget->testAttribute(Qt::WA_PaintOnScreen))
+        return true;
+    if (!widget->autoFillBackground())
+        return false;
+    const QBrush& fill = widget->palette().brush(widget->backgroundRole());
+    return fill.style() == Qt::SolidPattern && fill.isOpaque();
+}
+
+// The part of a widget (in its own coordinates) under which the window draws nothing.
+QRegion coveringArea(const QWidget* widget)
+{
+    if (coversWhatLiesUnder(widget))
+        return widget->rect();
+    QRegion area;
+    for (QObject* child : widget->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !w->isWindow() && w->isVisible())
+            area += coveringArea(w).translated(w->pos());
+    }
+    return area & widget->rect();
+}
+
 // Draws a picture of the window taken a moment ago. Opaque, so nothing under it repaints while it
-// shows; it takes no clicks and no focus.
+// shows; it takes no clicks and no focus. While an overlay stays up over the screens it keeps the
+// picture as the window draws them, so the overlay's exit (or another overlay coming in) shows
+// it as it is instead of drawing all the screens again.
 class BeneathSnapshot final : public QWidget {
 public:
     explicit BeneathSnapshot(QWidget* parent)
@@ -147,6 +200,8 @@ public:
         m_step.setInterval(revealStepMs);
         m_step.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_step, &QTimer::timeout, this, [this] { revealStep(); });
+        m_tap = new BeneathTap(parent, [this](const QRegion& drawn) { keepDrawn(drawn); });
+        m_tap->stackUnder(this);
     }
 
     // Notes what the window shows of `beneath` now, before anything comes over it: the window
@@ -159,22 +214,34 @@ public:
         m_redraw = QRegion();
         for (QObject* child : parentWidget()->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
-            if (widget && widget != beneath && !widget->isHidden())
+            if (widget && widget != beneath && widget != m_tap && !widget->isHidden())
                 m_redraw += widget->geometry();
         }
         m_shownValid = true;
     }
     void forgetShown() { m_shownValid = false; }
 
-    // Takes the picture of `beneath` as it is drawn now, over the window's paper. What the window
-    // already shows (noted just before) is copied from it; the rest is drawn anew.
+    // Takes the picture of `beneath` as it is drawn now, over the window's paper. A picture kept
+    // since the last one is used as it is, but where an overlay hides the screens from the window;
+    // otherwise what the window already shows (noted just before) is copied from it. The rest is
+    // drawn anew.
     void take(QWidget* beneath)
     {
         m_step.stop();
         const qreal dpr = devicePixelRatioF();
-        reserve(size(), dpr);
-        QRegion redraw = m_shownValid && copyShown() ? m_redraw.translated(-pos()) & rect() : QRegion(rect());
+        QRegion redraw;
+        if (isCurrent(dpr)) {
+            // What is still to be drawn beneath (the keyboard given back to a screen) is drawn
+            // first, so the picture has it.
+            QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+            redraw = isCurrent(dpr) ? unseen() : QRegion(rect());
+        } else {
+            reserve(size(), dpr);
+            redraw = m_shownValid && copyShown() ? m_redraw.translated(-pos()) & rect() : QRegion(rect());
+        }
         m_shownValid = false;
+        // Under the picture the window draws nothing: what changes there is not seen until it has gone.
+        m_current = false;
         if (!redraw.isEmpty()) {
             {
                 QPainter p(&m_shot);
@@ -192,11 +259,16 @@ public:
         const QSize pixels(qRound(size.width() * dpr), qRound(size.height() * dpr));
         if (m_shot.size() == pixels && m_shot.devicePixelRatio() == dpr)
             return;
+        stopKeeping();
         m_shot = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_shot.setDevicePixelRatio(dpr);
         m_shot.fill(Qt::transparent);
     }
-    void clear() { m_step.stop(); }
+    void clear()
+    {
+        m_step.stop();
+        stopKeeping();
+    }
     bool isRevealing() const { return m_step.isActive(); }
     // Gives the window back to what lies under the picture a band at a time from the bottom, a
     // band a frame: where nothing changed meanwhile the picture matches it and nothing moves, and
@@ -205,6 +277,23 @@ public:
     {
         if (isVisible() && !m_step.isActive())
             m_step.start();
+    }
+    // From now on (the picture just taken), what the window draws of the screens is copied into
+    // the picture, until stopKeeping().
+    void startKeeping()
+    {
+        if (m_keeping)
+            return;
+        m_tap->setGeometry(geometry());
+        m_tap->show();
+        m_keeping = true;
+    }
+    // Hiding the tap repaints what it spans: done while the picture covers it, that is nothing more.
+    void stopKeeping()
+    {
+        m_keeping = false;
+        m_current = false;
+        m_tap->hide();
     }
 
 protected:
@@ -224,15 +313,50 @@ private:
         const int band = std::max(1, (parentWidget() ? parentWidget()->height() : height()) / revealBands + 1);
         if (height() <= band) {
             hide();
-            clear();
+            m_step.stop();
+            // Every part of the screens has been drawn again since the picture was taken, and
+            // copied into it: it is what the window shows beneath.
+            m_current = m_keeping;
             return;
         }
         resize(width(), height() - band);
     }
 
-    // Copies the part of the window's own memory this widget covers into the picture: what the
-    // window last drew there. False where the window is not kept as an image at this scale.
-    bool copyShown()
+    // Whether the kept picture shows the screens as the window last drew them, at this size and
+    // scale. A window off the screen draws nothing: what changed meanwhile is not in the picture.
+    bool isCurrent(qreal dpr) const
+    {
+        const QWindow* handle = window()->windowHandle();
+        return m_current && m_keeping && handle && handle->isExposed() && m_tap->geometry() == geometry() && m_shot.devicePixelRatio() == dpr
+            && m_shot.size() == QSize(qRound(width() * dpr), qRound(height() * dpr));
+    }
+
+    // Where the window draws nothing of the screens now: under the opaque parts of the overlays.
+    QRegion unseen() const
+    {
+        QRegion area;
+        const QObjectList& siblings = parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(m_tap) + 1; i < siblings.size(); ++i) {
+            auto* widget = qobject_cast<QWidget*>(siblings.at(i));
+            if (widget && widget != this && !widget->isWindow() && widget->isVisible())
+                area += coveringArea(widget).translated(widget->pos() - pos());
+        }
+        return area & rect();
+    }
+
+    // The picture spans the tap (this widget shrinks as it gives the window back).
+    void keepDrawn(const QRegion& drawn)
+    {
+        if (m_keeping && !copyFromWindow(m_tap, drawn & m_tap->rect()))
+            stopKeeping();
+    }
+
+    bool copyShown() { return copyFromWindow(this, rect()); }
+
+    // Copies the part of the window's own memory under `area` of `over` (the widget the picture
+    // spans, in its coordinates) into the picture: what the window last drew there. False where
+    // the window is not kept as an image at this scale.
+    bool copyFromWindow(const QWidget* over, const QRegion& area)
     {
         QBackingStore* store = window()->isVisible() ? window()->backingStore() : nullptr;
         QPaintDevice* device = store ? store->paintDevice() : nullptr;
@@ -240,18 +364,31 @@ private:
             return false;
         const auto* image = static_cast<const QImage*>(device);
         const qreal dpr = m_shot.devicePixelRatio();
-        const QRect logical(mapTo(window(), QPoint(0, 0)), size());
-        const QRect area(QPoint(qRound(logical.x() * dpr), qRound(logical.y() * dpr)), m_shot.size());
-        if (image->devicePixelRatio() != dpr || !image->rect().contains(area) || store->size() != window()->size())
+        const QRect logical(over->mapTo(window(), QPoint(0, 0)), over->size());
+        const QRect whole(QPoint(qRound(logical.x() * dpr), qRound(logical.y() * dpr)), m_shot.size());
+        if (image->devicePixelRatio() != dpr || !image->rect().contains(whole) || store->size() != window()->size()
+            || m_shot.size() != QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr)))
             return false;
+        const bool all = area == QRegion(over->rect());
         // The window's opaque pixels are laid out as the picture's: copied row by row.
         if (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) {
-            const qsizetype rowBytes = qsizetype(area.width()) * 4;
-            for (int y = 0; y < area.height(); ++y)
-                std::memcpy(m_shot.scanLine(y), image->constScanLine(area.y() + y) + qsizetype(area.x()) * 4, rowBytes);
-        } else {
-            m_shot = image->copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            // A part of a logical pixel at a fractional scale is drawn by its neighbours too.
+            if (!all && dpr != std::floor(dpr))
+                return false;
+            for (const QRect& rect : area) {
+                const QRect pixels = QRect(QPoint(qRound(rect.x() * dpr), qRound(rect.y() * dpr)),
+                                         QSize(qRound(rect.width() * dpr), qRound(rect.height() * dpr)))
+                    & m_shot.rect();
+                const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                    std::memcpy(m_shot.scanLine(y) + qsizetype(pixels.x()) * 4,
+                        image->constScanLine(whole.y() + y) + qsizetype(whole.x() + pixels.x()) * 4, rowBytes);
+            }
+        } else if (all) {
+            m_shot = image->copy(whole).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             m_shot.setDevicePixelRatio(dpr);
+        } else {
+            return false;
         }
         return true;
     }
@@ -260,6 +397,11 @@ private:
     QTimer m_step;
     QRegion m_redraw; // in the parent's coordinates
     bool m_shownValid = false;
+    BeneathTap* m_tap;
+    // The tap copies what the window draws of the screens into the picture.
+    bool m_keeping = false;
+    // And all of the picture has been drawn so since it was last on screen.
+    bool m_current = false;
 };
 
 // A drop shadow of black whose strength follows light and dark.
@@ -799,7 +941,11 @@ void MainWindowView::syncOverlays()
     for (MotionTransition* motion : std::as_const(entering))
         motion->enter();
     updateModality();
-    holdBeneath();
+    holdBeneath(!entering.isEmpty());
+    // Nothing left up and no picture on its way: the picture is followed no longer. (With one on
+    // its way, that waits until it covers the window.)
+    if (!topOverlay() && !m_beneathDue)
+        static_cast<BeneathSnapshot*>(m_beneath)->stopKeeping();
 }
 
 MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
@@ -890,7 +1036,7 @@ void MainWindowView::placeModalPanel(QWidget* layer, QWidget* panel, QWidget* co
     }
 }
 
-void MainWindowView::holdBeneath()
+void MainWindowView::holdBeneath(bool entering)
 {
     // The sidebar's own slide plays beneath: a picture would hold it still.
     if (m_sidebarMotion->isRunning()) {
@@ -911,14 +1057,49 @@ void MainWindowView::holdBeneath()
     auto* snapshot = static_cast<BeneathSnapshot*>(m_beneath);
     if (!started || (snapshot->isVisible() && !snapshot->isRevealing())) {
         snapshot->forgetShown();
+        if (entering && m_beneathDue)
+            showBeneath();
         return;
     }
     // A screen just chosen is laid out before its picture is taken.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     snapshot->setGeometry(rect());
     snapshot->take(m_mainRow);
-    snapshot->show();
     m_beneathFor = size();
+    m_beneathDue = true;
+    if (entering) {
+        // What comes in is drawn over the whole window in its first frame: the screens beneath
+        // come from the picture from that frame on.
+        showBeneath();
+        return;
+    }
+    // Only something going: until its first step nothing changes on screen, and showing the
+    // picture now would only have that unchanged frame draw the window whole, the overlays at
+    // rest included. It goes up with the first step.
+    for (const QPointer<MotionTransition>& motion : std::as_const(m_heldBy)) {
+        if (motion)
+            connect(motion, &MotionTransition::progressChanged, this, &MainWindowView::showBeneath, Qt::UniqueConnection);
+    }
+}
+
+void MainWindowView::showBeneath()
+{
+    for (const QPointer<MotionTransition>& motion : std::as_const(m_heldBy)) {
+        if (motion)
+            disconnect(motion, &MotionTransition::progressChanged, this, &MainWindowView::showBeneath);
+    }
+    if (!m_beneathDue)
+        return;
+    m_beneathDue = false;
+    auto* snapshot = static_cast<BeneathSnapshot*>(m_beneath);
+    snapshot->show();
+    // While an overlay stays up, the picture follows what the window draws of the screens, for
+    // the next overlay's motion; once none is, nothing would show it. The picture covers the
+    // window now: starting or stopping repaints nothing more.
+    if (topOverlay())
+        snapshot->startKeeping();
+    else
+        snapshot->stopKeeping();
 }
 
 void MainWindowView::releaseBeneath()
@@ -928,22 +1109,34 @@ void MainWindowView::releaseBeneath()
             motion->effect()->setQuietRest(false);
     }
     m_heldBy.removeIf([](const QPointer<MotionTransition>& motion) { return !motion || !motion->isRunning(); });
-    if (m_heldBy.isEmpty())
-        static_cast<BeneathSnapshot*>(m_beneath)->reveal();
+    if (!m_heldBy.isEmpty())
+        return;
+    // Settled before its first step: the picture never went up.
+    if (m_beneathDue) {
+        dropBeneath();
+        return;
+    }
+    static_cast<BeneathSnapshot*>(m_beneath)->reveal();
 }
 
 void MainWindowView::dropBeneath()
 {
     for (const QPointer<MotionTransition>& motion : std::as_const(m_heldBy)) {
-        if (motion)
+        if (motion) {
             motion->effect()->setQuietRest(false);
+            disconnect(motion, &MotionTransition::progressChanged, this, &MainWindowView::showBeneath);
+        }
     }
     m_heldBy.clear();
+    m_beneathDue = false;
+    auto* snapshot = static_cast<BeneathSnapshot*>(m_beneath);
+    // Whatever drops it repaints the window whole (a change of screen, size, look or language):
+    // the picture is no longer followed.
+    snapshot->clear();
     if (!m_beneath->isVisible())
         return;
     // Hiding it repaints everything it covered, the overlays with it.
     m_beneath->hide();
-    static_cast<BeneathSnapshot*>(m_beneath)->clear();
 }
 
 MotionTransition* MainWindowView::settingsMotion() const
@@ -1046,8 +1239,12 @@ bool MainWindowView::isBehindOverlay(const QObject* object) const
 
 void MainWindowView::layoutOverlays()
 {
-    if (m_beneath->isVisible() && m_beneathFor != size())
-        dropBeneath();
+    if (m_beneathFor != size()) {
+        if (m_beneath->isVisible())
+            dropBeneath();
+        else
+            static_cast<BeneathSnapshot*>(m_beneath)->stopKeeping();
+    }
     m_mainRow->setGeometry(rect());
     m_menuCatcher->setGeometry(rect());
     m_accountMenu->adjustSize();

@@ -124,7 +124,9 @@ private:
     // started instead of repainting under every frame of the fading dim; live again once every
     // overlay has settled, given back a band a frame so no frame repaints the whole window, or at
     // once when what lies beneath changes size, look or screen.
-    void holdBeneath();
+    void holdBeneath(bool entering);
+    // Puts up the picture taken for a motion (with its first step when only something goes).
+    void showBeneath();
     void releaseBeneath();
     void dropBeneath();
     // Keyboard focus into the topmost overlay (its proxy, else its first Tab stop).
@@ -166,6 +168,7 @@ private:
     QWidget* m_mainRow;
     QWidget* m_beneath;
     QSize m_beneathFor; // the window's size when the picture was taken
+    bool m_beneathDue = false; // taken, and to be shown with the motion's first step
     QList<QPointer<MotionTransition>> m_heldBy;
     SidebarView* m_sidebar;
     QWidget* m_sidebarDivider;

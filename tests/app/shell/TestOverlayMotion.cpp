@@ -15,12 +15,16 @@
 #include "ShellFixture.h"
 #include "SidebarView.h"
 #include "ui/Appearance.h"
+#include "ui/Colors.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPaintEngine>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
@@ -104,6 +108,23 @@ struct ChildrenAdded : QObject {
     {
         children += event->type() == QEvent::ChildAdded ? 1 : 0;
         return false;
+    }
+};
+
+// A part of a screen that counts its drawings into anything but the window (a picture of it).
+class PictureMarker final : public QWidget {
+public:
+    using QWidget::QWidget;
+    int intoPictures = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QBackingStore* store = window()->backingStore();
+        if (!store || p.paintEngine()->paintDevice() != store->paintDevice())
+            ++intoPictures;
+        p.fillRect(rect(), Qt::darkCyan);
     }
 };
 
@@ -693,8 +714,107 @@ private Q_SLOTS:
         w.app->navigation().setSelectedTab(Destination::tasks);
         w.close(QStringLiteral("palette"));
         QWidget* picture = w.view->beneathSnapshot();
-        QVERIFY(picture->isVisible());
+        QTRY_VERIFY(picture->isVisible());
         QCOMPARE(picture->grab(area).toImage(), expected);
+    }
+
+    // An overlay going shows the screens beneath from a picture: one kept while it was up, or
+    // taken anew. Either way it is the screens as they are now, drawn afresh, whatever changed
+    // beneath while the overlay was up.
+    void exitPictureMatchesScreens_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("settings, nothing changed") << QStringLiteral("settings") << QString();
+        QTest::newRow("settings, changed while up") << QStringLiteral("settings") << QStringLiteral("up");
+        QTest::newRow("settings, changed under its card") << QStringLiteral("settings") << QStringLiteral("middle");
+        QTest::newRow("settings, changed just before it goes") << QStringLiteral("settings") << QStringLiteral("last");
+        QTest::newRow("settings, changed as it came in") << QStringLiteral("settings") << QStringLiteral("entrance");
+        QTest::newRow("settings, theme changed") << QStringLiteral("settings") << QStringLiteral("theme");
+        QTest::newRow("settings, window resized") << QStringLiteral("settings") << QStringLiteral("resize");
+        QTest::newRow("account menu, changed while up") << QStringLiteral("menu") << QStringLiteral("up");
+        QTest::newRow("command palette, changed while up") << QStringLiteral("palette") << QStringLiteral("up");
+        QTest::newRow("desk display, changed while up") << QStringLiteral("desk") << QStringLiteral("up");
+    }
+    void exitPictureMatchesScreens()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, change);
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        Window w;
+        // One label in the window's bottom corner, clear of every card, one in its middle, under
+        // Settings' card.
+        QWidget* screen = w.view->detailScreen();
+        auto* corner = new QLabel(QStringLiteral("before"), screen);
+        corner->setGeometry(QRect(screen->mapFrom(w.view.get(), QPoint(940, 700)), QSize(170, 40)));
+        corner->show();
+        auto* middle = new QLabel(QStringLiteral("before"), screen);
+        middle->setGeometry(QRect(screen->mapFrom(w.view.get(), QPoint(520, 360)), QSize(170, 40)));
+        middle->show();
+        w.open(which);
+        MotionTransition* motion = w.motion(which);
+        QVERIFY(motion && motion->isRunning());
+        QWidget* picture = w.view->beneathSnapshot();
+        if (change == u"entrance")
+            corner->setText(QStringLiteral("after, longer"));
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_VERIFY(!picture->isVisible());
+        if (change == u"up" || change == u"last")
+            corner->setText(QStringLiteral("after, longer"));
+        else if (change == u"middle")
+            middle->setText(QStringLiteral("after, longer"));
+        else if (change == u"theme")
+            w.desktop.set(ColorScheme::dark, false);
+        else if (change == u"resize")
+            w.view->resize(1000, 700);
+        if (change != u"last")
+            QTest::qWait(100);
+
+        w.close(which);
+        // It goes up with the motion's first step.
+        QTRY_VERIFY(picture->isVisible());
+        QCOMPARE(picture->geometry(), w.view->rect());
+        const qreal dpr = picture->devicePixelRatioF();
+        QImage shown(picture->size() * dpr, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(dpr);
+        picture->render(&shown);
+        // The screens drawn afresh over the window's paper, as they are now.
+        QImage fresh(picture->size() * dpr, QImage::Format_RGB32);
+        fresh.setDevicePixelRatio(dpr);
+        fresh.fill(kavoriPaper(Appearance::shared().scheme()));
+        w.view->sidebar()->parentWidget()->render(&fresh, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(shown, fresh);
+    }
+
+    // The picture an overlay leaves over is the one kept while it was up: its going draws none of
+    // the screens beneath again.
+    void exitDrawsNoScreenAgain_data() { exitLetsClicksThrough_data(); }
+    void exitDrawsNoScreenAgain()
+    {
+        QFETCH(QString, which);
+        Window w;
+        auto* marker = new PictureMarker(w.view->detailScreen());
+        marker->setGeometry(QRect(marker->parentWidget()->mapFrom(w.view.get(), QPoint(940, 700)), QSize(170, 40)));
+        marker->show();
+        w.open(which);
+        MotionTransition* motion = w.motion(which);
+        QVERIFY(motion && motion->isRunning());
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        QTest::qWait(50);
+        marker->intoPictures = 0;
+        w.close(which);
+        QTRY_VERIFY(w.view->beneathSnapshot()->isVisible());
+        QCOMPARE(marker->intoPictures, 0);
+        QPointer<QWidget> target = motion->target();
+        QTRY_VERIFY(!target || !target->isVisible());
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        // And once gone, the screen shows the window drawn in full.
+        QTest::qWait(50);
+        const ScreenPixels pixels = screenPixels(w.view.get());
+        QCOMPARE(pixels.shown, pixels.fresh);
     }
 
     void reducedMotionIsInstant_data() { exitLetsClicksThrough_data(); }
