@@ -19,7 +19,8 @@ constexpr qreal radius = 8;
 constexpr int paddingH = 12;
 constexpr int chevronSide = 12;
 constexpr int chevronGap = 8;
-constexpr int minHeight = 30;
+// As tall as the compact buttons that sit beside it in a row.
+constexpr int minHeight = 28;
 
 } // namespace
 
@@ -37,14 +38,14 @@ QSize KavoriComboBox::sizeHint() const
     int widest = fm.horizontalAdvance(QLatin1Char('x')) * std::max(minimumContentsLength(), 4);
     for (int i = 0; i < count(); ++i)
         widest = std::max(widest, fm.horizontalAdvance(itemText(i)));
-    return { paddingH + widest + chevronGap + chevronSide + paddingH, std::max(fm.height() + 12, minHeight) };
+    return { paddingH + widest + chevronGap + chevronSide + paddingH, std::max(fm.height() + 10, minHeight) };
 }
 
 QSize KavoriComboBox::minimumSizeHint() const
 {
     const QFontMetrics fm(font());
     return { paddingH + fm.horizontalAdvance(QLatin1Char('x')) * 4 + chevronGap + chevronSide + paddingH,
-        std::max(fm.height() + 12, minHeight) };
+        std::max(fm.height() + 10, minHeight) };
 }
 
 void KavoriComboBox::paintEvent(QPaintEvent* event)

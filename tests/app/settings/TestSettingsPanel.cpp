@@ -1,7 +1,6 @@
 // The settings panel driven with the keyboard and the mouse: search and the rail, the code
 // field rule through the widget, the deletion sheet's keys, the rail row badge and closing.
 #include "DeleteAccountSheet.h"
-#include "focus/KavoriAlertTone.h"
 #include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
 #include "SecurityPane.h"
@@ -12,6 +11,7 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "focus/KavoriAlertTone.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriSpinner.h"
@@ -283,8 +283,7 @@ private Q_SLOTS:
             }
             return nullptr;
         }()));
-        const QColor well = box->grab().toImage().pixelColor(
-            QPoint(5, box->height() / 2) * box->devicePixelRatio());
+        const QColor well = box->grab().toImage().pixelColor(QPoint(5, box->height() / 2) * box->devicePixelRatio());
         QVERIFY2(well == kavoriContainerHigh(ColorScheme::dark), qPrintable(well.name()));
 
         box->setFocus();
