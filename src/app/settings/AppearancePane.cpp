@@ -2,12 +2,12 @@
 
 #include "SettingsState.h"
 #include "ui/Appearance.h"
+#include "ui/KavoriComboBox.h"
 #include "ui/PillSegments.h"
 #include "workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -101,7 +101,7 @@ void AppearancePane::build(QVBoxLayout* column)
         tr("Used across the timer ring, buttons, and active highlights"), swatches));
     g->addWidget(rowDivider());
 
-    auto* language = new QComboBox;
+    auto* language = new KavoriComboBox;
     language->setAccessibleName(tr("Language"));
     language->setFixedWidth(190);
     for (AppLanguage l : appLanguage::allCases())

@@ -5,10 +5,10 @@
 #include "SettingsStepper.h"
 #include "SettingsSwitch.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriComboBox.h"
 #include "workspace/Workspace.h"
 
 #include <QCoreApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -60,7 +60,7 @@ void FocusSoundPane::build(QVBoxLayout* column)
 
     QVBoxLayout* sound = group(column);
     sound->addWidget(sectionHeading(tr("Sound")));
-    auto* picker = new QComboBox;
+    auto* picker = new KavoriComboBox;
     picker->setAccessibleName(tr("Chime"));
     picker->setFixedWidth(170);
     int selected = -1;

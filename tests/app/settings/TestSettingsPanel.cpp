@@ -11,6 +11,7 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "focus/KavoriAlertTone.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriSpinner.h"
@@ -18,6 +19,7 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -254,6 +256,46 @@ private Q_SLOTS:
         f.panel->state().setAccentName(QStringLiteral("matcha"));
         const QColor matcha = accent::color(KavoriAccent::matcha, Appearance::shared().scheme());
         QTRY_COMPARE(static_cast<SettingsRailRow*>(f.panel->railRows().at(3))->accent(), matcha);
+    }
+
+    // Both list boxes are drawn as the app's fields (the container well, not the platform's
+    // box), and a choice made with the keyboard is stored.
+    void listBoxesLookOwnAndStoreTheChoice_data()
+    {
+        QTest::addColumn<SettingsTab>("tab");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("language") << SettingsTab::appearance << QStringLiteral("Language");
+        QTest::newRow("chime") << SettingsTab::focusSound << QStringLiteral("Chime");
+    }
+
+    void listBoxesLookOwnAndStoreTheChoice()
+    {
+        QFETCH(SettingsTab, tab);
+        QFETCH(QString, name);
+        MotionSettingScope scope(true, ColorScheme::dark);
+        Fixture f;
+        f.panel->state().selectTab(tab);
+        QComboBox* box = nullptr;
+        QTRY_VERIFY((box = [&]() -> QComboBox* {
+            for (QComboBox* b : f.panel->findChildren<QComboBox*>()) {
+                if (b->accessibleName() == name && b->isVisible())
+                    return b;
+            }
+            return nullptr;
+        }()));
+        const QColor well = box->grab().toImage().pixelColor(QPoint(5, box->height() / 2) * box->devicePixelRatio());
+        QVERIFY2(well == kavoriContainerHigh(ColorScheme::dark), qPrintable(well.name()));
+
+        box->setFocus();
+        const int next = box->currentIndex() + 1;
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), next);
+        if (tab == SettingsTab::appearance) {
+            QCOMPARE(f.ws.selectedLanguage(), appLanguage::allCases().at(next));
+            f.ws.setSelectedLanguage(AppLanguage::en);
+        } else {
+            QCOMPARE(f.ws.data().alertSound, alertTone::rawValue(alertTone::allCases().at(next)));
+        }
     }
 
     void updateRowFollowsTheUpdater()
