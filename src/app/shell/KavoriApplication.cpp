@@ -8,6 +8,7 @@
 #include "MainWindowView.h"
 #include "MenuBarExtra.h"
 #include "ReminderEntryPoint.h"
+#include "SessionBusAhead.h"
 #include "NotificationCenter.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
@@ -82,6 +83,11 @@ int runKavoriApplication(int argc, char** argv)
         return 0;
     // This start shows its own window: the platform has already used its token.
     request->activationToken.clear();
+    // Connecting to the session bus waits for the bus to answer (or, without one, for a bus to be
+    // launched). Started on a pooled thread, that wait overlaps the fonts and the window's
+    // building; the desktop's appearance, the keyring and the tray then find the bus connected
+    // (or wait for what is left) instead of holding the first frame for the whole of it.
+    connectSessionBusAhead();
 
     KavoriFont::installBundledFonts();
     PortalDesktopAppearance desktop;
