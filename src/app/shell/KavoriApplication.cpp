@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -94,6 +95,12 @@ int runKavoriApplication(int argc, char** argv)
     Appearance appearance(&desktop);
     Appearance::setShared(&appearance);
     ApplicationTheme theme(appearance);
+
+    // The workspace's reader may still be on the file's first part, which the main thread would
+    // wait for idle: it opens meanwhile what the first frame draws whatever the data holds, the
+    // font's faces and the menu bar's icon (with the image plugins it is read through).
+    KavoriFont::openFaces();
+    (void)QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 
     int code = 0;
     {
