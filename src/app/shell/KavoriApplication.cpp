@@ -8,6 +8,7 @@
 #include "MainWindowView.h"
 #include "MenuBarExtra.h"
 #include "ReminderEntryPoint.h"
+#include "SessionBusAhead.h"
 #include "NotificationCenter.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -82,12 +84,23 @@ int runKavoriApplication(int argc, char** argv)
         return 0;
     // This start shows its own window: the platform has already used its token.
     request->activationToken.clear();
+    // Connecting to the session bus waits for the bus to answer (or, without one, for a bus to be
+    // launched). Started on a pooled thread, that wait overlaps the fonts and the window's
+    // building; the desktop's appearance, the keyring and the tray then find the bus connected
+    // (or wait for what is left) instead of holding the first frame for the whole of it.
+    connectSessionBusAhead();
 
     KavoriFont::installBundledFonts();
     PortalDesktopAppearance desktop;
     Appearance appearance(&desktop);
     Appearance::setShared(&appearance);
     ApplicationTheme theme(appearance);
+
+    // The workspace's reader may still be on the file's first part, which the main thread would
+    // wait for idle: it opens meanwhile what the first frame draws whatever the data holds, the
+    // font's faces and the menu bar's icon (with the image plugins it is read through).
+    KavoriFont::openFaces();
+    (void)QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 
     int code = 0;
     {

@@ -51,6 +51,13 @@ bool KavoriFont::installBundledFonts()
     return installed;
 }
 
+void KavoriFont::openFaces()
+{
+    installBundledFonts();
+    for (const QFont::Weight weight : { QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold })
+        (void)QFontMetricsF(ui(14, weight)).height();
+}
+
 QFont KavoriFont::ui(qreal size, QFont::Weight weight)
 {
     installBundledFonts();

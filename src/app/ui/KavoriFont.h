@@ -25,6 +25,9 @@ struct KavoriFont {
     // Registers the bundled font files with the application; safe to call more than once.
     // False when one of them could not be loaded (the platform's fonts stand in then).
     static bool installBundledFonts();
+    // Opens the faces the interface draws with (regular to bold), so that the first text measured
+    // or drawn in each does not.
+    static void openFaces();
     static QString family();
 };
 
