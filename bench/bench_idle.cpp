@@ -123,8 +123,8 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
-    // The palette and style sheet the app installs: the standard widgets (scroll bars above all)
-    // are drawn, and cost, as in the app.
+    // The palette and style the app installs: the standard widgets (scroll bars above all) are
+    // drawn, and cost, as in the app.
     ApplicationTheme theme(appearance);
 
     QTemporaryDir dir;
@@ -186,21 +186,17 @@ int main(int argc, char** argv)
     QObject::connect(&app.workspace(), &Workspace::dataChanged, &app, [&] { dataChanges += measuring; });
     QObject::connect(&app.session(), &AccountSession::userChanged, &app, [&] { userChanges += measuring; });
     QElapsedTimer wall;
-    // Start-up settles first (the heavy parts, the first paints, the Settings card built and drawn
-    // ahead a few seconds after the window shows, online two sync passes: the first brings the
-    // account's changes in, the next one is what every later pass costs); then
+    // Start-up settles first (the heavy parts, the first paints, online two sync passes: the
+    // first brings the account's changes in, the next one is what every later pass costs); then
     // the round starts and the window takes the state asked for; the window is measured a
     // second later.
-    // The card ahead is built 2 s after the window shows and drawn again, at most three times, a
-    // second after what it shows stops changing.
-    constexpr qint64 startUpMs = 8000;
     QTimer settled;
     QElapsedTimer sinceStart;
     sinceStart.start();
     settled.setInterval(500);
     settled.start();
     QObject::connect(&settled, &QTimer::timeout, &app, [&] {
-        if (sinceStart.elapsed() < startUpMs || (online && settlingPasses < 2 && sinceStart.elapsed() < 150000))
+        if (sinceStart.elapsed() < 3000 || (online && settlingPasses < 2 && sinceStart.elapsed() < 150000))
             return;
         settled.stop();
         if (online && settlingPasses < 2)

@@ -279,8 +279,8 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
-    // The application's palette and style sheet, as the app installs them: without them the
-    // standard widgets (scroll bars above all) are drawn by the platform style, at another cost.
+    // The application's palette and style, as the app installs them: without them the standard
+    // widgets (scroll bars above all) are drawn by the plain platform style, at another cost.
     ApplicationTheme theme(appearance);
 
     QTemporaryDir dir;

@@ -118,8 +118,8 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
-    // The palette and style sheet the app installs: the standard widgets (scroll bars above all)
-    // are drawn, and cost, as in the app.
+    // The palette and style the app installs: the standard widgets (scroll bars above all) are
+    // drawn, and cost, as in the app.
     ApplicationTheme theme(appearance);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

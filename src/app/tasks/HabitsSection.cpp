@@ -44,7 +44,7 @@ void HabitsSection::buildAhead()
     if (!m_rows.empty() || isVisible())
         return;
     refresh();
-    // Polished here, not in the frame that shows them; the application style sheet makes that costly.
+    // Polished here, not in the frame that shows them.
     for (QWidget* w : findChildren<QWidget*>())
         w->ensurePolished();
 }

@@ -82,7 +82,7 @@ void SubjectsSection::buildNextAhead()
         return;
     const size_t next = m_cards.size();
     SubjectCard* card = makeCard(std::move(m_ahead[next]));
-    // Polished now, not in the frame that shows it; the application style sheet makes that costly.
+    // Polished now, not in the frame that shows it.
     card->ensurePolished();
     m_cards.push_back(card);
     m_grid->addWidget(card, int(next) / m_columns, int(next) % m_columns, Qt::AlignTop);

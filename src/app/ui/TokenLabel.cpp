@@ -66,8 +66,8 @@ void TokenLabel::syncPalette()
 void TokenLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    // The application style sheet's polish restores the palette it saw first (before the colour
-    // was set, or of the other scheme); the token's colour goes back in. Setting it changes the
+    // A style sheet's polish restores the palette it saw first (before the colour was set, or of
+    // the other scheme); the token's colour goes back in. Setting it changes the
     // palette once more and then finds it in place.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         syncPalette();

@@ -181,7 +181,7 @@ private Q_SLOTS:
         QFETCH(ThemeMode, mode);
         const ColorScheme scheme = mode == ThemeMode::dark ? ColorScheme::dark : ColorScheme::light;
         const QColor soft = withOpacity(kavoriInkSoft(scheme), 0.7);
-        // As in the app: the themed palette and style sheet are installed before any screen.
+        // As in the app: the themed palette and style are installed before any screen.
         const QPalette systemPalette = QApplication::palette();
         Appearance appearance;
         appearance.setThemeMode(mode);
@@ -205,7 +205,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(hintColor(view), soft);
-        // The saved accent arrives after the window: the style sheet is applied again.
+        // The saved accent arrives after the window: the palette is applied again.
         theme.setAccent(KavoriAccent::ocean);
         QCOMPARE(hintColor(view), soft);
 

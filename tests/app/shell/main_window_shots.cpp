@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
-    // The application palette and style sheet, as the app installs them.
+    // The application palette and style, as the app installs them.
     ApplicationTheme theme(appearance);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/shell-shots");
     QDir().mkpath(folder);

@@ -68,7 +68,7 @@ void FindCapsule::applyColors()
     m_glass->setPixmap(icons::icon(QStringLiteral("magnifyingglass"), kavoriInkSoft(scheme))
                            .pixmap(QSize(14, 14), devicePixelRatioF()));
     m_clear->setIcon(icons::icon(QStringLiteral("xmark.circle.fill"), kavoriInkSoft(scheme)));
-    // A style sheet, because the application's sheet gives every field its own fill.
+    // A style sheet, because the desktop style gives every field its own fill and frame.
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; color: %1; }")
                                .arg(kavoriInk(scheme).name()));
     QPalette p = m_field->palette();
