@@ -3,11 +3,11 @@
 // and a task reminder takes the place of the one before it with the same identifier.
 #include "FreedesktopNotifier.h"
 #include "FreedesktopTaskNotifier.h"
+#include "PrivateSessionBus.h"
 #include "ui/DesktopNotifications.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,25 +50,21 @@ public Q_SLOTS:
 class TestNotificationMarkup : public QObject {
     Q_OBJECT
 
-    QProcess m_bus;
+    test::PrivateSessionBus m_bus;
     QString m_address;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_bus.start(QStringLiteral("dbus-daemon"),
-            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-        if (!m_bus.waitForStarted(5000))
+        if (!test::PrivateSessionBus::isInstalled())
             QSKIP("no dbus-daemon here");
-        QVERIFY(QTest::qWaitFor([&] { return m_bus.canReadLine(); }, 5000));
-        m_address = QString::fromLatin1(m_bus.readLine()).trimmed();
+        m_address = m_bus.start();
         QVERIFY(!m_address.isEmpty());
     }
 
     void cleanupTestCase()
     {
-        m_bus.terminate();
-        m_bus.waitForFinished(5000);
+        m_bus.stop();
     }
 
     void bodyFollowsTheServersCapabilities_data()

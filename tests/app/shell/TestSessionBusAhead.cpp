@@ -1,5 +1,6 @@
 // The session bus connected ahead on a pooled thread, as start-up does, against a private bus:
 // the objects of the main thread still get their replies, signals and calls on it.
+#include "PrivateSessionBus.h"
 #include "SessionBusAhead.h"
 #include "ShortcutsDBusService.h"
 #include "NotificationCenter.h"
@@ -9,9 +10,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace kavori;
@@ -37,20 +36,15 @@ public Q_SLOTS:
 class TestSessionBusAhead : public QObject {
     Q_OBJECT
 
-    QProcess m_bus;
+    test::PrivateSessionBus m_bus;
     QString m_address;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
+        if (!test::PrivateSessionBus::isInstalled())
             QSKIP("dbus-daemon is not installed");
-        m_bus.start(
-            daemon, { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
-        QVERIFY(m_bus.waitForStarted());
-        QTRY_VERIFY(m_bus.canReadLine());
-        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+        m_address = m_bus.start();
         QVERIFY(!m_address.isEmpty());
         // Nothing in this process has asked for the session bus yet: it will be this one.
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
@@ -58,8 +52,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        m_bus.terminate();
-        m_bus.waitForFinished();
+        m_bus.stop();
     }
 
     void mainThreadObjectsUseTheConnectionMadeAhead()

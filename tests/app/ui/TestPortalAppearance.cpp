@@ -1,13 +1,12 @@
+#include "PrivateSessionBus.h"
 #include "ui/PortalDesktopAppearance.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace kavori;
@@ -42,7 +41,7 @@ Q_DECLARE_METATYPE(std::optional<kavori::ColorScheme>)
 class TestPortalAppearance : public QObject {
     Q_OBJECT
 
-    QProcess m_bus;
+    test::PrivateSessionBus m_bus;
     QString m_address;
 
     QDBusConnection connect(const QString& name) { return QDBusConnection::connectToBus(m_address, name); }
@@ -58,21 +57,15 @@ class TestPortalAppearance : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
+        if (!test::PrivateSessionBus::isInstalled())
             QSKIP("dbus-daemon is not installed");
-        m_bus.start(
-            daemon, { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
-        QVERIFY(m_bus.waitForStarted());
-        QTRY_VERIFY(m_bus.canReadLine());
-        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+        m_address = m_bus.start();
         QVERIFY(!m_address.isEmpty());
     }
 
     void cleanupTestCase()
     {
-        m_bus.terminate();
-        m_bus.waitForFinished();
+        m_bus.stop();
     }
 
     void readsAtStartAndFollowsChanges_data()

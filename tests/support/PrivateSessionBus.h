@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+namespace kavori::test {
+
+// A dbus-daemon of the test's own, with the session configuration: the test's D-Bus traffic
+// never reaches the desktop's bus. Ended with the object (or by stop()).
+class PrivateSessionBus {
+public:
+    PrivateSessionBus() = default;
+    PrivateSessionBus(const PrivateSessionBus&) = delete;
+    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+    ~PrivateSessionBus();
+
+    // Whether dbus-daemon is installed here; a test needing a bus skips where it is not.
+    static bool isInstalled();
+    // Starts the daemon and returns the address it listens on; empty when it did not start or
+    // said none within a few seconds.
+    QString start();
+    void stop();
+
+private:
+    QProcess m_daemon;
+};
+
+} // namespace kavori::test
