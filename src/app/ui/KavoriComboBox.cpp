@@ -5,8 +5,10 @@
 #include "KavoriIcons.h"
 #include "Painting.h"
 
+#include <QAbstractItemView>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
@@ -46,6 +48,26 @@ QSize KavoriComboBox::minimumSizeHint() const
     const QFontMetrics fm(font());
     return { paddingH + fm.horizontalAdvance(QLatin1Char('x')) * 4 + chevronGap + chevronSide + paddingH,
         std::max(fm.height() + 10, minHeight) };
+}
+
+void KavoriComboBox::showPopup()
+{
+    view()->installEventFilter(this); // once: installing again only moves it first
+    QComboBox::showPopup();
+}
+
+bool KavoriComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape in the open list closes the list, and is taken as the list's own key: otherwise the
+    // list closes first and the key then goes on as a shortcut, which closes the sheet or panel
+    // the box sits in.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        hidePopup();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void KavoriComboBox::paintEvent(QPaintEvent* event)

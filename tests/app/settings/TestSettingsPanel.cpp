@@ -481,6 +481,30 @@ private Q_SLOTS:
         QCOMPARE(row.height(), 30);
     }
 
+    // Escape in an open list box's list closes the list; the next one closes Settings.
+    void escapeInAnOpenListClosesOnlyTheList()
+    {
+        Fixture f(true);
+        f.panel->state().selectTab(SettingsTab::appearance);
+        QComboBox* box = nullptr;
+        QTRY_VERIFY((box = [&]() -> QComboBox* {
+            for (QComboBox* b : f.panel->findChildren<QComboBox*>()) {
+                if (b->accessibleName() == u"Language" && b->isVisible())
+                    return b;
+            }
+            return nullptr;
+        }()));
+        box->setFocus();
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(f.closed, 0);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_COMPARE(f.closed, 1);
+    }
+
     void escapeClosesOnlyWithAHeader()
     {
         {
