@@ -55,6 +55,10 @@ int ApplicationStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
     // A click in the groove moves the page, as it does on most desktops; no context menu.
     if (hint == SH_ScrollBar_ContextMenu)
         return 0;
+    // The app's own buttons carry words only; a desktop that puts stock icons on dialog buttons
+    // would give "Cancel" an icon beside an "Use freeze" without one.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -221,6 +221,28 @@ private Q_SLOTS:
         Appearance::setShared(nullptr);
     }
 
+    // A message box's standard buttons read like the app's own: words, no stock icons, whatever
+    // the desktop's convention.
+    void dialogButtonsCarryNoIcons()
+    {
+        FakeDesktopAppearance desktop;
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        ApplicationTheme theme(appearance);
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 0);
+        QMessageBox box;
+        box.setText(QStringLiteral("Use a streak freeze?"));
+        box.addButton(QStringLiteral("Use freeze"), QMessageBox::AcceptRole);
+        QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);
+        QAbstractButton* discard = box.addButton(QMessageBox::Discard);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(cancel->icon().isNull());
+        QVERIFY(discard->icon().isNull());
+        box.close();
+        Appearance::setShared(nullptr);
+    }
+
     void tokenLabelKeepsItsColourThroughTheStyleSheet()
     {
         // The style sheet's polish puts back the palette a label had when first polished: a
