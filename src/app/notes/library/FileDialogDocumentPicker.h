@@ -10,6 +10,8 @@ class FileDialogDocumentPicker final : public DocumentFilePicker {
 public:
     // The name filter offered: every readable kind together.
     static QString nameFilter();
+    // The folder the dialog opens in.
+    static QString startFolder();
     std::optional<QString> chooseDocument(QWidget* parent) override;
 };
 

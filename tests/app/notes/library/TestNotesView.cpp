@@ -2,6 +2,7 @@
 #include "CoverSwatchButton.h"
 #include "DocumentFilePicker.h"
 #include "DocumentsShelf.h"
+#include "FileDialogDocumentPicker.h"
 #include "FolderChip.h"
 #include "NewFolderPopover.h"
 #include "NewNotebookSheet.h"
@@ -47,6 +48,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QPaintEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QLineEdit>
@@ -56,6 +58,7 @@
 #include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -1592,6 +1595,52 @@ private Q_SLOTS:
         QCOMPARE(grid->model()->rowCount(), 95); // 7, 17…97, 70…79, 107…, 170…179, 270… (every number with a 7)
         QTest::keyClicks(s.view->header()->searchField(), "zz");
         QVERIFY(s.view->notebooksShelf()->emptyCard()->isVisible());
+    }
+
+    void importDialogOpensInTheDocumentsFolder_data()
+    {
+        QTest::addColumn<bool>("hasDocuments");
+        QTest::newRow("documents folder") << true;
+        QTest::newRow("no documents folder") << false;
+    }
+
+    // The desktop's open dialog starts where documents live, whatever folder the app was started
+    // from.
+    void importDialogOpensInTheDocumentsFolder()
+    {
+        QFETCH(bool, hasDocuments);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        if (hasDocuments)
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        const QString expected = hasDocuments ? home.filePath(QStringLiteral("Documents")) : home.path();
+
+        QString shownFolder;
+        QTimer probe;
+        probe.setInterval(10);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            probe.stop();
+            shownFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        probe.start();
+        FileDialogDocumentPicker picker;
+        QCOMPARE(picker.chooseDocument(nullptr), std::optional<QString>());
+        QCOMPARE(QFileInfo(shownFolder).canonicalFilePath(), QFileInfo(expected).canonicalFilePath());
     }
 };
 
