@@ -131,10 +131,10 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     KavoriAccent accent, QWidget* parent, NotebookPageState* state)
     : QWidget(parent)
     , m_workspace(workspace)
-    , m_state(state ? state : new NotebookPageState(this))
     , m_session(session)
     , m_notebookID(notebookID)
     , m_accent(accent)
+    , m_state(state ? state : new NotebookPageState(this))
     , m_pdfUi(NotebookPDFExporter::SaveUi::desktop())
 {
     ensurePageIcons();
