@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -115,6 +116,10 @@ void BrainDumpView::send(int row, bool later)
 void BrainDumpView::remove(int row)
 {
     m_model->removeAt(row);
+    // The next thought takes the sorted one's place, so sorting by keyboard runs down the list
+    // (left alone, the list would step back up a row).
+    if (const int rows = m_model->rowCount(); rows > 0)
+        m_list->setCurrentIndex(m_model->index(std::min(row, rows - 1)));
     updateList();
 }
 

@@ -178,6 +178,34 @@ private Q_SLOTS:
         QVERIFY(s.view.listView()->isHidden());
     }
 
+    void sortingByKeyboardRunsDownTheList_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("nextCurrent");
+        QTest::newRow("today, first") << 0 << int(Qt::Key_Return) << "two";
+        QTest::newRow("today, middle") << 1 << int(Qt::Key_Return) << "three";
+        QTest::newRow("remove, middle") << 1 << int(Qt::Key_Delete) << "three";
+        QTest::newRow("today, last") << 2 << int(Qt::Key_Return) << "two";
+    }
+
+    // After a thought leaves, the one that took its place is the current row, so Return after
+    // Return sorts the list from top to bottom.
+    void sortingByKeyboardRunsDownTheList()
+    {
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(QString, nextCurrent);
+        Screen s;
+        s.type(QStringLiteral("one\ntwo\nthree"));
+        s.view.prepare();
+        s.view.listView()->setFocus();
+        s.view.listView()->setCurrentIndex(s.view.model()->index(row));
+        QTest::keyClick(s.view.listView(), Qt::Key(key));
+        QCOMPARE(s.view.model()->rowCount(), 2);
+        QCOMPARE(s.view.listView()->currentIndex().data().toString(), nextCurrent);
+    }
+
     void preparingAgainAppendsAndKeepsDuplicates()
     {
         Screen s;
