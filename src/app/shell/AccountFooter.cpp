@@ -79,6 +79,11 @@ protected:
         const qreal wash = m_menuOpen ? 1.0 : m_hover->value();
         if (wash > 0)
             p.fillPath(painting::roundedRect(QRectF(rect()), 10), withOpacity(kavoriContainerHigh(scheme), wash));
+        // Tab reaches the pill: it shows so, as the sidebar's rows do.
+        if (hasFocus()) {
+            p.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.5), 1));
+            p.drawPath(painting::roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10));
+        }
         qreal x = 5 + 24 + 8;
         const qreal chevronX = width() - 9 - 9;
         const QFont nameFont = KavoriFont::ui(13, QFont::Medium);

@@ -474,6 +474,47 @@ private Q_SLOTS:
         QVERIFY(view.header()->showSidebarButton()->isHidden());
     }
 
+    void accountPillShowsKeyboardFocus_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("dark") << QStringLiteral("dark");
+    }
+
+    // Tab through the sidebar reaches the account pill, and the pill shows it.
+    void accountPillShowsKeyboardFocus()
+    {
+        QFETCH(QString, theme);
+        ShellFixture fixture;
+        WorkspaceSnapshot data = snapshot();
+        data.themeMode = theme;
+        auto app = fixture.make(data, testUser());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        view.resize(1120, 760);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QAbstractButton* pill = view.sidebar()->footer()->accountButton();
+        view.sidebar()->footer()->devicesButton()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!pill->hasFocus());
+        const QImage rest = pill->grab().toImage();
+        pill->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(pill->hasFocus());
+        const QImage focused = pill->grab().toImage();
+        QCOMPARE(focused.size(), rest.size());
+        int strongest = 0;
+        for (int y = 0; y < rest.height(); ++y) {
+            for (int x = 0; x < rest.width(); ++x) {
+                const QColor a = rest.pixelColor(x, y);
+                const QColor b = focused.pixelColor(x, y);
+                strongest = std::max(strongest,
+                    std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()));
+            }
+        }
+        QVERIFY2(strongest >= 60, qPrintable(QString::number(strongest)));
+    }
+
     void accountMenuNeedsTheSidebar()
     {
         ShellFixture fixture;
