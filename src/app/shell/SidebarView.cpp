@@ -140,6 +140,7 @@ void SidebarView::rebuildNavRows()
         m_navRows.append(row);
     }
     refreshNavValues();
+    followRowsInTabOrder();
 }
 
 void SidebarView::rebuildNotebooks()
@@ -164,6 +165,22 @@ void SidebarView::rebuildNotebooks()
         m_notebookLayout->addWidget(row);
         m_notebookRows.append(row);
     }
+    followRowsInTabOrder();
+}
+
+void SidebarView::followRowsInTabOrder()
+{
+    // Rows made afresh would come last in Tab order, after the account footer; Tab runs top to
+    // bottom as the sidebar reads.
+    QList<QWidget*> chain { m_newTask, m_search };
+    for (SidebarNavRow* row : std::as_const(m_navRows))
+        chain.append(row);
+    for (SidebarNotebookRow* row : std::as_const(m_notebookRows))
+        chain.append(row);
+    chain.append(m_footer->accountButton());
+    chain.append(m_footer->devicesButton());
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
 void SidebarView::refreshNavValues()

@@ -53,6 +53,7 @@ protected:
 private:
     void rebuildNavRows();
     void rebuildNotebooks();
+    void followRowsInTabOrder();
     void refreshNavValues();
     void restyle();
 

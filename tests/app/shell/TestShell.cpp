@@ -515,6 +515,47 @@ private Q_SLOTS:
         QVERIFY2(strongest >= 60, qPrintable(QString::number(strongest)));
     }
 
+    // Tab runs down the sidebar as it reads: the two action rows, the destinations, the
+    // notebooks, then the account footer; also after the notebook rows are made afresh.
+    void sidebarTabOrderRunsTopToBottom()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, 2), testUser());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        view.resize(1120, 760);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        SidebarView* sidebar = view.sidebar();
+        const auto expected = [sidebar] {
+            QList<QWidget*> chain { sidebar->searchRow() };
+            for (SidebarNavRow* row : sidebar->navRows())
+                chain.append(row);
+            for (SidebarNotebookRow* row : sidebar->notebookRows())
+                chain.append(row);
+            chain.append(sidebar->footer()->accountButton());
+            chain.append(sidebar->footer()->devicesButton());
+            return chain;
+        };
+        const auto tabbed = [sidebar](qsizetype count) {
+            sidebar->newTaskRow()->setFocus(Qt::TabFocusReason);
+            QList<QWidget*> reached;
+            for (qsizetype i = 0; i < count; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                reached.append(QApplication::focusWidget());
+            }
+            return reached;
+        };
+        QCOMPARE(sidebar->notebookRows().size(), 2);
+        QCOMPARE(tabbed(expected().size()), expected());
+
+        app->workspace().createNotebook(QStringLiteral("Physics"), QStringLiteral("ocean"), QStringLiteral("blank"));
+        QCOMPARE(sidebar->notebookRows().size(), 3);
+        QTRY_VERIFY(sidebar->notebookRows().back()->isVisible());
+        QCOMPARE(tabbed(expected().size()), expected());
+    }
+
     void accountMenuNeedsTheSidebar()
     {
         ShellFixture fixture;
