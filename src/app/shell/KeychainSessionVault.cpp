@@ -42,22 +42,34 @@ struct ErrorHolder {
     }
 };
 
-using ReadResult = CloudResult<std::optional<QByteArray>>;
+// What the keyring answered: the item's bytes, none when there is no item, or a failure.
+struct Found {
+    bool failed = false;
+    std::optional<QByteArray> bytes;
 
-ReadResult lookUp(const QByteArray& service, const QByteArray& account)
+    CloudResult<std::optional<QByteArray>> result() const
+    {
+        if (failed)
+            return CloudFailure { 0, KeychainSessionVault::unlockMessage() };
+        return bytes;
+    }
+};
+
+// Runs on the reading thread: nothing here touches Qt's translations or objects.
+Found lookUp(const QByteArray& service, const QByteArray& account)
 {
     ErrorHolder e;
     SecretValue* value = secret_password_lookup_binary_sync(
         schema(), nullptr, &e.error, "service", service.constData(), "account", account.constData(), nullptr);
     if (e.error)
-        return CloudFailure { 0, KeychainSessionVault::unlockMessage() };
+        return Found { true, std::nullopt };
     if (!value)
-        return std::optional<QByteArray>();
+        return Found {};
     gsize length = 0;
     const gchar* data = secret_value_get(value, &length);
     QByteArray bytes(data, qsizetype(length));
     secret_value_unref(value);
-    return std::optional<QByteArray>(std::move(bytes));
+    return Found { false, std::move(bytes) };
 }
 
 } // namespace
@@ -66,7 +78,7 @@ ReadResult lookUp(const QByteArray& service, const QByteArray& account)
 struct KeychainSessionVault::Lookup {
     QMutex lock;
     QWaitCondition answered;
-    std::optional<ReadResult> result;
+    std::optional<Found> found;
     // Set once the vault has stopped waiting and wants the answer posted; cleared when it no
     // longer does (a write, another read, the vault's end).
     KeychainSessionVault* waiting = nullptr;
@@ -101,11 +113,12 @@ void KeychainSessionVault::deliver(const std::shared_ptr<Lookup>& lookup)
         return;
     m_pending.reset();
     QMutexLocker locker(&lookup->lock);
-    const ReadResult result = *lookup->result;
+    const Found found = *lookup->found;
     locker.unlock();
     if (m_lateRead)
-        m_lateRead(result);
+        m_lateRead(found.result());
 }
+
 QString KeychainSessionVault::unlockMessage()
 {
     return PlatformTexts::unlockKeyringToAccess();
@@ -128,9 +141,9 @@ CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
     // A thread of its own rather than the pool's: a keyring that never answers keeps it, and the
     // application waits for its pool when it ends.
     std::thread([lookup, service = m_service.toUtf8(), account = m_account.toUtf8()] {
-        ReadResult result = lookUp(service, account);
+        Found found = lookUp(service, account);
         QMutexLocker locker(&lookup->lock);
-        lookup->result = std::move(result);
+        lookup->found = std::move(found);
         lookup->answered.wakeAll();
         if (KeychainSessionVault* vault = lookup->waiting)
             QMetaObject::invokeMethod(vault->m_mailbox.get(), [vault, lookup] { vault->deliver(lookup); },
@@ -139,11 +152,11 @@ CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
 
     QMutexLocker locker(&lookup->lock);
     const QDeadlineTimer deadline(m_wait);
-    while (!lookup->result)
+    while (!lookup->found)
         if (!lookup->answered.wait(&lookup->lock, deadline))
             break;
-    if (lookup->result)
-        return *lookup->result;
+    if (lookup->found)
+        return lookup->found->result();
     lookup->waiting = this;
     m_pending = lookup;
     return CloudFailure { 0, unlockMessage() };
