@@ -208,6 +208,39 @@ private Q_SLOTS:
         QTRY_VERIFY(m_standIn->calls > 0); // it was the keyring that was asked
     }
 
+    // A sign-in still in the file stays there when the keyring does not answer in time; it moves
+    // at a later start, when the keyring does.
+    void theFileKeepsItsSessionWhileTheKeyringIsSilent()
+    {
+        m_standIn->answers = false;
+        const QString path = m_dir.filePath(QStringLiteral("Kavori/session.vault"));
+        QVERIFY(FileSessionVault(path).write(savedSession));
+        QElapsedTimer timer;
+        timer.start();
+        const std::shared_ptr<SessionVault> chosen
+            = KeychainSessionVault::chooseDefault(QStringLiteral("https://localhost:8443"), path);
+        QVERIFY2(timer.elapsed() < KeychainSessionVault::answerWait.count() + 1500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(dynamic_cast<FileSessionVault*>(chosen.get()));
+        const CloudResult<std::optional<QByteArray>> kept = chosen->read();
+        QVERIFY(kept.ok() && *kept);
+        QCOMPARE(**kept, savedSession);
+    }
+
+    // A bus that answers nothing: the check for a Secret Service gives up within its wait.
+    void aSilentBusHasNoSecretService()
+    {
+        QVERIFY(KeychainSessionVault::isServiceAvailable()); // the stand-in owns the name
+        m_bus.freeze();
+        QElapsedTimer timer;
+        timer.start();
+        const bool available = KeychainSessionVault::isServiceAvailable();
+        const qint64 took = timer.elapsed();
+        m_bus.thaw();
+        QVERIFY(!available);
+        QVERIFY2(took < KeychainSessionVault::answerWait.count() + 1000, qPrintable(QString::number(took)));
+        QTRY_VERIFY(KeychainSessionVault::isServiceAvailable());
+    }
+
     void lateAnswerIsTakenUp_data()
     {
         QTest::addColumn<bool>("fails");
