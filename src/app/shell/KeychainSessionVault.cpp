@@ -146,8 +146,8 @@ CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
         lookup->found = std::move(found);
         lookup->answered.wakeAll();
         if (KeychainSessionVault* vault = lookup->waiting)
-            QMetaObject::invokeMethod(vault->m_mailbox.get(), [vault, lookup] { vault->deliver(lookup); },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                vault->m_mailbox.get(), [vault, lookup] { vault->deliver(lookup); }, Qt::QueuedConnection);
     }).detach();
 
     QMutexLocker locker(&lookup->lock);

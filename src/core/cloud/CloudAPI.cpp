@@ -150,8 +150,7 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
     load(m_vault->read());
     if (m_vault->isReadPending()) {
         m_vaultReadPending = true;
-        m_vault->setLateReadHandler(
-            [this](CloudResult<std::optional<QByteArray>> stored) { takeLateRead(stored); });
+        m_vault->setLateReadHandler([this](CloudResult<std::optional<QByteArray>> stored) { takeLateRead(stored); });
     }
 }
 

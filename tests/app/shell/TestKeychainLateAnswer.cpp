@@ -89,10 +89,10 @@ public:
     {
         for (const QDBusMessage& search : std::exchange(heldSearches, {}))
             m_connection.send(fails
-                    ? search.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
-                          QStringLiteral("The keyring refused."))
+                    ? search.createErrorReply(
+                        QStringLiteral("org.freedesktop.DBus.Error.Failed"), QStringLiteral("The keyring refused."))
                     : search.createReply({ QVariant::fromValue(QList<QDBusObjectPath> { QDBusObjectPath(itemPath) }),
-                          QVariant::fromValue(QList<QDBusObjectPath> {}) }));
+                        QVariant::fromValue(QList<QDBusObjectPath> {}) }));
     }
 
     QString introspect(const QString&) const override { return {}; }
@@ -107,7 +107,8 @@ public:
             if (member == u"GetAll")
                 m_connection.send(message.createReply(QVariant::fromValue(QVariantMap())));
             else
-                m_connection.send(message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such property")));
+                m_connection.send(
+                    message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such property")));
         } else if (member == u"OpenSession") {
             if (message.arguments().value(0).toString() != u"plain")
                 m_connection.send(message.createErrorReply(QDBusError::NotSupported, QStringLiteral("plain only")));
@@ -187,10 +188,7 @@ private Q_SLOTS:
         QFile::remove(FileSessionVault::defaultPath());
     }
 
-    void cleanupTestCase()
-    {
-        QDBusConnection::disconnectFromBus(QStringLiteral("stand-in"));
-    }
+    void cleanupTestCase() { QDBusConnection::disconnectFromBus(QStringLiteral("stand-in")); }
 
     void aKeyringThatNeverAnswersHoldsNothing()
     {
@@ -219,7 +217,8 @@ private Q_SLOTS:
         timer.start();
         const std::shared_ptr<SessionVault> chosen
             = KeychainSessionVault::chooseDefault(QStringLiteral("https://localhost:8443"), path);
-        QVERIFY2(timer.elapsed() < KeychainSessionVault::answerWait.count() + 1500, qPrintable(QString::number(timer.elapsed())));
+        const qint64 took = timer.elapsed();
+        QVERIFY2(took < KeychainSessionVault::answerWait.count() + 1500, qPrintable(QString::number(took)));
         QVERIFY(dynamic_cast<FileSessionVault*>(chosen.get()));
         const CloudResult<std::optional<QByteArray>> kept = chosen->read();
         QVERIFY(kept.ok() && *kept);
