@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
 
 namespace kavori::test {
 
@@ -30,6 +31,18 @@ void PrivateSessionBus::stop()
         return;
     m_daemon.terminate();
     m_daemon.waitForFinished(5000);
+}
+
+void PrivateSessionBus::freeze()
+{
+    if (m_daemon.state() == QProcess::Running)
+        ::kill(pid_t(m_daemon.processId()), SIGSTOP);
+}
+
+void PrivateSessionBus::thaw()
+{
+    if (m_daemon.state() == QProcess::Running)
+        ::kill(pid_t(m_daemon.processId()), SIGCONT);
 }
 
 } // namespace kavori::test

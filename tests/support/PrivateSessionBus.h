@@ -20,6 +20,9 @@ public:
     // said none within a few seconds.
     QString start();
     void stop();
+    // Holds the daemon still (SIGSTOP) or lets it go on: a bus that answers nothing meanwhile.
+    void freeze();
+    void thaw();
 
 private:
     QProcess m_daemon;

@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QWaitCondition>
+#include <thread>
 
 // GLib's headers name struct members "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -39,12 +42,81 @@ struct ErrorHolder {
     }
 };
 
+// What the keyring answered: the item's bytes, none when there is no item, or a failure.
+struct Found {
+    bool failed = false;
+    std::optional<QByteArray> bytes;
+
+    CloudResult<std::optional<QByteArray>> result() const
+    {
+        if (failed)
+            return CloudFailure { 0, KeychainSessionVault::unlockMessage() };
+        return bytes;
+    }
+};
+
+// Runs on the reading thread: nothing here touches Qt's translations or objects.
+Found lookUp(const QByteArray& service, const QByteArray& account)
+{
+    ErrorHolder e;
+    SecretValue* value = secret_password_lookup_binary_sync(
+        schema(), nullptr, &e.error, "service", service.constData(), "account", account.constData(), nullptr);
+    if (e.error)
+        return Found { true, std::nullopt };
+    if (!value)
+        return Found {};
+    gsize length = 0;
+    const gchar* data = secret_value_get(value, &length);
+    QByteArray bytes(data, qsizetype(length));
+    secret_value_unref(value);
+    return Found { false, std::move(bytes) };
+}
+
 } // namespace
 
-KeychainSessionVault::KeychainSessionVault(QString service, QString account)
+// One read, shared by the thread that asks the keyring and the vault that waits for it.
+struct KeychainSessionVault::Lookup {
+    QMutex lock;
+    QWaitCondition answered;
+    std::optional<Found> found;
+    // Set once the vault has stopped waiting and wants the answer posted; cleared when it no
+    // longer does (a write, another read, the vault's end).
+    KeychainSessionVault* waiting = nullptr;
+};
+
+KeychainSessionVault::KeychainSessionVault(QString service, QString account, std::chrono::milliseconds wait)
     : m_service(std::move(service))
     , m_account(std::move(account))
+    , m_wait(wait)
+    , m_mailbox(std::make_unique<QObject>())
 {
+}
+
+KeychainSessionVault::~KeychainSessionVault()
+{
+    dropPending();
+}
+
+void KeychainSessionVault::dropPending()
+{
+    if (!m_pending)
+        return;
+    QMutexLocker locker(&m_pending->lock);
+    m_pending->waiting = nullptr;
+    locker.unlock();
+    m_pending.reset();
+}
+
+void KeychainSessionVault::deliver(const std::shared_ptr<Lookup>& lookup)
+{
+    if (m_pending != lookup)
+        return;
+    m_pending.reset();
+    QMutexLocker locker(&lookup->lock);
+    const Found found = *lookup->found;
+    locker.unlock();
+    if (m_lateRead)
+        m_lateRead(found.result());
 }
 
 QString KeychainSessionVault::unlockMessage()
@@ -64,24 +136,35 @@ QString KeychainSessionVault::removeMessage()
 
 CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
 {
-    ErrorHolder e;
-    const QByteArray service = m_service.toUtf8();
-    const QByteArray account = m_account.toUtf8();
-    SecretValue* value = secret_password_lookup_binary_sync(
-        schema(), nullptr, &e.error, "service", service.constData(), "account", account.constData(), nullptr);
-    if (e.error)
-        return CloudFailure { 0, unlockMessage() };
-    if (!value)
-        return std::optional<QByteArray>();
-    gsize length = 0;
-    const gchar* data = secret_value_get(value, &length);
-    QByteArray bytes(data, qsizetype(length));
-    secret_value_unref(value);
-    return std::optional<QByteArray>(std::move(bytes));
+    dropPending();
+    auto lookup = std::make_shared<Lookup>();
+    // A thread of its own rather than the pool's: a keyring that never answers keeps it, and the
+    // application waits for its pool when it ends.
+    std::thread([lookup, service = m_service.toUtf8(), account = m_account.toUtf8()] {
+        Found found = lookUp(service, account);
+        QMutexLocker locker(&lookup->lock);
+        lookup->found = std::move(found);
+        lookup->answered.wakeAll();
+        if (KeychainSessionVault* vault = lookup->waiting)
+            QMetaObject::invokeMethod(
+                vault->m_mailbox.get(), [vault, lookup] { vault->deliver(lookup); }, Qt::QueuedConnection);
+    }).detach();
+
+    QMutexLocker locker(&lookup->lock);
+    const QDeadlineTimer deadline(m_wait);
+    while (!lookup->found)
+        if (!lookup->answered.wait(&lookup->lock, deadline))
+            break;
+    if (lookup->found)
+        return lookup->found->result();
+    lookup->waiting = this;
+    m_pending = lookup;
+    return CloudFailure { 0, unlockMessage() };
 }
 
 CloudResult<void> KeychainSessionVault::write(const std::optional<QByteArray>& bytes)
 {
+    dropPending();
     ErrorHolder e;
     const QByteArray service = m_service.toUtf8();
     const QByteArray account = m_account.toUtf8();
@@ -102,16 +185,29 @@ CloudResult<void> KeychainSessionVault::write(const std::optional<QByteArray>& b
     return {};
 }
 
-bool KeychainSessionVault::isServiceAvailable()
+bool KeychainSessionVault::isServiceAvailable(std::chrono::milliseconds wait)
 {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (!bus)
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
         return false;
+    const QDeadlineTimer deadline(wait);
+    const auto ask = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+            QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"), method);
+        call.setArguments(arguments);
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return QDBusMessage();
+        const QDBusMessage reply = bus.call(call, QDBus::Block, int(left));
+        return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() ? reply : QDBusMessage();
+    };
     const QString name = QStringLiteral("org.freedesktop.secrets");
-    if (bus->isServiceRegistered(name).value())
+    const QDBusMessage registered = ask(QStringLiteral("NameHasOwner"), { name });
+    if (registered.type() == QDBusMessage::ReplyMessage && registered.arguments().first().toBool())
         return true;
-    const QDBusReply<QStringList> activatable = bus->call(QStringLiteral("ListActivatableNames"));
-    return activatable.isValid() && activatable.value().contains(name);
+    const QDBusMessage activatable = ask(QStringLiteral("ListActivatableNames"), {});
+    return activatable.type() == QDBusMessage::ReplyMessage
+        && activatable.arguments().first().toStringList().contains(name);
 }
 
 bool KeychainSessionVault::moveSession(SessionVault& from, SessionVault& to)

@@ -2,45 +2,72 @@
 
 #include "cloud/SessionVault.h"
 
+#include <QObject>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 namespace kavori {
 
 // Keeps the saved session as one item of the desktop's keyring (the Secret Service), one item
 // per account service: its attributes name the service and the account, its secret is the
-// session document. Calls block for the D-Bus round trip (and for an unlock prompt the keyring
-// may show), like the file vault's disk access.
+// session document.
+//
+// A read runs on a thread of its own and is waited for a short while only: a locked keyring
+// waits for its unlock prompt (or for ever, with no one to show it), and the app's start must not.
+// When the wait ends first, read() fails with the unlock message and the answer goes later to the
+// late-read handler, on this vault's thread. Writes block for the D-Bus round trip, like the file
+// vault's disk access; a write drops the answer of a read still under way.
 class KeychainSessionVault final : public SessionVault {
 public:
+    // An unlocked keyring answers well within it, even one the bus starts for the read.
+    static constexpr std::chrono::milliseconds answerWait { 500 };
+
     // service: the account service's address; account: the item's second attribute.
-    explicit KeychainSessionVault(QString service, QString account = QStringLiteral("session"));
+    explicit KeychainSessionVault(
+        QString service, QString account = QStringLiteral("session"), std::chrono::milliseconds wait = answerWait);
+    KeychainSessionVault(const KeychainSessionVault&) = delete;
+    KeychainSessionVault& operator=(const KeychainSessionVault&) = delete;
+    ~KeychainSessionVault() override;
 
     const QString& service() const { return m_service; }
     const QString& account() const { return m_account; }
 
     CloudResult<std::optional<QByteArray>> read() override;
     CloudResult<void> write(const std::optional<QByteArray>& bytes) override;
+    bool isReadPending() const override { return m_pending != nullptr; }
+    void setLateReadHandler(LateRead handler) override { m_lateRead = std::move(handler); }
 
     // The three failures, in the desktop's words.
     static QString unlockMessage();
     static QString saveMessage();
     static QString removeMessage();
 
-    // Whether a Secret Service is on the session bus or can be started there.
-    static bool isServiceAvailable();
+    // Whether a Secret Service is on the session bus or can be started there; false when the bus
+    // does not tell within the wait.
+    static bool isServiceAvailable(std::chrono::milliseconds wait = answerWait);
 
     // The vault the app keeps its sign-in in: the keyring when a Secret Service answers, the
     // file vault otherwise. A session saved in the file moves into the keyring once and the file
-    // is removed; when the keyring cannot take it, the file vault is kept.
+    // is removed; when the keyring cannot take it (or has not answered within the wait), the file
+    // vault is kept.
     static std::shared_ptr<SessionVault> chooseDefault(const QString& service, const QString& filePath = {});
     // Moves a session from one vault to another: written to `to` unless `to` already holds one,
     // then removed from `from`. False, with both left as they were, when `to` fails.
     static bool moveSession(SessionVault& from, SessionVault& to);
 
 private:
+    struct Lookup;
+    void deliver(const std::shared_ptr<Lookup>& lookup);
+    void dropPending();
+
     QString m_service;
     QString m_account;
+    std::chrono::milliseconds m_wait;
+    std::shared_ptr<Lookup> m_pending;
+    LateRead m_lateRead;
+    // Receives the late answers on this vault's thread; gone with the vault, and their posts with it.
+    std::unique_ptr<QObject> m_mailbox;
 };
 
 } // namespace kavori

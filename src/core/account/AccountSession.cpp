@@ -68,6 +68,7 @@ AccountSession::AccountSession(CloudAPI& api, Workspace& workspace, bool sampleM
             m_syncState = SyncState::synced(now());
     }
     installWorkspaceCallbacks();
+    connect(&api, &CloudAPI::vaultReadFinished, this, &AccountSession::takeUpLateSession);
 }
 
 AccountSession::~AccountSession()
@@ -352,6 +353,12 @@ QCoro::Task<> AccountSession::boot()
     const std::weak_ptr<void> alive = m_alive;
     if (m_isSampleMode)
         co_return;
+    if (m_api.isVaultReadPending()) {
+        // The keyring has not answered yet. Signing out now would delete the very session it is
+        // about to hand over; the unlock message holds every request meanwhile.
+        m_bootAwaitsVault = true;
+        co_return;
+    }
     const quint64 generation = m_generation;
     const quint64 signIns = m_signIns;
     CloudResult<std::optional<CloudUser>> session = co_await m_api.fetchSessionUser();
@@ -412,6 +419,20 @@ QCoro::Task<> AccountSession::completeSignIn(CloudUser user)
         co_return;
     if (isSignedIn())
         startBackgroundLoops();
+}
+
+void AccountSession::takeUpLateSession()
+{
+    const bool bootDue = std::exchange(m_bootAwaitsVault, false);
+    // Nothing saved, or the vault failed after all (its message stays): the sign-in screen shows
+    // either. A sample preview keeps its place; the saved session waits for the next start.
+    const std::optional<CloudUser> saved = m_api.cachedUser();
+    if (!saved || m_isSampleMode || m_user)
+        return;
+    setUser(*saved);
+    setSyncState(SyncState::synced(now()));
+    if (bootDue)
+        TaskHandle::start([this](std::stop_token) { return boot(); });
 }
 
 void AccountSession::startBackgroundLoops()

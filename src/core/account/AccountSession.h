@@ -166,6 +166,9 @@ private:
 
     void installWorkspaceCallbacks();
     void startBackgroundLoops();
+    // The saved session the vault read only after construction (a keyring unlocked late) is
+    // taken up as construction would have: its user adopted, and booted when boot already ran.
+    void takeUpLateSession();
     QCoro::Task<> completeSignIn(CloudUser user);
     // Marks the workspace as this account's; another account's data left on this computer is
     // cleared first.
@@ -240,6 +243,8 @@ private:
     Instant m_lastSyncStartedAt { -1e18 };
 
     quint64 m_generation = 1;
+    // Boot ran while the vault's read was still under way: it runs again once the session arrives.
+    bool m_bootAwaitsVault = false;
     // Set while the session itself persists the workspace.
     bool m_quietPersist = false;
     // The replay changed the queue: saved as soon as the pass has read the task list.

@@ -147,7 +147,21 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
     m_maxNotebookReplyBytes = environment.maxNotebookReplyBytes;
     m_requestDeadline = environment.requestDeadline;
 
-    CloudResult<std::optional<QByteArray>> stored = m_vault->read();
+    load(m_vault->read());
+    if (m_vault->isReadPending()) {
+        m_vaultReadPending = true;
+        m_vault->setLateReadHandler([this](CloudResult<std::optional<QByteArray>> stored) { takeLateRead(stored); });
+    }
+}
+
+CloudAPI::~CloudAPI()
+{
+    // The vault may outlive the client.
+    m_vault->setLateReadHandler({});
+}
+
+void CloudAPI::load(const CloudResult<std::optional<QByteArray>>& stored)
+{
     if (!stored) {
         m_vaultFailure = stored.error();
     } else if (stored.value()) {
@@ -159,7 +173,17 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
     }
 }
 
-CloudAPI::~CloudAPI() = default;
+void CloudAPI::takeLateRead(const CloudResult<std::optional<QByteArray>>& stored)
+{
+    if (!std::exchange(m_vaultReadPending, false))
+        return;
+    // Nothing was written meanwhile (a write ends the wait): the session is still the empty one
+    // construction left, and the held failure only said the read had not answered yet.
+    m_vaultFailure.reset();
+    m_saved = SavedSession {};
+    load(stored);
+    Q_EMIT vaultReadFinished();
+}
 
 void CloudAPI::startReadingSystemAuthorities()
 {
@@ -504,6 +528,8 @@ CloudResult<void> CloudAPI::persist()
         m_vaultFailure = VaultError { QCoreApplication::translate("CloudAPI", "The sign-in couldn’t be saved: %1").arg(error) };
         return *m_vaultFailure;
     }
+    // What is written now is newer than anything a read still under way could bring.
+    m_vaultReadPending = false;
     CloudResult<void> written = m_vault->write(*bytes);
     if (!written)
         m_vaultFailure = written.error();
@@ -529,6 +555,7 @@ CloudResult<void> CloudAPI::remember(const CloudUser& user)
 
 CloudResult<void> CloudAPI::clear()
 {
+    m_vaultReadPending = false;
     CloudResult<void> deleted = m_vault->write(std::nullopt);
     if (!deleted)
         return deleted;

@@ -125,6 +125,10 @@ public:
     QNetworkAccessManager* network() const { return m_network; }
     // The error that blocks every request, when the saved session failed to load or save.
     const std::optional<CloudError>& vaultFailure() const { return m_vaultFailure; }
+    // The vault's read stopped waiting at construction (a locked keyring) and may still answer:
+    // vaultFailure() holds the vault's message meanwhile. A write of the saved session ends the
+    // wait, its answer then changes nothing.
+    bool isVaultReadPending() const { return m_vaultReadPending; }
     const SavedSession& savedSession() const { return m_saved; }
     std::optional<CloudUser> cachedUser() const { return m_saved.user; }
     // "KavoriMac/<version> (<device label>)".
@@ -132,6 +136,12 @@ public:
     QString appVersion() const;
     QString deviceLabel() const;
 
+Q_SIGNALS:
+    // The read still under way at construction answered: the saved session, or the vault's
+    // failure, is now as if read at construction.
+    void vaultReadFinished();
+
+public:
     // --- requests --------------------------------------------------------------------------
 
     // A request for a path under "/api/" of the service (a query may follow). Fails with the held
@@ -329,6 +339,9 @@ private:
     QCoro::Task<CloudResult<HttpReply>> exchange(
         QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop);
     CloudResult<void> persist();
+    // Takes in what the vault read: the saved session, or the failure to hold.
+    void load(const CloudResult<std::optional<QByteArray>>& stored);
+    void takeLateRead(const CloudResult<std::optional<QByteArray>>& stored);
     CloudResult<void> absorbCookies(const HttpReply& reply, const QUrl& url);
     // A GET naming the copy held (etag, when any). The reply is unchanged when it is a 304 to a
     // tag that was sent; its tag is then the sent one unless the service gave another.
@@ -351,6 +364,7 @@ private:
     std::chrono::milliseconds m_requestDeadline {};
     SavedSession m_saved;
     std::optional<CloudError> m_vaultFailure;
+    bool m_vaultReadPending = false;
 };
 
 } // namespace kavori

@@ -80,6 +80,8 @@ public:
     FakeClock clock;
     FaultyNetwork network;
     std::shared_ptr<InMemorySessionVault> vault = std::make_shared<InMemorySessionVault>();
+    // The vault the client reads when a test sets one before start(); the in-memory one otherwise.
+    std::shared_ptr<SessionVault> clientVault;
     std::unique_ptr<CloudAPI> api;
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<AccountSession> session;
@@ -132,7 +134,7 @@ public:
 
     void makeApi()
     {
-        api = std::make_unique<CloudAPI>(server.origin(), &network, vault,
+        api = std::make_unique<CloudAPI>(server.origin(), &network, clientVault ? clientVault : vault,
             CloudEnvironment {
                 &clock, std::make_shared<FixedDevice>(), server.authorities(), QStringLiteral("1.0.0") });
     }

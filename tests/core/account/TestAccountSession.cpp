@@ -1,6 +1,8 @@
 // The account session against a scripted service: its state, boot, sign-in and sign-out, the
 // profile and account lists, and the workspace callbacks.
+#include "LateSessionVault.h"
 #include "SessionHarness.h"
+#include "kit/Json.h"
 #include "workspace/SampleWorkspace.h"
 
 #include <QFile>
@@ -142,6 +144,110 @@ private Q_SLOTS:
         // Sign-in reaches the service again.
         h.server.onJson(QStringLiteral("/api/auth/send-login-otp"), 200, "{}");
         QVERIFY(run(h.session->sendCode(QStringLiteral("ada@example.com"))));
+    }
+
+    // The keyring still waits for its unlock prompt when the app starts. Boot neither signs out
+    // nor clears anything meanwhile; the session the keyring hands over later comes up as it
+    // would have at start: signed in, confirmed with the service, synced, loops running.
+    void bootWaitsForALateKeyring()
+    {
+        auto late = std::make_shared<LateSessionVault>();
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.clientVault = late;
+        WorkspaceSnapshot initial;
+        initial.accountID = QStringLiteral("u1");
+        initial.habits = { Habit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
+        QVERIFY(h.start(false, initial));
+        QVERIFY(!h.session->user());
+
+        run(h.session->boot());
+        QCOMPARE(h.session->syncState(), SyncState::signedOut());
+        QVERIFY(h.server.seen.isEmpty());
+        QCOMPARE(late->writes, 0);
+        QCOMPARE(h.ws->data().accountID, std::optional<QString>(QStringLiteral("u1")));
+        QCOMPARE(h.ws->data().habits.size(), size_t(1));
+
+        SavedSession saved;
+        saved.user = testUser();
+        QVERIFY(late->answer(json::encode(saved)));
+        QCOMPARE(h.session->user(), std::optional<CloudUser>(testUser()));
+        QVERIFY(h.waitFor([&] { return h.session->syncLoopTask().isRunning(); }));
+        QVERIFY(h.session->syncState().isSynced());
+        const QStringList t = h.targets();
+        QVERIFY(t.contains(QStringLiteral("GET /api/auth/session")));
+        QVERIFY(t.contains(QStringLiteral("GET /api/tasks/version")));
+        QCOMPARE(h.ws->data().habits.size(), size_t(1)); // the same account: its data stays
+    }
+
+    // Answered before boot runs: the user is adopted at once and boot confirms it as usual.
+    void lateKeyringBeforeBoot()
+    {
+        auto late = std::make_shared<LateSessionVault>();
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.clientVault = late;
+        QVERIFY(h.start(false));
+        SavedSession saved;
+        saved.user = testUser();
+        QVERIFY(late->answer(json::encode(saved)));
+        QCOMPARE(h.session->user(), std::optional<CloudUser>(testUser()));
+        QVERIFY(h.server.seen.isEmpty()); // boot has not run yet
+        run(h.session->boot());
+        QVERIFY(h.session->syncState().isSynced());
+        QVERIFY(h.session->syncLoopTask().isRunning());
+    }
+
+    // The keyring fails after all: its message stays on every sign-in attempt and nothing of the
+    // keyring or the workspace is deleted.
+    void lateKeyringFailureKeepsItsMessage()
+    {
+        auto late = std::make_shared<LateSessionVault>();
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.clientVault = late;
+        WorkspaceSnapshot initial;
+        initial.accountID = QStringLiteral("u1");
+        QVERIFY(h.start(false, initial));
+        run(h.session->boot());
+
+        const QString message = QStringLiteral("Unlock your computer’s keyring to access your Kavori account.");
+        QVERIFY(late->answer(CloudFailure { 0, message }));
+        QVERIFY(!h.session->user());
+        QCOMPARE(h.session->syncState(), SyncState::signedOut());
+        QVERIFY(!run(h.session->sendCode(QStringLiteral("ada@example.com"))));
+        QCOMPARE(h.session->authError(), std::optional<QString>(message));
+        QVERIFY(h.server.seen.isEmpty());
+        QCOMPARE(late->writes, 0);
+        QCOMPARE(h.ws->data().accountID, std::optional<QString>(QStringLiteral("u1")));
+    }
+
+    // Signed out and in again while the keyring still waits: the late answer (another account's
+    // session here) changes nothing of the new sign-in.
+    void signInWhileTheKeyringWaitsIsNotUndone()
+    {
+        auto late = std::make_shared<LateSessionVault>();
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/auth/callback/credentials"), 200, "{\"url\":\"https://localhost/home\"}");
+        h.clientVault = late;
+        QVERIFY(h.start(false));
+        run(h.session->boot());
+        run(h.session->signOut());
+        QVERIFY(!h.api->vaultFailure());
+        QVERIFY(run(h.session->signInWithPassword(QStringLiteral("ada@example.com"), QStringLiteral("pw"), {})));
+        QCOMPARE(h.session->user(), std::optional<CloudUser>(testUser()));
+        const std::optional<QByteArray> written = late->stored;
+        QVERIFY(written);
+
+        SavedSession other;
+        other.user = CloudUser { QStringLiteral("u9"), QStringLiteral("Eve") };
+        QSignalSpy users(h.session.get(), &AccountSession::userChanged);
+        late->answer(json::encode(other));
+        QCOMPARE(h.session->user()->id, QStringLiteral("u1"));
+        QCOMPARE(h.api->cachedUser()->id, QStringLiteral("u1"));
+        QCOMPARE(late->stored, written);
+        QCOMPARE(users.count(), 0);
     }
 
     // Boot asks the service whether the saved session holds. That answer describes the session

@@ -2,6 +2,7 @@
 // vault failure blocks every request until the session is cleared.
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
+#include "LateSessionVault.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/DeviceInfo.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -204,6 +206,83 @@ private Q_SLOTS:
         auto api = makeApi(vault);
         QCOMPARE(*api->vaultFailure(), CloudError(VaultError { QStringLiteral("read failed") }));
         QVERIFY(!api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json"));
+    }
+
+    // A keyring that answers only after the client was made (the user typed the keyring's
+    // password late): until then the client holds the vault's message, then it stands as if the
+    // answer had come at once.
+    void lateReadIsTakenUp_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QByteArray>("document"); // with answers: empty for nothing saved
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("saved session") << true << QByteArray(R"({"user":{"id":"u1","name":"Ada"},"cookies":[]})")
+                                       << "u1" << QString();
+        QTest::newRow("nothing saved") << true << QByteArray() << QString() << QString();
+        QTest::newRow("undecodable") << true << QByteArray("garbage") << QString()
+                                     << "The saved sign-in couldn’t be read: ";
+        QTest::newRow("keyring fails") << false << QByteArray() << QString() << "Unlock the keyring for good.";
+    }
+    void lateReadIsTakenUp()
+    {
+        QFETCH(bool, answers);
+        QFETCH(QByteArray, document);
+        QFETCH(QString, user);
+        QFETCH(QString, failure);
+        auto vault = std::make_shared<test::LateSessionVault>();
+        auto api = makeApi(vault);
+        QVERIFY(api->isVaultReadPending());
+        QVERIFY(!api->cachedUser());
+        const CloudResult<CloudAPI::Request> blocked
+            = api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json");
+        QVERIFY(!blocked);
+        QCOMPARE(cloudFailure(blocked.error())->message, test::LateSessionVault::waitingMessage());
+
+        QSignalSpy finished(api.get(), &CloudAPI::vaultReadFinished);
+        if (answers)
+            QVERIFY(vault->answer(document.isEmpty() ? std::optional<QByteArray>() : std::optional(document)));
+        else
+            QVERIFY(vault->answer(CloudFailure { 0, failure }));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!api->isVaultReadPending());
+        QCOMPARE(api->cachedUser() ? api->cachedUser()->id : QString(), user);
+        const std::optional<CloudError>& held = api->vaultFailure();
+        QCOMPARE(held.has_value(), !failure.isEmpty());
+        if (held)
+            QVERIFY(errorDescription(*held).startsWith(failure));
+        QCOMPARE(bool(api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json")), !held);
+        QCOMPARE(vault->writes, 0);
+    }
+
+    // What the client writes while the read is under way is newer than anything that read
+    // could find: a sign-out and the sign-in after it stay, whatever the late answer says.
+    void writeWhileReadIsUnderWayWins()
+    {
+        auto vault = std::make_shared<test::LateSessionVault>();
+        auto api = makeApi(vault);
+        QVERIFY(api->clear());
+        QVERIFY(!api->isVaultReadPending());
+        const CloudUser signedIn { QStringLiteral("u2"), QStringLiteral("Grace") };
+        QVERIFY(api->remember(signedIn));
+        const std::optional<QByteArray> written = vault->stored;
+
+        QSignalSpy finished(api.get(), &CloudAPI::vaultReadFinished);
+        QVERIFY(vault->answer(std::optional(QByteArray(R"({"user":{"id":"u1"},"cookies":[]})"))));
+        QVERIFY(vault->answer(CloudFailure { 0, QStringLiteral("late failure") }));
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(api->cachedUser(), std::optional<CloudUser>(signedIn));
+        QVERIFY(!api->vaultFailure());
+        QCOMPARE(vault->stored, written);
+        QCOMPARE(vault->writes, 2);
+    }
+
+    // The vault may outlive the client: an answer after the client is gone reaches no one.
+    void lateAnswerAfterTheClientIsGone()
+    {
+        auto vault = std::make_shared<test::LateSessionVault>();
+        makeApi(vault).reset();
+        QVERIFY(!vault->answer(std::optional(QByteArray(R"({"cookies":[]})"))));
     }
 
     void rememberFailureRestoresTheSessionAndBlocks()
