@@ -627,7 +627,21 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     m_settingsAheadTimer = new QTimer(this);
     m_settingsAheadTimer->setSingleShot(true);
     m_settingsAheadTimer->setInterval(settingsAheadDelayMs);
-    connect(m_settingsAheadTimer, &QTimer::timeout, this, &MainWindowView::buildSettingsAhead);
+    connect(m_settingsAheadTimer, &QTimer::timeout, this, [this] {
+        // Start-up has not settled while the workspace still reads its heavy parts: the card is
+        // built a while after the read ends. Built during it, its pictures added to the read's
+        // peak, and whether they were in memory when the workspace was whole depended on which
+        // ended first.
+        m_settingsAheadAfterRead = !m_workspace.isLoaded();
+        if (!m_settingsAheadAfterRead)
+            buildSettingsAhead();
+    });
+    connect(&workspace, &Workspace::dataChanged, this, [this] {
+        if (m_settingsAheadAfterRead && m_workspace.isLoaded()) {
+            m_settingsAheadAfterRead = false;
+            m_settingsAheadTimer->start();
+        }
+    });
 
     // Once the window has settled after a change (start-up, an edit, the appearance, a resize).
     m_notesAhead = new QTimer(this);

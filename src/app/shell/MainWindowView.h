@@ -194,6 +194,8 @@ private:
     QPointer<MotionTransition> m_deskMotion;
     ModalLayer m_settingsAhead;
     bool m_settingsAheadDue = true;
+    // Its time came while the workspace was still reading its heavy parts.
+    bool m_settingsAheadAfterRead = false;
     QTimer* m_settingsAheadTimer;
 };
 

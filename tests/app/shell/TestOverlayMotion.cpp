@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QUuid>
 #include <QVariantAnimation>
 
 using namespace kavori;
@@ -43,10 +44,15 @@ struct Window {
     std::unique_ptr<MainWindowView> view;
 
     explicit Window(bool reduceMotion = false)
+        : Window(nullptr, reduceMotion)
+    {
+    }
+    // On the workspace given, or an empty one in memory.
+    explicit Window(std::unique_ptr<Workspace> workspace, bool reduceMotion = false)
     {
         desktop.set(std::nullopt, reduceMotion);
         Appearance::setShared(&appearance);
-        app = fixture.make(WorkspaceSnapshot {}, testUser());
+        app = workspace ? fixture.make(std::move(workspace), testUser()) : fixture.make(WorkspaceSnapshot {}, testUser());
         view = std::make_unique<MainWindowView>(
             app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
         view->resize(1120, 760);
@@ -444,6 +450,48 @@ private Q_SLOTS:
         QTRY_VERIFY(!ahead);
         SettingsPanel* next = buildSettingsAhead(w);
         QVERIFY(next && next != panel && next->isHeld());
+    }
+
+    // The Settings card is built ahead once start-up has settled, and it has not while the
+    // workspace still reads its heavy parts: the card waits for the read, however it ends, and
+    // comes a while after it. A workspace whole from the start has its card in a few seconds.
+    void settingsBuiltAheadWaitsForTheWorkspaceRead_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::newRow("whole from the start") << QString();
+        QTest::newRow("read on its thread") << QStringLiteral("background");
+        QTest::newRow("read for an edit") << QStringLiteral("edit");
+    }
+    void settingsBuiltAheadWaitsForTheWorkspaceRead()
+    {
+        QFETCH(QString, read);
+        TempDir files;
+        WorkspaceSnapshot stored;
+        stored.records.push_back({ QUuid::createUuid(), Instant(1000), 1500, QStringLiteral("Read") });
+        const QString path = files.write(QStringLiteral("workspace.json"), *json::encode(stored));
+        const Workspace::Loading loading = read.isEmpty() ? Workspace::Loading::whole : Workspace::Loading::heavyPartsLater;
+        Window w(std::make_unique<Workspace>(path, loading));
+        Workspace& workspace = w.app->workspace();
+        QCOMPARE(workspace.isLoaded(), read.isEmpty());
+        // Well past the time a card is built on a workspace that is whole.
+        QTest::qWait(3000);
+        if (read.isEmpty()) {
+            QVERIFY(w.view->settingsBuiltAhead());
+            return;
+        }
+        QVERIFY(!workspace.isLoaded());
+        QVERIFY(!w.view->settingsBuiltAhead());
+        if (read == u"background")
+            workspace.finishLoadingInBackground();
+        else
+            workspace.editData([](WorkspaceSnapshot& s) { s.ambientVolume = 0.25; });
+        QTRY_VERIFY(workspace.isLoaded());
+        QCOMPARE(workspace.data().records, stored.records);
+        // Not at once: the screens take in what was read first.
+        QVERIFY(!w.view->settingsBuiltAhead());
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->settingsBuiltAhead(), 5000);
+        auto* panel = w.view->settingsBuiltAhead()->findChild<SettingsPanel*>();
+        QVERIFY(panel && panel->isHeld());
     }
 
     // After Settings closes, the card for its next opening is built ahead again once things are
