@@ -9,10 +9,14 @@
 //                                 menus) on a copy of FILE, signed in as a returning user (the
 //                                 main window) unless signed-out (the sign-in screen): the first
 //                                 frame is timed once the X server has it, then the longest stall
-//                                 of the next 2 s (KAVORI_BENCH_WATCH_MS) is printed with every stall over 50 ms;
-//                                 the time its own set-up took (copying FILE) goes to stderr
+//                                 of the next 2 s (KAVORI_BENCH_WATCH_MS) is printed with every stall over 50 ms
+//                                 (KAVORI_BENCH_STALL_MS), each with the main thread's CPU time in it;
+//                                 the time its own set-up took (copying FILE) and the main thread's
+//                                 and the process's CPU time to the first frame go to stderr
 //
-// Each run prints the milliseconds from entering main() to the first paint.
+// Each run prints the milliseconds from entering main() to the first paint. On a loaded machine
+// the CPU times say what the wall times cannot: a stall the main thread spent working (its own
+// CPU time) or waiting for a core, the disk or the display server (the rest).
 #include "AppWindow.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
@@ -34,10 +38,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <ctime>
+#include <sys/resource.h>
 
 using namespace kavori;
 
@@ -52,7 +59,38 @@ double watchMs()
     return ok && ms > 0 ? ms : 2000;
 }
 
+// Stalls at least this long are listed: 50 ms, or KAVORI_BENCH_STALL_MS to see shorter tasks.
+double stallMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("KAVORI_BENCH_STALL_MS", &ok);
+    return ok && ms > 0 ? ms : 50;
+}
+
 QElapsedTimer sinceMain;
+
+// The calling thread's CPU time, in milliseconds.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The whole process's CPU time (every thread, user and system), in milliseconds.
+double processCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+QString eventName(QEvent::Type type)
+{
+    const char* key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+    return key ? QString::fromLatin1(key) : QStringLiteral("event");
+}
 
 // Quits at the first paint of the watched widget and prints the time it took.
 class FirstPaint final : public QObject {
@@ -78,38 +116,45 @@ private:
 // The application's start-up, watched from outside. The first paint of the window starts a
 // fine timer so events keep flowing; from the first event after that frame's paints, every gap
 // between one event and the next is a time the main thread did not come back to its loop, and
-// for two seconds each over 50 ms is noted with the event that came before it (its handler most
-// often held the thread). The first frame is timed once the display server has it: a round trip
-// after the frame's paints.
+// for two seconds each over 50 ms (stallMs) is noted with the event that came before it (its
+// handler most often held the thread). The main thread's CPU time in each gap tells its own work from a wait
+// (for a core on a loaded machine, the disk, the display server). The first frame is timed once
+// the display server has it: a round trip after the frame's paints.
 class RealStartWatch final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const double now = sinceMain.nsecsElapsed() / 1e6;
+        const double cpu = m_framePainted ? threadCpuMs() : 0;
         if (m_framePainted && !m_done && !(event->type() == QEvent::Paint && !m_windowOpen)) {
             if (!m_windowOpen) {
                 m_windowOpen = true; // the frame's paints are over: it has been flushed
                 m_windowStart = now;
-            } else if (now - m_lastEventAt > 50) {
-                m_stalls << QStringLiteral("  %1 ms at %2 ms after the first frame, after %3 (event %4)")
+            } else if (now - m_lastEventAt > stallMs()) {
+                m_stalls << QStringLiteral("  %1 ms at %2 ms after the first frame, after %3 (event %4, %5), CPU %6 ms")
                                 .arg(now - m_lastEventAt, 0, 'f', 1)
                                 .arg(m_lastEventAt - m_windowStart, 0, 'f', 0)
                                 .arg(QString::fromLatin1(m_lastReceiver))
-                                .arg(int(m_lastType));
+                                .arg(int(m_lastType))
+                                .arg(eventName(m_lastType))
+                                .arg(cpu - m_lastCpu, 0, 'f', 1);
             }
             if (m_windowOpen) {
                 m_longest = std::max(m_longest, now - m_lastEventAt);
+                m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
                 if (now - m_windowStart >= watchMs())
                     finish();
             }
         }
         m_lastEventAt = now;
+        m_lastCpu = m_framePainted ? threadCpuMs() : 0; // the filter's own time left out
         m_lastReceiver = watched->metaObject()->className();
         m_lastType = event->type();
         // The window itself, whatever it shows first (the main window, or sign-in without a session).
         if (m_framePainted || event->type() != QEvent::Paint || !watched->inherits("kavori::AppWindow"))
             return false;
         m_framePainted = true;
+        m_lastCpu = threadCpuMs();
         auto* ticks = new QTimer(this);
         ticks->setTimerType(Qt::PreciseTimer);
         ticks->setInterval(5);
@@ -117,7 +162,10 @@ public:
         ticks->start();
         QMetaObject::invokeMethod(this, [] {
             QApplication::sync(); // the display server has processed the frame's requests
-            QTextStream(stdout) << sinceMain.nsecsElapsed() / 1e6 << '\n';
+            const double wall = sinceMain.nsecsElapsed() / 1e6;
+            QTextStream(stderr) << "main thread CPU to the first frame " << threadCpuMs() << " ms\n"
+                                << "process CPU to the first frame " << processCpuMs() << " ms\n";
+            QTextStream(stdout) << wall << '\n';
         }, Qt::QueuedConnection);
         return false;
     }
@@ -128,6 +176,7 @@ private:
         m_done = true;
         QTextStream err(stderr);
         err << "longest stall in the " << watchMs() / 1000 << " s after the first frame: " << m_longest << " ms\n";
+        err << "most main-thread CPU in one stall: " << m_longestCpu << " ms\n";
         for (const QString& stall : std::as_const(m_stalls))
             err << stall << '\n';
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -139,6 +188,8 @@ private:
     double m_windowStart = 0;
     double m_lastEventAt = 0;
     double m_longest = 0;
+    double m_lastCpu = 0;
+    double m_longestCpu = 0;
     QByteArray m_lastReceiver;
     QEvent::Type m_lastType = QEvent::None;
     QStringList m_stalls;

@@ -634,7 +634,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
         // ended first.
         m_settingsAheadAfterRead = !m_workspace.isLoaded();
         if (!m_settingsAheadAfterRead)
-            buildSettingsAhead();
+            buildSettingsAheadInSteps();
     });
     connect(&workspace, &Workspace::dataChanged, this, [this] {
         if (m_settingsAheadAfterRead && m_workspace.isLoaded()) {
@@ -1000,17 +1000,37 @@ MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
 
 void MainWindowView::buildSettingsAhead()
 {
+    if (!startSettingsAhead())
+        return;
+    laySettingsAheadOut();
+    drawSettingsAhead();
+    reserveBeneathForSettingsAhead();
+}
+
+void MainWindowView::buildSettingsAheadInSteps()
+{
+    if (!startSettingsAhead())
+        return;
+    // Guarded by the layer: a card taken or dropped meanwhile takes its steps with it.
+    QPointer<QWidget> layer = m_settingsAhead.layer;
+    QTimer::singleShot(0, layer, [this, layer] {
+        laySettingsAheadOut();
+        QTimer::singleShot(0, layer, [this, layer] {
+            drawSettingsAhead();
+            QTimer::singleShot(0, layer, [this] { reserveBeneathForSettingsAhead(); });
+        });
+    });
+}
+
+bool MainWindowView::startSettingsAhead()
+{
     // A window put away builds it when it shows again.
     if (!m_settingsAheadDue || m_settingsLayer || m_settingsAhead.layer || !isVisible() || window()->isMinimized())
-        return;
+        return false;
     m_settingsAheadDue = false;
     m_settingsAhead = makeModalLayer(true);
     static_cast<SettingsPanel*>(m_settingsAhead.content.data())->holdUntilShown();
     placeModalPanel(m_settingsAhead.layer, m_settingsAhead.panel, m_settingsAhead.content, true);
-    // Drawn now as its opening draws it, with its shadow, at the window's scale: the opening shows
-    // that drawing, or draws it again in the same memory if anything in it changed meanwhile. The
-    // memory for the picture of the screens beneath is made now too.
-    m_settingsAhead.motion->effect()->prepare();
     // What changes while it waits (start-up's first requests answering) is drawn ahead too, once
     // things are quiet again; a few times at most, so waiting costs nothing for long.
     auto* panel = static_cast<SettingsPanel*>(m_settingsAhead.content.data());
@@ -1033,6 +1053,37 @@ void MainWindowView::buildSettingsAhead()
         motion->effect()->markPreparedStale();
         motion->effect()->prepare();
     });
+    return true;
+}
+
+void MainWindowView::laySettingsAheadOut()
+{
+    if (!m_settingsAhead.layer || !isVisible() || window()->isMinimized())
+        return;
+    // The style's look for every widget of the card and their places, which its drawing would
+    // otherwise work out first.
+    m_settingsAhead.layer->ensurePolished();
+    const QList<QWidget*> widgets = m_settingsAhead.layer->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (QLayout* layout = widget->layout())
+            layout->activate();
+    }
+}
+
+void MainWindowView::drawSettingsAhead()
+{
+    if (!m_settingsAhead.layer || !m_settingsAhead.motion || !isVisible() || window()->isMinimized())
+        return;
+    // Drawn now as its opening draws it, with its shadow, at the window's scale: the opening shows
+    // that drawing, or draws it again in the same memory if anything in it changed meanwhile.
+    m_settingsAhead.motion->effect()->prepare();
+}
+
+void MainWindowView::reserveBeneathForSettingsAhead()
+{
+    // The memory for the picture of the screens beneath, which the opening takes.
+    if (!m_settingsAhead.layer || !isVisible() || window()->isMinimized())
+        return;
     static_cast<BeneathSnapshot*>(m_beneath)->reserve(size(), devicePixelRatioF());
 }
 

@@ -71,6 +71,11 @@ public:
     // done a while after the window first shows, unless Settings was opened before, and again a
     // while after each closing, for a window that shows (not hidden or minimised).
     void buildSettingsAhead();
+    // The same in steps, each on its own turn of the event loop (built, laid out, drawn, the
+    // memory for the picture of the screens beneath made), so that no step holds a key press or
+    // a frame for the whole: the way the window does it. An opening between the steps takes the
+    // card as far as it got and finishes it as a card built at the click would be.
+    void buildSettingsAheadInSteps();
     // The card built ahead and waiting for its next opening, or null.
     QWidget* settingsBuiltAhead() const { return m_settingsAhead.layer; }
     // The still picture of the screens that stands in for them while an overlay comes or goes;
@@ -115,6 +120,12 @@ private:
         ColorScheme scheme = ColorScheme::light; // and the look (some of its pictures keep it)
     };
     ModalLayer makeModalLayer(bool settings);
+    // The steps of building the Settings card ahead; each does nothing once the card has been
+    // taken by an opening (or dropped), and a step but the first nothing for a window put away.
+    bool startSettingsAhead();
+    void laySettingsAheadOut();
+    void drawSettingsAhead();
+    void reserveBeneathForSettingsAhead();
     void placeModalPanel(QWidget* layer, QWidget* panel, QWidget* content, bool settings);
     // The overlay that holds the keyboard (desk display, palette, settings or sheet, account
     // menu), or null.

@@ -14,6 +14,9 @@ namespace kavori {
 
 namespace {
 
+// The largest picture of the windows' icon (see appWindowIcon).
+constexpr int windowIconLargest = 128;
+
 // The bundled pictures of the icon, those up to `largest` pixels wide, and the drawing itself
 // (256 pixels) when asked; each is decoded as it is added.
 QIcon bundledIcon(int largest, bool withDrawing)
@@ -44,10 +47,10 @@ QIcon appWindowIcon()
     const QIcon theme = QIcon::fromTheme(QStringLiteral("org.kavori.app"));
     QIcon icon;
     for (const QSize& size : theme.availableSizes()) {
-        if (size.width() <= 256 && size.height() <= 256)
+        if (size.width() <= windowIconLargest && size.height() <= windowIconLargest)
             icon.addPixmap(theme.pixmap(size, 1.0));
     }
-    return icon.isNull() ? bundledIcon(256, false) : icon;
+    return icon.isNull() ? bundledIcon(windowIconLargest, false) : icon;
 }
 
 } // namespace kavori

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QUuid>
 #include <QVariantAnimation>
+#include <optional>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -669,6 +670,75 @@ private Q_SLOTS:
         QTest::qWait(1600);
         QVERIFY(panel->changedWhileHeld());
         QVERIFY(paints.painted.isEmpty());
+    }
+
+    // The window builds the card ahead in steps: an event that comes meanwhile is handled before
+    // the card is drawn, yet the card is whole in the end and its opening draws nothing of it
+    // again. Opened before the steps are done, Settings takes the card as far as it got and
+    // settles to the window an opening built at the click settles to.
+    void settingsBuiltAheadInSteps_data()
+    {
+        QTest::addColumn<int>("passesBeforeOpening"); // -1: not opened until the card is done
+        QTest::newRow("left to finish") << -1;
+        QTest::newRow("opened at once") << 0;
+        QTest::newRow("opened after one pass") << 1;
+        QTest::newRow("opened after two passes") << 2;
+    }
+    void settingsBuiltAheadInSteps()
+    {
+        QFETCH(int, passesBeforeOpening);
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        const auto settled = [](Window& w) {
+            w.open(QStringLiteral("settings"));
+            MotionTransition* motion = w.motion(QStringLiteral("settings"));
+            QTest::qWaitFor([&] { return motion && !motion->isRunning() && !w.view->beneathSnapshot()->isVisible(); }, 5000);
+            QTest::qWait(50);
+            return w.view->grab().toImage();
+        };
+
+        QImage atOnce;
+        if (passesBeforeOpening >= 0) {
+            Window fresh;
+            atOnce = settled(fresh);
+            QVERIFY(!atOnce.isNull());
+        }
+
+        Window w;
+        w.view->buildSettingsAheadInSteps();
+        QPointer<QWidget> ahead = w.view->settingsBuiltAhead();
+        QVERIFY(ahead && !ahead->isVisible());
+        auto* panel = ahead->findChild<SettingsPanel*>();
+        auto* effect = ahead->findChild<MotionEffect*>();
+        QVERIFY(panel && panel->isHeld() && effect);
+        std::optional<bool> drawnWhenAnEventCame;
+        QMetaObject::invokeMethod(
+            w.view.get(), [&] { drawnWhenAnEventCame = effect->isPrepared(); }, Qt::QueuedConnection);
+
+        if (passesBeforeOpening < 0) {
+            QTRY_VERIFY(effect->isPrepared());
+            QCOMPARE(drawnWhenAnEventCame, std::optional<bool>(false));
+            QCoreApplication::processEvents();
+            PaintRecorder paints(panel);
+            w.open(QStringLiteral("settings"));
+            MotionTransition* motion = w.motion(QStringLiteral("settings"));
+            QVERIFY(motion && motion->isRunning() && motion->effect() == effect);
+            QVERIFY(effect->isPrepared());
+            QVERIFY(paints.painted.isEmpty());
+            return;
+        }
+
+        for (int pass = 0; pass < passesBeforeOpening; ++pass)
+            QCoreApplication::sendPostedEvents();
+        QVERIFY(w.view->settingsBuiltAhead() == ahead.data());
+        QCOMPARE(settled(w), atOnce);
+        QCOMPARE(w.view->settingsPanel()->parentWidget(), ahead.data());
+        QVERIFY(!panel->isHeld());
+        // The steps left over do nothing to the card shown, and build no other.
+        QTest::qWait(50);
+        QVERIFY(!w.view->settingsBuiltAhead());
+        QCOMPARE(w.view->grab().toImage(), atOnce);
     }
 
     // Once an overlay has settled, the screens beneath are drawn live again a band at a time: no

@@ -422,17 +422,23 @@ private Q_SLOTS:
         const QColor middle = small.pixelColor(16, 18);
         QVERIFY(middle.red() > 150 && middle.green() < 110);
 
-        // The main window's: the same pictures, none over 256 pixels.
+        // The main window's: the same pictures, none over 128 pixels.
         const QIcon window = appWindowIcon();
         QVERIFY(!window.isNull());
         const QList<QSize> windowSizes = window.availableSizes();
-        QVERIFY(windowSizes.contains(QSize(16, 16)) && windowSizes.contains(QSize(256, 256)));
+        QVERIFY(windowSizes.contains(QSize(16, 16)) && windowSizes.contains(QSize(128, 128)));
+        qsizetype wireBytes = 0;
         for (const QSize& size : icon.availableSizes()) {
-            const bool kept = size.width() <= 256 && size.height() <= 256;
+            const bool kept = size.width() <= 128 && size.height() <= 128;
             QCOMPARE(windowSizes.contains(size), kept);
-            if (kept)
+            if (kept) {
                 QCOMPARE(window.pixmap(size, 1.0).toImage(), icon.pixmap(size, 1.0).toImage());
+                wireBytes += 4 * (2 + qsizetype(size.width()) * size.height()); // width, height, pixels
+            }
         }
+        // Handed to the display in one request: it fits a socket's usual send buffer (208 KB), so
+        // the main thread does not wait for the display server to read it.
+        QVERIFY2(wireBytes < 208 * 1024, qPrintable(QString::number(wireBytes)));
     }
 
     void platformTextsNameNothingAppleOnly()
