@@ -7,9 +7,10 @@
 //
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
 // in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the first and the
-// last frame of each transition are also broken down on stderr: the processor time of each
-// widget's paint, summed per class (and its parent's class), to see what a slow frame repaints,
-// and the paints in the second after it has settled are counted by class.
+// last frame of each transition, and the slowest of the frames after its first, are also broken
+// down on stderr: the processor time of each widget's paint, summed per class (and its parent's
+// class), to see what a slow frame repaints, and the paints in the second after it has settled
+// are counted by class.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
 // Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
@@ -87,6 +88,10 @@ public:
     // are that call's, not the motion's.
     size_t firstFrame = 0;
     std::map<QString, double> lastPaints;
+    // The paints of the transition's slowest frame (in processor time), and which frame it was.
+    std::map<QString, double> slowestPaints;
+    double slowestCpuMs = -1;
+    size_t slowestFrame = 0;
     // The paints once a transition has settled, by class.
     std::map<QString, int> settledPaints;
 
@@ -127,6 +132,11 @@ public:
             if (frameCpuMs.size() == firstFrame + 1)
                 firstPaints = framePaints;
             lastPaints = framePaints;
+            if (frameCpuMs.size() > firstFrame + 1 && frameCpuMs.back() > slowestCpuMs) {
+                slowestCpuMs = frameCpuMs.back();
+                slowestFrame = frameCpuMs.size() - 1;
+                slowestPaints = framePaints;
+            }
         }
         return result;
     }
@@ -174,6 +184,8 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     starting.start();
     app.since = &starting;
     app.firstFrame = std::numeric_limits<size_t>::max();
+    app.slowestPaints.clear();
+    app.slowestCpuMs = -1;
     app.recording = true;
     start();
     f.startMs = double(starting.nsecsElapsed()) / 1e6;
@@ -202,6 +214,14 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
             err << '\n';
         }
         app.firstPaints.clear();
+        if (app.slowestCpuMs >= 0) {
+            // The slowest of the motion's own frames, counted as in the frame list below.
+            err << name << " slowest frame (" << app.slowestFrame << " of " << app.frameCpuMs.size() << ", "
+                << QString::number(app.slowestCpuMs, 'f', 1) << " ms) paints:";
+            for (const auto& [k, v] : app.slowestPaints)
+                err << ' ' << k << '=' << QString::number(v, 'f', 2);
+            err << '\n';
+        }
     }
     if (app.frameEndMs.size() > duringStart)
         f.toFirstMs = app.frameEndMs[duringStart];

@@ -295,6 +295,18 @@ public:
         m_current = false;
         m_tap->hide();
     }
+    // The overlays above the picture are drawn live again over `area` (in the parent's
+    // coordinates), with the screens beneath: one that came in was left on screen as its motion's
+    // last picture (MotionEffect::setQuietRest()), and is given back a band a frame with them.
+    void redrawOverlays(const QRect& area)
+    {
+        const QObjectList& siblings = parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+            auto* widget = qobject_cast<QWidget*>(siblings.at(i));
+            if (widget && !widget->isWindow() && widget->isVisible())
+                MotionEffect::redrawLive(widget, area.translated(-widget->pos()));
+        }
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -312,6 +324,7 @@ private:
     {
         const int band = std::max(1, (parentWidget() ? parentWidget()->height() : height()) / revealBands + 1);
         if (height() <= band) {
+            redrawOverlays(geometry());
             hide();
             m_step.stop();
             // Every part of the screens has been drawn again since the picture was taken, and
@@ -319,6 +332,7 @@ private:
             m_current = m_keeping;
             return;
         }
+        redrawOverlays(QRect(x(), y() + height() - band, width(), band));
         resize(width(), height() - band);
     }
 
@@ -1200,7 +1214,8 @@ void MainWindowView::dropBeneath()
     snapshot->clear();
     if (!m_beneath->isVisible())
         return;
-    // Hiding it repaints everything it covered, the overlays with it.
+    // Hiding it repaints everything it covered, the overlays with it, their opaque parts too.
+    snapshot->redrawOverlays(m_beneath->geometry());
     m_beneath->hide();
 }
 

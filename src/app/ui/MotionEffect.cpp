@@ -60,17 +60,30 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     if (wasMoving && isAtRest()) {
         // While it moved, the widget reached the screen only as a picture, and drawing that
         // picture left Qt taking its children as drawn. Now that it draws live, every part of it
-        // is drawn again, or the screen keeps what showed there before the widget came in.
-        if (auto* widget = qobject_cast<QWidget*>(parent())) {
-            widget->update();
-            for (QWidget* child : widget->findChildren<QWidget*>())
-                if (child->isVisible())
-                    child->update();
-        }
+        // is drawn again, or the screen keeps what showed there before the widget came in: at
+        // once, unless its owner gives it back a part a frame (a whole card at once is the
+        // slowest frame of its entrance).
+        const bool drawnAsRest = std::exchange(m_drawnAsRest, false);
+        const bool quiet = m_quietRest && drawnAsRest;
+        if (auto* widget = qobject_cast<QWidget*>(parent()); widget && !quiet)
+            redrawLive(widget, widget->rect());
         return;
     }
     if (!(m_quietRest && isAtRest()))
         update();
+}
+
+void MotionEffect::redrawLive(QWidget* widget, const QRect& area)
+{
+    const QRect over = area & widget->rect();
+    if (over.isEmpty())
+        return;
+    widget->update(over);
+    for (QObject* child : widget->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !w->isWindow() && w->isVisible())
+            redrawLive(w, over.translated(-w->pos()));
+    }
 }
 
 void MotionEffect::setCardShape(qreal radius)
@@ -231,6 +244,7 @@ void MotionEffect::draw(QPainter* painter)
         drawAtRest(painter);
         return;
     }
+    m_drawnAsRest = false;
     if (m_opacity <= 0)
         return;
     const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
@@ -244,7 +258,9 @@ void MotionEffect::draw(QPainter* painter)
         painter->setOpacity(painter->opacity() * m_opacity);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF drawn(m_prepared.origin, QSizeF(m_prepared.pixmap.deviceIndependentSize()));
-        painter->setTransform(drawnTransformFor(source, drawn, dpr), true);
+        const QTransform placed = drawnTransformFor(source, drawn, dpr);
+        m_drawnAsRest = placed.isIdentity() && m_opacity * 255 > 254;
+        painter->setTransform(placed, true);
         painter->drawPixmap(m_prepared.origin, m_prepared.pixmap);
         painter->restore();
         return;

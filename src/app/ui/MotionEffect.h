@@ -35,9 +35,15 @@ public:
     // widget at every repaint, and at rest the widget draws only what changed in it.
     void setCardShape(qreal radius);
     bool hasCardShape() const { return m_cardRadius >= 0; }
-    // Reaching rest repaints nothing: the widget's last motion frame, as good as at rest, stays on
-    // screen until its owner repaints the area (or the widget changes).
+    // Reaching rest repaints nothing when the widget's last motion frame was as good as at rest
+    // (opaque to the last colour step, unscaled, in place): that frame stays on screen until its
+    // owner redraws the widget live (redrawLive()), or the widget changes. Otherwise, or without
+    // it, reaching rest redraws the whole widget live at once.
     void setQuietRest(bool quiet) { m_quietRest = quiet; }
+    // Asks a widget and each of its visible children to draw again over `area` (in the widget's
+    // coordinates): a widget's update alone leaves its opaque children out, and those drawn only
+    // as part of a motion's picture are not on screen as themselves.
+    static void redrawLive(QWidget* widget, const QRect& area);
     // Draws the widget at rest into its motion frame now, ahead of the first frame of a motion
     // (see MotionTransition::enter()); kept while the widget's size, look and scale stay.
     void prepare();
@@ -86,6 +92,8 @@ private:
     Prepared m_prepared;
     bool m_preparing = false;
     bool m_quietRest = false;
+    // The last frame drawn while moving showed the widget as at rest would, to the colour step.
+    bool m_drawnAsRest = false;
     qreal m_cardRadius = -1;
 
     struct Frame {

@@ -195,6 +195,8 @@ private Q_SLOTS:
         w.open(which);
         QPointer<MotionTransition> motion = w.motion(which);
         QTRY_VERIFY(!motion->isRunning());
+        // The window is given back to live drawing a band a frame, the overlay with it.
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
         QTest::qWait(50);
         ScreenPixels pixels = screenPixels(w.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
@@ -742,7 +744,9 @@ private Q_SLOTS:
     }
 
     // Once an overlay has settled, the screens beneath are drawn live again a band at a time: no
-    // frame repaints the whole window, yet all of it is repainted.
+    // frame repaints the whole window, yet all of it is repainted. The overlay itself is given
+    // back to live drawing with them, a band a frame: its whole card at once was the slowest frame
+    // of its entrance.
     void settlingRepaintsInBands_data()
     {
         // Not the desk display: it covers the whole window.
@@ -755,33 +759,62 @@ private Q_SLOTS:
     {
         QFETCH(QString, which);
         Window w;
+        // Every repaint once the motion has settled, in the window's coordinates: of the sidebar
+        // (it runs the window's full height, so every band crosses it) and of the overlay's
+        // widgets, its opaque children included.
         struct Paints : QObject {
+            QWidget* window = nullptr;
+            QWidget* sidebar = nullptr;
+            QPointer<QWidget> overlay;
             bool settled = false;
-            QList<QRect> rects;
-            bool eventFilter(QObject*, QEvent* event) override
+            QList<QRect> beneath;
+            QList<QRect> over;
+            bool eventFilter(QObject* watched, QEvent* event) override
             {
-                if (settled && event->type() == QEvent::Paint)
-                    rects.append(static_cast<QPaintEvent*>(event)->rect());
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (!settled || event->type() != QEvent::Paint || !widget)
+                    return false;
+                // Each part of the region apart: a band may be drawn together with a spinner.
+                for (const QRect& part : static_cast<QPaintEvent*>(event)->region()) {
+                    const QRect rect(widget->mapTo(window, part.topLeft()), part.size());
+                    if (widget == sidebar)
+                        beneath.append(rect);
+                    else if (overlay && (widget == overlay || overlay->isAncestorOf(widget)))
+                        over.append(rect);
+                }
                 return false;
             }
         } paints;
-        // The sidebar runs the window's full height: every band crosses it.
-        QWidget* sidebar = w.view->sidebar();
-        sidebar->installEventFilter(&paints);
+        paints.window = w.view.get();
+        paints.sidebar = w.view->sidebar();
+        qApp->installEventFilter(&paints);
+        const auto stop = qScopeGuard([&paints] { qApp->removeEventFilter(&paints); });
         w.open(which);
         MotionTransition* motion = w.motion(which);
         QVERIFY(motion && motion->isRunning());
+        paints.overlay = motion->target();
         connect(motion, &MotionTransition::settled, &paints, [&paints] { paints.settled = true; });
         QTRY_VERIFY(!motion->isRunning());
         QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
-        sidebar->removeEventFilter(&paints);
-        QVERIFY(!paints.rects.isEmpty());
-        QRegion covered;
-        for (const QRect& rect : std::as_const(paints.rects)) {
-            QVERIFY2(rect.height() <= sidebar->height() / 4, qPrintable(QStringLiteral("a repaint %1 high").arg(rect.height())));
-            covered += rect;
+        qApp->removeEventFilter(&paints);
+        const int bandHigh = w.view->height() / 4;
+        for (const QList<QRect>* rects : { &paints.beneath, &paints.over }) {
+            QVERIFY(!rects->isEmpty());
+            for (const QRect& rect : *rects)
+                QVERIFY2(rect.height() <= bandHigh, qPrintable(QStringLiteral("a repaint %1 high").arg(rect.height())));
         }
-        QCOMPARE(covered.boundingRect().height(), sidebar->height());
+        QRegion covered;
+        for (const QRect& rect : std::as_const(paints.beneath))
+            covered += rect;
+        QCOMPARE(covered.boundingRect().height(), paints.sidebar->height());
+        // Every row of the overlay is drawn live again.
+        QRegion overlay;
+        for (const QRect& rect : std::as_const(paints.over))
+            overlay += rect;
+        const QRect target(motion->target()->mapTo(w.view.get(), QPoint(0, 0)), motion->target()->size());
+        QCOMPARE(overlay.boundingRect().top(), target.top());
+        QCOMPARE(overlay.boundingRect().bottom(), target.bottom());
+        QCOMPARE(QRegion(target).subtracted(overlay), QRegion());
     }
 
     // The picture under an overlay coming in is copied from what the window shows, and drawn anew

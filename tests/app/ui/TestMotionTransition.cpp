@@ -323,6 +323,71 @@ private Q_SLOTS:
         QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::blue));
     }
 
+    // A card whose owner gives it back to live drawing itself (quiet rest): reaching rest right
+    // after a frame that showed it as at rest draws nothing, and the owner's redraw of a part of it
+    // reaches its children there; after a frame still faded or scaled, all of it draws again at
+    // once.
+    void quietRestLeavesTheLastFrameToItsOwner_data()
+    {
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<bool>("drawnAtOnce");
+        QTest::newRow("last frame as at rest") << 0.999 << 1.0 << false;
+        QTest::newRow("last frame faded") << 0.6 << 1.0 << true;
+        QTest::newRow("last frame scaled") << 1.0 << 0.9 << true;
+    }
+    void quietRestLeavesTheLastFrameToItsOwner()
+    {
+        QFETCH(qreal, opacity);
+        QFETCH(qreal, scale);
+        QFETCH(bool, drawnAtOnce);
+        Stage stage;
+        MotionTransition motion(stage.square, { 0.9 });
+        motion.effect()->setBlurRadius(12);
+        motion.effect()->setColor(QColor(0, 0, 0, 80));
+        motion.effect()->setCardShape(0);
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        freezeAt(motion, 0);
+        motion.effect()->setQuietRest(true);
+        QVERIFY(motion.effect()->isPrepared());
+        motion.effect()->setState(opacity, scale, {});
+        // That frame reaches the screen, and whatever else was due (the window made active).
+        QTest::qWait(50);
+        PaintCounter square;
+        PaintCounter button;
+        stage.square->installEventFilter(&square);
+        stage.button->installEventFilter(&button);
+        finish(motion);
+        QVERIFY(motion.effect()->isAtRest());
+        QTest::qWait(50);
+        QCOMPARE(square.paints > 0, drawnAtOnce);
+        QCOMPARE(button.paints > 0, drawnAtOnce);
+        if (drawnAtOnce)
+            return;
+
+        // The owner's redraw of the square's top half reaches the button, which lies across it.
+        struct Painted : QObject {
+            QRegion region;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } painted;
+        stage.button->installEventFilter(&painted);
+        MotionEffect::redrawLive(stage.square, QRect(0, 0, 100, 50));
+        QTRY_VERIFY(!painted.region.isEmpty());
+        // Its rows in that half, and (widened only by the reach of the square's shadow) not all
+        // of it.
+        QCOMPARE(QRegion(0, 0, 40, 20).subtracted(painted.region), QRegion());
+        QVERIFY(painted.region.boundingRect().bottom() < stage.button->height() - 1);
+        const QImage frame = stage.window.grab().toImage();
+        QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::red));
+    }
+
     // A key, click or wheel aimed inside a widget coming in brings it in at once, so what the
     // input changes shows at once; input elsewhere, or a widget on its way out, leaves the motion
     // running.
