@@ -789,11 +789,21 @@ private Q_SLOTS:
     }
 
     // The picture an overlay leaves over is the one kept while it was up: its going draws none of
-    // the screens beneath again.
-    void exitDrawsNoScreenAgain_data() { exitLetsClicksThrough_data(); }
+    // the screens beneath again. The desk display covers them all, so the window draws none of
+    // them while it is up: its going draws them into the picture once, and no more.
+    void exitDrawsNoScreenAgain_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("account menu") << QStringLiteral("menu") << 0;
+        QTest::newRow("settings") << QStringLiteral("settings") << 0;
+        QTest::newRow("command palette") << QStringLiteral("palette") << 0;
+        QTest::newRow("desk display") << QStringLiteral("desk") << 1;
+    }
     void exitDrawsNoScreenAgain()
     {
         QFETCH(QString, which);
+        QFETCH(int, drawn);
         Window w;
         auto* marker = new PictureMarker(w.view->detailScreen());
         marker->setGeometry(QRect(marker->parentWidget()->mapFrom(w.view.get(), QPoint(940, 700)), QSize(170, 40)));
@@ -807,9 +817,10 @@ private Q_SLOTS:
         marker->intoPictures = 0;
         w.close(which);
         QTRY_VERIFY(w.view->beneathSnapshot()->isVisible());
-        QCOMPARE(marker->intoPictures, 0);
+        QCOMPARE(marker->intoPictures, drawn);
         QPointer<QWidget> target = motion->target();
         QTRY_VERIFY(!target || !target->isVisible());
+        QCOMPARE(marker->intoPictures, drawn);
         QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
         // And once gone, the screen shows the window drawn in full.
         QTest::qWait(50);
