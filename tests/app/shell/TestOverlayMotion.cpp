@@ -14,6 +14,7 @@
 #include "ui/PillSegments.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
+#include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/MotionEffect.h"
@@ -27,6 +28,7 @@
 #include <QPaintEngine>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -590,6 +592,57 @@ private Q_SLOTS:
         QVERIFY(paints.painted.isEmpty());
         // Nor is its pane built again before the first frame: it was drawn as its opening shows
         // it, until the devices answer.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rebuilds.children, 0);
+        panel->pane()->removeEventFilter(&rebuilds);
+    }
+
+    // A sync pass (the sync state changing twice), the live stream coming and going, a round
+    // starting or an update check changes nothing the card built ahead shows: it is neither built
+    // nor drawn again while it waits, and its opening shows the drawing made ahead.
+    void settingsBuiltAheadIsNotDrawnAgainForSync_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("sync pass") << QStringLiteral("sync");
+        QTest::newRow("live stream") << QStringLiteral("stream");
+        QTest::newRow("round started and paused") << QStringLiteral("round");
+        QTest::newRow("update check") << QStringLiteral("update");
+    }
+    void settingsBuiltAheadIsNotDrawnAgainForSync()
+    {
+        QFETCH(QString, change);
+        Window w;
+        SettingsPanel* panel = buildSettingsAhead(w);
+        QVERIFY(panel && !panel->changedWhileHeld());
+        PaintRecorder paints(panel);
+        ChildrenAdded rebuilds;
+        panel->pane()->installEventFilter(&rebuilds);
+        QSignalSpy held(panel, &SettingsPanel::heldContentChanged);
+        AccountSession& session = w.app->session();
+        for (int pass = 0; pass < 2; ++pass) {
+            if (change == u"sync") {
+                Q_EMIT session.syncStateChanged();
+                Q_EMIT session.syncStateChanged();
+            } else if (change == u"stream") {
+                Q_EMIT session.streamConnectedChanged();
+            } else if (change == u"round") {
+                w.app->workspace().startOrPause();
+            } else {
+                Q_EMIT w.app->updater().stateChanged();
+            }
+            QVERIFY(!panel->changedWhileHeld());
+            // Past the quiet second after which a change is drawn ahead.
+            QTest::qWait(1300);
+        }
+        QCOMPARE(held.count(), 0);
+        QVERIFY(paints.painted.isEmpty());
+        QCOMPARE(rebuilds.children, 0);
+
+        w.open(QStringLiteral("settings"));
+        MotionTransition* motion = w.motion(QStringLiteral("settings"));
+        QVERIFY(motion && motion->isRunning());
+        QVERIFY(motion->effect()->isPrepared());
+        QVERIFY(paints.painted.isEmpty());
         QCoreApplication::sendPostedEvents();
         QCOMPARE(rebuilds.children, 0);
         panel->pane()->removeEventFilter(&rebuilds);
