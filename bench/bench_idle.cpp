@@ -1,10 +1,11 @@
 // What the app costs while nothing happens: the shell on the heavy workspace, with a round running
 // on the chosen screen (or idle on it), measured over a window of seconds after start-up settles.
 //
-//   bench_idle FILE SECONDS [focus|today|signin] [shown|hidden|minimised] [running|idle]
+//   bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised] [running|idle]
 //              [online URL CA_FILE EMAIL]
 //
-// "signin" opens signed out, on the sign-in screen, and starts no round.
+// "signin" opens signed out, on the sign-in screen, and starts no round. "desk" is the Focus
+// screen with the desk display open over the whole window.
 // Offline the API client points where nothing listens. Online it signs EMAIL in (the password
 // from KAVORI_BENCH_PASSWORD) at a service running as a process of its own, trusting CA_FILE, and
 // the window opens signed in; the window is measured once two sync passes have ended.
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
     // As the app starts, so resident memory reads as the app's.
     heap::configureForLargeDocuments();
     if (argc < 3) {
-        QTextStream(stderr) << "usage: bench_idle FILE SECONDS [focus|today] [shown|hidden|minimised] [running|idle] "
+        QTextStream(stderr) << "usage: bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised] [running|idle] "
                                "[online URL CA_FILE EMAIL]\n";
         return 2;
     }
@@ -207,6 +208,8 @@ int main(int argc, char** argv)
             app.navigation().setSelectedTab(screen == "today" ? Destination::today : Destination::focus);
             if (roundRuns)
                 app.workspace().start();
+            if (screen == "desk")
+                app.navigation().setShowDeskDisplay(true);
         }
         if (state == "hidden")
             window.hide();

@@ -1,7 +1,7 @@
 // What the app's motion costs on the heavy workspace: for a sample of transitions (overlay
-// entrances and exits, the task inspector's slide, the undo toast coming and going, the Notes
-// presentation fading and a page turning) the time each window repaint takes while the
-// transition runs, and the repaints in the second after it has settled.
+// entrances and exits, the desk display's among them, the task inspector's slide, the undo toast
+// coming and going, the Notes presentation fading and a page turning) the time each window
+// repaint takes while the transition runs, and the repaints in the second after it has settled.
 //
 //   bench_motion [SCALE] [notes|settings|tasks]
 //
@@ -388,6 +388,10 @@ int main(int argc, char** argv)
             [&] { return view->accountMenuMotion(); }, beneathShown));
         all.push_back(measure(application, window, QStringLiteral("account menu exit"), [&] { view->setShowAccountMenu(false); },
             [&] { return view->accountMenuMotion(); }, beneathShown));
+        all.push_back(measure(application, window, QStringLiteral("desk display entrance"),
+            [&] { app.navigation().setShowDeskDisplay(true); }, [&] { return view->deskMotion(); }, beneathShown));
+        all.push_back(measure(application, window, QStringLiteral("desk display exit"),
+            [&] { app.navigation().setShowDeskDisplay(false); }, [&] { return view->deskMotion(); }, beneathShown));
 
         app.navigation().setSelectedTab(Destination::tasks);
         wait(1000);

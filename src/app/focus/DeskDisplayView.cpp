@@ -45,6 +45,8 @@ DeskDisplayView::DeskDisplayView(Workspace& workspace, std::function<void()> onC
     , m_dimAnimation(new QVariantAnimation(this))
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Every pixel is painted (its ground first): nothing under it is drawn again with its seconds.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Desk display timer"));
     // One coarse wake-up a second while shown, none while hidden.
     m_second.setTimerType(Qt::CoarseTimer);
@@ -57,8 +59,9 @@ DeskDisplayView::DeskDisplayView(Workspace& workspace, std::function<void()> onC
         update();
     });
     for (auto signal : { &Workspace::remainingSecondsChanged, &Workspace::runningChanged,
-             &Workspace::midSessionChanged, &Workspace::isBreakChanged })
+             &Workspace::midSessionChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
         connect(&workspace, signal, this, qOverload<>(&QWidget::update));
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     const auto label = [this] { setAccessibleName(tr("Desk display timer %1").arg(m_workspace.formattedRemaining())); };
     connect(&workspace, &Workspace::remainingSecondsChanged, this, label);
     label();
@@ -123,7 +126,10 @@ void DeskDisplayView::tick()
             m_dimAnimation->start();
         }
     }
-    update();
+    // What it shows from the time (the wall clock, the shift, the palette, the next task) changes
+    // with the minute; a running round repaints it with each of its seconds anyway.
+    if (desk::minutesSince1970(m_workspace.clock().now()) != m_paintedMinute)
+        update();
 }
 
 void DeskDisplayView::showEvent(QShowEvent* event)
@@ -184,6 +190,7 @@ void DeskDisplayView::keyPressEvent(QKeyEvent* event)
 void DeskDisplayView::paintEvent(QPaintEvent*)
 {
     const Instant now = m_workspace.clock().now();
+    m_paintedMinute = desk::minutesSince1970(now);
     const DeskColors& colors = isNightAt(now) ? DeskColors::night() : DeskColors::day();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

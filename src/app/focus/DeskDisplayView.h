@@ -51,6 +51,8 @@ private:
     std::optional<bool> m_darkOverride;
     QTimer m_second;
     bool m_dimmed = false;
+    // The minute of the time its last paint showed.
+    qint64 m_paintedMinute = -1;
     qreal m_opacity = 1;
     QVariantAnimation* m_dimAnimation;
 };

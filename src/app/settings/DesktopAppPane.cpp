@@ -12,6 +12,13 @@
 
 namespace kavori {
 
+DesktopAppPane::DesktopAppPane(SettingsState& state, KavoriAccent accent, QWidget* parent)
+    : SettingsPane(state, accent, parent)
+{
+    // The update row shows the updater's state.
+    connect(&state, &SettingsState::updateChanged, this, &DesktopAppPane::scheduleRebuild);
+}
+
 void DesktopAppPane::build(QVBoxLayout* column)
 {
     SettingsState& st = state();

@@ -8,7 +8,7 @@ namespace kavori {
 class DesktopAppPane final : public SettingsPane {
     Q_OBJECT
 public:
-    using SettingsPane::SettingsPane;
+    DesktopAppPane(SettingsState& state, KavoriAccent accent, QWidget* parent = nullptr);
 
 protected:
     void build(QVBoxLayout* column) override;

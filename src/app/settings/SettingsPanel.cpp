@@ -395,6 +395,13 @@ void SettingsPanel::showPane()
     case SettingsTab::desktopApp: pane = new DesktopAppPane(st, m_accent); break;
     }
     pane->rebuildNow();
+    // A pane that follows the sync status or the updater marks itself stale while held
+    // (connected before this).
+    for (auto signal : { &SettingsState::syncChanged, &SettingsState::updateChanged })
+        connect(&st, signal, pane, [this, pane] {
+            if (m_holding && pane->isStale())
+                Q_EMIT heldContentChanged();
+        });
     if (QWidget* old = m_scroll->takeWidget())
         old->deleteLater();
     m_scroll->setWidget(pane);

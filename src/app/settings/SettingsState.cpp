@@ -76,17 +76,20 @@ SettingsState::SettingsState(Workspace& workspace, AccountSession& session, Sett
     , m_services(std::move(services))
 {
     // The panes draw what the session, the workspace and the updater hold: each change of theirs
-    // redraws the open pane (sync badge, devices, plan, inbox, preferences, the update row).
-    for (auto signal : { &AccountSession::userChanged, &AccountSession::syncStateChanged,
-             &AccountSession::authErrorChanged, &AccountSession::isBusyChanged, &AccountSession::streamConnectedChanged,
-             &AccountSession::planLabelChanged, &AccountSession::devicesChanged, &AccountSession::notificationsChanged })
+    // redraws the open pane (devices, plan, inbox, preferences, the update row).
+    for (auto signal : { &AccountSession::userChanged, &AccountSession::authErrorChanged,
+             &AccountSession::isBusyChanged, &AccountSession::planLabelChanged, &AccountSession::devicesChanged,
+             &AccountSession::notificationsChanged })
         connect(&m_session, signal, this, &SettingsState::notify);
+    // Every sync pass changes the sync state, twice: only the pane with the sync badge follows.
+    connect(&m_session, &AccountSession::syncStateChanged, this, &SettingsState::syncChanged);
+    connect(&m_session, &AccountSession::streamConnectedChanged, this, &SettingsState::syncChanged);
     connect(&m_workspace, &Workspace::dataChanged, this, &SettingsState::notify);
     connect(&m_workspace, &Workspace::conflictsChanged, this, &SettingsState::notify);
-    connect(&m_workspace, &Workspace::runningChanged, this, &SettingsState::notify);
-    connect(&m_workspace, &Workspace::midSessionChanged, this, &SettingsState::notify);
+    // A round starting or pausing changes nothing a pane shows (a restart to update asks about it
+    // when clicked); the update check, only the Desktop App pane.
     if (m_services.updater)
-        connect(m_services.updater, &Updater::stateChanged, this, &SettingsState::notify);
+        connect(m_services.updater, &Updater::stateChanged, this, &SettingsState::updateChanged);
 }
 
 SettingsState::~SettingsState()

@@ -48,7 +48,8 @@ struct SettingsServices {
 // Two-step secrets (the set-up key, its otpauth link, backup codes and typed codes) live only
 // in this object and are wiped when it is destroyed, i.e. when the panel closes.
 //
-// Main thread only. Every change emits changed(); a running flow whose panel has gone drops its
+// Main thread only. Every change emits changed(), but the sync status's and the updater's, which
+// emit syncChanged() and updateChanged() for the one pane that shows each; a running flow whose panel has gone drops its
 // results (and with them any secret), except the sign-out after a deletion, which always runs.
 class SettingsState : public QObject {
     Q_OBJECT
@@ -217,6 +218,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The session's sync state or its live stream changed: drawn by the Sync & Data pane alone,
+    // so nothing else is built or drawn again for a sync pass.
+    void syncChanged();
+    // The updater's state changed: drawn by the Desktop App pane alone.
+    void updateChanged();
 
 private:
     void notify() { Q_EMIT changed(); }

@@ -53,6 +53,13 @@ private:
 
 } // namespace
 
+SyncDataPane::SyncDataPane(SettingsState& state, KavoriAccent accent, QWidget* parent)
+    : SettingsPane(state, accent, parent)
+{
+    // The badge and its line show the sync state and the live stream.
+    connect(&state, &SettingsState::syncChanged, this, &SyncDataPane::scheduleRebuild);
+}
+
 void SyncDataPane::build(QVBoxLayout* column)
 {
     SettingsState& st = state();

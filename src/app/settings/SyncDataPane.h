@@ -8,7 +8,7 @@ namespace kavori {
 class SyncDataPane final : public SettingsPane {
     Q_OBJECT
 public:
-    using SettingsPane::SettingsPane;
+    SyncDataPane(SettingsState& state, KavoriAccent accent, QWidget* parent = nullptr);
 
 protected:
     void build(QVBoxLayout* column) override;

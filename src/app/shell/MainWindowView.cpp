@@ -328,8 +328,9 @@ private:
             hide();
             m_step.stop();
             // Every part of the screens has been drawn again since the picture was taken, and
-            // copied into it: it is what the window shows beneath.
-            m_current = m_keeping;
+            // copied into it: it is what the window shows beneath. Not under an overlay that
+            // covers them, which the window draws instead, and the picture no longer follows.
+            m_current = m_keeping && unseen().isEmpty();
             return;
         }
         redrawOverlays(QRect(x(), y() + height() - band, width(), band));
@@ -959,6 +960,8 @@ void MainWindowView::syncOverlays()
         m_desk = new DeskDisplayView(
             m_workspace, [this] { m_navigation.setShowDeskDisplay(false); }, this);
         m_deskMotion = new MotionTransition(m_desk, {});
+        // Settled, it covers the whole window: its seconds repaint it alone, not the screens.
+        m_deskMotion->setOpaqueAtRest(true);
         entering.append(m_deskMotion);
     } else if (!m_navigation.showDeskDisplay() && m_desk) {
         QWidget* desk = m_desk;

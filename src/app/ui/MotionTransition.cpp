@@ -46,8 +46,38 @@ bool MotionTransition::isRunning() const
     return m_progress->isAnimating();
 }
 
+void MotionTransition::setOpaqueAtRest(bool opaque)
+{
+    m_opaqueAtRest = opaque;
+    if (!opaque)
+        putEffectOn();
+    else if (!isRunning())
+        takeEffectOff();
+}
+
+void MotionTransition::putEffectOn()
+{
+    if (m_target->graphicsEffect() == m_effect)
+        return;
+    m_target->setGraphicsEffect(m_effect);
+}
+
+void MotionTransition::takeEffectOff()
+{
+    // Only shown at rest; hidden, nothing of it is drawn anyway.
+    if (m_target->graphicsEffect() != m_effect || m_leaving || m_progress->value() < 1)
+        return;
+    // A widget deletes the effect it lets go of: a fresh one, set for the same travel and at rest,
+    // waits for the next motion.
+    auto* fresh = new MotionEffect(m_target);
+    fresh->setTravel(m_hidden.scale, m_hidden.origin, m_hidden.shift);
+    m_target->setGraphicsEffect(nullptr);
+    m_effect = fresh;
+}
+
 void MotionTransition::enter()
 {
+    putEffectOn();
     const bool wasHidden = m_target->isHidden();
     m_leaving = false;
     m_done = nullptr;
@@ -74,6 +104,7 @@ void MotionTransition::prepareFrame()
 
 void MotionTransition::leave(std::function<void()> done)
 {
+    putEffectOn();
     if (!m_target->isVisible()) {
         m_done = nullptr;
         m_leaving = false;
@@ -99,6 +130,7 @@ void MotionTransition::replay()
         jumpTo(true);
         return;
     }
+    putEffectOn();
     m_leaving = false;
     m_done = nullptr;
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -134,6 +166,8 @@ void MotionTransition::apply()
 void MotionTransition::settle()
 {
     watchInput(false);
+    if (m_opaqueAtRest)
+        takeEffectOff();
     Q_EMIT settled();
     if (m_progress->value() > 0 || !m_leaving)
         return;

@@ -39,6 +39,11 @@ public:
     bool isLeaving() const { return m_leaving; }
     void setMotion(const Motion& motion) { m_motion = &motion; }
     void setHidden(Hidden hidden);
+    // For a widget without a shadow that paints every pixel of its rectangle
+    // (Qt::WA_OpaquePaintEvent): at rest it is drawn without the effect, so the window takes it
+    // as covering what lies under it and its repaints repaint nothing beneath; each motion puts
+    // the effect back on. effect() is then a fresh one after each motion.
+    void setOpaqueAtRest(bool opaque);
 
     // Shows the widget now and animates it in from wherever it is.
     void enter();
@@ -62,6 +67,9 @@ private:
     void prepareFrame();
     void apply();
     void settle();
+    // The effect on the widget for a motion, or off it at rest (see setOpaqueAtRest()).
+    void putEffectOn();
+    void takeEffectOff();
     // While it comes in, a key, click or wheel aimed inside the widget brings it in at once, so
     // what that input changes shows straight away rather than when the motion settles.
     void watchInput(bool watch);
@@ -73,6 +81,7 @@ private:
     Hidden m_hidden;
     bool m_leaving = false;
     bool m_watchingInput = false;
+    bool m_opaqueAtRest = false;
     std::function<void()> m_done;
 };
 

@@ -122,6 +122,55 @@ private Q_SLOTS:
         QTRY_VERIFY(f.panel->pane() && f.panel->pane()->metaObject()->className() == QByteArray("kavori::StoragePane"));
     }
 
+    // A sync pass changes the sync state twice, and the live stream comes and goes: only the
+    // Sync & Data pane shows them and is built again; another pane is left as it is.
+    void syncChangesRebuildOnlyTheSyncPane_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("account, sync pass") << int(SettingsTab::account) << QStringLiteral("sync") << false;
+        QTest::newRow("account, live stream") << int(SettingsTab::account) << QStringLiteral("stream") << false;
+        QTest::newRow("notifications, sync pass") << int(SettingsTab::notifications) << QStringLiteral("sync") << false;
+        QTest::newRow("sync & data, sync pass") << int(SettingsTab::syncData) << QStringLiteral("sync") << true;
+        QTest::newRow("sync & data, live stream") << int(SettingsTab::syncData) << QStringLiteral("stream") << true;
+        QTest::newRow("account, round started") << int(SettingsTab::account) << QStringLiteral("round") << false;
+        QTest::newRow("account, plan") << int(SettingsTab::account) << QStringLiteral("plan") << true;
+    }
+    void syncChangesRebuildOnlyTheSyncPane()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, change);
+        QFETCH(bool, rebuilt);
+        Fixture f;
+        f.panel->state().selectTab(SettingsTab(tab));
+        QTRY_VERIFY(f.panel->pane() && f.panel->state().selectedTab == SettingsTab(tab));
+        // What the pane loads as it appears (nothing answers here) has come back.
+        QTest::qWait(300);
+        struct ChildrenAdded : QObject {
+            int children = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                children += event->type() == QEvent::ChildAdded ? 1 : 0;
+                return false;
+            }
+        } added;
+        QPointer<SettingsPane> pane = f.panel->pane();
+        pane->installEventFilter(&added);
+        if (change == u"sync")
+            Q_EMIT f.session.syncStateChanged();
+        else if (change == u"stream")
+            Q_EMIT f.session.streamConnectedChanged();
+        else if (change == u"round")
+            f.ws.start();
+        else
+            Q_EMIT f.session.planLabelChanged();
+        QTest::qWait(50);
+        QVERIFY(pane);
+        pane->removeEventFilter(&added);
+        QCOMPARE(added.children > 0, rebuilt);
+    }
+
     void codeFieldKeepsSixDigitsAsTyped()
     {
         Fixture f;

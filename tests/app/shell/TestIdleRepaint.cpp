@@ -7,6 +7,7 @@
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
 #include "RunTask.h"
+#include "ScreenPixels.h"
 #include "ShellFixture.h"
 #include "SidebarNavRow.h"
 #include "SidebarView.h"
@@ -438,6 +439,58 @@ private Q_SLOTS:
             }
             for (auto it = paints.byWidget.cbegin(); it != paints.byWidget.cend(); ++it)
                 QVERIFY2(clocks.contains(it.key()), qPrintable(paints.painted()));
+        }
+    }
+
+    // With the desk display over the window, a second of the round repaints the desk display alone,
+    // once (the screens under it, which nobody sees, not at all).
+    void deskDisplaySecondRepaintsItAlone()
+    {
+        RunningShell shell(Destination::focus);
+        QVERIFY(shell.main);
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.app->window()));
+        shell.clock.advance(std::chrono::seconds(1));
+        QTest::qWait(200);
+        shell.app->navigation().setShowDeskDisplay(true);
+        MotionTransition* motion = shell.main->deskMotion();
+        QWidget* desk = shell.main->deskDisplay();
+        QVERIFY(motion && desk);
+        QVERIFY(motion->isRunning());
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_VERIFY(!shell.main->beneathSnapshot()->isVisible());
+        QTest::qWait(100);
+
+        for (int s = 0; s < 3; ++s) {
+            ShellPaints paints(shell.ws());
+            shell.clock.advance(std::chrono::seconds(1));
+            QTest::qWait(60);
+            QVERIFY2(paints.byWidget.value(desk) == 1, qPrintable(paints.painted()));
+            QCOMPARE(paints.timeAtLastPaint.value(desk), shell.ws().formattedRemaining());
+            for (auto it = paints.byWidget.cbegin(); it != paints.byWidget.cend(); ++it)
+                QVERIFY2(it.key() == desk, qPrintable(paints.painted()));
+        }
+        // And the screen shows the desk display as a whole drawing of it does.
+        const ScreenPixels pixels = screenPixels(desk);
+        QCOMPARE(pixels.shown, pixels.fresh);
+
+        // Paused, what it shows changes with the minute only: its own second's wake-up repaints
+        // nothing until the wall clock shows another minute.
+        shell.ws().pause();
+        QVERIFY(!shell.ws().running());
+        // Just into a later minute, and a minute untouched: it dims (over two seconds) first.
+        const qint64 second = qint64(std::floor(shell.clock.now().unixSeconds()));
+        shell.clock.advance(std::chrono::seconds(60 - second % 60 + 1 + 60));
+        QTest::qWait(1300 + 2300);
+        {
+            ShellPaints paints(shell.ws());
+            for (int s = 0; s < 2; ++s) {
+                shell.clock.advance(std::chrono::seconds(1));
+                QTest::qWait(1100); // one of its wake-ups
+            }
+            QVERIFY2(paints.total() == 0, qPrintable(paints.painted()));
+            shell.clock.advance(std::chrono::seconds(60));
+            QTRY_VERIFY2(paints.byWidget.value(desk) == 1, qPrintable(paints.painted()));
+            QCOMPARE(paints.total(), 1);
         }
     }
 

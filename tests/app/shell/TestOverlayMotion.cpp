@@ -14,6 +14,7 @@
 #include "ui/PillSegments.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
+#include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/MotionEffect.h"
@@ -27,6 +28,7 @@
 #include <QPaintEngine>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 #include <QVariantAnimation>
@@ -646,6 +648,57 @@ private Q_SLOTS:
         panel->pane()->removeEventFilter(&rebuilds);
     }
 
+    // A sync pass (the sync state changing twice), the live stream coming and going, a round
+    // starting or an update check changes nothing the card built ahead shows: it is neither built
+    // nor drawn again while it waits, and its opening shows the drawing made ahead.
+    void settingsBuiltAheadIsNotDrawnAgainForSync_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("sync pass") << QStringLiteral("sync");
+        QTest::newRow("live stream") << QStringLiteral("stream");
+        QTest::newRow("round started and paused") << QStringLiteral("round");
+        QTest::newRow("update check") << QStringLiteral("update");
+    }
+    void settingsBuiltAheadIsNotDrawnAgainForSync()
+    {
+        QFETCH(QString, change);
+        Window w;
+        SettingsPanel* panel = buildSettingsAhead(w);
+        QVERIFY(panel && !panel->changedWhileHeld());
+        PaintRecorder paints(panel);
+        ChildrenAdded rebuilds;
+        panel->pane()->installEventFilter(&rebuilds);
+        QSignalSpy held(panel, &SettingsPanel::heldContentChanged);
+        AccountSession& session = w.app->session();
+        for (int pass = 0; pass < 2; ++pass) {
+            if (change == u"sync") {
+                Q_EMIT session.syncStateChanged();
+                Q_EMIT session.syncStateChanged();
+            } else if (change == u"stream") {
+                Q_EMIT session.streamConnectedChanged();
+            } else if (change == u"round") {
+                w.app->workspace().startOrPause();
+            } else {
+                Q_EMIT w.app->updater().stateChanged();
+            }
+            QVERIFY(!panel->changedWhileHeld());
+            // Past the quiet second after which a change is drawn ahead.
+            QTest::qWait(1300);
+        }
+        QCOMPARE(held.count(), 0);
+        QVERIFY(paints.painted.isEmpty());
+        QCOMPARE(rebuilds.children, 0);
+
+        w.open(QStringLiteral("settings"));
+        MotionTransition* motion = w.motion(QStringLiteral("settings"));
+        QVERIFY(motion && motion->isRunning());
+        QVERIFY(motion->effect()->isPrepared());
+        QVERIFY(paints.painted.isEmpty());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rebuilds.children, 0);
+        panel->pane()->removeEventFilter(&rebuilds);
+    }
+
     // A window put away (hidden to the tray, minimised) draws nothing ahead: what changed is caught
     // up when Settings opens.
     void settingsBuiltAheadIsNotDrawnForAWindowPutAway_data()
@@ -940,11 +993,21 @@ private Q_SLOTS:
     }
 
     // The picture an overlay leaves over is the one kept while it was up: its going draws none of
-    // the screens beneath again.
-    void exitDrawsNoScreenAgain_data() { exitLetsClicksThrough_data(); }
+    // the screens beneath again. The desk display covers them all, so the window draws none of
+    // them while it is up: its going draws them into the picture once, and no more.
+    void exitDrawsNoScreenAgain_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("account menu") << QStringLiteral("menu") << 0;
+        QTest::newRow("settings") << QStringLiteral("settings") << 0;
+        QTest::newRow("command palette") << QStringLiteral("palette") << 0;
+        QTest::newRow("desk display") << QStringLiteral("desk") << 1;
+    }
     void exitDrawsNoScreenAgain()
     {
         QFETCH(QString, which);
+        QFETCH(int, drawn);
         Window w;
         auto* marker = new PictureMarker(w.view->detailScreen());
         marker->setGeometry(QRect(marker->parentWidget()->mapFrom(w.view.get(), QPoint(940, 700)), QSize(170, 40)));
@@ -958,9 +1021,10 @@ private Q_SLOTS:
         marker->intoPictures = 0;
         w.close(which);
         QTRY_VERIFY(w.view->beneathSnapshot()->isVisible());
-        QCOMPARE(marker->intoPictures, 0);
+        QCOMPARE(marker->intoPictures, drawn);
         QPointer<QWidget> target = motion->target();
         QTRY_VERIFY(!target || !target->isVisible());
+        QCOMPARE(marker->intoPictures, drawn);
         QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
         // And once gone, the screen shows the window drawn in full.
         QTest::qWait(50);
