@@ -613,21 +613,27 @@ private Q_SLOTS:
     }
 
     // A card built ahead opens on the drawing made ahead, its opening drawing nothing of the card
-    // again: with nothing changed meanwhile, or once a change has been drawn ahead too when
-    // things were quiet again.
+    // again: with nothing changed meanwhile; once a change has been drawn ahead too when things
+    // were quiet again; and after changes to nothing the card shows (a sync pass, the sync state
+    // changing twice; the live stream coming and going; a round started and paused; an update
+    // check), which neither build nor draw it again while it waits.
     void settingsBuiltAheadIsNotDrawnAgain_data()
     {
-        QTest::addColumn<bool>("change");
-        QTest::newRow("nothing changed") << false;
-        QTest::newRow("changed, then quiet") << true;
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing changed") << QString();
+        QTest::newRow("changed, then quiet") << QStringLiteral("accent");
+        QTest::newRow("sync pass") << QStringLiteral("sync");
+        QTest::newRow("live stream") << QStringLiteral("stream");
+        QTest::newRow("round started and paused") << QStringLiteral("round");
+        QTest::newRow("update check") << QStringLiteral("update");
     }
     void settingsBuiltAheadIsNotDrawnAgain()
     {
-        QFETCH(bool, change);
+        QFETCH(QString, change);
         Window w;
         SettingsPanel* panel = buildSettingsAhead(w);
         QVERIFY(panel && !panel->changedWhileHeld());
-        if (change) {
+        if (change == u"accent") {
             w.app->workspace().editData([](WorkspaceSnapshot& s) { s.accentName = QStringLiteral("ocean"); });
             QVERIFY(panel->changedWhileHeld());
             QTRY_VERIFY_WITH_TIMEOUT(!panel->changedWhileHeld(), 5000);
@@ -636,6 +642,28 @@ private Q_SLOTS:
         PaintRecorder paints(panel);
         ChildrenAdded rebuilds;
         panel->pane()->installEventFilter(&rebuilds);
+        if (!change.isEmpty() && change != u"accent") {
+            QSignalSpy held(panel, &SettingsPanel::heldContentChanged);
+            AccountSession& session = w.app->session();
+            for (int pass = 0; pass < 2; ++pass) {
+                if (change == u"sync") {
+                    Q_EMIT session.syncStateChanged();
+                    Q_EMIT session.syncStateChanged();
+                } else if (change == u"stream") {
+                    Q_EMIT session.streamConnectedChanged();
+                } else if (change == u"round") {
+                    w.app->workspace().startOrPause();
+                } else {
+                    Q_EMIT w.app->updater().stateChanged();
+                }
+                QVERIFY(!panel->changedWhileHeld());
+                // Past the quiet second after which a change is drawn ahead.
+                QTest::qWait(1300);
+            }
+            QCOMPARE(held.count(), 0);
+            QVERIFY(paints.painted.isEmpty());
+            QCOMPARE(rebuilds.children, 0);
+        }
         w.open(QStringLiteral("settings"));
         MotionTransition* motion = w.motion(QStringLiteral("settings"));
         QVERIFY(motion && motion->isRunning());
@@ -643,57 +671,6 @@ private Q_SLOTS:
         QVERIFY(paints.painted.isEmpty());
         // Nor is its pane built again before the first frame: it was drawn as its opening shows
         // it, until the devices answer.
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(rebuilds.children, 0);
-        panel->pane()->removeEventFilter(&rebuilds);
-    }
-
-    // A sync pass (the sync state changing twice), the live stream coming and going, a round
-    // starting or an update check changes nothing the card built ahead shows: it is neither built
-    // nor drawn again while it waits, and its opening shows the drawing made ahead.
-    void settingsBuiltAheadIsNotDrawnAgainForSync_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::newRow("sync pass") << QStringLiteral("sync");
-        QTest::newRow("live stream") << QStringLiteral("stream");
-        QTest::newRow("round started and paused") << QStringLiteral("round");
-        QTest::newRow("update check") << QStringLiteral("update");
-    }
-    void settingsBuiltAheadIsNotDrawnAgainForSync()
-    {
-        QFETCH(QString, change);
-        Window w;
-        SettingsPanel* panel = buildSettingsAhead(w);
-        QVERIFY(panel && !panel->changedWhileHeld());
-        PaintRecorder paints(panel);
-        ChildrenAdded rebuilds;
-        panel->pane()->installEventFilter(&rebuilds);
-        QSignalSpy held(panel, &SettingsPanel::heldContentChanged);
-        AccountSession& session = w.app->session();
-        for (int pass = 0; pass < 2; ++pass) {
-            if (change == u"sync") {
-                Q_EMIT session.syncStateChanged();
-                Q_EMIT session.syncStateChanged();
-            } else if (change == u"stream") {
-                Q_EMIT session.streamConnectedChanged();
-            } else if (change == u"round") {
-                w.app->workspace().startOrPause();
-            } else {
-                Q_EMIT w.app->updater().stateChanged();
-            }
-            QVERIFY(!panel->changedWhileHeld());
-            // Past the quiet second after which a change is drawn ahead.
-            QTest::qWait(1300);
-        }
-        QCOMPARE(held.count(), 0);
-        QVERIFY(paints.painted.isEmpty());
-        QCOMPARE(rebuilds.children, 0);
-
-        w.open(QStringLiteral("settings"));
-        MotionTransition* motion = w.motion(QStringLiteral("settings"));
-        QVERIFY(motion && motion->isRunning());
-        QVERIFY(motion->effect()->isPrepared());
-        QVERIFY(paints.painted.isEmpty());
         QCoreApplication::sendPostedEvents();
         QCOMPARE(rebuilds.children, 0);
         panel->pane()->removeEventFilter(&rebuilds);

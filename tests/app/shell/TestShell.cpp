@@ -43,6 +43,15 @@ namespace {
 
 template <class T> void drop(QCoro::Task<T>&&) { }
 
+// Shown at the usual size and holding the keyboard, as a user meets it.
+void showActive(QWidget& view)
+{
+    view.resize(1120, 760);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+}
+
 WorkspaceSnapshot snapshot(bool lock = false, int notebooks = 0, int openToday = 0, int doneToday = 0)
 {
     WorkspaceSnapshot s;
@@ -491,10 +500,9 @@ private Q_SLOTS:
         auto app = fixture.make(data, testUser());
         MainWindowView view(
             app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
-        view.resize(1120, 760);
-        view.show();
-        view.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&view));
+        showActive(view);
+        if (QTest::currentTestFailed())
+            return;
         QAbstractButton* pill = view.sidebar()->footer()->accountButton();
         view.sidebar()->footer()->devicesButton()->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(!pill->hasFocus());
@@ -523,10 +531,9 @@ private Q_SLOTS:
         auto app = fixture.make(snapshot(false, 2), testUser());
         MainWindowView view(
             app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
-        view.resize(1120, 760);
-        view.show();
-        view.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&view));
+        showActive(view);
+        if (QTest::currentTestFailed())
+            return;
         SidebarView* sidebar = view.sidebar();
         const auto expected = [sidebar] {
             QList<QWidget*> chain { sidebar->searchRow() };
