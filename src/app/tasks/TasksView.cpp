@@ -138,22 +138,10 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_calendarPage = placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
     m_reviewPage = placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
     m_brainDumpPage = placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
-    // Habits and Subjects scroll vertically: a long habit list must not push rows off the window.
-    const auto verticalScroll = [this](QWidget* content) {
-        auto* scroll = new QScrollArea(m_pages);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->viewport()->setAutoFillBackground(false);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-        scroll->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
-        scroll->setWidget(content);
-        return scroll;
-    };
     m_habits = new HabitsSection(workspace, m_hooks.accent);
-    QScrollArea* habitsScroll = verticalScroll(m_habits);
+    QScrollArea* habitsScroll = scrollingPage(m_habits);
     m_subjects = new SubjectsSection(workspace, m_hooks.accent);
-    QScrollArea* subjectsScroll = verticalScroll(m_subjects);
+    QScrollArea* subjectsScroll = scrollingPage(m_subjects);
     for (QWidget* page : { m_calendarPage, m_reviewPage, static_cast<QWidget*>(habitsScroll),
              static_cast<QWidget*>(subjectsScroll), m_brainDumpPage })
         m_pages->addWidget(page);
@@ -230,6 +218,21 @@ QColor TasksView::accentColor() const
     return accent::color(m_hooks.accent, Appearance::shared().scheme());
 }
 
+QScrollArea* TasksView::scrollingPage(QWidget* content)
+{
+    // The tool tabs scroll vertically: a long habit list, or a small window, must neither push
+    // rows off the window nor squeeze a card until its contents are cut off.
+    auto* scroll = new QScrollArea(m_pages);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
+    scroll->setWidget(content);
+    return scroll;
+}
+
 QWidget* TasksView::placeholderPage(const QString& title)
 {
     auto* page = new QWidget(m_pages);
@@ -272,7 +275,7 @@ void TasksView::setFilter(TasksFilter filter)
     }
     if (filter == TasksFilter::weeklyReview && !m_reviewBuilt && m_hooks.buildReviewPage) {
         m_reviewBuilt = true;
-        m_reviewPage = replacePage(m_reviewPage, m_hooks.buildReviewPage());
+        m_reviewPage = replacePage(m_reviewPage, scrollingPage(m_hooks.buildReviewPage()));
     }
     m_filter = filter;
     const auto& all = tasksRules::allFilters();

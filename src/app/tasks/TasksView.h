@@ -121,6 +121,7 @@ private:
     void startFocus(const QUuid& id);
     QWidget* makeSheet(const QString& title, std::function<void()> onClose);
     QWidget* placeholderPage(const QString& title);
+    QScrollArea* scrollingPage(QWidget* content);
     // A built sheet over the dimmed screen.
     QWidget* presentSheet(QWidget* sheet);
     // Puts fresh where page stood in the tab pages and lets page go; returns fresh.

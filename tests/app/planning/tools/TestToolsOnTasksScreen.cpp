@@ -9,12 +9,15 @@
 #include "TaskListModel.h"
 #include "TasksFixture.h"
 #include "TasksView.h"
+#include "ReviewDayBars.h"
 #include "WeeklyReviewView.h"
 #include "ui/KavoriButton.h"
 
 #include <QLineEdit>
 #include <QListView>
+#include <QLayout>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace kavori;
@@ -99,11 +102,57 @@ private Q_SLOTS:
     {
         Screen s({ makeTask(QStringLiteral("late"), QStringLiteral("2025-03-01")) });
         s.view->setFilter(TasksFilter::weeklyReview);
-        auto* review = qobject_cast<WeeklyReviewView*>(s.view->currentTabPage());
+        auto* review = s.view->currentTabPage()->findChild<WeeklyReviewView*>();
         QVERIFY(review);
         review->focusOn(s.f.workspace->data().tasks[0].id);
         QCOMPARE(s.openedFocus, 1);
         QVERIFY(s.f.workspace->running());
+    }
+
+    // In a short window the review tab scrolls: its card keeps its full height, so the day bars
+    // and their weekday labels are never cut off at the card's bottom edge.
+    void reviewKeepsItsDayBarsWhole_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("overdue");
+        QTest::newRow("tall, nothing overdue") << 900 << 0;
+        QTest::newRow("short, nothing overdue") << 420 << 0;
+        QTest::newRow("short, many overdue") << 520 << 12;
+    }
+    void reviewKeepsItsDayBarsWhole()
+    {
+        QFETCH(int, height);
+        QFETCH(int, overdue);
+        std::vector<FocusTask> tasks;
+        for (int i = 0; i < overdue; ++i)
+            tasks.push_back(makeTask(QStringLiteral("late %1").arg(i), QStringLiteral("2025-03-01")));
+        Screen s(tasks);
+        // As in the main window: the screen gets the window's height, whatever its content asks.
+        s.view->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        s.view->setMinimumSize(0, 0);
+        s.view->resize(1100, height);
+        s.view->setFilter(TasksFilter::weeklyReview);
+        QTRY_COMPARE(s.view->height(), height);
+        QWidget* page = s.view->currentTabPage();
+        auto* review = qobject_cast<WeeklyReviewView*>(page);
+        if (!review)
+            review = page->findChild<WeeklyReviewView*>();
+        QVERIFY(review);
+        QWidget* bars = review->dayBars();
+        QWidget* card = bars->parentWidget();
+        QTRY_VERIFY(bars->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect inCard(bars->mapTo(card, QPoint(0, 0)), bars->size());
+        QVERIFY2(card->rect().contains(inCard),
+            qPrintable(QStringLiteral("bars %1..%2 in a card %3 high")
+                           .arg(inCard.top()).arg(inCard.bottom()).arg(card->height())));
+        QCOMPARE(bars->height(), bars->sizeHint().height());
+        // And they can be scrolled into view whole.
+        auto* scroll = qobject_cast<QScrollArea*>(page);
+        QVERIFY(scroll);
+        scroll->ensureWidgetVisible(bars, 0, 0);
+        const QRect inViewport(bars->mapTo(scroll->viewport(), QPoint(0, 0)), bars->size());
+        QVERIFY(scroll->viewport()->rect().contains(inViewport));
     }
 
     void importSheetByKeyboard()
