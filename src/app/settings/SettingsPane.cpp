@@ -203,12 +203,17 @@ QLabel* SettingsPane::capsule(
     const QString& value, qreal size, const QColor& textColor, const QColor& fill, int padH, int padV) const
 {
     QLabel* label = text(value, size, QFont::DemiBold, textColor);
-    label->setContentsMargins(padH, padV, padH, padV);
     label->setAutoFillBackground(false);
-    label->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; color: %3; }")
-                             .arg(fill.name(QColor::HexArgb))
-                             .arg(int((label->sizeHint().height()) / 2))
-                             .arg(textColor.name(QColor::HexArgb)));
+    // The padding belongs in the style sheet: once the sheet polishes the label it sets the
+    // label's margins from its own box, and margins set beforehand are lost.
+    const int height = label->fontMetrics().height() + 2 * padV;
+    label->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; border-radius: %2px; color: %3; padding: %4px %5px; }")
+            .arg(fill.name(QColor::HexArgb))
+            .arg(height / 2)
+            .arg(textColor.name(QColor::HexArgb))
+            .arg(padV)
+            .arg(padH));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
 }

@@ -370,6 +370,37 @@ private Q_SLOTS:
         QVERIFY(f.buttonLabelled(QStringLiteral("Check for Updates"))->isEnabled());
     }
 
+    // A capsule keeps its padding once shown: its fill reaches past the text on both sides.
+    void shortcutCapsulesKeepTheirPadding_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("short") << "Ctrl+K";
+        QTest::newRow("three keys") << "Shift+Ctrl+P";
+        QTest::newRow("range") << QString::fromUtf8("Ctrl+1 – Ctrl+5");
+    }
+    void shortcutCapsulesKeepTheirPadding()
+    {
+        QFETCH(QString, key);
+        Fixture f;
+        f.panel->state().selectTab(SettingsTab::desktopApp);
+        QLabel* capsule = nullptr;
+        QTRY_VERIFY((capsule = f.labelSaying(key)));
+        QTRY_VERIFY(capsule->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QFontMetrics metrics(capsule->font());
+        QVERIFY2(capsule->width() >= metrics.horizontalAdvance(key) + 2 * 8,
+            qPrintable(QStringLiteral("%1 px wide for %2 px of text").arg(capsule->width()).arg(metrics.horizontalAdvance(key))));
+        QVERIFY(capsule->height() >= metrics.height() + 2 * 3);
+        // The fill shows in the padding at the left, midway down (inside the rounded end).
+        const QImage picture = capsule->grab().toImage();
+        const QColor ground = capsule->parentWidget()->grab(QRect(capsule->geometry().topLeft() - QPoint(3, 0), QSize(1, 1)))
+                                  .toImage()
+                                  .pixelColor(0, 0);
+        const qreal dpr = picture.devicePixelRatio();
+        const QColor inPadding = picture.pixelColor(int(4 * dpr), int(capsule->height() / 2 * dpr));
+        QVERIFY2(inPadding != ground, qPrintable(inPadding.name() + " on " + ground.name()));
+    }
+
     void allowNotificationsSendsATest_data()
     {
         QTest::addColumn<int>("answer"); // 1 shown, 0 refused, -1 never answered
