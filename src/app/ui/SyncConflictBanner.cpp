@@ -119,7 +119,10 @@ SyncConflictBanner::SyncConflictBanner(ConflictActions actions, KavoriAccent acc
     , m_heading(new QLabel(this))
     , m_entries(new QVBoxLayout)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // Not Maximum: that caps the height at the size hint, which is worked out for a wide column,
+    // and a narrower column (the inspector open) then cut the wrapped explanation short. The
+    // hosts give their spare height to a stretch, so the banner keeps its text's height.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(12);

@@ -62,6 +62,7 @@ struct Fixture {
         auto* layout = new QVBoxLayout(&host);
         banner = new SyncConflictBanner(std::move(actions), KavoriAccent::ocean, &host);
         layout->addWidget(banner);
+        layout->addStretch(1); // as the screens that show it
         banner->setConflicts(conflicts);
         host.resize(560, 400);
         host.show();
@@ -111,6 +112,30 @@ struct Fixture {
 class TestConflictBanner : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The wrapped explanation keeps every line at any width, also after the column narrows
+    // (the task inspector opening beside the list).
+    void explanationKeepsAllItsLines_data()
+    {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("wide") << QList<int> { 560 };
+        QTest::newRow("narrow") << QList<int> { 280 };
+        QTest::newRow("narrowed") << QList<int> { 560, 300 };
+        QTest::newRow("narrowed and widened") << QList<int> { 560, 280, 560 };
+    }
+    void explanationKeepsAllItsLines()
+    {
+        QFETCH(QList<int>, widths);
+        Fixture f(1);
+        auto* explanation = f.banner->findChild<QLabel*>(QStringLiteral("explanation"));
+        QVERIFY(explanation);
+        for (int width : widths) {
+            f.host.resize(width, 400);
+            QApplication::processEvents();
+            QCOMPARE(explanation->height(), explanation->heightForWidth(explanation->width()));
+            QCOMPARE(f.banner->height(), f.banner->heightForWidth(f.banner->width()));
+        }
+    }
+
     void init() { Appearance::shared().setThemeMode(ThemeMode::light); }
 
     void headingAndEntries_data()
