@@ -428,18 +428,11 @@ void AccountSession::takeUpLateSession()
     if (m_api.canReadVaultAgain())
         return;
     const bool bootDue = std::exchange(m_bootAwaitsVault, false);
-    // Nothing saved: the sign-in screen shows. A sample preview keeps its place; the saved
-    // session waits for the next start.
+    // Nothing saved, or the vault failed for good (its message stays): the sign-in screen shows
+    // either. A sample preview keeps its place; the saved session waits for the next start.
     const std::optional<CloudUser> saved = m_api.cachedUser();
-    if (m_isSampleMode || m_user)
+    if (!saved || m_isSampleMode || m_user)
         return;
-    if (!saved) {
-        // A document that cannot be decoded blocks every request: boot signs out, which clears it,
-        // as it does when the document is read at construction.
-        if (bootDue && m_api.vaultFailure())
-            TaskHandle::start([this](std::stop_token) { return boot(); });
-        return;
-    }
     setUser(*saved);
     setSyncState(SyncState::synced(now()));
     if (bootDue)
