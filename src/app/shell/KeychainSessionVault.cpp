@@ -70,8 +70,8 @@ Found lookUp(const QByteArray& service, const QByteArray& account)
         GHashTable* attributes = secret_attributes_build(
             schema(), "service", service.constData(), "account", account.constData(), nullptr);
         ErrorHolder searched;
-        GList* items = secret_service_search_sync(
-            nullptr, schema(), attributes, SECRET_SEARCH_ALL, nullptr, &searched.error);
+        GList* items
+            = secret_service_search_sync(nullptr, schema(), attributes, SECRET_SEARCH_ALL, nullptr, &searched.error);
         g_hash_table_unref(attributes);
         const bool kept = items != nullptr;
         g_list_free_full(items, g_object_unref);
@@ -122,8 +122,8 @@ bool store(const QByteArray& service, const QByteArray& account, const QByteArra
 {
     ErrorHolder e;
     if (!bytes) {
-        secret_password_clear_sync(schema(), cancellable, &e.error, "service", service.constData(), "account",
-            account.constData(), nullptr);
+        secret_password_clear_sync(
+            schema(), cancellable, &e.error, "service", service.constData(), "account", account.constData(), nullptr);
         return !e.error;
     }
     SecretValue* value = secret_value_new(bytes->constData(), bytes->size(), "application/json");
@@ -234,7 +234,8 @@ bool KeychainSessionVault::readAgain()
         return true; // the read under way answers
     if (hasWritesUnderWay()) {
         QMetaObject::invokeMethod(
-            m_mailbox.get(), [this, written = m_written] {
+            m_mailbox.get(),
+            [this, written = m_written] {
                 if (m_lateRead)
                     m_lateRead(written);
             },
@@ -245,7 +246,8 @@ bool KeychainSessionVault::readAgain()
     QMutexLocker locker(&lookup->lock);
     m_pending = lookup;
     if (lookup->found) // answered already: posted all the same, like any late answer
-        QMetaObject::invokeMethod(m_mailbox.get(), [this, lookup] { deliver(lookup); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_mailbox.get(), [this, lookup] { deliver(lookup); }, Qt::QueuedConnection);
     else
         lookup->waiting = this;
     return true;
@@ -294,7 +296,8 @@ CloudResult<void> KeychainSessionVault::write(const std::optional<QByteArray>& b
                     KeychainSessionVault* vault = writer->vault;
                     const Outcome outcome = writer->last;
                     QMetaObject::invokeMethod(
-                        vault->m_mailbox.get(), [vault, number, outcome] { vault->deliverWriteFailure(number, outcome); },
+                        vault->m_mailbox.get(),
+                        [vault, number, outcome] { vault->deliverWriteFailure(number, outcome); },
                         Qt::QueuedConnection);
                 }
             }

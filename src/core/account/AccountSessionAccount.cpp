@@ -82,8 +82,8 @@ QCoro::Task<bool> AccountSession::readVaultAgainFirst()
     if (!m_api.readVaultAgain())
         co_return false;
     std::stop_source answered;
-    const QMetaObject::Connection connection = connect(
-        &m_api, &CloudAPI::vaultReadFinished, this, [answered]() mutable { answered.request_stop(); });
+    const QMetaObject::Connection connection
+        = connect(&m_api, &CloudAPI::vaultReadFinished, this, [answered]() mutable { answered.request_stop(); });
     (void)co_await sleepFor(m_clock, answerWait, answered.get_token());
     if (alive.expired())
         co_return false;

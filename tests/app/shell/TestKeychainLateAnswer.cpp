@@ -339,7 +339,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(!parts.session->user());
             QCOMPARE(parts.session->authError(),
-                std::optional<QString>(QStringLiteral("Unlock your computer’s keyring to access your Kavori account.")));
+                std::optional<QString>(
+                    QStringLiteral("Unlock your computer’s keyring to access your Kavori account.")));
             QVERIFY(parts.api->canReadVaultAgain());
         }
     }

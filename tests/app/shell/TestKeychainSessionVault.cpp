@@ -105,8 +105,8 @@ class TestKeychainSessionVault : public QObject {
     // As the desktop locks the keyring, and unlocks it with the password typed in its prompt.
     bool lockKeyring()
     {
-        const QDBusMessage reply = callKeyring(QStringLiteral("org.freedesktop.Secret.Service"),
-            QStringLiteral("Lock"), { QVariant::fromValue(QList<QDBusObjectPath> { QDBusObjectPath(loginKeyring) }) });
+        const QDBusMessage reply = callKeyring(QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"),
+            { QVariant::fromValue(QList<QDBusObjectPath> { QDBusObjectPath(loginKeyring) }) });
         return reply.type() == QDBusMessage::ReplyMessage;
     }
     bool unlockKeyring()
@@ -116,10 +116,11 @@ class TestKeychainSessionVault : public QObject {
         if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() != 2)
             return false;
         const QDBusObjectPath session = qdbus_cast<QDBusObjectPath>(opened.arguments().at(1));
-        const QDBusMessage reply = callKeyring(QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
-            QStringLiteral("UnlockWithMasterPassword"),
-            { QVariant::fromValue(QDBusObjectPath(loginKeyring)),
-                QVariant::fromValue(Secret { session, {}, "test-password", QStringLiteral("text/plain") }) });
+        const QDBusMessage reply
+            = callKeyring(QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+                QStringLiteral("UnlockWithMasterPassword"),
+                { QVariant::fromValue(QDBusObjectPath(loginKeyring)),
+                    QVariant::fromValue(Secret { session, {}, "test-password", QStringLiteral("text/plain") }) });
         return reply.type() == QDBusMessage::ReplyMessage;
     }
 
@@ -307,14 +308,16 @@ private Q_SLOTS:
         QStringList failures;
         vault.setLateWriteHandler([&](const CloudError& error) { failures << errorDescription(error); });
         QCOMPARE(failureOf(vault.write(R"({"cookies":[]})")), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(failures, QStringList { QStringLiteral("Couldn’t save your sign-in securely.") }, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            failures, QStringList { QStringLiteral("Couldn’t save your sign-in securely.") }, 10000);
 
         KeychainSessionVault later(origin);
         QList<CloudResult<std::optional<QByteArray>>> answers;
         later.setLateReadHandler([&](const CloudResult<std::optional<QByteArray>>& answer) { answers << answer; });
         const CloudResult<std::optional<QByteArray>> read = later.read();
         QVERIFY(!read.ok());
-        QCOMPARE(read.failure()->message, QStringLiteral("Unlock your computer’s keyring to access your Kavori account."));
+        QCOMPARE(
+            read.failure()->message, QStringLiteral("Unlock your computer’s keyring to access your Kavori account."));
         QVERIFY(later.canReadAgain());
 
         QVERIFY(unlockKeyring());

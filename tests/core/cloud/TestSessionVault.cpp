@@ -364,7 +364,8 @@ private Q_SLOTS:
         const QString message = removal ? QStringLiteral("Couldn’t remove the saved sign-in.")
                                         : QStringLiteral("Couldn’t save your sign-in securely.");
         if (removal)
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The saved sign-in couldn't be removed: ") + message));
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("The saved sign-in couldn't be removed: ") + message));
         QVERIFY(vault->failLastWrite(CloudFailure { 0, message }));
         QCOMPARE(api->cachedUser(), removal ? std::optional<CloudUser>() : std::optional<CloudUser>(user));
         QCOMPARE(api->vaultFailure().has_value(), !removal);
