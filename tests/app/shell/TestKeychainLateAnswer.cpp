@@ -158,6 +158,18 @@ class TestKeychainLateAnswer : public QObject {
         return parts;
     }
 
+    // Answers the searches held until the client's read has its answer: a search of an earlier
+    // test's read, whose calls the stand-in takes up only now, may be held before it.
+    bool releaseUntilAnswered(const CloudAPI& api, bool fails)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_standIn->release(fails);
+                return !api.isVaultReadPending();
+            },
+            10000);
+    }
+
 public:
     ~TestKeychainLateAnswer() override
     {
@@ -263,8 +275,7 @@ private Q_SLOTS:
         QVERIFY(!parts.session->user());
         QTRY_VERIFY(!m_standIn->heldSearches.isEmpty());
 
-        m_standIn->release(fails);
-        QTRY_VERIFY(!parts.api->isVaultReadPending());
+        QVERIFY(releaseUntilAnswered(*parts.api, fails));
         if (fails) {
             QCOMPARE(errorDescription(*parts.api->vaultFailure()),
                 QStringLiteral("Unlock your computer’s keyring to access your Kavori account."));
@@ -318,8 +329,7 @@ private Q_SLOTS:
         // As when the window first shows.
         TaskHandle::start([&](std::stop_token) { return parts.session->boot(); });
         QTRY_VERIFY(!m_standIn->heldSearches.isEmpty());
-        m_standIn->release(true);
-        QTRY_VERIFY(!parts.api->isVaultReadPending());
+        QVERIFY(releaseUntilAnswered(*parts.api, true));
         QVERIFY(parts.api->canReadVaultAgain());
         QVERIFY(!parts.session->user());
 
@@ -328,10 +338,9 @@ private Q_SLOTS:
             (void)co_await parts.session->sendCode(QStringLiteral("ada@example.com"));
             ended = true;
         });
-        QTRY_VERIFY(!m_standIn->heldSearches.isEmpty());
-        m_standIn->release(!unlocked);
+        QTRY_VERIFY(parts.api->isVaultReadPending());
+        QVERIFY(releaseUntilAnswered(*parts.api, !unlocked));
         QTRY_VERIFY(ended);
-        QTRY_VERIFY(!parts.api->isVaultReadPending());
         if (unlocked) {
             QTRY_VERIFY(parts.session->user());
             QCOMPARE(parts.session->user()->id, QStringLiteral("u1"));
