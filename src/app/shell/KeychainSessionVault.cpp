@@ -122,9 +122,22 @@ bool store(const QByteArray& service, const QByteArray& account, const QByteArra
 {
     ErrorHolder e;
     if (!bytes) {
-        secret_password_clear_sync(
-            schema(), cancellable, &e.error, "service", service.constData(), "account", account.constData(), nullptr);
-        return !e.error;
+        // Not secret_password_clear_sync(): it passes over an item whose keyring is locked and
+        // reports success, and the signed-out session would come back at the next start. The
+        // keyring is asked to unlock (its prompt) and whatever stays locked fails the removal.
+        GHashTable* attributes = secret_attributes_build(
+            schema(), "service", service.constData(), "account", account.constData(), nullptr);
+        GList* items = secret_service_search_sync(nullptr, schema(), attributes,
+            SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK), cancellable, &e.error);
+        g_hash_table_unref(attributes);
+        bool removed = !e.error;
+        for (GList* at = items; at && removed; at = at->next) {
+            SecretItem* item = SECRET_ITEM(at->data);
+            ErrorHolder deleted;
+            removed = !secret_item_get_locked(item) && secret_item_delete_sync(item, cancellable, &deleted.error);
+        }
+        g_list_free_full(items, g_object_unref);
+        return removed;
     }
     SecretValue* value = secret_value_new(bytes->constData(), bytes->size(), "application/json");
     secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), value, cancellable,

@@ -298,8 +298,9 @@ private Q_SLOTS:
     }
 
     // A locked keyring with no one to show its prompt refuses at once. The write's failure comes
-    // to the handler; a read fails with the unlock message and, once the keyring is unlocked, a
-    // read again brings the saved session.
+    // to the handler, a removal fails rather than leaving the item behind unsaid; a read fails
+    // with the unlock message and, once the keyring is unlocked, a read again brings the saved
+    // session.
     void aLockedKeyringFailsTheWriteAndIsReadAgainOnceUnlocked()
     {
         KeychainSessionVault vault(origin);
@@ -310,6 +311,7 @@ private Q_SLOTS:
         QCOMPARE(failureOf(vault.write(R"({"cookies":[]})")), QString());
         QTRY_COMPARE_WITH_TIMEOUT(
             failures, QStringList { QStringLiteral("Couldn’t save your sign-in securely.") }, 10000);
+        QCOMPARE(stored(vault, std::nullopt), QStringLiteral("Couldn’t remove the saved sign-in."));
 
         KeychainSessionVault later(origin);
         QList<CloudResult<std::optional<QByteArray>>> answers;
