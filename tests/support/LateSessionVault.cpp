@@ -4,8 +4,18 @@ namespace kavori::test {
 
 CloudResult<std::optional<QByteArray>> LateSessionVault::read()
 {
-    m_pending = true;
+    ++readsAsked;
+    m_pending = !readFailsAtOnce;
     return CloudFailure { 0, waitingMessage() };
+}
+
+bool LateSessionVault::readAgain()
+{
+    if (!readsAgain)
+        return false;
+    ++readsAsked;
+    m_pending = true;
+    return true;
 }
 
 CloudResult<void> LateSessionVault::write(const std::optional<QByteArray>& bytes)
@@ -21,6 +31,14 @@ bool LateSessionVault::answer(const CloudResult<std::optional<QByteArray>>& resu
     if (!m_handler)
         return false;
     m_handler(result);
+    return true;
+}
+
+bool LateSessionVault::failLastWrite(const CloudError& error)
+{
+    if (!m_writeHandler)
+        return false;
+    m_writeHandler(error);
     return true;
 }
 

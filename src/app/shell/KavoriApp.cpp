@@ -24,7 +24,11 @@ namespace kavori {
 
 KavoriAppParts::KavoriAppParts() = default;
 KavoriAppParts::KavoriAppParts(KavoriAppParts&&) noexcept = default;
-KavoriAppParts::~KavoriAppParts() = default;
+KavoriAppParts::~KavoriAppParts()
+{
+    if (api)
+        (void)api->finishVaultWrites(vaultWritesWait);
+}
 
 KavoriAppParts KavoriAppParts::makeDefault(std::unique_ptr<Workspace> workspace)
 {
@@ -33,6 +37,7 @@ KavoriAppParts KavoriAppParts::makeDefault(std::unique_ptr<Workspace> workspace)
     // The keyring when the desktop has one; a sign-in saved in the file moves there once.
     parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr,
         KeychainSessionVault::chooseDefault(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)));
+    parts.vaultWritesWait = KeychainSessionVault::writesAtEndWait;
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<DocumentLibrary>(DocumentLibrary::defaultDirectory());
     UpdaterOptions updates;

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 #include <memory>
 
 namespace kavori {
@@ -32,6 +33,9 @@ struct KavoriAppParts {
     std::unique_ptr<Updater> updater;
     std::unique_ptr<DeviceOwnerAuthenticator> authenticator;
     std::unique_ptr<WebAuth> webAuth;
+    // How long the end waits for the saved session's last writes (a sign-out's removal behind a
+    // keyring's unlock prompt) before the vault abandons them.
+    std::chrono::milliseconds vaultWritesWait { 0 };
 
     KavoriAppParts();
     KavoriAppParts(KavoriAppParts&&) noexcept;

@@ -63,8 +63,22 @@ Found lookUp(const QByteArray& service, const QByteArray& account)
         schema(), nullptr, &e.error, "service", service.constData(), "account", account.constData(), nullptr);
     if (e.error)
         return Found { true, std::nullopt };
-    if (!value)
+    if (!value) {
+        // Nothing stored, or an item whose keyring stayed locked (its unlock prompt dismissed, or
+        // no one to show it): the lookup tells neither from the other, and the second is no
+        // "nothing saved" that a sign-out would then delete.
+        GHashTable* attributes = secret_attributes_build(
+            schema(), "service", service.constData(), "account", account.constData(), nullptr);
+        ErrorHolder searched;
+        GList* items
+            = secret_service_search_sync(nullptr, schema(), attributes, SECRET_SEARCH_ALL, nullptr, &searched.error);
+        g_hash_table_unref(attributes);
+        const bool kept = items != nullptr;
+        g_list_free_full(items, g_object_unref);
+        if (searched.error || kept)
+            return Found { true, std::nullopt };
         return Found {};
+    }
     gsize length = 0;
     const gchar* data = secret_value_get(value, &length);
     QByteArray bytes(data, qsizetype(length));
@@ -84,6 +98,56 @@ struct KeychainSessionVault::Lookup {
     KeychainSessionVault* waiting = nullptr;
 };
 
+// The writes, shared by the vault and its writing thread. Writes are numbered as the vault
+// accepts them; only the newest one not yet begun waits, the ones it replaced count as done.
+struct KeychainSessionVault::Writer {
+    QMutex lock;
+    QWaitCondition changed;
+    std::optional<std::optional<QByteArray>> next;
+    quint64 accepted = 0;
+    quint64 done = 0; // every write up to this one is stored, failed or replaced
+    Outcome last = Outcome::stored; // the outcome of write `done`
+    // Cleared at the vault's end: nothing more is begun, and the write under way is called off.
+    KeychainSessionVault* vault = nullptr;
+    GCancellable* cancellable = g_cancellable_new();
+
+    ~Writer() { g_object_unref(cancellable); }
+};
+
+namespace {
+
+// Runs on the writing thread, like lookUp().
+bool store(const QByteArray& service, const QByteArray& account, const QByteArray& label,
+    const std::optional<QByteArray>& bytes, GCancellable* cancellable)
+{
+    ErrorHolder e;
+    if (!bytes) {
+        // Not secret_password_clear_sync(): it passes over an item whose keyring is locked and
+        // reports success, and the signed-out session would come back at the next start. The
+        // keyring is asked to unlock (its prompt) and whatever stays locked fails the removal.
+        GHashTable* attributes = secret_attributes_build(
+            schema(), "service", service.constData(), "account", account.constData(), nullptr);
+        GList* items = secret_service_search_sync(nullptr, schema(), attributes,
+            SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK), cancellable, &e.error);
+        g_hash_table_unref(attributes);
+        bool removed = !e.error;
+        for (GList* at = items; at && removed; at = at->next) {
+            SecretItem* item = SECRET_ITEM(at->data);
+            ErrorHolder deleted;
+            removed = !secret_item_get_locked(item) && secret_item_delete_sync(item, cancellable, &deleted.error);
+        }
+        g_list_free_full(items, g_object_unref);
+        return removed;
+    }
+    SecretValue* value = secret_value_new(bytes->constData(), bytes->size(), "application/json");
+    secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), value, cancellable,
+        &e.error, "service", service.constData(), "account", account.constData(), nullptr);
+    secret_value_unref(value);
+    return !e.error;
+}
+
+} // namespace
+
 KeychainSessionVault::KeychainSessionVault(QString service, QString account, std::chrono::milliseconds wait)
     : m_service(std::move(service))
     , m_account(std::move(account))
@@ -95,6 +159,13 @@ KeychainSessionVault::KeychainSessionVault(QString service, QString account, std
 KeychainSessionVault::~KeychainSessionVault()
 {
     dropPending();
+    if (m_writer) {
+        QMutexLocker locker(&m_writer->lock);
+        m_writer->vault = nullptr;
+        m_writer->changed.wakeAll();
+        locker.unlock();
+        g_cancellable_cancel(m_writer->cancellable);
+    }
 }
 
 void KeychainSessionVault::dropPending()
@@ -134,9 +205,8 @@ QString KeychainSessionVault::removeMessage()
     return QCoreApplication::translate("KeychainSessionVault", "Couldn’t remove the saved sign-in.");
 }
 
-CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
+std::shared_ptr<KeychainSessionVault::Lookup> KeychainSessionVault::startLookup()
 {
-    dropPending();
     auto lookup = std::make_shared<Lookup>();
     // A thread of its own rather than the pool's: a keyring that never answers keeps it, and the
     // application waits for its pool when it ends.
@@ -149,7 +219,16 @@ CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
             QMetaObject::invokeMethod(
                 vault->m_mailbox.get(), [vault, lookup] { vault->deliver(lookup); }, Qt::QueuedConnection);
     }).detach();
+    return lookup;
+}
 
+CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
+{
+    dropPending();
+    // The keyring may still hold an older session than the one on its way there.
+    if (hasWritesUnderWay())
+        return m_written;
+    const std::shared_ptr<Lookup> lookup = startLookup();
     QMutexLocker locker(&lookup->lock);
     const QDeadlineTimer deadline(m_wait);
     while (!lookup->found)
@@ -162,27 +241,121 @@ CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
     return CloudFailure { 0, unlockMessage() };
 }
 
+bool KeychainSessionVault::readAgain()
+{
+    if (m_pending)
+        return true; // the read under way answers
+    if (hasWritesUnderWay()) {
+        QMetaObject::invokeMethod(
+            m_mailbox.get(),
+            [this, written = m_written] {
+                if (m_lateRead)
+                    m_lateRead(written);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    const std::shared_ptr<Lookup> lookup = startLookup();
+    QMutexLocker locker(&lookup->lock);
+    m_pending = lookup;
+    if (lookup->found) // answered already: posted all the same, like any late answer
+        QMetaObject::invokeMethod(
+            m_mailbox.get(), [this, lookup] { deliver(lookup); }, Qt::QueuedConnection);
+    else
+        lookup->waiting = this;
+    return true;
+}
+
+CloudResult<void> KeychainSessionVault::resultOf(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::stored:
+        return {};
+    case Outcome::saveFailed:
+        return CloudFailure { 0, saveMessage() };
+    case Outcome::removeFailed:
+        return CloudFailure { 0, removeMessage() };
+    }
+    return {};
+}
+
 CloudResult<void> KeychainSessionVault::write(const std::optional<QByteArray>& bytes)
 {
     dropPending();
-    ErrorHolder e;
-    const QByteArray service = m_service.toUtf8();
-    const QByteArray account = m_account.toUtf8();
-    if (!bytes) {
-        secret_password_clear_sync(
-            schema(), nullptr, &e.error, "service", service.constData(), "account", account.constData(), nullptr);
-        if (e.error)
-            return CloudFailure { 0, removeMessage() };
-        return {};
+    m_written = bytes;
+    if (!m_writer) {
+        m_writer = std::make_shared<Writer>();
+        m_writer->vault = this;
+        // Its own thread for the reason the reads have theirs; it ends with the vault, once the
+        // write under way (called off by then) returns.
+        std::thread([writer = m_writer, service = m_service.toUtf8(), account = m_account.toUtf8(),
+                        label = QStringLiteral("Kavori sign-in (%1)").arg(m_service).toUtf8()] {
+            QMutexLocker locker(&writer->lock);
+            for (;;) {
+                while (writer->vault && !writer->next)
+                    writer->changed.wait(&writer->lock);
+                if (!writer->vault)
+                    return;
+                const std::optional<QByteArray> bytes = *std::exchange(writer->next, std::nullopt);
+                const quint64 number = writer->accepted;
+                locker.unlock();
+                const bool stored = store(service, account, label, bytes, writer->cancellable);
+                locker.relock();
+                writer->done = number;
+                writer->last = stored ? Outcome::stored : bytes ? Outcome::saveFailed : Outcome::removeFailed;
+                writer->changed.wakeAll();
+                // A write waiting already replaces this one: only its own failure would count.
+                if (!stored && !writer->next && writer->vault) {
+                    KeychainSessionVault* vault = writer->vault;
+                    const Outcome outcome = writer->last;
+                    QMetaObject::invokeMethod(
+                        vault->m_mailbox.get(),
+                        [vault, number, outcome] { vault->deliverWriteFailure(number, outcome); },
+                        Qt::QueuedConnection);
+                }
+            }
+        }).detach();
     }
-    SecretValue* value = secret_value_new(bytes->constData(), bytes->size(), "application/json");
-    const QByteArray label = QStringLiteral("Kavori sign-in (%1)").arg(m_service).toUtf8();
-    secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), value, nullptr,
-        &e.error, "service", service.constData(), "account", account.constData(), nullptr);
-    secret_value_unref(value);
-    if (e.error)
-        return CloudFailure { 0, saveMessage() };
+    QMutexLocker locker(&m_writer->lock);
+    m_writer->next = bytes;
+    ++m_writer->accepted;
+    m_writer->changed.wakeAll();
     return {};
+}
+
+bool KeychainSessionVault::hasWritesUnderWay() const
+{
+    if (!m_writer)
+        return false;
+    QMutexLocker locker(&m_writer->lock);
+    return m_writer->done != m_writer->accepted;
+}
+
+void KeychainSessionVault::deliverWriteFailure(quint64 write, Outcome outcome)
+{
+    {
+        QMutexLocker locker(&m_writer->lock);
+        if (write != m_writer->accepted)
+            return; // written again since: that write decides
+    }
+    if (m_lateWrite)
+        m_lateWrite(resultOf(outcome).error());
+}
+
+std::optional<CloudResult<void>> KeychainSessionVault::finishWrites(std::chrono::milliseconds wait)
+{
+    if (!m_writer)
+        return CloudResult<void> {};
+    QMutexLocker locker(&m_writer->lock);
+    const QDeadlineTimer deadline(wait);
+    while (m_writer->done != m_writer->accepted)
+        if (!m_writer->changed.wait(&m_writer->lock, deadline))
+            break;
+    if (m_writer->done != m_writer->accepted)
+        return std::nullopt;
+    const Outcome last = m_writer->last;
+    locker.unlock();
+    return resultOf(last);
 }
 
 bool KeychainSessionVault::isServiceAvailable(std::chrono::milliseconds wait)
@@ -210,7 +383,7 @@ bool KeychainSessionVault::isServiceAvailable(std::chrono::milliseconds wait)
         && activatable.arguments().first().toStringList().contains(name);
 }
 
-bool KeychainSessionVault::moveSession(SessionVault& from, SessionVault& to)
+bool KeychainSessionVault::moveSession(SessionVault& from, SessionVault& to, std::chrono::milliseconds wait)
 {
     const CloudResult<std::optional<QByteArray>> saved = from.read();
     if (!saved.ok() || !*saved)
@@ -218,8 +391,14 @@ bool KeychainSessionVault::moveSession(SessionVault& from, SessionVault& to)
     const CloudResult<std::optional<QByteArray>> there = to.read();
     if (!there.ok())
         return false;
-    if (!*there && !to.write(**saved).ok())
-        return false;
+    if (!*there) {
+        if (!to.write(**saved).ok())
+            return false;
+        // Stored for certain before the file goes.
+        const std::optional<CloudResult<void>> stored = to.finishWrites(wait);
+        if (!stored || !stored->ok())
+            return false;
+    }
     // The keyring holds the session now; the copy in clear leaves the disk.
     (void)from.write(std::nullopt);
     return true;

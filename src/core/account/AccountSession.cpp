@@ -353,9 +353,10 @@ QCoro::Task<> AccountSession::boot()
     const std::weak_ptr<void> alive = m_alive;
     if (m_isSampleMode)
         co_return;
-    if (m_api.isVaultReadPending()) {
-        // The keyring has not answered yet. Signing out now would delete the very session it is
-        // about to hand over; the unlock message holds every request meanwhile.
+    if (m_api.isVaultReadPending() || m_api.canReadVaultAgain()) {
+        // The keyring has not answered yet, or failed as a locked one does (its unlock prompt
+        // dismissed). Signing out now would delete the very session it may still hand over; the
+        // unlock message holds every request meanwhile, and a sign-in attempt asks it again.
         m_bootAwaitsVault = true;
         co_return;
     }
@@ -423,8 +424,11 @@ QCoro::Task<> AccountSession::completeSignIn(CloudUser user)
 
 void AccountSession::takeUpLateSession()
 {
+    // Failed as a locked keyring fails: its message stays, and boot waits for the next read.
+    if (m_api.canReadVaultAgain())
+        return;
     const bool bootDue = std::exchange(m_bootAwaitsVault, false);
-    // Nothing saved, or the vault failed after all (its message stays): the sign-in screen shows
+    // Nothing saved, or the vault failed for good (its message stays): the sign-in screen shows
     // either. A sample preview keeps its place; the saved session waits for the next start.
     const std::optional<CloudUser> saved = m_api.cachedUser();
     if (!saved || m_isSampleMode || m_user)

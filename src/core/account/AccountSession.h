@@ -176,7 +176,11 @@ private:
     // Reports a failed account call through authError; sign-in calls also set lastAuthFailure.
     void reportFailure(const CloudError& error, bool signIn);
     void beginSignInFlow();
-    template <class T> QCoro::Task<bool> runSignInFlow(QCoro::Task<CloudResult<T>> call);
+    // call makes the flow's service call; it is made after the vault's read is tried again.
+    template <class Call> QCoro::Task<bool> runSignInFlow(Call call);
+    // Reads the saved session again when its read failed as a locked keyring fails, and waits a
+    // little for the answer: true when it brought a saved session that is now taken up.
+    QCoro::Task<bool> readVaultAgainFirst();
 
     QCoro::Task<> runOnePass(std::stop_token stop);
     // After a 401 from the task pull: is the session still valid?
@@ -243,7 +247,8 @@ private:
     Instant m_lastSyncStartedAt { -1e18 };
 
     quint64 m_generation = 1;
-    // Boot ran while the vault's read was still under way: it runs again once the session arrives.
+    // Boot ran while the vault's read was still under way (or failed as a locked keyring fails):
+    // it runs again once the session arrives.
     bool m_bootAwaitsVault = false;
     // Set while the session itself persists the workspace.
     bool m_quietPersist = false;

@@ -32,10 +32,22 @@ void AccountSession::reportFailure(const CloudError& error, bool signIn)
     setAuthError(failure ? failure->message : unreachableMessage());
 }
 
-template <class T> QCoro::Task<bool> AccountSession::runSignInFlow(QCoro::Task<CloudResult<T>> call)
+template <class Call> QCoro::Task<bool> AccountSession::runSignInFlow(Call call)
 {
     const std::weak_ptr<void> alive = m_alive;
-    CloudResult<T> result = co_await std::move(call);
+    beginSignInFlow();
+    if (m_api.canReadVaultAgain()) {
+        const bool takenUp = co_await readVaultAgainFirst();
+        if (alive.expired())
+            co_return false;
+        if (takenUp) {
+            // Signed in with the saved session: the attempt has nothing left to do.
+            --m_signInFlowsUnderWay;
+            setIsBusy(false);
+            co_return true;
+        }
+    }
+    auto result = co_await call();
     if (alive.expired())
         co_return false;
     --m_signInFlowsUnderWay;
@@ -44,7 +56,7 @@ template <class T> QCoro::Task<bool> AccountSession::runSignInFlow(QCoro::Task<C
         setIsBusy(false);
         co_return false;
     }
-    if constexpr (std::is_same_v<T, CloudUser>)
+    if constexpr (std::is_same_v<decltype(result), CloudResult<CloudUser>>)
         co_await completeSignIn(std::move(result).value());
     if (alive.expired())
         co_return false;
@@ -52,7 +64,6 @@ template <class T> QCoro::Task<bool> AccountSession::runSignInFlow(QCoro::Task<C
     co_return true;
 }
 
-// Runs before the call is made: a call starts as soon as it is created.
 void AccountSession::beginSignInFlow()
 {
     setAuthError(std::nullopt);
@@ -61,36 +72,58 @@ void AccountSession::beginSignInFlow()
     ++m_signInFlowsUnderWay;
 }
 
+QCoro::Task<bool> AccountSession::readVaultAgainFirst()
+{
+    // An unlocked keyring answers well within it; a locked one has put up its unlock prompt by
+    // then, and the attempt fails with the message that asks to unlock it. The answer is taken up
+    // whenever it comes (takeUpLateSession).
+    constexpr std::chrono::milliseconds answerWait { 500 };
+    const std::weak_ptr<void> alive = m_alive;
+    if (!m_api.readVaultAgain())
+        co_return false;
+    std::stop_source answered;
+    const QMetaObject::Connection connection
+        = connect(&m_api, &CloudAPI::vaultReadFinished, this, [answered]() mutable { answered.request_stop(); });
+    (void)co_await sleepFor(m_clock, answerWait, answered.get_token());
+    if (alive.expired())
+        co_return false;
+    disconnect(connection);
+    co_return m_user.has_value();
+}
+
 QCoro::Task<bool> AccountSession::sendCode(QString email)
 {
-    beginSignInFlow();
-    co_return co_await runSignInFlow(m_api.sendLoginOTP(trimmedInput(email)));
+    return runSignInFlow([this, email = trimmedInput(email)] { return m_api.sendLoginOTP(email); });
 }
 
 QCoro::Task<bool> AccountSession::signUp(QString name, QString email)
 {
-    beginSignInFlow();
-    co_return co_await runSignInFlow(m_api.signUp(trimmedInput(name), trimmedInput(email)));
+    return runSignInFlow(
+        [this, name = trimmedInput(name), email = trimmedInput(email)] { return m_api.signUp(name, email); });
 }
 
 QCoro::Task<bool> AccountSession::signInWithCode(QString email, QString code, QString totpCode)
 {
-    beginSignInFlow();
-    co_return co_await runSignInFlow(
-        m_api.signInWithOTP(trimmedInput(email), trimmedInput(code), trimmedInput(totpCode)));
+    return runSignInFlow([this, email = trimmedInput(email), code = trimmedInput(code),
+                             totpCode = trimmedInput(totpCode)] { return m_api.signInWithOTP(email, code, totpCode); });
 }
 
 QCoro::Task<bool> AccountSession::signInWithPassword(QString email, QString password, QString totpCode)
 {
-    beginSignInFlow();
-    co_return co_await runSignInFlow(m_api.signInWithPassword(trimmedInput(email), password, trimmedInput(totpCode)));
+    // The password exactly as typed.
+    return runSignInFlow(
+        [this, email = trimmedInput(email), password = std::move(password), totpCode = trimmedInput(totpCode)] {
+            return m_api.signInWithPassword(email, password, totpCode);
+        });
 }
 
 QCoro::Task<bool> AccountSession::completeDiscordSignIn(
     QString code, QString state, QString proof, QString totpCode, bool confirmLink)
 {
-    beginSignInFlow();
-    co_return co_await runSignInFlow(m_api.exchangeDiscordAuth(code, state, proof, totpCode, confirmLink));
+    return runSignInFlow([this, code = std::move(code), state = std::move(state), proof = std::move(proof),
+                             totpCode = std::move(totpCode), confirmLink] {
+        return m_api.exchangeDiscordAuth(code, state, proof, totpCode, confirmLink);
+    });
 }
 
 void AccountSession::enterSamplePreview()

@@ -148,29 +148,63 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
     m_requestDeadline = environment.requestDeadline;
 
     load(m_vault->read());
-    if (m_vault->isReadPending()) {
-        m_vaultReadPending = true;
-        m_vault->setLateReadHandler([this](CloudResult<std::optional<QByteArray>> stored) { takeLateRead(stored); });
-    }
+    m_vaultReadPending = m_vault->isReadPending();
+    m_vault->setLateReadHandler([this](CloudResult<std::optional<QByteArray>> stored) { takeLateRead(stored); });
+    m_vault->setLateWriteHandler([this](CloudError error) { takeLateWriteFailure(error); });
 }
 
 CloudAPI::~CloudAPI()
 {
     // The vault may outlive the client.
     m_vault->setLateReadHandler({});
+    m_vault->setLateWriteHandler({});
 }
 
 void CloudAPI::load(const CloudResult<std::optional<QByteArray>>& stored)
 {
     if (!stored) {
         m_vaultFailure = stored.error();
+        m_vaultFailureIsRead = true;
     } else if (stored.value()) {
         QString error;
-        if (std::optional<SavedSession> session = json::decode<SavedSession>(**stored, &error))
+        if (std::optional<SavedSession> session = json::decode<SavedSession>(**stored, &error)) {
             m_saved = std::move(*session);
-        else
+        } else {
             m_vaultFailure = VaultError { QCoreApplication::translate("CloudAPI", "The saved sign-in couldn’t be read: %1").arg(error) };
+            m_vaultFailureIsRead = false;
+        }
     }
+}
+
+bool CloudAPI::canReadVaultAgain() const
+{
+    return m_vaultFailure && m_vaultFailureIsRead && !m_vaultReadPending && m_vault->canReadAgain();
+}
+
+bool CloudAPI::readVaultAgain()
+{
+    if (!canReadVaultAgain() || !m_vault->readAgain())
+        return false;
+    m_vaultReadPending = true;
+    return true;
+}
+
+bool CloudAPI::finishVaultWrites(std::chrono::milliseconds wait)
+{
+    return m_vault->finishWrites(wait).has_value();
+}
+
+void CloudAPI::takeLateWriteFailure(const CloudError& error)
+{
+    // As clear() treats a removal failing at once: the sign-out goes on, and nothing is held
+    // that would block the next sign-in.
+    if (m_lastWriteRemoves) {
+        qWarning("The saved sign-in couldn't be removed: %s", qPrintable(errorDescription(error)));
+        return;
+    }
+    // As persist() treats a write failing at once; the memory stays ahead of the document.
+    m_vaultFailure = error;
+    m_vaultFailureIsRead = false;
 }
 
 void CloudAPI::takeLateRead(const CloudResult<std::optional<QByteArray>>& stored)
@@ -180,6 +214,7 @@ void CloudAPI::takeLateRead(const CloudResult<std::optional<QByteArray>>& stored
     // Nothing was written meanwhile (a write ends the wait): the session is still the empty one
     // construction left, and the held failure only said the read had not answered yet.
     m_vaultFailure.reset();
+    m_vaultFailureIsRead = false;
     m_saved = SavedSession {};
     load(stored);
     Q_EMIT vaultReadFinished();
@@ -526,10 +561,14 @@ CloudResult<void> CloudAPI::persist()
     const std::optional<QByteArray> bytes = json::encode(m_saved, &error);
     if (!bytes) {
         m_vaultFailure = VaultError { QCoreApplication::translate("CloudAPI", "The sign-in couldn’t be saved: %1").arg(error) };
+        m_vaultFailureIsRead = false;
         return *m_vaultFailure;
     }
-    // What is written now is newer than anything a read still under way could bring.
+    // What is written now is newer than anything a read still under way, or read again, could
+    // bring.
     m_vaultReadPending = false;
+    m_vaultFailureIsRead = false;
+    m_lastWriteRemoves = false;
     CloudResult<void> written = m_vault->write(*bytes);
     if (!written)
         m_vaultFailure = written.error();
@@ -556,11 +595,13 @@ CloudResult<void> CloudAPI::remember(const CloudUser& user)
 CloudResult<void> CloudAPI::clear()
 {
     m_vaultReadPending = false;
+    m_lastWriteRemoves = true;
     CloudResult<void> deleted = m_vault->write(std::nullopt);
     if (!deleted)
         return deleted;
     m_saved = SavedSession {};
     m_vaultFailure.reset();
+    m_vaultFailureIsRead = false;
     return {};
 }
 

@@ -129,6 +129,16 @@ public:
     // vaultFailure() holds the vault's message meanwhile. A write of the saved session ends the
     // wait, its answer then changes nothing.
     bool isVaultReadPending() const { return m_vaultReadPending; }
+    // The held failure is the vault's read failing in a way a later read may not (a keyring
+    // locked, its unlock prompt dismissed): readVaultAgain() may bring the saved session.
+    bool canReadVaultAgain() const;
+    // Reads the saved session again after such a failure, without waiting: true when the answer
+    // is coming (as vaultReadFinished(), the read pending meanwhile), false when there is nothing
+    // to read again.
+    bool readVaultAgain();
+    // Waits at most `wait` for the saved session's last writes to reach the vault (the app's
+    // end); false when they have not.
+    bool finishVaultWrites(std::chrono::milliseconds wait);
     const SavedSession& savedSession() const { return m_saved; }
     std::optional<CloudUser> cachedUser() const { return m_saved.user; }
     // "KavoriMac/<version> (<device label>)".
@@ -185,8 +195,11 @@ public:
     // --- saved session ---------------------------------------------------------------------
 
     // Stores the user in the saved session; on failure the previous session is back in memory.
+    // A vault that stores later reports its failure later: it is then held like any failed write,
+    // the user kept in memory.
     CloudResult<void> remember(const CloudUser& user);
-    // Deletes the saved session; the only way out of a held vault failure.
+    // Deletes the saved session; the only way out of a held vault failure. A removal that fails
+    // later blocks nothing, as a failed removal never did.
     CloudResult<void> clear();
 
     // --- sign-in ---------------------------------------------------------------------------
@@ -342,6 +355,7 @@ private:
     // Takes in what the vault read: the saved session, or the failure to hold.
     void load(const CloudResult<std::optional<QByteArray>>& stored);
     void takeLateRead(const CloudResult<std::optional<QByteArray>>& stored);
+    void takeLateWriteFailure(const CloudError& error);
     CloudResult<void> absorbCookies(const HttpReply& reply, const QUrl& url);
     // A GET naming the copy held (etag, when any). The reply is unchanged when it is a 304 to a
     // tag that was sent; its tag is then the sent one unless the service gave another.
@@ -364,7 +378,11 @@ private:
     std::chrono::milliseconds m_requestDeadline {};
     SavedSession m_saved;
     std::optional<CloudError> m_vaultFailure;
+    // The held failure is the vault's read failing (not a decoding or a write).
+    bool m_vaultFailureIsRead = false;
     bool m_vaultReadPending = false;
+    // The last write given to the vault deletes the saved session.
+    bool m_lastWriteRemoves = false;
 };
 
 } // namespace kavori

@@ -1,7 +1,9 @@
 // The start when the keyring is slow to answer, against a stand-in Secret Service on a private
 // bus: one that never answers (a locked keyring with no one to show its unlock prompt) and one
 // that answers when the test lets it, with the saved session or with a failure. The app's parts
-// are made within the vault's short wait either way, and the late answer is taken up.
+// are made within the vault's short wait either way, and the late answer is taken up; a failed
+// one is asked again by the next sign-in attempt. Writes never wait for the keyring, and the
+// app's end waits for them only a while.
 #include "KavoriApp.h"
 #include "KeychainSessionVault.h"
 #include "PrivateSessionBus.h"
@@ -9,6 +11,7 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/FileSessionVault.h"
+#include "kit/Async.h"
 #include "workspace/Workspace.h"
 
 #include <QDBusArgument>
@@ -20,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 // GLib's headers name struct members "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -29,6 +33,7 @@
 
 using namespace kavori;
 using namespace kavori::test;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -153,6 +158,18 @@ class TestKeychainLateAnswer : public QObject {
         return parts;
     }
 
+    // Answers the searches held until the client's read has its answer: a search of an earlier
+    // test's read, whose calls the stand-in takes up only now, may be held before it.
+    bool releaseUntilAnswered(const CloudAPI& api, bool fails)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_standIn->release(fails);
+                return !api.isVaultReadPending();
+            },
+            10000);
+    }
+
 public:
     ~TestKeychainLateAnswer() override
     {
@@ -258,8 +275,7 @@ private Q_SLOTS:
         QVERIFY(!parts.session->user());
         QTRY_VERIFY(!m_standIn->heldSearches.isEmpty());
 
-        m_standIn->release(fails);
-        QTRY_VERIFY(!parts.api->isVaultReadPending());
+        QVERIFY(releaseUntilAnswered(*parts.api, fails));
         if (fails) {
             QCOMPARE(errorDescription(*parts.api->vaultFailure()),
                 QStringLiteral("Unlock your computer’s keyring to access your Kavori account."));
@@ -268,6 +284,73 @@ private Q_SLOTS:
             QVERIFY(!parts.api->vaultFailure());
             QCOMPARE(parts.session->user()->id, QStringLiteral("u1"));
             QCOMPARE(parts.session->user()->name, std::optional<QString>(QStringLiteral("Ada")));
+        }
+    }
+
+    // Sign-out's removal while the keyring never answers: it returns at once, the app goes on,
+    // and the app's end waits for the keyring within its bound only.
+    void aSignOutThenQuitWaitsWithinABound()
+    {
+        m_standIn->answers = false;
+        qint64 took = 0;
+        auto parts = std::make_unique<KavoriAppParts>(makeParts(&took));
+        parts->vaultWritesWait = 300ms;
+        const int callsBefore = m_standIn->calls;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(parts->api->clear());
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        bool ticked = false;
+        QTimer::singleShot(10, [&] { ticked = true; });
+        QTRY_VERIFY(ticked);
+        QTRY_VERIFY(m_standIn->calls > callsBefore); // the removal went to the keyring
+
+        timer.restart();
+        parts.reset();
+        const qint64 ended = timer.elapsed();
+        QVERIFY2(ended >= 290 && ended < 300 + 1500, qPrintable(QString::number(ended)));
+    }
+
+    // The keyring failed after the wait (its prompt dismissed): the next sign-in attempt asks it
+    // again, and a saved session it then hands over signs the user in.
+    void aFailedLateReadIsAskedAgainBySigningIn_data()
+    {
+        QTest::addColumn<bool>("unlocked");
+        QTest::newRow("unlocked since") << true;
+        QTest::newRow("still locked") << false;
+    }
+    void aFailedLateReadIsAskedAgainBySigningIn()
+    {
+        QFETCH(bool, unlocked);
+        m_standIn->answers = true;
+        m_standIn->secret = savedSession;
+        qint64 took = 0;
+        KavoriAppParts parts = makeParts(&took);
+        // As when the window first shows.
+        TaskHandle::start([&](std::stop_token) { return parts.session->boot(); });
+        QTRY_VERIFY(!m_standIn->heldSearches.isEmpty());
+        QVERIFY(releaseUntilAnswered(*parts.api, true));
+        QVERIFY(parts.api->canReadVaultAgain());
+        QVERIFY(!parts.session->user());
+
+        bool ended = false;
+        TaskHandle::start([&](std::stop_token) -> QCoro::Task<> {
+            (void)co_await parts.session->sendCode(QStringLiteral("ada@example.com"));
+            ended = true;
+        });
+        QTRY_VERIFY(parts.api->isVaultReadPending());
+        QVERIFY(releaseUntilAnswered(*parts.api, !unlocked));
+        QTRY_VERIFY(ended);
+        if (unlocked) {
+            QTRY_VERIFY(parts.session->user());
+            QCOMPARE(parts.session->user()->id, QStringLiteral("u1"));
+            QVERIFY(!parts.api->vaultFailure());
+        } else {
+            QVERIFY(!parts.session->user());
+            QCOMPARE(parts.session->authError(),
+                std::optional<QString>(
+                    QStringLiteral("Unlock your computer’s keyring to access your Kavori account.")));
+            QVERIFY(parts.api->canReadVaultAgain());
         }
     }
 };

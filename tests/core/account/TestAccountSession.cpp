@@ -222,6 +222,100 @@ private Q_SLOTS:
         QCOMPARE(h.ws->data().accountID, std::optional<QString>(QStringLiteral("u1")));
     }
 
+    // A keyring that fails at once, as a locked one with no one to show its prompt does: boot
+    // keeps the session it could not read rather than signing out, which would delete it.
+    void bootKeepsWhatTheKeyringCouldNotRead()
+    {
+        auto late = std::make_shared<LateSessionVault>();
+        late->readFailsAtOnce = true;
+        late->readsAgain = true;
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.clientVault = late;
+        WorkspaceSnapshot initial;
+        initial.accountID = QStringLiteral("u1");
+        initial.tasks = { FocusTask { QUuid::createUuid(), QStringLiteral("Essay") } };
+        QVERIFY(h.start(false, initial));
+        QVERIFY(!h.api->isVaultReadPending());
+
+        run(h.session->boot());
+        QCOMPARE(late->writes, 0);
+        QVERIFY(h.server.seen.isEmpty());
+        QCOMPARE(h.ws->data().tasks.size(), size_t(1));
+        QCOMPARE(errorDescription(*h.api->vaultFailure()), LateSessionVault::waitingMessage());
+        QVERIFY(h.api->canReadVaultAgain());
+    }
+
+    // After the keyring's read failed, a sign-in attempt asks it again first. Unlocked since, its
+    // saved session is taken up instead of the attempt's request; holding nothing, the attempt
+    // goes on; still locked (or not answering within the wait), the attempt fails with its message
+    // and a later answer is still taken up.
+    void aSignInAttemptReadsTheKeyringAgain_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("the saved session") << "session";
+        QTest::newRow("nothing saved") << "nothing";
+        QTest::newRow("still locked") << "failure";
+        QTest::newRow("no answer within the wait") << "none";
+    }
+    void aSignInAttemptReadsTheKeyringAgain()
+    {
+        QFETCH(QString, answer);
+        auto late = std::make_shared<LateSessionVault>();
+        late->readsAgain = true;
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.onJson(QStringLiteral("/api/auth/send-login-otp"), 200, "{}");
+        h.clientVault = late;
+        QVERIFY(h.start(false));
+        run(h.session->boot());
+        QVERIFY(late->answer(CloudFailure { 0, LateSessionVault::waitingMessage() }));
+        QVERIFY(!h.session->user());
+        QVERIFY(h.api->canReadVaultAgain());
+
+        SavedSession saved;
+        saved.user = testUser();
+        QCoro::Task<bool> attempt = h.session->sendCode(QStringLiteral("ada@example.com"));
+        QCOMPARE(late->readsAsked, 2);
+        QVERIFY(h.session->isBusy());
+        if (answer == u"session")
+            QVERIFY(late->answer(json::encode(saved)));
+        else if (answer == u"nothing")
+            QVERIFY(late->answer(std::optional<QByteArray>()));
+        else if (answer == u"failure")
+            QVERIFY(late->answer(CloudFailure { 0, LateSessionVault::waitingMessage() }));
+        else
+            h.clock.advance(500ms);
+        const bool succeeded = run(std::move(attempt));
+        QVERIFY(!h.session->isBusy());
+        QCOMPARE(late->writes, 0);
+
+        const bool sent = h.targets().contains(QStringLiteral("POST /api/auth/send-login-otp"));
+        if (answer == u"session") {
+            QVERIFY(succeeded);
+            QCOMPARE(h.session->user(), std::optional<CloudUser>(testUser()));
+            QVERIFY(!sent);
+            // Booted as at a start that read the session: confirmed with the service and synced.
+            QVERIFY(h.waitFor([&] { return h.session->syncLoopTask().isRunning(); }));
+            QVERIFY(h.targets().contains(QStringLiteral("GET /api/auth/session")));
+        } else if (answer == u"nothing") {
+            QVERIFY(succeeded);
+            QVERIFY(sent);
+            QVERIFY(!h.api->vaultFailure());
+            QVERIFY(!h.session->user());
+        } else {
+            QVERIFY(!succeeded);
+            QCOMPARE(h.session->authError(), std::optional<QString>(LateSessionVault::waitingMessage()));
+            QVERIFY(h.server.seen.isEmpty());
+            QVERIFY(!h.session->user());
+            if (answer == u"none")
+                QVERIFY(late->answer(json::encode(saved))); // the prompt answered after all
+            else
+                QVERIFY(h.api->canReadVaultAgain());
+            QCOMPARE(h.session->user().has_value(), answer == u"none");
+        }
+    }
+
     // Signed out and in again while the keyring still waits: the late answer (another account's
     // session here) changes nothing of the new sign-in.
     void signInWhileTheKeyringWaitsIsNotUndone()

@@ -277,6 +277,108 @@ private Q_SLOTS:
         QCOMPARE(vault->writes, 2);
     }
 
+    // A keyring that failed to read (locked, its prompt dismissed) may be asked again; what
+    // failed otherwise may not: a document that does not decode, a failed write, a vault that
+    // cannot ask again.
+    void aFailedReadMayBeReadAgain_data()
+    {
+        QTest::addColumn<QByteArray>("again"); // the second answer; empty: it fails again
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("stillAgain");
+        QTest::newRow("unlocked since") << QByteArray(R"({"user":{"id":"u1"},"cookies":[]})") << "u1" << false;
+        QTest::newRow("still locked") << QByteArray() << QString() << true;
+        QTest::newRow("undecodable") << QByteArray("garbage") << QString() << false;
+    }
+    void aFailedReadMayBeReadAgain()
+    {
+        QFETCH(QByteArray, again);
+        QFETCH(QString, user);
+        QFETCH(bool, stillAgain);
+        auto vault = std::make_shared<test::LateSessionVault>();
+        vault->readFailsAtOnce = true;
+        vault->readsAgain = true;
+        auto api = makeApi(vault);
+        QVERIFY(api->vaultFailure());
+        QVERIFY(!api->isVaultReadPending());
+        QVERIFY(api->canReadVaultAgain());
+
+        QSignalSpy finished(api.get(), &CloudAPI::vaultReadFinished);
+        QVERIFY(api->readVaultAgain());
+        QVERIFY(api->isVaultReadPending());
+        QVERIFY(!api->canReadVaultAgain()); // one read at a time
+        QCOMPARE(vault->readsAsked, 2);
+        if (again.isEmpty())
+            QVERIFY(vault->answer(CloudFailure { 0, test::LateSessionVault::waitingMessage() }));
+        else
+            QVERIFY(vault->answer(std::optional(again)));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(api->cachedUser() ? api->cachedUser()->id : QString(), user);
+        QCOMPARE(api->canReadVaultAgain(), stillAgain);
+        QCOMPARE(api->readVaultAgain(), stillAgain);
+        QCOMPARE(vault->writes, 0);
+    }
+
+    void whatCannotBeReadAgain()
+    {
+        auto failing = std::make_shared<SwitchableVault>();
+        failing->failReads = true;
+        auto plain = makeApi(failing);
+        QVERIFY(plain->vaultFailure());
+        QVERIFY(!plain->canReadVaultAgain());
+        QVERIFY(!plain->readVaultAgain());
+
+        // Written since, or failed to: the memory is newer than what is stored.
+        auto vault = std::make_shared<test::LateSessionVault>();
+        vault->readFailsAtOnce = true;
+        vault->readsAgain = true;
+        auto api = makeApi(vault);
+        QVERIFY(api->canReadVaultAgain());
+        QVERIFY(api->remember(CloudUser { QStringLiteral("u2") }));
+        QVERIFY(!api->canReadVaultAgain());
+        QVERIFY(vault->failLastWrite(CloudFailure { 0, QStringLiteral("Couldn’t save your sign-in securely.") }));
+        QVERIFY(!api->canReadVaultAgain());
+        QVERIFY(!api->readVaultAgain());
+        QCOMPARE(vault->readsAsked, 1);
+    }
+
+    // A keyring accepts a write at once and may fail it later (its unlock prompt dismissed): a
+    // save failing then blocks every request, as a save failing at once does, the memory staying
+    // ahead of the keyring; a removal failing then blocks nothing, as a removal failing at once
+    // never did (the sign-out goes on).
+    void lateWriteFailure_data()
+    {
+        QTest::addColumn<bool>("removal");
+        QTest::newRow("a save") << false;
+        QTest::newRow("a removal") << true;
+    }
+    void lateWriteFailure()
+    {
+        QFETCH(bool, removal);
+        auto vault = std::make_shared<test::LateSessionVault>();
+        auto api = makeApi(vault);
+        QVERIFY(vault->answer(std::optional<QByteArray>()));
+        const CloudUser user { QStringLiteral("u1"), QStringLiteral("Ada") };
+        QVERIFY(api->remember(user));
+        if (removal)
+            QVERIFY(api->clear());
+        const QString message = removal ? QStringLiteral("Couldn’t remove the saved sign-in.")
+                                        : QStringLiteral("Couldn’t save your sign-in securely.");
+        if (removal)
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("The saved sign-in couldn't be removed: ") + message));
+        QVERIFY(vault->failLastWrite(CloudFailure { 0, message }));
+        QCOMPARE(api->cachedUser(), removal ? std::optional<CloudUser>() : std::optional<CloudUser>(user));
+        QCOMPARE(api->vaultFailure().has_value(), !removal);
+        const CloudResult<CloudAPI::Request> next
+            = api->authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json");
+        QCOMPARE(next.ok(), removal);
+        if (!removal) {
+            QCOMPARE(cloudFailure(next.error())->message, message);
+            QVERIFY(api->clear());
+            QVERIFY(!api->vaultFailure());
+        }
+    }
+
     // The vault may outlive the client: an answer after the client is gone reaches no one.
     void lateAnswerAfterTheClientIsGone()
     {
