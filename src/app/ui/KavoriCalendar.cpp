@@ -18,7 +18,7 @@ namespace {
 
 constexpr qreal calendarRadius = 12;
 constexpr int calendarMargin = 12;
-constexpr int calendarCellSide = 34;
+constexpr int calendarCellSide = 40;
 constexpr int calendarNamesHeight = 34;
 
 } // namespace
@@ -74,7 +74,10 @@ KavoriCalendar::KavoriCalendar(QWidget* parent)
         // Tab leaves the grid for the month buttons.
         view->setTabKeyNavigation(false);
     }
-    setFixedSize(2 * calendarMargin + 7 * calendarCellSide, 2 * calendarMargin + header->sizeHint().height() + calendarNamesHeight + 6 * calendarCellSide);
+    // Square days, however little the grid would settle for.
+    const QSize cells(2 * calendarMargin + 7 * calendarCellSide,
+        2 * calendarMargin + header->sizeHint().height() + calendarNamesHeight + 6 * calendarCellSide);
+    setFixedSize(layout() ? cells.expandedTo(layout()->minimumSize()) : cells);
 
     connect(&Appearance::shared(), &Appearance::changed, this, &KavoriCalendar::applyAppearance);
     applyAppearance();
@@ -166,7 +169,9 @@ void KavoriCalendar::applyAppearance()
     // The grid lies on the sheet this widget paints: nothing of the view's own shows through.
     if (auto* view = findChild<QTableView*>()) {
         QPalette clear;
-        for (const auto role : { QPalette::Base, QPalette::AlternateBase, QPalette::Window })
+        // The view would also fill the chosen day's whole cell with the highlight; the day
+        // draws its own disc instead.
+        for (const auto role : { QPalette::Base, QPalette::AlternateBase, QPalette::Window, QPalette::Highlight })
             clear.setBrush(role, Qt::transparent);
         view->setPalette(clear);
     }

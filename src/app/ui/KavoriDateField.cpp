@@ -81,6 +81,7 @@ void KavoriDateField::showPopup()
     popup->setSelectedDate(date());
     popup->setCurrentPage(date().year(), date().month());
     popup->setLayoutDirection(layoutDirection());
+    popup->setLocale(locale());
     // Below the field, or above it near the bottom, and always whole on the screen: the popup
     // is a window of its own and may reach past the sheet and the main window.
     const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
