@@ -132,6 +132,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), s.sheet->dateField());
         QTest::keyClick(s.sheet->dateField(), Qt::Key_Down, Qt::AltModifier);
         QVERIFY(s.sheet->dateField()->isPopupVisible());
+        // Today is the app clock's day, not the machine's.
+        QCOMPARE(s.sheet->dateField()->calendar()->today(), QDate(2025, 3, 12));
         // A month on and a day back, then Return chooses it and leaves the sheet open.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
