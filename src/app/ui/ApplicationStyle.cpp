@@ -7,8 +7,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace kavori {
 
@@ -19,6 +22,8 @@ constexpr int handleMargin = 2;
 constexpr int handleMinimum = 28;
 constexpr int menuMargin = 4;
 constexpr int menuItemPadding = 5; // above and below an item's text
+constexpr int sliderKnob = 18; // the round handle's diameter
+constexpr qreal sliderTrack = 4;
 
 QColor handleColor(ColorScheme scheme, bool hovered)
 {
@@ -45,6 +50,11 @@ int ApplicationStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
     case PM_MenuHMargin:
     case PM_MenuVMargin:
         return menuMargin - 1;
+    case PM_SliderLength:
+    case PM_SliderControlThickness:
+        return sliderKnob;
+    case PM_SliderThickness:
+        return sliderKnob + 4;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -102,6 +112,10 @@ QRect ApplicationStyle::subControlRect(ComplexControl control, const QStyleOptio
 void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control == CC_Slider && bar) {
+        drawSlider(*bar, painter, widget);
+        return;
+    }
     if (control != CC_ScrollBar || !bar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
@@ -120,6 +134,60 @@ void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOp
     painter->setPen(Qt::NoPen);
     painter->setBrush(handleColor(Appearance::shared().scheme(), hovered || dragged));
     painter->drawRoundedRect(QRectF(handle), 3, 3);
+    painter->restore();
+}
+
+void ApplicationStyle::drawSlider(const QStyleOptionSlider& slider, QPainter* painter, const QWidget* widget) const
+{
+    // A thin rounded track, the part up to the handle in the accent the palette highlights
+    // with, and a round handle on the raised container colour, as the app's own controls are.
+    const ColorScheme scheme = Appearance::shared().scheme();
+    const bool enabled = slider.state & State_Enabled;
+    const bool horizontal = slider.orientation == Qt::Horizontal;
+    const QRectF handle = subControlRect(CC_Slider, &slider, SC_SliderHandle, widget);
+    const qreal side = std::min({ handle.width(), handle.height(), qreal(sliderKnob) });
+    const QRectF knob(handle.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    const QRectF whole = slider.rect;
+    const QRectF track = horizontal
+        ? QRectF(whole.left() + side / 2, knob.center().y() - sliderTrack / 2, whole.width() - side, sliderTrack)
+        : QRectF(knob.center().x() - sliderTrack / 2, whole.top() + side / 2, sliderTrack, whole.height() - side);
+    // The filled part runs from the minimum's end: the left (right in right-to-left), or the
+    // bottom of a vertical slider, unless the slider is upside down.
+    QRectF filled = track;
+    if (horizontal) {
+        const bool fromRight = (slider.direction == Qt::RightToLeft) != slider.upsideDown;
+        if (fromRight)
+            filled.setLeft(knob.center().x());
+        else
+            filled.setRight(knob.center().x());
+    } else if (slider.upsideDown) {
+        filled.setBottom(knob.center().y());
+    } else {
+        filled.setTop(knob.center().y());
+    }
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setOpacity(enabled ? 1.0 : 0.45);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(kavoriOutline(scheme));
+    painter->drawRoundedRect(track, sliderTrack / 2, sliderTrack / 2);
+    painter->setBrush(slider.palette.color(QPalette::Active, QPalette::Highlight));
+    painter->drawRoundedRect(filled, sliderTrack / 2, sliderTrack / 2);
+    // The handle lifts off the track with a soft edge.
+    painter->setBrush(QColor(0, 0, 0, scheme == ColorScheme::dark ? 70 : 28));
+    painter->drawEllipse(knob.translated(0, 0.75).adjusted(-0.5, -0.5, 0.5, 0.5));
+    const bool active = (slider.state & (State_MouseOver | State_Sunken)) && (slider.activeSubControls & SC_SliderHandle);
+    painter->setBrush(active ? painting::brightened(kavoriContainerRaised(scheme), scheme == ColorScheme::dark ? 0.05 : -0.03)
+                             : kavoriContainerRaised(scheme));
+    painter->setPen(QPen(kavoriOutline(scheme), 1));
+    painter->drawEllipse(knob.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (slider.state & State_HasFocus) {
+        // Keyboard users must see where they are.
+        painter->setPen(QPen(slider.palette.color(QPalette::Active, QPalette::Highlight), 1.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(knob.adjusted(1.25, 1.25, -1.25, -1.25));
+    }
     painter->restore();
 }
 
@@ -158,6 +226,24 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     case PE_PanelMenu:
         painter->fillRect(option->rect, kavoriSurface(scheme));
         return;
+    case PE_PanelButtonTool:
+        if (option->state & State_AutoRaise) {
+            // A flat tool button shows a wash of ink under the pointer or while pressed, as the
+            // app's icon buttons do, instead of the desktop style's bevelled panel.
+            const bool pressed = option->state & (State_Sunken | State_On);
+            if (!(option->state & State_Enabled) || !(pressed || (option->state & State_MouseOver)))
+                return;
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) + (pressed ? 0.06 : 0)));
+            const QRectF r = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+            const qreal radius = std::min(r.width(), r.height()) / 2;
+            painter->drawRoundedRect(r, radius, radius);
+            painter->restore();
+            return;
+        }
+        break;
     case PE_FrameMenu:
         painter->save();
         painter->setPen(kavoriOutline(scheme));
@@ -166,8 +252,9 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         painter->restore();
         return;
     default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        break;
     }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 QSize ApplicationStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
@@ -185,7 +272,7 @@ void ApplicationStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
     // The handle brightens under the pointer: the bar hears it come and go.
-    if (qobject_cast<QScrollBar*>(widget))
+    if (qobject_cast<QScrollBar*>(widget) || qobject_cast<QSlider*>(widget))
         widget->setAttribute(Qt::WA_Hover, true);
 }
 

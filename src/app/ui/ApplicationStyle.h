@@ -2,12 +2,15 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionSlider;
+
 namespace kavori {
 
 // The desktop style with the app's own look for the few standard widgets it keeps: thin rounded
-// scroll bars with no arrows over a clear groove, and flat menus with a hairline frame and roomy
+// scroll bars with no arrows over a clear groove, flat menus with a hairline frame and roomy
 // items that, like the menu strip, mark the item under the pointer with a wash of ink rather
-// than the accent. Colours come from the
+// than the accent, sliders with a thin accent track and a round handle, and flat tool buttons
+// washed with ink under the pointer. Colours come from the
 // palette ApplicationTheme installs. Drawn here rather than by an application style sheet, which
 // would put every widget of the app through style sheet matching as it is made and polished,
 // and keep rules for each in memory.
@@ -31,6 +34,9 @@ public:
         const QWidget* widget = nullptr) const override;
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;
+
+private:
+    void drawSlider(const QStyleOptionSlider& slider, QPainter* painter, const QWidget* widget) const;
 };
 
 } // namespace kavori

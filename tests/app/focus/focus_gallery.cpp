@@ -11,6 +11,8 @@
 #include "RoundDoneView.h"
 #include "ui/AnimatedValue.h"
 #include "WorkspaceProbe.h"
+#include "ui/Appearance.h"
+#include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
 
 #include <QApplication>
@@ -97,6 +99,8 @@ int main(int argc, char** argv)
         return measurePower(app, args.at(2).toInt());
 
     const QString dir = args.size() > 1 ? args.at(1) : QStringLiteral("/tmp/focus-shots");
+    // The app's style and palette, so standard widgets (the volume slider) look as in the app.
+    ApplicationTheme theme(Appearance::shared());
     QDir().mkpath(dir);
     WorkspaceProbe::pinTimeZoneToUtc();
     WorkspaceProbe probe(sample());

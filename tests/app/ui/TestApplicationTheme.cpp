@@ -17,7 +17,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSlider>
+#include <QStyleOption>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -218,6 +222,76 @@ private Q_SLOTS:
         };
         // Nearer what the menu is drawn on than the accent.
         QVERIFY(distance(marked, rest) < distance(marked, accentColor));
+        Appearance::setShared(nullptr);
+    }
+
+    void sliderAndFlatToolButtonInTheAppsLook_data()
+    {
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::newRow("light") << ColorScheme::light;
+        QTest::newRow("dark") << ColorScheme::dark;
+    }
+
+    // A slider: a thin track, the accent up to a round handle on the raised container colour,
+    // not the desktop style's grey bevelled handle. A flat tool button under the pointer: a wash
+    // of ink, not a bevelled panel.
+    void sliderAndFlatToolButtonInTheAppsLook()
+    {
+        QFETCH(ColorScheme, scheme);
+        FakeDesktopAppearance desktop;
+        desktop.set(scheme, false);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        ApplicationTheme theme(appearance);
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        const QColor accentColor = accent::color(KavoriAccent::pomodoro, scheme);
+
+        QSlider slider(Qt::Horizontal);
+        slider.setRange(0, 100);
+        slider.setValue(50);
+        slider.resize(200, slider.sizeHint().height());
+        QImage image(slider.size(), QImage::Format_RGB32);
+        image.fill(kavoriPaper(scheme));
+        slider.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const int mid = image.height() / 2;
+        QVERIFY2(distance(image.pixelColor(40, mid), accentColor) <= 6, qPrintable(image.pixelColor(40, mid).name()));
+        QVERIFY2(distance(image.pixelColor(160, mid), kavoriOutline(scheme)) <= 6,
+            qPrintable(image.pixelColor(160, mid).name()));
+        QVERIFY2(distance(image.pixelColor(100, mid), kavoriContainerRaised(scheme)) <= 6,
+            qPrintable(image.pixelColor(100, mid).name()));
+        // Right to left, the accent runs from the right.
+        slider.setLayoutDirection(Qt::RightToLeft);
+        image.fill(kavoriPaper(scheme));
+        slider.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVERIFY(distance(image.pixelColor(160, mid), accentColor) <= 6);
+
+        QToolButton button;
+        button.setAutoRaise(true);
+        button.resize(28, 28);
+        QStyleOptionToolButton option;
+        option.initFrom(&button);
+        option.rect = button.rect();
+        option.state |= QStyle::State_AutoRaise | QStyle::State_Enabled;
+        QImage panel(button.size(), QImage::Format_RGB32);
+        panel.fill(kavoriPaper(scheme));
+        {
+            QPainter p(&panel);
+            button.style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, &button);
+        }
+        QCOMPARE(panel.pixelColor(14, 14), kavoriPaper(scheme)); // at rest: nothing
+        option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
+        panel.fill(kavoriPaper(scheme));
+        {
+            QPainter p(&panel);
+            button.style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, &button);
+        }
+        const QColor washed = panel.pixelColor(14, 14);
+        QVERIFY(washed != kavoriPaper(scheme));
+        QVERIFY(distance(washed, kavoriPaper(scheme)) < 40);
+        // Round like the app's icon buttons: the corner stays clear.
+        QCOMPARE(panel.pixelColor(1, 1), kavoriPaper(scheme));
         Appearance::setShared(nullptr);
     }
 

@@ -4,11 +4,11 @@
 #include "ToolPaint.h"
 #include "ToolWell.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriDateField.h"
 #include "ui/KavoriFont.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -96,13 +96,11 @@ ExamEditorSheet::ExamEditorSheet(Workspace& workspace, KavoriAccent accent, cons
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(fieldLabel(tr("Exam date"), this));
     dateRow->addStretch(1);
-    m_date = new QDateEdit(examEditor::defaultDate(workspace.clock().now(), calendar), this);
+    m_date = new KavoriDateField(examEditor::defaultDate(workspace.clock().now(), calendar), this);
     m_date->setObjectName(QStringLiteral("examDate"));
-    m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     m_date->setAccessibleName(tr("Exam date"));
-    m_date->setFont(KavoriFont::ui(13, QFont::Normal));
-    m_date->setMinimumHeight(30);
+    m_date->setToday(calendar.date(workspace.clock().now()));
     dateRow->addWidget(m_date);
     body()->addLayout(dateRow);
 

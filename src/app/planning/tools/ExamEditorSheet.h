@@ -5,12 +5,12 @@
 
 #include <QStringList>
 
-class QDateEdit;
 class QLineEdit;
 class QScrollArea;
 
 namespace kavori {
 
+class KavoriDateField;
 class Workspace;
 
 // The "Add exam" sheet: a title, a subject (typed or picked from the known ones) and a date a
@@ -26,7 +26,7 @@ public:
     // Parts, for tests and screenshots.
     QLineEdit* titleField() const { return m_title; }
     QLineEdit* subjectField() const { return m_subject; }
-    QDateEdit* dateField() const { return m_date; }
+    KavoriDateField* dateField() const { return m_date; }
     // The suggestion buttons, in the order given (empty when there are no known subjects).
     QList<KavoriButton*> suggestions() const { return m_suggestions; }
     QScrollArea* suggestionRow() const { return m_suggestionRow; }
@@ -39,7 +39,7 @@ private:
     Workspace& m_workspace;
     QLineEdit* m_title;
     QLineEdit* m_subject;
-    QDateEdit* m_date;
+    KavoriDateField* m_date;
     QScrollArea* m_suggestionRow = nullptr;
     QList<KavoriButton*> m_suggestions;
     bool m_focusedOnce = false;

@@ -3,7 +3,9 @@
 #include "ToolsFixture.h"
 #include "ui/KavoriButton.h"
 
-#include <QDateEdit>
+#include "ui/KavoriCalendar.h"
+#include "ui/KavoriDateField.h"
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
@@ -117,6 +119,55 @@ private Q_SLOTS:
         Sheet none;
         QVERIFY(!none.sheet->suggestionRow());
         QVERIFY(none.sheet->suggestions().isEmpty());
+    }
+
+    void choosingTheDayWithTheKeyboard()
+    {
+        Sheet s;
+        QTRY_VERIFY(s.sheet->titleField()->hasFocus());
+        QTest::keyClicks(s.sheet->titleField(), QStringLiteral("Lab practical"));
+        // Tab to the date field, as a keyboard user would.
+        for (int i = 0; i < 8 && QApplication::focusWidget() != s.sheet->dateField(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.sheet->dateField());
+        QTest::keyClick(s.sheet->dateField(), Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(s.sheet->dateField()->isPopupVisible());
+        // Today is the app clock's day, not the machine's.
+        QCOMPARE(s.sheet->dateField()->calendar()->today(), QDate(2025, 3, 12));
+        // A month on and a day back, then Return chooses it and leaves the sheet open.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!s.sheet->dateField()->isPopupVisible());
+        QCOMPARE(s.closed, 0);
+        QTRY_COMPARE(QApplication::focusWidget(), s.sheet->dateField());
+        // Return in the field saves the sheet.
+        QTest::keyClick(s.sheet->dateField(), Qt::Key_Return);
+        QCOMPARE(s.closed, 1);
+        QCOMPARE(s.exams().size(), size_t(1));
+        QCOMPARE(s.exams()[0].dateKey, QStringLiteral("2025-04-18"));
+    }
+
+    void escapeInTheCalendarKeepsTheSheet()
+    {
+        Sheet s;
+        QTRY_VERIFY(s.sheet->titleField()->hasFocus());
+        QTest::keyClicks(s.sheet->titleField(), QStringLiteral("Final"));
+        s.sheet->dateField()->setFocus();
+        QTRY_VERIFY(s.sheet->dateField()->hasFocus());
+        QTest::keyClick(s.sheet->dateField(), Qt::Key_F4);
+        QVERIFY(s.sheet->dateField()->isPopupVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!s.sheet->dateField()->isPopupVisible());
+        QCOMPARE(s.closed, 0);
+        QCOMPARE(s.sheet->titleField()->text(), QStringLiteral("Final"));
+        QCOMPARE(s.sheet->dateField()->date(), QDate(2025, 3, 19));
+        QTRY_COMPARE(QApplication::focusWidget(), s.sheet->dateField());
+        // With the calendar closed, Escape is the sheet's again.
+        QTest::keyClick(s.sheet->dateField(), Qt::Key_Escape);
+        QCOMPARE(s.closed, 1);
+        QVERIFY(s.exams().empty());
     }
 
     void cancelEscapeAndCloseSaveNothing()

@@ -3,6 +3,7 @@
 // Usage: planning_tools_shots [folder] (default /tmp/planning-tools-shots).
 #include "AppWindow.h"
 #include "BrainDumpView.h"
+#include "ExamEditorSheet.h"
 #include "MainWindowView.h"
 #include "ShellFixture.h"
 #include "TaskImportSheet.h"
@@ -10,12 +11,15 @@
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriCalendar.h"
+#include "ui/KavoriDateField.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -34,6 +38,23 @@ template <class T>
 T* find(QWidget* root)
 {
     return root ? root->findChild<T*>() : nullptr;
+}
+
+// The window with a popup drawn over it where it stands on the screen: a popup is a window of
+// its own, which grabbing the main window leaves out.
+void shootWithPopup(QWidget& window, QWidget& popup, const QString& path)
+{
+    QTest::qWait(450);
+    QPixmap shot = window.grab();
+    QPainter p(&shot);
+    // Onto a clear ground: the popup's rounded corners let the window show through.
+    QPixmap over(popup.size() * popup.devicePixelRatioF());
+    over.setDevicePixelRatio(popup.devicePixelRatioF());
+    over.fill(Qt::transparent);
+    popup.render(&over, QPoint(), QRegion(), QWidget::DrawChildren);
+    p.drawPixmap(popup.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)), over);
+    p.end();
+    shot.save(path);
 }
 
 } // namespace
@@ -58,6 +79,7 @@ int main(int argc, char** argv)
         data.themeMode = themeMode::rawValue(mode);
         data.accentName = QStringLiteral("ocean");
         app->workspace().setData(data);
+        theme.setAccent(KavoriAccent::ocean); // as the app's shell does for the stored accent
         AppWindow& window = app->window();
         window.resize(1280, 800);
         window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -116,6 +138,19 @@ int main(int argc, char** argv)
         if (auto* title = tasks->examSheet() ? tasks->examSheet()->findChild<QLineEdit*>(QStringLiteral("examTitle")) : nullptr)
             QTest::keyClicks(title, QStringLiteral("Organic Chemistry Midterm"));
         shoot(window, folder + QStringLiteral("/exam-%1.png").arg(scheme));
+        if (auto* exam = find<ExamEditorSheet>(tasks->examSheet())) {
+            for (const int width : { 1120, 900 }) {
+                window.resize(width, 760);
+                QTest::qWait(100);
+                KavoriDateField* date = exam->dateField();
+                date->setFocus();
+                date->showPopup();
+                shootWithPopup(
+                    window, *date->calendar(), folder + QStringLiteral("/exam-calendar-%1-%2.png").arg(width).arg(scheme));
+                date->hidePopup();
+            }
+            window.resize(1280, 800);
+        }
         window.hide();
     }
     Appearance::setShared(nullptr);
