@@ -33,18 +33,25 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMetaEnum>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 using namespace kavori;
 
@@ -67,6 +74,14 @@ double stallMs()
     return ok && ms > 0 ? ms : 50;
 }
 
+// Every event of this many milliseconds from the window's first paint is listed (0: none), to
+// see what a stall came after: KAVORI_BENCH_TRACE_MS.
+double traceMs()
+{
+    static const int ms = qEnvironmentVariableIntValue("KAVORI_BENCH_TRACE_MS");
+    return ms;
+}
+
 QElapsedTimer sinceMain;
 
 // The calling thread's CPU time, in milliseconds.
@@ -75,6 +90,19 @@ double threadCpuMs()
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// How long the calling thread has waited, ready to run, for a core (the kernel's schedstat), in
+// milliseconds; a stall with little CPU in it is a wait on the machine's load when this grew by as
+// much, and otherwise a wait on something else (the display server, the disk, a lock).
+double threadRunQueueMs()
+{
+    static const int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    char text[96] {};
+    if (fd < 0 || ::pread(fd, text, sizeof text - 1, 0) <= 0)
+        return 0;
+    unsigned long long running = 0, waiting = 0;
+    return std::sscanf(text, "%llu %llu", &running, &waiting) == 2 ? waiting / 1e6 : 0;
 }
 
 // The whole process's CPU time (every thread, user and system), in milliseconds.
@@ -92,6 +120,19 @@ QString eventName(QEvent::Type type)
     return key ? QString::fromLatin1(key) : QStringLiteral("event");
 }
 
+// A round trip to the display server: once it returns, the server has handled every request
+// sent before it (a frame's image among them). Unlike QApplication::sync(), it delivers no events
+// first, so work queued for after a frame does not run before the frame is timed.
+void displayRoundTrip()
+{
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* connection = x11->connection();
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        return;
+    }
+    QApplication::sync();
+}
+
 // Quits at the first paint of the watched widget and prints the time it took.
 class FirstPaint final : public QObject {
 public:
@@ -101,7 +142,7 @@ public:
             m_done = true;
             // Once the paint is flushed, a round trip: the display server has the frame.
             QMetaObject::invokeMethod(qApp, [] {
-                QApplication::sync();
+                displayRoundTrip();
                 QTextStream(stdout) << sinceMain.nsecsElapsed() / 1e6 << '\n';
                 QCoreApplication::quit();
             }, Qt::QueuedConnection);
@@ -113,59 +154,79 @@ private:
     bool m_done = false;
 };
 
-// The application's start-up, watched from outside. The first paint of the window starts a
-// fine timer so events keep flowing; from the first event after that frame's paints, every gap
-// between one event and the next is a time the main thread did not come back to its loop, and
-// for two seconds each over 50 ms (stallMs) is noted with the event that came before it (its
-// handler most often held the thread). The main thread's CPU time in each gap tells its own work from a wait
-// (for a core on a loaded machine, the disk, the display server). The first frame is timed once
-// the display server has it: a round trip after the frame's paints.
+// The application's start-up, watched from outside. The window's first paint is timed once the
+// display server has the frame: a round trip after the frame's paints. From then on a fine timer
+// keeps events flowing, and for two seconds every gap between one event and the next over 50 ms
+// (stallMs) is a time the main thread did not come back to its loop, noted with the event that
+// came before it (its handler most often held the thread). The main thread's CPU time in each gap
+// tells its own work from a wait, and the time it waited for a core tells the machine's load from
+// a wait on something else (the display server, the disk, a lock).
 class RealStartWatch final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const double now = sinceMain.nsecsElapsed() / 1e6;
         const double cpu = m_framePainted ? threadCpuMs() : 0;
-        if (m_framePainted && !m_done && !(event->type() == QEvent::Paint && !m_windowOpen)) {
-            if (!m_windowOpen) {
-                m_windowOpen = true; // the frame's paints are over: it has been flushed
-                m_windowStart = now;
-            } else if (now - m_lastEventAt > stallMs()) {
-                m_stalls << QStringLiteral("  %1 ms at %2 ms after the first frame, after %3 (event %4, %5), CPU %6 ms")
+        if (m_windowOpen && !m_done) {
+            if (now - m_lastEventAt > stallMs()) {
+                m_stalls << QStringLiteral("  %1 ms at %2 ms after the first frame, after %3 (event %4, %5), CPU %6 ms, waiting for a core %7 ms")
                                 .arg(now - m_lastEventAt, 0, 'f', 1)
                                 .arg(m_lastEventAt - m_windowStart, 0, 'f', 0)
                                 .arg(QString::fromLatin1(m_lastReceiver))
                                 .arg(int(m_lastType))
                                 .arg(eventName(m_lastType))
-                                .arg(cpu - m_lastCpu, 0, 'f', 1);
+                                .arg(cpu - m_lastCpu, 0, 'f', 1)
+                                .arg(threadRunQueueMs() - m_lastRunQueue, 0, 'f', 1);
+                // Where on the monotonic clock it began, to find it in a system trace (perf -k CLOCK_MONOTONIC).
+                if (traceMs() > 0)
+                    m_stalls.last() += QStringLiteral(", from %1 s").arg((sinceMain.msecsSinceReference() + m_lastEventAt) / 1e3, 0, 'f', 4);
             }
-            if (m_windowOpen) {
-                m_longest = std::max(m_longest, now - m_lastEventAt);
-                m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
-                if (now - m_windowStart >= watchMs())
-                    finish();
+            m_longest = std::max(m_longest, now - m_lastEventAt);
+            m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
+            if (now - m_windowStart >= watchMs())
+                finish();
+        }
+        if (m_framePainted && now - m_frameAt <= traceMs()) {
+            QString line = QStringLiteral("trace %1 ms (+%2 ms, CPU %3 ms) %4 \"%5\" %6")
+                               .arg(now - m_frameAt, 0, 'f', 2)
+                               .arg(now - m_lastEventAt, 0, 'f', 2)
+                               .arg(cpu - m_lastCpu, 0, 'f', 2)
+                               .arg(QString::fromLatin1(watched->metaObject()->className()), watched->objectName(),
+                                   eventName(event->type()));
+            if (event->type() == QEvent::Paint) {
+                const QRect r = static_cast<QPaintEvent*>(event)->rect();
+                line += QStringLiteral(" %1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
             }
+            m_trace << line;
         }
         m_lastEventAt = now;
         m_lastCpu = m_framePainted ? threadCpuMs() : 0; // the filter's own time left out
+        m_lastRunQueue = m_framePainted ? threadRunQueueMs() : 0;
         m_lastReceiver = watched->metaObject()->className();
         m_lastType = event->type();
         // The window itself, whatever it shows first (the main window, or sign-in without a session).
         if (m_framePainted || event->type() != QEvent::Paint || !watched->inherits("kavori::AppWindow"))
             return false;
         m_framePainted = true;
+        m_frameAt = now;
         m_lastCpu = threadCpuMs();
-        auto* ticks = new QTimer(this);
-        ticks->setTimerType(Qt::PreciseTimer);
-        ticks->setInterval(5);
-        connect(ticks, &QTimer::timeout, this, [] { });
-        ticks->start();
-        QMetaObject::invokeMethod(this, [] {
-            QApplication::sync(); // the display server has processed the frame's requests
+        // Posted now, it runs once the frame's paints are over and the frame has been flushed.
+        QMetaObject::invokeMethod(this, [this] {
+            displayRoundTrip();
             const double wall = sinceMain.nsecsElapsed() / 1e6;
             QTextStream(stderr) << "main thread CPU to the first frame " << threadCpuMs() << " ms\n"
                                 << "process CPU to the first frame " << processCpuMs() << " ms\n";
             QTextStream(stdout) << wall << '\n';
+            auto* ticks = new QTimer(this);
+            ticks->setTimerType(Qt::PreciseTimer);
+            ticks->setInterval(5);
+            connect(ticks, &QTimer::timeout, this, [] { });
+            ticks->start();
+            m_windowOpen = true;
+            m_windowStart = wall;
+            m_lastEventAt = sinceMain.nsecsElapsed() / 1e6;
+            m_lastCpu = threadCpuMs();
+            m_lastRunQueue = threadRunQueueMs();
         }, Qt::QueuedConnection);
         return false;
     }
@@ -179,6 +240,8 @@ private:
         err << "most main-thread CPU in one stall: " << m_longestCpu << " ms\n";
         for (const QString& stall : std::as_const(m_stalls))
             err << stall << '\n';
+        for (const QString& line : std::as_const(m_trace))
+            err << line << '\n';
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
 
@@ -186,9 +249,12 @@ private:
     bool m_windowOpen = false;
     bool m_done = false;
     double m_windowStart = 0;
+    double m_frameAt = 0;
+    QStringList m_trace;
     double m_lastEventAt = 0;
     double m_longest = 0;
     double m_lastCpu = 0;
+    double m_lastRunQueue = 0;
     double m_longestCpu = 0;
     QByteArray m_lastReceiver;
     QEvent::Type m_lastType = QEvent::None;

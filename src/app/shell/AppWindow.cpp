@@ -15,6 +15,8 @@
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
+#include <QApplication>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <QGraphicsEffect>
 #include <QPainter>
@@ -34,6 +36,31 @@ QCoro::Task<std::optional<QString>> askLockScreenPassword(QPointer<AppWindow> wi
     if (!view)
         co_return std::nullopt;
     co_return co_await view->askPassword();
+}
+
+// Delivers the layout requests waiting in the event queue, and those they post in turn (a layout
+// whose size changed asks its parent's again), until none is left.
+void settleLayouts()
+{
+    struct Count final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::LayoutRequest)
+                ++delivered;
+            return false;
+        }
+        int delivered = 0;
+    } count;
+    qApp->installEventFilter(&count);
+    // Each level of nesting takes one more pass; a bound keeps a layout that never settles from
+    // holding the frame.
+    for (int pass = 0; pass < 32; ++pass) {
+        const int before = count.delivered;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (count.delivered == before)
+            break;
+    }
+    qApp->removeEventFilter(&count);
 }
 
 } // namespace
@@ -115,9 +142,22 @@ void AppWindow::reportCountdownShown()
     m_app.workspace().setCountdownShown(this, isVisible() && !isMinimized());
 }
 
+bool AppWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first frame is drawn as the display first shows the window. A layout change still on
+    // its way up the window's widgets then (they go one level per turn of the event loop) would
+    // move and resize the page just after that frame and draw it all again: it is laid out whole
+    // first.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_firstFrameDrawn)
+        settleLayouts();
+    return QWidget::eventFilter(watched, event);
+}
+
 void AppWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !m_firstFrameDrawn)
+        window->installEventFilter(this);
     reportCountdownShown();
     if (m_booted)
         return;

@@ -354,6 +354,13 @@ void TodayView::hideEvent(QHideEvent* event)
     m_note->flush();
 }
 
+// The screen holds the keyboard for the page and draws no focus of its own: a focus change
+// (the window activated just after its first frame, most often) does not draw the whole page
+// again, as a widget's focus change otherwise would.
+void TodayView::focusInEvent(QFocusEvent*) { }
+
+void TodayView::focusOutEvent(QFocusEvent*) { }
+
 bool TodayView::showsArrangePopover() const
 {
     return m_popover && m_popover->isVisible();

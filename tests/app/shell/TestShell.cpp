@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -404,6 +405,43 @@ private Q_SLOTS:
         QCOMPARE(ranAfterPaints.size(), size_t(1));
         window.afterFirstFrame([&] { ranAfterPaints.push_back(paints); });
         QCOMPARE(ranAfterPaints.size(), size_t(2));
+        window.close();
+    }
+
+    // The window's first frame shows it laid out whole: nothing in it moves or changes size just
+    // after that frame (which would draw the window again), although its widgets' layouts settle
+    // one level per turn of the event loop and the display may show the window before they are done.
+    void firstFrameDrawnLaidOut()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, 2), testUser());
+        AppWindow& window = app->window();
+        std::map<QWidget*, QRect> drawn;
+        EventWatch watch([&](QObject*, QEvent* event) {
+            if (event->type() != QEvent::Paint || !drawn.empty())
+                return;
+            // What the frame draws: the window's own widgets shown now, not those of a popup.
+            for (QWidget* widget : window.findChildren<QWidget*>()) {
+                if (widget->window() == &window && widget->isVisible())
+                    drawn[widget] = widget->geometry();
+            }
+        });
+        window.installEventFilter(&watch);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!drawn.empty());
+        QTest::qWait(50);
+        QVERIFY(qobject_cast<MainWindowView*>(window.contentWidget()));
+        int moved = 0;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            const auto at = drawn.find(widget);
+            if (at != drawn.end() && at->second != widget->geometry()) {
+                qWarning() << widget->metaObject()->className() << widget->objectName() << at->second << "->"
+                           << widget->geometry();
+                ++moved;
+            }
+        }
+        QCOMPARE(moved, 0);
         window.close();
     }
 

@@ -98,6 +98,18 @@ QStringList titles(const TodayTaskList* list)
     return out;
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
 // The Today screen on its own, over a workspace in memory and a signed-in test user.
 struct Screen {
     ShellFixture fixture;
@@ -573,6 +585,55 @@ private Q_SLOTS:
         QVERIFY(first == measured);
         if (atEnd)
             QVERIFY(rowInView(late.view.get(), lateList, count - 1));
+    }
+
+    void activationDrawsTodayAgainOnlyForALookThatChanges_data()
+    {
+        QTest::addColumn<bool>("inactiveLooksDifferent");
+        QTest::newRow("inactive colours as the active ones") << false;
+        QTest::newRow("inactive rows in colours of their own") << true;
+    }
+
+    // The window loses activation and gains it back (which comes most often just after its first
+    // frame): Today, which holds the keyboard, gets it back but draws nothing again, neither the
+    // page nor the rows in view, unless the rows look different in an inactive window.
+    void activationDrawsTodayAgainOnlyForALookThatChanges()
+    {
+        QFETCH(bool, inactiveLooksDifferent);
+        MotionSettingScope look(true, ColorScheme::light);
+        const int count = 60;
+        Screen screen(longDay(count), 1120);
+        TodayView* view = screen.view.get();
+        TodayTaskList* list = screen.column()->openList();
+        if (inactiveLooksDifferent) {
+            QPalette palette = list->palette();
+            palette.setColor(QPalette::Inactive, QPalette::Text, Qt::darkGray);
+            list->setPalette(palette);
+        }
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        view->setFocus();
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTRY_COMPARE(list->measuredRowCount(), count);
+        QTest::qWait(50);
+
+        PaintCounter page(view);
+        PaintCounter rows(list->viewport());
+        QWidget other;
+        other.resize(200, 200);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::qWait(50);
+        if (inactiveLooksDifferent) {
+            QVERIFY(rows.paints > 0);
+        } else {
+            QCOMPARE(page.paints, 0);
+            QCOMPARE(rows.paints, 0);
+        }
     }
 
     void keyboardReachesTheLastRow_data()
