@@ -1,16 +1,17 @@
 // What the app's motion costs on the heavy workspace: for a sample of transitions (overlay
 // entrances and exits, the desk display's among them, the task inspector's slide, the undo toast
-// coming and going, the Notes presentation fading and a page turning) the time each window
+// coming and going, the sidebar sliding, the Notes screen switching between its library and a
+// notebook, its presentation fading and a page turning) the time each window
 // repaint takes while the transition runs, and the repaints in the second after it has settled.
 //
 //   bench_motion [SCALE] [notes|settings|tasks]
 //
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
-// in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the first and the
-// last frame of each transition, and the slowest of the frames after its first, are also broken
-// down on stderr: the processor time of each widget's paint, summed per class (and its parent's
-// class), to see what a slow frame repaints, and the paints in the second after it has settled
-// are counted by class.
+// in wall time and in the app's processor time, and the intervals from one frame's end to the
+// next. With KAVORI_BENCH_PAINTS set, the first and the last frame of each transition, and the
+// slowest of the frames after its first, are also broken down on stderr: the processor time of
+// each widget's paint, summed per class (and its parent's class), to see what a slow frame
+// repaints, and the paints in the second after it has settled are counted by class.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
 // Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
@@ -237,6 +238,13 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
         list(frames);
         err << '\n' << name << " (processor):";
         list(app.frameCpuMs);
+        // From the end of each frame to the end of the next: work between frames (a timer of the
+        // app) shows here as a long wait, not in the frames' own times.
+        std::vector<double> intervals;
+        for (size_t i = 1; i < app.frameEndMs.size(); ++i)
+            intervals.push_back(app.frameEndMs[i] - app.frameEndMs[i - 1]);
+        err << '\n' << name << " (intervals):";
+        list(intervals);
         err << '\n';
     }
     frames.erase(frames.begin(), frames.begin() + std::ptrdiff_t(std::min(duringStart, frames.size())));
@@ -388,6 +396,10 @@ int main(int argc, char** argv)
             [&] { return view->accountMenuMotion(); }, beneathShown));
         all.push_back(measure(application, window, QStringLiteral("account menu exit"), [&] { view->setShowAccountMenu(false); },
             [&] { return view->accountMenuMotion(); }, beneathShown));
+        all.push_back(measure(application, window, QStringLiteral("sidebar slide out"), [&] { view->setSidebarVisible(false); },
+            [&] { return view->sidebarMotion(); }));
+        all.push_back(measure(application, window, QStringLiteral("sidebar slide in"), [&] { view->setSidebarVisible(true); },
+            [&] { return view->sidebarMotion(); }));
         all.push_back(measure(application, window, QStringLiteral("desk display entrance"),
             [&] { app.navigation().setShowDeskDisplay(true); }, [&] { return view->deskMotion(); }, beneathShown));
         all.push_back(measure(application, window, QStringLiteral("desk display exit"),
@@ -437,7 +449,17 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "the Notes screen did not open\n";
             return 1;
         }
-        notes->state().openNotebook(QStringLiteral("NB-0"), 0);
+        // The page the screen switches to comes in at 0.98 of its size while fading in.
+        const auto switchMotion = [&]() -> MotionTransition* {
+            for (QWidget* page : notes->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                auto* motion = page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+                if (motion && motion->isRunning())
+                    return motion;
+            }
+            return nullptr;
+        };
+        all.push_back(measure(application, window, QStringLiteral("notebook opening"),
+            [&] { notes->state().openNotebook(QStringLiteral("NB-0"), 0); }, switchMotion));
         wait(1500);
         NotebookPageView* page = notes->pageView();
         if (!page) {
@@ -460,6 +482,8 @@ int main(int argc, char** argv)
             [&] { return page->isTurningPage(); }));
         all.push_back(measureWhile(application, window, QStringLiteral("page turn back"), [&] { page->turnPage(0); },
             [&] { return page->isTurningPage(); }));
+        all.push_back(measure(application, window, QStringLiteral("back to the library"), [&] { notes->state().backToLibrary(); },
+            switchMotion));
     }
 
     QTextStream out(stdout);
