@@ -322,7 +322,10 @@ private:
 
     void revealStep()
     {
-        const int band = std::max(1, (parentWidget() ? parentWidget()->height() : height()) / revealBands + 1);
+        // A band is as many rows of device pixels at every scale: at twice the density a band of
+        // the same height would cost four times the drawing in its frame.
+        const int bands = revealBands * int(std::ceil(devicePixelRatioF()));
+        const int band = std::max(1, (parentWidget() ? parentWidget()->height() : height()) / bands + 1);
         if (height() <= band) {
             redrawOverlays(geometry());
             hide();

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -799,9 +800,16 @@ private Q_SLOTS:
             bool settled = false;
             QList<QRect> beneath;
             QList<QRect> over;
+            QWidget* picture = nullptr;
+            QList<int> steps; // how much of the picture each step gives back
             bool eventFilter(QObject* watched, QEvent* event) override
             {
                 auto* widget = qobject_cast<QWidget*>(watched);
+                if (settled && widget == picture && event->type() == QEvent::Resize) {
+                    const auto* resize = static_cast<QResizeEvent*>(event);
+                    if (resize->oldSize().height() > resize->size().height())
+                        steps.append(resize->oldSize().height() - resize->size().height());
+                }
                 if (!settled || event->type() != QEvent::Paint || !widget)
                     return false;
                 // Each part of the region apart: a band may be drawn together with a spinner.
@@ -817,6 +825,7 @@ private Q_SLOTS:
         } paints;
         paints.window = w.view.get();
         paints.sidebar = w.view->sidebar();
+        paints.picture = w.view->beneathSnapshot();
         qApp->installEventFilter(&paints);
         const auto stop = qScopeGuard([&paints] { qApp->removeEventFilter(&paints); });
         w.open(which);
@@ -833,6 +842,14 @@ private Q_SLOTS:
             for (const QRect& rect : *rects)
                 QVERIFY2(rect.height() <= bandHigh, qPrintable(QStringLiteral("a repaint %1 high").arg(rect.height())));
         }
+        // A band is no more rows of device pixels at a higher density: one as high in points
+        // would cost four times the drawing in its frame at twice the density. (Two bands may
+        // reach the screen in one frame on a busy machine: each step of the picture counts.)
+        const qreal dpr = w.view->devicePixelRatioF();
+        QVERIFY(!paints.steps.isEmpty());
+        for (const int step : std::as_const(paints.steps))
+            QVERIFY2(step * dpr <= w.view->height() / 10,
+                qPrintable(QStringLiteral("a band %1 high at a density of %2").arg(step).arg(dpr)));
         QRegion covered;
         for (const QRect& rect : std::as_const(paints.beneath))
             covered += rect;
