@@ -135,6 +135,9 @@ void MotionTransition::replay()
     m_done = nullptr;
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_progress->setImmediately(0);
+    // As for an entrance: a page brought to the front is often drawn for the first time here,
+    // which in its first moving frame stalled the motion by as long.
+    prepareFrame();
     m_progress->animateTo(1, *m_motion, false);
     watchInput(isRunning());
 }
