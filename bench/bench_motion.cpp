@@ -1,8 +1,9 @@
 // What the app's motion costs on the heavy workspace: for a sample of transitions (overlay
 // entrances and exits, the desk display's among them, the task inspector's slide, the undo toast
 // coming and going, the sidebar sliding, the Notes screen switching between its library and a
-// notebook, its presentation fading and a page turning) the time each window
-// repaint takes while the transition runs, and the repaints in the second after it has settled.
+// notebook, its presentation fading and a page turning) the time each window repaint takes while
+// the transition runs, and the repaints in the second after it has settled (apart from them, the
+// paints of widgets drawn off screen meanwhile, as a card built ahead is).
 //
 //   bench_motion [SCALE] [notes|settings|tasks]
 //
@@ -81,6 +82,8 @@ public:
     const QElapsedTimer* since = nullptr;
     std::vector<double> frameEndMs;
     int paints = 0;
+    // Paints of widgets not on screen: drawn into a picture (a card built ahead), not repaints.
+    int offscreenPaints = 0;
     // Each widget's paint in the frame being drawn, by class, and those of the last frame.
     bool profilePaints = qEnvironmentVariableIsSet("KAVORI_BENCH_PAINTS");
     std::map<QString, double> framePaints;
@@ -99,7 +102,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
-            ++paints;
+            if (static_cast<QWidget*>(receiver)->isVisible())
+                ++paints;
+            else
+                ++offscreenPaints;
             if (!recording && profilePaints)
                 ++settledPaints[QString::fromLatin1(receiver->metaObject()->className())];
             if (recording && profilePaints) {
@@ -167,6 +173,7 @@ struct Figures {
     // A full repaint of the window at rest, once settled: what one frame costs without motion.
     double stillMs = 0;
     int paintsAfter = 0;
+    int offscreenAfter = 0;
 };
 
 // Starts a transition, records its frames while it runs, then counts the repaints over the next
@@ -260,9 +267,11 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
         f.maxMs = frames.back();
     }
     app.paints = 0;
+    app.offscreenPaints = 0;
     app.settledPaints.clear();
     wait(1000);
     f.paintsAfter = app.paints;
+    f.offscreenAfter = app.offscreenPaints;
     if (app.profilePaints && !app.settledPaints.empty()) {
         QTextStream err(stderr);
         err << name << " paints once settled:";
@@ -357,7 +366,8 @@ int main(int argc, char** argv)
             out << name << ": click to first frame " << spread(*list, &Figures::toFirstMs) << ", start "
                 << spread(*list, &Figures::startMs) << ", first frame " << spread(*list, &Figures::firstMs)
                 << ", motion frames' median " << spread(*list, &Figures::medianMs) << ", p95 " << spread(*list, &Figures::p95Ms)
-                << ", max " << spread(*list, &Figures::maxMs) << ", paints/s after " << spread(*list, &Figures::paintsAfter) << "\n";
+                << ", max " << spread(*list, &Figures::maxMs) << ", paints/s after " << spread(*list, &Figures::paintsAfter)
+                << " (off screen " << spread(*list, &Figures::offscreenAfter) << ")\n";
         }
         Appearance::setShared(nullptr);
         return 0;
@@ -489,7 +499,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     out << "device scale " << scale << ", window " << window.width() << " × " << window.height()
         << " (logical), heavy workspace; frame times in ms\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                .arg(QStringLiteral("transition"), -24)
                .arg(QStringLiteral("run ms"), 7)
                .arg(QStringLiteral("start"), 7)
@@ -499,10 +509,11 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("p95"), 7)
                .arg(QStringLiteral("max"), 7)
                .arg(QStringLiteral("still"), 7)
-               .arg(QStringLiteral("paints/s after"), 15);
+               .arg(QStringLiteral("paints/s after"), 15)
+               .arg(QStringLiteral("off screen"), 11);
     bool within = true;
     for (const Figures& f : all) {
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                    .arg(f.name, -24)
                    .arg(f.runMs, 7)
                    .arg(f.startMs, 7, 'f', 2)
@@ -512,7 +523,8 @@ int main(int argc, char** argv)
                    .arg(f.p95Ms, 7, 'f', 2)
                    .arg(f.maxMs, 7, 'f', 2)
                    .arg(f.stillMs, 7, 'f', 2)
-                   .arg(f.paintsAfter, 15);
+                   .arg(f.paintsAfter, 15)
+                   .arg(f.offscreenAfter, 11);
         within = within && f.p95Ms <= 8 && f.paintsAfter == 0;
     }
     out << (within ? "motion frames within 8 ms (95th percentile), still once settled\n"
