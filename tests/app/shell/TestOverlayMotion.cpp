@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -498,6 +499,35 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w.view->settingsBuiltAhead(), 5000);
         auto* panel = w.view->settingsBuiltAhead()->findChild<SettingsPanel*>();
         QVERIFY(panel && panel->isHeld());
+    }
+
+    // The card for the next opening is not built while something moves (the account menu coming
+    // and going without a pause, past the time the card waits): building it stalled that
+    // motion's frames. It comes once all is still.
+    void settingsBuiltAheadWaitsForStillness()
+    {
+        Window w;
+        w.open(QStringLiteral("settings"));
+        QTRY_VERIFY(!w.motion(QStringLiteral("settings"))->isRunning());
+        w.close(QStringLiteral("settings"));
+        QTRY_VERIFY(!w.view->settingsMotion());
+        QVERIFY(!w.view->settingsBuiltAhead());
+        MotionTransition* menu = w.view->accountMenuMotion();
+        QElapsedTimer moving;
+        moving.start();
+        bool builtWhileMoving = false;
+        QObject scope;
+        connect(menu, &MotionTransition::settled, &scope, [&] {
+            builtWhileMoving = builtWhileMoving || w.view->settingsBuiltAhead();
+            if (moving.elapsed() < 3500)
+                w.view->setShowAccountMenu(!w.view->showAccountMenu());
+        });
+        w.view->setShowAccountMenu(true);
+        QVERIFY(menu->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(moving.elapsed() >= 3500 && !menu->isRunning(), 6000);
+        QVERIFY(!builtWhileMoving);
+        QVERIFY(!w.view->settingsBuiltAhead());
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->settingsBuiltAhead(), 6000);
     }
 
     // After Settings closes, the card for its next opening is built ahead again once things are
