@@ -1,16 +1,18 @@
 // What the app's motion costs on the heavy workspace: for a sample of transitions (overlay
 // entrances and exits, the desk display's among them, the task inspector's slide, the undo toast
-// coming and going, the Notes presentation fading and a page turning) the time each window
-// repaint takes while the transition runs, and the repaints in the second after it has settled.
+// coming and going, the sidebar sliding, the Notes screen switching between its library and a
+// notebook, its presentation fading and a page turning) the time each window repaint takes while
+// the transition runs, and the repaints in the second after it has settled (apart from them, the
+// paints of widgets drawn off screen meanwhile, as a card built ahead is).
 //
 //   bench_motion [SCALE] [notes|settings|tasks]
 //
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
-// in wall time and in the app's processor time. With KAVORI_BENCH_PAINTS set, the first and the
-// last frame of each transition, and the slowest of the frames after its first, are also broken
-// down on stderr: the processor time of each widget's paint, summed per class (and its parent's
-// class), to see what a slow frame repaints, and the paints in the second after it has settled
-// are counted by class.
+// in wall time and in the app's processor time, and the intervals from one frame's end to the
+// next. With KAVORI_BENCH_PAINTS set, the first and the last frame of each transition, and the
+// slowest of the frames after its first, are also broken down on stderr: the processor time of
+// each widget's paint, summed per class (and its parent's class), to see what a slow frame
+// repaints, and the paints in the second after it has settled are counted by class.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
 // Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
@@ -80,6 +82,8 @@ public:
     const QElapsedTimer* since = nullptr;
     std::vector<double> frameEndMs;
     int paints = 0;
+    // Paints of widgets not on screen: drawn into a picture (a card built ahead), not repaints.
+    int offscreenPaints = 0;
     // Each widget's paint in the frame being drawn, by class, and those of the last frame.
     bool profilePaints = qEnvironmentVariableIsSet("KAVORI_BENCH_PAINTS");
     std::map<QString, double> framePaints;
@@ -98,7 +102,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
-            ++paints;
+            if (static_cast<QWidget*>(receiver)->isVisible())
+                ++paints;
+            else
+                ++offscreenPaints;
             if (!recording && profilePaints)
                 ++settledPaints[QString::fromLatin1(receiver->metaObject()->className())];
             if (recording && profilePaints) {
@@ -166,6 +173,7 @@ struct Figures {
     // A full repaint of the window at rest, once settled: what one frame costs without motion.
     double stillMs = 0;
     int paintsAfter = 0;
+    int offscreenAfter = 0;
 };
 
 // Starts a transition, records its frames while it runs, then counts the repaints over the next
@@ -237,6 +245,13 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
         list(frames);
         err << '\n' << name << " (processor):";
         list(app.frameCpuMs);
+        // From the end of each frame to the end of the next: work between frames (a timer of the
+        // app) shows here as a long wait, not in the frames' own times.
+        std::vector<double> intervals;
+        for (size_t i = 1; i < app.frameEndMs.size(); ++i)
+            intervals.push_back(app.frameEndMs[i] - app.frameEndMs[i - 1]);
+        err << '\n' << name << " (intervals):";
+        list(intervals);
         err << '\n';
     }
     frames.erase(frames.begin(), frames.begin() + std::ptrdiff_t(std::min(duringStart, frames.size())));
@@ -252,9 +267,11 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
         f.maxMs = frames.back();
     }
     app.paints = 0;
+    app.offscreenPaints = 0;
     app.settledPaints.clear();
     wait(1000);
     f.paintsAfter = app.paints;
+    f.offscreenAfter = app.offscreenPaints;
     if (app.profilePaints && !app.settledPaints.empty()) {
         QTextStream err(stderr);
         err << name << " paints once settled:";
@@ -349,7 +366,8 @@ int main(int argc, char** argv)
             out << name << ": click to first frame " << spread(*list, &Figures::toFirstMs) << ", start "
                 << spread(*list, &Figures::startMs) << ", first frame " << spread(*list, &Figures::firstMs)
                 << ", motion frames' median " << spread(*list, &Figures::medianMs) << ", p95 " << spread(*list, &Figures::p95Ms)
-                << ", max " << spread(*list, &Figures::maxMs) << ", paints/s after " << spread(*list, &Figures::paintsAfter) << "\n";
+                << ", max " << spread(*list, &Figures::maxMs) << ", paints/s after " << spread(*list, &Figures::paintsAfter)
+                << " (off screen " << spread(*list, &Figures::offscreenAfter) << ")\n";
         }
         Appearance::setShared(nullptr);
         return 0;
@@ -388,6 +406,10 @@ int main(int argc, char** argv)
             [&] { return view->accountMenuMotion(); }, beneathShown));
         all.push_back(measure(application, window, QStringLiteral("account menu exit"), [&] { view->setShowAccountMenu(false); },
             [&] { return view->accountMenuMotion(); }, beneathShown));
+        all.push_back(measure(application, window, QStringLiteral("sidebar slide out"), [&] { view->setSidebarVisible(false); },
+            [&] { return view->sidebarMotion(); }));
+        all.push_back(measure(application, window, QStringLiteral("sidebar slide in"), [&] { view->setSidebarVisible(true); },
+            [&] { return view->sidebarMotion(); }));
         all.push_back(measure(application, window, QStringLiteral("desk display entrance"),
             [&] { app.navigation().setShowDeskDisplay(true); }, [&] { return view->deskMotion(); }, beneathShown));
         all.push_back(measure(application, window, QStringLiteral("desk display exit"),
@@ -437,7 +459,17 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "the Notes screen did not open\n";
             return 1;
         }
-        notes->state().openNotebook(QStringLiteral("NB-0"), 0);
+        // The page the screen switches to comes in at 0.98 of its size while fading in.
+        const auto switchMotion = [&]() -> MotionTransition* {
+            for (QWidget* page : notes->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                auto* motion = page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+                if (motion && motion->isRunning())
+                    return motion;
+            }
+            return nullptr;
+        };
+        all.push_back(measure(application, window, QStringLiteral("notebook opening"),
+            [&] { notes->state().openNotebook(QStringLiteral("NB-0"), 0); }, switchMotion));
         wait(1500);
         NotebookPageView* page = notes->pageView();
         if (!page) {
@@ -460,12 +492,14 @@ int main(int argc, char** argv)
             [&] { return page->isTurningPage(); }));
         all.push_back(measureWhile(application, window, QStringLiteral("page turn back"), [&] { page->turnPage(0); },
             [&] { return page->isTurningPage(); }));
+        all.push_back(measure(application, window, QStringLiteral("back to the library"), [&] { notes->state().backToLibrary(); },
+            switchMotion));
     }
 
     QTextStream out(stdout);
     out << "device scale " << scale << ", window " << window.width() << " × " << window.height()
         << " (logical), heavy workspace; frame times in ms\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                .arg(QStringLiteral("transition"), -24)
                .arg(QStringLiteral("run ms"), 7)
                .arg(QStringLiteral("start"), 7)
@@ -475,10 +509,11 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("p95"), 7)
                .arg(QStringLiteral("max"), 7)
                .arg(QStringLiteral("still"), 7)
-               .arg(QStringLiteral("paints/s after"), 15);
+               .arg(QStringLiteral("paints/s after"), 15)
+               .arg(QStringLiteral("off screen"), 11);
     bool within = true;
     for (const Figures& f : all) {
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                    .arg(f.name, -24)
                    .arg(f.runMs, 7)
                    .arg(f.startMs, 7, 'f', 2)
@@ -488,7 +523,8 @@ int main(int argc, char** argv)
                    .arg(f.p95Ms, 7, 'f', 2)
                    .arg(f.maxMs, 7, 'f', 2)
                    .arg(f.stillMs, 7, 'f', 2)
-                   .arg(f.paintsAfter, 15);
+                   .arg(f.paintsAfter, 15)
+                   .arg(f.offscreenAfter, 11);
         within = within && f.p95Ms <= 8 && f.paintsAfter == 0;
     }
     out << (within ? "motion frames within 8 ms (95th percentile), still once settled\n"

@@ -322,7 +322,10 @@ private:
 
     void revealStep()
     {
-        const int band = std::max(1, (parentWidget() ? parentWidget()->height() : height()) / revealBands + 1);
+        // A band is as many rows of device pixels at every scale: at twice the density a band of
+        // the same height would cost four times the drawing in its frame.
+        const int bands = revealBands * int(std::ceil(devicePixelRatioF()));
+        const int band = std::max(1, (parentWidget() ? parentWidget()->height() : height()) / bands + 1);
         if (height() <= band) {
             redrawOverlays(geometry());
             hide();
@@ -643,6 +646,12 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     m_settingsAheadTimer->setSingleShot(true);
     m_settingsAheadTimer->setInterval(settingsAheadDelayMs);
     connect(m_settingsAheadTimer, &QTimer::timeout, this, [this] {
+        // Not while something moves: building the card stalled its frames for a good part of a
+        // second (the palette opened just after Settings closed). It waits until all is still.
+        if (MotionTransition::anyRunning() || static_cast<BeneathSnapshot*>(m_beneath)->isRevealing()) {
+            m_settingsAheadTimer->start();
+            return;
+        }
         // Start-up has not settled while the workspace still reads its heavy parts: the card is
         // built a while after the read ends. Built during it, its pictures added to the read's
         // peak, and whether they were in memory when the workspace was whole depended on which
@@ -1059,12 +1068,17 @@ bool MainWindowView::startSettingsAhead()
         if (*redraws < settingsAheadRedraws && panel->isHeld())
             quiet->start();
     });
-    connect(quiet, &QTimer::timeout, panel, [this, panel, motion = m_settingsAhead.motion, redraws] {
+    connect(quiet, &QTimer::timeout, panel, [this, quiet, panel, motion = m_settingsAhead.motion, redraws] {
         if (!panel->isHeld() || !motion)
             return;
         // Nothing is drawn for a window put away: the opening catches up instead.
         if (!isVisible() || window()->isMinimized())
             return;
+        // Nor while something moves, whose frames it would stall.
+        if (MotionTransition::anyRunning()) {
+            quiet->start();
+            return;
+        }
         ++*redraws;
         panel->catchUpWhileHeld();
         motion->effect()->markPreparedStale();

@@ -35,6 +35,7 @@ public:
     // widget at every repaint, and at rest the widget draws only what changed in it.
     void setCardShape(qreal radius);
     bool hasCardShape() const { return m_cardRadius >= 0; }
+    qreal cardRadius() const { return m_cardRadius; }
     // Reaching rest repaints nothing when the widget's last motion frame was as good as at rest
     // (opaque to the last colour step, unscaled, in place): that frame stays on screen until its
     // owner redraws the widget live (redrawLive()), or the widget changes. Otherwise, or without

@@ -5,10 +5,20 @@
 #include "MotionEffect.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace kavori {
+
+namespace {
+QList<MotionTransition*>& everyTransition()
+{
+    static QList<MotionTransition*> all;
+    return all;
+}
+} // namespace
 
 MotionTransition::MotionTransition(QWidget* target, Hidden hidden, const Motion& motion)
     : QObject(target)
@@ -27,6 +37,18 @@ MotionTransition::MotionTransition(QWidget* target, Hidden hidden, const Motion&
     setHidden(hidden);
     connect(m_progress, &AnimatedValue::valueChanged, this, &MotionTransition::apply);
     connect(m_progress, &AnimatedValue::settled, this, &MotionTransition::settle);
+    everyTransition().append(this);
+}
+
+MotionTransition::~MotionTransition()
+{
+    everyTransition().removeOne(this);
+}
+
+bool MotionTransition::anyRunning()
+{
+    const QList<MotionTransition*>& all = everyTransition();
+    return std::any_of(all.begin(), all.end(), [](const MotionTransition* t) { return t->isRunning(); });
 }
 
 void MotionTransition::setHidden(Hidden hidden)
@@ -135,6 +157,9 @@ void MotionTransition::replay()
     m_done = nullptr;
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_progress->setImmediately(0);
+    // As for an entrance: a page brought to the front is often drawn for the first time here,
+    // which in its first moving frame stalled the motion by as long.
+    prepareFrame();
     m_progress->animateTo(1, *m_motion, false);
     watchInput(isRunning());
 }

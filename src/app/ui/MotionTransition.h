@@ -30,6 +30,11 @@ public:
     // Starts shown when the widget is on screen, hidden otherwise (jumpTo() sets it). Owned by the widget. It takes
     // over the widget's drop shadow, if any: change the shadow through effect() from then on.
     MotionTransition(QWidget* target, Hidden hidden, const Motion& motion = KavoriMotion::quick());
+    ~MotionTransition() override;
+
+    // Whether any transition of the app is moving now: work that can wait (a card built ahead)
+    // waits for it rather than stalling its frames.
+    static bool anyRunning();
 
     QWidget* target() const { return m_target; }
     MotionEffect* effect() const { return m_effect; }

@@ -212,6 +212,10 @@ void TaskUndoToast::place()
     resize(size);
     move((host->width() - size.width()) / 2, host->height() - size.height() - 20);
     m_motion->setHidden({ 1, { 0.5, 0.5 }, QPointF(0, size.height() + 20) });
+    // A capsule: its shadow is placed from pieces blurred once, so the toast is drawn with it
+    // before its clock starts instead of blurred afresh in its first moving frame.
+    if (MotionEffect* effect = m_motion->effect(); effect->cardRadius() != size.height() / 2.0)
+        effect->setCardShape(size.height() / 2.0);
     raise();
 }
 

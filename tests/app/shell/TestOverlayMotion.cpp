@@ -22,11 +22,13 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -499,6 +501,35 @@ private Q_SLOTS:
         QVERIFY(panel && panel->isHeld());
     }
 
+    // The card for the next opening is not built while something moves (the account menu coming
+    // and going without a pause, past the time the card waits): building it stalled that
+    // motion's frames. It comes once all is still.
+    void settingsBuiltAheadWaitsForStillness()
+    {
+        Window w;
+        w.open(QStringLiteral("settings"));
+        QTRY_VERIFY(!w.motion(QStringLiteral("settings"))->isRunning());
+        w.close(QStringLiteral("settings"));
+        QTRY_VERIFY(!w.view->settingsMotion());
+        QVERIFY(!w.view->settingsBuiltAhead());
+        MotionTransition* menu = w.view->accountMenuMotion();
+        QElapsedTimer moving;
+        moving.start();
+        bool builtWhileMoving = false;
+        QObject scope;
+        connect(menu, &MotionTransition::settled, &scope, [&] {
+            builtWhileMoving = builtWhileMoving || w.view->settingsBuiltAhead();
+            if (moving.elapsed() < 3500)
+                w.view->setShowAccountMenu(!w.view->showAccountMenu());
+        });
+        w.view->setShowAccountMenu(true);
+        QVERIFY(menu->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(moving.elapsed() >= 3500 && !menu->isRunning(), 6000);
+        QVERIFY(!builtWhileMoving);
+        QVERIFY(!w.view->settingsBuiltAhead());
+        QTRY_VERIFY_WITH_TIMEOUT(w.view->settingsBuiltAhead(), 6000);
+    }
+
     // After Settings closes, the card for its next opening is built ahead again once things are
     // quiet, not during the closing: the next opening uses it, drawing no new card at the click,
     // starts afresh on the first tab as a card built at the click does, and shows what changed
@@ -799,9 +830,16 @@ private Q_SLOTS:
             bool settled = false;
             QList<QRect> beneath;
             QList<QRect> over;
+            QWidget* picture = nullptr;
+            QList<int> steps; // how much of the picture each step gives back
             bool eventFilter(QObject* watched, QEvent* event) override
             {
                 auto* widget = qobject_cast<QWidget*>(watched);
+                if (settled && widget == picture && event->type() == QEvent::Resize) {
+                    const auto* resize = static_cast<QResizeEvent*>(event);
+                    if (resize->oldSize().height() > resize->size().height())
+                        steps.append(resize->oldSize().height() - resize->size().height());
+                }
                 if (!settled || event->type() != QEvent::Paint || !widget)
                     return false;
                 // Each part of the region apart: a band may be drawn together with a spinner.
@@ -817,6 +855,7 @@ private Q_SLOTS:
         } paints;
         paints.window = w.view.get();
         paints.sidebar = w.view->sidebar();
+        paints.picture = w.view->beneathSnapshot();
         qApp->installEventFilter(&paints);
         const auto stop = qScopeGuard([&paints] { qApp->removeEventFilter(&paints); });
         w.open(which);
@@ -833,6 +872,14 @@ private Q_SLOTS:
             for (const QRect& rect : *rects)
                 QVERIFY2(rect.height() <= bandHigh, qPrintable(QStringLiteral("a repaint %1 high").arg(rect.height())));
         }
+        // A band is no more rows of device pixels at a higher density: one as high in points
+        // would cost four times the drawing in its frame at twice the density. (Two bands may
+        // reach the screen in one frame on a busy machine: each step of the picture counts.)
+        const qreal dpr = w.view->devicePixelRatioF();
+        QVERIFY(!paints.steps.isEmpty());
+        for (const int step : std::as_const(paints.steps))
+            QVERIFY2(step * dpr <= w.view->height() / 10,
+                qPrintable(QStringLiteral("a band %1 high at a density of %2").arg(step).arg(dpr)));
         QRegion covered;
         for (const QRect& rect : std::as_const(paints.beneath))
             covered += rect;

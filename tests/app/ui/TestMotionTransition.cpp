@@ -323,6 +323,36 @@ private Q_SLOTS:
         QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::blue));
     }
 
+    // Played again on a widget already shown (a page brought to the front), the widget is drawn
+    // before the motion's clock starts, as for an entrance: its moving frames only place that
+    // drawing, and at rest it is drawn live again.
+    void replayIsDrawnBeforeItsClockStarts()
+    {
+        Stage stage;
+        MotionTransition motion(stage.square, { 0.98 });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.jumpTo(true);
+        QTest::qWait(20);
+        PaintCounter counter;
+        stage.square->installEventFilter(&counter);
+        motion.replay();
+        QVERIFY(motion.isRunning());
+        QVERIFY(motion.effect()->isPrepared());
+        const int drawn = counter.paints;
+        QVERIFY(drawn >= 1);
+        for (const int ms : { 0, 60, 120 }) {
+            freezeAt(motion, ms);
+            stage.window.grab();
+        }
+        QCOMPARE(counter.paints, drawn);
+        finish(motion);
+        QVERIFY(motion.effect()->isAtRest());
+        const QImage frame = stage.window.grab().toImage();
+        QVERIFY(counter.paints > drawn);
+        QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::red));
+    }
+
     // A card whose owner gives it back to live drawing itself (quiet rest): reaching rest right
     // after a frame that showed it as at rest draws nothing, and the owner's redraw of a part of it
     // reaches its children there; after a frame still faded or scaled, all of it draws again at

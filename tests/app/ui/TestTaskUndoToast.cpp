@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
+#include "ScreenPixels.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/MotionEffect.h"
@@ -217,6 +218,38 @@ private Q_SLOTS:
         animation->resume();
         QTRY_VERIFY(!f.toast->isVisible());
         QVERIFY(!motion->isRunning());
+    }
+
+    // Coming and going, the toast and its shadow are drawn before the motion's clock starts, so
+    // its first moving frame only places that drawing; at rest the screen shows it as a fresh
+    // drawing of the window would.
+    void drawnBeforeItsMotionStarts_data()
+    {
+        QTest::addColumn<bool>("leaving");
+        QTest::newRow("entrance") << false;
+        QTest::newRow("exit") << true;
+    }
+    void drawnBeforeItsMotionStarts()
+    {
+        QFETCH(bool, leaving);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+        MotionTransition* motion = f.toast->motion();
+        f.workspace->toggleTaskWithUndo(f.first);
+        if (leaving) {
+            QTRY_VERIFY(!motion->isRunning());
+            f.toast->closeButton()->click();
+        }
+        QVERIFY(motion->isRunning());
+        QVERIFY(motion->effect()->isPrepared());
+        QVERIFY(motion->effect()->hasShadow());
+        QTRY_VERIFY(!motion->isRunning());
+        QCOMPARE(f.toast->isVisible(), !leaving);
+        if (leaving)
+            return;
+        QTest::qWait(50);
+        const ScreenPixels pixels = screenPixels(&f.host);
+        QCOMPARE(pixels.shown, pixels.fresh);
     }
 
     void reducedMotionComesAndGoesAtOnce()

@@ -6,11 +6,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace kavori {
 
 namespace {
-// A band a frame: the screen comes back over about eight frames, each repainting an eighth of it.
+// A band a frame: at a density of 1 the screen comes back over about eight frames, each
+// repainting an eighth of it.
 constexpr int revealBands = 8;
 constexpr int revealStepMs = 16;
 } // namespace
@@ -77,7 +79,10 @@ void BeneathPicture::reveal()
 
 void BeneathPicture::revealStep()
 {
-    const int band = std::max(1, (m_screen ? m_screen->height() : height()) / revealBands + 1);
+    // As many rows of device pixels at every scale: at twice the density a band of the same
+    // height would cost four times the drawing in its frame.
+    const int bands = revealBands * int(std::ceil(devicePixelRatioF()));
+    const int band = std::max(1, (m_screen ? m_screen->height() : height()) / bands + 1);
     if (height() <= band) {
         drop();
         return;
