@@ -6,10 +6,12 @@
 #include "ui/Painting.h"
 #include "workspace/Workspace.h"
 
+#include <QBackingStore>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QToolTip>
 #include <QVariantAnimation>
@@ -60,7 +62,7 @@ DeskDisplayView::DeskDisplayView(Workspace& workspace, std::function<void()> onC
     });
     for (auto signal : { &Workspace::remainingSecondsChanged, &Workspace::runningChanged,
              &Workspace::midSessionChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
-        connect(&workspace, signal, this, qOverload<>(&QWidget::update));
+        connect(&workspace, signal, this, &DeskDisplayView::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     const auto label = [this] { setAccessibleName(tr("Desk display timer %1").arg(m_workspace.formattedRemaining())); };
     connect(&workspace, &Workspace::remainingSecondsChanged, this, label);
@@ -129,7 +131,18 @@ void DeskDisplayView::tick()
     // What it shows from the time (the wall clock, the shift, the palette, the next task) changes
     // with the minute; a running round repaints it with each of its seconds anyway.
     if (desk::minutesSince1970(m_workspace.clock().now()) != m_paintedMinute)
+        refresh();
+}
+
+void DeskDisplayView::refresh()
+{
+    if (!m_painted) {
         update();
+        return;
+    }
+    const QRegion changed = changedArea(*m_painted, frameAt(m_workspace.clock().now()));
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void DeskDisplayView::showEvent(QShowEvent* event)
@@ -187,129 +200,225 @@ void DeskDisplayView::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void DeskDisplayView::paintEvent(QPaintEvent*)
+DeskDisplayView::Frame DeskDisplayView::frameAt(Instant now) const
 {
-    const Instant now = m_workspace.clock().now();
-    m_paintedMinute = desk::minutesSince1970(now);
-    const DeskColors& colors = isNightAt(now) ? DeskColors::night() : DeskColors::day();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), colors.bg);
-    const QPoint shift = desk::burnInShift(desk::minutesSince1970(now));
-    p.setOpacity(m_opacity);
-    p.translate(shift);
-    paintPage(p, colors, now, QRectF(rect()).adjusted(padH, padV, -padH, -padV));
-}
-
-void DeskDisplayView::paintPage(QPainter& p, const DeskColors& c, Instant now, const QRectF& page)
-{
-    const qreal W = page.width();
-    const qreal H = page.height();
-    const bool wide = desk::isWide(W);
-    const QFont small = deskFont(wide ? 15 : 14, QFont::Normal);
+    Frame f;
+    f.size = size();
+    const qint64 minute = desk::minutesSince1970(now);
+    f.shift = desk::burnInShift(minute);
+    f.opacity = m_opacity;
+    f.night = isNightAt(now);
+    const DeskColors& c = f.night ? DeskColors::night() : DeskColors::day();
+    f.phase = m_workspace.isBreak() ? c.leaf : c.tomato;
     const bool running = m_workspace.running();
     const bool mid = m_workspace.midSession();
-    const QColor phase = m_workspace.isBreak() ? c.leaf : c.tomato;
+
+    const QRectF page = QRectF(rect()).adjusted(padH, padV, -padH, -padV);
+    const qreal W = page.width();
+    const qreal H = page.height();
+    f.wide = desk::isWide(W);
+    const QFont small = deskFont(f.wide ? 15 : 14, QFont::Normal);
 
     // Top bar: status, wall clock, exit button.
-    const QRectF exit = exitButtonRect();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.track);
-    p.drawPath(painting::capsule(exit));
-    QColor exitInk = c.ink;
-    exitInk.setAlphaF(0.82f);
-    icons::paint(p, QRectF(exit.left() + 12, exit.center().y() - 5.5, 11, 11), QStringLiteral("xmark"), exitInk);
-    p.setFont(deskFont(12.5, QFont::Medium));
-    p.setPen(exitInk);
-    p.drawText(QRectF(exit.left() + 28, exit.top(), exit.width() - 28, exit.height()), Qt::AlignVCenter, tr("Exit"));
-
-    const QString clock = shortTime(now);
-    p.setFont(small);
-    const qreal clockWidth = fixedDigitsWidth(small, clock);
-    const QRectF clockRect(exit.left() - 14 - clockWidth, exit.top(), clockWidth, exit.height());
-    p.setPen(c.soft);
-    drawFixedDigits(p, clockRect, Qt::AlignLeft | Qt::AlignVCenter, clock);
-
-    const QFont statusFont = deskFont(wide ? 18 : 16, QFont::Normal);
-    p.setFont(statusFont);
-    p.setPen(mid && !running ? phase : c.soft);
-    const QRectF statusRect(page.left(), exit.top(), clockRect.left() - 16 - page.left(), exit.height());
-    p.drawText(statusRect, Qt::AlignVCenter | Qt::AlignLeft,
-        QFontMetricsF(statusFont).elidedText(statusText(), Qt::ElideRight, statusRect.width()));
+    f.exit = exitButtonRect();
+    f.clock = shortTime(now);
+    const qreal clockWidth = fixedDigitsWidth(small, f.clock);
+    f.clockRect = QRectF(f.exit.left() - 14 - clockWidth, f.exit.top(), clockWidth, f.exit.height());
+    f.statusRect = QRectF(page.left(), f.exit.top(), f.clockRect.left() - 16 - page.left(), f.exit.height());
+    f.status = statusText();
+    f.statusInPhase = mid && !running;
+    // Every item is drawn inside its band; the bands reach past the page for the burn-in shift.
+    f.top = QRectF(-padH, -padV, width() + 2 * padH, f.exit.bottom() + padV + 6);
 
     // Footer, laid out first so the centre block can sit in the space between.
     const desk::RoundsRow rounds = desk::roundsRow(m_workspace.completedRoundsToday(), running || mid);
-    const QString roundsText = tr("Round %1 of %2").arg(rounds.number).arg(4);
-    const QString minutes = desk::minutesText(m_workspace.todayFocusMinutes(), m_workspace.data().weeklyGoalMinutes);
-    const QString hint = hintText(now);
-    const QFontMetricsF sm(small);
-    const qreal line = sm.height();
-    const qreal footerHeight = wide ? line : line * 4 + 12;
+    f.roundsText = tr("Round %1 of %2").arg(rounds.number).arg(4);
+    f.filledDots = rounds.filledDots;
+    f.minutes = desk::minutesText(m_workspace.todayFocusMinutes(), m_workspace.data().weeklyGoalMinutes);
+    f.hint = hintText(now);
+    f.line = QFontMetricsF(small).height();
+    const qreal footerHeight = f.wide ? f.line : f.line * 4 + 12;
     const qreal footerTop = page.bottom() - footerHeight;
-
-    const auto paintRounds = [&](QPointF at) {
-        p.setFont(small);
-        p.setPen(c.soft);
-        const qreal tw = fixedDigitsWidth(small, roundsText);
-        drawFixedDigits(p, QRectF(at.x(), at.y(), tw, line), Qt::AlignLeft | Qt::AlignVCenter, roundsText);
-        qreal x = at.x() + tw + 6;
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 4; ++i) {
-            p.setBrush(i < rounds.filledDots ? phase : c.track);
-            p.drawEllipse(QRectF(x, at.y() + line / 2 - 3.5, 7, 7));
-            x += 13;
-        }
-    };
-    p.setFont(small);
-    if (wide) {
-        paintRounds(QPointF(page.left(), footerTop));
-        p.setPen(c.soft);
-        const qreal mw = fixedDigitsWidth(small, minutes);
-        drawFixedDigits(
-            p, QRectF(page.center().x() - mw / 2, footerTop, mw, line), Qt::AlignLeft | Qt::AlignVCenter, minutes);
-        const qreal hintLeft = page.center().x() + mw / 2 + 20;
-        p.drawText(QRectF(hintLeft, footerTop, page.right() - hintLeft, line), Qt::AlignRight | Qt::AlignVCenter,
-            sm.elidedText(hint, Qt::ElideRight, page.right() - hintLeft));
-    } else {
-        paintRounds(QPointF(page.left(), footerTop));
-        p.setPen(c.soft);
-        drawFixedDigits(
-            p, QRectF(page.left(), footerTop + line + 6, W, line), Qt::AlignLeft | Qt::AlignVCenter, minutes);
-        p.drawText(QRectF(page.left(), footerTop + 2 * line + 12, W, 2 * line), Qt::AlignLeft | Qt::TextWordWrap, hint);
-    }
+    f.footer = QRectF(-padH, footerTop - 6, width() + 2 * padH, height() - footerTop + 6 + padV);
 
     // Centre block: the time, shrunk to fit its line down to 45 %, and the bar under it.
     const qreal base = desk::timeFontSize(W, H);
     const auto makeTimeFont = [](qreal s) {
-        QFont f = deskFont(s, QFont::ExtraLight);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, -2);
-        return f;
+        QFont font = deskFont(s, QFont::ExtraLight);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -2);
+        return font;
     };
-    const QString remaining = m_workspace.formattedRemaining();
-    const qreal available = footerTop - 12 - (exit.bottom() + 12) - 14 - 4;
-    qreal size = base;
-    QFont timeFont = makeTimeFont(size);
-    while (size > base * 0.45
-        && (fixedDigitsWidth(timeFont, remaining) > W || QFontMetricsF(timeFont).height() > available)) {
-        size = std::max(base * 0.45, size * 0.95);
-        timeFont = makeTimeFont(size);
+    f.remaining = m_workspace.formattedRemaining();
+    const qreal available = footerTop - 12 - (f.exit.bottom() + 12) - 14 - 4;
+    qreal fontSize = base;
+    f.timeFont = makeTimeFont(fontSize);
+    while (fontSize > base * 0.45
+        && (fixedDigitsWidth(f.timeFont, f.remaining) > W || QFontMetricsF(f.timeFont).height() > available)) {
+        fontSize = std::max(base * 0.45, fontSize * 0.95);
+        f.timeFont = makeTimeFont(fontSize);
     }
-    const QFontMetricsF tm(timeFont);
+    const QFontMetricsF tm(f.timeFont);
     const qreal blockHeight = tm.height() + 14 + 4;
     const qreal blockTop
-        = exit.bottom() + 12 + std::max<qreal>(0, (footerTop - 12 - exit.bottom() - 12 - blockHeight) / 2);
-    p.setFont(timeFont);
-    p.setPen(c.ink);
-    drawFixedDigits(p, QRectF(page.left(), blockTop, W, tm.height()), Qt::AlignLeft | Qt::AlignVCenter, remaining);
-    const QRectF bar(page.left(), blockTop + tm.height() + 14, W, 4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.track);
-    p.drawPath(painting::capsule(bar));
+        = f.exit.bottom() + 12 + std::max<qreal>(0, (footerTop - 12 - f.exit.bottom() - 12 - blockHeight) / 2);
+    f.timeRect = QRectF(page.left(), blockTop, W, tm.height());
+    f.bar = QRectF(page.left(), blockTop + tm.height() + 14, W, 4);
     const double pr = desk::progress(running || mid, m_workspace.remainingSeconds(), m_workspace.durationSeconds());
-    const double filled = desk::progressWidth(W, pr);
-    if (filled > 0) {
-        p.setBrush(phase);
-        p.drawPath(painting::capsule(QRectF(bar.left(), bar.top(), filled, 4)));
+    f.filled = desk::progressWidth(W, pr);
+    return f;
+}
+
+QRegion DeskDisplayView::changedArea(const Frame& from, const Frame& to) const
+{
+    // What moves or recolours everything is drawn whole.
+    if (from.size != to.size || from.shift != to.shift || from.opacity != to.opacity || from.night != to.night)
+        return rect();
+    QRegion area;
+    // A couple of pixels round each box for the antialiased edges.
+    const auto add
+        = [&](const QRectF& box) { area += box.translated(to.shift).toAlignedRect().adjusted(-2, -2, 2, 2); };
+    if (from.status != to.status || from.statusInPhase != to.statusInPhase
+        || (to.statusInPhase && from.phase != to.phase) || from.clock != to.clock || from.top != to.top) {
+        add(from.top);
+        add(to.top);
+    }
+    if (from.footer != to.footer || from.wide != to.wide || from.line != to.line || from.roundsText != to.roundsText
+        || from.filledDots != to.filledDots || (to.filledDots > 0 && from.phase != to.phase)
+        || from.minutes != to.minutes || from.hint != to.hint) {
+        add(from.footer);
+        add(to.footer);
+    }
+    // The time: only the characters that changed, unless its type or place did.
+    const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    const QList<QRectF> before = fixedDigitsBoxes(from.timeFont, from.timeRect, align, from.remaining);
+    const QList<QRectF> after = fixedDigitsBoxes(to.timeFont, to.timeRect, align, to.remaining);
+    const bool retyped = from.timeFont != to.timeFont || from.timeRect != to.timeRect;
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const bool same = !retyped && i < before.size() && i < after.size()
+            && from.remaining.at(i) == to.remaining.at(i) && before.at(i) == after.at(i);
+        if (same)
+            continue;
+        if (i < before.size())
+            add(before.at(i));
+        if (i < after.size())
+            add(after.at(i));
+    }
+    // The bar: the span between the two fills, with the round end of each.
+    if (from.bar != to.bar || (from.phase != to.phase && (from.filled > 0 || to.filled > 0))) {
+        add(from.bar);
+        add(to.bar);
+    } else if (from.filled != to.filled) {
+        const double low = std::min(from.filled, to.filled);
+        const double high = std::max(from.filled, to.filled);
+        add(QRectF(
+            to.bar.left() + low - to.bar.height(), to.bar.top(), high - low + 2 * to.bar.height(), to.bar.height()));
+    }
+    return area & rect();
+}
+
+void DeskDisplayView::paintEvent(QPaintEvent* event)
+{
+    const Instant now = m_workspace.clock().now();
+    Frame frame = frameAt(now);
+    const DeskColors& colors = frame.night ? DeskColors::night() : DeskColors::day();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(event->rect(), colors.bg);
+    p.setOpacity(m_opacity);
+    p.translate(frame.shift);
+    paintPage(p, colors, frame, QRectF(event->rect()).translated(-frame.shift));
+    // Only a drawing into the window is what the screen shows; a picture of it (a grab, a frame
+    // of its motion) is not, and leaves what was last shown as it was.
+    QBackingStore* store = window()->backingStore();
+    if (!store || !p.paintEngine() || p.paintEngine()->paintDevice() != store->paintDevice())
+        return;
+    m_paintedMinute = desk::minutesSince1970(now);
+    // What changed since the last frame and lies outside this paint is drawn next.
+    const QRegion missed = (m_painted ? changedArea(*m_painted, frame) : QRegion(rect())) - event->region();
+    m_painted = std::move(frame);
+    if (!missed.isEmpty())
+        update(missed);
+}
+
+void DeskDisplayView::paintPage(QPainter& p, const DeskColors& c, const Frame& f, const QRectF& exposed)
+{
+    const QRectF page = QRectF(rect()).adjusted(padH, padV, -padH, -padV);
+    const qreal W = page.width();
+    const QFont small = deskFont(f.wide ? 15 : 14, QFont::Normal);
+
+    if (exposed.intersects(f.top)) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.track);
+        p.drawPath(painting::capsule(f.exit));
+        QColor exitInk = c.ink;
+        exitInk.setAlphaF(0.82f);
+        icons::paint(
+            p, QRectF(f.exit.left() + 12, f.exit.center().y() - 5.5, 11, 11), QStringLiteral("xmark"), exitInk);
+        p.setFont(deskFont(12.5, QFont::Medium));
+        p.setPen(exitInk);
+        p.drawText(QRectF(f.exit.left() + 28, f.exit.top(), f.exit.width() - 28, f.exit.height()), Qt::AlignVCenter,
+            tr("Exit"));
+
+        p.setFont(small);
+        p.setPen(c.soft);
+        drawFixedDigits(p, f.clockRect, Qt::AlignLeft | Qt::AlignVCenter, f.clock);
+
+        const QFont statusFont = deskFont(f.wide ? 18 : 16, QFont::Normal);
+        p.setFont(statusFont);
+        p.setPen(f.statusInPhase ? f.phase : c.soft);
+        p.drawText(f.statusRect, Qt::AlignVCenter | Qt::AlignLeft,
+            QFontMetricsF(statusFont).elidedText(f.status, Qt::ElideRight, f.statusRect.width()));
+    }
+
+    if (exposed.intersects(f.footer)) {
+        const QFontMetricsF sm(small);
+        const qreal line = f.line;
+        const qreal footerTop = f.footer.top() + 6;
+        const auto paintRounds = [&](QPointF at) {
+            p.setFont(small);
+            p.setPen(c.soft);
+            const qreal tw = fixedDigitsWidth(small, f.roundsText);
+            drawFixedDigits(p, QRectF(at.x(), at.y(), tw, line), Qt::AlignLeft | Qt::AlignVCenter, f.roundsText);
+            qreal x = at.x() + tw + 6;
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 4; ++i) {
+                p.setBrush(i < f.filledDots ? f.phase : c.track);
+                p.drawEllipse(QRectF(x, at.y() + line / 2 - 3.5, 7, 7));
+                x += 13;
+            }
+        };
+        p.setFont(small);
+        if (f.wide) {
+            paintRounds(QPointF(page.left(), footerTop));
+            p.setPen(c.soft);
+            const qreal mw = fixedDigitsWidth(small, f.minutes);
+            drawFixedDigits(p, QRectF(page.center().x() - mw / 2, footerTop, mw, line), Qt::AlignLeft | Qt::AlignVCenter,
+                f.minutes);
+            const qreal hintLeft = page.center().x() + mw / 2 + 20;
+            p.drawText(QRectF(hintLeft, footerTop, page.right() - hintLeft, line), Qt::AlignRight | Qt::AlignVCenter,
+                sm.elidedText(f.hint, Qt::ElideRight, page.right() - hintLeft));
+        } else {
+            paintRounds(QPointF(page.left(), footerTop));
+            p.setPen(c.soft);
+            drawFixedDigits(
+                p, QRectF(page.left(), footerTop + line + 6, W, line), Qt::AlignLeft | Qt::AlignVCenter, f.minutes);
+            p.drawText(
+                QRectF(page.left(), footerTop + 2 * line + 12, W, 2 * line), Qt::AlignLeft | Qt::TextWordWrap, f.hint);
+        }
+    }
+
+    // The large digits are the dearest to draw: only those in the area painted are.
+    p.setFont(f.timeFont);
+    p.setPen(c.ink);
+    drawFixedDigits(p, f.timeRect, Qt::AlignLeft | Qt::AlignVCenter, f.remaining, exposed);
+    if (exposed.intersects(f.bar.adjusted(-2, -2, 2, 2))) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.track);
+        p.drawPath(painting::capsule(f.bar));
+        if (f.filled > 0) {
+            p.setBrush(f.phase);
+            p.drawPath(painting::capsule(QRectF(f.bar.left(), f.bar.top(), f.filled, 4)));
+        }
     }
 }
 

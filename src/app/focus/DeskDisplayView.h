@@ -3,9 +3,11 @@
 #include "DeskDisplayFormulas.h"
 #include "kit/Instant.h"
 
+#include <QFont>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QVariantAnimation;
 
@@ -41,9 +43,43 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // What a frame shows and where (in the page's coordinates, before the burn-in shift): two
+    // frames compared give the area that changed between them.
+    struct Frame {
+        QSize size;
+        QPoint shift;
+        qreal opacity = 1;
+        bool night = false;
+        QColor phase;
+        QRectF exit;
+        QRectF top; // status, clock and exit button
+        QString status;
+        bool statusInPhase = false;
+        QString clock;
+        QRectF clockRect;
+        QRectF statusRect;
+        QRectF footer;
+        bool wide = false;
+        qreal line = 0;
+        QString roundsText;
+        qint64 filledDots = 0;
+        QString minutes;
+        QString hint;
+        QFont timeFont;
+        QString remaining;
+        QRectF timeRect;
+        QRectF bar;
+        double filled = 0;
+    };
+
     void touch();
     void tick();
-    void paintPage(QPainter& p, const DeskColors& colors, Instant now, const QRectF& page);
+    // Repaints the parts of the window whose drawing differs from the frame last painted.
+    void refresh();
+    Frame frameAt(Instant now) const;
+    QRegion changedArea(const Frame& from, const Frame& to) const;
+    // Draws what meets `exposed` (in the page's coordinates) and may draw more.
+    void paintPage(QPainter& p, const DeskColors& colors, const Frame& frame, const QRectF& exposed);
 
     Workspace& m_workspace;
     std::function<void()> m_onClose;
@@ -53,6 +89,7 @@ private:
     bool m_dimmed = false;
     // The minute of the time its last paint showed.
     qint64 m_paintedMinute = -1;
+    std::optional<Frame> m_painted;
     qreal m_opacity = 1;
     QVariantAnimation* m_dimAnimation;
 };

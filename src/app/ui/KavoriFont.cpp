@@ -129,11 +129,16 @@ qreal fixedDigitsWidth(const QFont& font, const QString& text)
     return width;
 }
 
-void drawFixedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text)
+namespace {
+
+// Where drawFixedDigits() puts each character: its pen position on the baseline.
+QList<QPointF> placeFixedDigits(
+    const QFontMetricsF& metrics, const QRectF& rect, Qt::Alignment alignment, const QString& text)
 {
-    const QFontMetricsF metrics(painter.font());
     const qreal cell = digitCell(metrics);
-    const qreal width = fixedDigitsWidth(painter.font(), text);
+    qreal width = 0;
+    for (const QChar c : text)
+        width += c.isDigit() ? cell : metrics.horizontalAdvance(c);
     qreal x = rect.left();
     if (alignment & Qt::AlignHCenter)
         x = rect.center().x() - width / 2;
@@ -144,12 +149,42 @@ void drawFixedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment alignm
         baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     else if (alignment & Qt::AlignBottom)
         baseline = rect.bottom() - metrics.descent();
+    QList<QPointF> placed;
+    placed.reserve(text.size());
     for (const QChar c : text) {
         const qreal advance = c.isDigit() ? cell : metrics.horizontalAdvance(c);
         const qreal glyph = metrics.horizontalAdvance(c);
-        painter.drawText(QPointF(x + (advance - glyph) / 2, baseline), QString(c));
+        placed.append(QPointF(x + (advance - glyph) / 2, baseline));
         x += advance;
     }
+    return placed;
+}
+
+} // namespace
+
+void drawFixedDigits(
+    QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text, const QRectF& only)
+{
+    const QFontMetricsF metrics(painter.font());
+    const QList<QPointF> placed = placeFixedDigits(metrics, rect, alignment, text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QPointF at = placed.at(i);
+        // With the pixels its antialiased edge reaches.
+        if (!only.isNull() && !only.intersects(metrics.boundingRect(text.at(i)).translated(at).adjusted(-2, -2, 2, 2)))
+            continue;
+        painter.drawText(at, QString(text.at(i)));
+    }
+}
+
+QList<QRectF> fixedDigitsBoxes(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const QList<QPointF> placed = placeFixedDigits(metrics, rect, alignment, text);
+    QList<QRectF> boxes;
+    boxes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        boxes.append(metrics.boundingRect(text.at(i)).translated(placed.at(i)));
+    return boxes;
 }
 
 } // namespace kavori

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -34,6 +35,10 @@ struct KavoriFont {
 // Text whose digits each take a cell as wide as the widest digit, so a running countdown does
 // not shift sideways. Other characters keep their own width.
 qreal fixedDigitsWidth(const QFont& font, const QString& text);
-void drawFixedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text);
+// With `only`, draws just the characters whose box (see fixedDigitsBoxes()) meets it.
+void drawFixedDigits(
+    QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text, const QRectF& only = {});
+// The ink of each character of drawFixedDigits(text), as drawn there.
+QList<QRectF> fixedDigitsBoxes(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text);
 
 } // namespace kavori

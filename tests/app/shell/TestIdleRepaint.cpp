@@ -15,6 +15,7 @@
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
 #include "WorkspaceProbe.h"
+#include "focus/DeskDisplayView.h"
 #include "focus/FocusDial.h"
 #include "focus/FocusView.h"
 #include "ui/MotionTransition.h"
@@ -56,6 +57,26 @@ public:
         return false;
     }
 };
+
+// The area a widget is asked to paint, event by event.
+class PaintedAreas final : public QObject {
+public:
+    QList<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+qint64 pixelArea(const QRegion& region)
+{
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    return area;
+}
 
 // Paint events received by every widget of the application, and what the workspace showed as
 // the remaining time when the watched widgets last painted.
@@ -492,6 +513,63 @@ private Q_SLOTS:
             QTRY_VERIFY2(paints.byWidget.value(desk) == 1, qPrintable(paints.painted()));
             QCOMPARE(paints.total(), 1);
         }
+    }
+
+    // Each second of the round repaints only the desk display's characters that changed and the
+    // bar's new span; a pause repaints its status line and footer too. Each time the screen shows
+    // what a whole drawing of it does, by day and by night.
+    void deskDisplayRepaintsWhatChanged_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("day") << false;
+        QTest::newRow("night") << true;
+    }
+
+    void deskDisplayRepaintsWhatChanged()
+    {
+        QFETCH(bool, dark);
+        RunningShell shell(Destination::focus);
+        QVERIFY(shell.main);
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.app->window()));
+        shell.app->navigation().setShowDeskDisplay(true);
+        auto* desk = qobject_cast<DeskDisplayView*>(shell.main->deskDisplay());
+        QVERIFY(desk);
+        desk->setDarkScheme(dark);
+        QTRY_VERIFY(!shell.main->deskMotion()->isRunning());
+        QTRY_VERIFY(!shell.main->beneathSnapshot()->isVisible());
+        QTest::qWait(100);
+        const qint64 whole = qint64(desk->width()) * desk->height();
+
+        PaintedAreas painted;
+        desk->installEventFilter(&painted);
+        // 25:00 → 24:59 changes three of the large characters, then each second one.
+        const QList<int> characters { 3, 1, 1 };
+        for (int changed : characters) {
+            painted.regions.clear();
+            shell.clock.advance(std::chrono::seconds(1));
+            QTest::qWait(60);
+            QCOMPARE(painted.regions.size(), 1);
+            const QRegion area = painted.regions.first();
+            // A character's ink with its edge is about a twentieth of the window here.
+            QVERIFY2(pixelArea(area) * 10 < whole * changed,
+                qPrintable(QStringLiteral("%1 of %2").arg(pixelArea(area)).arg(whole)));
+            // Not the status line at the top nor the footer at the bottom.
+            QVERIFY(area.boundingRect().top() > 60);
+            QVERIFY(area.boundingRect().bottom() < desk->height() - 60);
+            const ScreenPixels pixels = screenPixels(desk);
+            QCOMPARE(pixels.shown, pixels.fresh);
+        }
+        const qint64 oneSecond = pixelArea(painted.regions.first());
+
+        // Paused: the status line and the hint change, the digits stay.
+        painted.regions.clear();
+        shell.ws().pause();
+        QTRY_COMPARE(painted.regions.size(), 1);
+        QVERIFY(pixelArea(painted.regions.first()) < whole);
+        QVERIFY(pixelArea(painted.regions.first()) > oneSecond);
+        const ScreenPixels paused = screenPixels(desk);
+        QCOMPARE(paused.shown, paused.fresh);
+        desk->removeEventFilter(&painted);
     }
 
     // A sync pass, an update check or a workspace edit that leaves the account pill and the
