@@ -2646,6 +2646,21 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
 </context>
 <context>
+    <name>kavori::KavoriCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Bulan berikutnya</translation>
+    </message>
+</context>
+<context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>

@@ -2668,6 +2668,21 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     </message>
 </context>
 <context>
+    <name>kavori::KavoriCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
+</context>
+<context>
     <name>kavori::KavoriCheckCircle</name>
     <message>
         <source>Mark as not done</source>
