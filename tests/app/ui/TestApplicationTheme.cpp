@@ -1,6 +1,7 @@
 // The application palette made from the colour tokens and the style that draws with it: what they
 // hold, that they follow every appearance change, and that the standard widgets really draw dark
 // in dark.
+#include "DrawnPixels.h"
 #include "FakeDesktopAppearance.h"
 #include "ui/AppIcon.h"
 #include "ui/Appearance.h"
@@ -30,6 +31,7 @@
 #include <vector>
 
 using namespace kavori;
+using namespace kavori::test;
 
 Q_DECLARE_METATYPE(kavori::ColorScheme)
 Q_DECLARE_METATYPE(kavori::KavoriAccent)
@@ -217,9 +219,6 @@ private Q_SLOTS:
         const QColor marked = menu.grab().toImage().pixelColor(probe);
         const QColor accentColor = accent::color(KavoriAccent::pomodoro, scheme);
         QVERIFY(marked != rest);
-        const auto distance = [](const QColor& a, const QColor& b) {
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-        };
         // Nearer what the menu is drawn on than the accent.
         QVERIFY(distance(marked, rest) < distance(marked, accentColor));
         Appearance::setShared(nullptr);
@@ -243,9 +242,6 @@ private Q_SLOTS:
         Appearance appearance(&desktop);
         Appearance::setShared(&appearance);
         ApplicationTheme theme(appearance);
-        const auto distance = [](const QColor& a, const QColor& b) {
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-        };
         const QColor accentColor = accent::color(KavoriAccent::pomodoro, scheme);
 
         QSlider slider(Qt::Horizontal);

@@ -1,5 +1,6 @@
 // The app's drop-down list box: drawn in the app's colours in light and dark at 1× and 2×, with
 // a focus frame keyboard users can see, and still driven by the keyboard as any list box is.
+#include "DrawnPixels.h"
 #include "FakeDesktopAppearance.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
@@ -13,47 +14,7 @@
 #include <QTest>
 
 using namespace kavori;
-
-namespace {
-
-int distance(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
-
-// The box drawn onto paper at the given device scale, as a window would show it.
-QImage drawn(QWidget& box, qreal scale, ColorScheme scheme)
-{
-    QImage image(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(kavoriPaper(scheme));
-    box.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-QColor at(const QImage& image, QPointF logical)
-{
-    return image.pixelColor((logical * image.devicePixelRatio()).toPoint());
-}
-
-// The pixel of the area farthest in colour from `ground`: the core of whatever is drawn there.
-QColor strongest(const QImage& image, const QRectF& logical, const QColor& ground)
-{
-    const QRect area = QRectF(logical.topLeft() * image.devicePixelRatio(), logical.size() * image.devicePixelRatio())
-                           .toRect()
-                           .intersected(image.rect());
-    QColor best = ground;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (distance(c, ground) > distance(best, ground))
-                best = c;
-        }
-    }
-    return best;
-}
-
-} // namespace
+using namespace kavori::test;
 
 class TestComboBox : public QObject {
     Q_OBJECT

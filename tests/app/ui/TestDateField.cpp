@@ -1,5 +1,6 @@
 // The app's date field and its calendar: drawn in the app's colours in light and dark, following
 // a change of scheme, opened from the keyboard and kept on the screen near its edges.
+#include "DrawnPixels.h"
 #include "FakeDesktopAppearance.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
@@ -15,46 +16,7 @@
 #include <QTextCharFormat>
 
 using namespace kavori;
-
-namespace {
-
-int distance(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
-
-QImage drawn(QWidget& widget, qreal scale, ColorScheme scheme)
-{
-    QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(kavoriPaper(scheme));
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-QColor at(const QImage& image, QPointF logical)
-{
-    return image.pixelColor((logical * image.devicePixelRatio()).toPoint());
-}
-
-// The pixel of the area farthest in colour from `ground`.
-QColor strongest(const QImage& image, const QRectF& logical, const QColor& ground)
-{
-    const QRect area = QRectF(logical.topLeft() * image.devicePixelRatio(), logical.size() * image.devicePixelRatio())
-                           .toRect()
-                           .intersected(image.rect());
-    QColor best = ground;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (distance(c, ground) > distance(best, ground))
-                best = c;
-        }
-    }
-    return best;
-}
-
-} // namespace
+using namespace kavori::test;
 
 class TestDateField : public QObject {
     Q_OBJECT
