@@ -8,6 +8,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriIcons.h"
 
+#include <QDataStream>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,29 @@
 #include <QVBoxLayout>
 
 namespace kavori {
+
+std::optional<QByteArray> AccountPane::drawnFrom() const
+{
+    const SettingsState& st = state();
+    const AccountSession& session = st.session();
+    const std::optional<CloudUser>& user = session.user();
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << bool(user);
+    if (user)
+        out << user->name.value_or(QString()) << bool(user->name) << user->image.value_or(QString()) << bool(user->image)
+            << user->email.value_or(QString());
+    // The session's busy flag shows only on the Save button of a changed name.
+    out << st.draftName << st.nameChanged() << (st.nameChanged() && session.isBusy()) << st.nameSaveStatus.value_or(QString())
+        << bool(st.nameSaveStatus) << st.copiedEmail << session.planLabel() << st.loadingDevices
+        << st.revokingDeviceID.value_or(QString()) << bool(st.revokingDeviceID)
+        << st.deviceStatusMessage.value_or(QString()) << bool(st.deviceStatusMessage);
+    const std::vector<AccountDevice>& list = session.devices();
+    out << quint32(list.size());
+    for (const AccountDevice& d : list)
+        out << d.id << d.label << d.current << settingsRules::formatDeviceDate(d.lastSeenAt);
+    return bytes;
+}
 
 void AccountPane::build(QVBoxLayout* column)
 {

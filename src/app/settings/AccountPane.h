@@ -16,6 +16,7 @@ public:
 
 protected:
     void build(QVBoxLayout* column) override;
+    std::optional<QByteArray> drawnFrom() const override;
 
 private:
     // Kept across rebuilds, so the picture is fetched once, not at every keystroke.

@@ -50,7 +50,7 @@ SettingsPane::SettingsPane(SettingsState& state, KavoriAccent accent, QWidget* p
     outer->setContentsMargins(26, 26, 26, 26);
     outer->setSpacing(0);
     connect(&state, &SettingsState::changed, this, &SettingsPane::scheduleRebuild);
-    connect(&Appearance::shared(), &Appearance::changed, this, &SettingsPane::scheduleRebuild);
+    connect(&Appearance::shared(), &Appearance::changed, this, &SettingsPane::restyle);
 }
 
 void SettingsPane::paintEvent(QPaintEvent*)
@@ -68,13 +68,30 @@ void SettingsPane::setAccent(KavoriAccent accent)
     if (m_accent == accent)
         return;
     m_accent = accent;
+    restyle();
+}
+
+void SettingsPane::restyle()
+{
+    if (m_holding && !isVisible()) {
+        m_stale = true;
+        return;
+    }
     scheduleRebuild();
+}
+
+bool SettingsPane::drawnFromChanged() const
+{
+    const std::optional<QByteArray> now = drawnFrom();
+    return !now || !m_builtFrom || *now != *m_builtFrom;
 }
 
 void SettingsPane::scheduleRebuild()
 {
     if (m_holding && !isVisible()) {
-        m_stale = true;
+        // A workspace change the pane does not show (a task ticked off, a sync pass) leaves its
+        // drawing as it is.
+        m_stale = m_stale || drawnFromChanged();
         return;
     }
     if (m_rebuildPending)
@@ -104,6 +121,7 @@ void SettingsPane::rebuildNow()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(22);
+    m_builtFrom = drawnFrom();
     build(column);
     column->addStretch(1);
     if (m_content) {
@@ -254,7 +272,7 @@ void SettingsPane::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        scheduleRebuild();
+        restyle();
 }
 
 } // namespace kavori

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class QBoxLayout;
 class QLabel;
@@ -35,10 +36,16 @@ public:
     void holdWhileHidden(bool hold) { m_holding = hold; }
     void rebuildIfStale();
     bool isStale() const { return m_stale; }
+    // Whether what the pane draws from differs from what its content was built from (always, for
+    // a pane that does not say what it draws from).
+    bool drawnFromChanged() const;
 
 protected:
     // Fills the pane's column; called for every rebuild.
     virtual void build(QVBoxLayout* column) = 0;
+    // Everything build() reads, as bytes to compare: a pane held out of sight is built again only
+    // when they change. None: the pane does not say, and every change of the state counts.
+    virtual std::optional<QByteArray> drawnFrom() const { return std::nullopt; }
 
     SettingsState& state() const { return m_state; }
     KavoriAccent accent() const { return m_accent; }
@@ -63,6 +70,8 @@ protected:
     QWidget* card(QLayout* content, qreal radius, int padding) const;
 
     void scheduleRebuild();
+    // A change of the look or the language: every part of the pane is drawn anew.
+    void restyle();
     void paintEvent(QPaintEvent* event) override;
     // A new interface language: the pane is rebuilt with its texts.
     void changeEvent(QEvent* event) override;
@@ -72,6 +81,7 @@ private:
     KavoriAccent m_accent;
     QPointer<QWidget> m_content;
     QHash<QString, QPointer<QLineEdit>> m_fields;
+    std::optional<QByteArray> m_builtFrom;
     bool m_rebuildPending = false;
     bool m_holding = false;
     bool m_stale = false;

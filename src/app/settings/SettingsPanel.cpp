@@ -28,6 +28,7 @@
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
 
+#include <QDataStream>
 #include <QEvent>
 #include <QDesktopServices>
 #include <QDialog>
@@ -184,6 +185,10 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& q) { m_state->setSearchQuery(q); });
     connect(m_state.get(), &SettingsState::changed, this, [this] {
         if (m_holding && !isVisible()) {
+            // The workspace changes for much the card does not show (a task ticked off, a sync
+            // pass): only a change of what it draws is drawn ahead again.
+            if (!showsChange())
+                return;
             m_heldChange = true;
             Q_EMIT heldContentChanged();
             return;
@@ -191,8 +196,9 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
         follow();
     });
     connect(&session, &AccountSession::notificationsChanged, this, [this] {
-        m_heldChange = m_heldChange || m_holding;
-        if (m_holding)
+        const bool shown = m_holding && showsChange();
+        m_heldChange = m_heldChange || shown;
+        if (shown)
             Q_EMIT heldContentChanged();
         rebuildRail();
     });
@@ -231,6 +237,22 @@ void SettingsPanel::follow()
     if (m_state->selectedTab != m_shownTab || !m_pane)
         QTimer::singleShot(0, this, [this] { showPane(); });
     QTimer::singleShot(0, this, [this] { presentRequests(); });
+}
+
+QByteArray SettingsPanel::railDrawnFrom(const QString& accentName) const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << int(m_state->selectedTab) << m_state->searchQuery << m_state->unreadNotificationCount() << accentName;
+    return bytes;
+}
+
+bool SettingsPanel::showsChange() const
+{
+    // Against the accent the rail was drawn with: one chosen meanwhile is a change it shows.
+    return m_state->selectedTab != m_shownTab || railDrawnFrom(m_state->workspace().data().accentName) != m_railBuiltFrom
+        || !m_pane
+        || m_pane->drawnFromChanged();
 }
 
 void SettingsPanel::holdUntilShown()
@@ -367,6 +389,7 @@ void SettingsPanel::rebuildRail()
             }
         }
     }
+    m_railBuiltFrom = railDrawnFrom(m_accentName);
     const int unread = m_state->unreadNotificationCount();
     for (const auto& [tab, row] : m_rows) {
         row->setVisible(settingsTab::matchesSearch(tab, m_state->searchQuery));

@@ -66,6 +66,10 @@ protected:
 
 private:
     void rebuildRail();
+    // What the rail and the frame around the pane draw from with this accent, as bytes to compare.
+    QByteArray railDrawnFrom(const QString& accentName) const;
+    // Whether a change of the state touches anything the card draws.
+    bool showsChange() const;
     void retranslate();
     void showPane();
     void presentRequests();
@@ -85,6 +89,7 @@ private:
     QWidget* m_rail = nullptr;
     QVBoxLayout* m_railRows = nullptr;
     std::vector<std::pair<SettingsTab, SettingsRailRow*>> m_rows;
+    QByteArray m_railBuiltFrom;
     QScrollArea* m_scroll = nullptr;
     QPointer<SettingsPane> m_pane;
     QPointer<QWidget> m_helpSheet;

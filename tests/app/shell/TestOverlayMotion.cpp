@@ -434,7 +434,8 @@ private Q_SLOTS:
         w.app->workspace().editData([](WorkspaceSnapshot& s) { s.ambientVolume = 0.25; });
         QTest::qWait(50);
         QCOMPARE(rebuilds.children, 0);
-        QCOMPARE(panel->changedWhileHeld(), true);
+        // Only a change of what it draws counts, not the volume's.
+        QCOMPARE(panel->changedWhileHeld(), !change.isEmpty());
         panel->pane()->removeEventFilter(&rebuilds);
 
         const std::pair<QImage, QImage> fromAhead = frames(w);
@@ -704,6 +705,63 @@ private Q_SLOTS:
         // it, until the devices answer.
         QCoreApplication::sendPostedEvents();
         QCOMPARE(rebuilds.children, 0);
+        panel->pane()->removeEventFilter(&rebuilds);
+    }
+
+    // While the card waits, the workspace changes for much it does not show (a task added and
+    // ticked off, the volume, the note to self): it is neither built nor drawn again for that. A change
+    // of what it shows (the accent, the name in its field) is drawn ahead again
+    // once things are quiet, and its opening draws nothing of it.
+    void settingsBuiltAheadIsDrawnAgainOnlyForWhatItShows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("task added and ticked off") << QStringLiteral("task") << false;
+        QTest::newRow("volume") << QStringLiteral("volume") << false;
+        QTest::newRow("note to self") << QStringLiteral("note") << false;
+        QTest::newRow("accent") << QStringLiteral("accent") << true;
+        QTest::newRow("name in its field") << QStringLiteral("name") << true;
+    }
+    void settingsBuiltAheadIsDrawnAgainOnlyForWhatItShows()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, shown);
+        Window w;
+        SettingsPanel* panel = buildSettingsAhead(w);
+        QVERIFY(panel && !panel->changedWhileHeld());
+        Workspace& workspace = w.app->workspace();
+        PaintRecorder paints(panel);
+        ChildrenAdded rebuilds;
+        panel->pane()->installEventFilter(&rebuilds);
+        QSignalSpy held(panel, &SettingsPanel::heldContentChanged);
+        if (change == u"task") {
+            const std::optional<FocusTask> task = workspace.addTask(QStringLiteral("Read chapter 3"));
+            QVERIFY(task);
+            workspace.toggleTask(task->id);
+        } else if (change == u"volume") {
+            workspace.editData([](WorkspaceSnapshot& s) { s.ambientVolume = 0.25; });
+        } else if (change == u"note") {
+            workspace.editData([](WorkspaceSnapshot& s) { s.noteToSelf = QStringLiteral("Call the library"); });
+        } else if (change == u"accent") {
+            workspace.editData([](WorkspaceSnapshot& s) { s.accentName = QStringLiteral("ocean"); });
+        } else {
+            panel->state().setDraftName(QStringLiteral("Grace"));
+        }
+        QCOMPARE(panel->changedWhileHeld(), shown);
+        // Past the quiet second after which a change is drawn ahead.
+        QTest::qWait(1300);
+        QCOMPARE(held.count() > 0, shown);
+        QCOMPARE(!paints.painted.isEmpty(), shown);
+        QCOMPARE(rebuilds.children > 0, shown);
+        QVERIFY(panel->isHeld() && !panel->changedWhileHeld());
+
+        paints.painted = QRegion();
+        w.open(QStringLiteral("settings"));
+        MotionTransition* motion = w.motion(QStringLiteral("settings"));
+        QVERIFY(motion && motion->isRunning());
+        QCOMPARE(w.view->settingsPanel()->findChild<SettingsPanel*>(), panel);
+        QVERIFY(motion->effect()->isPrepared());
+        QVERIFY(paints.painted.isEmpty());
         panel->pane()->removeEventFilter(&rebuilds);
     }
 
