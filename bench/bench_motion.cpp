@@ -5,7 +5,7 @@
 // the transition runs, and the repaints in the second after it has settled (apart from them, the
 // paints of widgets drawn off screen meanwhile, as a card built ahead is).
 //
-//   bench_motion [SCALE] [notes|settings|tasks]
+//   bench_motion [SCALE] [notes|reader|signin|settings|tasks]
 //
 // With KAVORI_BENCH_FRAMES set, each transition's frame times are also listed in order on stderr,
 // in wall time and in the app's processor time, and the intervals from one frame's end to the
@@ -15,7 +15,10 @@
 // repaints, and the paints in the second after it has settled are counted by class.
 //
 // SCALE is the device scale (1 or 2; QT_SCALE_FACTOR for the run); with "notes" after it only the
-// Notes screen's transitions are timed; with "settings", only Settings coming in and going, seven
+// Notes screen's transitions are timed; with "reader", only Notes switching to a document's reader
+// (a small PDF imported first) and back, and from a notebook to its flashcards and back; with
+// "signin", only the sign-in card coming in once the user has signed out, then its steps sliding
+// (email → password → email → new account → email); with "settings", only Settings coming in and going, seven
 // times over (KAVORI_BENCH_RUNS), each with the wait from the call to its first frame; with "tasks",
 // only the Tasks inspector sliding in and out, as many times over. Target: the
 // motion's frames painted within 8 ms, and 0 repaints per second once a transition has settled.
@@ -29,7 +32,10 @@
 #include "KavoriApp.h"
 #include "MainWindowView.h"
 #include "NotesView.h"
+#include "PdfFixture.h"
 #include "ShellParts.h"
+#include "SignInController.h"
+#include "SignInView.h"
 #include "TasksView.h"
 #include "extras/PresentPageOverlay.h"
 #include "page/NotebookPageView.h"
@@ -40,6 +46,8 @@
 #include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
 #include "ui/TaskUndoToast.h"
+#include "account/AccountSession.h"
+#include "notes/DocumentLibrary.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -390,9 +398,45 @@ int main(int argc, char** argv)
                 [&] { tasks->setSelectedTask(std::nullopt); }, [&] { return tasks->inspectorMotion(); }));
         }
     }
-    const bool notesOnly = only == "notes";
+    if (only == "signin") {
+        // Signing out brings the sign-in card in over the window; its first frame also carries
+        // building the sign-in screen. The start ends as the screen is put in place, before any
+        // of its frames is drawn.
+        const auto signInView = [&] { return window.findChild<SignInView*>(); };
+        all.push_back(measureWhile(application, window, QStringLiteral("sign-in card entrance"),
+            [&] {
+                QEventLoop shown;
+                QObject::connect(&app, &KavoriApp::contentChanged, &shown, &QEventLoop::quit);
+                QTimer::singleShot(5000, &shown, &QEventLoop::quit);
+                app.session().signOut();
+                if (!signInView())
+                    shown.exec();
+            },
+            [&] {
+                SignInView* signIn = signInView();
+                return signIn && signIn->cardMotion()->isRunning();
+            }));
+        SignInView* signIn = signInView();
+        if (!signIn) {
+            QTextStream(stderr) << "the sign-in card did not come up\n";
+            return 1;
+        }
+        wait(500);
+        SignInController& controller = signIn->controller();
+        const auto stepMotion = [&] { return signIn->stepMotion(); };
+        const int runs = std::max(1, qEnvironmentVariableIsSet("KAVORI_BENCH_RUNS") ? qEnvironmentVariableIntValue("KAVORI_BENCH_RUNS") : 1);
+        for (int i = 0; i < runs; ++i) {
+            all.push_back(measure(application, window, QStringLiteral("step to password"), [&] { controller.usePasswordInstead(); }, stepMotion));
+            all.push_back(measure(application, window, QStringLiteral("step back to email"), [&] { controller.back(); }, stepMotion));
+            all.push_back(measure(application, window, QStringLiteral("step to new account"), [&] { controller.createAccount(); }, stepMotion));
+            all.push_back(measure(application, window, QStringLiteral("step back from account"), [&] { controller.back(); }, stepMotion));
+        }
+    }
+    const bool readerOnly = only == "reader";
+    const bool notesOnly = only == "notes" || readerOnly;
     const bool tasksOnly = only == "tasks";
-    if (!notesOnly && !tasksOnly) {
+    if (only == "signin") {
+    } else if (!notesOnly && !tasksOnly) {
         const auto beneathShown = [&] { return view->beneathSnapshot()->isVisible(); };
         all.push_back(measure(application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },
             [&] { return view->settingsMotion(); }, beneathShown));
@@ -451,7 +495,7 @@ int main(int argc, char** argv)
 
     // The Notes screen on the heavy workspace's first notebook (40 strokes a page): the
     // presentation fading in and out over it, a page turn forward and back.
-    if (!tasksOnly) {
+    if (!tasksOnly && only != "signin") {
         app.navigation().setSelectedTab(Destination::notes);
         wait(1000);
         auto* notes = window.findChild<NotesView*>();
@@ -468,6 +512,31 @@ int main(int argc, char** argv)
             }
             return nullptr;
         };
+        if (readerOnly) {
+            // A document of the library opened in the reader and closed again: a few pages of
+            // text, as a user's lecture notes are.
+            const QString pdfPath = dir.filePath(QStringLiteral("Reading.pdf"));
+            const std::optional<Document> document = test::writePdf(pdfPath, 6, [](int page) {
+                QStringList lines;
+                for (int line = 0; line < 30; ++line)
+                    lines << QStringLiteral("Line %1 of page %2: the quick brown fox jumps over the lazy dog.").arg(line + 1).arg(page);
+                return lines;
+            }) ? app.documentLibrary().importFile(pdfPath) : std::nullopt;
+            if (!document) {
+                QTextStream(stderr) << "the document could not be imported\n";
+                return 1;
+            }
+            notes->state().setShelfKind(ShelfKind::documents);
+            wait(1000);
+            all.push_back(measure(application, window, QStringLiteral("reader opening"),
+                [&] { notes->state().openDocument(document->id); }, switchMotion));
+            wait(1500);
+            all.push_back(measure(application, window, QStringLiteral("reader closing"), [&] { notes->state().closeDocument(); },
+                switchMotion));
+            wait(500);
+            notes->state().setShelfKind(ShelfKind::notebooks);
+            wait(1000);
+        }
         all.push_back(measure(application, window, QStringLiteral("notebook opening"),
             [&] { notes->state().openNotebook(QStringLiteral("NB-0"), 0); }, switchMotion));
         wait(1500);
@@ -476,10 +545,19 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "the notebook did not open\n";
             return 1;
         }
+        if (readerOnly) {
+            all.push_back(measure(application, window, QStringLiteral("flashcards opening"),
+                [&] { notes->state().setShowingFlashcards(true); }, switchMotion));
+            wait(1000);
+            all.push_back(measure(application, window, QStringLiteral("flashcards closing"),
+                [&] { notes->state().setShowingFlashcards(false); }, switchMotion));
+            wait(500);
+        }
         const auto presentationMotion = [&]() -> MotionTransition* {
             PresentPageOverlay* overlay = notes->presentation();
             return overlay ? overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
         };
+        if (!readerOnly) {
         all.push_back(measure(application, window, QStringLiteral("presentation fade in"),
             [&] { notes->state().setPresenting(true); }, presentationMotion));
         // Its frames run until the page under it is live again (given back a band a frame).
@@ -492,6 +570,7 @@ int main(int argc, char** argv)
             [&] { return page->isTurningPage(); }));
         all.push_back(measureWhile(application, window, QStringLiteral("page turn back"), [&] { page->turnPage(0); },
             [&] { return page->isTurningPage(); }));
+        }
         all.push_back(measure(application, window, QStringLiteral("back to the library"), [&] { notes->state().backToLibrary(); },
             switchMotion));
     }

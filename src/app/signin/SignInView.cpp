@@ -153,7 +153,9 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     m_card->installEventFilter(this);
     // The card grows in from 0.97 of its size while fading in, its shadow with it.
     m_cardMotion = new MotionTransition(m_card, { 0.97 }, KavoriMotion::gentle());
-    connect(m_cardMotion, &MotionTransition::progressChanged, this, qOverload<>(&QWidget::update));
+    // Only the card and its shadow change while it comes in: the paper around them stays, and
+    // redrawing the whole screen each frame put the frames over budget at 2×.
+    connect(m_cardMotion, &MotionTransition::progressChanged, this, [this] { update(shadowAreaAround(m_card->geometry())); });
     row->addWidget(m_card);
     row->addStretch(1);
     outer->addLayout(row);

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QVariantAnimation>
 
+#include <optional>
+
 using namespace kavori;
 using namespace kavori::test;
 using namespace std::chrono_literals;
@@ -159,6 +161,29 @@ private Q_SLOTS:
         sliding->resume();
         QTRY_VERIFY(!step->isRunning());
         QVERIFY(step->effect()->isAtRest());
+    }
+
+    // While the card comes in, each frame draws the card and its shadow again, not the paper of
+    // the whole screen around them.
+    void cardEntranceRepaintsOnlyTheCard()
+    {
+        Screen s;
+        MotionTransition* card = s.view.cardMotion();
+        freezeAt(card, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        QTest::qWait(100);
+        PaintRecorder painted(&s.view);
+        // Coming to rest switches the card's effect off, which repaints the screen once: that is
+        // the toolkit's, after the motion.
+        std::optional<QRegion> whileMoving;
+        connect(card, &MotionTransition::settled, this, [&] { whileMoving = painted.painted; });
+        resume(card);
+        QTRY_VERIFY(whileMoving.has_value());
+        QVERIFY(!whileMoving->isEmpty());
+        // The shadow reaches 24 points out and falls 10 points down.
+        const QRect around = s.view.card()->geometry().adjusted(-25, -15, 25, 35);
+        QVERIFY2(whileMoving->subtracted(around).isEmpty(),
+            qPrintable(QStringLiteral("painted %1 outside the card's area").arg(QDebug::toString(whileMoving->subtracted(around)))));
     }
 
     // The card's shadow is painted around it by the view. When a step makes the card shorter,

@@ -4,6 +4,7 @@
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -221,6 +222,16 @@ void PdfDocumentView::updateScrollRange()
     verticalScrollBar()->setRange(0, std::max(0, height - view.height()));
     verticalScrollBar()->setPageStep(view.height());
     --m_quietScroll;
+    // The scroll area shows or hides its bar for a new range only on a later turn: until then the
+    // pages are laid out for a viewport of the wrong width, drawn so (into the picture an entrance
+    // moves), and rendered all over again once the bar has come. The bar follows the range now.
+    // The bar's own resize comes back here; once is enough.
+    if (!m_layingOutBars) {
+        m_layingOutBars = true;
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
+        m_layingOutBars = false;
+    }
 }
 
 void PdfDocumentView::keepAnchorInView()

@@ -100,6 +100,7 @@ private:
     int m_anchorPage = 0;
     qreal m_anchorFraction = 0;
     int m_quietScroll = 0;
+    bool m_layingOutBars = false;
     mutable QList<QRectF> m_layout;
     mutable int m_layoutWidth = -1;
     mutable QHash<int, QList<QPolygonF>> m_bounds;

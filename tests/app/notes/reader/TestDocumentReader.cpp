@@ -293,6 +293,26 @@ private Q_SLOTS:
         QCOMPARE(view.currentPageIndex(), 30);
     }
 
+    // A document taller than the view has its scroll bar from the moment it is laid out: the
+    // pages are placed, and drawn, for the narrower viewport from the first picture on (the one an
+    // entrance moves), instead of a turn later, which drew every page in view again.
+    void theScrollBarComesWithTheFirstLayout()
+    {
+        const Document document = importPdf(6);
+        PdfDocumentView view(m_library->fileURL(document), 0, KavoriAccent::ocean);
+        view.resize(600, 500);
+        view.show();
+        // Nothing has run since the view was shown: this is what a picture taken now shows.
+        const QRectF first = view.pageRect(0);
+        const int viewportWidth = view.viewport()->width();
+        QVERIFY(view.verticalScrollBar()->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(50);
+        QCOMPARE(view.viewport()->width(), viewportWidth);
+        QCOMPARE(view.pageRect(0), first);
+        QVERIFY(first.right() < view.viewport()->width());
+    }
+
     void aPdfThatDoesNotOpenShowsNothingAndIgnoresRequests()
     {
         Document missing;
