@@ -21,7 +21,7 @@ using namespace kavori;
 
 namespace {
 
-// Paint events received by the widgets of one window.
+// Paint events received by the shown widgets of one window.
 class WindowPaints final : public QObject {
 public:
     explicit WindowPaints(QWidget* window)
@@ -41,7 +41,9 @@ public:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && !paused) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->window() == m_window) {
+            // Hidden widgets drawn into a picture (the Settings card built ahead) are not the
+            // window drawn again.
+            if (widget->window() == m_window && widget->isVisible()) {
                 ++byWidget[widget];
                 area += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_window, QPoint()));
             }
