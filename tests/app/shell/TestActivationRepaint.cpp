@@ -163,7 +163,8 @@ private Q_SLOTS:
         QVERIFY(keyboard && window.isAncestorOf(keyboard));
 
         QWidget other;
-        other.resize(200, 200);
+        // Beside the window, not over it: the screen shows the whole window meanwhile.
+        other.setGeometry(window.frameGeometry().right() + 40, window.y(), 200, 200);
         WindowPaints paints(&window);
         other.show();
         other.activateWindow();
