@@ -304,4 +304,10 @@ void FocusView::keyPressEvent(QKeyEvent* event)
 
 void FocusView::paintEvent(QPaintEvent*) { }
 
+// The screen holds the keyboard for Space (start or pause) and draws no focus of its own: the
+// window's activation, which moves the focus out and back, draws nothing again.
+void FocusView::focusInEvent(QFocusEvent*) { }
+
+void FocusView::focusOutEvent(QFocusEvent*) { }
+
 } // namespace kavori

@@ -597,4 +597,10 @@ void SettingsPanel::retranslate()
     rebuildRail();
 }
 
+// The panel holds the keyboard for Escape and draws no focus of its own: the window's activation,
+// which moves the focus out and back, draws nothing again.
+void SettingsPanel::focusInEvent(QFocusEvent*) { }
+
+void SettingsPanel::focusOutEvent(QFocusEvent*) { }
+
 } // namespace kavori

@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <limits>
-
 static void initAppIconResources()
 {
     Q_INIT_RESOURCE(kavori_app_icon);
@@ -14,24 +12,22 @@ namespace kavori {
 
 namespace {
 
-// The largest picture of the windows' icon (see appWindowIcon).
-constexpr int windowIconLargest = 128;
+// The sizes of the windows' icon (see appWindowIcon).
+constexpr int windowIconSizes[] = { 16, 32, 48, 64, 128 };
 
-// The bundled pictures of the icon, those up to `largest` pixels wide, and the drawing itself
-// (256 pixels) when asked; each is decoded as it is added.
-QIcon bundledIcon(int largest, bool withDrawing)
+// The bundled pictures of the icon and the drawing itself (256 pixels); each is decoded as it
+// is added.
+QIcon bundledIcon()
 {
     initAppIconResources();
     QIcon bundled;
     const QString root = QStringLiteral(":/app-icon/hicolor/");
     for (const QString& size : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString png = root + size + QStringLiteral("/apps/org.kavori.app.png");
-        // The folder is named for the size ("48x48").
-        if (QFile::exists(png) && size.section(u'x', 0, 0).toInt() <= largest)
+        if (QFile::exists(png))
             bundled.addFile(png);
     }
-    if (withDrawing)
-        bundled.addFile(root + QStringLiteral("scalable/apps/org.kavori.app.svg"));
+    bundled.addFile(root + QStringLiteral("scalable/apps/org.kavori.app.svg"));
     return bundled;
 }
 
@@ -39,18 +35,19 @@ QIcon bundledIcon(int largest, bool withDrawing)
 
 QIcon appIcon()
 {
-    return QIcon::fromTheme(QStringLiteral("org.kavori.app"), bundledIcon(std::numeric_limits<int>::max(), true));
+    return QIcon::fromTheme(QStringLiteral("org.kavori.app"), bundledIcon());
 }
 
 QIcon appWindowIcon()
 {
-    const QIcon theme = QIcon::fromTheme(QStringLiteral("org.kavori.app"));
+    // The shipped pictures at their own sizes, decoded as they are: no look through the icon
+    // theme (about 15 ms of the first frame's next task) and nothing scaled. Window managers ask
+    // for these sizes and scale the nearest for any other.
+    initAppIconResources();
     QIcon icon;
-    for (const QSize& size : theme.availableSizes()) {
-        if (size.width() <= windowIconLargest && size.height() <= windowIconLargest)
-            icon.addPixmap(theme.pixmap(size, 1.0));
-    }
-    return icon.isNull() ? bundledIcon(windowIconLargest, false) : icon;
+    for (int side : windowIconSizes)
+        icon.addFile(QStringLiteral(":/app-icon/hicolor/%1x%1/apps/org.kavori.app.png").arg(side), QSize(side, side));
+    return icon;
 }
 
 } // namespace kavori

@@ -492,19 +492,21 @@ private Q_SLOTS:
         const QColor middle = small.pixelColor(16, 18);
         QVERIFY(middle.red() > 150 && middle.green() < 110);
 
-        // The main window's: the same pictures, none over 128 pixels.
+        // The main window's: the shipped pictures of the sizes window managers ask for, each at
+        // its own size and unscaled, whatever the icon theme holds.
         const QIcon window = appWindowIcon();
         QVERIFY(!window.isNull());
-        const QList<QSize> windowSizes = window.availableSizes();
-        QVERIFY(windowSizes.contains(QSize(16, 16)) && windowSizes.contains(QSize(128, 128)));
+        const QList<QSize> expected { QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128) };
+        QCOMPARE(window.availableSizes(), expected);
         qsizetype wireBytes = 0;
-        for (const QSize& size : icon.availableSizes()) {
-            const bool kept = size.width() <= 128 && size.height() <= 128;
-            QCOMPARE(windowSizes.contains(size), kept);
-            if (kept) {
-                QCOMPARE(window.pixmap(size, 1.0).toImage(), icon.pixmap(size, 1.0).toImage());
-                wireBytes += 4 * (2 + qsizetype(size.width()) * size.height()); // width, height, pixels
-            }
+        for (const QSize& size : expected) {
+            const QImage shipped(QStringLiteral(":/app-icon/hicolor/%1x%2/apps/org.kavori.app.png")
+                                     .arg(size.width())
+                                     .arg(size.height()));
+            QCOMPARE(shipped.size(), size);
+            const QImage drawn = window.pixmap(size, 1.0).toImage();
+            QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), shipped.convertToFormat(QImage::Format_ARGB32));
+            wireBytes += 4 * (2 + qsizetype(size.width()) * size.height()); // width, height, pixels
         }
         // Handed to the display in one request: it fits a socket's usual send buffer (208 KB), so
         // the main thread does not wait for the display server to read it.

@@ -806,4 +806,10 @@ void NotesView::resizeEvent(QResizeEvent* event)
     placeSheet();
 }
 
+// The screen keeps the keyboard while nothing in it holds it, and draws no focus of its own:
+// the window's activation, which moves the focus out and back, draws nothing again.
+void NotesView::focusInEvent(QFocusEvent*) { }
+
+void NotesView::focusOutEvent(QFocusEvent*) { }
+
 } // namespace kavori

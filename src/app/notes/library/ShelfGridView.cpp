@@ -1,5 +1,7 @@
 #include "ShelfGridView.h"
 
+#include "ui/ActivationLook.h"
+
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -113,6 +115,14 @@ void ShelfGridView::focusInEvent(QFocusEvent* event)
     viewport()->update();
     if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) && currentIndex().isValid())
         Q_EMIT aboutToOpen(currentIndex());
+}
+
+bool ShelfGridView::viewportEvent(QEvent* event)
+{
+    // Tiles look the same in an inactive window; their focus ring follows focus events.
+    if (activationLook::changesNothing(this, event))
+        return QAbstractScrollArea::viewportEvent(event);
+    return QListView::viewportEvent(event);
 }
 
 void ShelfGridView::keyPressEvent(QKeyEvent* event)

@@ -1127,4 +1127,10 @@ void NotebookPageView::paintEvent(QPaintEvent*)
         p.fillRect(QRect(m_splitRule->mapTo(this, QPoint(0, 0)), m_splitRule->size()), kavoriOutline(scheme));
 }
 
+// The page view holds the keyboard for its shortcuts and draws no focus of its own: the window's
+// activation, which moves the focus out and back, draws nothing again.
+void NotebookPageView::focusInEvent(QFocusEvent*) { }
+
+void NotebookPageView::focusOutEvent(QFocusEvent*) { }
+
 } // namespace kavori

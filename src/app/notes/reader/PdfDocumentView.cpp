@@ -489,4 +489,10 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
     }
 }
 
+// The pages draw no focus: the window's activation, which moves the focus out and back, draws
+// nothing again.
+void PdfDocumentView::focusInEvent(QFocusEvent*) { }
+
+void PdfDocumentView::focusOutEvent(QFocusEvent*) { }
+
 } // namespace kavori
