@@ -106,9 +106,27 @@ public:
     size_t slowestFrame = 0;
     // The paints once a transition has settled, by class.
     std::map<QString, int> settledPaints;
+    // Whether the motion has begun; frames before it (a transition that first draws what it needs
+    // in turns) count to the wait for it, not as its first frame.
+    std::function<bool()> begun;
+    size_t framesBeforeBegun = 0;
+
+    // The longest timer or queued call handled while recording, wall and processor time: what
+    // the app stalls for between frames (a frame it sends itself included).
+    double longestTurnMs = 0;
+    double longestTurnCpuMs = 0;
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        if (recording && (event->type() == QEvent::Timer || event->type() == QEvent::MetaCall)) {
+            QElapsedTimer timer;
+            timer.start();
+            const double cpuBefore = threadCpuMs();
+            const bool result = QApplication::notify(receiver, event);
+            longestTurnMs = std::max(longestTurnMs, double(timer.nsecsElapsed()) / 1e6);
+            longestTurnCpuMs = std::max(longestTurnCpuMs, threadCpuMs() - cpuBefore);
+            return result;
+        }
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
             if (static_cast<QWidget*>(receiver)->isVisible())
                 ++paints;
@@ -137,6 +155,10 @@ public:
         const bool result = QApplication::notify(receiver, event);
         frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
         frameCpuMs.push_back(threadCpuMs() - cpuBefore);
+        if (begun && !begun()) {
+            framesBeforeBegun = frameMs.size();
+            firstFrame = framesBeforeBegun;
+        }
         if (since)
             frameEndMs.push_back(double(since->nsecsElapsed()) / 1e6);
         if (profilePaints) {
@@ -187,10 +209,14 @@ struct Figures {
 // Starts a transition, records its frames while it runs, then counts the repaints over the next
 // second.
 Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString& name, const std::function<void()>& start,
-    const std::function<bool()>& running, const std::function<bool()>& settling = {})
+    const std::function<bool()>& running, const std::function<bool()>& settling = {}, const std::function<bool()>& begun = {})
 {
     Figures f;
     f.name = name;
+    app.begun = begun;
+    app.framesBeforeBegun = 0;
+    app.longestTurnMs = 0;
+    app.longestTurnCpuMs = 0;
     app.frameMs.clear();
     app.frameCpuMs.clear();
     app.frameEndMs.clear();
@@ -207,8 +233,14 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     f.startMs = double(starting.nsecsElapsed()) / 1e6;
     // Frames drawn inside the call (what was still to be drawn before the overlay came or went)
     // count to its time, not as the transition's first frame.
-    const size_t duringStart = app.frameMs.size();
+    size_t duringStart = std::max(app.frameMs.size(), app.framesBeforeBegun);
     app.firstFrame = duringStart;
+    if (begun) {
+        while (!begun() && run.elapsed() < 5000)
+            wait(1);
+        app.begun = nullptr;
+        duringStart = std::max(duringStart, app.framesBeforeBegun);
+    }
     while (running() && run.elapsed() < 5000)
         wait(2);
     f.runMs = run.elapsed();
@@ -260,7 +292,8 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
             intervals.push_back(app.frameEndMs[i] - app.frameEndMs[i - 1]);
         err << '\n' << name << " (intervals):";
         list(intervals);
-        err << '\n';
+        err << '\n' << name << " (longest event outside frames, after the call): " << QString::number(app.longestTurnMs, 'f', 1)
+            << " wall, " << QString::number(app.longestTurnCpuMs, 'f', 1) << " processor\n";
     }
     frames.erase(frames.begin(), frames.begin() + std::ptrdiff_t(std::min(duringStart, frames.size())));
     if (!frames.empty()) {
@@ -296,7 +329,8 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
 
 // The same for a transition of a MotionTransition, found once it has started.
 Figures measure(FrameTimingApplication& app, QWidget& window, const QString& name, const std::function<void()>& start,
-    const std::function<MotionTransition*()>& motion, const std::function<bool()>& settling = {})
+    const std::function<MotionTransition*()>& motion, const std::function<bool()>& settling = {},
+    const std::function<bool()>& begun = {})
 {
     // An overlay on its way out may already be out of its owner's reach: hold on to it first.
     QPointer<MotionTransition> before = motion();
@@ -310,7 +344,7 @@ Figures measure(FrameTimingApplication& app, QWidget& window, const QString& nam
             found = true;
         }
         return m && m->isRunning();
-    }, settling);
+    }, settling, begun);
 }
 
 } // namespace
@@ -456,8 +490,10 @@ int main(int argc, char** argv)
             [&] { return view->sidebarMotion(); }));
         all.push_back(measure(application, window, QStringLiteral("desk display entrance"),
             [&] { app.navigation().setShowDeskDisplay(true); }, [&] { return view->deskMotion(); }, beneathShown));
+        // Its motion begins once the picture of the screens beneath is drawn, in turns under it.
         all.push_back(measure(application, window, QStringLiteral("desk display exit"),
-            [&] { app.navigation().setShowDeskDisplay(false); }, [&] { return view->deskMotion(); }, beneathShown));
+            [&] { app.navigation().setShowDeskDisplay(false); }, [&] { return view->deskMotion(); }, beneathShown,
+            [&] { return !view->deskDisplayGoing(); }));
 
         app.navigation().setSelectedTab(Destination::tasks);
         wait(1000);
@@ -578,10 +614,11 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     out << "device scale " << scale << ", window " << window.width() << " × " << window.height()
         << " (logical), heavy workspace; frame times in ms\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
                .arg(QStringLiteral("transition"), -24)
                .arg(QStringLiteral("run ms"), 7)
                .arg(QStringLiteral("start"), 7)
+               .arg(QStringLiteral("to 1st"), 7)
                .arg(QStringLiteral("first"), 7)
                .arg(QStringLiteral("frames"), 7)
                .arg(QStringLiteral("median"), 7)
@@ -592,10 +629,11 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("off screen"), 11);
     bool within = true;
     for (const Figures& f : all) {
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
                    .arg(f.name, -24)
                    .arg(f.runMs, 7)
                    .arg(f.startMs, 7, 'f', 2)
+                   .arg(f.toFirstMs, 7, 'f', 2)
                    .arg(f.firstMs, 7, 'f', 2)
                    .arg(f.frames, 7)
                    .arg(f.medianMs, 7, 'f', 2)

@@ -43,6 +43,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
@@ -200,6 +201,8 @@ public:
         m_step.setInterval(revealStepMs);
         m_step.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_step, &QTimer::timeout, this, [this] { revealStep(); });
+        m_bands.setInterval(0);
+        QObject::connect(&m_bands, &QTimer::timeout, this, [this] { bandStep(); });
         m_tap = new BeneathTap(parent, [this](const QRegion& drawn) { keepDrawn(drawn); });
         m_tap->stackUnder(this);
     }
@@ -267,9 +270,48 @@ public:
     void clear()
     {
         m_step.stop();
+        stopBands();
         stopKeeping();
     }
     bool isRevealing() const { return m_step.isActive(); }
+    // Takes the picture of `beneath` a band of rows at a time, one band a turn of the event loop,
+    // while `cover` (opaque, over the whole window) hides it: no turn stalls the window for long,
+    // and the screen shows the cover meanwhile. The cover is taken as see-through meanwhile, so
+    // that what changes beneath is drawn (under it) and copied into the picture as it is drawn,
+    // bands already taken included. done(true) once the picture is whole and current, with the
+    // cover opaque again; done(false) when the picture cannot follow the window (a resize, the
+    // window put away, its memory out of reach), and nothing of it is to be shown.
+    void takeInBands(QWidget* beneath, QWidget* cover, std::function<void(bool)> done)
+    {
+        stopBands();
+        m_step.stop();
+        const qreal dpr = devicePixelRatioF();
+        setGeometry(parentWidget()->rect());
+        reserve(size(), dpr);
+        m_shownValid = false;
+        m_current = false;
+        m_bandsOf = beneath;
+        m_cover = cover;
+        m_bandsDone = std::move(done);
+        m_bandsTop = 0;
+        // The tap shows while the cover still hides everything beneath: showing it draws nothing.
+        if (!m_keeping || m_tap->geometry() != geometry()) {
+            stopKeeping();
+            startKeeping();
+        }
+        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+        cover->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        m_bands.start();
+    }
+    // Stops a picture taken in bands: nothing more is called.
+    void stopBands()
+    {
+        m_bands.stop();
+        m_bandsDone = nullptr;
+        if (m_cover)
+            m_cover->setAttribute(Qt::WA_OpaquePaintEvent, true);
+        m_cover = nullptr;
+    }
     // Gives the window back to what lies under the picture a band at a time from the bottom, a
     // band a frame: where nothing changed meanwhile the picture matches it and nothing moves, and
     // no frame repaints the whole window at once. Hidden once all of it is uncovered.
@@ -319,6 +361,49 @@ protected:
 private:
     static constexpr int revealStepMs = 16;
     static constexpr int revealBands = 16;
+    // Bands of a picture taken in turns: at a density of 1 a quarter of the window each.
+    static constexpr int pictureBands = 4;
+
+    void bandStep()
+    {
+        const qreal dpr = devicePixelRatioF();
+        const QWindow* handle = window()->windowHandle();
+        // Whatever keeps the window from drawing what changes beneath (and the tap from copying
+        // it) leaves bands already taken behind the times.
+        const bool follows = m_keeping && m_bandsOf && m_cover && handle && handle->isExposed()
+            && geometry() == parentWidget()->rect() && m_tap->geometry() == geometry()
+            && m_shot.devicePixelRatio() == dpr && m_shot.size() == QSize(qRound(width() * dpr), qRound(height() * dpr));
+        if (!follows) {
+            finishBands(false);
+            return;
+        }
+        if (m_bandsTop >= height()) {
+            // What is still to be drawn beneath is drawn (under the cover) and copied now: once
+            // the cover is opaque again the window drops it. A turn of its own, as the motion's
+            // start that follows draws the cover once.
+            QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+            finishBands(m_keeping);
+            return;
+        }
+        // As many rows of device pixels a band at every scale.
+        const int band = std::max(1, height() / (pictureBands * int(std::ceil(dpr))) + 1);
+        const QRect rows(0, m_bandsTop, width(), std::min(band, height() - m_bandsTop));
+        {
+            QPainter p(&m_shot);
+            p.fillRect(rows, kavoriPaper(Appearance::shared().scheme()));
+        }
+        const QRegion source = QRegion(rows.translated(pos() - m_bandsOf->pos())) & m_bandsOf->rect();
+        if (!source.isEmpty())
+            m_bandsOf->render(&m_shot, source.boundingRect().topLeft() + m_bandsOf->pos() - pos(), source, QWidget::DrawChildren);
+        m_bandsTop = rows.bottom() + 1;
+    }
+    void finishBands(bool whole)
+    {
+        std::function<void(bool)> done = std::move(m_bandsDone);
+        stopBands();
+        if (done)
+            done(whole);
+    }
 
     void revealStep()
     {
@@ -413,6 +498,12 @@ private:
 
     QImage m_shot;
     QTimer m_step;
+    // A picture taken in bands: of what, under which cover, and the next band's top row.
+    QTimer m_bands;
+    QPointer<QWidget> m_bandsOf;
+    QPointer<QWidget> m_cover;
+    int m_bandsTop = 0;
+    std::function<void(bool)> m_bandsDone;
     QRegion m_redraw; // in the parent's coordinates
     bool m_shownValid = false;
     BeneathTap* m_tap;
@@ -879,6 +970,8 @@ void MainWindowView::runningChanged()
 
 void MainWindowView::syncOverlays()
 {
+    // The desk display waiting for its picture goes now, the usual way, with whatever else changes.
+    finishDeskBands(false);
     // An overlay coming in puts a picture of the screens beneath under it, taken from what the
     // window shows before it changes.
     static_cast<BeneathSnapshot*>(m_beneath)->noteShown(m_mainRow);
@@ -975,7 +1068,8 @@ void MainWindowView::syncOverlays()
     } else if (!m_navigation.showDeskDisplay() && m_desk) {
         QWidget* desk = m_desk;
         m_desk = nullptr;
-        retire(desk, m_deskMotion);
+        if (!leaveDeskOverBands(desk))
+            retire(desk, m_deskMotion);
     }
     layoutOverlays();
     for (MotionTransition* motion : std::as_const(entering))
@@ -984,8 +1078,63 @@ void MainWindowView::syncOverlays()
     holdBeneath(!entering.isEmpty());
     // Nothing left up and no picture on its way: the picture is followed no longer. (With one on
     // its way, that waits until it covers the window.)
-    if (!topOverlay() && !m_beneathDue)
+    if (!topOverlay() && !m_beneathDue && !m_deskGoing)
         static_cast<BeneathSnapshot*>(m_beneath)->stopKeeping();
+}
+
+bool MainWindowView::leaveDeskOverBands(QWidget* desk)
+{
+    // At rest the desk display covers the window, which draws nothing of the screens under it
+    // meanwhile: its exit needs them all drawn into the picture. Drawn at once, that stalled the
+    // exit's first frame; drawn in bands first, under the desk still shown, no turn does.
+    MotionTransition* motion = m_deskMotion;
+    const QWindow* handle = window()->windowHandle();
+    if (!motion || motion->isRunning() || motion->isLeaving() || Appearance::shared().reduceMotion()
+        || !desk->testAttribute(Qt::WA_OpaquePaintEvent) || desk->geometry() != rect() || !handle
+        || !handle->isExposed() || m_sidebarMotion->isRunning() || m_beneath->isVisible())
+        return false;
+    // It goes as far as input is concerned: clicks and keys reach the screens beneath from now on.
+    desk->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    if (QWidget* focused = QApplication::focusWidget(); focused && desk->isAncestorOf(focused))
+        focused->clearFocus();
+    m_deskGoing = desk;
+    m_deskGoingMotion = motion;
+    m_beneathFor = size();
+    static_cast<BeneathSnapshot*>(m_beneath)->takeInBands(m_mainRow, desk, [this](bool whole) { finishDeskBands(whole); });
+    return true;
+}
+
+void MainWindowView::finishDeskBands(bool whole)
+{
+    QPointer<QWidget> desk = std::exchange(m_deskGoing, nullptr);
+    QPointer<MotionTransition> motion = std::exchange(m_deskGoingMotion, nullptr);
+    if (!desk)
+        return;
+    auto* snapshot = static_cast<BeneathSnapshot*>(m_beneath);
+    snapshot->stopBands();
+    if (!whole || !motion) {
+        // No picture to show: it leaves over the screens drawn live.
+        if (!topOverlay() && !m_beneathDue)
+            snapshot->stopKeeping();
+        retire(desk, motion);
+        return;
+    }
+    // The picture goes up under the desk display, still opaque and at rest: that draws nothing.
+    snapshot->show();
+    if (topOverlay())
+        snapshot->startKeeping();
+    else
+        snapshot->stopKeeping();
+    m_beneathFor = size();
+    m_beneathDue = false;
+    retire(desk, motion);
+    if (!motion->isRunning()) {
+        releaseBeneath();
+        return;
+    }
+    m_heldBy.append(motion);
+    motion->effect()->setQuietRest(true);
+    connect(motion.data(), &MotionTransition::settled, this, &MainWindowView::releaseBeneath, Qt::UniqueConnection);
 }
 
 MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
@@ -1217,6 +1366,7 @@ void MainWindowView::releaseBeneath()
 
 void MainWindowView::dropBeneath()
 {
+    finishDeskBands(false);
     for (const QPointer<MotionTransition>& motion : std::as_const(m_heldBy)) {
         if (motion) {
             motion->effect()->setQuietRest(false);

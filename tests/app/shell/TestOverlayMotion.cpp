@@ -11,6 +11,7 @@
 #include "PaintRecorder.h"
 #include "ScreenPixels.h"
 #include "SettingsPanel.h"
+#include "SidebarActionRow.h"
 #include "ui/PillSegments.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
@@ -122,11 +123,13 @@ struct ChildrenAdded : QObject {
     }
 };
 
-// A part of a screen that counts its drawings into anything but the window (a picture of it).
+// A part of a screen that counts its drawings into anything but the window (a picture of it),
+// and into the window.
 class PictureMarker final : public QWidget {
 public:
     using QWidget::QWidget;
     int intoPictures = 0;
+    int intoWindow = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -135,9 +138,27 @@ protected:
         QBackingStore* store = window()->backingStore();
         if (!store || p.paintEngine()->paintDevice() != store->paintDevice())
             ++intoPictures;
+        else
+            ++intoWindow;
         p.fillRect(rect(), Qt::darkCyan);
     }
 };
+
+// The picture of the screens beneath as it shows, and the screens drawn afresh over the
+// window's paper as they are now.
+std::pair<QImage, QImage> pictureAndFresh(Window& w)
+{
+    QWidget* picture = w.view->beneathSnapshot();
+    const qreal dpr = picture->devicePixelRatioF();
+    QImage shown(picture->size() * dpr, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(dpr);
+    picture->render(&shown);
+    QImage fresh(picture->size() * dpr, QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(dpr);
+    fresh.fill(kavoriPaper(Appearance::shared().scheme()));
+    w.view->sidebar()->parentWidget()->render(&fresh, QPoint(), QRegion(), QWidget::DrawChildren);
+    return { shown, fresh };
+}
 
 // Settings built ahead; its panel, or none when nothing was built.
 SettingsPanel* buildSettingsAhead(Window& w)
@@ -299,7 +320,8 @@ private Q_SLOTS:
         // Gone as far as the window's state goes: the screens behind take the keyboard again.
         QVERIFY(!w.view->accountMenuShown() || which != u"menu");
         QCOMPARE(QApplication::focusWidget() && target && target->isAncestorOf(QApplication::focusWidget()), false);
-        QVERIFY(guard && guard->isLeaving());
+        // The desk display first waits for the picture of the screens beneath, still shown.
+        QVERIFY(guard && (guard->isLeaving() || w.view->deskDisplayGoing()));
         QVERIFY(target && target->isVisible());
         // A click on the sidebar lands there, not on the overlay fading out above it.
         QWidget* under = w.view->childAt(QPoint(100, 300));
@@ -1109,6 +1131,117 @@ private Q_SLOTS:
         QCOMPARE(marker->intoPictures, drawn);
         QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
         // And once gone, the screen shows the window drawn in full.
+        QTest::qWait(50);
+        const ScreenPixels pixels = screenPixels(w.view.get());
+        QCOMPARE(pixels.shown, pixels.fresh);
+    }
+
+    // The desk display covers the window, which draws none of the screens under it while it is
+    // up: its exit draws them into the picture first, a band a turn, and its motion then moves
+    // over the picture alone. No frame of the motion draws a screen beneath into the window.
+    void deskExitMovesOverAWholePicture()
+    {
+        Window w;
+        auto* marker = new PictureMarker(w.view->detailScreen());
+        marker->setGeometry(QRect(marker->parentWidget()->mapFrom(w.view.get(), QPoint(940, 700)), QSize(170, 40)));
+        marker->show();
+        w.open(QStringLiteral("desk"));
+        QPointer<MotionTransition> motion = w.motion(QStringLiteral("desk"));
+        QVERIFY(motion);
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        QTest::qWait(50);
+        marker->intoPictures = 0;
+        marker->intoWindow = 0;
+        std::optional<int> drawnLive;
+        std::optional<bool> pictureUp;
+        QObject::connect(motion.data(), &MotionTransition::progressChanged, w.view.get(), [&] {
+            if (!pictureUp)
+                pictureUp = w.view->beneathSnapshot()->isVisible();
+        });
+        QObject::connect(motion.data(), &MotionTransition::settled, w.view.get(), [&] { drawnLive = marker->intoWindow; });
+        w.close(QStringLiteral("desk"));
+        QTRY_VERIFY(drawnLive.has_value());
+        QCOMPARE(*drawnLive, 0);
+        QVERIFY(pictureUp.value_or(false));
+        QCOMPARE(marker->intoPictures, 1);
+        // Given back once the motion has settled, the screen is drawn live again.
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        QTRY_VERIFY(marker->intoWindow > 0);
+    }
+
+    // Asked to go, the desk display lets keys and clicks through to the screens beneath at once,
+    // while it still shows: they act there, and the picture its motion moves over shows what they
+    // did. A change beneath meanwhile shows too; anything the picture cannot follow lets it go
+    // over the live screens instead.
+    void inputWhileDeskGoes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("keys") << QStringLiteral("keys");
+        QTest::newRow("changed beneath") << QStringLiteral("changed");
+        QTest::newRow("click") << QStringLiteral("click");
+        QTest::newRow("resized") << QStringLiteral("resize");
+    }
+    void inputWhileDeskGoes()
+    {
+        QFETCH(QString, change);
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        Window w;
+        QWidget* screen = w.view->detailScreen();
+        auto* field = new QLineEdit(screen);
+        field->setGeometry(QRect(screen->mapFrom(w.view.get(), QPoint(900, 700)), QSize(200, 30)));
+        field->show();
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        auto* label = new QLabel(QStringLiteral("before"), screen);
+        label->setGeometry(QRect(screen->mapFrom(w.view.get(), QPoint(520, 360)), QSize(170, 40)));
+        label->show();
+        w.open(QStringLiteral("desk"));
+        QPointer<MotionTransition> motion = w.motion(QStringLiteral("desk"));
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        QTest::qWait(50);
+        const bool wasRunning = w.app->workspace().running();
+
+        w.close(QStringLiteral("desk"));
+        QVERIFY(w.view->deskDisplayGoing());
+        if (change == u"keys") {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+            // Space is the desk display's start key: here it is typed.
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a b"));
+            QCOMPARE(field->text(), QStringLiteral("a b"));
+            QCOMPARE(w.app->workspace().running(), wasRunning);
+        } else if (change == u"changed") {
+            QCoreApplication::processEvents();
+            QVERIFY(w.view->deskDisplayGoing());
+            label->setText(QStringLiteral("after, longer"));
+        } else if (change == u"click") {
+            QWidget* search = w.view->sidebar()->searchRow();
+            QTest::mouseClick(search, Qt::LeftButton, {}, search->rect().center());
+            QVERIFY(w.app->navigation().showSearch());
+        } else {
+            QCoreApplication::processEvents();
+            w.view->resize(1000, 700);
+        }
+        if (change == u"keys" || change == u"changed") {
+            // The picture goes up with the motion, as the screens are now.
+            QTRY_VERIFY(motion && motion->isRunning());
+            QVERIFY(w.view->beneathSnapshot()->isVisible());
+            const auto [shown, fresh] = pictureAndFresh(w);
+            QCOMPARE(shown, fresh);
+        } else if (change == u"click") {
+            // The palette comes in over it: it goes along its motion at once.
+            QVERIFY(!w.view->deskDisplayGoing());
+            QVERIFY(motion && motion->isLeaving());
+        }
+        QTRY_VERIFY(!motion);
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        // The grab of the screen matches the window's own drawing at a density of 1 only (at 2
+        // it differs after any overlay's exit).
+        if (w.view->devicePixelRatioF() != 1)
+            return;
         QTest::qWait(50);
         const ScreenPixels pixels = screenPixels(w.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
