@@ -608,7 +608,16 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     auto* row = new QHBoxLayout(m_mainRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_sidebar = new SidebarView(workspace, session, navigation, m_mainRow);
+    // The sidebar sits in a column of its own: its slide switches its motion effect on and off,
+    // and Qt repaints the whole parent of a widget whose effect does so. In the main row that
+    // parent was the detail column too, which cost the slide's first and last frames a repaint
+    // of the whole screen beside it.
+    m_sidebarColumn = new QWidget(m_mainRow);
+    auto* sidebarColumn = new QVBoxLayout(m_sidebarColumn);
+    sidebarColumn->setContentsMargins(0, 0, 0, 0);
+    sidebarColumn->setSpacing(0);
+    m_sidebar = new SidebarView(workspace, session, navigation, m_sidebarColumn);
+    sidebarColumn->addWidget(m_sidebar);
     m_sidebarDivider = new Hairline(0.75, m_mainRow);
     m_sidebarDivider->setFixedWidth(1);
     m_sidebarMotion = new MotionTransition(m_sidebar,
@@ -630,7 +639,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     column->addWidget(headerDivider);
     column->addWidget(new SaveFailureBanner(workspace, detailColumn)); // hidden while saves succeed
     column->addWidget(m_detailHolder, 1);
-    row->addWidget(m_sidebar);
+    row->addWidget(m_sidebarColumn);
     row->addWidget(m_sidebarDivider);
     row->addWidget(detailColumn, 1);
 
@@ -908,10 +917,14 @@ void MainWindowView::setSidebarVisible(bool visible)
     // It slides in from the leading edge while fading, and out the same way; the detail area
     // takes its room once it is gone.
     if (visible) {
+        m_sidebarColumn->show();
         m_sidebarDivider->show();
         m_sidebarMotion->enter();
     } else {
-        m_sidebarMotion->leave([this] { m_sidebarDivider->hide(); });
+        m_sidebarMotion->leave([this] {
+            m_sidebarDivider->hide();
+            m_sidebarColumn->hide();
+        });
     }
     m_header->setSidebarVisible(visible);
     syncOverlays();

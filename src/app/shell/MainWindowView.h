@@ -186,6 +186,7 @@ private:
     QSize m_beneathFor; // the window's size when the picture was taken
     bool m_beneathDue = false; // taken, and to be shown with the motion's first step
     QList<QPointer<MotionTransition>> m_heldBy;
+    QWidget* m_sidebarColumn;
     SidebarView* m_sidebar;
     QWidget* m_sidebarDivider;
     TopHeaderView* m_header;

@@ -156,7 +156,8 @@ std::pair<QImage, QImage> pictureAndFresh(Window& w)
     QImage fresh(picture->size() * dpr, QImage::Format_RGB32);
     fresh.setDevicePixelRatio(dpr);
     fresh.fill(kavoriPaper(Appearance::shared().scheme()));
-    w.view->sidebar()->parentWidget()->render(&fresh, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The row of the sidebar's column and the screens' column.
+    w.view->sidebar()->parentWidget()->parentWidget()->render(&fresh, QPoint(), QRegion(), QWidget::DrawChildren);
     return { shown, fresh };
 }
 
@@ -1092,7 +1093,8 @@ private Q_SLOTS:
         QImage fresh(picture->size() * dpr, QImage::Format_RGB32);
         fresh.setDevicePixelRatio(dpr);
         fresh.fill(kavoriPaper(Appearance::shared().scheme()));
-        w.view->sidebar()->parentWidget()->render(&fresh, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The row of the sidebar's column and the screens' column.
+        w.view->sidebar()->parentWidget()->parentWidget()->render(&fresh, QPoint(), QRegion(), QWidget::DrawChildren);
         QCOMPARE(shown, fresh);
     }
 
@@ -1245,6 +1247,116 @@ private Q_SLOTS:
         QTest::qWait(50);
         const ScreenPixels pixels = screenPixels(w.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
+    }
+
+    // The sidebar slides on its own: neither the frames of its slide nor its coming to rest
+    // repaint the whole screen beside it (which keeps its width until the sidebar has gone, and
+    // gives up the sidebar's room as it starts to come back). Once settled, the sidebar on screen
+    // is the sidebar as it is now, whatever changed in it meanwhile, and nothing repaints.
+    void sidebarSlideLeavesTheScreenBesideAlone_data()
+    {
+        QTest::addColumn<Destination>("destination");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("changeDuring");
+        QTest::newRow("slide out") << Destination::today << false << false;
+        QTest::newRow("slide in") << Destination::today << true << false;
+        QTest::newRow("slide in, a notebook added meanwhile") << Destination::tasks << true << true;
+    }
+    void sidebarSlideLeavesTheScreenBesideAlone()
+    {
+        QFETCH(Destination, destination);
+        QFETCH(bool, visible);
+        QFETCH(bool, changeDuring);
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        Window w;
+        w.app->navigation().setSelectedTab(destination);
+        QTRY_VERIFY(w.view->detailScreen()->isVisible());
+        MotionTransition* motion = w.view->sidebarMotion();
+        if (visible) {
+            w.view->setSidebarVisible(false);
+            QTRY_VERIFY(!motion->isRunning());
+            QTRY_VERIFY(w.view->detailScreen()->width() > w.view->width() - 10);
+        }
+        // The screen's own entrance has come to rest.
+        QTRY_VERIFY(!MotionTransition::anyRunning());
+        QTest::qWait(400);
+        QWidget* screen = w.view->detailScreen();
+        const int widthBefore = screen->width();
+        // Every repaint of the whole screen beside (a part of it may redraw itself meanwhile).
+        struct Paints : QObject {
+            QWidget* screen = nullptr;
+            bool recording = false;
+            QStringList painted;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (recording && event->type() == QEvent::Paint && watched == screen
+                    && QRegion(screen->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
+                    painted.append(QString::fromLatin1(screen->metaObject()->className()));
+                return false;
+            }
+        } paints;
+        paints.screen = screen;
+        qApp->installEventFilter(&paints);
+        const auto stop = qScopeGuard([&paints] { qApp->removeEventFilter(&paints); });
+
+        w.view->setSidebarVisible(visible);
+        QVERIFY(motion->isRunning());
+        // What starting it changed (the header's button, the screen's width as the sidebar comes
+        // back) is drawn at once; from then on only the sidebar moves.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        w.view->repaint();
+        QCOMPARE(screen->width() < widthBefore, visible);
+        paints.recording = true;
+        // Gone, the sidebar gives its room to the screen, which is then drawn at its new width.
+        if (!visible)
+            connect(motion, &MotionTransition::settled, &paints, [&paints] { paints.recording = false; });
+        if (changeDuring) {
+            QTest::qWait(60);
+            QVERIFY(motion->isRunning());
+            w.app->workspace().createNotebook(QStringLiteral("Physics"), QStringLiteral("ocean"), QStringLiteral("blank"));
+        }
+        QTRY_VERIFY(!motion->isRunning());
+        QTest::qWait(50);
+        QVERIFY2(paints.painted.isEmpty(), qPrintable(paints.painted.join(u' ')));
+        QCOMPARE(w.view->sidebar()->isVisible(), visible);
+        if (!visible) {
+            QTRY_VERIFY(screen->width() > widthBefore);
+            QCOMPARE(screen->mapTo(w.view.get(), QPoint(0, 0)).x(), 0);
+            return;
+        }
+        if (changeDuring)
+            QCOMPARE(w.view->sidebar()->notebookRows().size(), 1);
+        // Quiet at rest.
+        PaintRecorder sidebar(w.view->sidebar());
+        paints.recording = true;
+        QTest::qWait(300);
+        QVERIFY(sidebar.painted.isEmpty());
+        QVERIFY2(paints.painted.isEmpty(), qPrintable(paints.painted.join(u' ')));
+        paints.recording = false;
+        const ScreenPixels pixels = screenPixels(w.view->sidebar());
+        QCOMPARE(pixels.shown, pixels.fresh);
+    }
+
+    // Under reduced motion the sidebar goes and comes back at once, and the screen beside takes
+    // the whole width while it is gone.
+    void sidebarReducedMotionIsInstant()
+    {
+        Window w(true);
+        w.app->navigation().setSelectedTab(Destination::tasks);
+        QTRY_VERIFY(w.view->detailScreen()->isVisible());
+        QWidget* screen = w.view->detailScreen();
+        const int withSidebar = screen->width();
+        w.view->setSidebarVisible(false);
+        QVERIFY(!w.view->sidebarMotion()->isRunning());
+        QVERIFY(!w.view->sidebar()->isVisible());
+        QTRY_COMPARE(screen->width(), w.view->width());
+        w.view->setSidebarVisible(true);
+        QVERIFY(!w.view->sidebarMotion()->isRunning());
+        QVERIFY(w.view->sidebar()->isVisible());
+        QVERIFY(w.view->sidebarMotion()->effect()->isAtRest());
+        QTRY_COMPARE(screen->width(), withSidebar);
     }
 
     void reducedMotionIsInstant_data() { exitLetsClicksThrough_data(); }
