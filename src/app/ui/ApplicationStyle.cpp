@@ -2,8 +2,11 @@
 
 #include "Appearance.h"
 #include "Colors.h"
+#include "KavoriIcons.h"
 #include "Painting.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -30,6 +33,33 @@ QColor handleColor(ColorScheme scheme, bool hovered)
     const bool dark = scheme == ColorScheme::dark;
     return withOpacity(kavoriInk(scheme), hovered ? (dark ? 0.42 : 0.36) : (dark ? 0.28 : 0.22));
 }
+
+// The clear button's cross in a soft circle, in the palette's placeholder colour as it is when
+// drawn, so it follows a change of scheme without being asked for again.
+class ClearButtonEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        QColor color = QGuiApplication::palette().color(QPalette::PlaceholderText);
+        if (mode == QIcon::Disabled)
+            color.setAlphaF(color.alphaF() * 0.45f);
+        icons::paint(*painter, rect, QStringLiteral("xmark.circle.fill"), color);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QPixmap pixmap(size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new ClearButtonEngine; }
+};
 
 } // namespace
 
@@ -266,6 +296,13 @@ QSize ApplicationStyle::sizeFromContents(ContentsType type, const QStyleOption* 
         grown.setHeight(std::max(grown.height(), text + 2 * menuItemPadding));
     }
     return grown;
+}
+
+QIcon ApplicationStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (standardIcon == SP_LineEditClearButton)
+        return QIcon(new ClearButtonEngine);
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 
 void ApplicationStyle::polish(QWidget* widget)

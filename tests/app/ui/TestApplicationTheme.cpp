@@ -13,18 +13,22 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleOption>
 #include <QToolButton>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -288,6 +292,63 @@ private Q_SLOTS:
         QVERIFY(distance(washed, kavoriPaper(scheme)) < 40);
         // Round like the app's icon buttons: the corner stays clear.
         QCOMPARE(panel.pixelColor(1, 1), kavoriPaper(scheme));
+        Appearance::setShared(nullptr);
+    }
+
+    // A search field's clear button: the app's own symbol in the placeholder colour, following
+    // the scheme, and never the desktop's icon theme (read from disk, and in the desktop's look).
+    void searchFieldClearButtonIsTheAppsSymbol()
+    {
+        // A theme whose clear icon is a red square: it must not be what the field shows.
+        QTemporaryDir themes;
+        QVERIFY(themes.isValid());
+        const QString folder = themes.filePath(QStringLiteral("redtheme/16x16/actions"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile index(themes.filePath(QStringLiteral("redtheme/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Red\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        for (const char* name : { "edit-clear", "edit-clear-locationbar-rtl", "edit-clear-locationbar-ltr" })
+            QVERIFY(red.save(folder + u'/' + QLatin1String(name) + QStringLiteral(".png")));
+        const QStringList paths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        QIcon::setThemeSearchPaths({ themes.path() });
+        QIcon::setThemeName(QStringLiteral("redtheme"));
+        const auto restore = qScopeGuard([&] {
+            QIcon::setThemeName(themeName);
+            QIcon::setThemeSearchPaths(paths);
+        });
+
+        FakeDesktopAppearance desktop;
+        desktop.set(ColorScheme::light, false);
+        Appearance appearance(&desktop);
+        Appearance::setShared(&appearance);
+        ApplicationTheme theme(appearance);
+        QLineEdit field;
+        const QIcon icon = field.style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, &field);
+        QVERIFY(!icon.isNull());
+        // The most opaque pixel: the symbol's solid part.
+        const auto core = [&icon] {
+            const QImage image = icon.pixmap(QSize(16, 16), 2.0).toImage();
+            QColor best = Qt::transparent;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y).alpha() > best.alpha())
+                        best = image.pixelColor(x, y);
+                }
+            }
+            return best;
+        };
+        for (ColorScheme scheme : { ColorScheme::light, ColorScheme::dark }) {
+            desktop.set(scheme, false);
+            const QColor drawn = core();
+            const QColor placeholder = QApplication::palette().color(QPalette::PlaceholderText);
+            QVERIFY2(distance(drawn, Qt::red) > 200, qPrintable(drawn.name()));
+            QVERIFY2(distance(drawn, placeholder) <= 12 && std::abs(drawn.alpha() - placeholder.alpha()) <= 12,
+                qPrintable(drawn.name(QColor::HexArgb) + u' ' + placeholder.name(QColor::HexArgb)));
+        }
         Appearance::setShared(nullptr);
     }
 

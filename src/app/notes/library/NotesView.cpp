@@ -41,7 +41,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -220,11 +219,6 @@ std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnaps
 
 void NotesView::prepareAhead(const WorkspaceSnapshot& data, QSize screen, qreal dpr)
 {
-    // A line edit's first clear button reads the icon theme from disk (about 20 ms); later ones
-    // find it loaded.
-    static bool iconThemeRead = false;
-    if (!std::exchange(iconThemeRead, true))
-        QLineEdit().setClearButtonEnabled(true);
     NotebookCoverCache::shared().prepare(firstTiles(data, screen, dpr));
 }
 

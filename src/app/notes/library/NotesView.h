@@ -75,8 +75,7 @@ public:
     // as its first visit lays them out: a screenful of the notebooks shelf, in order.
     static std::vector<NotebookCoverCache::Tile> firstTiles(const WorkspaceSnapshot& data, QSize screen, qreal dpr);
     // Readies what the screen's first frame in a screen of this size would otherwise wait for:
-    // its first tiles are queued to be drawn ahead (NotebookCoverCache), and the first time, the
-    // desktop's icon theme is looked through for the search field's clear icon.
+    // its first tiles are queued to be drawn ahead (NotebookCoverCache).
     static void prepareAhead(const WorkspaceSnapshot& data, QSize screen, qreal dpr);
 
     // Opens what the main window was asked to open, if anything.
