@@ -623,6 +623,11 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     m_sidebarMotion = new MotionTransition(m_sidebar,
         { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? 233 : -233, 0) });
     m_sidebarMotion->jumpTo(true);
+    // (A motion starting from where it is settles there first: only its end counts.)
+    connect(m_sidebarMotion, &MotionTransition::settled, this, [this] {
+        if (!m_sidebarMotion->isRunning())
+            m_sidebar->setSliding(false);
+    });
     m_beneath = new BeneathSnapshot(this);
     m_beneath->hide();
     auto* detailColumn = new QWidget(m_mainRow);
@@ -926,6 +931,7 @@ void MainWindowView::setSidebarVisible(bool visible)
             m_sidebarColumn->hide();
         });
     }
+    m_sidebar->setSliding(m_sidebarMotion->isRunning());
     m_header->setSidebarVisible(visible);
     syncOverlays();
 }

@@ -37,7 +37,13 @@ void SidebarRowShell::setSelectedRow(bool selected)
 void SidebarRowShell::setOnSidebar(bool onSidebar)
 {
     m_onSidebar = onSidebar;
-    setAttribute(Qt::WA_OpaquePaintEvent, onSidebar);
+    setAttribute(Qt::WA_OpaquePaintEvent, onSidebar && !m_seeThrough);
+}
+
+void SidebarRowShell::setSeeThrough(bool seeThrough)
+{
+    m_seeThrough = seeThrough;
+    setAttribute(Qt::WA_OpaquePaintEvent, m_onSidebar && !seeThrough);
 }
 
 bool SidebarRowShell::event(QEvent* event)
@@ -45,7 +51,7 @@ bool SidebarRowShell::event(QEvent* event)
     const bool handled = QAbstractButton::event(event);
     // The style's polish turns opaque painting off for buttons; it is set again after it.
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
-        setAttribute(Qt::WA_OpaquePaintEvent, m_onSidebar);
+        setAttribute(Qt::WA_OpaquePaintEvent, m_onSidebar && !m_seeThrough);
     return handled;
 }
 

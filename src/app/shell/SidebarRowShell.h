@@ -22,6 +22,9 @@ public:
     // Rows on the sidebar paint its colour under themselves and are opaque, so a row's repaint
     // (a ticking badge, a hover wash) stops at the row instead of repainting the sidebar behind.
     void setOnSidebar(bool onSidebar);
+    // While the sidebar moves (drawn through its motion, see-through) no row may pass for opaque:
+    // the window would then leave the pixels under it as they were, showing through the fade.
+    void setSeeThrough(bool seeThrough);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -54,6 +57,7 @@ private:
     bool m_selected = false;
     bool m_hovering = false;
     bool m_onSidebar = false;
+    bool m_seeThrough = false;
     AnimatedValue* m_hover;
 };
 

@@ -135,12 +135,20 @@ void SidebarView::rebuildNavRows()
     for (Destination dest : wanted) {
         auto* row = new SidebarNavRow(dest, m_navBox);
         row->setOnSidebar(true);
+        row->setSeeThrough(m_sliding);
         connect(row, &QAbstractButton::clicked, this, [this, dest] { m_navigation.setSelectedTab(dest); });
         m_navLayout->addWidget(row);
         m_navRows.append(row);
     }
     refreshNavValues();
     followRowsInTabOrder();
+}
+
+void SidebarView::setSliding(bool sliding)
+{
+    m_sliding = sliding;
+    for (SidebarRowShell* row : findChildren<SidebarRowShell*>())
+        row->setSeeThrough(sliding);
 }
 
 void SidebarView::rebuildNotebooks()
@@ -160,6 +168,7 @@ void SidebarView::rebuildNotebooks()
     for (const QStringList& notebook : wanted) {
         auto* row = new SidebarNotebookRow(notebook[1], notebook[2], m_notebookBox);
         row->setOnSidebar(true);
+        row->setSeeThrough(m_sliding);
         const QString id = notebook[0];
         connect(row, &QAbstractButton::clicked, this, [this, id] { Q_EMIT notebookRequested(id); });
         m_notebookLayout->addWidget(row);

@@ -38,6 +38,8 @@ public:
     KavoriButton* hideButton() const { return m_hide; }
     QLabel* notebooksLabel() const { return m_notebooksLabel; }
     AccountFooter* footer() const { return m_footer; }
+    // Its rows stop passing for opaque while the sidebar slides (see SidebarRowShell).
+    void setSliding(bool sliding);
     // The open (not completed) tasks of Today.
     static qint64 openTodayCount(const Workspace& workspace);
 
@@ -72,6 +74,7 @@ private:
     AccountFooter* m_footer;
     QList<SidebarNavRow*> m_navRows;
     QList<SidebarNotebookRow*> m_notebookRows;
+    bool m_sliding = false;
     QList<Destination> m_shownDestinations;
     QList<QStringList> m_shownNotebooks;
     qint64 m_openTodayCount = 0;

@@ -1341,6 +1341,50 @@ private Q_SLOTS:
 
     // Under reduced motion the sidebar goes and comes back at once, and the screen beside takes
     // the whole width while it is gone.
+    // Sliding in, the sidebar fades in over the window's paper: nothing the window showed there
+    // before (the screen beside, at its full width) shows through the fade.
+    void sidebarFadesInOverPaperOnly()
+    {
+        Window w;
+        QTRY_VERIFY(w.view->detailScreen()->isVisible());
+        MotionTransition* motion = w.view->sidebarMotion();
+        w.view->setSidebarVisible(false);
+        QTRY_VERIFY(!motion->isRunning());
+        // A mark of a colour the sidebar never has, on the screen beside, where its rows come.
+        auto* marker = new PictureMarker(w.view->detailScreen());
+        marker->setGeometry(QRect(marker->parentWidget()->mapFrom(w.view.get(), QPoint(12, 40)), QSize(200, 260)));
+        marker->show();
+        QTest::qWait(300);
+        QWidget* column = w.view->sidebar()->parentWidget();
+        int frames = 0;
+        QStringList stale;
+        QObject::connect(motion, &MotionTransition::progressChanged, w.view.get(), [&] {
+            // Once the frame is on the screen.
+            QTimer::singleShot(0, w.view.get(), [&] {
+                if (!motion->isRunning())
+                    return;
+                QWidget* window = w.view->window();
+                const qreal dpr = window->devicePixelRatioF();
+                const QImage shown = window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
+                const QRect area(QPoint(column->mapTo(window, QPoint(0, 0)) * dpr), column->size() * dpr);
+                int marked = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        const QColor c = shown.pixelColor(x, y);
+                        marked += c.green() - c.red() > 20;
+                    }
+                }
+                if (marked > 0)
+                    stale << QStringLiteral("frame %1: %2 px").arg(frames).arg(marked);
+                ++frames;
+            });
+        });
+        w.view->setSidebarVisible(true);
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(frames >= 3);
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(u", ")));
+    }
+
     void sidebarReducedMotionIsInstant()
     {
         Window w(true);
