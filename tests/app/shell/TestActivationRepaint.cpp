@@ -5,6 +5,7 @@
 // receive them.
 #include "AppWindow.h"
 #include "MainWindowView.h"
+#include "PaintCounts.h"
 #include "ScreenPixels.h"
 #include "ShellFixture.h"
 #include "library/NotesView.h"
@@ -50,24 +51,9 @@ public:
         }
         return false;
     }
-    int total() const
-    {
-        int sum = 0;
-        for (int n : byWidget)
-            sum += n;
-        return sum;
-    }
-    // The painted widgets' class and object names, for a failure message.
-    QString painted() const
-    {
-        QStringList names;
-        for (auto it = byWidget.cbegin(); it != byWidget.cend(); ++it)
-            names << QStringLiteral("%1(%2) %3")
-                         .arg(QString::fromLatin1(it.key()->metaObject()->className()), it.key()->objectName())
-                         .arg(it.value());
-        names.sort();
-        return names.join(QStringLiteral(", "));
-    }
+    int total() const { return test::paintTotal(byWidget); }
+    // The painted widgets, for a failure message.
+    QString painted() const { return test::paintedWidgets(byWidget); }
 
 private:
     QWidget* m_window;

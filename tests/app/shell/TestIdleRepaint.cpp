@@ -6,6 +6,7 @@
 #include "FakeClock.h"
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
+#include "PaintCounts.h"
 #include "RunTask.h"
 #include "ScreenPixels.h"
 #include "ShellFixture.h"
@@ -101,22 +102,9 @@ public:
         }
         return false;
     }
-    int total() const
-    {
-        int sum = 0;
-        for (int n : byWidget)
-            sum += n;
-        return sum;
-    }
-    // The painted widgets' class names, for a failure message.
-    QString painted() const
-    {
-        QStringList names;
-        for (auto it = byWidget.cbegin(); it != byWidget.cend(); ++it)
-            names << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key()->metaObject()->className())).arg(it.value());
-        names.sort();
-        return names.join(QStringLiteral(", "));
-    }
+    int total() const { return test::paintTotal(byWidget); }
+    // The painted widgets, for a failure message.
+    QString painted() const { return test::paintedWidgets(byWidget); }
 
 private:
     const Workspace& m_workspace;
