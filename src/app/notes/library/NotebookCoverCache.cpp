@@ -34,13 +34,14 @@ NotebookCoverCache::~NotebookCoverCache() = default;
 QString NotebookCoverCache::keyOf(const Tile& tile)
 {
     const ShelfCard& card = tile.card;
-    return QStringLiteral("%1x%2@%3|%4|%5|%6|")
+    return QStringLiteral("%1x%2@%3|%4|%5|%6|%7|")
                .arg(tile.item.width())
                .arg(tile.item.height())
                .arg(tile.dpr)
                .arg(int(tile.scheme))
                .arg(tile.focused)
                .arg(tile.lift)
+               .arg(tile.turned)
         // Separators the texts cannot hold keep "a|b" + "c" apart from "a" + "b|c".
         + QStringList { card.title, card.cover, card.coverLabel ? QLatin1Char('+') + *card.coverLabel : QString(),
               card.footer }
@@ -55,8 +56,11 @@ QImage NotebookCoverCache::render(const Tile& tile)
     image.setDevicePixelRatio(tile.dpr);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    NotebookCoverTile::paintTile(
-        p, QRectF(QPointF(margin, margin), QSizeF(tile.item)), tile.card, tile.lift, tile.focused, tile.scheme);
+    const QRectF frame(QPointF(margin, margin), QSizeF(tile.item));
+    if (tile.turned)
+        NotebookCoverTile::paintLifted(p, frame, tile.card, tile.lift, tile.focused, tile.scheme, true);
+    else
+        NotebookCoverTile::paintTile(p, frame, tile.card, tile.lift, tile.focused, tile.scheme);
     p.end();
     return withoutClearBorder(image);
 }

@@ -36,7 +36,8 @@ public:
         qreal dpr = 1;
         ColorScheme scheme = ColorScheme::light;
         bool focused = false;
-        qreal lift = 0; // 0 at rest, 1 lifted without moving
+        qreal lift = 0; // 0 at rest, 1 lifted
+        bool turned = false; // lifted, grown and turned (motion not reduced)
     };
 
     // The tile drawn with the room round it for its shadow (NotebookCoverTile::liftMargin on

@@ -236,24 +236,33 @@ void NotebookCoverTile::paintItem(
     const QSize item(cell.width(), cell.height() - liftRoom);
     const QPoint topLeft = cellRect.topLeft() + QPoint(0, liftRoom);
     const bool still = Appearance::shared().reduceMotion();
-    if (lift == 0 || (lift == 1 && still)) {
-        // At rest, which is nearly every tile, or lifted without moving: one blit of the kept
-        // tile, with room round it for its shadow.
+    const ColorScheme scheme = Appearance::shared().scheme();
+    if (lift == 0 || lift == 1) {
+        // At rest, which is nearly every tile, or lifted (grown and turned, or still): one blit of
+        // the kept tile, with room round it for its shadow. The tile under the pointer is drawn
+        // again whenever the shelf is, as when a screen comes back over it.
         const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const QImage tile = NotebookCoverCache::shared().image(
-            { card, item, dpr, Appearance::shared().scheme(), focused, lift });
+            { card, item, dpr, scheme, focused, lift, lift == 1 && !still });
         painter.drawImage(QPointF(topLeft - QPoint(liftMargin, liftMargin)) + QPointF(tile.offset()) / tile.devicePixelRatio(), tile);
         return;
     }
-    // The tile under the pointer (and one settling back) is drawn through its growth and turn:
-    // its shadow as it deepens, its body as one picture from the cache, drawn at twice the
+    // The tile rising under the pointer (and one settling back) is drawn through its growth and
+    // turn.
+    paintLifted(painter, QRectF(topLeft, QSizeF(item)), card, lift, focused, scheme, !still);
+}
+
+void NotebookCoverTile::paintLifted(
+    QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused, ColorScheme scheme, bool turned)
+{
+    // Its shadow as it deepens, its body as one picture from the cache, drawn at twice the
     // screen's density so it stays sharp when grown. Text and outlines turned in perspective
     // would cost many times more on every frame.
-    const QRectF rect(topLeft, QSizeF(item));
+    const QSize item = rect.size().toSize();
     const qreal density = (painter.device() ? painter.device()->devicePixelRatioF() : 1.0) * 2;
     const QString key = QStringLiteral("tile-body|%1|%2|%3|%4|%5|%6|%7x%8@%9")
                             .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
-                            .arg(int(Appearance::shared().scheme()))
+                            .arg(int(scheme))
                             .arg(focused)
                             .arg(item.width())
                             .arg(item.height())
@@ -265,13 +274,13 @@ void NotebookCoverTile::paintItem(
         body.fill(Qt::transparent);
         QPainter p(&body);
         p.setRenderHint(QPainter::Antialiasing);
-        paintBody(p, coverIn(QRectF(QPointF(0, 0), QSizeF(item))), card, focused, Appearance::shared().scheme());
+        paintBody(p, coverIn(QRectF(QPointF(0, 0), QSizeF(item))), card, focused, scheme);
         p.end();
         QPixmapCache::insert(key, body);
     }
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (!still)
+    if (turned)
         painter.setTransform(liftTransform(rect, lift), true);
     paintShadow(painter, coverIn(rect), lift);
     painter.drawPixmap(rect.topLeft(), body);

@@ -49,6 +49,10 @@ public:
         QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused, ColorScheme scheme);
     // The growth and turn of a tile in rect at this lift (identity at 0).
     static QTransform liftTransform(const QRectF& rect, qreal lift);
+    // A tile off its rest in rect (its item rectangle), at this lift: its shadow, and its body as
+    // one picture drawn at twice the device's density, grown and turned when `turned`.
+    static void paintLifted(QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused,
+        ColorScheme scheme, bool turned);
     // A grid item: cell is the item's rectangle in the grid (room for the lift above the tile),
     // item the tile's size within it; lifted and turned at this lift unless motion is reduced.
     static void paintItem(QPainter& painter, const QRect& cell, QSize item, const ShelfCard& card, qreal lift, bool focused);

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <cstring>
 
 using namespace kavori;
@@ -157,6 +158,58 @@ private Q_SLOTS:
         }
         QVERIFY(NotebookCoverCache::shared().bytes() < whole.sizeInBytes());
         QCOMPARE(throughCache, drawn);
+    }
+
+    // The tile under the pointer, grown and turned, is kept once it has risen: the shelf drawn
+    // again over it (a screen coming back) blits it instead of turning it again, and it looks as
+    // it did when drawn turned in place.
+    void liftedTileIsKeptOnceRisen_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void liftedTileIsKeptOnceRisen()
+    {
+        QFETCH(qreal, dpr);
+        QVERIFY(!Appearance::shared().reduceMotion());
+        const NotebookCoverCache::Tile t = tile();
+        const QRect cell(QPoint(23, 31), t.item + QSize(0, NotebookCoverTile::liftRoom));
+        const QSize canvas(260, 330);
+        auto paper = [&] {
+            QImage image(canvas * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(QColor(250, 248, 240));
+            return image;
+        };
+        NotebookCoverCache& cache = NotebookCoverCache::shared();
+        const int drawnBefore = cache.drawnCount();
+        const auto throughTheShelf = [&] {
+            QImage image = paper();
+            QPainter p(&image);
+            NotebookCoverTile::paintItem(p, cell, cell.size(), t.card, 1, false);
+            return image;
+        };
+        throughTheShelf();
+        QCOMPARE(cache.drawnCount(), drawnBefore + 1);
+        const QImage throughCache = throughTheShelf();
+        QCOMPARE(cache.drawnCount(), drawnBefore + 1);
+        QImage inPlace = paper();
+        {
+            QPainter p(&inPlace);
+            NotebookCoverTile::paintLifted(p, QRectF(QPointF(cell.topLeft() + QPoint(0, NotebookCoverTile::liftRoom)),
+                QSizeF(t.item)), t.card, 1, false, Appearance::shared().scheme(), true);
+        }
+        // Alike up to the rounding of a picture laid over another.
+        int apart = 0;
+        for (int y = 0; y < inPlace.height(); ++y) {
+            for (int x = 0; x < inPlace.width(); ++x) {
+                const QColor a = inPlace.pixelColor(x, y);
+                const QColor b = throughCache.pixelColor(x, y);
+                apart += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6;
+            }
+        }
+        QCOMPARE(apart, 0);
     }
 
     // What the tile shows, its size, its scale or the appearance changed: it is drawn again and
