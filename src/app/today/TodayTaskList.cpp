@@ -2,6 +2,7 @@
 
 #include "TodayTaskDelegate.h"
 #include "TodayTaskListModel.h"
+#include "ui/ActivationLook.h"
 #include "ui/Appearance.h"
 
 #include <QCoreApplication>
@@ -322,12 +323,9 @@ void TodayTaskList::keyPressEvent(QKeyEvent* event)
 
 bool TodayTaskList::viewportEvent(QEvent* event)
 {
-    // The item view draws all its rows again when the window gains or loses activation. Rows look
-    // the same either way unless the palette says otherwise (the focus ring follows focus, which
-    // has events of its own), and the window's activation mostly arrives just after its first
-    // frame: the rows in view would be drawn twice for nothing.
-    const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
-    if (activation && palette().isEqual(QPalette::Active, QPalette::Inactive))
+    // Rows look the same in an inactive window (the focus ring follows focus, which has events of
+    // its own): the window's activation, mostly just after its first frame, draws nothing again.
+    if (activationLook::changesNothing(this, event))
         return QAbstractScrollArea::viewportEvent(event);
     return QListView::viewportEvent(event);
 }

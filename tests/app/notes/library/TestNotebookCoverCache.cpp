@@ -52,6 +52,15 @@ QImage placed(const QImage& kept, QSize whole)
     return image;
 }
 
+// A canvas of the shelf's paper, as a window at this density would show it.
+QImage paper(QSize canvas, qreal dpr)
+{
+    QImage image(canvas * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(QColor(250, 248, 240));
+    return image;
+}
+
 void drainAhead(NotebookCoverCache& cache)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!cache.preparing(), 5000);
@@ -131,13 +140,7 @@ private Q_SLOTS:
         const NotebookCoverCache::Tile t = tile();
         const QRect cell(QPoint(23, 31), t.item + QSize(0, NotebookCoverTile::liftRoom));
         const QSize canvas(260, 330);
-        auto paper = [&] {
-            QImage image(canvas * dpr, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(dpr);
-            image.fill(QColor(250, 248, 240));
-            return image;
-        };
-        QImage throughCache = paper();
+        QImage throughCache = paper(canvas, dpr);
         {
             QPainter p(&throughCache);
             NotebookCoverTile::paintItem(p, cell, cell.size(), t.card, 0, focused);
@@ -151,7 +154,7 @@ private Q_SLOTS:
             QPainter p(&whole);
             NotebookCoverTile::paintTile(p, QRectF(QPointF(margin, margin), QSizeF(t.item)), t.card, 0, focused, ColorScheme::light);
         }
-        QImage drawn = paper();
+        QImage drawn = paper(canvas, dpr);
         {
             QPainter p(&drawn);
             p.drawImage(QPointF(cell.topLeft() + QPoint(0, NotebookCoverTile::liftRoom) - QPoint(margin, margin)), whole);
@@ -176,16 +179,10 @@ private Q_SLOTS:
         const NotebookCoverCache::Tile t = tile();
         const QRect cell(QPoint(23, 31), t.item + QSize(0, NotebookCoverTile::liftRoom));
         const QSize canvas(260, 330);
-        auto paper = [&] {
-            QImage image(canvas * dpr, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(dpr);
-            image.fill(QColor(250, 248, 240));
-            return image;
-        };
         NotebookCoverCache& cache = NotebookCoverCache::shared();
         const int drawnBefore = cache.drawnCount();
         const auto throughTheShelf = [&] {
-            QImage image = paper();
+            QImage image = paper(canvas, dpr);
             QPainter p(&image);
             NotebookCoverTile::paintItem(p, cell, cell.size(), t.card, 1, false);
             return image;
@@ -194,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(cache.drawnCount(), drawnBefore + 1);
         const QImage throughCache = throughTheShelf();
         QCOMPARE(cache.drawnCount(), drawnBefore + 1);
-        QImage inPlace = paper();
+        QImage inPlace = paper(canvas, dpr);
         {
             QPainter p(&inPlace);
             NotebookCoverTile::paintLifted(p, QRectF(QPointF(cell.topLeft() + QPoint(0, NotebookCoverTile::liftRoom)),
