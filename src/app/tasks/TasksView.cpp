@@ -16,6 +16,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/PillSegments.h"
+#include "ui/PillStrip.h"
 #include "ui/PlainText.h"
 #include "ui/SyncConflictBanner.h"
 #include "workspace/Workspace.h"
@@ -86,21 +87,22 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_banner->setConflicts(workspace.conflicts());
     column->addWidget(m_banner);
 
-    // Tab row: the pill bar, then "Import…". Where the column is too narrow for one row (the
-    // inspector open in a small window) the bar wraps, its two groups first, so every tab shows.
+    // Tab row: the pill bar, then "Import…". Where the column is too narrow for the bar (a small
+    // window, the inspector open, a long translation) it stays one row and scrolls sideways,
+    // keeping the chosen tab in view.
     auto* tabRow = new QHBoxLayout;
     tabRow->setSpacing(12);
-    m_tabs = new PillSegments(content);
+    m_tabs = new PillSegments;
     QStringList titles;
     for (TasksFilter f : tasksRules::allFilters())
         titles << tasksRules::filterTitle(f);
     m_tabs->setOptions(titles, 2);
     m_tabs->setSelectedIndex(0);
-    m_tabs->setWrapping(true);
-    tabRow->addWidget(m_tabs, 1, Qt::AlignTop);
+    m_tabStrip = new PillStrip(m_tabs, content);
+    tabRow->addWidget(m_tabStrip, 1, Qt::AlignVCenter);
     m_import = KavoriButton::secondary(tr("Import…"), true, content);
     m_import->setSymbol(QStringLiteral("tray"), 11);
-    tabRow->addWidget(m_import, 0, Qt::AlignTop);
+    tabRow->addWidget(m_import, 0, Qt::AlignVCenter);
     column->addLayout(tabRow);
 
     // Tab content.

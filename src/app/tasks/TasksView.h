@@ -21,6 +21,7 @@ class HabitsSection;
 class KavoriButton;
 class MotionTransition;
 class PillSegments;
+class PillStrip;
 class SubjectsSection;
 class SyncConflictBanner;
 class TaskInspectorView;
@@ -93,6 +94,7 @@ public:
 
     // --- parts, for tests and screenshots -------------------------------------------------------
     PillSegments* tabs() const { return m_tabs; }
+    PillStrip* tabStrip() const { return m_tabStrip; }
     KavoriButton* importButton() const { return m_import; }
     QLineEdit* quickAddField() const { return m_quickAdd; }
     QListView* listView() const { return m_list; }
@@ -146,6 +148,7 @@ private:
 
     SyncConflictBanner* m_banner;
     PillSegments* m_tabs;
+    PillStrip* m_tabStrip;
     KavoriButton* m_import;
     QStackedWidget* m_pages;
     QWidget* m_listPage;

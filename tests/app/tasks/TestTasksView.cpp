@@ -20,7 +20,9 @@
 #include "ui/KavoriSpinner.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/PillSegments.h"
+#include "ui/PillStrip.h"
 #include "ui/TaskRowPainter.h"
 
 #include <QApplication>
@@ -42,6 +44,7 @@
 #include <QTest>
 #include <QScopeGuard>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 #include <algorithm>
 
 using namespace kavori;
@@ -93,6 +96,15 @@ protected:
         return false;
     }
 };
+
+// A turn of a plain mouse wheel over a widget, as the window hands it on (unlike a synthetic
+// one, it would climb to the parents until taken).
+void turnWheel(QWidget* widget, QPoint at, int angle)
+{
+    QWheelEvent event(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), QPoint(0, angle), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
 
 std::vector<FocusTask> threeTasks()
 {
@@ -629,38 +641,85 @@ private Q_SLOTS:
         QVERIFY(field->text().isEmpty());
     }
 
-    // Every tab shows with the inspector open, in the usual window and a narrow one (the screen
-    // is the window less the 232-wide sidebar): the bar wraps instead of clipping its tabs.
-    void tabStripShowsEveryTab_data()
+    // The tab bar is one row at every width, with the inspector open or not and in the longest
+    // translation (the screen is the window less the 232-wide sidebar): where the row is too
+    // narrow it scrolls sideways, and the tab chosen by key or wheel-and-click is brought into
+    // view, right to left too.
+    void tabStripIsOneScrollingRow_data()
     {
         QTest::addColumn<int>("screenWidth");
-        QTest::newRow("1120 window") << 1120 - 233;
-        QTest::newRow("900 window") << 900 - 233;
-        QTest::newRow("860 window, the smallest") << 860 - 233;
+        QTest::addColumn<bool>("inspector");
+        QTest::addColumn<int>("language"); // an AppLanguage
+        QTest::newRow("1120 window") << 1120 - 233 << false << int(AppLanguage::en);
+        QTest::newRow("1120 window, inspector") << 1120 - 233 << true << int(AppLanguage::en);
+        QTest::newRow("900 window") << 900 - 233 << false << int(AppLanguage::en);
+        QTest::newRow("900 window, inspector") << 900 - 233 << true << int(AppLanguage::en);
+        QTest::newRow("860 window, inspector") << 860 - 233 << true << int(AppLanguage::en);
+        QTest::newRow("900 window, German") << 900 - 233 << false << int(AppLanguage::de);
+        QTest::newRow("900 window, inspector, Arabic") << 900 - 233 << true << int(AppLanguage::ar);
     }
-    void tabStripShowsEveryTab()
+    void tabStripIsOneScrollingRow()
     {
         QFETCH(int, screenWidth);
+        QFETCH(bool, inspector);
+        QFETCH(int, language);
+        InterfaceLanguage::apply(AppLanguage(language));
+        const auto english = qScopeGuard([] { InterfaceLanguage::apply(AppLanguage::en); });
         Screen s(threeTasks());
         s.view->resize(screenWidth, 700);
-        s.view->setSelectedTask(s.f.workspace->data().tasks[0].id);
-        QVERIFY(s.view->inspectorShown());
-        PillSegments* tabs = s.view->tabs();
+        if (inspector)
+            s.view->setSelectedTask(s.f.workspace->data().tasks[0].id);
+        QCOMPARE(s.view->inspectorShown(), inspector);
         QTest::qWait(100); // the layouts settle at the new width
-        QCOMPARE(tabs->geometry().segments.size(), size_t(8));
+        PillSegments* tabs = s.view->tabs();
+        PillStrip* strip = s.view->tabStrip();
         const PillGeometry g = tabs->geometry();
-        const QRect visible = tabs->visibleRegion().boundingRect();
-        for (const QRectF& segment : g.segments)
-            QVERIFY2(visible.contains(segment.toAlignedRect()), qPrintable(QStringLiteral("%1 px").arg(screenWidth)));
-        QVERIFY(g.track.height() <= tabs->height());
-        // Nothing of the bar lies under the Import button or the inspector.
-        const QRect bar = tabs->geometry().track.toAlignedRect().translated(tabs->mapTo(s.view.get(), QPoint()));
-        QVERIFY(!bar.intersects(s.view->importButton()->geometry().translated(
-            s.view->importButton()->parentWidget()->mapTo(s.view.get(), QPoint()))));
-        QVERIFY(bar.right() < s.view->width() - 312);
-        // A tab in a wrapped row is chosen with a click like any other.
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, g.segments.back().center().toPoint());
+        QCOMPARE(g.segments.size(), size_t(8));
+        QCOMPARE(g.rows, 1);
+        QCOMPARE(tabs->height(), tabs->sizeHint().height());
+        QCOMPARE(strip->height(), tabs->height());
+        // Nothing of the strip lies under the Import button or the inspector.
+        const auto inView = [&](const QWidget* w) { return QRect(w->mapTo(s.view.get(), QPoint()), w->size()); };
+        const QRect shown = inView(strip);
+        QVERIFY(!shown.intersects(inView(s.view->importButton())));
+        if (inspector)
+            QVERIFY(QGuiApplication::layoutDirection() == Qt::RightToLeft ? shown.left() > 312 : shown.right() < s.view->width() - 312);
+        const bool narrow = tabs->width() > strip->width();
+        if (screenWidth < 700)
+            QVERIFY(narrow); // the case this is about
+        // A bar that fits shows whole; one that does not only ever shows a part, never a second row.
+        QCOMPARE(strip->visibleArea() == tabs->rect(), !narrow);
+        const auto segmentShown = [&](int i) {
+            return strip->visibleArea().contains(tabs->geometry().segments[size_t(i)].toAlignedRect());
+        };
+        QVERIFY(segmentShown(0));
+
+        // To the last tab by keyboard: it is chosen and in view, and so is each one on the way back.
+        tabs->setFocus();
+        QTest::keyClick(tabs, Qt::Key_End);
         QCOMPARE(s.view->filter(), TasksFilter::brainDump);
+        QVERIFY(segmentShown(7));
+        QCOMPARE(!segmentShown(0), narrow);
+        for (int i = 6; i >= 0; --i) {
+            QTest::keyClick(tabs, QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::Key_Right : Qt::Key_Left);
+            QVERIFY2(segmentShown(i), qPrintable(tabs->options().at(i)));
+        }
+        QCOMPARE(s.view->filter(), TasksFilter::today);
+
+        // The wheel turns a strip that does not fit sideways, towards its end and back; then the
+        // last tab, now in view, is chosen with a click like any other.
+        QScrollBar* bar = strip->horizontalScrollBar();
+        const int start = bar->value();
+        const QPoint over = strip->viewport()->rect().center();
+        turnWheel(strip->viewport(), over, -120 * 20);
+        QCOMPARE(bar->value() > start, narrow);
+        QVERIFY(segmentShown(7));
+        const QPoint last = tabs->geometry().segments.back().center().toPoint();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, last);
+        QCOMPARE(s.view->filter(), TasksFilter::brainDump);
+        turnWheel(strip->viewport(), over, 120 * 20);
+        QCOMPARE(bar->value(), start);
+        QVERIFY(segmentShown(0));
     }
 
     // The list rows are the shared task row: a long title takes two lines and a taller row, an
