@@ -41,6 +41,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -1472,6 +1473,13 @@ void MainWindowView::focusTopOverlay()
     QWidget* focused = QApplication::focusWidget();
     if (focused && (focused == top || top->isAncestorOf(focused)))
         return;
+    // Settings takes the keyboard in its search field, its first control: letters typed as soon
+    // as it opens search its tabs instead of going nowhere.
+    if (auto* settings = top == m_settingsLayer ? qobject_cast<SettingsPanel*>(m_modalContent.data()) : nullptr;
+        settings && settings->searchField()->isVisible() && settings->searchField()->isEnabled()) {
+        settings->searchField()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QWidget* proxy = top == m_settingsLayer ? m_modalContent.data() : top == m_menuCatcher ? m_accountMenu : top;
     if (proxy && (proxy->focusProxy() || proxy->focusPolicy() != Qt::NoFocus))
         proxy->setFocus(Qt::OtherFocusReason);

@@ -142,6 +142,39 @@ private Q_SLOTS:
         QCOMPARE(fired.size(), 1);
     }
 
+    // Letters typed the moment Settings opens (Ctrl+, from a screen whose field holds the keyboard)
+    // search its tabs: its search field, the card's first control, takes them and nothing behind
+    // does. Tab from there goes through the card's controls and round to the field again.
+    void typingAsSettingsOpensSearches()
+    {
+        Window w;
+        w.view->sidebar()->newTaskRow()->click();
+        auto* tasks = qobject_cast<TasksView*>(w.view->detailScreen());
+        QVERIFY(tasks);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tasks->quickAddField()));
+
+        NotificationCenter::defaultCenter().post(notificationName::openSettings, {});
+        QVERIFY(w.view->showSettingsModal());
+        SettingsPanel* panel = w.settings();
+        QVERIFY(panel);
+        for (const QChar c : QStringLiteral("2fa"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(panel->searchField()->text(), QStringLiteral("2fa"));
+        QCOMPARE(panel->state().selectedTab, SettingsTab::security);
+        QVERIFY(tasks->quickAddField()->text().isEmpty());
+
+        QList<QWidget*> stops;
+        for (int i = 0; i < 200 && (stops.isEmpty() || QApplication::focusWidget() != panel->searchField()); ++i) {
+            pressInFocus(Qt::Key_Tab);
+            QVERIFY(focusIn(panel));
+            stops << QApplication::focusWidget();
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->searchField()));
+        QVERIFY2(stops.size() > 2, "Tab stops at the card's other controls on the way round");
+        pressInFocus(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), stops.at(stops.size() - 2));
+    }
+
     void closeButtonSaysHowToClose()
     {
         Window w;
