@@ -3,6 +3,7 @@
 // through on its way out, leaves nothing running once settled, and is instant under reduced
 // motion.
 #include "AccountFooter.h"
+#include "FakeClock.h"
 #include "AccountMenuPopup.h"
 #include "AppNavigation.h"
 #include "CommandPaletteView.h"
@@ -20,6 +21,7 @@
 #include "ui/Colors.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
+#include "ui/TaskUndoToast.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -209,6 +211,92 @@ private Q_SLOTS:
         QTRY_VERIFY(!motion->isRunning());
         QVERIFY(motion->effect()->isAtRest());
         QCOMPARE(motion->progress(), 1.0);
+    }
+
+    // The undo toast of a task just ticked off on Today lies under every overlay, with the screen
+    // it belongs to: the settings card's dim and the palette's backdrop darken it as they darken
+    // the rest, and the desk display hides it. Covered, it keeps its 5 seconds.
+    void undoToastLiesUnderOverlays_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("dimAlpha"); // of 255
+        QTest::newRow("settings, light") << QStringLiteral("settings") << false << 71;
+        QTest::newRow("settings, dark") << QStringLiteral("settings") << true << 143;
+        QTest::newRow("command palette") << QStringLiteral("palette") << false << qRound(0.28 * 255);
+        QTest::newRow("desk display") << QStringLiteral("desk") << true << 255;
+    }
+    void undoToastLiesUnderOverlays()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, dark);
+        QFETCH(int, dimAlpha);
+        FakeClock clock;
+        WorkspaceSnapshot data;
+        FocusTask task;
+        task.id = QUuid::createUuid();
+        task.title = QStringLiteral("Revise cell biology");
+        task.project = QStringLiteral("Inbox");
+        task.priority = QStringLiteral("Normal");
+        data.tasks.push_back(task);
+        Window w(std::make_unique<Workspace>(data, clock));
+        w.desktop.set(dark ? ColorScheme::dark : ColorScheme::light, false);
+        QCOMPARE(w.app->navigation().selectedTab(), Destination::today);
+        w.app->workspace().toggleTaskWithUndo(task.id);
+        auto* toast = w.view->detailScreen()->findChild<TaskUndoToast*>();
+        QVERIFY(toast && toast->isShown());
+        QTRY_VERIFY(!toast->motion()->isRunning());
+        const QRect area(toast->mapTo(w.view.get(), QPoint()), toast->size());
+        // What the window shows there, as it lands on the screen.
+        const auto shownThere = [&] {
+            QTest::qWait(50);
+            const qreal dpr = w.view->devicePixelRatioF();
+            const QImage screen = w.view->windowHandle()->screen()->grabWindow(w.view->winId()).toImage();
+            return screen.copy(QRect(area.topLeft() * dpr, area.size() * dpr)).convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage bare = shownThere();
+
+        w.open(which);
+        QTRY_VERIFY(!w.motion(which)->isRunning());
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        QVERIFY(toast->isShown());
+        // What is typed into it (the settings search, the palette's query) redraws parts of it.
+        if (which != u"desk") {
+            for (const QChar c : QStringLiteral("fo")) {
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+                QTest::qWait(20);
+            }
+        }
+        const QImage covered = shownThere();
+        QCOMPARE(covered.size(), bare.size());
+        if (which == u"desk") {
+            // Nothing of the toast: the desk display's own drawing.
+            QCOMPARE(covered, w.view->deskDisplay()->grab(area).toImage().convertToFormat(QImage::Format_RGB32));
+        } else {
+            // Every pixel of the toast's area is the toast darkened by the layer above it.
+            const qreal through = 1 - dimAlpha / 255.0;
+            // Below the reach of the settings card's shadow (28 blur, 12 down), which falls on its top.
+            const int clear = which == u"settings"
+                ? std::max(0, w.view->settingsPanel()->geometry().bottom() + 12 + 28 + 2 - area.top())
+                : 0;
+            QVERIFY(clear < area.height() / 2);
+            int worst = 0;
+            for (int y = clear * int(w.view->devicePixelRatioF()); y < bare.height(); ++y) {
+                for (int x = 0; x < bare.width(); ++x) {
+                    const QRgb over = covered.pixel(x, y);
+                    const QRgb under = bare.pixel(x, y);
+                    for (const int shift : { 16, 8, 0 })
+                        worst = std::max(worst, qAbs(int((over >> shift) & 0xff) - qRound(int((under >> shift) & 0xff) * through)));
+                }
+            }
+            QVERIFY2(worst <= 3, qPrintable(QStringLiteral("off by %1").arg(worst)));
+        }
+
+        // Under the overlay the toast's wait runs on: 5 seconds later it has left, the overlay still up.
+        clock.advance(std::chrono::milliseconds(TaskUndoToast::showFor));
+        QVERIFY(!w.app->workspace().lastCompletedTaskForUndo());
+        QVERIFY(!toast->isShown());
+        QVERIFY(w.motion(which));
     }
 
     // Once an overlay has come in, and again once it has gone, the screen shows the window drawn
