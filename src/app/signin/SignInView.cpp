@@ -7,6 +7,7 @@
 #include "SignInLogoButton.h"
 #include "SignInBackend.h"
 #include "SignInLinkButton.h"
+#include "SignInCardShadow.h"
 #include "SignInPaint.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
@@ -20,9 +21,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGraphicsBlurEffect>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -82,42 +80,10 @@ protected:
     }
 };
 
-constexpr int shadowBlur = 24;
-constexpr int shadowOffsetY = 10;
-
 // Where the card's shadow falls around a card placed at `card`.
 QRect shadowAreaAround(const QRect& card)
 {
-    return card.adjusted(-shadowBlur, -shadowBlur + shadowOffsetY, shadowBlur, shadowBlur + shadowOffsetY);
-}
-
-// A soft shadow of a card with the panel's 22-point corners, blurred once by the graphics
-// framework; the card is drawn over it at `shadowBlur` from the image's edges.
-QImage cardShadowImage(QSize card, const QColor& color, qreal dpr)
-{
-    const QSize size = card + QSize(2 * shadowBlur, 2 * shadowBlur);
-    QImage shape(size * dpr, QImage::Format_ARGB32_Premultiplied);
-    shape.setDevicePixelRatio(dpr);
-    shape.fill(Qt::transparent);
-    {
-        QPainter p(&shape);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(painting::roundedRect(QRectF(QPointF(shadowBlur, shadowBlur), QSizeF(card)), 22), color);
-    }
-    QGraphicsScene scene;
-    auto* item = scene.addPixmap(QPixmap::fromImage(shape));
-    auto* blur = new QGraphicsBlurEffect;
-    blur->setBlurRadius(shadowBlur * dpr);
-    blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
-    item->setGraphicsEffect(blur);
-    QImage out(size * dpr, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    {
-        QPainter p(&out);
-        scene.render(&p, QRectF(0, 0, out.width(), out.height()), QRectF(0, 0, shape.width(), shape.height()));
-    }
-    out.setDevicePixelRatio(dpr);
-    return out;
+    return SignInCardShadow::areaAround(card);
 }
 
 QString escaped(const QString& text)
@@ -697,17 +663,12 @@ void SignInView::paintEvent(QPaintEvent* event)
     const QRect shadowArea = shadowAreaAround(card);
     if (!event->rect().intersects(shadowArea))
         return;
-    if (m_shadowFor != card.size() || m_shadowColorFor != m_shadowColor || m_shadowImage.isNull()) {
-        m_shadowImage = cardShadowImage(card.size(), m_shadowColor, devicePixelRatioF());
-        m_shadowFor = card.size();
-        m_shadowColorFor = m_shadowColor;
-    }
     const qreal shown = std::clamp(m_cardMotion->progress(), 0.0, 1.0);
     p.setOpacity(shown);
     // While the card fades in, its shadow must not show through it.
     if (shown < 1)
         p.setClipRegion(QRegion(shadowArea).subtracted(QRegion(card)));
-    p.drawImage(shadowArea.topLeft(), m_shadowImage);
+    m_shadow.paint(p, card, m_shadowColor, devicePixelRatioF());
 }
 
 } // namespace kavori

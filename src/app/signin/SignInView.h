@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SignInCardShadow.h"
 #include "SignInController.h"
 
 #include <QImage>
@@ -84,12 +85,10 @@ private:
     bool m_cardAppeared = false;
     QWidget* m_cardHolder = nullptr;
     QWidget* m_card = nullptr;
-    // The card's shadow, painted by this view from a cached image: a drop-shadow effect on the card
-    // would blur the whole card again on every caret blink of its fields.
+    // The card's shadow, painted by this view from pieces blurred once: a drop-shadow effect on the
+    // card would blur the whole card again on every caret blink of its fields.
     QColor m_shadowColor;
-    QImage m_shadowImage;
-    QSize m_shadowFor;
-    QColor m_shadowColorFor;
+    SignInCardShadow m_shadow;
     QLabel* m_heading = nullptr;
     QLabel* m_subtitle = nullptr;
     QStackedWidget* m_steps = nullptr;

@@ -173,6 +173,15 @@ QTransform MotionEffect::transformFor(const QRectF& rect, qreal scale, QPointF s
 
 QRectF MotionEffect::boundingRectFor(const QRectF& rect) const
 {
+    // At rest, what changes inside an opaque card leaves its shadow as it was: a part of it (a
+    // caret, a row, a band given back under an overlay) repaints that part alone, not the reach
+    // of the shadow around it. The whole card (shown, hidden, moved) still takes its shadow.
+    if (hasCardShape() && isAtRest()) {
+        const auto* widget = qobject_cast<const QWidget*>(parent());
+        const QRectF whole = widget ? QRectF(widget->rect()) : QRectF();
+        if (!whole.isEmpty() && rect != whole && whole.contains(rect))
+            return rect;
+    }
     QRectF still = QGraphicsDropShadowEffect::boundingRectFor(rect);
     if (hasCardShape())
         still = still.united(CardShadow::boundingRect(rect, cardStyle()));

@@ -1,10 +1,12 @@
 // Entrances and exits: the drawn state at start, middle and end of a run, input on the final
 // state from the first frame, nothing running once settled, and instant under reduced motion.
 #include "FakeDesktopAppearance.h"
+#include "PaintRecorder.h"
 #include "ui/Appearance.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 
+#include <QBackingStore>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QSignalSpy>
@@ -44,6 +46,15 @@ struct PaintCounter : QObject {
         return false;
     }
 };
+
+// What the window holds to show on screen now.
+QImage onScreen(QWidget& window)
+{
+    QBackingStore* store = window.backingStore();
+    if (!store || !store->paintDevice() || store->paintDevice()->devType() != QInternal::Image)
+        return {};
+    return static_cast<QImage*>(store->paintDevice())->copy(QRect(QPoint(0, 0), window.size())).convertToFormat(QImage::Format_RGB32);
+}
 
 // A solid red square with a button in it, on a white window.
 struct Stage {
@@ -274,6 +285,37 @@ private Q_SLOTS:
         const QColor centre = frame.pixel(60, 60);
         QVERIFY(centre.red() > 200 && centre.green() > 5); // red, faded over white
         QVERIFY(motion.effect()->isEnabled());
+    }
+
+    // At rest, a part of a card that changes repaints that part alone, its shadow left as it
+    // is; the whole card changing repaints its shadow too.
+    void partOfACardAtRestRepaintsOnlyThatPart()
+    {
+        Stage stage;
+        MotionTransition motion(stage.square, { 0.97 });
+        motion.effect()->setBlurRadius(12);
+        motion.effect()->setOffset(0, 6);
+        motion.effect()->setColor(QColor(0, 0, 0, 80));
+        motion.effect()->setCardShape(8);
+        motion.jumpTo(true);
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        QTest::qWait(20);
+        const QImage before = stage.window.grab().toImage();
+        QVERIFY(QColor(before.pixel(100, 153)).lightness() < 250); // the shadow below
+
+        PaintRecorder painted(&stage.window);
+        stage.square->update(QRect(20, 40, 60, 10));
+        QTRY_VERIFY(!painted.painted.isEmpty());
+        QTest::qWait(20);
+        QCOMPARE(painted.painted.boundingRect(), QRect(70, 90, 60, 10));
+        // What the window shows is what a fresh drawing shows, the shadow around the part included.
+        QCOMPARE(onScreen(stage.window), before.convertToFormat(QImage::Format_RGB32));
+
+        painted.painted = QRegion();
+        stage.square->update();
+        QTRY_VERIFY(painted.painted.contains(QPoint(100, 153)));
+        QCOMPARE(onScreen(stage.window), before.convertToFormat(QImage::Format_RGB32));
     }
 
     // A moving widget and its shadow are drawn once for the whole run; each frame only places
