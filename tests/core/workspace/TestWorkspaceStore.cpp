@@ -543,9 +543,9 @@ private Q_SLOTS:
         }
     }
 
-    // A text that every element of a long list repeats (a stroke's tool and colour, a task's
-    // project, a round's subject) is held once however many times the file spells it, whichever
-    // way the file is read; the values read are the file's.
+    // A short text that every element of a long list repeats (a stroke's tool and colour, a
+    // task's project, a round's subject) is held once however many times the file spells it,
+    // whichever way the file is read; the values read are the file's.
     void repeatedTextsAreHeldOnce_data()
     {
         QTest::addColumn<int>("loading");
