@@ -2,9 +2,9 @@
 # Resident memory of the shell on the heavy workspace (29 MB file), with a round running:
 # offline, and signed in against kavori-service in a process of its own (first sync of 1,000
 # tasks, 2,000 focus sessions and the notebooks, then an idle pass). Target: at most 100 MB,
-# offline and after the first sync. Measured at 1x (medians of 8): offline 83 MB once read and
-# 97 MB at the end of the window; signed in 84 MB once read, 86 MB after the first sync and 96 MB
-# at the end. The Settings card built ahead (about 6.5 MB, most of it two pictures) comes two
+# offline and after the first sync. Measured at 1x (medians of 6): offline 81.6 MB once read and
+# 94.5 MB at the end of the window; signed in 82.9 MB once read, 85.2 MB after the first sync and
+# 94.7 MB at the end. The Settings card built ahead (about 6.5 MB, most of it two pictures) comes two
 # seconds after the read: never in "loaded", in "synced" only when the first pass ends later.
 # Usage: bench/memory.sh [build folder] [runs] [seconds]   (under Xvfb unless DISPLAY is set)
 # MEMORY_WRAP runs each measured start under a tool, e.g. MEMORY_WRAP="heaptrack -o /tmp/hp".

@@ -1213,6 +1213,10 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
         records.insert(records.end(), pulled.begin(), pulled.end());
         std::stable_sort(records.begin(), records.end(),
             [](const FocusRecord& a, const FocusRecord& b) { return a.endedAt > b.endedAt; });
+        // The room was made for the held and the pulled rounds side by side; most of them are one
+        // round read twice (a first sync reads back all it sent), and the list is kept as the
+        // history, so it keeps no more room than its rounds.
+        records.shrink_to_fit();
         if (records != m_workspace.data().records)
             m_workspace.editRecords([&](std::vector<FocusRecord>& r) { r = std::move(records); });
     }

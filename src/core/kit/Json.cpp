@@ -2,6 +2,7 @@
 
 #include "Uuid.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -789,11 +790,47 @@ bool readText(const TextDocument& doc, quint32 i, double& out, ReadContext& ctx)
     return true;
 }
 
+namespace {
+
+// Short texts that a document spells again and again (a stroke's tool and colour, a page's paper,
+// a task's project and priority, a day key) are made once and shared: a workspace file repeats
+// them in every element of its long lists, tens of thousands of separate strings otherwise. Kept
+// per thread, so no lock; emptied when full, so what it holds stays small.
+class RecurringTexts {
+public:
+    static constexpr quint32 longest = 20; // bytes; longer texts seldom repeat (ids, titles, notes)
+
+    QString take(const TextDocument& doc, quint32 i)
+    {
+        const TextDocument::Node& n = doc.node(i);
+        const QByteArray key = QByteArray::fromRawData(n.number.text, n.count);
+        if (const auto found = m_texts.constFind(key); found != m_texts.constEnd())
+            return *found;
+        if (m_texts.size() >= capacity)
+            m_texts.clear();
+        QString text = doc.string(i);
+        m_texts.insert(QByteArray(n.number.text, n.count), text);
+        return text;
+    }
+
+private:
+    static constexpr qsizetype capacity = 512;
+    QHash<QByteArray, QString> m_texts;
+};
+
+} // namespace
+
 bool readText(const TextDocument& doc, quint32 i, QString& out, ReadContext& ctx)
 {
-    if (doc.node(i).kind != TextDocument::String)
+    const TextDocument::Node& n = doc.node(i);
+    if (n.kind != TextDocument::String)
         return ctx.fail(QStringLiteral("expected a text"));
-    out = doc.string(i);
+    if (n.count == 0 || n.count > RecurringTexts::longest) {
+        out = doc.string(i);
+        return true;
+    }
+    thread_local RecurringTexts recurring;
+    out = recurring.take(doc, i);
     return true;
 }
 

@@ -999,6 +999,9 @@ private Q_SLOTS:
         for (const FocusRecord& r : h.ws->data().records)
             held << r.task;
         QCOMPARE(held, labels);
+        // Rounds read back that are held here already leave no room for them behind: the
+        // history is kept for good, a first sync reads back everything it sent.
+        QCOMPARE(h.ws->data().records.capacity(), h.ws->data().records.size());
     }
 
     // A round saved here that never learnt its service id comes back in the history as the

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <limits>
 #include <tuple>
@@ -540,6 +541,71 @@ private Q_SLOTS:
                 QCOMPARE(TempDir::read(dir->filePath(aside)), bytes);
             }
         }
+    }
+
+    // A short text that every element of a long list repeats (a stroke's tool and colour, a
+    // task's project, a round's subject) is held once however many times the file spells it,
+    // whichever way the file is read; the values read are the file's.
+    void repeatedTextsAreHeldOnce_data()
+    {
+        QTest::addColumn<int>("loading");
+        QTest::newRow("whole") << int(Workspace::Loading::whole);
+        QTest::newRow("heavy parts later") << int(Workspace::Loading::heavyPartsLater);
+    }
+
+    void repeatedTextsAreHeldOnce()
+    {
+        QFETCH(int, loading);
+        WorkspaceSnapshot s = fullSnapshot();
+        for (int n = 0; n < 3; ++n) {
+            FocusTask t = task(QStringLiteral("Task %1").arg(n));
+            t.project = QStringLiteral("Chemistry");
+            s.tasks.push_back(t);
+            s.records.push_back({ newUuid(), Instant { 757390000.0 + n }, 60, QStringLiteral("Read"),
+                std::nullopt, std::nullopt, false, QStringLiteral("Chemistry") });
+        }
+        NotePage& page = s.notebooks[0].pages[0];
+        for (int n = 0; n < 4; ++n) {
+            InkStroke stroke = page.strokes[0];
+            stroke.id = QStringLiteral("s%1").arg(n + 2);
+            stroke.color = n % 2 ? QStringLiteral("#112233") : QStringLiteral("#445566");
+            page.strokes.push_back(stroke);
+        }
+        FakeClock clock;
+        TempDir dir;
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
+        Workspace ws(path, Workspace::Loading(loading), clock);
+        ws.finishLoading();
+        QCOMPARE(ws.data(), *json::decode<WorkspaceSnapshot>(encoded(s)));
+
+        const WorkspaceSnapshot& read = ws.data();
+        const auto heldOnce = [](const std::vector<const QString*>& texts) {
+            return std::all_of(texts.begin(), texts.end(), [&](const QString* t) {
+                return std::all_of(texts.begin(), texts.end(),
+                    [&](const QString* u) { return *t != *u || t->isSharedWith(*u); });
+            });
+        };
+        std::vector<const QString*> ink;
+        for (const auto* notebooks : { &read.notebooks, &read.trashedNotebooks }) {
+            for (const Notebook& notebook : *notebooks) {
+                for (const NotePage& p : notebook.pages) {
+                    ink.push_back(&p.paper);
+                    for (const InkStroke& stroke : p.strokes)
+                        ink.insert(ink.end(), { &stroke.tool, &stroke.color, &*stroke.nib });
+                }
+            }
+        }
+        QCOMPARE(ink.size(), size_t((1 + 5 * 3) + (1 + 1 * 3))); // the trashed copy has one stroke
+        QVERIFY(heldOnce(ink));
+        std::vector<const QString*> lists;
+        for (const FocusTask& t : read.tasks)
+            lists.insert(lists.end(), { &t.project, &t.priority });
+        for (const FocusRecord& r : read.records) {
+            lists.push_back(&r.task);
+            if (r.subject)
+                lists.push_back(&*r.subject);
+        }
+        QVERIFY(heldOnce(lists));
     }
 
     // Until the heavy parts are read, the workspace shows the rest; any change or save reads
