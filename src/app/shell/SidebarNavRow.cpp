@@ -103,8 +103,9 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
 {
     const bool selected = m_values.isSelected;
     const QColor symbolColor = selected ? m_values.accent : foreground(scheme);
-    icons::paint(painter, visual(QRectF(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14)),
-        destination::symbol(m_dest), symbolColor);
+    const QRectF symbol = visual(QRectF(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14));
+    if (exposed(symbol))
+        icons::paint(painter, symbol, destination::symbol(m_dest), symbolColor);
 
     qreal right = content.right();
     const QFont markFont = SidebarNavRow::markFont();
@@ -142,9 +143,11 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         break;
     }
 
-    const QFont font = KavoriFont::ui(13, selected ? QFont::Medium : QFont::Normal);
     const QRectF text(content.left() + symbolFrame + spacing, content.top(),
         std::max<qreal>(0, right - content.left() - symbolFrame - spacing), content.height());
+    if (!exposed(visual(text)))
+        return;
+    const QFont font = KavoriFont::ui(13, selected ? QFont::Medium : QFont::Normal);
     painter.setFont(font);
     painter.setPen(foreground(scheme));
     painter.drawText(visual(text), Qt::AlignVCenter | Qt::AlignLeft,

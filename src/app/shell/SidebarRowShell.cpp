@@ -6,6 +6,7 @@
 #include "ui/Painting.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kavori {
@@ -70,8 +71,9 @@ QColor SidebarRowShell::foreground(ColorScheme scheme) const
     return (m_hovering || m_selected) ? kavoriInk(scheme) : kavoriInkSoft(scheme);
 }
 
-void SidebarRowShell::paintEvent(QPaintEvent*)
+void SidebarRowShell::paintEvent(QPaintEvent* event)
 {
+    m_exposed = event->rect();
     const ColorScheme scheme = Appearance::shared().scheme();
     QPainter painter(this);
     if (m_onSidebar)

@@ -44,6 +44,9 @@ protected:
     QRectF visual(const QRectF& logical) const;
     // The rectangle paintContent() is given.
     QRectF contentRect() const { return QRectF(rect()).adjusted(m_padding, 0, -m_padding, 0); }
+    // Whether a rectangle touches what the paint under way redraws: content outside it (the
+    // symbol and title while only a badge ticks) is neither laid out nor drawn.
+    bool exposed(const QRectF& r) const { return m_exposed.intersects(r.toAlignedRect().adjusted(-1, -1, 1, 1)); }
 
     static constexpr qreal spacing = 10;
     static constexpr qreal symbolFrame = 18;
@@ -59,6 +62,7 @@ private:
     bool m_onSidebar = false;
     bool m_seeThrough = false;
     AnimatedValue* m_hover;
+    QRect m_exposed;
 };
 
 } // namespace kavori

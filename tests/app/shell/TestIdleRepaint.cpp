@@ -25,11 +25,13 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <climits>
 #include <cmath>
 
 using namespace kavori;
@@ -143,6 +145,63 @@ struct RunningShell {
             : static_cast<QWidget*>(main->header()->timerButton());
         return { shown, focusRow() };
     }
+};
+
+// A paint device that keeps the texts drawn on it and nothing else: what a paint lays out and
+// draws, whatever the clip lets through.
+class DrawnTexts final : public QPaintDevice {
+public:
+    explicit DrawnTexts(QSize size)
+        : m_size(size)
+    {
+    }
+    QStringList texts() const { return m_engine.texts; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return m_size.width() * 254 / 960;
+        case PdmHeightMM:
+            return m_size.height() * 254 / 960;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        Engine()
+            : QPaintEngine(AllFeatures)
+        {
+        }
+        QStringList texts;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override { }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawPath(const QPainterPath&) override { }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+    };
+    QSize m_size;
+    mutable Engine m_engine;
 };
 
 // The focus row's values a given number of seconds into a round of `length` seconds.
@@ -370,6 +429,42 @@ private Q_SLOTS:
         const QImage whole = window.screen()->grabWindow(window.winId()).toImage().copy(shown);
         QVERIFY(!partial.isNull());
         QVERIFY(partial == whole);
+    }
+
+    void focusRowSecondDrawsOnlyTheBadge_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<bool>("wholeRow");
+        QTest::newRow("a second") << Qt::LeftToRight << false;
+        QTest::newRow("a second, right to left") << Qt::RightToLeft << false;
+        QTest::newRow("the whole row") << Qt::LeftToRight << true;
+        QTest::newRow("the whole row, right to left") << Qt::RightToLeft << true;
+    }
+
+    // A second of the round redraws the badge: the title and symbol beside it are not laid out
+    // and drawn again under a clip that hides them.
+    void focusRowSecondDrawsOnlyTheBadge()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(bool, wholeRow);
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* row = new SidebarNavRow(Destination::focus, &window);
+        row->setOnSidebar(true);
+        (new QHBoxLayout(&window))->addWidget(row);
+        window.resize(240, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        SidebarNavRow::Values values = focusValues(1500, 61);
+        values.isSelected = true;
+        row->setValues(values);
+        QTest::qWait(50);
+
+        DrawnTexts drawn(row->size());
+        row->render(&drawn, QPoint(), wholeRow ? QRegion(row->rect()) : QRegion(row->badgeRect()));
+        const QString time = drawn.texts().join(QString());
+        QVERIFY2(time.contains(QStringLiteral("23:59")), qPrintable(time));
+        QCOMPARE(drawn.texts().contains(destination::title(Destination::focus)), wholeRow);
     }
 
     // The running dot breathes while it can be seen; hidden or minimised it stops within the
