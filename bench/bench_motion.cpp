@@ -1,8 +1,9 @@
 // What the app's motion costs on the heavy workspace: for a sample of transitions (overlay
 // entrances and exits, the desk display's among them, the task inspector's slide, the undo toast
 // coming and going, the sidebar sliding, the Notes screen switching between its library and a
-// notebook, its presentation fading and a page turning) the time each window repaint takes while
-// the transition runs, and the repaints in the second after it has settled (apart from them, the
+// notebook (the library also coming back from a notebook opened by a click on its tile, the
+// pointer left resting on it), its presentation fading and a page turning) the time each window
+// repaint takes while the transition runs, and the repaints in the second after it has settled (apart from them, the
 // paints of widgets drawn off screen meanwhile, as a card built ahead is).
 //
 //   bench_motion [SCALE] [notes|reader|signin|settings|tasks]
@@ -31,12 +32,15 @@
 #include "BeneathPicture.h"
 #include "KavoriApp.h"
 #include "MainWindowView.h"
+#include "NotebooksShelf.h"
 #include "NotesView.h"
 #include "PdfFixture.h"
 #include "ShellParts.h"
 #include "SignInController.h"
 #include "SignInView.h"
+#include "ShelfGridView.h"
 #include "TasksView.h"
+#include "TileHoverMotion.h"
 #include "extras/PresentPageOverlay.h"
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
@@ -51,8 +55,10 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -609,6 +615,38 @@ int main(int argc, char** argv)
         }
         all.push_back(measure(application, window, QStringLiteral("back to the library"), [&] { notes->state().backToLibrary(); },
             switchMotion));
+        TileHoverMotion* lift = notes->notebooksShelf()->tileLift();
+        ShelfGridView* grid = notes->notebooksShelf()->grid();
+        const auto tileUnderPointer = [&] {
+            const QModelIndex hovered = lift->hoveredIndex();
+            return hovered.isValid() ? QStringLiteral("%1 (lift %2)").arg(hovered.data(Qt::UserRole).toString()).arg(lift->lift(hovered))
+                                     : QStringLiteral("none");
+        };
+        if (qEnvironmentVariableIsSet("KAVORI_BENCH_FRAMES"))
+            QTextStream(stderr) << "back to the library: the pointer rests on tile " << tileUnderPointer() << '\n';
+        // As a user comes back: the notebook opened by a click on its tile, the pointer left on it, so
+        // the library comes back with that tile lifted under the pointer. The click comes as the
+        // pointer arrives, while the tile is still rising.
+        wait(1000);
+        const QModelIndex first = grid->model()->index(0, 0);
+        const QPoint at = grid->visualRect(first).center();
+        const QPoint global = grid->viewport()->mapToGlobal(at);
+        QCursor::setPos(global);
+        wait(60);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &release);
+        wait(1500);
+        if (!notes->pageView()) {
+            QTextStream(stderr) << "the notebook did not open from its tile\n";
+            return 1;
+        }
+        all.push_back(measure(application, window, QStringLiteral("back from a clicked tile"),
+            [&] { notes->state().backToLibrary(); }, switchMotion));
+        if (qEnvironmentVariableIsSet("KAVORI_BENCH_FRAMES"))
+            QTextStream(stderr) << "back from a clicked tile: the pointer rests on tile " << tileUnderPointer() << " (opened "
+                                << first.data(Qt::UserRole).toString() << ")\n";
     }
 
     QTextStream out(stdout);

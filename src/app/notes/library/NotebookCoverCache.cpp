@@ -2,11 +2,14 @@
 
 #include "NotebookCoverTile.h"
 
+#include "ui/MotionTransition.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace kavori {
 
@@ -22,11 +25,16 @@ NotebookCoverCache& NotebookCoverCache::shared()
 NotebookCoverCache::NotebookCoverCache(qint64 byteBudget, QObject* parent)
     : QObject(parent)
     , m_ahead(new QTimer(this))
+    , m_still(new QTimer(this))
 {
     m_cache.setMaxCost(qsizetype(byteBudget));
     // A zero timer fires when the event loop has nothing else to do: input and frames go first.
     m_ahead->setInterval(0);
     connect(m_ahead, &QTimer::timeout, this, &NotebookCoverCache::drawNextQueued);
+    m_still->setSingleShot(true);
+    m_still->setTimerType(Qt::CoarseTimer);
+    m_still->setInterval(stillDelayMs);
+    connect(m_still, &QTimer::timeout, this, &NotebookCoverCache::drawWhenStill);
 }
 
 NotebookCoverCache::~NotebookCoverCache() = default;
@@ -155,10 +163,39 @@ void NotebookCoverCache::drawNextQueued()
         m_ahead->stop();
 }
 
+void NotebookCoverCache::prepareWhenStill(const Tile& tile)
+{
+    if (contains(tile)) {
+        m_whenStill.reset();
+        m_still->stop();
+        return;
+    }
+    m_whenStill = tile;
+    m_still->start();
+}
+
+void NotebookCoverCache::drawWhenStill()
+{
+    if (!m_whenStill)
+        return;
+    // A lifted tile takes several milliseconds: drawn during a transition it would stall one
+    // of its frames, so it waits until all is still.
+    if (MotionTransition::anyRunning()) {
+        m_still->start();
+        return;
+    }
+    const Tile tile = *std::exchange(m_whenStill, std::nullopt);
+    const QString key = keyOf(tile);
+    if (!m_cache.contains(key))
+        keep(key, render(tile));
+}
+
 void NotebookCoverCache::clear()
 {
     m_queue.clear();
     m_ahead->stop();
+    m_whenStill.reset();
+    m_still->stop();
     m_cache.clear();
 }
 

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <deque>
+#include <optional>
 
 class QTimer;
 
@@ -49,6 +50,10 @@ public:
     // before.
     void prepare(const std::vector<Tile>& tiles);
     bool preparing() const { return !m_queue.empty(); }
+    // Draws this one tile ahead once nothing has moved on screen for a moment (no transition
+    // runs), unless kept, in place of the one asked for before: the tile a screen coming back
+    // will likely draw first, whose drawing would otherwise fall on that screen's last frame.
+    void prepareWhenStill(const Tile& tile);
     void clear();
     void setByteBudget(qint64 bytes);
     qint64 bytes() const { return m_cache.totalCost(); }
@@ -62,15 +67,20 @@ public:
     static QImage withoutClearBorder(const QImage& image);
 
     static constexpr qint64 defaultByteBudget = 24 * 1024 * 1024;
+    // How long everything stays still before a tile asked for with prepareWhenStill() is drawn.
+    static constexpr int stillDelayMs = 400;
 
 private:
     static QString keyOf(const Tile& tile);
     void keep(const QString& key, const QImage& image);
     void drawNextQueued();
+    void drawWhenStill();
 
     QCache<QString, QImage> m_cache;
     std::deque<Tile> m_queue;
     QTimer* m_ahead;
+    std::optional<Tile> m_whenStill;
+    QTimer* m_still;
     int m_drawn = 0;
 };
 

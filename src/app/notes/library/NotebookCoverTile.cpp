@@ -242,14 +242,22 @@ void NotebookCoverTile::paintItem(
         // the kept tile, with room round it for its shadow. The tile under the pointer is drawn
         // again whenever the shelf is, as when a screen comes back over it.
         const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        const QImage tile = NotebookCoverCache::shared().image(
-            { card, item, dpr, scheme, focused, lift, lift == 1 && !still });
+        const QImage tile = NotebookCoverCache::shared().image(keptTile(cellRect, itemSize, card, lift, focused, dpr));
         painter.drawImage(QPointF(topLeft - QPoint(liftMargin, liftMargin)) + QPointF(tile.offset()) / tile.devicePixelRatio(), tile);
         return;
     }
     // The tile rising under the pointer (and one settling back) is drawn through its growth and
     // turn.
     paintLifted(painter, QRectF(topLeft, QSizeF(item)), card, lift, focused, scheme, !still);
+}
+
+NotebookCoverCache::Tile NotebookCoverTile::keptTile(
+    const QRect& cellRect, QSize itemSize, const ShelfCard& card, qreal lift, bool focused, qreal dpr)
+{
+    const QSize cell = itemSize.boundedTo(cellRect.size());
+    const bool still = Appearance::shared().reduceMotion();
+    return { card, QSize(cell.width(), cell.height() - liftRoom), dpr, Appearance::shared().scheme(), focused, lift,
+        lift == 1 && !still };
 }
 
 void NotebookCoverTile::paintLifted(

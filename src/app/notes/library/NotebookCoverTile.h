@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FolderTree.h"
+#include "NotebookCoverCache.h"
 #include "ShelfCard.h"
 
 #include "ui/Colors.h"
@@ -56,6 +57,10 @@ public:
     // A grid item: cell is the item's rectangle in the grid (room for the lift above the tile),
     // item the tile's size within it; lifted and turned at this lift unless motion is reduced.
     static void paintItem(QPainter& painter, const QRect& cell, QSize item, const ShelfCard& card, qreal lift, bool focused);
+    // The kept tile paintItem() blits for such an item at rest (lift 0) or lifted (1), on a
+    // device of this density, as the appearance is now.
+    static NotebookCoverCache::Tile keptTile(
+        const QRect& cell, QSize item, const ShelfCard& card, qreal lift, bool focused, qreal dpr);
 
     struct MenuActions {
         std::function<void(std::optional<QString> folderID)> onMoveToFolder;

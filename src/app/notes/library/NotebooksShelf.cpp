@@ -20,7 +20,10 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kavori {
 
@@ -91,8 +94,11 @@ NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
     m_tileLift = new TileHoverMotion(m_grid, NotebookCoverTile::liftMargin);
     tile->setHoverMotion(m_tileLift);
     m_grid->setItemDelegate(tile);
-    connect(m_grid, &ShelfGridView::opened, this,
-        [this](const QModelIndex& index) { m_state.openNotebook(m_model->card(index.row()).key, 0); });
+    connect(m_grid, &ShelfGridView::opened, this, [this](const QModelIndex& index) {
+        m_openedFrom = m_model->card(index.row()).key;
+        m_state.openNotebook(m_openedFrom, 0);
+        prepareReturn();
+    });
     connect(m_grid, &ShelfGridView::aboutToOpen, this,
         [this](const QModelIndex& index) { Q_EMIT notebookAboutToOpen(m_model->card(index.row()).key); });
     connect(m_grid, &ShelfGridView::menuRequested, this, [this](const QModelIndex& index, const QPoint& at) {
@@ -113,6 +119,29 @@ NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
 void NotebooksShelf::liftTilesAbove(QWidget* host)
 {
     new LiftedTileLayer(m_grid, m_tileLift, host);
+}
+
+void NotebooksShelf::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // From here the pointer lifts the tiles it passes over, and they are kept as they rise.
+    m_openedFrom.clear();
+}
+
+void NotebooksShelf::prepareReturn()
+{
+    if (m_openedFrom.isEmpty() || isVisible())
+        return;
+    // The tile as the shelf will show it: from the notebook as it is now, a page added meanwhile
+    // included, since the shelf reads it again only once it shows.
+    const auto& notebooks = m_state.workspace().data().notebooks;
+    const auto book = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == m_openedFrom; });
+    if (book == notebooks.end() || m_grid->itemSize().isEmpty())
+        return;
+    // Unfocused: the open notebook's view takes the focus, and Notes keeps it when that view
+    // goes, so the grid comes back without it.
+    NotebookCoverCache::shared().prepareWhenStill(NotebookCoverTile::keptTile(QRect(QPoint(0, 0), m_grid->itemSize()),
+        m_grid->itemSize(), ShelfCard::forNotebook(*book), 1, false, m_grid->devicePixelRatioF()));
 }
 
 void NotebooksShelf::refresh()

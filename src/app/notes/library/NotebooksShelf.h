@@ -35,6 +35,11 @@ public:
     static constexpr int rowGap = 32 - NotebookCoverTile::liftRoom;
 
     void refresh();
+    // Has the tile a notebook was opened from drawn lifted ahead, while that notebook shows (call
+    // again when it changed): the pointer usually still rests on it when the library comes back,
+    // and drawing it lifted and turned afresh would fall on the last frame of the library's
+    // entrance.
+    void prepareReturn();
     // The tile menu's "Export PDF…"; nothing when unset.
     void setExportPDF(std::function<void(const Notebook&)> exportPDF) { m_exportPDF = std::move(exportPDF); }
 
@@ -65,6 +70,9 @@ Q_SIGNALS:
     // A notebook's tile pressed, or reached with the keyboard: it is likely opened next.
     void notebookAboutToOpen(const QString& id);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuildChips();
     void rebuildBreadcrumb();
@@ -84,6 +92,8 @@ private:
     ShelfCardModel* m_model;
     KavoriCard* m_empty;
     std::function<void(const Notebook&)> m_exportPDF;
+    // The key of the tile the shown notebook was opened from; empty while the shelf shows.
+    QString m_openedFrom;
 };
 
 } // namespace kavori

@@ -288,6 +288,8 @@ void NotesView::refreshOnce()
             m_documents->refresh();
         else if (kind == ShelfKind::shared && !builtNow)
             m_shared->refresh();
+    } else {
+        m_notebooks->prepareReturn();
     }
     syncSheet();
     syncPopovers();

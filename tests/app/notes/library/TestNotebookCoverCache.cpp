@@ -1,10 +1,14 @@
+#include "FakeDesktopAppearance.h"
 #include "NotebookCoverCache.h"
 #include "NotebookCoverTile.h"
+#include "NotebooksShelf.h"
 #include "NotesFixture.h"
 #include "NotesView.h"
 #include "ShelfCard.h"
 #include "ShelfGridView.h"
+#include "TileHoverMotion.h"
 #include "ui/Appearance.h"
+#include "ui/MotionTransition.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -207,6 +211,74 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(apart, 0);
+    }
+
+    // A notebook opened from its tile by a quick click (before the tile had risen all the way):
+    // while the notebook shows, once nothing moves, that tile is drawn lifted as the library
+    // will show it with the pointer still on it, so the library coming back draws no tile
+    // afresh, and shows the tile as one drawn lifted in place. A page added meanwhile changes the
+    // tile, which is drawn again as it now shows. Under reduced motion the tile kept is the still
+    // one, neither grown nor turned.
+    void openedTileIsReadyForTheReturn_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::addColumn<bool>("pageAdded");
+        QTest::newRow("motion") << false << false;
+        QTest::newRow("motion, a page added meanwhile") << false << true;
+        QTest::newRow("reduced motion") << true << false;
+    }
+    void openedTileIsReadyForTheReturn()
+    {
+        QFETCH(bool, reduce);
+        QFETCH(bool, pageAdded);
+        MotionSettingScope motion(reduce, ColorScheme::light);
+        NotebookCoverCache& cache = NotebookCoverCache::shared();
+        NotesFixture fixture(shelf(6));
+        NotesView view(*fixture.workspace, *fixture.library, *fixture.session, fixture.cloud.link(), NotesViewHooks {});
+        view.resize(1100, 760);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        ShelfGridView* grid = view.notebooksShelf()->grid();
+        TileHoverMotion* lift = view.notebooksShelf()->tileLift();
+        const QModelIndex index = grid->model()->index(1, 0);
+        const QString id = index.data(Qt::UserRole).toString();
+        const QPoint centre = grid->visualRect(index).center();
+        QTest::mouseMove(grid->viewport(), centre);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        QTRY_VERIFY(view.pageView());
+        QCOMPARE(view.state().openNotebook()->id, id);
+        if (pageAdded)
+            fixture.workspace->addPage(id, QStringLiteral("ruled"));
+        const Notebook* book = view.state().openNotebook();
+        const NotebookCoverCache::Tile lifted { ShelfCard::forNotebook(*book),
+            grid->itemSize() - QSize(0, NotebookCoverTile::liftRoom), view.devicePixelRatioF(), ColorScheme::light, false, 1,
+            !reduce };
+        QTRY_VERIFY_WITH_TIMEOUT(cache.contains(lifted), 5000);
+        NotebookCoverCache::Tile turned = lifted;
+        turned.turned = true;
+        QCOMPARE(cache.contains(turned), !reduce);
+
+        const int drawn = cache.drawnCount();
+        view.state().backToLibrary();
+        QTRY_VERIFY(grid->isVisible());
+        // The pointer still rests on the tile.
+        QTest::mouseMove(grid->viewport(), centre);
+        QCOMPARE(lift->hoveredIndex(), index);
+        QTRY_VERIFY(!lift->isAnimating() && !MotionTransition::anyRunning());
+        QCOMPARE(lift->lift(index), 1.0);
+        const QRect around = grid->visualRect(index).adjusted(-NotebookCoverTile::liftMargin,
+            -NotebookCoverTile::liftMargin, NotebookCoverTile::liftMargin, NotebookCoverTile::liftMargin);
+        const auto shot = [&] {
+            return view.grab(QRect(grid->viewport()->mapTo(&view, around.topLeft()), around.size())).toImage();
+        };
+        const QImage back = shot();
+        QCOMPARE(cache.drawnCount(), drawn);
+        QCOMPARE(cache.image(lifted), NotebookCoverCache::render(lifted));
+        // The same tile drawn lifted in place, nothing kept.
+        cache.clear();
+        QCOMPARE(shot(), back);
+        QVERIFY(cache.drawnCount() > drawn);
     }
 
     // What the tile shows, its size, its scale or the appearance changed: it is drawn again and
