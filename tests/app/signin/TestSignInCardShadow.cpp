@@ -34,6 +34,21 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// The sign-in screen on its own, shown at the size of a small window.
+struct ShownSignIn {
+    FakeSignInBackend session;
+    FakeClock clock;
+    BrowserWebAuth webAuth { [](const QUrl&) { return true; } };
+    SignInController controller { session, webAuth, clock };
+    SignInView view { controller };
+
+    ShownSignIn()
+    {
+        view.resize(560, 760);
+        view.show();
+    }
+};
+
 } // namespace
 
 class TestSignInCardShadow : public QObject {
@@ -110,13 +125,8 @@ private Q_SLOTS:
     // On screen the shadow lies evenly on both sides of the card and below it, as at 1x.
     void shadowFallsAroundTheCard()
     {
-        FakeSignInBackend session;
-        FakeClock clock;
-        BrowserWebAuth webAuth { [](const QUrl&) { return true; } };
-        SignInController c { session, webAuth, clock };
-        SignInView view { c };
-        view.resize(560, 760);
-        view.show();
+        ShownSignIn shown;
+        SignInView& view = shown.view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY(!view.cardMotion()->isRunning());
         QCOMPARE(view.devicePixelRatioF(), 2.0);
@@ -138,13 +148,8 @@ private Q_SLOTS:
     // again for any of them once each parity of height has been seen.
     void stepSlidesBlurNothingAgain()
     {
-        FakeSignInBackend session;
-        FakeClock clock;
-        BrowserWebAuth webAuth { [](const QUrl&) { return true; } };
-        SignInController c { session, webAuth, clock };
-        SignInView view { c };
-        view.resize(560, 760);
-        view.show();
+        ShownSignIn shown;
+        SignInView& view = shown.view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY(!view.cardMotion()->isRunning());
         // Whether the step changed the card's height, once its slide has settled and drawn.
@@ -155,6 +160,7 @@ private Q_SLOTS:
             QTest::qWait(20);
             return settled && view.card()->height() != height;
         };
+        SignInController& c = shown.controller;
         const auto round = [&] {
             bool changed = slide([&] { c.createAccount(); });
             changed = slide([&] { c.back(); }) || changed;
