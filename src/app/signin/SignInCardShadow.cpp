@@ -14,6 +14,7 @@ namespace kavori {
 namespace {
 
 int blurs = 0;
+int assemblies = 0;
 
 // How far in from the card's edges the pieces' corners reach: past its rounded corner by four
 // times the blur, where the blur's long tail no longer sees the corner (nor the far edge of a
@@ -32,6 +33,11 @@ QRect SignInCardShadow::areaAround(const QRect& card)
 int SignInCardShadow::blursMade()
 {
     return blurs;
+}
+
+int SignInCardShadow::assembliesMade()
+{
+    return assemblies;
 }
 
 QImage SignInCardShadow::blurredWhole(QSize card, const QColor& color, qreal dpr)
@@ -91,6 +97,16 @@ void SignInCardShadow::paint(QPainter& painter, const QRect& card, const QColor&
         painter.drawImage(area.topLeft(), blurredFor(card.size(), color, dpr));
         return;
     }
+    // One card size is drawn again and again (every frame of the entrance, every repaint): the
+    // pieces are put together once for it and the whole drawn in one go.
+    if (m_assembled.isNull() || m_assembledFor != card.size() || color != m_assembledColor || dpr != m_assembled.devicePixelRatio())
+        assemble(card.size(), color, dpr);
+    painter.drawImage(area.topLeft(), m_assembled);
+}
+
+void SignInCardShadow::assemble(QSize card, const QColor& color, qreal dpr)
+{
+    ++assemblies;
     // The blur halves the picture first: a small card of the same parity lines its far edges up
     // with the card's pixel for pixel.
     const QSize small(pieceCard + (card.width() - pieceCard) % 2, pieceCard + (card.height() - pieceCard) % 2);
@@ -104,34 +120,40 @@ void SignInCardShadow::paint(QPainter& painter, const QRect& card, const QColor&
     const int sh = pieces.height();
     const int mx = sw / 2;
     const int my = sh / 2;
+    const QSize area = areaAround(QRect(QPoint(0, 0), card)).size();
     const int tw = area.width() * d;
     const int th = area.height() * d;
     const int srcX[4] = { 0, c, sw - c, sw };
     const int srcY[4] = { 0, c, sh - c, sh };
     const int dstX[4] = { 0, c, tw - c, tw };
     const int dstY[4] = { 0, c, th - c, th };
-    const QPointF at = area.topLeft();
-    const auto target = [&](int x0, int y0, int x1, int y1) {
-        return QRectF(at + QPointF(qreal(x0) / d, qreal(y0) / d), QSizeF(qreal(x1 - x0) / d, qreal(y1 - y0) / d));
-    };
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const QRectF to = target(dstX[column], dstY[row], dstX[column + 1], dstY[row + 1]);
-            if (row == 1 && column == 1) {
-                painter.fillRect(to, color);
-                continue;
+    QImage whole(tw, th, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter p(&whole);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        QImage devicePieces = pieces;
+        devicePieces.setDevicePixelRatio(1);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRect to(QPoint(dstX[column], dstY[row]), QPoint(dstX[column + 1] - 1, dstY[row + 1] - 1));
+                if (row == 1 && column == 1) {
+                    p.fillRect(to, color);
+                    continue;
+                }
+                // The edges' middles come from the small card's middle row or column alone.
+                const int x0 = column == 1 ? mx : srcX[column];
+                const int x1 = column == 1 ? mx + 1 : srcX[column + 1];
+                const int y0 = row == 1 ? my : srcY[row];
+                const int y1 = row == 1 ? my + 1 : srcY[row + 1];
+                p.drawImage(QRectF(to), devicePieces, QRectF(x0, y0, x1 - x0, y1 - y0));
             }
-            // The edges' middles come from the small card's middle row or column alone.
-            const int x0 = column == 1 ? mx : srcX[column];
-            const int x1 = column == 1 ? mx + 1 : srcX[column + 1];
-            const int y0 = row == 1 ? my : srcY[row];
-            const int y1 = row == 1 ? my + 1 : srcY[row + 1];
-            painter.drawImage(to, pieces, QRectF(x0, y0, x1 - x0, y1 - y0));
         }
     }
-    painter.restore();
+    whole.setDevicePixelRatio(dpr);
+    m_assembled = whole;
+    m_assembledFor = card;
+    m_assembledColor = color;
 }
 
 } // namespace kavori

@@ -29,6 +29,8 @@ public:
     static QImage blurredWhole(QSize card, const QColor& color, qreal dpr);
     // How many blurs have been made so far, by every shadow.
     static int blursMade();
+    // How many times a card's shadow has been put together from the pieces, by every shadow.
+    static int assembliesMade();
 
 private:
     struct Blurred {
@@ -38,9 +40,14 @@ private:
     // What is blurred for the colour and scale below: the pieces (one small card per parity of
     // size), and a card too small for them (its own blur, kept while its size is).
     const QImage& blurredFor(QSize card, const QColor& color, qreal dpr);
+    void assemble(QSize card, const QColor& color, qreal dpr);
     QList<Blurred> m_blurred;
     QColor m_color;
     qreal m_scale = 0;
+    // The pieces put together for the last card size drawn.
+    QImage m_assembled;
+    QSize m_assembledFor;
+    QColor m_assembledColor;
 };
 
 } // namespace kavori

@@ -122,6 +122,48 @@ private Q_SLOTS:
         QCOMPARE(SignInCardShadow::blursMade(), before + 3);
     }
 
+    // A card of one size is put together from the pieces once and then drawn whole, in the
+    // colour last asked for even when a card drawn between asked for another.
+    void aCardOfOneSizeIsPutTogetherOnce()
+    {
+        const auto canvas = [] {
+            QImage image(QSize(600, 900), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            return image;
+        };
+        const QRect card(30, 30, 400, 500);
+        const QColor dark(0, 0, 0, 71);
+        const QColor light(0, 0, 0, 15);
+        SignInCardShadow shadow;
+        QImage drawn = canvas();
+        {
+            QPainter p(&drawn);
+            const int before = SignInCardShadow::assembliesMade();
+            for (int frame = 0; frame < 5; ++frame)
+                shadow.paint(p, card, dark, 1);
+            QCOMPARE(SignInCardShadow::assembliesMade(), before + 1);
+            shadow.paint(p, QRect(30, 30, 60, 60), light, 1);
+        }
+        drawn = canvas();
+        {
+            QPainter p(&drawn);
+            shadow.paint(p, card, light, 1);
+        }
+        QImage fresh = canvas();
+        {
+            QPainter p(&fresh);
+            SignInCardShadow().paint(p, card, light, 1);
+        }
+        QCOMPARE(drawn, fresh);
+
+        // The card's entrance draws its shadow every frame, of one size.
+        ShownSignIn shown;
+        const int before = SignInCardShadow::assembliesMade();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        QTRY_VERIFY(!shown.view.cardMotion()->isRunning());
+        QVERIFY(SignInCardShadow::assembliesMade() - before <= 1);
+    }
+
     // On screen the shadow lies evenly on both sides of the card and below it, as at 1x.
     void shadowFallsAroundTheCard()
     {
