@@ -5,6 +5,7 @@
 #include "FakeSignInBackend.h"
 #include "BrowserWebAuth.h"
 #include "SignInCardShadow.h"
+#include "ShownSignInScreen.h"
 #include "SignInView.h"
 #include "ui/MotionTransition.h"
 
@@ -33,21 +34,6 @@ int largestDifference(const QImage& a, const QImage& b)
     }
     return largest;
 }
-
-// The sign-in screen on its own, shown at the size of a small window.
-struct ShownSignIn {
-    FakeSignInBackend session;
-    FakeClock clock;
-    BrowserWebAuth webAuth { [](const QUrl&) { return true; } };
-    SignInController controller { session, webAuth, clock };
-    SignInView view { controller };
-
-    ShownSignIn()
-    {
-        view.resize(560, 760);
-        view.show();
-    }
-};
 
 } // namespace
 
@@ -157,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(drawn, fresh);
 
         // The card's entrance draws its shadow every frame, of one size.
-        ShownSignIn shown;
+        ShownSignInScreen shown;
         const int before = SignInCardShadow::assembliesMade();
         QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
         QTRY_VERIFY(!shown.view.cardMotion()->isRunning());
@@ -167,7 +153,7 @@ private Q_SLOTS:
     // On screen the shadow lies evenly on both sides of the card and below it, as at 1x.
     void shadowFallsAroundTheCard()
     {
-        ShownSignIn shown;
+        ShownSignInScreen shown;
         SignInView& view = shown.view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY(!view.cardMotion()->isRunning());
@@ -190,7 +176,7 @@ private Q_SLOTS:
     // again for any of them once each parity of height has been seen.
     void stepSlidesBlurNothingAgain()
     {
-        ShownSignIn shown;
+        ShownSignInScreen shown;
         SignInView& view = shown.view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY(!view.cardMotion()->isRunning());
@@ -202,7 +188,7 @@ private Q_SLOTS:
             QTest::qWait(20);
             return settled && view.card()->height() != height;
         };
-        SignInController& c = shown.controller;
+        SignInController& c = shown.c;
         const auto round = [&] {
             bool changed = slide([&] { c.createAccount(); });
             changed = slide([&] { c.back(); }) || changed;

@@ -10,6 +10,7 @@
 #include "SignInCodeBoxes.h"
 #include "SignInLogoButton.h"
 #include "SignInPaint.h"
+#include "ShownSignInScreen.h"
 #include "SignInView.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
@@ -51,18 +52,7 @@ void resume(QObject* owner)
     owner->findChild<QVariantAnimation*>()->resume();
 }
 
-struct Screen {
-    FakeSignInBackend session;
-    FakeClock clock;
-    BrowserWebAuth webAuth { [](const QUrl&) { return true; } };
-    SignInController c { session, webAuth, clock };
-    SignInView view { c };
-    Screen()
-    {
-        view.resize(560, 760);
-        view.show();
-    }
-};
+using Screen = ShownSignInScreen;
 
 } // namespace
 
