@@ -3,6 +3,7 @@
 #include "ReaderState.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
+#include "ui/MotionTransition.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,8 +44,8 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     if (!hasDocument())
         return; // an empty page area; finds report nothing and page requests only take their token
     // Each page's size costs the engine a look at the page (300 pages: some 40 ms). The pages are
-    // laid out with the first page's size until the others are read, a few at a time once the
-    // first page is on screen; a page of another size moves the pages after it then.
+    // laid out with the first page's size until the drawing thread has read the others, once the
+    // first page is drawn; a page of another size moves the pages after it then.
     // The view's own layout is not used (the pages are drawn and placed here), so it is given no
     // document: it would read every page's size again before the first frame.
     m_pointSizes = QList<QSizeF>(m_document->pageCount(), m_document->pagePointSize(0));
@@ -57,11 +58,15 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     // earlier made the first page wait behind the thread's opening of the document.
     m_textReader = new PdfPageTextReader(filePath, PdfPageTextReader::Start::later, this);
     connect(m_textReader, &PdfPageTextReader::pageRead, this, &PdfDocumentView::takePageText);
+    m_renderer = new PdfPageRenderer(filePath, this);
+    connect(m_renderer, &PdfPageRenderer::pageRendered, this, &PdfDocumentView::takeRenderedPage);
+    connect(m_renderer, &PdfPageRenderer::sizesRead, this, &PdfDocumentView::takePageSizes);
 }
 
 PdfDocumentView::~PdfDocumentView()
 {
-    // Closing stops the text reading at the page under way.
+    // Closing stops the text reading and the drawing at the page under way.
+    delete m_renderer;
     delete m_textReader;
     delete m_document;
 }
@@ -69,6 +74,16 @@ PdfDocumentView::~PdfDocumentView()
 std::shared_ptr<const std::atomic<int>> PdfDocumentView::textPagesTaken() const
 {
     return m_textReader ? m_textReader->pagesTaken() : std::make_shared<const std::atomic<int>>(0);
+}
+
+std::shared_ptr<const std::atomic<int>> PdfDocumentView::pagesDrawn() const
+{
+    return m_renderer ? m_renderer->pagesDrawn() : std::make_shared<const std::atomic<int>>(0);
+}
+
+bool PdfDocumentView::showsPage(int page) const
+{
+    return std::find(m_inView.begin(), m_inView.end(), std::pair { page, true }) != m_inView.end();
 }
 
 bool PdfDocumentView::allTextRead() const
@@ -180,35 +195,26 @@ const QList<QRectF>& PdfDocumentView::layout() const
     return m_layout;
 }
 
-void PdfDocumentView::readPageSizes()
+void PdfDocumentView::takePageSizes(int first, const QList<QSizeF>& sizes)
 {
-    if (m_sizesQueued || m_sizesRead >= m_pointSizes.size())
-        return;
-    m_sizesQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_sizesQueued = false;
-        // A few milliseconds per turn, so the window answers between them.
-        constexpr int perTurn = 24;
-        bool changed = false;
-        const int end = std::min<int>(int(m_pointSizes.size()), m_sizesRead + perTurn);
-        for (; m_sizesRead < end; ++m_sizesRead) {
-            const QSizeF size = m_document->pagePointSize(m_sizesRead);
-            if (size != m_pointSizes[m_sizesRead]) {
-                // The pages after it are laid out with this size until they are read.
-                for (qsizetype page = m_sizesRead; page < m_pointSizes.size(); ++page)
-                    m_pointSizes[page] = size;
-                changed = true;
-            }
+    bool changed = false;
+    for (qsizetype i = 0; i < sizes.size() && first + i < m_pointSizes.size(); ++i) {
+        const qsizetype page = first + i;
+        if (sizes[i] != m_pointSizes[page]) {
+            // The pages after it are laid out with this size until they are read.
+            for (qsizetype after = page; after < m_pointSizes.size(); ++after)
+                m_pointSizes[after] = sizes[i];
+            changed = true;
         }
-        if (changed) {
-            // The same page stays in view, as when the width changes.
-            m_layoutWidth = -1;
-            updateScrollRange();
-            keepAnchorInView();
-            viewport()->update();
-        }
-        readPageSizes();
-    });
+    }
+    m_sizesRead = std::max<int>(m_sizesRead, first + int(sizes.size()));
+    if (changed) {
+        // The same page stays in view, as when the width changes.
+        m_layoutWidth = -1;
+        updateScrollRange();
+        keepAnchorInView();
+        viewport()->update();
+    }
 }
 
 void PdfDocumentView::updateScrollRange()
@@ -263,6 +269,7 @@ void PdfDocumentView::goToPage(int page)
     const QList<QRectF>& pages = layout();
     if (page < 0 || page >= pages.size())
         return;
+    m_moved = true;
     scrollTo(int(pages[page].top()) - documentMargins().top());
     m_anchorPage = page;
     m_anchorFraction = 0;
@@ -315,6 +322,7 @@ void PdfDocumentView::scrollContentsBy(int dx, int dy)
     QPdfView::scrollContentsBy(dx, dy);
     if (m_quietScroll > 0 || !hasDocument())
         return;
+    m_moved = true;
     rememberAnchor();
     setCurrentPage(pageAtScrollPosition());
 }
@@ -408,33 +416,85 @@ QImage PdfDocumentView::pageImage(int page, QSize size)
     return image;
 }
 
+bool PdfDocumentView::drawsLater() const
+{
+    return (!m_pictureShown && !m_moved) || MotionTransition::anyRunning();
+}
+
 void PdfDocumentView::prefetchNeighbours()
 {
-    if (m_prefetchQueued)
+    if (!m_renderer)
         return;
-    m_prefetchQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_prefetchQueued = false;
-        const QList<QRectF>& pages = layout();
-        const qreal ratio = devicePixelRatioF();
-        // One page per idle turn: three renders in a row held the window up for a frame or more.
-        for (const int page : { m_currentPage + 1, m_currentPage + 2, m_currentPage - 1 }) {
-            if (page < 0 || page >= pages.size())
-                continue;
-            const QSize size = pages[page].size().toSize();
-            if (const QImage* cached = m_pages.object(page); cached && cached->size() == size * ratio)
-                continue;
-            pageImage(page, size);
-            prefetchNeighbours();
+    const QList<QRectF>& pages = layout();
+    const qreal ratio = devicePixelRatioF();
+    QList<PdfPageRenderer::Request> wanted;
+    // Pictures in view and asked for stay within the cache, or each would push out another
+    // and be drawn again without end.
+    qint64 room = m_pages.maxCost();
+    const auto cost = [&](int page) { return qint64(pages[page].width() * ratio) * qint64(pages[page].height() * ratio) * 4; };
+    const auto want = [&](int page) {
+        if (page < 0 || page >= pages.size())
             return;
+        const QSize pixels = pages[page].size().toSize() * ratio;
+        const PdfPageRenderer::Request request { page, pixels };
+        if (wanted.contains(request))
+            return;
+        room -= cost(page);
+        if (room < 0)
+            return;
+        if (const QImage* cached = m_pages.object(page); cached && cached->size() == pixels)
+            return;
+        wanted.append(request);
+    };
+    // The pages in view first, then those a scroll reaches next.
+    for (const auto& [page, shown] : std::as_const(m_inView))
+        want(page);
+    // Pages next to the view wait while something moves: the engine and the processor go to the
+    // motion's frames and the page in view. A later paint or picture asks again.
+    if (!MotionTransition::anyRunning()) {
+        for (const int page : { m_currentPage, m_currentPage + 1, m_currentPage + 2, m_currentPage - 1 }) {
+            if (std::none_of(m_inView.begin(), m_inView.end(), [page](const auto& shown) { return shown.first == page; }))
+                want(page);
         }
-    });
+    } else if (!m_prefetchQueued) {
+        m_prefetchQueued = true;
+        QTimer::singleShot(50, Qt::CoarseTimer, this, [this] {
+            m_prefetchQueued = false;
+            prefetchNeighbours();
+        });
+    }
+    m_renderer->request(wanted);
+}
+
+void PdfDocumentView::takeRenderedPage(int page, const QImage& image)
+{
+    const QList<QRectF>& pages = layout();
+    if (image.isNull() || page < 0 || page >= pages.size())
+        return;
+    // A picture for a size the page no longer has (the width changed meanwhile) is not kept:
+    // the page is asked for again at its size.
+    const qreal ratio = devicePixelRatioF();
+    if (image.size() != pages[page].size().toSize() * ratio)
+        return;
+    if (const QImage* cached = m_pages.object(page); cached && cached->size() == image.size())
+        return; // drawn meanwhile in a frame of its own
+    QImage picture = image;
+    picture.setDevicePixelRatio(ratio);
+    m_pages.insert(page, new QImage(picture), qsizetype(picture.sizeInBytes()));
+    const QRect area = pageRect(page).toAlignedRect() & viewport()->rect();
+    if (!area.isEmpty())
+        viewport()->update(area);
+    else
+        prefetchNeighbours();
 }
 
 void PdfDocumentView::paintEvent(QPaintEvent*)
 {
     // The pages are drawn here rather than by the view's own renderer thread, whose pages arrive
-    // a frame or more after a scroll and show blank until then.
+    // a frame or more after a scroll and show blank until then. Only the pages the view opens on
+    // (until one has shown, unless the user moves first) and any page while a transition moves
+    // come from the drawing thread: the view shows at once, over paper, and each page's picture
+    // takes its place when drawn.
     {
         QPainter painter(viewport());
         painter.fillRect(viewport()->rect(), kavoriPaper(Appearance::shared().scheme()));
@@ -442,23 +502,42 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
     if (!hasDocument())
         return;
     const QList<QRectF>& pages = layout();
+    m_inView.clear();
     {
         QPainter painter(viewport());
         const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
         const QRectF visible = QRectF(viewport()->rect()).translated(scroll);
         const auto first = std::lower_bound(pages.begin(), pages.end(), visible.top(),
             [](const QRectF& rect, qreal y) { return rect.bottom() < y; });
+        const bool later = drawsLater();
+        const qreal ratio = devicePixelRatioF();
         for (auto it = first; it != pages.end() && it->top() <= visible.bottom(); ++it) {
             const int page = int(it - pages.begin());
+            const QRectF place = it->translated(-scroll);
             // A PDF page without a fill of its own is white paper, as in every viewer.
-            painter.fillRect(it->translated(-scroll), Qt::white);
-            painter.drawImage(it->topLeft() - scroll, pageImage(page, it->size().toSize()));
+            painter.fillRect(place, Qt::white);
+            const QSize size = it->size().toSize();
+            const QImage* cached = m_pages.object(page);
+            bool shown = true;
+            if (cached && cached->size() == size * ratio) {
+                painter.drawImage(place.topLeft(), *cached);
+            } else if (later) {
+                shown = false;
+                // The same page at its former size reads better than bare paper meanwhile.
+                if (cached) {
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    painter.drawImage(place, *cached);
+                }
+            } else {
+                painter.drawImage(place.topLeft(), pageImage(page, size));
+            }
+            m_inView.append({ page, shown });
+            m_pictureShown = m_pictureShown || shown;
         }
     }
     prefetchNeighbours();
-    // After this frame has gone to the screen: the other pages' sizes and text.
-    readPageSizes();
-    if (m_textReader && !m_textReader->isStarted())
+    // After the first picture has gone to the screen: the pages' text.
+    if (m_pictureShown && m_textReader && !m_textReader->isStarted())
         QTimer::singleShot(0, m_textReader, &PdfPageTextReader::start);
     if (m_matches.isEmpty())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PdfPageRenderer.h"
 #include "PdfPageTextReader.h"
 #include "PdfTextFinder.h"
 #include "PdfViewCoordinator.h"
@@ -45,6 +46,11 @@ public:
     std::shared_ptr<const std::atomic<int>> textPagesTaken() const;
     // Every page's text is in, so a find is complete.
     bool allTextRead() const;
+    // How many pages the view's drawing thread has drawn (none without a document); it stops
+    // growing once the view is gone.
+    std::shared_ptr<const std::atomic<int>> pagesDrawn() const;
+    // A page in view shows its picture, not the bare paper it shows until the picture is drawn.
+    bool showsPage(int page) const;
 
 Q_SIGNALS:
     void pageChanged(qint64 page, qint64 pageCount);
@@ -75,10 +81,13 @@ private:
     QList<QRectF> matchLines(int index) const;
     // The page drawn at size, from the cache or rendered now.
     QImage pageImage(int page, QSize size);
-    // Renders the pages next to the one in view while the application is idle.
+    // Whether the page is drawn now or left to the drawing thread (see paintEvent()).
+    bool drawsLater() const;
+    // Asks the drawing thread for the pages in view, then the pages next to them.
     void prefetchNeighbours();
-    // Reads the sizes of the pages not read yet, a few per turn of the event loop.
-    void readPageSizes();
+    void takeRenderedPage(int page, const QImage& image);
+    // Sizes of pages read by the drawing thread: a page of another size moves the pages after it.
+    void takePageSizes(int first, const QList<QSizeF>& sizes);
     // The scroll bars' ranges for the pages' layout.
     void updateScrollRange();
     // Scrolls to the remembered place: the same page, as far into it.
@@ -97,7 +106,14 @@ private:
     int m_currentPage = 0;
     QList<QSizeF> m_pointSizes;
     int m_sizesRead = 1; // pages whose size was read; the others take the last read size
-    bool m_sizesQueued = false;
+    PdfPageRenderer* m_renderer = nullptr;
+    // Until a page's own picture has been shown, no page is drawn inside a frame: the view (and
+    // an entrance moving it) comes at once over paper, and the pictures follow.
+    bool m_pictureShown = false;
+    // A page the user moves to is wanted now: drawn in its first frame, even before that.
+    bool m_moved = false;
+    // The pages in view at the last paint, and whether each showed its picture.
+    QList<std::pair<int, bool>> m_inView;
     // The page at the top and how far into it the view is, kept across a change of width.
     int m_anchorPage = 0;
     qreal m_anchorFraction = 0;

@@ -4,6 +4,7 @@
 #include "reader/DocumentReaderView.h"
 #include "reader/FindCapsule.h"
 #include "reader/PageJumpPopover.h"
+#include "reader/PdfPageRenderer.h"
 #include "reader/PdfDocumentView.h"
 #include "reader/ReaderState.h"
 #include "reader/TextDocumentPage.h"
@@ -15,6 +16,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QScrollBar>
 #include <QTest>
@@ -41,6 +43,44 @@ QStringList anchorsOf(const QTextDocument* document)
         }
     }
     return anchors;
+}
+
+// Whether the area holds dark ink (page text drawn), not only paper.
+bool hasInk(const QImage& image, const QRect& area)
+{
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 80)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The part of the page in view, as the view shows it now, against the engine's own picture of
+// that page at that size on white paper: the same pixels, or the description of the first that
+// differs.
+QString differenceFromEngine(PdfDocumentView& view, const QString& path, int page)
+{
+    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place = view.pageRect(page).toRect();
+    QPdfDocument document;
+    document.load(path);
+    QImage expected(place.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, document.render(page, place.size()));
+    }
+    const QRect visible = place & shown.rect();
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        for (int x = visible.left(); x <= visible.right(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x - place.left(), y - place.top()))
+                return QStringLiteral("page %1 differs at %2,%3").arg(page + 1).arg(x).arg(y);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -311,6 +351,100 @@ private Q_SLOTS:
         QCOMPARE(view.viewport()->width(), viewportWidth);
         QCOMPARE(view.pageRect(0), first);
         QVERIFY(first.right() < view.viewport()->width());
+    }
+
+    // The view comes at once: its first drawing shows the page in view as paper, without waiting
+    // for the page to be drawn, so a transition bringing it in starts at once. The page's picture
+    // then takes the paper's place, and it is that page's, at the size the page has by then.
+    void theFirstDrawingIsPaperAndThePageFollows_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("widthAfterFirstDrawing");
+        QTest::newRow("first page") << 0 << 0;
+        QTest::newRow("opened at the fifth page") << 4 << 0;
+        QTest::newRow("width changed before the picture came") << 0 << 480;
+        QTest::newRow("last page, width changed") << 11 << 720;
+    }
+
+    void theFirstDrawingIsPaperAndThePageFollows()
+    {
+        QFETCH(int, page);
+        QFETCH(int, widthAfterFirstDrawing);
+        const Document document = importPdf(12);
+        const QString path = m_library->fileURL(document);
+        PdfDocumentView view(path, page, KavoriAccent::ocean);
+        view.resize(600, 700);
+        view.show();
+        const QImage first = view.viewport()->grab().toImage();
+        QVERIFY(!view.pageRect(page).isEmpty());
+        QVERIFY(!hasInk(first, view.pageRect(page).toRect()));
+        QVERIFY(!view.showsPage(page));
+        if (widthAfterFirstDrawing > 0) {
+            view.resize(widthAfterFirstDrawing, 700);
+            view.viewport()->grab();
+        }
+        QTRY_VERIFY(view.showsPage(page));
+        const QString difference = differenceFromEngine(view, path, page);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        // The comparison tells pages apart: the next page's picture is not this one's.
+        QPdfDocument engine;
+        engine.load(path);
+        const QSize size = view.pageRect(page).toRect().size();
+        const int other = page == 11 ? 10 : page + 1;
+        QVERIFY(engine.render(page, size) != engine.render(other, size));
+    }
+
+    // Pages come back in the order asked, each with its own picture; a new ask replaces what
+    // still waited; closing stops the drawing at the page under way.
+    void pagesAreDrawnInTheOrderAskedAndClosingStopsTheDrawing()
+    {
+        constexpr int pageCount = 40;
+        const Document document = importPdf(pageCount);
+        const QString path = m_library->fileURL(document);
+        QPdfDocument engine;
+        engine.load(path);
+        const QSize pixels = (engine.pagePointSize(0) * 2).toSize();
+
+        auto renderer = std::make_unique<PdfPageRenderer>(path);
+        QList<int> arrived;
+        bool picturesMatch = true;
+        connect(renderer.get(), &PdfPageRenderer::pageRendered, this, [&](int page, const QImage& image) {
+            arrived << page;
+            if (arrived.size() <= 3)
+                picturesMatch = picturesMatch && image == engine.render(page, pixels);
+        });
+        QList<PdfPageRenderer::Request> asked;
+        for (const int page : { 7, 2, 30 })
+            asked.append({ page, pixels });
+        renderer->request(asked);
+        QVERIFY(renderer->isAsked(30, pixels));
+        QTRY_COMPARE(arrived, (QList<int> { 7, 2, 30 }));
+        QVERIFY(picturesMatch);
+        QVERIFY(!renderer->isAsked(30, pixels));
+
+        // Every page asked, then only one: at most the page under way comes before it.
+        QList<PdfPageRenderer::Request> all;
+        for (int page = 0; page < pageCount; ++page)
+            all.append({ page, pixels });
+        arrived.clear();
+        renderer->request(all);
+        QTRY_VERIFY(!arrived.isEmpty());
+        const int drawnBefore = renderer->pagesDrawn()->load();
+        renderer->request({ { 39, pixels } });
+        QTRY_VERIFY(arrived.contains(39));
+        // At most a page ending and one under way as it was asked, then page 40.
+        const int drawnSince = renderer->pagesDrawn()->load() - drawnBefore;
+        QVERIFY2(drawnSince <= 3, qPrintable(QString::number(drawnSince)));
+
+        const std::shared_ptr<const std::atomic<int>> drawn = renderer->pagesDrawn();
+        const int before = drawn->load();
+        renderer->request(all);
+        QTRY_VERIFY(drawn->load() > before);
+        renderer.reset();
+        const int atClose = drawn->load();
+        QVERIFY2(atClose < before + pageCount, qPrintable(QString::number(atClose - before)));
+        QTest::qWait(200);
+        QCOMPARE(drawn->load(), atClose);
     }
 
     void aPdfThatDoesNotOpenShowsNothingAndIgnoresRequests()

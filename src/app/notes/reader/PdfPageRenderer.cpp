@@ -1,0 +1,105 @@
+#include "PdfPageRenderer.h"
+
+#include <QMutex>
+#include <QPdfDocument>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <optional>
+
+namespace kavori {
+
+struct PdfPageRenderer::Shared {
+    QMutex mutex;
+    QWaitCondition wake;
+    QList<Request> waiting;
+    bool stop = false;
+};
+
+PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
+    : QObject(parent)
+    , m_shared(std::make_shared<Shared>())
+{
+    m_thread = QThread::create([this, filePath, shared = m_shared, drawn = m_drawn] {
+        QPdfDocument document;
+        const bool opened = document.load(filePath) == QPdfDocument::Error::None;
+        const int count = opened ? document.pageCount() : 0;
+        int sizesDone = 0;
+        // Sizes wait for the first page drawn: until then they would only hold it up.
+        bool drawnOne = false;
+        for (;;) {
+            std::optional<Request> next;
+            {
+                QMutexLocker lock(&shared->mutex);
+                // Sizes are read only while no page waits: a page asked for goes first.
+                while (!shared->stop && shared->waiting.isEmpty() && (sizesDone >= count || !drawnOne))
+                    shared->wake.wait(&shared->mutex);
+                if (shared->stop)
+                    return;
+                if (!shared->waiting.isEmpty())
+                    next = shared->waiting.takeFirst();
+            }
+            if (!next) {
+                // A few pages per turn: the engine serialises its calls, so a page the window
+                // draws itself waits for these few at most.
+                constexpr int perTurn = 24;
+                const int first = sizesDone;
+                QList<QSizeF> sizes;
+                for (; sizesDone < count && sizesDone < first + perTurn; ++sizesDone)
+                    sizes.append(document.pagePointSize(sizesDone));
+                QMetaObject::invokeMethod(
+                    this, [this, first, sizes] { Q_EMIT sizesRead(first, sizes); }, Qt::QueuedConnection);
+                continue;
+            }
+            QImage image;
+            if (next->page >= 0 && next->page < count)
+                image = document.render(next->page, next->pixels);
+            drawn->fetch_add(1);
+            drawnOne = true;
+            // The destructor waits for this thread, so `this` is alive here; an event still queued
+            // when it goes is dropped with it.
+            QMetaObject::invokeMethod(
+                this,
+                [this, request = *next, image = std::move(image)] {
+                    m_asked.removeOne(request);
+                    Q_EMIT pageRendered(request.page, image);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    m_thread->setObjectName(QStringLiteral("pdf pages"));
+    m_thread->start(QThread::LowPriority);
+}
+
+PdfPageRenderer::~PdfPageRenderer()
+{
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        m_shared->stop = true;
+        m_shared->waiting.clear();
+    }
+    m_shared->wake.wakeAll();
+    m_thread->wait();
+    delete m_thread;
+}
+
+void PdfPageRenderer::request(const QList<Request>& pages)
+{
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        // What the thread has taken already stays asked until it arrives.
+        for (const Request& dropped : std::as_const(m_shared->waiting))
+            m_asked.removeOne(dropped);
+        m_shared->waiting = pages;
+    }
+    // Counted once per ask: a page both under way and asked again stays asked until the second.
+    m_asked.append(pages);
+    m_shared->wake.wakeAll();
+}
+
+bool PdfPageRenderer::isAsked(int page, QSize pixels) const
+{
+    return m_asked.contains(Request { page, pixels });
+}
+
+} // namespace kavori
