@@ -13,6 +13,8 @@ struct PdfPageRenderer::Shared {
     QMutex mutex;
     QWaitCondition wake;
     QList<Request> waiting;
+    // The page the thread is drawing now: asked again, it is not drawn twice.
+    std::optional<Request> underWay;
     bool stop = false;
 };
 
@@ -38,6 +40,7 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
                     return;
                 if (!shared->waiting.isEmpty())
                     next = shared->waiting.takeFirst();
+                shared->underWay = next;
             }
             if (!next) {
                 // A few pages per turn: the engine serialises its calls, so a page the window
@@ -65,6 +68,8 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
                     Q_EMIT pageRendered(request.page, image);
                 },
                 Qt::QueuedConnection);
+            QMutexLocker lock(&shared->mutex);
+            shared->underWay.reset();
         }
     });
     m_thread->setObjectName(QStringLiteral("pdf pages"));
@@ -83,13 +88,16 @@ PdfPageRenderer::~PdfPageRenderer()
     delete m_thread;
 }
 
-void PdfPageRenderer::request(const QList<Request>& pages)
+void PdfPageRenderer::request(const QList<Request>& asked)
 {
+    QList<Request> pages = asked;
     {
         QMutexLocker lock(&m_shared->mutex);
         // What the thread has taken already stays asked until it arrives.
         for (const Request& dropped : std::as_const(m_shared->waiting))
             m_asked.removeOne(dropped);
+        if (m_shared->underWay)
+            pages.removeAll(*m_shared->underWay);
         m_shared->waiting = pages;
     }
     // Counted once per ask: a page both under way and asked again stays asked until the second.

@@ -63,8 +63,12 @@ bool hasInk(const QImage& image, const QRect& area)
 // differs.
 QString differenceFromEngine(PdfDocumentView& view, const QString& path, int page)
 {
-    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect place = view.pageRect(page).toRect();
+    QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // In device pixels, as the page is drawn on a screen of any density.
+    const qreal ratio = shown.devicePixelRatio();
+    shown.setDevicePixelRatio(1);
+    const QRect logical = view.pageRect(page).toRect();
+    const QRect place(logical.topLeft() * ratio, logical.size() * ratio);
     QPdfDocument document;
     document.load(path);
     QImage expected(place.size(), QImage::Format_RGB32);
@@ -392,6 +396,12 @@ private Q_SLOTS:
         const QSize size = view.pageRect(page).toRect().size();
         const int other = page == 11 ? 10 : page + 1;
         QVERIFY(engine.render(page, size) != engine.render(other, size));
+        // Once the pages around it are drawn, nothing more is: no picture pushes out another.
+        const std::shared_ptr<const std::atomic<int>> drawn = view.pagesDrawn();
+        int settled = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(std::exchange(settled, drawn->load()) == drawn->load(), 10000);
+        QTest::qWait(300);
+        QCOMPARE(drawn->load(), settled);
     }
 
     // Pages come back in the order asked, each with its own picture; a new ask replaces what
