@@ -319,7 +319,9 @@ void PdfDocumentView::rememberAnchor()
 
 void PdfDocumentView::scrollContentsBy(int dx, int dy)
 {
-    QPdfView::scrollContentsBy(dx, dy);
+    // Not the PDF view's own: it lays out its (empty) document again when it finds the viewport
+    // resized since it last looked, which set the scroll range to nothing mid-scroll.
+    QAbstractScrollArea::scrollContentsBy(dx, dy);
     if (m_quietScroll > 0 || !hasDocument())
         return;
     m_moved = true;

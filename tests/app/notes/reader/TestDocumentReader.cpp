@@ -396,12 +396,24 @@ private Q_SLOTS:
         const QSize size = view.pageRect(page).toRect().size();
         const int other = page == 11 ? 10 : page + 1;
         QVERIFY(engine.render(page, size) != engine.render(other, size));
+        // A page scrolled to is drawn in its first frame, and the scroll stays where it was put.
+        const int target = int(view.pageRect(other).top()) + view.verticalScrollBar()->value();
+        view.verticalScrollBar()->setValue(target);
+        QCOMPARE(view.verticalScrollBar()->value(), target);
+        const QImage scrolled = view.viewport()->grab().toImage();
+        QVERIFY(view.showsPage(other));
+        QVERIFY(hasInk(scrolled, QRect(view.pageRect(other).toRect().topLeft() * scrolled.devicePixelRatio(),
+                                     view.pageRect(other).toRect().size() * scrolled.devicePixelRatio())));
         // Once the pages around it are drawn, nothing more is: no picture pushes out another.
         const std::shared_ptr<const std::atomic<int>> drawn = view.pagesDrawn();
         int settled = -1;
-        QTRY_VERIFY_WITH_TIMEOUT(std::exchange(settled, drawn->load()) == drawn->load(), 10000);
+        for (int turn = 0; turn < 30 && settled != drawn->load(); ++turn) {
+            settled = drawn->load();
+            QTest::qWait(300);
+        }
         QTest::qWait(300);
         QCOMPARE(drawn->load(), settled);
+        QVERIFY(settled <= 12);
     }
 
     // Pages come back in the order asked, each with its own picture; a new ask replaces what
