@@ -412,8 +412,11 @@ QImage PdfDocumentView::pageImage(int page, QSize size)
     const QSize pixels = size * ratio;
     if (const QImage* cached = m_pages.object(page); cached && cached->size() == pixels)
         return *cached;
-    QImage image = m_document->render(page, pixels);
-    image.setDevicePixelRatio(ratio);
+    QImage image = m_renderer ? m_renderer->take(page, pixels) : QImage();
+    if (image.isNull())
+        image = m_document->render(page, pixels);
+    if (image.devicePixelRatio() != ratio)
+        image.setDevicePixelRatio(ratio);
     m_pages.insert(page, new QImage(image), qsizetype(image.sizeInBytes()));
     return image;
 }
@@ -449,13 +452,14 @@ void PdfDocumentView::prefetchNeighbours()
         wanted.append(request);
     };
     // The pages in view first, then those a scroll reaches next.
-    for (const auto& [page, shown] : std::as_const(m_inView))
+    const QList<int> inView = pagesInView();
+    for (const int page : inView)
         want(page);
     // Pages next to the view wait while something moves: the engine and the processor go to the
     // motion's frames and the page in view. A later paint or picture asks again.
     if (!MotionTransition::anyRunning()) {
         for (const int page : { m_currentPage, m_currentPage + 1, m_currentPage + 2, m_currentPage - 1 }) {
-            if (std::none_of(m_inView.begin(), m_inView.end(), [page](const auto& shown) { return shown.first == page; }))
+            if (!inView.contains(page))
                 want(page);
         }
     } else if (!m_prefetchQueued) {
@@ -465,7 +469,19 @@ void PdfDocumentView::prefetchNeighbours()
             prefetchNeighbours();
         });
     }
-    m_renderer->request(wanted);
+    m_renderer->request(wanted, ratio);
+}
+
+QList<int> PdfDocumentView::pagesInView() const
+{
+    const QList<QRectF>& pages = layout();
+    const qreal top = verticalScrollBar()->value();
+    const qreal bottom = top + viewport()->height();
+    QList<int> inView;
+    auto it = std::lower_bound(pages.begin(), pages.end(), top, [](const QRectF& rect, qreal y) { return rect.bottom() < y; });
+    for (; it != pages.end() && it->top() <= bottom; ++it)
+        inView.append(int(it - pages.begin()));
+    return inView;
 }
 
 void PdfDocumentView::takeRenderedPage(int page, const QImage& image)
@@ -481,7 +497,8 @@ void PdfDocumentView::takeRenderedPage(int page, const QImage& image)
     if (const QImage* cached = m_pages.object(page); cached && cached->size() == image.size())
         return; // drawn meanwhile in a frame of its own
     QImage picture = image;
-    picture.setDevicePixelRatio(ratio);
+    if (picture.devicePixelRatio() != ratio)
+        picture.setDevicePixelRatio(ratio); // only when the ratio changed since it was asked
     m_pages.insert(page, new QImage(picture), qsizetype(picture.sizeInBytes()));
     const QRect area = pageRect(page).toAlignedRect() & viewport()->rect();
     if (!area.isEmpty())

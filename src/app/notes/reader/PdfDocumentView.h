@@ -85,6 +85,8 @@ private:
     bool drawsLater() const;
     // Asks the drawing thread for the pages in view, then the pages next to them.
     void prefetchNeighbours();
+    // The pages the viewport shows at the current scroll position.
+    QList<int> pagesInView() const;
     void takeRenderedPage(int page, const QImage& image);
     // Sizes of pages read by the drawing thread: a page of another size moves the pages after it.
     void takePageSizes(int first, const QList<QSizeF>& sizes);

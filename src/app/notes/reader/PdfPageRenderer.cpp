@@ -6,6 +6,7 @@
 #include <QWaitCondition>
 
 #include <optional>
+#include <utility>
 
 namespace kavori {
 
@@ -13,8 +14,14 @@ struct PdfPageRenderer::Shared {
     QMutex mutex;
     QWaitCondition wake;
     QList<Request> waiting;
+    // The pixel ratio the pictures are shown at, set on each before it is shared: set on a
+    // shared picture, it would copy every pixel.
+    qreal ratio = 1;
     // The page the thread is drawing now: asked again, it is not drawn twice.
     std::optional<Request> underWay;
+    // The page the thread drew last, for a caller waiting in take().
+    std::optional<Request> lastDrawn;
+    QImage lastImage;
     bool stop = false;
 };
 
@@ -29,6 +36,7 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
         int sizesDone = 0;
         // Sizes wait for the first page drawn: until then they would only hold it up.
         bool drawnOne = false;
+        qreal ratio = 1;
         for (;;) {
             std::optional<Request> next;
             {
@@ -40,6 +48,7 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
                     return;
                 if (!shared->waiting.isEmpty())
                     next = shared->waiting.takeFirst();
+                ratio = shared->ratio;
                 shared->underWay = next;
             }
             if (!next) {
@@ -57,23 +66,28 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
             QImage image;
             if (next->page >= 0 && next->page < count)
                 image = document.render(next->page, next->pixels);
+            image.setDevicePixelRatio(ratio);
             drawn->fetch_add(1);
             drawnOne = true;
             // The destructor waits for this thread, so `this` is alive here; an event still queued
             // when it goes is dropped with it.
             QMetaObject::invokeMethod(
                 this,
-                [this, request = *next, image = std::move(image)] {
+                [this, request = *next, image] {
                     m_asked.removeOne(request);
                     Q_EMIT pageRendered(request.page, image);
                 },
                 Qt::QueuedConnection);
             QMutexLocker lock(&shared->mutex);
             shared->underWay.reset();
+            shared->lastDrawn = next;
+            shared->lastImage = std::move(image);
+            shared->wake.wakeAll();
         }
     });
     m_thread->setObjectName(QStringLiteral("pdf pages"));
-    m_thread->start(QThread::LowPriority);
+    // At the window's own priority: the page it waits for is drawn here.
+    m_thread->start();
 }
 
 PdfPageRenderer::~PdfPageRenderer()
@@ -88,11 +102,12 @@ PdfPageRenderer::~PdfPageRenderer()
     delete m_thread;
 }
 
-void PdfPageRenderer::request(const QList<Request>& asked)
+void PdfPageRenderer::request(const QList<Request>& asked, qreal ratio)
 {
     QList<Request> pages = asked;
     {
         QMutexLocker lock(&m_shared->mutex);
+        m_shared->ratio = ratio;
         // What the thread has taken already stays asked until it arrives.
         for (const Request& dropped : std::as_const(m_shared->waiting))
             m_asked.removeOne(dropped);
@@ -103,6 +118,27 @@ void PdfPageRenderer::request(const QList<Request>& asked)
     // Counted once per ask: a page both under way and asked again stays asked until the second.
     m_asked.append(pages);
     m_shared->wake.wakeAll();
+}
+
+QImage PdfPageRenderer::take(int page, QSize pixels)
+{
+    const Request wanted { page, pixels };
+    QMutexLocker lock(&m_shared->mutex);
+    // Still waiting: the caller draws it now, the thread need not.
+    if (m_shared->waiting.removeOne(wanted)) {
+        m_asked.removeOne(wanted);
+        return {};
+    }
+    // Under way: its picture comes sooner than drawing it again, which would first wait for the
+    // engine until the thread has drawn it anyway. Drawn and not handed over yet: it is here.
+    while (m_shared->underWay == wanted)
+        m_shared->wake.wait(&m_shared->mutex);
+    QImage image;
+    if (m_shared->lastDrawn == wanted) {
+        image = std::exchange(m_shared->lastImage, QImage());
+        m_shared->lastDrawn.reset();
+    }
+    return image;
 }
 
 bool PdfPageRenderer::isAsked(int page, QSize pixels) const

@@ -30,8 +30,14 @@ public:
     ~PdfPageRenderer() override;
 
     // Replaces whatever still waits with these pages, drawn in this order. A page already under
-    // way is finished and handed over all the same.
-    void request(const QList<Request>& pages);
+    // way is finished and handed over all the same. The pictures come with the device pixel
+    // ratio they are shown at.
+    void request(const QList<Request>& pages, qreal ratio = 1);
+    // The picture of a page the caller needs at once: when the thread is drawing it, waits for
+    // it, and gives it, as when it was drawn and not handed over yet; otherwise gives a null
+    // image (and no longer draws it if it still waited), for the caller to draw it itself.
+    // A page drawn still comes as pageRendered too.
+    QImage take(int page, QSize pixels);
     // Whether this page at this size is asked for and not handed over yet.
     bool isAsked(int page, QSize pixels) const;
     // How many pages the thread has drawn; outlives the renderer, so a caller can see that

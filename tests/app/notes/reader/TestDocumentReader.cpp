@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <QToolButton>
 
 #include <cmath>
@@ -467,6 +468,41 @@ private Q_SLOTS:
         QVERIFY2(atClose < before + pageCount, qPrintable(QString::number(atClose - before)));
         QTest::qWait(200);
         QCOMPARE(drawn->load(), atClose);
+    }
+
+    // A page the window needs at once is never drawn twice: still waiting, the thread leaves it
+    // to the caller; under way, the caller gets the thread's picture, the engine's own.
+    void aPageNeededAtOnceIsNotDrawnTwice()
+    {
+        const Document document = importPdf(12);
+        const QString path = m_library->fileURL(document);
+        QPdfDocument engine;
+        engine.load(path);
+        const QSize small = engine.pagePointSize(0).toSize();
+        // Large enough that drawing it takes far longer than the thread takes to pick it up.
+        const QSize large = small * 6;
+        PdfPageRenderer renderer(path);
+        QList<int> arrived;
+        connect(&renderer, &PdfPageRenderer::pageRendered, this, [&](int page, const QImage&) { arrived << page; });
+        const std::shared_ptr<const std::atomic<int>> drawn = renderer.pagesDrawn();
+        // Once the thread has its document and waits.
+        renderer.request({ { 0, small } });
+        QTRY_COMPARE(arrived, QList<int> { 0 });
+        QVERIFY(renderer.take(1, small).isNull()); // never asked
+
+        renderer.request({ { 2, large }, { 5, small } });
+        // No event is handled meanwhile: page 3 is under way, or drawn and not handed over.
+        QThread::msleep(50);
+        QVERIFY(renderer.isAsked(5, small));
+        QVERIFY(renderer.take(5, small).isNull());
+        QVERIFY(!renderer.isAsked(5, small));
+        const QImage taken = renderer.take(2, large);
+        QCOMPARE(taken.size(), large);
+        QVERIFY(taken == engine.render(2, large));
+        QTRY_COMPARE(arrived, (QList<int> { 0, 2 }));
+        QTest::qWait(200);
+        QCOMPARE(arrived, (QList<int> { 0, 2 }));
+        QCOMPARE(drawn->load(), 2);
     }
 
     void aPdfThatDoesNotOpenShowsNothingAndIgnoresRequests()
