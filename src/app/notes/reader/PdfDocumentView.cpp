@@ -350,6 +350,10 @@ void PdfDocumentView::resizeEvent(QResizeEvent* event)
     updateScrollRange();
     // Keep the same place in view when the width, and with it every page's height, changes.
     keepAnchorInView();
+    // The pages the view opens on are asked for as soon as their size is known, not at the first
+    // paint: the thread draws them while the window lays out and paints the paper.
+    if (!m_pictureShown)
+        prefetchNeighbours();
 }
 
 void PdfDocumentView::selectMatch(int index)

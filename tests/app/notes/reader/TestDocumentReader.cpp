@@ -12,6 +12,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/TokenLabel.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -468,6 +469,39 @@ private Q_SLOTS:
         QVERIFY2(atClose < before + pageCount, qPrintable(QString::number(atClose - before)));
         QTest::qWait(200);
         QCOMPARE(drawn->load(), atClose);
+    }
+
+    // The pages the reader opens on are asked for as it opens, not at its first frame: the
+    // drawing thread has them under way while the window lays itself out and paints the paper,
+    // at the size they are shown at.
+    void theOpeningPageIsDrawnBeforeTheFirstFrame_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("first page") << 0;
+        QTest::newRow("reopened at the fifth page") << 4;
+    }
+
+    void theOpeningPageIsDrawnBeforeTheFirstFrame()
+    {
+        QFETCH(int, page);
+        Document document = importPdf(12);
+        document.lastPage = page;
+        DocumentReaderView reader(document, *m_library, KavoriAccent::ocean, [] { });
+        reader.resize(1000, 760);
+        reader.show();
+        PdfDocumentView* view = reader.pdfView();
+        const std::shared_ptr<const std::atomic<int>> drawn = view->pagesDrawn();
+        // No event is handled meanwhile, so no frame is painted and nothing is asked at one.
+        QElapsedTimer clock;
+        clock.start();
+        while (drawn->load() == 0 && clock.elapsed() < 5000)
+            QThread::msleep(5);
+        QVERIFY(drawn->load() > 0);
+        QVERIFY(!view->showsPage(page));
+        QTRY_VERIFY(view->showsPage(page));
+        QCOMPARE(view->currentPageIndex(), page);
+        const QString difference = differenceFromEngine(*view, m_library->fileURL(document), page);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // A page the window needs at once is never drawn twice: still waiting, the thread leaves it
