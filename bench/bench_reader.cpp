@@ -94,6 +94,7 @@ std::unique_ptr<DocumentReaderView> openReader(const Document& document)
 void BM_PdfFirstPageVisible(benchmark::State& state)
 {
     const Document pdf = fixture().pdf;
+    double sharp = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -103,7 +104,14 @@ void BM_PdfFirstPageVisible(benchmark::State& state)
         while (!hasInk(view->viewport()->grab().toImage(), view->pageRect(0).toRect()) && clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        // On a dense screen the text first reads from a coarse picture: also when the sharp one is in.
+        state.PauseTiming();
+        while (!view->showsPage(0) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        sharp += double(clock.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
     }
+    state.counters["sharp_ms"] = sharp / double(state.iterations());
 }
 BENCHMARK(BM_PdfFirstPageVisible)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -457,6 +457,17 @@ void PdfDocumentView::prefetchNeighbours()
     };
     // The pages in view first, then those a scroll reaches next.
     const QList<int> inView = pagesInView();
+    // Until a page has shown, those in view are first drawn at a pixel a point: the memory for a
+    // whole page at a high density is slow to come fresh from the system (a 2× page waits
+    // ~100 ms on it alone), so a coarse picture reads within a frame or two and the sharp one
+    // takes its place when drawn.
+    if (!m_pictureShown && !m_moved && ratio > 1.01) {
+        for (const int page : inView) {
+            const QSize coarse = pages[page].size().toSize();
+            if (!m_pages.object(page))
+                wanted.append(PdfPageRenderer::Request { page, coarse });
+        }
+    }
     for (const int page : inView)
         want(page);
     // Pages next to the view wait while something moves: the engine and the processor go to the
@@ -496,9 +507,21 @@ void PdfDocumentView::takeRenderedPage(int page, const QImage& image)
     // A picture for a size the page no longer has (the width changed meanwhile) is not kept:
     // the page is asked for again at its size.
     const qreal ratio = devicePixelRatioF();
+    const QImage* cached = m_pages.object(page);
+    // A coarse picture only stands in while the page has none at all.
+    const bool coarse = image.size() == pages[page].size().toSize() && ratio > 1.01;
+    if (coarse) {
+        if (cached)
+            return;
+        m_pages.insert(page, new QImage(image), qsizetype(image.sizeInBytes()));
+        const QRect area = pageRect(page).toAlignedRect() & viewport()->rect();
+        if (!area.isEmpty())
+            viewport()->update(area);
+        return;
+    }
     if (image.size() != pages[page].size().toSize() * ratio)
         return;
-    if (const QImage* cached = m_pages.object(page); cached && cached->size() == image.size())
+    if (cached && cached->size() == image.size())
         return; // drawn meanwhile in a frame of its own
     QImage picture = image;
     if (picture.devicePixelRatio() != ratio)

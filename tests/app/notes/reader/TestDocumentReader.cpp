@@ -504,6 +504,37 @@ private Q_SLOTS:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // On a dense screen the page the reader opens on first comes as a coarse picture, a pixel a
+    // point, which stands in until the sharp one is drawn; on a screen of one pixel a point there
+    // is nothing coarser to draw. Either way the page ends as the engine draws it.
+    void aCoarsePageStandsInUntilTheSharpOne()
+    {
+        const Document document = importPdf(12);
+        DocumentReaderView reader(document, *m_library, KavoriAccent::ocean, [] { });
+        reader.resize(1000, 760);
+        PdfDocumentView* view = reader.pdfView();
+        auto* renderer = view->findChild<PdfPageRenderer*>();
+        QVERIFY(renderer);
+        QList<std::pair<int, QSize>> arrived;
+        connect(renderer, &PdfPageRenderer::pageRendered, this, [&](int page, const QImage& image) {
+            arrived.append({ page, image.size() });
+        });
+        reader.show();
+        QTRY_VERIFY(view->showsPage(0));
+        const qreal ratio = view->devicePixelRatioF();
+        const QSize points = view->pageRect(0).size().toSize();
+        const QSize sharp = points * ratio;
+        QVERIFY(!arrived.isEmpty());
+        QList<std::pair<int, QSize>> firstPage;
+        std::copy_if(arrived.begin(), arrived.end(), std::back_inserter(firstPage), [](const auto& a) { return a.first == 0; });
+        if (ratio > 1.01)
+            QCOMPARE(firstPage, (QList<std::pair<int, QSize>> { { 0, points }, { 0, sharp } }));
+        else
+            QCOMPARE(firstPage, (QList<std::pair<int, QSize>> { { 0, sharp } }));
+        const QString difference = differenceFromEngine(*view, m_library->fileURL(document), 0);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     // A page the window needs at once is never drawn twice: still waiting, the thread leaves it
     // to the caller; under way, the caller gets the thread's picture, the engine's own.
     void aPageNeededAtOnceIsNotDrawnTwice()
