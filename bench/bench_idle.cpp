@@ -14,7 +14,7 @@
 // time), the paint events counted per widget class, the bytes the process wrote
 // (/proc/self/io) and those written to the workspace file, the sync passes with the bytes they
 // sent and received (online also per route and pass, headers included), and the resident memory
-// at the end. bench/idle.sh runs the usual cases.
+// at the end with its parts. bench/idle.sh runs the usual cases.
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
 #include "AppWindow.h"
@@ -291,7 +291,14 @@ int main(int argc, char** argv)
                         << " B\n";
                 }
                 out << "workspace data changes " << dataChanges << ", user changes " << userChanges << '\n';
-                out << "RSS " << procValue("/proc/self/status", "VmRSS") / 1024 << " MB\n";
+                // With its parts, as bench_memory reads them: the heap and other private memory,
+                // mapped files (the program, its libraries and fonts) and shared memory (the
+                // window's image).
+                const auto mb = [](const char* key) {
+                    return QString::number(double(procValue("/proc/self/status", key)) / 1024.0, 'f', 1);
+                };
+                out << "RSS " << procValue("/proc/self/status", "VmRSS") / 1024 << " MB (anon " << mb("RssAnon")
+                    << ", file " << mb("RssFile") << ", shmem " << mb("RssShmem") << ")\n";
                 QCoreApplication::quit();
             });
         });

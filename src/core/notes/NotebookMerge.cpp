@@ -25,11 +25,27 @@ struct ElementKind {
 };
 constexpr ElementKind elementKinds[] = { { "strokes"_L1, "s/"_L1 }, { "texts"_L1, "t/"_L1 }, { "tables"_L1, "b/"_L1 } };
 
-QByteArray digest(const QJsonValue& value)
+ContentDigest sha1(QByteArrayView bytes)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(bytes);
+    const QByteArrayView result = hash.resultView();
+    ContentDigest d {};
+    std::copy_n(result.data(), std::min<qsizetype>(result.size(), qsizetype(d.size())), d.begin());
+    return d;
+}
+
+// The id's UTF-16 units as they are: two ids that differ anywhere differ in their key.
+ContentDigest elementKey(QStringView prefixedId)
+{
+    return sha1(QByteArrayView(reinterpret_cast<const char*>(prefixedId.utf16()), prefixedId.size() * 2));
+}
+
+ContentDigest digest(const QJsonValue& value)
 {
     const QByteArray text = value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
                                              : QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
-    return QCryptographicHash::hash(text, QCryptographicHash::Sha1);
+    return sha1(text);
 }
 
 // The page as the upload writes it.
@@ -55,8 +71,16 @@ PageFingerprint fingerprintWire(const QJsonObject& wire)
     f.text = digest(wire.value("text"_L1));
     for (const ElementKind& kind : elementKinds) {
         for (const QJsonValue& element : wire.value(kind.key).toArray())
-            f.elements.insert(kind.prefix + element.toObject().value("id"_L1).toString(), digest(element));
+            f.elements.push_back({ elementKey(kind.prefix + element.toObject().value("id"_L1).toString()), digest(element) });
     }
+    const auto byKey = [](const PageFingerprint::Element& a, const PageFingerprint::Element& b) { return a.key < b.key; };
+    // An id given twice keeps its last element, as a map by id kept it.
+    std::reverse(f.elements.begin(), f.elements.end());
+    std::stable_sort(f.elements.begin(), f.elements.end(), byKey);
+    f.elements.erase(std::unique(f.elements.begin(), f.elements.end(),
+                         [](const auto& a, const auto& b) { return a.key == b.key; }),
+        f.elements.end());
+    f.elements.shrink_to_fit();
     return f;
 }
 
@@ -64,7 +88,7 @@ PageFingerprint fingerprintWire(const QJsonObject& wire)
 enum class Keep { Local, Service, Both, Neither };
 
 // Both sides hold it: equal, or changed on one side only since the base, or on both.
-Keep whenBothHold(const QByteArray& local, const QByteArray& service, const QByteArray* base)
+Keep whenBothHold(const ContentDigest& local, const ContentDigest& service, const ContentDigest* base)
 {
     if (local == service)
         return Keep::Local;
@@ -76,16 +100,16 @@ Keep whenBothHold(const QByteArray& local, const QByteArray& service, const QByt
 }
 
 // One side holds it: the other deleted it (kept only when changed since) or never had it.
-bool keepOneSided(const QByteArray& held, const QByteArray* base)
+bool keepOneSided(const ContentDigest& held, const ContentDigest* base)
 {
     return !base || *base != held;
 }
 
 // The text of both: equal, one side's change, or both texts when both changed.
-QString mergedText(const QString& local, const QString& service, const QByteArray* base)
+QString mergedText(const QString& local, const QString& service, const ContentDigest* base)
 {
-    const QByteArray l = digest(QJsonValue(local));
-    const QByteArray s = digest(QJsonValue(service));
+    const ContentDigest l = digest(QJsonValue(local));
+    const ContentDigest s = digest(QJsonValue(service));
     switch (whenBothHold(l, s, base)) {
     case Keep::Local:
         return local;
@@ -101,20 +125,17 @@ QString mergedText(const QString& local, const QString& service, const QByteArra
     return local + "\n\n"_L1 + service;
 }
 
-QString derivedId(const QString& id, const QByteArray& serviceDigest)
+QString derivedId(const QString& id, const ContentDigest& serviceDigest)
 {
-    return id + "-"_L1 + QString::fromLatin1(serviceDigest.toHex().left(6));
+    return id + "-"_L1 + QString::fromLatin1(QByteArray(serviceDigest.data(), 3).toHex());
 }
 
 // The elements of one kind from both pages, as the page merge describes.
 QJsonArray mergedElements(const QJsonArray& local, const QJsonArray& service, const ElementKind& kind,
     const PageFingerprint* base)
 {
-    const auto baseOf = [&](const QString& id) -> const QByteArray* {
-        if (!base)
-            return nullptr;
-        const auto it = base->elements.constFind(kind.prefix + id);
-        return it == base->elements.constEnd() ? nullptr : &*it;
+    const auto baseOf = [&](const QString& id) -> const ContentDigest* {
+        return base ? base->element(kind.prefix + id) : nullptr;
     };
     QHash<QString, QJsonObject> serviceById;
     for (const QJsonValue& v : service)
@@ -126,14 +147,14 @@ QJsonArray mergedElements(const QJsonArray& local, const QJsonArray& service, co
         const QJsonObject element = v.toObject();
         const QString id = element.value("id"_L1).toString();
         localIds.insert(id);
-        const QByteArray mine = digest(element);
+        const ContentDigest mine = digest(element);
         const auto theirs = serviceById.constFind(id);
         if (theirs == serviceById.constEnd()) {
             if (keepOneSided(mine, baseOf(id)))
                 result.append(element);
             continue;
         }
-        const QByteArray other = digest(*theirs);
+        const ContentDigest other = digest(*theirs);
         switch (whenBothHold(mine, other, baseOf(id))) {
         case Keep::Service:
             result.append(*theirs);
@@ -197,6 +218,14 @@ NotePage mergedPage(const NotePage& localPage, const QJsonObject& local, const Q
 
 } // namespace
 
+const ContentDigest* PageFingerprint::element(QStringView prefixedId) const
+{
+    const ContentDigest key = elementKey(prefixedId);
+    const auto at = std::lower_bound(
+        elements.begin(), elements.end(), key, [](const Element& e, const ContentDigest& k) { return e.key < k; });
+    return at != elements.end() && at->key == key ? &at->digest : nullptr;
+}
+
 PageFingerprint fingerprintPage(const NotePage& page)
 {
     return fingerprintWire(wirePage(page));
@@ -243,7 +272,7 @@ std::vector<NotePage> mergeNotebookPages(
     for (const NotePage& page : local) {
         const PageFingerprint* was = baseOf(page.id);
         const QJsonObject mine = wirePage(page);
-        const QByteArray mineDigest = digest(mine);
+        const ContentDigest mineDigest = digest(mine);
         const auto at = serviceIndex.constFind(page.id);
         placed.insert(page.id);
         if (at == serviceIndex.constEnd()) {

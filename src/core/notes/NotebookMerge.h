@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QString>
+#include <QStringView>
 
+#include <array>
 #include <vector>
 
 // Merging two copies of one notebook's pages that were edited apart (this device's and the
@@ -15,11 +17,27 @@
 namespace kavori {
 
 // What one page held, as digests: the whole page, its typed text and each stroke, text box and table.
-struct PageFingerprint {
-    QByteArray page;
-    QByteArray text;
-    QHash<QString, QByteArray> elements;
+// A SHA-1 digest, held in place: the sync keeps a fingerprint of every notebook it sent or took
+// for the whole run, one digest per stroke, so a digest is no allocation of its own.
+using ContentDigest = std::array<char, 20>;
 
+struct PageFingerprint {
+    // One element's digest under the digest of its id (with its kind's prefix).
+    struct Element {
+        ContentDigest key {};
+        ContentDigest digest {};
+
+        bool operator==(const Element&) const = default;
+    };
+
+    ContentDigest page {};
+    ContentDigest text {};
+    // Sorted by key: one block per page instead of a key and a value allocated per element.
+    std::vector<Element> elements;
+
+    // The digest of the element with this prefixed id ("s/" strokes, "t/" text boxes, "b/"
+    // tables), or null when the page held none.
+    const ContentDigest* element(QStringView prefixedId) const;
     bool operator==(const PageFingerprint&) const = default;
 };
 

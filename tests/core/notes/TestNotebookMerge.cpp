@@ -2,6 +2,8 @@
 // what both started from.
 #include "notes/NotebookMerge.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace kavori;
@@ -201,6 +203,92 @@ private Q_SLOTS:
         QCOMPARE(merged[0].title, std::optional<QString>(u"Page 1"_s));
         QCOMPARE(merged[0].recordingFileName, std::optional<QString>(u"lecture.m4a"_s));
         QCOMPARE(boxTexts(merged[0]), QStringList({ u"their words"_s }));
+    }
+    // Strokes merge one by one against the base: a stroke one side erased and the other left as it
+    // was goes, one drawn on one side stays. A box edited on both sides makes both pages differ.
+    void strokesAgainstTheBase_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("strokeIds");
+        QTest::newRow("service erased a stroke") << u"service erases"_s << QStringList { u"s2"_s };
+        QTest::newRow("local erased a stroke") << u"local erases"_s << QStringList { u"s2"_s };
+        QTest::newRow("service drew one") << u"service draws"_s << QStringList { u"s1"_s, u"s2"_s, u"s-new"_s };
+        QTest::newRow("local drew one") << u"local draws"_s << QStringList { u"s1"_s, u"s2"_s, u"s-new"_s };
+    }
+    void strokesAgainstTheBase()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, strokeIds);
+        NotePage start = page(u"p1"_s, { box(u"t1"_s, u"draft"_s) });
+        start.strokes = { stroke(u"s1"_s), stroke(u"s2"_s) };
+        std::vector<NotePage> mine { start };
+        std::vector<NotePage> theirs { start };
+        mine[0].textBoxes[0].text = u"mine"_s;
+        theirs[0].textBoxes[0].text = u"theirs"_s;
+        std::vector<NotePage>& erasing = change.startsWith(u"service"_s) ? theirs : mine;
+        if (change.endsWith(u"erases"_s))
+            erasing[0].strokes.erase(erasing[0].strokes.begin());
+        else
+            erasing[0].strokes.push_back(stroke(u"s-new"_s));
+        const NotebookFingerprint base = fingerprintNotebook({ start }, 3);
+
+        const std::vector<NotePage> merged = mergeNotebookPages(mine, theirs, &base);
+        QStringList kept;
+        for (const InkStroke& s : merged[0].strokes)
+            kept << s.id;
+        QCOMPARE(kept, strokeIds);
+    }
+
+    // A page's fingerprint finds each element by kind and id, and nothing it did not hold; a
+    // text box and a table may share an id and are told apart.
+    void fingerprintFindsElementsByKindAndId_data()
+    {
+        QTest::addColumn<QString>("prefixedId");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("stroke") << u"s/s1"_s << true;
+        QTest::newRow("text box") << u"t/x"_s << true;
+        QTest::newRow("stroke id as a text box") << u"t/s1"_s << false;
+        QTest::newRow("unknown stroke") << u"s/none"_s << false;
+        QTest::newRow("no prefix") << u"s1"_s << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void fingerprintFindsElementsByKindAndId()
+    {
+        QFETCH(QString, prefixedId);
+        QFETCH(bool, held);
+        NotePage p = page(u"p1"_s, { box(u"x"_s, u"words"_s) });
+        p.strokes = { stroke(u"s1"_s), stroke(u"s2"_s) };
+        const PageFingerprint f = fingerprintPage(p);
+        QCOMPARE(f.elements.size(), std::size_t(3));
+        QCOMPARE(f.element(prefixedId) != nullptr, held);
+    }
+
+    // An element's digest follows its content, and an id given twice keeps the later element.
+    void elementDigestFollowsContent()
+    {
+        NotePage p = page(u"p1"_s);
+        p.strokes = { stroke(u"s1"_s) };
+        const PageFingerprint before = fingerprintPage(p);
+        p.strokes[0].color = u"#445566"_s;
+        const PageFingerprint after = fingerprintPage(p);
+        QVERIFY(before.element(u"s/s1"_s) && after.element(u"s/s1"_s));
+        QVERIFY(*before.element(u"s/s1"_s) != *after.element(u"s/s1"_s));
+        QVERIFY(before.page != after.page);
+
+        // A service's page that names one stroke twice: the later one is the stroke's base.
+        const QJsonObject first { { u"id"_s, u"s1"_s }, { u"color"_s, u"#112233"_s } };
+        const QJsonObject second { { u"id"_s, u"s1"_s }, { u"color"_s, u"#445566"_s } };
+        const auto servicePage = [](const QJsonArray& strokes) {
+            return QJsonArray { QJsonObject { { u"id"_s, u"p1"_s }, { u"strokes"_s, strokes } } };
+        };
+        const NotebookFingerprint both = fingerprintServicePages(servicePage({ first, second }), 4);
+        const NotebookFingerprint later = fingerprintServicePages(servicePage({ second }), 4);
+        const NotebookFingerprint earlier = fingerprintServicePages(servicePage({ first }), 4);
+        const PageFingerprint& twice = both.pages.value(u"p1"_s);
+        QCOMPARE(twice.elements.size(), std::size_t(1));
+        QVERIFY(twice.element(u"s/s1"_s));
+        QCOMPARE(*twice.element(u"s/s1"_s), *later.pages.value(u"p1"_s).element(u"s/s1"_s));
+        QVERIFY(*twice.element(u"s/s1"_s) != *earlier.pages.value(u"p1"_s).element(u"s/s1"_s));
     }
 };
 
