@@ -1,20 +1,21 @@
 // What the app costs while nothing happens: the shell on the heavy workspace, with a round running
 // on the chosen screen (or idle on it), measured over a window of seconds after start-up settles.
 //
-//   bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised] [running|idle]
+//   bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised|tray] [running|idle]
 //              [online URL CA_FILE EMAIL]
 //
 // "signin" opens signed out, on the sign-in screen, and starts no round. "desk" is the Focus
 // screen with the desk display open over the whole window.
-// Offline the API client points where nothing listens. Online it signs EMAIL in (the password
+// Offline the API client points where nothing listens, and the window is measured once the
+// workspace is whole and the first sync pass has failed. Online it signs EMAIL in (the password
 // from KAVORI_BENCH_PASSWORD) at a service running as a process of its own, trusting CA_FILE, and
 // the window opens signed in; the window is measured once two sync passes have ended.
 //
 // Prints the process CPU share over the window (user + system time of all its threads against wall
-// time), the paint events counted per widget class, the bytes the process wrote
-// (/proc/self/io) and those written to the workspace file, the sync passes with the bytes they
-// sent and received (online also per route and pass, headers included), and the resident memory
-// at the end with its parts. bench/idle.sh runs the usual cases.
+// time), the wake-ups of its threads, the paint events counted per widget class, the bytes the
+// process wrote (/proc/self/io) and those written to the workspace file, the sync passes with the
+// bytes they sent and received (online also per route and pass, headers included), and the
+// resident memory at the end with its parts. bench/idle.sh runs the usual cases.
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
 #include "AppWindow.h"
@@ -32,6 +33,7 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QCoroTask>
@@ -97,6 +99,20 @@ qint64 procValue(const char* file, const QByteArray& key)
     return -1;
 }
 
+// Times the process's threads have gone to sleep and been woken so far (their voluntary context
+// switches): a thread that waits for a timer or a socket counts one per wake-up. A thread gone
+// takes its count with it, so the difference over a window reads low if threads end in it.
+qint64 wakeUps()
+{
+    qint64 total = 0;
+    const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        const QByteArray path = QStringLiteral("/proc/self/task/%1/status").arg(thread).toLocal8Bit();
+        total += std::max<qint64>(0, procValue(path.constData(), "voluntary_ctxt_switches"));
+    }
+    return total;
+}
+
 template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
 {
     co_return co_await std::move(task);
@@ -109,7 +125,7 @@ int main(int argc, char** argv)
     // As the app starts, so resident memory reads as the app's.
     heap::configureForLargeDocuments();
     if (argc < 3) {
-        QTextStream(stderr) << "usage: bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised] [running|idle] "
+        QTextStream(stderr) << "usage: bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised|tray] [running|idle] "
                                "[online URL CA_FILE EMAIL]\n";
         return 2;
     }
@@ -168,6 +184,7 @@ int main(int argc, char** argv)
 
     PaintCounter counter;
     double cpuStart = 0;
+    qint64 wakeUpsStart = 0;
     qint64 writtenStart = 0, workspaceStart = 0, sentStart = 0, receivedStart = 0;
     int requestsStart = 0;
     QMap<QByteArray, CountingNetwork::Route> routesStart;
@@ -197,11 +214,15 @@ int main(int argc, char** argv)
     settled.setInterval(500);
     settled.start();
     QObject::connect(&settled, &QTimer::timeout, &app, [&] {
-        if (sinceStart.elapsed() < 3000 || (online && settlingPasses < 2 && sinceStart.elapsed() < 150000))
+        // Offline too, the heavy parts are read and the first pass has failed first: on a busy
+        // machine they take longer than the three seconds, and would be counted as idle cost.
+        const int passesWanted = online ? 2 : (screen == "signin" ? 0 : 1);
+        if (sinceStart.elapsed() < 3000
+            || ((!app.workspace().isLoaded() || settlingPasses < passesWanted) && sinceStart.elapsed() < 150000))
             return;
         settled.stop();
-        if (online && settlingPasses < 2)
-            QTextStream(stderr) << "two sync passes have not ended after 150 s\n";
+        if (settlingPasses < passesWanted)
+            QTextStream(stderr) << passesWanted << " sync passes have not ended after 150 s\n";
         else if (online)
             QTextStream(stdout) << "two sync passes ended within " << sinceStart.elapsed() / 1000.0 << " s of start\n";
         if (screen != "signin") {
@@ -213,11 +234,18 @@ int main(int argc, char** argv)
         }
         if (state == "hidden")
             window.hide();
+        else if (state == "tray") {
+            // Closed as to the tray: the app stays on without a window, as it does where the
+            // desktop has a tray (none runs here, so the icon's own countdown is not shown).
+            QApplication::setQuitOnLastWindowClosed(false);
+            window.close();
+        }
         else if (state == "minimised")
             window.showMinimized();
         QTimer::singleShot(1000, &app, [&] {
             qApp->installEventFilter(&counter);
             cpuStart = cpuSeconds();
+            wakeUpsStart = wakeUps();
             writtenStart = procValue("/proc/self/io", "wchar");
             workspaceStart = workspaceWrites.written;
             sentStart = network.sent;
@@ -228,12 +256,14 @@ int main(int argc, char** argv)
             wall.start();
             QTimer::singleShot(int(seconds * 1000), &app, [&] {
                 const double cpu = cpuSeconds() - cpuStart;
+                const qint64 woken = wakeUps() - wakeUpsStart;
                 const double elapsed = wall.elapsed() / 1000.0;
                 QTextStream out(stdout);
                 out << "screen " << screen << ", window " << state << ", round "
                     << (roundRuns && screen != "signin" ? "running" : "idle")
                     << (online ? ", online" : ", offline") << ", " << elapsed << " s\n";
                 out << "CPU " << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of a core\n";
+                out << "wake-ups " << woken << " (" << QString::number(woken / elapsed, 'f', 2) << " per second)\n";
                 out << "paint events " << counter.total << " ("
                     << QString::number(counter.total / elapsed, 'f', 1) << " per second)\n";
                 QList<QPair<int, QByteArray>> ranked;

@@ -3,6 +3,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/OnScreen.h"
 #include "ui/Painting.h"
 #include "workspace/Workspace.h"
 
@@ -50,7 +51,9 @@ DeskDisplayView::DeskDisplayView(Workspace& workspace, std::function<void()> onC
     // Every pixel is painted (its ground first): nothing under it is drawn again with its seconds.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Desk display timer"));
-    // One coarse wake-up a second while shown, none while hidden.
+    // One coarse wake-up a second while shown, none while hidden or minimised.
+    m_second.setParent(this);
+    m_second.setObjectName(QStringLiteral("deskSecond"));
     m_second.setTimerType(Qt::CoarseTimer);
     m_second.setInterval(1000);
     connect(&m_second, &QTimer::timeout, this, &DeskDisplayView::tick);
@@ -115,6 +118,12 @@ void DeskDisplayView::touch()
 
 void DeskDisplayView::tick()
 {
+    // A minimised window hides nothing from Qt's point of view: the seconds stop here, and the
+    // paint that brings the window back starts them again.
+    if (!onScreen::isShowing(*this)) {
+        m_second.stop();
+        return;
+    }
     const bool dimmed = isDimmedAt(m_workspace.clock().now());
     if (dimmed != m_dimmed) {
         m_dimmed = dimmed;
@@ -318,6 +327,8 @@ QRegion DeskDisplayView::changedArea(const Frame& from, const Frame& to) const
 
 void DeskDisplayView::paintEvent(QPaintEvent* event)
 {
+    if (!m_second.isActive() && onScreen::isShowing(*this))
+        m_second.start();
     const Instant now = m_workspace.clock().now();
     Frame frame = frameAt(now);
     const DeskColors& colors = frame.night ? DeskColors::night() : DeskColors::day();

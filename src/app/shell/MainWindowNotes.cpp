@@ -5,6 +5,7 @@
 #include "library/NotesView.h"
 #include "notes/DocumentLibrary.h"
 #include "ui/KavoriAccent.h"
+#include "ui/OnScreen.h"
 #include "workspace/Workspace.h"
 
 namespace kavori {
@@ -34,8 +35,12 @@ QWidget* MainWindowView::buildNotesScreen()
 
 void MainWindowView::prepareNotesAhead()
 {
-    // While another screen shows, so Notes' first frame finds its tiles drawn.
-    if (!m_workspace.isLoaded() || !isVisible() || m_detailFor == Destination::notes)
+    // While another screen shows, so Notes' first frame finds its tiles drawn. A minimised window
+    // draws them once it is brought back, not while it is put away.
+    if (!m_workspace.isLoaded() || m_detailFor == Destination::notes)
+        return;
+    m_notesAheadDue = !onScreen::isShowing(*this);
+    if (m_notesAheadDue)
         return;
     const QSize screen = m_detailHolder->layout()->contentsRect().size();
     if (screen.isEmpty())

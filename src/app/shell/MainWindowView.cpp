@@ -859,6 +859,8 @@ void MainWindowView::showEvent(QShowEvent* event)
     // Once start-up has drawn and settled, while nothing is asked of the app yet.
     if (m_settingsAheadDue)
         m_settingsAheadTimer->start();
+    if (m_notesAheadDue)
+        m_notesAhead->start();
     window()->installEventFilter(this);
     focusContent();
 }
@@ -899,9 +901,12 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
     if (watched == window() && event->type() == QEvent::WindowActivate)
         focusContent();
     // A window brought back from the taskbar builds the Settings card it left unbuilt.
-    if (watched == window() && event->type() == QEvent::WindowStateChange && m_settingsAheadDue
-        && !window()->isMinimized())
-        m_settingsAheadTimer->start();
+    if (watched == window() && event->type() == QEvent::WindowStateChange && !window()->isMinimized()) {
+        if (m_settingsAheadDue)
+            m_settingsAheadTimer->start();
+        if (m_notesAheadDue)
+            m_notesAhead->start();
+    }
     // The account menu keeps its bottom edge when its language list opens or closes.
     if (watched == m_accountMenu && event->type() == QEvent::Resize)
         placeAccountMenu();

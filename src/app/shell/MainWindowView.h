@@ -177,6 +177,8 @@ private:
     bool m_confirmUpdateDuringFocus = false;
     bool m_painted = false;
     QTimer* m_notesAhead = nullptr;
+    // Its time came while the window was hidden or minimised: it comes again when the window shows.
+    bool m_notesAheadDue = false;
     bool m_retranslatePending = false;
     bool m_redirectingKey = false;
     bool m_overlayUp = false;

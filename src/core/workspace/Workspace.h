@@ -344,8 +344,8 @@ public:
     void applyRemoteTimer(const RemoteTimer& t);
     // Each view that shows the running countdown says whether it shows it now (a window minimised
     // or hidden does not); a view's word ends with its life. While views have spoken and none
-    // shows it, the tick loop wakes only when the round ends (and every few seconds, to notice a
-    // suspended computer) instead of every second; the seconds are caught up once one shows it.
+    // shows it, the tick loop wakes only when the round ends (and once a minute, to notice a wall
+    // clock set forward) instead of every second; the seconds are caught up once one shows it.
     void setCountdownShown(QObject* view, bool shown);
     bool isCountdownShown() const { return m_countdownShown; }
     // Replaces the quarter-second tick loop; it wakes only at the steps where the whole seconds

@@ -14,9 +14,10 @@ namespace kavori {
 namespace {
 
 constexpr std::chrono::milliseconds tickInterval { 250 };
-// A round's end is noticed this long at most after a suspended computer wakes up while nobody
-// shows the countdown: the loop's timer counts monotonic time, which stands still in suspend.
-constexpr double longestUnseenSleepSeconds = 5;
+// While nobody shows the countdown the loop sleeps until the round's end, this long at most: the
+// clock's long waits run through a suspend, but a wall clock set forward meanwhile is caught only
+// at a wake-up.
+constexpr double longestUnseenSleepSeconds = 60;
 const QString discordOrigin = QStringLiteral("discord");
 
 // Whole seconds from now to the end instant, halves away from zero.

@@ -19,6 +19,8 @@
 #include "focus/DeskDisplayView.h"
 #include "focus/FocusDial.h"
 #include "focus/FocusView.h"
+#include "notes/Notebook.h"
+#include "notes/library/NotebookCoverCache.h"
 #include "ui/MotionTransition.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <climits>
 #include <cmath>
 
@@ -45,6 +48,18 @@ public:
     {
         if (event->type() == QEvent::Paint)
             ++paints;
+        return false;
+    }
+};
+
+// The timer events an object receives: each is a wake-up of the process.
+class TimerEvents final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
         return false;
     }
 };
@@ -837,6 +852,71 @@ private Q_SLOTS:
             QTRY_VERIFY2(paints.byWidget.value(clock) >= 1, qPrintable(paints.painted()));
             QCOMPARE(paints.timeAtLastPaint.value(clock), shell.ws().formattedRemaining());
         }
+    }
+
+    // Minimised with the desk display open, its once-a-second wake-ups stop (one finds the
+    // window put away); brought back, they run again.
+    void minimisedDeskDisplayStopsItsSeconds()
+    {
+        RunningShell shell(Destination::focus);
+        QVERIFY(shell.main);
+        AppWindow& window = shell.app->window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        shell.app->navigation().setShowDeskDisplay(true);
+        QTRY_VERIFY(shell.main->deskDisplay());
+        auto* second = shell.main->deskDisplay()->findChild<QTimer*>(QStringLiteral("deskSecond"));
+        QVERIFY(second);
+        QTRY_VERIFY(second->isActive());
+        TimerEvents wakeUps;
+        second->installEventFilter(&wakeUps);
+
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        QTest::qWait(1300);
+        const int minimisedWakeUps = wakeUps.count;
+        QVERIFY(minimisedWakeUps <= 2);
+        QTest::qWait(2500);
+        QCOMPARE(wakeUps.count, minimisedWakeUps);
+
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(wakeUps.count > minimisedWakeUps, 3000);
+    }
+
+    // The Notes tiles drawn ahead after a change wait while the window is minimised (they would
+    // cost a busy second nobody sees) and are drawn once it is brought back.
+    void minimisedWindowDrawsNotesAheadOnlyWhenBack()
+    {
+        WorkspaceSnapshot data;
+        for (int i = 0; i < 3; ++i) {
+            Notebook notebook;
+            notebook.id = QStringLiteral("nb%1").arg(i);
+            notebook.title = QStringLiteral("Notebook %1").arg(i);
+            notebook.cover = QStringLiteral("blue");
+            notebook.pages.push_back(NotePage::defaultPage());
+            data.notebooks.push_back(notebook);
+        }
+        test::ShellFixture fixture;
+        std::unique_ptr<KavoriApp> app = fixture.make(std::move(data), test::testUser());
+        AppWindow& window = app->window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        NotebookCoverCache& cache = NotebookCoverCache::shared();
+        QTest::qWait(800);
+        QTRY_VERIFY(!cache.preparing());
+        cache.clear();
+        const int drawn = cache.drawnCount();
+
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        app->workspace().addPage(QStringLiteral("nb0"), QStringLiteral("ruled"));
+        QTest::qWait(1200);
+        QCOMPARE(cache.drawnCount(), drawn);
+
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(cache.drawnCount() > drawn);
+        window.hide();
     }
 };
 

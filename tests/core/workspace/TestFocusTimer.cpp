@@ -258,19 +258,19 @@ private Q_SLOTS:
     }
 
     // While every view that shows the countdown is put away, a running round wakes the process
-    // only every few seconds and at its end, which comes at the same instant and notifies; the
+    // only once a minute and at its end, which comes at the same instant and notifies; the
     // seconds read meanwhile are right, and showing the countdown again brings them up at once.
     void unseenCountdownWakesOnlyForTheEnd_data()
     {
         QTest::addColumn<QString>("at100s");
         QTest::addColumn<int>("wakeUpsBy100s");
         QTest::addColumn<bool>("shownAfter");
-        QTest::newRow("put away for the whole round") << "" << 20 << false;
-        QTest::newRow("shown again") << "show" << 20 << true;
-        QTest::newRow("its view closed") << "destroy" << 20 << true;
+        QTest::newRow("put away for the whole round") << "" << 1 << false;
+        QTest::newRow("shown again") << "show" << 1 << true;
+        QTest::newRow("its view closed") << "destroy" << 1 << true;
         QTest::newRow("another view still shows it") << "" << 100 << true;
-        QTest::newRow("task switched meanwhile") << "switch" << 20 << false;
-        QTest::newRow("ended early meanwhile") << "end" << 20 << false;
+        QTest::newRow("task switched meanwhile") << "switch" << 1 << false;
+        QTest::newRow("ended early meanwhile") << "end" << 1 << false;
     }
 
     void unseenCountdownWakesOnlyForTheEnd()
@@ -278,6 +278,7 @@ private Q_SLOTS:
         QFETCH(QString, at100s);
         QFETCH(int, wakeUpsBy100s);
         QFETCH(bool, shownAfter);
+        const bool shownThroughout = wakeUpsBy100s == 100;
         FakeClock fake(Instant { WorkspaceProbe::noon });
         CountingClock counting(fake);
         kavori::test::TempDir dir;
@@ -300,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(w.progressFraction(), 100.0 / 1500);
 
         // Nothing ticked while it was put away.
-        QCOMPARE(changes.count(), wakeUpsBy100s == 20 ? 0 : 100);
+        QCOMPARE(changes.count(), shownThroughout ? 100 : 0);
         const int changesBefore = int(changes.count());
         if (at100s == u"show")
             w.setCountdownShown(view.get(), true);
@@ -316,14 +317,15 @@ private Q_SLOTS:
             QCOMPARE(rounds.size(), 1);
             return;
         }
-        if (shownAfter && wakeUpsBy100s == 20) {
+        if (shownAfter && !shownThroughout) {
             // Caught up at once, before anything paints the stale second.
             QCOMPARE(changes.count(), changesBefore + 1);
             QCOMPARE(w.remainingSeconds(), qint64(1400));
         }
         const int wakeUpsBefore = counting.wakeUps;
         fake.advance(1399s);
-        QCOMPARE(counting.wakeUps - wakeUpsBefore, shownAfter ? 1399 : 279);
+        // Put away: a wake-up a minute (the one before the end sleeps to it); shown: every second.
+        QCOMPARE(counting.wakeUps - wakeUpsBefore, shownAfter ? 1399 : 23);
         QVERIFY(rounds.isEmpty());
         QVERIFY(w.running());
         fake.advance(750ms);
@@ -332,6 +334,27 @@ private Q_SLOTS:
         QCOMPARE(w.completedDraft()->durationSeconds, qint64(1500));
         QCOMPARE(w.remainingSeconds(), qint64(0));
         QCOMPARE(fake.pendingCount(), 0);
+    }
+
+    // A wall clock set forward while the countdown is put away: the round whose end it passes
+    // ends at the next wake-up, within a minute, credited in full.
+    void unseenCountdownCatchesAWallClockSetForward()
+    {
+        FakeClock fake(Instant { WorkspaceProbe::noon });
+        kavori::test::TempDir dir;
+        Workspace w(dir.filePath(QStringLiteral("w.json")), fake);
+        QStringList rounds;
+        w.onRoundCompleted = [&rounds](const QString& line) { rounds.append(line); };
+        QObject view;
+        w.setCountdownShown(&view, false);
+        w.start();
+        fake.advance(30s);
+        fake.setWallClock(fake.now().addingSeconds(3600));
+        QVERIFY(rounds.isEmpty());
+        fake.advance(30s);
+        QCOMPARE(rounds.size(), 1);
+        QCOMPARE(w.completedDraft()->durationSeconds, qint64(1500));
+        QVERIFY(!w.running());
     }
 
     void finishCurrentRound_data()
