@@ -18,9 +18,13 @@ TodayCard::TodayCard(const TodayCardContext& context, const QString& heading, QW
     auto* row = new QHBoxLayout(m_headingRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(new TodayLabel(heading, KavoriFont::ui(12, QFont::DemiBold), kavoriInkSoft, m_headingRow));
+    auto* title = new TodayLabel(heading, KavoriFont::ui(12, QFont::DemiBold), kavoriInkSoft, m_headingRow);
+    // The heading row lies on the card's surface.
+    title->setGround(kavoriSurface);
+    row->addWidget(title);
     row->addStretch();
     m_trailing = new TodayLabel(QString(), KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, m_headingRow);
+    m_trailing->setGround(kavoriSurface);
     m_trailing->setFixedDigits(true);
     m_trailing->hide();
     row->addWidget(m_trailing);

@@ -34,6 +34,11 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFig
     m_greeting = new TodayLabel(QString(), greetingFont, kavoriInk, titles);
     m_greeting->setObjectName(QStringLiteral("greeting"));
     m_greeting->setWordWrap(true);
+    // Both lie on the window's paper. The greeting's large glyphs are drawn as outlines each time,
+    // not from the glyph cache: copied from a picture, a frame that draws the whole screen (the
+    // sidebar gone or back) does not draw them again.
+    m_date->setGround(kavoriPaper);
+    m_greeting->setGround(kavoriPaper);
     lines->addWidget(m_date);
     lines->addWidget(m_greeting);
     row->addWidget(titles, 1, Qt::AlignBottom);

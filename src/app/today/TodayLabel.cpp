@@ -2,6 +2,7 @@
 
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
+#include "ui/Painting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,6 +26,7 @@ void TodayLabel::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
+    m_shownWidth = -1;
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -39,6 +41,7 @@ void TodayLabel::setColor(ColorToken color)
 void TodayLabel::setTextFont(const QFont& font)
 {
     m_font = font;
+    m_shownWidth = -1;
     updateGeometry();
     update();
 }
@@ -57,6 +60,7 @@ void TodayLabel::setStrikeOut(bool strike)
     if (m_font.strikeOut() == strike)
         return;
     m_font.setStrikeOut(strike);
+    m_shownWidth = -1;
     update();
 }
 
@@ -71,6 +75,21 @@ void TodayLabel::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
     update();
+}
+
+void TodayLabel::setGround(ColorToken ground)
+{
+    m_ground = std::move(ground);
+    update();
+}
+
+const QString& TodayLabel::shownLine(qreal width) const
+{
+    if (width != m_shownWidth) {
+        m_shown = QFontMetricsF(m_font).elidedText(m_text, Qt::ElideRight, width);
+        m_shownWidth = width;
+    }
+    return m_shown;
 }
 
 QSize TodayLabel::sizeHint() const
@@ -111,17 +130,21 @@ void TodayLabel::paintEvent(QPaintEvent*)
     p.setFont(m_font);
     p.setPen(m_color(Appearance::shared().scheme()));
     const QRectF r = rect();
+    const auto drawText = [&](int flags, const QString& text) {
+        if (m_ground)
+            painting::paintTextOnGround(p, r, r, flags, text, m_ground(Appearance::shared().scheme()));
+        else
+            p.drawText(r, flags, text);
+    };
     if (m_wrap) {
-        p.drawText(r, int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, m_text);
+        drawText(int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, m_text);
         return;
     }
-    const QFontMetricsF fm(m_font);
-    const qreal needed = m_fixedDigits ? fixedDigitsWidth(m_font, m_text) : fm.horizontalAdvance(m_text);
-    if (m_fixedDigits && needed <= r.width() + 0.5) {
+    if (m_fixedDigits && fixedDigitsWidth(m_font, m_text) <= r.width() + 0.5) {
         drawFixedDigits(p, r, m_alignment, m_text);
         return;
     }
-    p.drawText(r, int(m_alignment) | Qt::TextSingleLine, fm.elidedText(m_text, Qt::ElideRight, r.width()));
+    drawText(int(m_alignment) | Qt::TextSingleLine, shownLine(r.width()));
 }
 
 } // namespace kavori

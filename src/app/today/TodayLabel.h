@@ -27,6 +27,10 @@ public:
     // Digits each take the widest digit's cell, so counts do not shift sideways.
     void setFixedDigits(bool fixed);
     void setAlignment(Qt::Alignment alignment);
+    // The opaque colour the label lies on, asked at every paint: its text is then copied from a
+    // picture drawn onto that colour (see painting::paintTextOnGround) instead of shaped and drawn
+    // again each time the label repaints. Unset, the text is drawn in place.
+    void setGround(ColorToken ground);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,12 +41,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The line as shown at a width (cut with an ellipsis when short of room), measured once.
+    const QString& shownLine(qreal width) const;
+
     QString m_text;
     QFont m_font;
     ColorToken m_color;
     bool m_wrap = false;
     bool m_fixedDigits = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    ColorToken m_ground;
+    mutable qreal m_shownWidth = -1;
+    mutable QString m_shown;
 };
 
 } // namespace kavori

@@ -3,6 +3,7 @@
 #include "TodayTaskList.h"
 #include "TodayTaskListModel.h"
 #include "ui/Appearance.h"
+#include "ui/Colors.h"
 #include "ui/TaskRowPainter.h"
 
 #include <QHelpEvent>
@@ -31,8 +32,12 @@ void TodayTaskDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     state.focused = m_list->hasFocus() && m_list->currentIndex() == index;
     state.showsStart = TodayTaskList::showsStart(task, hovered);
     state.divider = index.row() + 1 < m_list->taskModel()->rowCount();
+    const ColorScheme scheme = Appearance::shared().scheme();
+    // The lists lie on the window's paper: plain rows copy their titles from pictures drawn onto
+    // it, so a frame that draws the whole screen (the sidebar gone or back) shapes no title.
+    state.ground = kavoriPaper(scheme);
     TaskRowPainter::paint(*painter, QRectF(option.rect).adjusted(0, 0, 0, state.divider ? 0 : -1),
-        TodayTaskList::contentOf(task), m_list->accentColor(), state, Appearance::shared().scheme());
+        TodayTaskList::contentOf(task), m_list->accentColor(), state, scheme);
 }
 
 bool TodayTaskDelegate::helpEvent(

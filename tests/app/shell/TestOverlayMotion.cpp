@@ -1412,6 +1412,11 @@ private Q_SLOTS:
         if (!visible) {
             QTRY_VERIFY(screen->width() > widthBefore);
             QCOMPARE(screen->mapTo(w.view.get(), QPoint(0, 0)).x(), 0);
+            // Drawn at its new width (its texts copied from pictures of them), the screen shows
+            // what a fresh drawing of it shows.
+            QTest::qWait(50);
+            const ScreenPixels pixels = screenPixels(screen);
+            QCOMPARE(pixels.shown, pixels.fresh);
             return;
         }
         if (changeDuring)
