@@ -3,6 +3,7 @@
 // fake clock; paints are counted as the widgets receive them.
 #include "AccountFooter.h"
 #include "AppWindow.h"
+#include "CountingPaintDevice.h"
 #include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
 #include "HeaderTimerButton.h"
@@ -29,14 +30,12 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <climits>
 #include <cmath>
 
 Q_DECLARE_METATYPE(kavori::ColorScheme)
@@ -166,62 +165,6 @@ struct RunningShell {
     }
 };
 
-// A paint device that keeps the texts drawn on it and nothing else: what a paint lays out and
-// draws, whatever the clip lets through.
-class DrawnTexts final : public QPaintDevice {
-public:
-    explicit DrawnTexts(QSize size)
-        : m_size(size)
-    {
-    }
-    QStringList texts() const { return m_engine.texts; }
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmWidthMM:
-            return m_size.width() * 254 / 960;
-        case PdmHeightMM:
-            return m_size.height() * 254 / 960;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 96;
-        }
-    }
-
-private:
-    class Engine final : public QPaintEngine {
-    public:
-        Engine()
-            : QPaintEngine(AllFeatures)
-        {
-        }
-        QStringList texts;
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override { }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
-        void drawPath(const QPainterPath&) override { }
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
-        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
-        Type type() const override { return User; }
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
 
 // The focus row's values a given number of seconds into a round of `length` seconds.
 SidebarNavRow::Values focusValues(qint64 length, qint64 elapsed)
@@ -479,11 +422,11 @@ private Q_SLOTS:
         row->setValues(values);
         QTest::qWait(50);
 
-        DrawnTexts drawn(row->size());
+        test::CountingPaintDevice drawn(row->size());
         row->render(&drawn, QPoint(), wholeRow ? QRegion(row->rect()) : QRegion(row->badgeRect()));
-        const QString time = drawn.texts().join(QString());
+        const QString time = drawn.engine.drawnTexts.join(QString());
         QVERIFY2(time.contains(QStringLiteral("23:59")), qPrintable(time));
-        QCOMPARE(drawn.texts().contains(destination::title(Destination::focus)), wholeRow);
+        QCOMPARE(drawn.engine.drawnTexts.contains(destination::title(Destination::focus)), wholeRow);
     }
 
     // The running dot breathes while it can be seen; hidden or minimised it stops within the

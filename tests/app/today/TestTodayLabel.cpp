@@ -1,15 +1,14 @@
 // A label given the colour it lies on copies its text from a picture drawn onto that colour: it
 // looks exactly as the text drawn in place, follows its text and its width, and a repaint draws
 // no glyph again.
+#include "CountingPaintDevice.h"
 #include "TodayLabel.h"
 #include "ui/KavoriFont.h"
 
 #include <QApplication>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTest>
-#include <climits>
 
 using namespace kavori;
 
@@ -25,63 +24,6 @@ QImage drawn(TodayLabel& label, qreal dpr)
     return image;
 }
 
-// A paint device that keeps the texts drawn on it, and how many pictures were copied onto it.
-class DrawnTexts final : public QPaintDevice {
-public:
-    explicit DrawnTexts(QSize size)
-        : m_size(size)
-    {
-    }
-    QStringList texts() const { return m_engine.texts; }
-    int pictures() const { return m_engine.pictures; }
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmWidthMM:
-            return m_size.width() * 254 / 960;
-        case PdmHeightMM:
-            return m_size.height() * 254 / 960;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 96;
-        }
-    }
-
-private:
-    class Engine final : public QPaintEngine {
-    public:
-        Engine()
-            : QPaintEngine(AllFeatures)
-        {
-        }
-        QStringList texts;
-        int pictures = 0;
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override { }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pictures; }
-        void drawPath(const QPainterPath&) override { }
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
-        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
-        Type type() const override { return User; }
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
 
 } // namespace
 
@@ -157,13 +99,13 @@ private Q_SLOTS:
         for (TodayLabel* label : { &inPlace, &grounded })
             label->resize(label->sizeHint());
         for (int time = 0; time < 2; ++time) {
-            DrawnTexts plain(inPlace.size());
+            test::CountingPaintDevice plain(inPlace.size());
             inPlace.render(&plain, QPoint(), QRegion(), QWidget::DrawChildren);
-            QCOMPARE(plain.texts().join(QString()), text);
-            DrawnTexts copied(grounded.size());
+            QCOMPARE(plain.engine.drawnTexts.join(QString()), text);
+            test::CountingPaintDevice copied(grounded.size());
             grounded.render(&copied, QPoint(), QRegion(), QWidget::DrawChildren);
-            QVERIFY2(copied.texts().isEmpty(), qPrintable(copied.texts().join(u'|')));
-            QCOMPARE(copied.pictures(), 1);
+            QVERIFY2(copied.engine.drawnTexts.isEmpty(), qPrintable(copied.engine.drawnTexts.join(u'|')));
+            QCOMPARE(copied.engine.pictures, 1);
         }
     }
 };

@@ -2,11 +2,14 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QSize>
+#include <QStringList>
 
 namespace kavori::test {
 
 // A paint device that only counts what it is asked to draw: shapes stroked or filled, pictures
-// copied, text runs shaped and drawn.
+// copied, text runs shaped and drawn (and keeps those runs' texts): what a paint lays out and
+// draws, whatever the clip lets through.
 class CountingPaintEngine final : public QPaintEngine {
 public:
     CountingPaintEngine()
@@ -16,10 +19,15 @@ public:
     int shapes = 0;
     int pictures = 0;
     int texts = 0;
+    QStringList drawnTexts;
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override { }
-    void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
+    void drawTextItem(const QPointF&, const QTextItem& item) override
+    {
+        ++texts;
+        drawnTexts << item.text();
+    }
     void drawPath(const QPainterPath&) override { ++shapes; }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++shapes; }
     void drawEllipse(const QRectF&) override { ++shapes; }
@@ -32,7 +40,11 @@ class CountingPaintDevice final : public QPaintDevice {
 public:
     // A square of side logical pixels at 96 dpi and 1x.
     explicit CountingPaintDevice(int side)
-        : m_side(side)
+        : m_size(side, side)
+    {
+    }
+    explicit CountingPaintDevice(QSize size)
+        : m_size(size)
     {
     }
     CountingPaintEngine engine;
@@ -43,8 +55,9 @@ protected:
     {
         switch (metric) {
         case PdmWidth:
+            return m_size.width();
         case PdmHeight:
-            return m_side;
+            return m_size.height();
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
@@ -62,7 +75,7 @@ protected:
     }
 
 private:
-    int m_side;
+    QSize m_size;
 };
 
 } // namespace kavori::test
