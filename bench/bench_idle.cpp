@@ -99,17 +99,29 @@ qint64 procValue(const char* file, const QByteArray& key)
     return -1;
 }
 
-// Times the process's threads have gone to sleep and been woken so far (their voluntary context
-// switches): a thread that waits for a timer or a socket counts one per wake-up. A thread gone
-// takes its count with it, so the difference over a window reads low if threads end in it.
-qint64 wakeUps()
+// Times each of the process's threads has gone to sleep and been woken so far (its voluntary
+// context switches), by thread id: a thread that waits for a timer or a socket counts one per
+// wake-up.
+QHash<QString, qint64> wakeUpsByThread()
 {
-    qint64 total = 0;
+    QHash<QString, qint64> counts;
     const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& thread : threads) {
         const QByteArray path = QStringLiteral("/proc/self/task/%1/status").arg(thread).toLocal8Bit();
-        total += std::max<qint64>(0, procValue(path.constData(), "voluntary_ctxt_switches"));
+        counts.insert(thread, std::max<qint64>(0, procValue(path.constData(), "voluntary_ctxt_switches")));
     }
+    return counts;
+}
+
+// The wake-ups since `start` of the threads alive now (a thread begun since counts from nothing).
+// A thread that ended meanwhile took its count with it: the figure then reads low, never below
+// nothing, as a plain difference of sums would when a pool's idle thread ends in the window.
+qint64 wakeUpsSince(const QHash<QString, qint64>& start)
+{
+    qint64 total = 0;
+    const QHash<QString, qint64> now = wakeUpsByThread();
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        total += std::max<qint64>(0, it.value() - start.value(it.key(), 0));
     return total;
 }
 
@@ -184,7 +196,7 @@ int main(int argc, char** argv)
 
     PaintCounter counter;
     double cpuStart = 0;
-    qint64 wakeUpsStart = 0;
+    QHash<QString, qint64> wakeUpsStart;
     qint64 writtenStart = 0, workspaceStart = 0, sentStart = 0, receivedStart = 0;
     int requestsStart = 0;
     QMap<QByteArray, CountingNetwork::Route> routesStart;
@@ -245,7 +257,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(1000, &app, [&] {
             qApp->installEventFilter(&counter);
             cpuStart = cpuSeconds();
-            wakeUpsStart = wakeUps();
+            wakeUpsStart = wakeUpsByThread();
             writtenStart = procValue("/proc/self/io", "wchar");
             workspaceStart = workspaceWrites.written;
             sentStart = network.sent;
@@ -256,7 +268,7 @@ int main(int argc, char** argv)
             wall.start();
             QTimer::singleShot(int(seconds * 1000), &app, [&] {
                 const double cpu = cpuSeconds() - cpuStart;
-                const qint64 woken = wakeUps() - wakeUpsStart;
+                const qint64 woken = wakeUpsSince(wakeUpsStart);
                 const double elapsed = wall.elapsed() / 1000.0;
                 QTextStream out(stdout);
                 out << "screen " << screen << ", window " << state << ", round "
