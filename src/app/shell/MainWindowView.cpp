@@ -79,9 +79,6 @@ public:
     }
 
     // The fill's share of its full opacity, which follows the entrance of what the layer holds.
-    // Draws over the fill what lies beneath a card it holds (the card's shadow while it rests).
-    void setUnderCard(std::function<void(QPainter&)> under) { m_underCard = std::move(under); }
-
     void setFade(qreal fade)
     {
         if (fade == m_fade)
@@ -101,8 +98,6 @@ protected:
         QColor fill = m_fill();
         fill.setAlphaF(fill.alphaF() * float(std::clamp(m_fade, 0.0, 1.0)));
         p.fillRect(rect(), fill);
-        if (m_underCard)
-            m_underCard(p);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -139,7 +134,6 @@ protected:
 private:
     std::function<QColor()> m_fill;
     std::function<void()> m_onClick;
-    std::function<void(QPainter&)> m_underCard;
     qreal m_fade = 1;
 };
 
@@ -521,17 +515,16 @@ private:
 };
 
 // A drop shadow of black whose strength follows light and dark.
-void followShadow(MotionTransition* motion, qreal darkOpacity, qreal lightOpacity, qreal blur, qreal down)
+void followShadow(MotionEffect* effect, qreal darkOpacity, qreal lightOpacity, qreal blur, qreal down)
 {
-    motion->effect()->setBlurRadius(blur);
-    motion->effect()->setOffset(0, down);
-    // The effect in place then: a card without it at rest gets a fresh one for each motion.
-    auto recolour = [motion, darkOpacity, lightOpacity] {
+    effect->setBlurRadius(blur);
+    effect->setOffset(0, down);
+    auto recolour = [effect, darkOpacity, lightOpacity] {
         const bool dark = Appearance::shared().scheme() == ColorScheme::dark;
-        motion->effect()->setColor(QColor::fromRgbF(0, 0, 0, float(dark ? darkOpacity : lightOpacity)));
+        effect->setColor(QColor::fromRgbF(0, 0, 0, float(dark ? darkOpacity : lightOpacity)));
     };
     recolour();
-    QObject::connect(&Appearance::shared(), &Appearance::changed, motion, recolour);
+    QObject::connect(&Appearance::shared(), &Appearance::changed, effect, recolour);
 }
 
 // Takes an overlay off the screen: it lets clicks through at once, leaves along its motion and
@@ -1199,20 +1192,9 @@ MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
     column->addWidget(content, 1);
     // The dim fades while the panel grows from 0.97 about its centre and fades in.
     auto* motion = new MotionTransition(panel, { 0.97 });
-    followShadow(motion, 0.55, 0.20, 28, 12);
+    followShadow(motion->effect(), 0.55, 0.20, 28, 12);
     motion->effect()->setCardShape(16);
     connect(motion, &MotionTransition::progressChanged, layer, [layer, motion] { layer->setFade(motion->progress()); });
-    if (settings) {
-        // Its search field's caret blinks while the card rests: each blink repaints the field
-        // alone, not the card, the dim and the screens beneath. For that the card rests without
-        // its effect, and the dim draws its shadow as the effect would.
-        layer->setUnderCard([panel, motion](QPainter& p) {
-            if (panel->isVisible() && !panel->graphicsEffect())
-                CardShadow::paint(p, QRectF(panel->geometry()), motion->effect()->cardStyle(), p.device()->devicePixelRatio());
-        });
-        motion->setEffectOffAtRest(true);
-        motion->addOpaqueInside(static_cast<SettingsPanel*>(content)->searchField());
-    }
     return { layer, panel, content, motion, m_session.api().origin().host(), Appearance::shared().scheme() };
 }
 

@@ -48,7 +48,6 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     if (opacity == m_opacity && scale == m_scale && shift == m_shift)
         return;
     const bool wasMoving = !isAtRest();
-    m_restedQuietly = false;
     m_opacity = opacity;
     m_scale = scale;
     m_shift = shift;
@@ -66,7 +65,6 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
         // slowest frame of its entrance).
         const bool drawnAsRest = std::exchange(m_drawnAsRest, false);
         const bool quiet = m_quietRest && drawnAsRest;
-        m_restedQuietly = quiet;
         if (auto* widget = qobject_cast<QWidget*>(parent()); widget && !quiet)
             redrawLive(widget, widget->rect());
         return;
@@ -95,19 +93,6 @@ void MotionEffect::setCardShape(qreal radius)
     m_prepared = {};
     updateBoundingRect();
     update();
-}
-
-void MotionEffect::takeLookOf(const MotionEffect& other)
-{
-    setColor(other.color());
-    setBlurRadius(other.blurRadius());
-    setOffset(other.offset());
-    m_clipToSource = other.m_clipToSource;
-    m_quietRest = other.m_quietRest;
-    setTravel(other.m_travelScale, other.m_origin, other.m_travelShift);
-    if (other.hasCardShape())
-        setCardShape(other.m_cardRadius);
-    updateEnabled();
 }
 
 CardShadow::Style MotionEffect::cardStyle() const

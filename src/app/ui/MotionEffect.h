@@ -64,14 +64,6 @@ public:
     QPointF origin() const { return m_origin; }
     bool isAtRest() const;
     bool hasShadow() const;
-    // Whether it last came to rest quietly (see setQuietRest()): the screen shows the widget as at
-    // rest, and nothing was asked to repaint.
-    bool restedQuietly() const { return m_restedQuietly; }
-    // The card's shadow as drawn at rest (see setCardShape()).
-    CardShadow::Style cardStyle() const;
-    // Takes the shadow, card shape, travel and rest settings of another effect, as a fresh effect
-    // standing in for it does.
-    void takeLookOf(const MotionEffect& other);
 
     QRectF boundingRectFor(const QRectF& rect) const override;
 
@@ -87,6 +79,7 @@ private:
     // The widget with its shadow at rest, in device coordinates, drawn again only when the paint
     // device, the size or the shadow changed.
     void prepareFrame(QPainter* painter, const QRectF& source);
+    CardShadow::Style cardStyle() const;
     // The frame as it is prepared before the motion: the widget drawn at rest with its shadow, in
     // its own coordinates.
     struct Prepared {
@@ -102,7 +95,6 @@ private:
     bool m_quietRest = false;
     // The last frame drawn while moving showed the widget as at rest would, to the colour step.
     bool m_drawnAsRest = false;
-    bool m_restedQuietly = false;
     qreal m_cardRadius = -1;
 
     struct Frame {

@@ -77,32 +77,6 @@ void MotionTransition::setOpaqueAtRest(bool opaque)
         takeEffectOff();
 }
 
-void MotionTransition::setEffectOffAtRest(bool off)
-{
-    m_effectOffAtRest = off;
-    if (!off)
-        putEffectOn();
-    else if (!isRunning())
-        takeEffectOff();
-}
-
-void MotionTransition::addOpaqueInside(QWidget* inside)
-{
-    if (!inside || !m_target->isAncestorOf(inside))
-        return;
-    m_opaqueInside.append(inside);
-    updateOpaqueInside();
-}
-
-void MotionTransition::updateOpaqueInside()
-{
-    const bool atRest = !isRunning() && !m_leaving && m_effect->isAtRest();
-    for (const QPointer<QWidget>& inside : std::as_const(m_opaqueInside)) {
-        if (inside && inside->testAttribute(Qt::WA_OpaquePaintEvent) != atRest)
-            inside->setAttribute(Qt::WA_OpaquePaintEvent, atRest);
-    }
-}
-
 void MotionTransition::putEffectOn()
 {
     if (m_target->graphicsEffect() == m_effect)
@@ -118,17 +92,8 @@ void MotionTransition::takeEffectOff()
     // A widget deletes the effect it lets go of: a fresh one, set for the same travel and at rest,
     // waits for the next motion.
     auto* fresh = new MotionEffect(m_target);
-    fresh->takeLookOf(*m_effect);
     fresh->setTravel(m_hidden.scale, m_hidden.origin, m_hidden.shift);
-    // Come to rest quietly, the screen shows the widget as drawn without the effect already:
-    // taking it off repaints nothing (Qt would repaint the widget and its shadow's reach).
-    const bool quietly
-        = m_effectOffAtRest && m_effect->restedQuietly() && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
-    if (quietly)
-        m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
     m_target->setGraphicsEffect(nullptr);
-    if (quietly)
-        m_target->setAttribute(Qt::WA_UpdatesDisabled, false);
     m_effect = fresh;
 }
 
@@ -148,7 +113,6 @@ void MotionTransition::enter()
     if (!instant)
         prepareFrame();
     m_progress->animateTo(1, *m_motion, instant);
-    updateOpaqueInside();
     watchInput(isRunning());
 }
 
@@ -180,7 +144,6 @@ void MotionTransition::leave(std::function<void()> done)
     m_leaving = true;
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     m_progress->animateTo(0, *m_motion, instant);
-    updateOpaqueInside();
 }
 
 void MotionTransition::replay()
@@ -198,7 +161,6 @@ void MotionTransition::replay()
     // which in its first moving frame stalled the motion by as long.
     prepareFrame();
     m_progress->animateTo(1, *m_motion, false);
-    updateOpaqueInside();
     watchInput(isRunning());
 }
 
@@ -215,7 +177,6 @@ void MotionTransition::jumpTo(bool shown)
         m_leaving = true;
         m_progress->setImmediately(0);
     }
-    updateOpaqueInside();
 }
 
 void MotionTransition::apply()
@@ -224,16 +185,14 @@ void MotionTransition::apply()
     const qreal opacity = m_hidden.opacity + (1 - m_hidden.opacity) * p;
     const qreal scale = m_hidden.scale + (1 - m_hidden.scale) * p;
     m_effect->setState(opacity, scale, m_hidden.shift * (1 - p));
-    updateOpaqueInside();
     Q_EMIT progressChanged();
 }
 
 void MotionTransition::settle()
 {
     watchInput(false);
-    if (m_opaqueAtRest || m_effectOffAtRest)
+    if (m_opaqueAtRest)
         takeEffectOff();
-    updateOpaqueInside();
     Q_EMIT settled();
     if (m_progress->value() > 0 || !m_leaving)
         return;

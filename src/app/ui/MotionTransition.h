@@ -3,9 +3,7 @@
 #include "KavoriMotion.h"
 
 #include <QObject>
-#include <QList>
 #include <QPointF>
-#include <QPointer>
 #include <functional>
 
 class QWidget;
@@ -51,17 +49,6 @@ public:
     // as covering what lies under it and its repaints repaint nothing beneath; each motion puts
     // the effect back on. effect() is then a fresh one after each motion.
     void setOpaqueAtRest(bool opaque);
-    // A widget inside the target that paints every pixel of its rectangle is taken as opaque
-    // (Qt::WA_OpaquePaintEvent) only while the target rests shown: then its repaints (a caret's
-    // blink) repaint it alone instead of everything under it down to the window. While the target
-    // moves, a widget repainted alone would land unfaded and unscaled on the motion's picture.
-    void addOpaqueInside(QWidget* inside);
-    // For a card whose shadow what lies beneath it draws while it rests (from
-    // MotionEffect::cardStyle(), where the card has no graphics effect): at rest it is drawn
-    // without the effect, as with setOpaqueAtRest(), so that a widget inside it can repaint
-    // alone; Qt draws everything under a widget whose ancestor has an effect. Having come to rest
-    // quietly, the effect is taken off without a repaint: the screen shows the same pixels.
-    void setEffectOffAtRest(bool off);
 
     // Shows the widget now and animates it in from wherever it is.
     void enter();
@@ -91,7 +78,6 @@ private:
     // While it comes in, a key, click or wheel aimed inside the widget brings it in at once, so
     // what that input changes shows straight away rather than when the motion settles.
     void watchInput(bool watch);
-    void updateOpaqueInside();
 
     QWidget* m_target;
     MotionEffect* m_effect;
@@ -101,9 +87,7 @@ private:
     bool m_leaving = false;
     bool m_watchingInput = false;
     bool m_opaqueAtRest = false;
-    bool m_effectOffAtRest = false;
     std::function<void()> m_done;
-    QList<QPointer<QWidget>> m_opaqueInside;
 };
 
 } // namespace kavori
