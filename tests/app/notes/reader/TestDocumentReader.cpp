@@ -524,13 +524,20 @@ private Q_SLOTS:
         const qreal ratio = view->devicePixelRatioF();
         const QSize points = view->pageRect(0).size().toSize();
         const QSize sharp = points * ratio;
-        QVERIFY(!arrived.isEmpty());
-        QList<std::pair<int, QSize>> firstPage;
-        std::copy_if(arrived.begin(), arrived.end(), std::back_inserter(firstPage), [](const auto& a) { return a.first == 0; });
-        if (ratio > 1.01)
-            QCOMPARE(firstPage, (QList<std::pair<int, QSize>> { { 0, points }, { 0, sharp } }));
-        else
-            QCOMPARE(firstPage, (QList<std::pair<int, QSize>> { { 0, sharp } }));
+        QList<QSize> firstPage;
+        for (const auto& [page, size] : std::as_const(arrived)) {
+            if (page == 0)
+                firstPage << size;
+        }
+        // The order is what counts: a repaint asking again while a picture is on its way may have
+        // the same size handed over twice.
+        const bool dense = ratio > 1.01;
+        QVERIFY(!firstPage.isEmpty());
+        QCOMPARE(firstPage.front(), dense ? points : sharp);
+        const qsizetype firstSharp = firstPage.indexOf(sharp);
+        QVERIFY(firstSharp >= 0);
+        if (dense)
+            QVERIFY2(!firstPage.mid(firstSharp).contains(points), "a coarse picture came after the sharp one");
         const QString difference = differenceFromEngine(*view, m_library->fileURL(document), 0);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
