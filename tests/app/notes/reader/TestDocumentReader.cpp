@@ -13,6 +13,7 @@
 #include "ui/TokenLabel.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -460,13 +462,22 @@ private Q_SLOTS:
         const int drawnSince = renderer->pagesDrawn()->load() - drawnBefore;
         QVERIFY2(drawnSince <= 3, qPrintable(QString::number(drawnSince)));
 
+        // Closed as soon as a picture comes back, with far more asked than a loaded machine draws
+        // in that moment: what was still asked is never drawn.
+        QList<PdfPageRenderer::Request> many;
+        for (int round = 0; round < 10; ++round)
+            many.append(all);
         const std::shared_ptr<const std::atomic<int>> drawn = renderer->pagesDrawn();
         const int before = drawn->load();
-        renderer->request(all);
-        QTRY_VERIFY(drawn->load() > before);
+        QEventLoop firstBack;
+        connect(renderer.get(), &PdfPageRenderer::pageRendered, &firstBack, &QEventLoop::quit);
+        QTimer::singleShot(10000, &firstBack, &QEventLoop::quit);
+        renderer->request(many);
+        firstBack.exec();
+        QVERIFY(drawn->load() > before);
         renderer.reset();
         const int atClose = drawn->load();
-        QVERIFY2(atClose < before + pageCount, qPrintable(QString::number(atClose - before)));
+        QVERIFY2(atClose < before + many.size(), qPrintable(QString::number(atClose - before)));
         QTest::qWait(200);
         QCOMPARE(drawn->load(), atClose);
     }
@@ -575,6 +586,21 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(arrived, (QList<int> { 0, 2 }));
         QCOMPARE(drawn->load(), 2);
+
+        // Asked again, as a repaint does, while its picture is drawn and on its way: it comes once.
+        renderer.request({ { 7, small } });
+        QElapsedTimer clock;
+        clock.start();
+        while (drawn->load() < 3 && clock.elapsed() < 5000)
+            QThread::msleep(2);
+        QCOMPARE(drawn->load(), 3);
+        renderer.request({ { 7, small } });
+        QVERIFY(renderer.isAsked(7, small));
+        QTRY_COMPARE(arrived, (QList<int> { 0, 2, 7 }));
+        QTest::qWait(200);
+        QCOMPARE(arrived, (QList<int> { 0, 2, 7 }));
+        QCOMPARE(drawn->load(), 3);
+        QVERIFY(!renderer.isAsked(7, small));
     }
 
     void aPdfThatDoesNotOpenShowsNothingAndIgnoresRequests()
