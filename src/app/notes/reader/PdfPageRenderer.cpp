@@ -19,6 +19,8 @@ struct PdfPageRenderer::Shared {
     qreal ratio = 1;
     // The page the thread is drawing now: asked again, it is not drawn twice.
     std::optional<Request> underWay;
+    // Pages drawn and on their way to the window: asked again meanwhile, they are not drawn twice.
+    QList<Request> sent;
     // The page the thread drew last, for a caller waiting in take().
     std::optional<Request> lastDrawn;
     QImage lastImage;
@@ -69,20 +71,33 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
             image.setDevicePixelRatio(ratio);
             drawn->fetch_add(1);
             drawnOne = true;
+            {
+                // Marked as sent before it is: its arrival may come before this thread runs again.
+                QMutexLocker lock(&shared->mutex);
+                shared->underWay.reset();
+                shared->sent.append(*next);
+                shared->lastDrawn = next;
+                shared->lastImage = image;
+                shared->wake.wakeAll();
+            }
             // The destructor waits for this thread, so `this` is alive here; an event still queued
             // when it goes is dropped with it.
             QMetaObject::invokeMethod(
                 this,
-                [this, request = *next, image] {
+                [this, shared, request = *next, image = std::move(image)] {
+                    {
+                        QMutexLocker lock(&shared->mutex);
+                        shared->sent.removeOne(request);
+                        // Handed over: the thread need not keep it for take() too.
+                        if (shared->lastDrawn == request) {
+                            shared->lastDrawn.reset();
+                            shared->lastImage = QImage();
+                        }
+                    }
                     m_asked.removeOne(request);
                     Q_EMIT pageRendered(request.page, image);
                 },
                 Qt::QueuedConnection);
-            QMutexLocker lock(&shared->mutex);
-            shared->underWay.reset();
-            shared->lastDrawn = next;
-            shared->lastImage = std::move(image);
-            shared->wake.wakeAll();
         }
     });
     m_thread->setObjectName(QStringLiteral("pdf pages"));
@@ -113,6 +128,8 @@ void PdfPageRenderer::request(const QList<Request>& asked, qreal ratio)
             m_asked.removeOne(dropped);
         if (m_shared->underWay)
             pages.removeAll(*m_shared->underWay);
+        for (const Request& onItsWay : std::as_const(m_shared->sent))
+            pages.removeAll(onItsWay);
         m_shared->waiting = pages;
     }
     // Counted once per ask: a page both under way and asked again stays asked until the second.
