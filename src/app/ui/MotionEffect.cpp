@@ -164,7 +164,9 @@ bool MotionEffect::prepareFrom(QImage shown)
         for (const QPointF& at : { QPointF(0, 0), QPointF(card.width() - side, 0), QPointF(0, card.height() - side),
                  QPointF(card.width() - side, card.height() - side) }) {
             const QRectF square(at, QSizeF(side, side));
-            QImage corner = shown.copy(QRectF(at * dpr, square.size() * dpr).toRect());
+            // With room for the cut's transparency: the window's own pixels may have none.
+            QImage corner = shown.copy(QRectF(at * dpr, square.size() * dpr).toRect())
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             corner.setDevicePixelRatio(dpr);
             {
                 QPainter c(&corner);

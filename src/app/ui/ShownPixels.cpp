@@ -59,8 +59,11 @@ QImage shownPixels(const QWidget* widget)
     const QRect pixels(at * scale, widget->size() * scale);
     if (!image->rect().contains(pixels))
         return {};
-    // Converted in place: the window's opaque pixels only get their alpha set to full.
-    QImage shown = image->copy(pixels).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A view of the window's memory, not a copy: a copy of a card at 2× is ~10 MB of fresh memory,
+    // slower to come from the system than drawing the card again. Only for use at once.
+    const qsizetype offset = qsizetype(pixels.y()) * image->bytesPerLine() + qsizetype(pixels.x()) * 4;
+    QImage shown(const_cast<uchar*>(image->constBits()) + offset, pixels.width(), pixels.height(),
+        image->bytesPerLine(), image->format());
     shown.setDevicePixelRatio(dpr);
     return shown;
 }
