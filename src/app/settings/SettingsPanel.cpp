@@ -85,6 +85,22 @@ private:
     QColor (*m_token)(ColorScheme);
 };
 
+// The search field on the rail. Taken as opaque (while the card it sits on rests, see
+// MotionTransition::addOpaqueInside()), it paints the corners around its rounded frame in the
+// rail's colour first, so that it paints every pixel of its rectangle.
+class SearchField final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (testAttribute(Qt::WA_OpaquePaintEvent))
+            QPainter(this).fillRect(rect(), kavoriSidebar(Appearance::shared().scheme()));
+        QLineEdit::paintEvent(event);
+    }
+};
+
 } // namespace
 
 SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, KavoriAccent accent,
@@ -142,7 +158,7 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     searchRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* searchLayout = new QHBoxLayout(searchRow);
     searchLayout->setContentsMargins(12, 14, 12, 12);
-    m_search = new QLineEdit;
+    m_search = new SearchField;
     m_search->setPlaceholderText(tr("Search"));
     m_search->setAccessibleName(tr("Search settings"));
     m_search->setClearButtonEnabled(true);

@@ -79,6 +79,9 @@ public:
     }
 
     // The fill's share of its full opacity, which follows the entrance of what the layer holds.
+    // Draws over the fill what lies beneath a card it holds (the card's shadow while it rests).
+    void setUnderCard(std::function<void(QPainter&)> under) { m_underCard = std::move(under); }
+
     void setFade(qreal fade)
     {
         if (fade == m_fade)
@@ -98,6 +101,8 @@ protected:
         QColor fill = m_fill();
         fill.setAlphaF(fill.alphaF() * float(std::clamp(m_fade, 0.0, 1.0)));
         p.fillRect(rect(), fill);
+        if (m_underCard)
+            m_underCard(p);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -134,6 +139,7 @@ protected:
 private:
     std::function<QColor()> m_fill;
     std::function<void()> m_onClick;
+    std::function<void(QPainter&)> m_underCard;
     qreal m_fade = 1;
 };
 
@@ -238,7 +244,7 @@ public:
             // What is still to be drawn beneath (the keyboard given back to a screen) is drawn
             // first, so the picture has it.
             QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
-            redraw = isCurrent(dpr) ? unseen() : QRegion(rect());
+            redraw = isCurrent(dpr) ? unseen() + (m_unseen.translated(-pos()) & rect()) : QRegion(rect());
         } else {
             reserve(size(), dpr);
             redraw = m_shownValid && copyShown() ? m_redraw.translated(-pos()) & rect() : QRegion(rect());
@@ -417,9 +423,11 @@ private:
             hide();
             m_step.stop();
             // Every part of the screens has been drawn again since the picture was taken, and
-            // copied into it: it is what the window shows beneath. Not under an overlay that
-            // covers them, which the window draws instead, and the picture no longer follows.
-            m_current = m_keeping && unseen().isEmpty();
+            // copied into it: it is what the window shows beneath. Not under an overlay's opaque
+            // parts (a field whose caret blinks alone), which the window draws instead: the
+            // picture no longer follows the screens there, and is drawn afresh there when taken.
+            m_current = m_keeping;
+            m_unseen = unseenInParent();
             return;
         }
         redrawOverlays(QRect(x(), y() + height() - band, width(), band));
@@ -436,16 +444,18 @@ private:
     }
 
     // Where the window draws nothing of the screens now: under the opaque parts of the overlays.
-    QRegion unseen() const
+    QRegion unseen() const { return unseenInParent().translated(-pos()) & rect(); }
+    // The same over the whole parent, in its coordinates (this widget shrinks as it reveals).
+    QRegion unseenInParent() const
     {
         QRegion area;
         const QObjectList& siblings = parentWidget()->children();
         for (qsizetype i = siblings.indexOf(m_tap) + 1; i < siblings.size(); ++i) {
             auto* widget = qobject_cast<QWidget*>(siblings.at(i));
             if (widget && widget != this && !widget->isWindow() && widget->isVisible())
-                area += coveringArea(widget).translated(widget->pos() - pos());
+                area += coveringArea(widget).translated(widget->pos());
         }
-        return area & rect();
+        return area & parentWidget()->rect();
     }
 
     // The picture spans the tap (this widget shrinks as it gives the window back).
@@ -510,21 +520,24 @@ private:
     BeneathTap* m_tap;
     // The tap copies what the window draws of the screens into the picture.
     bool m_keeping = false;
-    // And all of the picture has been drawn so since it was last on screen.
+    // And all of the picture has been drawn so since it was last on screen, but this part (in
+    // the parent's coordinates), which lay under an overlay's opaque part meanwhile.
     bool m_current = false;
+    QRegion m_unseen;
 };
 
 // A drop shadow of black whose strength follows light and dark.
-void followShadow(MotionEffect* effect, qreal darkOpacity, qreal lightOpacity, qreal blur, qreal down)
+void followShadow(MotionTransition* motion, qreal darkOpacity, qreal lightOpacity, qreal blur, qreal down)
 {
-    effect->setBlurRadius(blur);
-    effect->setOffset(0, down);
-    auto recolour = [effect, darkOpacity, lightOpacity] {
+    motion->effect()->setBlurRadius(blur);
+    motion->effect()->setOffset(0, down);
+    // The effect in place then: a card without it at rest gets a fresh one for each motion.
+    auto recolour = [motion, darkOpacity, lightOpacity] {
         const bool dark = Appearance::shared().scheme() == ColorScheme::dark;
-        effect->setColor(QColor::fromRgbF(0, 0, 0, float(dark ? darkOpacity : lightOpacity)));
+        motion->effect()->setColor(QColor::fromRgbF(0, 0, 0, float(dark ? darkOpacity : lightOpacity)));
     };
     recolour();
-    QObject::connect(&Appearance::shared(), &Appearance::changed, effect, recolour);
+    QObject::connect(&Appearance::shared(), &Appearance::changed, motion, recolour);
 }
 
 // Takes an overlay off the screen: it lets clicks through at once, leaves along its motion and
@@ -1192,9 +1205,20 @@ MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
     column->addWidget(content, 1);
     // The dim fades while the panel grows from 0.97 about its centre and fades in.
     auto* motion = new MotionTransition(panel, { 0.97 });
-    followShadow(motion->effect(), 0.55, 0.20, 28, 12);
+    followShadow(motion, 0.55, 0.20, 28, 12);
     motion->effect()->setCardShape(16);
     connect(motion, &MotionTransition::progressChanged, layer, [layer, motion] { layer->setFade(motion->progress()); });
+    if (settings) {
+        // Its search field's caret blinks while the card rests: each blink repaints the field
+        // alone, not the card, the dim and the screens beneath. For that the card rests without
+        // its effect, and the dim draws its shadow as the effect would.
+        layer->setUnderCard([panel, motion](QPainter& p) {
+            if (panel->isVisible() && !panel->graphicsEffect())
+                CardShadow::paint(p, QRectF(panel->geometry()), motion->effect()->cardStyle(), p.device()->devicePixelRatio());
+        });
+        motion->setEffectOffAtRest(true);
+        motion->addOpaqueInside(static_cast<SettingsPanel*>(content)->searchField());
+    }
     return { layer, panel, content, motion, m_session.api().origin().host(), Appearance::shared().scheme() };
 }
 

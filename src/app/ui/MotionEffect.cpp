@@ -1,8 +1,10 @@
 #include "MotionEffect.h"
 
 #include "Appearance.h"
+#include "Painting.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -48,6 +50,7 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     if (opacity == m_opacity && scale == m_scale && shift == m_shift)
         return;
     const bool wasMoving = !isAtRest();
+    m_restedQuietly = false;
     m_opacity = opacity;
     m_scale = scale;
     m_shift = shift;
@@ -65,6 +68,7 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
         // slowest frame of its entrance).
         const bool drawnAsRest = std::exchange(m_drawnAsRest, false);
         const bool quiet = m_quietRest && drawnAsRest;
+        m_restedQuietly = quiet;
         if (auto* widget = qobject_cast<QWidget*>(parent()); widget && !quiet)
             redrawLive(widget, widget->rect());
         return;
@@ -95,6 +99,19 @@ void MotionEffect::setCardShape(qreal radius)
     update();
 }
 
+void MotionEffect::takeLookOf(const MotionEffect& other)
+{
+    setColor(other.color());
+    setBlurRadius(other.blurRadius());
+    setOffset(other.offset());
+    m_clipToSource = other.m_clipToSource;
+    m_quietRest = other.m_quietRest;
+    setTravel(other.m_travelScale, other.m_origin, other.m_travelShift);
+    if (other.hasCardShape())
+        setCardShape(other.m_cardRadius);
+    updateEnabled();
+}
+
 CardShadow::Style MotionEffect::cardStyle() const
 {
     return { m_cardRadius, blurRadius(), color(), offset() };
@@ -113,9 +130,70 @@ void MotionEffect::prepare()
         && m_prepared.style == cardStyle();
     if (fits && !m_prepared.stale)
         return;
+    drawPrepared(widget, [this, widget](QPainter& p) {
+        // The widget itself, through this effect (see draw()).
+        m_preparing = true;
+        widget->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+        m_preparing = false;
+    });
+}
+
+bool MotionEffect::prepareFrom(QImage shown)
+{
+    auto* widget = qobject_cast<QWidget*>(parent());
+    if (!widget || widget->graphicsEffect() != this || !hasCardShape() || shown.isNull())
+        return false;
+    const qreal dpr = widget->devicePixelRatioF();
+    if (shown.devicePixelRatio() != dpr || shown.size() != QSize(qRound(widget->width() * dpr), qRound(widget->height() * dpr)))
+        return false;
+    drawPrepared(widget, [this, &shown, dpr](QPainter& p) {
+        const QRectF card(QPointF(0, 0), QSizeF(shown.deviceIndependentSize()));
+        // Inside the corners' squares the card's pixels are copied as they are; in the corners,
+        // where the screen shows what lies under the card around them, each pixel is kept by as
+        // much of it as the card covers. Done per corner: cutting the whole picture costs
+        // more than copying it.
+        const int side = std::min({ int(std::ceil(m_cardRadius + 1)), int(card.width()) / 2, int(card.height()) / 2 });
+        const QRectF middle = card.adjusted(side, 0, -side, 0);
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRectF& band : { middle, QRectF(0, side, side, card.height() - 2 * side),
+                 QRectF(card.width() - side, side, side, card.height() - 2 * side) })
+            p.drawImage(band, shown, QRectF(band.topLeft() * dpr, band.size() * dpr));
+        p.restore();
+        const QPainterPath shape = painting::roundedRect(card, m_cardRadius);
+        for (const QPointF& at : { QPointF(0, 0), QPointF(card.width() - side, 0), QPointF(0, card.height() - side),
+                 QPointF(card.width() - side, card.height() - side) }) {
+            const QRectF square(at, QSizeF(side, side));
+            // With room for the cut's transparency: the window's own pixels may have none.
+            QImage corner = shown.copy(QRectF(at * dpr, square.size() * dpr).toRect())
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            corner.setDevicePixelRatio(dpr);
+            {
+                QPainter c(&corner);
+                c.setRenderHint(QPainter::Antialiasing);
+                c.setCompositionMode(QPainter::CompositionMode_Clear);
+                c.translate(-at);
+                QPainterPath outside;
+                outside.addRect(square);
+                outside.addPath(shape);
+                outside.setFillRule(Qt::OddEvenFill);
+                c.fillPath(outside, Qt::black);
+            }
+            p.drawImage(at, corner);
+        }
+    });
+    return true;
+}
+
+void MotionEffect::drawPrepared(QWidget* widget, const std::function<void(QPainter&)>& body)
+{
+    const qreal dpr = widget->devicePixelRatioF();
+    const QRectF source(QPointF(0, 0), QSizeF(widget->size()));
+    const bool fits = !m_prepared.pixmap.isNull() && m_prepared.size == widget->size() && m_prepared.devicePixelRatio == dpr
+        && m_prepared.style == cardStyle();
     const QRect area = QGraphicsDropShadowEffect::boundingRectFor(source).united(
         hasCardShape() ? CardShadow::boundingRect(source, cardStyle()) : source).toAlignedRect();
-    // A stale drawing of the same size is drawn over in its own memory.
+    // A drawing of the same size is drawn over in its own memory.
     Prepared frame { fits ? std::exchange(m_prepared.pixmap, {}) : QPixmap(area.size() * dpr), area.topLeft(), dpr,
         widget->size(), cardStyle() };
     frame.pixmap.setDevicePixelRatio(dpr);
@@ -125,10 +203,7 @@ void MotionEffect::prepare()
         p.translate(-area.topLeft());
         if (hasShadow())
             CardShadow::paint(p, source, cardStyle(), dpr);
-        // The widget itself, through this effect (see draw()).
-        m_preparing = true;
-        widget->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
-        m_preparing = false;
+        body(p);
     }
     m_prepared = std::move(frame);
 }

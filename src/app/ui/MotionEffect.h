@@ -3,8 +3,10 @@
 #include "CardShadow.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QPixmap>
 #include <QTransform>
+#include <functional>
 
 namespace kavori {
 
@@ -48,6 +50,10 @@ public:
     // Draws the widget at rest into its motion frame now, ahead of the first frame of a motion
     // (see MotionTransition::enter()); kept while the widget's size, look and scale stay.
     void prepare();
+    // The same from the card's pixels as the screen shows them (shownPixels()), cut to its
+    // rounded shape, instead of a drawing of every part of it: for a card with its shape set,
+    // the effect on it and `shown` of its size. False, and nothing prepared, otherwise.
+    bool prepareFrom(QImage shown);
     // The widget's look changed while it moves: the frame is drawn again now, as it looks now.
     // A theme change does this by itself.
     void refresh();
@@ -64,6 +70,14 @@ public:
     QPointF origin() const { return m_origin; }
     bool isAtRest() const;
     bool hasShadow() const;
+    // Whether it last came to rest quietly (see setQuietRest()): the screen shows the widget as at
+    // rest, and nothing was asked to repaint.
+    bool restedQuietly() const { return m_restedQuietly; }
+    // The card's shadow as drawn at rest (see setCardShape()).
+    CardShadow::Style cardStyle() const;
+    // Takes the shadow, card shape, travel and rest settings of another effect, as a fresh effect
+    // standing in for it does.
+    void takeLookOf(const MotionEffect& other);
 
     QRectF boundingRectFor(const QRectF& rect) const override;
 
@@ -79,7 +93,8 @@ private:
     // The widget with its shadow at rest, in device coordinates, drawn again only when the paint
     // device, the size or the shadow changed.
     void prepareFrame(QPainter* painter, const QRectF& source);
-    CardShadow::Style cardStyle() const;
+    // Draws the prepared frame: the shadow, then the widget through `body` (in its coordinates).
+    void drawPrepared(QWidget* widget, const std::function<void(QPainter&)>& body);
     // The frame as it is prepared before the motion: the widget drawn at rest with its shadow, in
     // its own coordinates.
     struct Prepared {
@@ -95,6 +110,7 @@ private:
     bool m_quietRest = false;
     // The last frame drawn while moving showed the widget as at rest would, to the colour step.
     bool m_drawnAsRest = false;
+    bool m_restedQuietly = false;
     qreal m_cardRadius = -1;
 
     struct Frame {

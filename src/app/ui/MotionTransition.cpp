@@ -3,6 +3,7 @@
 #include "AnimatedValue.h"
 #include "Appearance.h"
 #include "MotionEffect.h"
+#include "ShownPixels.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -77,11 +78,44 @@ void MotionTransition::setOpaqueAtRest(bool opaque)
         takeEffectOff();
 }
 
-void MotionTransition::putEffectOn()
+void MotionTransition::setEffectOffAtRest(bool off)
+{
+    m_effectOffAtRest = off;
+    if (!off)
+        putEffectOn();
+    else if (!isRunning())
+        takeEffectOff();
+}
+
+void MotionTransition::addOpaqueInside(QWidget* inside)
+{
+    if (!inside || !m_target->isAncestorOf(inside))
+        return;
+    m_opaqueInside.append(inside);
+    updateOpaqueInside();
+}
+
+void MotionTransition::updateOpaqueInside()
+{
+    const bool atRest = !isRunning() && !m_leaving && m_effect->isAtRest();
+    for (const QPointer<QWidget>& inside : std::as_const(m_opaqueInside)) {
+        if (inside && inside->testAttribute(Qt::WA_OpaquePaintEvent) != atRest)
+            inside->setAttribute(Qt::WA_OpaquePaintEvent, atRest);
+    }
+}
+
+void MotionTransition::putEffectOn(bool quietly)
 {
     if (m_target->graphicsEffect() == m_effect)
         return;
+    // Quietly where the screen shows the widget as the effect draws it at rest: Qt would repaint
+    // the widget, its shadow's reach and all beneath before the motion's first frame.
+    quietly = quietly && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
+    if (quietly)
+        m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
     m_target->setGraphicsEffect(m_effect);
+    if (quietly)
+        m_target->setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
 void MotionTransition::takeEffectOff()
@@ -92,8 +126,17 @@ void MotionTransition::takeEffectOff()
     // A widget deletes the effect it lets go of: a fresh one, set for the same travel and at rest,
     // waits for the next motion.
     auto* fresh = new MotionEffect(m_target);
+    fresh->takeLookOf(*m_effect);
     fresh->setTravel(m_hidden.scale, m_hidden.origin, m_hidden.shift);
+    // Come to rest quietly, the screen shows the widget as drawn without the effect already:
+    // taking it off repaints nothing (Qt would repaint the widget and its shadow's reach).
+    const bool quietly
+        = m_effectOffAtRest && m_effect->restedQuietly() && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
+    if (quietly)
+        m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
     m_target->setGraphicsEffect(nullptr);
+    if (quietly)
+        m_target->setAttribute(Qt::WA_UpdatesDisabled, false);
     m_effect = fresh;
 }
 
@@ -113,20 +156,37 @@ void MotionTransition::enter()
     if (!instant)
         prepareFrame();
     m_progress->animateTo(1, *m_motion, instant);
+    updateOpaqueInside();
     watchInput(isRunning());
 }
 
-void MotionTransition::prepareFrame()
+void MotionTransition::prepareFrame(QImage shown)
 {
     // The widget's first full drawing (with its shadow) is made before the clock starts, so the
     // motion's first frame only places it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    m_effect->prepare();
+    if (!m_effect->prepareFrom(std::move(shown)))
+        m_effect->prepare();
+}
+
+QImage MotionTransition::takeShown()
+{
+    if (!m_effectOffAtRest || m_target->graphicsEffect() == m_effect || m_leaving || isRunning()
+        || !m_target->isVisible() || !m_effect->hasCardShape() || Appearance::shared().reduceMotion())
+        return {};
+    // What is still to be drawn is drawn first, the widget still without its effect: only the
+    // parts that changed (a field that just lost the keyboard).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(m_target->window(), QEvent::UpdateRequest);
+    return shownPixels(m_target);
 }
 
 void MotionTransition::leave(std::function<void()> done)
 {
-    putEffectOn();
+    // Resting without its effect, the widget is on the screen as drawn live: the motion's picture
+    // is copied from there before the effect goes on, rather than drawn again part by part.
+    QImage shown = takeShown();
+    putEffectOn(!shown.isNull());
     if (!m_target->isVisible()) {
         m_done = nullptr;
         m_leaving = false;
@@ -140,10 +200,11 @@ void MotionTransition::leave(std::function<void()> done)
     watchInput(false);
     const bool instant = Appearance::shared().reduceMotion();
     if (!instant && !m_leaving && !isRunning())
-        prepareFrame();
+        prepareFrame(std::move(shown));
     m_leaving = true;
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     m_progress->animateTo(0, *m_motion, instant);
+    updateOpaqueInside();
 }
 
 void MotionTransition::replay()
@@ -161,6 +222,7 @@ void MotionTransition::replay()
     // which in its first moving frame stalled the motion by as long.
     prepareFrame();
     m_progress->animateTo(1, *m_motion, false);
+    updateOpaqueInside();
     watchInput(isRunning());
 }
 
@@ -177,6 +239,7 @@ void MotionTransition::jumpTo(bool shown)
         m_leaving = true;
         m_progress->setImmediately(0);
     }
+    updateOpaqueInside();
 }
 
 void MotionTransition::apply()
@@ -185,14 +248,16 @@ void MotionTransition::apply()
     const qreal opacity = m_hidden.opacity + (1 - m_hidden.opacity) * p;
     const qreal scale = m_hidden.scale + (1 - m_hidden.scale) * p;
     m_effect->setState(opacity, scale, m_hidden.shift * (1 - p));
+    updateOpaqueInside();
     Q_EMIT progressChanged();
 }
 
 void MotionTransition::settle()
 {
     watchInput(false);
-    if (m_opaqueAtRest)
+    if (m_opaqueAtRest || m_effectOffAtRest)
         takeEffectOff();
+    updateOpaqueInside();
     Q_EMIT settled();
     if (m_progress->value() > 0 || !m_leaving)
         return;

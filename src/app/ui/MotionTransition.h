@@ -2,8 +2,11 @@
 
 #include "KavoriMotion.h"
 
+#include <QImage>
 #include <QObject>
+#include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <functional>
 
 class QWidget;
@@ -49,6 +52,19 @@ public:
     // as covering what lies under it and its repaints repaint nothing beneath; each motion puts
     // the effect back on. effect() is then a fresh one after each motion.
     void setOpaqueAtRest(bool opaque);
+    // A widget inside the target that paints every pixel of its rectangle is taken as opaque
+    // (Qt::WA_OpaquePaintEvent) only while the target rests shown: then its repaints (a caret's
+    // blink) repaint it alone instead of everything under it down to the window. While the target
+    // moves, a widget repainted alone would land unfaded and unscaled on the motion's picture.
+    void addOpaqueInside(QWidget* inside);
+    // For a card whose shadow what lies beneath it draws while it rests (from
+    // MotionEffect::cardStyle(), where the card has no graphics effect): at rest it is drawn
+    // without the effect, as with setOpaqueAtRest(), so that a widget inside it can repaint
+    // alone; Qt draws everything under a widget whose ancestor has an effect. Having come to rest
+    // quietly, the effect is taken off without a repaint: the screen shows the same pixels. For a
+    // card (MotionEffect::setCardShape()) the exit's picture is copied from the screen when it
+    // can be, which costs a fraction of drawing the card again.
+    void setEffectOffAtRest(bool off);
 
     // Shows the widget now and animates it in from wherever it is.
     void enter();
@@ -69,15 +85,19 @@ Q_SIGNALS:
     void settled();
 
 private:
-    void prepareFrame();
+    // From `shown` where it holds the widget's pixels (see MotionEffect::prepareFrom()).
+    void prepareFrame(QImage shown = {});
+    // The widget as the screen shows it, where it rests without its effect and can be copied.
+    QImage takeShown();
     void apply();
     void settle();
     // The effect on the widget for a motion, or off it at rest (see setOpaqueAtRest()).
-    void putEffectOn();
+    void putEffectOn(bool quietly = false);
     void takeEffectOff();
     // While it comes in, a key, click or wheel aimed inside the widget brings it in at once, so
     // what that input changes shows straight away rather than when the motion settles.
     void watchInput(bool watch);
+    void updateOpaqueInside();
 
     QWidget* m_target;
     MotionEffect* m_effect;
@@ -87,7 +107,9 @@ private:
     bool m_leaving = false;
     bool m_watchingInput = false;
     bool m_opaqueAtRest = false;
+    bool m_effectOffAtRest = false;
     std::function<void()> m_done;
+    QList<QPointer<QWidget>> m_opaqueInside;
 };
 
 } // namespace kavori

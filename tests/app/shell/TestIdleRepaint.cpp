@@ -4,11 +4,13 @@
 #include "AccountFooter.h"
 #include "AppWindow.h"
 #include "CountingPaintDevice.h"
+#include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
 #include "PaintCounts.h"
 #include "RunTask.h"
+#include "SettingsPanel.h"
 #include "ScreenPixels.h"
 #include "ShellFixture.h"
 #include "SidebarNavRow.h"
@@ -35,6 +37,8 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+
+Q_DECLARE_METATYPE(kavori::ColorScheme)
 
 using namespace kavori;
 
@@ -702,6 +706,66 @@ private Q_SLOTS:
                         .arg(it.value().width())
                         .arg(it.value().height())));
         }
+        window.hide();
+    }
+
+    // With Settings open, its search field has the keyboard and its caret blinks: each blink
+    // repaints the field alone, nothing of the card around it, of the dim or of the screens
+    // beneath. The screen still shows what a fresh drawing of the window shows: the card's shadow
+    // as its entrance left it is the one drawn at rest.
+    void settingsCaretRepaintsOnlyTheField_data()
+    {
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::addColumn<int>("width");
+        QTest::newRow("light") << ColorScheme::light << 1120;
+        QTest::newRow("dark") << ColorScheme::dark << 1120;
+        QTest::newRow("light, narrow") << ColorScheme::light << 900;
+    }
+
+    void settingsCaretRepaintsOnlyTheField()
+    {
+        QFETCH(ColorScheme, scheme);
+        QFETCH(int, width);
+        MotionSettingScope appearance(false, scheme);
+        test::ShellFixture fixture;
+        auto app = fixture.make(WorkspaceSnapshot {}, test::testUser());
+        AppWindow& window = app->window();
+        window.resize(width, 760);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        QVERIFY(main);
+        main->setShowSettingsModal(true);
+        QTRY_VERIFY(main->settingsMotion() && !main->settingsMotion()->isRunning());
+        auto* panel = main->settingsPanel()->findChild<SettingsPanel*>();
+        QVERIFY(panel);
+        QLineEdit* field = panel->searchField();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        // The picture of the screens beneath, shown while the card came in, is theirs again.
+        QTRY_VERIFY(!main->beneathSnapshot()->isVisible());
+        QTest::qWait(300);
+
+        ShellPaints paints(app->workspace());
+        QTest::qWait(1600); // three blinks at least
+        QVERIFY2(paints.byWidget.value(field) >= 2, qPrintable(paints.painted()));
+        QVERIFY2(paints.byWidget.size() == 1, qPrintable(paints.painted()));
+
+        // The caret's last blink may have left it on or off: the two drawings compare once
+        // neither changes.
+        const int blink = QApplication::cursorFlashTime() / 2;
+        QElapsedTimer sinceBlink;
+        paints.byWidget.clear();
+        sinceBlink.start();
+        while (sinceBlink.elapsed() < blink / 2) {
+            QTest::qWait(10);
+            if (!paints.byWidget.isEmpty()) {
+                paints.byWidget.clear();
+                sinceBlink.restart();
+            }
+        }
+        const ScreenPixels pixels = screenPixels(main);
+        QCOMPARE(pixels.shown, pixels.fresh);
         window.hide();
     }
 

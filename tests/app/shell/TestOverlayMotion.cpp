@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QUuid>
 #include <QVariantAnimation>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace kavori;
@@ -123,6 +125,37 @@ struct ChildrenAdded : QObject {
         children += event->type() == QEvent::ChildAdded ? 1 : 0;
         return false;
     }
+};
+
+// Counts the paints of a widget's parts (itself included) while it lives.
+struct WidgetPaints : QObject {
+    explicit WidgetPaints(QWidget* root)
+        : m_root(root)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WidgetPaints() override { qApp->removeEventFilter(this); }
+    // The classes of the parts painted but `except` and its own parts.
+    QStringList outside(const QWidget* except) const
+    {
+        QStringList names;
+        for (const QPointer<QWidget>& w : m_painted) {
+            if (w && w != except && !except->isAncestorOf(w))
+                names.append(QString::fromLatin1(w->metaObject()->className()));
+        }
+        return names;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && m_root && (widget == m_root || m_root->isAncestorOf(widget)))
+            m_painted.append(widget);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_root;
+    QList<QPointer<QWidget>> m_painted;
 };
 
 // A part of a screen that counts its drawings into anything but the window (a picture of it),
@@ -1184,6 +1217,81 @@ private Q_SLOTS:
         // The row of the sidebar's column and the screens' column.
         w.view->sidebar()->parentWidget()->parentWidget()->render(&fresh, QPoint(), QRegion(), QWidget::DrawChildren);
         QCOMPARE(shown, fresh);
+    }
+
+    // Settings rests without its motion effect (its caret's blink repaints the field alone), and
+    // its exit starts from the card as the screen shows it: no part of the card is drawn again
+    // for it but the field that gave up the keyboard, and the picture the motion moves is the
+    // card as a fresh drawing shows it, its rounded corners over its shadow.
+    void settingsExitStartsFromTheCardShown_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void settingsExitStartsFromTheCardShown()
+    {
+        QFETCH(bool, dark);
+        Window w;
+        w.desktop.set(dark ? ColorScheme::dark : ColorScheme::light, false);
+        w.open(QStringLiteral("settings"));
+        MotionTransition* motion = w.motion(QStringLiteral("settings"));
+        QVERIFY(motion && motion->isRunning());
+        QTRY_VERIFY(!motion->isRunning());
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        QWidget* card = motion->target();
+        auto* panel = card->findChild<SettingsPanel*>();
+        QVERIFY(panel);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->searchField()));
+        QTest::qWait(50);
+
+        WidgetPaints paints(card);
+        w.close(QStringLiteral("settings"));
+        QVERIFY(motion->isRunning());
+        const QStringList drawn = paints.outside(panel->searchField());
+        QVERIFY2(drawn.isEmpty(), qPrintable(drawn.join(u", ")));
+
+        // The motion held just after its start, the card as good as at rest: its picture as
+        // taken, then drawn afresh.
+        QVariantAnimation* animation = animationOf(motion);
+        animation->pause();
+        animation->setCurrentTime(1);
+        QVERIFY(!motion->effect()->isAtRest());
+        const auto picture = [card] {
+            const qreal dpr = card->devicePixelRatioF();
+            QImage image(card->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Qt::transparent);
+            card->render(&image);
+            return image;
+        };
+        const QImage taken = picture();
+        motion->effect()->refresh();
+        const QImage fresh = picture();
+        QCOMPARE(taken.size(), fresh.size());
+        // Only the edge of the rounded corners may differ, by what its smoothing leaves of the
+        // screen's pixels there.
+        const qreal dpr = card->devicePixelRatioF();
+        const int corner = int(std::ceil((16 + 1) * dpr));
+        int edgePixels = 0;
+        for (int y = 0; y < taken.height(); ++y) {
+            for (int x = 0; x < taken.width(); ++x) {
+                const QRgb a = taken.pixel(x, y);
+                const QRgb b = fresh.pixel(x, y);
+                const int differ = std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b)) });
+                const bool inCorner = (x < corner || x >= taken.width() - corner) && (y < corner || y >= taken.height() - corner);
+                if (differ > 1 && !inCorner)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs by %3").arg(x).arg(y).arg(differ)));
+                if (differ > 1)
+                    ++edgePixels;
+            }
+        }
+        // At most a band two pixels wide along the four quarter circles.
+        QVERIFY2(edgePixels <= 4 * M_PI * corner, qPrintable(QString::number(edgePixels)));
+        animation->resume();
+        QPointer<QWidget> gone = card;
+        QTRY_VERIFY(!gone || !gone->isVisible());
     }
 
     // The picture an overlay leaves over is the one kept while it was up: its going draws none of
