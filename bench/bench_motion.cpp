@@ -496,10 +496,10 @@ int main(int argc, char** argv)
             [&] { return view->sidebarMotion(); }));
         all.push_back(measure(application, window, QStringLiteral("desk display entrance"),
             [&] { app.navigation().setShowDeskDisplay(true); }, [&] { return view->deskMotion(); }, beneathShown));
-        // Its motion begins once the picture of the screens beneath is drawn, in turns under it.
+        // Its motion begins at once, over the picture of the screens beneath drawn in turns
+        // meanwhile: the longest of those turns is the "longest event outside frames".
         all.push_back(measure(application, window, QStringLiteral("desk display exit"),
-            [&] { app.navigation().setShowDeskDisplay(false); }, [&] { return view->deskMotion(); }, beneathShown,
-            [&] { return !view->deskDisplayGoing(); }));
+            [&] { app.navigation().setShowDeskDisplay(false); }, [&] { return view->deskMotion(); }, beneathShown));
 
         app.navigation().setSelectedTab(Destination::tasks);
         wait(1000);

@@ -78,6 +78,11 @@ void DeskDisplayView::setDarkScheme(bool dark)
     update();
 }
 
+QColor DeskDisplayView::groundColor() const
+{
+    return (isNightAt(m_workspace.clock().now()) ? DeskColors::night() : DeskColors::day()).bg;
+}
+
 bool DeskDisplayView::isNightAt(Instant now) const
 {
     const bool dark = m_darkOverride.value_or(Appearance::shared().scheme() == ColorScheme::dark);

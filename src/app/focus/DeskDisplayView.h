@@ -27,6 +27,8 @@ public:
     // The palette and dimming of the frame at `now` (the second's tick).
     bool isNightAt(Instant now) const;
     bool isDimmedAt(Instant now) const;
+    // The colour of its ground now, under the clock and the texts.
+    QColor groundColor() const;
     Instant lastTouch() const { return m_lastTouch; }
     QString statusText() const;
     QString hintText(Instant now) const;

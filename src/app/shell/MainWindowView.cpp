@@ -67,6 +67,9 @@ constexpr int settingsAheadDelayMs = 2000;
 // How quiet it stays before a change to the card built ahead is drawn ahead too, and how often.
 constexpr int settingsAheadQuietMs = 1000;
 constexpr int settingsAheadRedraws = 3;
+// The desk display's opacity on its way out below which the screens beneath show enough that
+// the rows of their picture not drawn yet (its ground in their place) would show: a tenth at most.
+constexpr qreal deskDrawnBefore = 0.9;
 
 // A full-window layer that fills itself with a colour and calls back on a click.
 class ClickLayer final : public QWidget {
@@ -281,43 +284,38 @@ public:
         stopKeeping();
     }
     bool isRevealing() const { return m_step.isActive(); }
-    // Takes the picture of `beneath` a band of rows at a time, one band a turn of the event loop,
-    // while `cover` (opaque, over the whole window) hides it: no turn stalls the window for long,
-    // and the screen shows the cover meanwhile. The cover is taken as see-through meanwhile, so
-    // that what changes beneath is drawn (under it) and copied into the picture as it is drawn,
-    // bands already taken included. done(true) once the picture is whole and current, with the
-    // cover opaque again; done(false) when the picture cannot follow the window (a resize, the
-    // window put away, its memory out of reach), and nothing of it is to be shown.
-    void takeInBands(QWidget* beneath, QWidget* cover, std::function<void(bool)> done)
+    // Draws the picture of `beneath` anew while it shows, a band of rows a turn of the event loop,
+    // from the top: rows not drawn yet show `ground` meanwhile. For an exit that starts opaque over
+    // the whole window (the desk display), whose first frames show little of what lies beneath,
+    // so that it need not wait for the whole picture to move. failed() once the picture no longer
+    // fits the window (a resize): nothing of it is to be shown.
+    void drawInBands(QWidget* beneath, const QColor& ground, std::function<void()> failed)
     {
         stopBands();
         m_step.stop();
-        const qreal dpr = devicePixelRatioF();
         setGeometry(parentWidget()->rect());
-        reserve(size(), dpr);
+        reserve(size(), devicePixelRatioF());
         m_shownValid = false;
         m_current = false;
         m_bandsOf = beneath;
-        m_cover = cover;
-        m_bandsDone = std::move(done);
+        m_ground = ground;
+        m_bandsFailed = std::move(failed);
         m_bandsTop = 0;
-        // The tap shows while the cover still hides everything beneath: showing it draws nothing.
-        if (!m_keeping || m_tap->geometry() != geometry()) {
-            stopKeeping();
-            startKeeping();
-        }
-        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
-        cover->setAttribute(Qt::WA_OpaquePaintEvent, false);
         m_bands.start();
     }
-    // Stops a picture taken in bands: nothing more is called.
+    bool hasBandsLeft() const { return m_bands.isActive(); }
+    // Draws the bands still to be drawn now, in this turn.
+    void finishBands()
+    {
+        while (m_bands.isActive())
+            bandStep();
+    }
+    // Stops drawing in bands: nothing more is called.
     void stopBands()
     {
         m_bands.stop();
-        m_bandsDone = nullptr;
-        if (m_cover)
-            m_cover->setAttribute(Qt::WA_OpaquePaintEvent, true);
-        m_cover = nullptr;
+        m_bandsOf = nullptr;
+        m_bandsFailed = nullptr;
     }
     // Gives the window back to what lies under the picture a band at a time from the bottom, a
     // band a frame: where nothing changed meanwhile the picture matches it and nothing moves, and
@@ -361,35 +359,31 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
-        p.drawImage(event->rect(), m_shot, QRectF(QRectF(event->rect()).topLeft() * m_shot.devicePixelRatio(),
-                                               QSizeF(event->rect().size()) * m_shot.devicePixelRatio()));
+        QRect drawn = event->rect();
+        if (m_bands.isActive()) {
+            p.fillRect(drawn & QRect(0, m_bandsTop, width(), height() - m_bandsTop), m_ground);
+            drawn &= QRect(0, 0, width(), m_bandsTop);
+        }
+        if (!drawn.isEmpty())
+            p.drawImage(drawn, m_shot, QRectF(QPointF(drawn.topLeft()) * m_shot.devicePixelRatio(),
+                                         QSizeF(drawn.size()) * m_shot.devicePixelRatio()));
     }
 
 private:
     static constexpr int revealStepMs = 16;
     static constexpr int revealBands = 16;
-    // Bands of a picture taken in turns: at a density of 1 a quarter of the window each.
+    // Bands of a picture drawn in turns: at a density of 1 a quarter of the window each.
     static constexpr int pictureBands = 4;
 
     void bandStep()
     {
         const qreal dpr = devicePixelRatioF();
-        const QWindow* handle = window()->windowHandle();
-        // Whatever keeps the window from drawing what changes beneath (and the tap from copying
-        // it) leaves bands already taken behind the times.
-        const bool follows = m_keeping && m_bandsOf && m_cover && handle && handle->isExposed()
-            && geometry() == parentWidget()->rect() && m_tap->geometry() == geometry()
-            && m_shot.devicePixelRatio() == dpr && m_shot.size() == QSize(qRound(width() * dpr), qRound(height() * dpr));
-        if (!follows) {
-            finishBands(false);
-            return;
-        }
-        if (m_bandsTop >= height()) {
-            // What is still to be drawn beneath is drawn (under the cover) and copied now: once
-            // the cover is opaque again the window drops it. A turn of its own, as the motion's
-            // start that follows draws the cover once.
-            QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
-            finishBands(m_keeping);
+        if (!m_bandsOf || geometry() != parentWidget()->rect() || m_shot.devicePixelRatio() != dpr
+            || m_shot.size() != QSize(qRound(width() * dpr), qRound(height() * dpr))) {
+            std::function<void()> failed = std::move(m_bandsFailed);
+            stopBands();
+            if (failed)
+                failed();
             return;
         }
         // As many rows of device pixels a band at every scale.
@@ -402,14 +396,10 @@ private:
         const QRegion source = QRegion(rows.translated(pos() - m_bandsOf->pos())) & m_bandsOf->rect();
         if (!source.isEmpty())
             m_bandsOf->render(&m_shot, source.boundingRect().topLeft() + m_bandsOf->pos() - pos(), source, QWidget::DrawChildren);
+        // Not repainted here: the motion over it repaints the window each frame.
         m_bandsTop = rows.bottom() + 1;
-    }
-    void finishBands(bool whole)
-    {
-        std::function<void(bool)> done = std::move(m_bandsDone);
-        stopBands();
-        if (done)
-            done(whole);
+        if (m_bandsTop >= height())
+            stopBands();
     }
 
     void revealStep()
@@ -509,12 +499,12 @@ private:
 
     QImage m_shot;
     QTimer m_step;
-    // A picture taken in bands: of what, under which cover, and the next band's top row.
+    // A picture drawn in bands: of what, the next band's top row, and what rows below it show.
     QTimer m_bands;
     QPointer<QWidget> m_bandsOf;
-    QPointer<QWidget> m_cover;
     int m_bandsTop = 0;
-    std::function<void(bool)> m_bandsDone;
+    QColor m_ground;
+    std::function<void()> m_bandsFailed;
     QRegion m_redraw; // in the parent's coordinates
     bool m_shownValid = false;
     BeneathTap* m_tap;
@@ -1008,8 +998,9 @@ void MainWindowView::runningChanged()
 
 void MainWindowView::syncOverlays()
 {
-    // The desk display waiting for its picture goes now, the usual way, with whatever else changes.
-    finishDeskBands(false);
+    // A picture still drawn in bands under the desk display's exit is finished first: what comes
+    // in takes it as whole.
+    static_cast<BeneathSnapshot*>(m_beneath)->finishBands();
     // An overlay coming in puts a picture of the screens beneath under it, taken from what the
     // window shows before it changes.
     static_cast<BeneathSnapshot*>(m_beneath)->noteShown(m_mainRow);
@@ -1106,7 +1097,7 @@ void MainWindowView::syncOverlays()
     } else if (!m_navigation.showDeskDisplay() && m_desk) {
         QWidget* desk = m_desk;
         m_desk = nullptr;
-        if (!leaveDeskOverBands(desk))
+        if (!leaveDeskOverPicture(desk))
             retire(desk, m_deskMotion);
     }
     layoutOverlays();
@@ -1116,48 +1107,29 @@ void MainWindowView::syncOverlays()
     holdBeneath(!entering.isEmpty());
     // Nothing left up and no picture on its way: the picture is followed no longer. (With one on
     // its way, that waits until it covers the window.)
-    if (!topOverlay() && !m_beneathDue && !m_deskGoing)
+    if (!topOverlay() && !m_beneathDue)
         static_cast<BeneathSnapshot*>(m_beneath)->stopKeeping();
 }
 
-bool MainWindowView::leaveDeskOverBands(QWidget* desk)
+bool MainWindowView::leaveDeskOverPicture(QWidget* desk)
 {
     // At rest the desk display covers the window, which draws nothing of the screens under it
-    // meanwhile: its exit needs them all drawn into the picture. Drawn at once, that stalled the
-    // exit's first frame; drawn in bands first, under the desk still shown, no turn does.
+    // meanwhile: its exit needs them all drawn anew into the picture, and drawn before it moved
+    // (at once or in turns) that held its first frame back. It fades from opaque, so its first
+    // frames show little of them: it moves at once, over the picture drawn a band a turn
+    // meanwhile, where rows not drawn yet show its own ground (as though it were still opaque
+    // there).
     MotionTransition* motion = m_deskMotion;
+    auto* deskView = qobject_cast<DeskDisplayView*>(desk);
     const QWindow* handle = window()->windowHandle();
-    if (!motion || motion->isRunning() || motion->isLeaving() || Appearance::shared().reduceMotion()
+    if (!motion || !deskView || motion->isRunning() || motion->isLeaving() || Appearance::shared().reduceMotion()
         || !desk->testAttribute(Qt::WA_OpaquePaintEvent) || desk->geometry() != rect() || !handle
         || !handle->isExposed() || m_sidebarMotion->isRunning() || m_beneath->isVisible())
         return false;
-    // It goes as far as input is concerned: clicks and keys reach the screens beneath from now on.
-    desk->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    if (QWidget* focused = QApplication::focusWidget(); focused && desk->isAncestorOf(focused))
-        focused->clearFocus();
-    m_deskGoing = desk;
-    m_deskGoingMotion = motion;
-    m_beneathFor = size();
-    static_cast<BeneathSnapshot*>(m_beneath)->takeInBands(m_mainRow, desk, [this](bool whole) { finishDeskBands(whole); });
-    return true;
-}
-
-void MainWindowView::finishDeskBands(bool whole)
-{
-    QPointer<QWidget> desk = std::exchange(m_deskGoing, nullptr);
-    QPointer<MotionTransition> motion = std::exchange(m_deskGoingMotion, nullptr);
-    if (!desk)
-        return;
     auto* snapshot = static_cast<BeneathSnapshot*>(m_beneath);
-    snapshot->stopBands();
-    if (!whole || !motion) {
-        // No picture to show: it leaves over the screens drawn live.
-        if (!topOverlay() && !m_beneathDue)
-            snapshot->stopKeeping();
-        retire(desk, motion);
-        return;
-    }
-    // The picture goes up under the desk display, still opaque and at rest: that draws nothing.
+    snapshot->drawInBands(m_mainRow, deskView->groundColor(), [this] { dropBeneath(); });
+    // Under the desk display, still opaque and at rest, showing the picture draws nothing, nor
+    // does starting or stopping to keep it.
     snapshot->show();
     if (topOverlay())
         snapshot->startKeeping();
@@ -1166,13 +1138,15 @@ void MainWindowView::finishDeskBands(bool whole)
     m_beneathFor = size();
     m_beneathDue = false;
     retire(desk, motion);
-    if (!motion->isRunning()) {
-        releaseBeneath();
-        return;
-    }
     m_heldBy.append(motion);
     motion->effect()->setQuietRest(true);
-    connect(motion.data(), &MotionTransition::settled, this, &MainWindowView::releaseBeneath, Qt::UniqueConnection);
+    connect(motion, &MotionTransition::settled, this, &MainWindowView::releaseBeneath, Qt::UniqueConnection);
+    // Once it has faded enough for the rows not drawn yet to show, they are drawn before its frame.
+    connect(motion, &MotionTransition::progressChanged, snapshot, [snapshot, motion] {
+        if (motion->progress() < deskDrawnBefore && snapshot->hasBandsLeft())
+            snapshot->finishBands();
+    });
+    return true;
 }
 
 MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
@@ -1405,6 +1379,8 @@ void MainWindowView::releaseBeneath()
     m_heldBy.removeIf([](const QPointer<MotionTransition>& motion) { return !motion || !motion->isRunning(); });
     if (!m_heldBy.isEmpty())
         return;
+    // What is given back is whole first.
+    static_cast<BeneathSnapshot*>(m_beneath)->finishBands();
     // Settled before its first step: the picture never went up.
     if (m_beneathDue) {
         dropBeneath();
@@ -1415,7 +1391,6 @@ void MainWindowView::releaseBeneath()
 
 void MainWindowView::dropBeneath()
 {
-    finishDeskBands(false);
     for (const QPointer<MotionTransition>& motion : std::as_const(m_heldBy)) {
         if (motion) {
             motion->effect()->setQuietRest(false);

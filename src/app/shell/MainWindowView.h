@@ -59,8 +59,6 @@ public:
     bool accountMenuShown() const;
     QWidget* commandPalette() const { return m_palette; }
     QWidget* deskDisplay() const { return m_desk; }
-    // Asked to go, the desk display stays until the picture of the screens beneath is drawn.
-    bool deskDisplayGoing() const { return m_deskGoing; }
     // How far the account menu, the settings layer, the palette and the desk display have come
     // in (null when closed or on their way out).
     MotionTransition* accountMenuMotion() const { return m_menuMotion; }
@@ -142,9 +140,9 @@ private:
     void showBeneath();
     void releaseBeneath();
     void dropBeneath();
-    // The desk display's exit, once the picture of the screens beneath is drawn in bands under it.
-    bool leaveDeskOverBands(QWidget* desk);
-    void finishDeskBands(bool whole);
+    // The desk display's exit at once, over a picture of the screens beneath drawn in bands as it
+    // starts; false when it is to go the usual way.
+    bool leaveDeskOverPicture(QWidget* desk);
     // Keyboard focus into the topmost overlay (its proxy, else its first Tab stop).
     void focusTopOverlay();
     // Whether a widget, shortcut or action lies under the topmost overlay.
@@ -211,9 +209,6 @@ private:
     QPointer<MotionTransition> m_settingsMotion;
     QPointer<MotionTransition> m_paletteMotion;
     QPointer<MotionTransition> m_deskMotion;
-    // The desk display asked to go, still shown while the picture beneath is drawn.
-    QPointer<QWidget> m_deskGoing;
-    QPointer<MotionTransition> m_deskGoingMotion;
     ModalLayer m_settingsAhead;
     bool m_settingsAheadDue = true;
     // Its time came while the workspace was still reading its heavy parts.

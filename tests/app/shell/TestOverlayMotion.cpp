@@ -196,6 +196,22 @@ std::pair<QImage, QImage> pictureAndFresh(Window& w)
     return { shown, fresh };
 }
 
+// The largest difference of a colour channel between two pictures of the same size, 0 … 255.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            largest = std::max({ largest, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                std::abs(qBlue(p[col]) - qBlue(q[col])) });
+    }
+    return largest;
+}
+
 // Settings built ahead; its panel, or none when nothing was built.
 SettingsPanel* buildSettingsAhead(Window& w)
 {
@@ -443,7 +459,7 @@ private Q_SLOTS:
         QVERIFY(!w.view->accountMenuShown() || which != u"menu");
         QCOMPARE(QApplication::focusWidget() && target && target->isAncestorOf(QApplication::focusWidget()), false);
         // The desk display first waits for the picture of the screens beneath, still shown.
-        QVERIFY(guard && (guard->isLeaving() || w.view->deskDisplayGoing()));
+        QVERIFY(guard && guard->isLeaving());
         QVERIFY(target && target->isVisible());
         // A click on the sidebar lands there, not on the overlay fading out above it.
         QWidget* under = w.view->childAt(QPoint(100, 300));
@@ -1203,20 +1219,26 @@ private Q_SLOTS:
             QTest::qWait(100);
 
         w.close(which);
-        // It goes up with the motion's first step.
+        // It goes up with the motion's first step (the desk display's drawn anew in the first
+        // steps' time).
         QTRY_VERIFY(picture->isVisible());
         QCOMPARE(picture->geometry(), w.view->rect());
         const qreal dpr = picture->devicePixelRatioF();
-        QImage shown(picture->size() * dpr, QImage::Format_RGB32);
-        shown.setDevicePixelRatio(dpr);
-        picture->render(&shown);
+        const auto shown = [&] {
+            QImage image(picture->size() * dpr, QImage::Format_RGB32);
+            image.setDevicePixelRatio(dpr);
+            picture->render(&image);
+            return image;
+        };
         // The screens drawn afresh over the window's paper, as they are now.
         QImage fresh(picture->size() * dpr, QImage::Format_RGB32);
         fresh.setDevicePixelRatio(dpr);
         fresh.fill(kavoriPaper(Appearance::shared().scheme()));
         // The row of the sidebar's column and the screens' column.
         w.view->sidebar()->parentWidget()->parentWidget()->render(&fresh, QPoint(), QRegion(), QWidget::DrawChildren);
-        QCOMPARE(shown, fresh);
+        QPointer<MotionTransition> moving = motion;
+        QTRY_COMPARE(shown(), fresh);
+        QVERIFY(moving && moving->isRunning());
     }
 
     // Settings rests without its motion effect (its caret's blink repaints the field alone), and
@@ -1296,7 +1318,8 @@ private Q_SLOTS:
 
     // The picture an overlay leaves over is the one kept while it was up: its going draws none of
     // the screens beneath again. The desk display covers them all, so the window draws none of
-    // them while it is up: its going draws them into the picture once, and no more.
+    // them while it is up: its going draws them into the picture once (in its first steps' time),
+    // and no more.
     void exitDrawsNoScreenAgain_data()
     {
         QTest::addColumn<QString>("which");
@@ -1323,7 +1346,7 @@ private Q_SLOTS:
         marker->intoPictures = 0;
         w.close(which);
         QTRY_VERIFY(w.view->beneathSnapshot()->isVisible());
-        QCOMPARE(marker->intoPictures, drawn);
+        QTRY_COMPARE(marker->intoPictures, drawn);
         QPointer<QWidget> target = motion->target();
         QTRY_VERIFY(!target || !target->isVisible());
         QCOMPARE(marker->intoPictures, drawn);
@@ -1335,43 +1358,76 @@ private Q_SLOTS:
     }
 
     // The desk display covers the window, which draws none of the screens under it while it is
-    // up: its exit draws them into the picture first, a band a turn, and its motion then moves
-    // over the picture alone. No frame of the motion draws a screen beneath into the window.
-    void deskExitMovesOverAWholePicture()
+    // up: its exit moves at once, over a picture of them drawn anew as it starts, a band a turn.
+    // Every frame shows the screens as they are now, what changed under the desk included, as a
+    // fresh drawing would, weighed by how much the fading desk lets through (rows not drawn yet
+    // show it as still opaque); no frame draws a screen beneath into the window.
+    void deskExitMovesAtOnceOverTheScreensAsTheyAre()
     {
         Window w;
         auto* marker = new PictureMarker(w.view->detailScreen());
         marker->setGeometry(QRect(marker->parentWidget()->mapFrom(w.view.get(), QPoint(940, 700)), QSize(170, 40)));
         marker->show();
+        auto* label = new QLabel(QStringLiteral("before"), w.view->detailScreen());
+        label->setGeometry(QRect(label->parentWidget()->mapFrom(w.view.get(), QPoint(520, 60)), QSize(300, 40)));
+        label->show();
         w.open(QStringLiteral("desk"));
         QPointer<MotionTransition> motion = w.motion(QStringLiteral("desk"));
         QVERIFY(motion);
         QTRY_VERIFY(!motion->isRunning());
         QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
         QTest::qWait(50);
+        // Changed while the desk display is up: the window draws nothing of it.
+        label->setText(QStringLiteral("after, a longer text"));
+        QTest::qWait(50);
         marker->intoPictures = 0;
         marker->intoWindow = 0;
         std::optional<int> drawnLive;
-        std::optional<bool> pictureUp;
-        QObject::connect(motion.data(), &MotionTransition::progressChanged, w.view.get(), [&] {
-            if (!pictureUp)
-                pictureUp = w.view->beneathSnapshot()->isVisible();
-        });
         QObject::connect(motion.data(), &MotionTransition::settled, w.view.get(), [&] { drawnLive = marker->intoWindow; });
+
         w.close(QStringLiteral("desk"));
+        // It moves at once, over the picture.
+        QVERIFY(motion->isLeaving());
+        QVERIFY(motion->isRunning());
+        QVERIFY(w.view->beneathSnapshot()->isVisible());
+        int frames = 0;
+        int worst = 0;
+        QString worstAt;
+        // (Connected after the view's own handling of each step, as a frame would come after it.)
+        QObject::connect(motion.data(), &MotionTransition::progressChanged, w.view.get(), [&] {
+            if (!w.view->beneathSnapshot()->isVisible())
+                return;
+            ++frames;
+            // (The fresh drawing made here is no drawing of the view's.)
+            const int intoPictures = marker->intoPictures;
+            const auto [shown, fresh] = pictureAndFresh(w);
+            marker->intoPictures = intoPictures;
+            const qreal through = 1 - motion->progress();
+            const int seen = qRound(through * largestDifference(shown, fresh));
+            if (seen > worst) {
+                worst = seen;
+                worstAt = QStringLiteral("at opacity %1").arg(motion->progress());
+            }
+        });
         QTRY_VERIFY(drawnLive.has_value());
+        QVERIFY(frames > 0);
+        // A tenth of a channel's range at most, and only while the desk is nearly opaque.
+        QVERIFY2(worst <= 26, qPrintable(QStringLiteral("%1 %2").arg(worst).arg(worstAt)));
         QCOMPARE(*drawnLive, 0);
-        QVERIFY(pictureUp.value_or(false));
         QCOMPARE(marker->intoPictures, 1);
+        // As it settles the picture is whole and current.
+        if (w.view->beneathSnapshot()->isVisible()) {
+            const auto [shown, fresh] = pictureAndFresh(w);
+            QCOMPARE(shown, fresh);
+        }
         // Given back once the motion has settled, the screen is drawn live again.
         QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
         QTRY_VERIFY(marker->intoWindow > 0);
     }
 
-    // Asked to go, the desk display lets keys and clicks through to the screens beneath at once,
-    // while it still shows: they act there, and the picture its motion moves over shows what they
-    // did. A change beneath meanwhile shows too; anything the picture cannot follow lets it go
-    // over the live screens instead.
+    // Asked to go, the desk display lets keys and clicks through to the screens beneath at once:
+    // they act there, on what stays, and show there once it has gone. A change beneath meanwhile
+    // shows too; a resize lets it go over the live screens instead.
     void inputWhileDeskGoes_data()
     {
         QTest::addColumn<QString>("change");
@@ -1404,7 +1460,7 @@ private Q_SLOTS:
         const bool wasRunning = w.app->workspace().running();
 
         w.close(QStringLiteral("desk"));
-        QVERIFY(w.view->deskDisplayGoing());
+        QVERIFY(motion->isLeaving());
         if (change == u"keys") {
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
             // Space is the desk display's start key: here it is typed.
@@ -1413,25 +1469,16 @@ private Q_SLOTS:
             QCOMPARE(w.app->workspace().running(), wasRunning);
         } else if (change == u"changed") {
             QCoreApplication::processEvents();
-            QVERIFY(w.view->deskDisplayGoing());
             label->setText(QStringLiteral("after, longer"));
         } else if (change == u"click") {
             QWidget* search = w.view->sidebar()->searchRow();
             QTest::mouseClick(search, Qt::LeftButton, {}, search->rect().center());
             QVERIFY(w.app->navigation().showSearch());
+            // The palette comes in over it as it goes on along its motion.
+            QVERIFY(motion && motion->isLeaving());
         } else {
             QCoreApplication::processEvents();
             w.view->resize(1000, 700);
-        }
-        if (change == u"keys" || change == u"changed") {
-            // The picture goes up with the motion, as the screens are now.
-            QTRY_VERIFY(motion && motion->isRunning());
-            QVERIFY(w.view->beneathSnapshot()->isVisible());
-            const auto [shown, fresh] = pictureAndFresh(w);
-            QCOMPARE(shown, fresh);
-        } else if (change == u"click") {
-            // The palette comes in over it: it goes along its motion at once.
-            QVERIFY(!w.view->deskDisplayGoing());
             QVERIFY(motion && motion->isLeaving());
         }
         QTRY_VERIFY(!motion);
