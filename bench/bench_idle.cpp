@@ -18,6 +18,7 @@
 // resident memory at the end with its parts. bench/idle.sh runs the usual cases.
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
+#include "ResidentParts.h"
 #include "AppWindow.h"
 #include "KavoriApp.h"
 #include "ShellParts.h"
@@ -341,6 +342,7 @@ int main(int argc, char** argv)
                 };
                 out << "RSS " << procValue("/proc/self/status", "VmRSS") / 1024 << " MB (anon " << mb("RssAnon")
                     << ", file " << mb("RssFile") << ", shmem " << mb("RssShmem") << ")\n";
+                out << "resident by mapping: " << ResidentParts::read().text() << '\n';
                 QCoreApplication::quit();
             });
         });

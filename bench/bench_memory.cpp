@@ -17,6 +17,7 @@
 #include "AppWindow.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
+#include "ResidentParts.h"
 #include "ShellParts.h"
 #include "AppNavigation.h"
 #include "account/AccountSession.h"
@@ -76,6 +77,7 @@ void report(const char* when)
     const auto mb = [](const char* key) { return QString::number(statusMB(key), 'f', 1); };
     QTextStream(stdout) << "RSS " << when << ' ' << mb("VmRSS") << " MB (anon " << mb("RssAnon") << ", file "
                         << mb("RssFile") << ", shmem " << mb("RssShmem") << ")\n"
+                        << "  by mapping: " << ResidentParts::read().text() << '\n'
                         << Qt::flush;
 }
 
