@@ -199,6 +199,12 @@ void MotionEffect::findContent()
     std::vector<std::pair<int, int>> runsAbove;
     std::vector<QRect> rects;
     std::vector<size_t> rectsAbove;
+    // Where more than half the picture stands off the ground (a page covering most of the
+    // screen), clipping each frame to those parts costs more than the paper it leaves out saves:
+    // the picture is then drawn whole, as without a ground.
+    const int rows = (picture.height() + bandHeight - 1) / bandHeight;
+    const qint64 mostTiles = qint64(columns) * rows / 2;
+    qint64 tilesOff = 0;
     for (int top = 0; top < picture.height(); top += bandHeight) {
         const int bottom = std::min(picture.height(), top + bandHeight);
         std::fill(offGround.begin(), offGround.end(), 0);
@@ -212,6 +218,9 @@ void MotionEffect::findContent()
                 offGround[size_t(c)] = std::memcmp(row + x, groundRow.data(), bytes) != 0;
             }
         }
+        tilesOff += std::count(offGround.begin(), offGround.end(), char(1));
+        if (tilesOff > mostTiles)
+            return;
         runs.clear();
         for (int c = 0; c < columns;) {
             if (!offGround[size_t(c)]) {

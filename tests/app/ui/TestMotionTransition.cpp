@@ -368,10 +368,18 @@ private Q_SLOTS:
 
     // A widget filled with the colour it lies on: each frame of its motion repaints only where
     // what stands on that ground was and goes, the rest of its rectangle left as it is; a child
-    // that changed meanwhile is drawn at rest; at every step the window shows what a fresh
-    // drawing of it shows.
+    // that changed meanwhile (while it moves, or after its picture was taken and before its
+    // first frame) is drawn at rest; at every step the window shows what a fresh drawing of it
+    // shows.
+    void onItsOwnGroundOnlyWhatMovesRepaints_data()
+    {
+        QTest::addColumn<int>("changedAt");
+        QTest::newRow("child changed while it moves") << 40;
+        QTest::newRow("child changed before its first frame") << -1;
+    }
     void onItsOwnGroundOnlyWhatMovesRepaints()
     {
+        QFETCH(int, changedAt);
         Stage stage;
         QPalette white = stage.square->palette();
         white.setColor(QPalette::Window, Qt::white);
@@ -390,7 +398,17 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
         // Whatever the window's showing still has to draw (its activation) is drawn first.
         QTest::qWait(50);
-        motion.enter();
+        if (changedAt < 0) {
+            // Played again from rest, as a page brought to the front is: the child changes once
+            // the picture is taken, before the first frame.
+            motion.jumpTo(true);
+            QTest::qWait(50);
+            motion.replay();
+            spot->colour = Qt::blue;
+            spot->update();
+        } else {
+            motion.enter();
+        }
         freezeAt(motion, 0);
         QTest::qWait(20);
         PaintRecorder painted(&stage.window);
@@ -403,7 +421,7 @@ private Q_SLOTS:
             QVERIFY(!painted.painted.contains(QPoint(55, 145)));
             QCOMPARE(onScreen(stage.window), stage.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
             painted.painted = QRegion();
-            if (ms == 40) {
+            if (ms == changedAt) {
                 spot->colour = Qt::blue;
                 spot->update();
             }

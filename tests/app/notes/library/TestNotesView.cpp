@@ -1165,10 +1165,10 @@ private Q_SLOTS:
     }
 
     // Flashcards coming in over their notebook and the notebook coming back, or the library and
-    // the notebook taking turns: on the window's paper, each frame after the first repaints only
-    // what moves (a corner of the flashcards or the page that shows paper alone is left as it
-    // is), and the screen shows what a fresh drawing does, frame by frame and once settled,
-    // light and dark.
+    // the notebook taking turns: on the window's paper, each frame of the flashcards after the
+    // first repaints only what moves (a corner that shows paper alone is left as it is; the
+    // notebook's page covers most of the screen and is drawn whole), and the screen shows what a
+    // fresh drawing does, frame by frame and once settled, light and dark.
     void screenSwitchRepaintsOnlyWhatMoves_data()
     {
         QTest::addColumn<bool>("dark");
@@ -1229,7 +1229,8 @@ private Q_SLOTS:
                 // under that is drawn again while it moves: only its settled state is compared.
                 if (library && away)
                     continue;
-                QVERIFY(!painted.painted.contains(paperCorner));
+                if (away)
+                    QVERIFY(!painted.painted.contains(paperCorner));
                 const ScreenPixels frame = screenPixels(&window);
                 QCOMPARE(frame.shown, frame.fresh);
                 painted.painted = QRegion();
