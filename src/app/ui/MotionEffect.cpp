@@ -4,11 +4,14 @@
 #include "Painting.h"
 
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 namespace kavori {
 
@@ -50,6 +53,9 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     if (opacity == m_opacity && scale == m_scale && shift == m_shift)
         return;
     const bool wasMoving = !isAtRest();
+    // On its own ground, what of the widget shows before and after the step is all that changes.
+    const std::optional<QRegion> shownBefore = wasMoving ? shownContent() : std::nullopt;
+    const std::optional<QRegion> restContent = m_content;
     m_restedQuietly = false;
     m_opacity = opacity;
     m_scale = scale;
@@ -58,34 +64,209 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     if (isAtRest() || m_opacity <= 0) {
         m_frame = {};
         m_prepared = {};
+        m_content.reset();
     }
     updateEnabled();
+    auto* widget = qobject_cast<QWidget*>(parent());
     if (wasMoving && isAtRest()) {
         // While it moved, the widget reached the screen only as a picture, and drawing that
         // picture left Qt taking its children as drawn. Now that it draws live, every part of it
         // is drawn again, or the screen keeps what showed there before the widget came in: at
         // once, unless its owner gives it back a part a frame (a whole card at once is the
-        // slowest frame of its entrance).
+        // slowest frame of its entrance). On its own ground, the parts that differ from it and
+        // what was repainted of it meanwhile; the rest shows the ground already.
         const bool drawnAsRest = std::exchange(m_drawnAsRest, false);
         const bool quiet = m_quietRest && drawnAsRest;
         m_restedQuietly = quiet;
-        if (auto* widget = qobject_cast<QWidget*>(parent()); widget && !quiet)
+        const QRegion owed = std::exchange(m_owed, {});
+        m_asked = {};
+        if (!widget || quiet)
+            return;
+        if (shownBefore && restContent)
+            redrawLive(widget, owed + *shownBefore + *restContent);
+        else
             redrawLive(widget, widget->rect());
         return;
     }
-    if (!(m_quietRest && isAtRest()))
-        update();
+    if (m_quietRest && isAtRest())
+        return;
+    if (!wasMoving) {
+        // A new motion: what was repainted before it is not owed.
+        m_owed = {};
+        m_asked = {};
+    }
+    const std::optional<QRegion> shownAfter = shownContent();
+    QWidget* holder = widget ? widget->parentWidget() : nullptr;
+    if (shownBefore && shownAfter && holder && !holder->graphicsEffect() && widget->isVisible()) {
+        // The holder is asked rather than the widget: Qt widens an update of a widget under an
+        // effect to the bounding rectangle of what was asked.
+        const QRegion changed = *shownBefore + *shownAfter;
+        m_asked += changed;
+        holder->update(changed.translated(widget->pos()));
+        return;
+    }
+    if (widget)
+        m_asked += widget->rect();
+    update();
 }
 
-void MotionEffect::redrawLive(QWidget* widget, const QRect& area)
+void MotionEffect::setGround(std::function<QColor()> ground)
 {
-    const QRect over = area & widget->rect();
+    m_ground = std::move(ground);
+    m_content.reset();
+    auto* widget = qobject_cast<QWidget*>(parent());
+    if (m_ground && widget && widget->parentWidget())
+        widget->parentWidget()->installEventFilter(this);
+    if (m_ground && isPrepared())
+        findContent();
+}
+
+bool MotionEffect::eventFilter(QObject* watched, QEvent* event)
+{
+    // What the holder repaints of the widget beyond what this effect asked (a child of the widget
+    // changed while it moved) showed only as the picture: it is drawn live again at rest.
+    auto* widget = qobject_cast<QWidget*>(parent());
+    if (event->type() == QEvent::Paint && widget && watched == widget->parentWidget() && !isAtRest()) {
+        const QRegion painted = static_cast<QPaintEvent*>(event)->region() & widget->geometry();
+        m_owed += painted.translated(-widget->pos()) - m_asked;
+        m_asked = {};
+    }
+    return QGraphicsDropShadowEffect::eventFilter(watched, event);
+}
+
+std::optional<QRegion> MotionEffect::shownContent() const
+{
+    if (!m_ground)
+        return std::nullopt;
+    if (m_opacity <= 0)
+        return QRegion();
+    const auto* widget = qobject_cast<const QWidget*>(parent());
+    if (!widget || !m_content || isAtRest() || !isPrepared() || m_prepared.size != widget->size()
+        || m_prepared.devicePixelRatio != widget->devicePixelRatioF() || widget->graphicsEffect() != this)
+        return std::nullopt;
+    const QRectF source(QPointF(0, 0), QSizeF(widget->size()));
+    const QRectF drawn(m_prepared.origin, QSizeF(m_prepared.pixmap.deviceIndependentSize()));
+    const QTransform placed = drawnTransformFor(source, drawn, m_prepared.devicePixelRatio);
+    // A pixel of the picture reaches its neighbours when it is resampled. Where an opaque child
+    // lies, nothing under the widget is drawn: the picture is, as without a ground.
+    QRegion shown = m_opaqueInside;
+    for (const QRect& part : *m_content)
+        shown += placed.mapRect(QRectF(part)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return shown;
+}
+
+namespace {
+
+// The parts of a widget's children that Qt takes as covering what lies under them.
+QRegion opaqueChildren(const QWidget* widget)
+{
+    QRegion opaque;
+    for (const QObject* child : widget->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w->isWindow() || !w->isVisible())
+            continue;
+        if (w->testAttribute(Qt::WA_OpaquePaintEvent) || w->testAttribute(Qt::WA_PaintOnScreen) || w->autoFillBackground())
+            opaque += w->geometry();
+        else
+            opaque += opaqueChildren(w).translated(w->pos());
+    }
+    return opaque & widget->rect();
+}
+
+} // namespace
+
+void MotionEffect::findContent()
+{
+    m_content.reset();
+    const auto* widget = qobject_cast<const QWidget*>(parent());
+    if (!m_ground || m_prepared.pixmap.isNull() || !widget)
+        return;
+    m_opaqueInside = opaqueChildren(widget);
+    const QImage picture = m_prepared.pixmap.toImage();
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_RGB32
+        && picture.format() != QImage::Format_ARGB32)
+        return;
+    const QRgb ground = m_ground().rgba() | 0xff000000;
+    // Tiles of the picture, a band of rows at a time: a tile with any pixel off the ground is
+    // content. Its runs in a band make the region; a band that repeats the one above extends it.
+    constexpr int tileWidth = 32;
+    constexpr int bandHeight = 16;
+    const int width = picture.width();
+    const int columns = (width + tileWidth - 1) / tileWidth;
+    const std::vector<QRgb> groundRow(static_cast<size_t>(tileWidth), ground);
+    std::vector<char> offGround(static_cast<size_t>(columns));
+    std::vector<std::pair<int, int>> runs;
+    std::vector<std::pair<int, int>> runsAbove;
+    std::vector<QRect> rects;
+    std::vector<size_t> rectsAbove;
+    // Where more than half the picture stands off the ground (a page covering most of the
+    // screen), clipping each frame to those parts costs more than the paper it leaves out saves:
+    // the picture is then drawn whole, as without a ground.
+    const int rows = (picture.height() + bandHeight - 1) / bandHeight;
+    const qint64 mostTiles = qint64(columns) * rows / 2;
+    qint64 tilesOff = 0;
+    for (int top = 0; top < picture.height(); top += bandHeight) {
+        const int bottom = std::min(picture.height(), top + bandHeight);
+        std::fill(offGround.begin(), offGround.end(), 0);
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int c = 0; c < columns; ++c) {
+                if (offGround[size_t(c)])
+                    continue;
+                const int x = c * tileWidth;
+                const size_t bytes = size_t(std::min(tileWidth, width - x)) * sizeof(QRgb);
+                offGround[size_t(c)] = std::memcmp(row + x, groundRow.data(), bytes) != 0;
+            }
+        }
+        tilesOff += std::count(offGround.begin(), offGround.end(), char(1));
+        if (tilesOff > mostTiles)
+            return;
+        runs.clear();
+        for (int c = 0; c < columns;) {
+            if (!offGround[size_t(c)]) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && offGround[size_t(c)])
+                ++c;
+            runs.emplace_back(first * tileWidth, std::min(width, c * tileWidth));
+        }
+        if (!runs.empty() && runs == runsAbove) {
+            for (const size_t i : rectsAbove)
+                rects[i].setBottom(bottom - 1);
+            continue;
+        }
+        rectsAbove.clear();
+        for (const auto& [left, right] : runs) {
+            rectsAbove.push_back(rects.size());
+            rects.emplace_back(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        }
+        runsAbove = runs;
+    }
+    const qreal dpr = m_prepared.devicePixelRatio;
+    QRegion content;
+    for (const QRect& r : rects)
+        content += QRectF(m_prepared.origin + QPointF(r.topLeft()) / dpr, QSizeF(r.size()) / dpr).toAlignedRect();
+    m_content = content + m_opaqueInside;
+}
+
+void MotionEffect::redrawLive(QWidget* widget, const QRegion& area)
+{
+    const QRegion over = area & widget->rect();
     if (over.isEmpty())
         return;
-    widget->update(over);
+    // Under an effect Qt widens an update to the bounding rectangle of what was asked: each part
+    // is asked alone there.
+    if (widget->graphicsEffect()) {
+        for (const QRect& part : over)
+            widget->update(part);
+    } else {
+        widget->update(over);
+    }
     for (QObject* child : widget->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (w && !w->isWindow() && w->isVisible())
+        if (w && !w->isWindow() && w->isVisible() && over.intersects(w->geometry()))
             redrawLive(w, over.translated(-w->pos()));
     }
 }
@@ -106,6 +287,8 @@ void MotionEffect::takeLookOf(const MotionEffect& other)
     setOffset(other.offset());
     m_clipToSource = other.m_clipToSource;
     m_quietRest = other.m_quietRest;
+    if (other.m_ground)
+        setGround(other.m_ground);
     setTravel(other.m_travelScale, other.m_origin, other.m_travelShift);
     if (other.hasCardShape())
         setCardShape(other.m_cardRadius);
@@ -206,6 +389,7 @@ void MotionEffect::drawPrepared(QWidget* widget, const std::function<void(QPaint
         body(p);
     }
     m_prepared = std::move(frame);
+    findContent();
 }
 
 bool MotionEffect::isAtRest() const
@@ -339,6 +523,10 @@ void MotionEffect::draw(QPainter* painter)
         painter->save();
         if (m_clipToSource)
             painter->setClipRect(source, Qt::IntersectClip);
+        // On its own ground, only the parts that differ from it: the rest of the picture is the
+        // ground again, and what lies outside those parts is repainted only when they leave it.
+        if (const std::optional<QRegion> shown = shownContent())
+            painter->setClipRegion(*shown, Qt::IntersectClip);
         painter->setOpacity(painter->opacity() * m_opacity);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF drawn(m_prepared.origin, QSizeF(m_prepared.pixmap.deviceIndependentSize()));

@@ -5,8 +5,10 @@
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QTransform>
 #include <functional>
+#include <optional>
 
 namespace kavori {
 
@@ -43,10 +45,16 @@ public:
     // owner redraws the widget live (redrawLive()), or the widget changes. Otherwise, or without
     // it, reaching rest redraws the whole widget live at once.
     void setQuietRest(bool quiet) { m_quietRest = quiet; }
+    // The widget fills its rectangle with one colour and lies on ground of that same colour (a
+    // screen on the window's paper): while it moves, only the parts of its picture that differ
+    // from that colour are drawn, and a frame repaints where they were and where they go instead
+    // of the whole widget. Reaching rest draws again live only those parts, and whatever else
+    // of the widget was repainted meanwhile. Read when the picture is drawn.
+    void setGround(std::function<QColor()> ground);
     // Asks a widget and each of its visible children to draw again over `area` (in the widget's
     // coordinates): a widget's update alone leaves its opaque children out, and those drawn only
     // as part of a motion's picture are not on screen as themselves.
-    static void redrawLive(QWidget* widget, const QRect& area);
+    static void redrawLive(QWidget* widget, const QRegion& area);
     // Draws the widget at rest into its motion frame now, ahead of the first frame of a motion
     // (see MotionTransition::enter()); kept while the widget's size, look and scale stay.
     void prepare();
@@ -83,10 +91,16 @@ public:
 
 protected:
     void draw(QPainter* painter) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void drawAtRest(QPainter* painter);
     QTransform transformFor(const QRectF& rect, qreal scale, QPointF shift) const;
+    // Where the picture's parts that differ from the ground show now, in the widget's coordinates:
+    // nothing while transparent, unknown (everything may show) without a ground or a picture.
+    std::optional<QRegion> shownContent() const;
+    // The parts of the prepared picture that differ from the ground, at rest.
+    void findContent();
     // The motion as drawn now for a picture covering `drawn` (in the widget's coordinates).
     QTransform drawnTransformFor(const QRectF& rect, const QRectF& drawn, qreal dpr) const;
     void updateEnabled();
@@ -112,6 +126,15 @@ private:
     bool m_drawnAsRest = false;
     bool m_restedQuietly = false;
     qreal m_cardRadius = -1;
+    std::function<QColor()> m_ground;
+    // Parts of the prepared picture that differ from the ground (widget coordinates, at rest).
+    std::optional<QRegion> m_content;
+    // Children Qt takes as opaque: nothing beneath them is repainted while the widget moves.
+    QRegion m_opaqueInside;
+    // What this effect asked to repaint since its parent last painted, and what was repainted
+    // of the widget meanwhile beyond that (a child changed): drawn live again at rest.
+    QRegion m_asked;
+    QRegion m_owed;
 
     struct Frame {
         QPixmap pixmap;

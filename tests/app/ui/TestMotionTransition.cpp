@@ -7,6 +7,7 @@
 #include "ui/MotionTransition.h"
 
 #include <QBackingStore>
+#include <QPainter>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QSignalSpy>
@@ -363,6 +364,73 @@ private Q_SLOTS:
         frame = stage.window.grab().toImage();
         QVERIFY(counter.paints > drawn);
         QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::blue));
+    }
+
+    // A widget filled with the colour it lies on: each frame of its motion repaints only where
+    // what stands on that ground was and goes, the rest of its rectangle left as it is; a child
+    // that changed meanwhile (while it moves, or after its picture was taken and before its
+    // first frame) is drawn at rest; at every step the window shows what a fresh drawing of it
+    // shows.
+    void onItsOwnGroundOnlyWhatMovesRepaints_data()
+    {
+        QTest::addColumn<int>("changedAt");
+        QTest::newRow("child changed while it moves") << 40;
+        QTest::newRow("child changed before its first frame") << -1;
+    }
+    void onItsOwnGroundOnlyWhatMovesRepaints()
+    {
+        QFETCH(int, changedAt);
+        Stage stage;
+        QPalette white = stage.square->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        stage.square->setPalette(white);
+        // A child drawn in the ground's colour, then another while the square moves.
+        struct Swatch final : QWidget {
+            using QWidget::QWidget;
+            QColor colour = Qt::white;
+            void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+        };
+        auto* spot = new Swatch(stage.square);
+        spot->setGeometry(5, 80, 10, 10);
+        MotionTransition motion(stage.square, { 0.9 });
+        motion.effect()->setGround([] { return QColor(Qt::white); });
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        // Whatever the window's showing still has to draw (its activation) is drawn first.
+        QTest::qWait(50);
+        if (changedAt < 0) {
+            // Played again from rest, as a page brought to the front is: the child changes once
+            // the picture is taken, before the first frame.
+            motion.jumpTo(true);
+            QTest::qWait(50);
+            motion.replay();
+            spot->colour = Qt::blue;
+            spot->update();
+        } else {
+            motion.enter();
+        }
+        freezeAt(motion, 0);
+        QTest::qWait(20);
+        PaintRecorder painted(&stage.window);
+        for (const int ms : { 40, 80, 120 }) {
+            freezeAt(motion, ms);
+            QTRY_VERIFY(!painted.painted.isEmpty());
+            QTest::qWait(10);
+            // The button, not the square's empty corner.
+            QVERIFY(painted.painted.contains(QPoint(100, 100)));
+            QVERIFY(!painted.painted.contains(QPoint(55, 145)));
+            QCOMPARE(onScreen(stage.window), stage.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+            painted.painted = QRegion();
+            if (ms == changedAt) {
+                spot->colour = Qt::blue;
+                spot->update();
+            }
+        }
+        finish(motion);
+        QTest::qWait(20);
+        const QImage settled = onScreen(stage.window);
+        QCOMPARE(QColor(settled.pixel(60, 135)), QColor(Qt::blue));
+        QCOMPARE(settled, stage.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // Played again on a widget already shown (a page brought to the front), the widget is drawn

@@ -116,8 +116,12 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
         if (!page)
             return;
         auto* motion = page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!motion)
+        if (!motion) {
             motion = new MotionTransition(page, { 0.98 });
+            // Each page fills itself with the paper Notes lies on: while one comes in, only what
+            // stands on its paper is drawn and sent to the screen, not the whole screen each frame.
+            motion->effect()->setGround([] { return kavoriPaper(Appearance::shared().scheme()); });
+        }
         motion->replay();
     });
 

@@ -48,6 +48,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -1161,6 +1162,85 @@ private Q_SLOTS:
         QTRY_VERIFY(!motion->isRunning());
         QVERIFY(motion->effect()->isAtRest());
         QVERIFY(!motion->effect()->isEnabled()); // nothing between the page and the screen at rest
+    }
+
+    // Flashcards coming in over their notebook and the notebook coming back, or the library and
+    // the notebook taking turns: on the window's paper, each frame of the flashcards after the
+    // first repaints only what moves (a corner that shows paper alone is left as it is; the
+    // notebook's page covers most of the screen and is drawn whole), and the screen shows what a
+    // fresh drawing does, frame by frame and once settled, light and dark.
+    void screenSwitchRepaintsOnlyWhatMoves_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("library");
+        QTest::newRow("flashcards, light") << false << false;
+        QTest::newRow("flashcards, dark") << true << false;
+        QTest::newRow("library, dark") << true << true;
+    }
+    void screenSwitchRepaintsOnlyWhatMoves()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, library);
+        Appearance::shared().setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
+        const auto light = qScopeGuard([] { Appearance::shared().setThemeMode(ThemeMode::light); });
+        Screen s;
+        // Notes on the window's paper, as the main window holds it.
+        struct Paper final : QWidget {
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+            }
+        } window;
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        s.view->setParent(&window);
+        const auto detach = qScopeGuard([&s] { s.view->setParent(nullptr); });
+        layout->addWidget(s.view.get());
+        window.resize(1100, 760);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        s.state().openNotebook("chem", 0);
+        QTRY_VERIFY(!MotionTransition::anyRunning());
+        // What the window's showing still has to draw (its activation) is drawn first.
+        QTest::qWait(100);
+
+        for (const bool away : { true, false }) {
+            if (library && away)
+                s.state().backToLibrary();
+            else if (library)
+                s.state().openNotebook("chem", 0);
+            else
+                s.state().setShowingFlashcards(away);
+            QWidget* shown = s.view->currentPage();
+            QVERIFY(shown && (away || shown == s.view->pageView()));
+            auto* motion = shown->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(motion && motion->isRunning());
+            auto* animation = motion->findChild<QVariantAnimation*>();
+            animation->pause();
+            animation->setCurrentTime(0);
+            // The first frame takes the other screen away.
+            QTest::qWait(20);
+            PaintRecorder painted(&window);
+            const QPoint paperCorner = shown->mapTo(&window, QPoint(8, shown->height() - 8));
+            for (const int ms : { 40, 90, 140, 200 }) {
+                animation->setCurrentTime(ms);
+                QTRY_VERIFY(!painted.painted.isEmpty());
+                // The library's shelf scrolls in a viewport that covers it whole, and nothing
+                // under that is drawn again while it moves: only its settled state is compared.
+                if (library && away)
+                    continue;
+                if (away)
+                    QVERIFY(!painted.painted.contains(paperCorner));
+                const ScreenPixels frame = screenPixels(&window);
+                QCOMPARE(frame.shown, frame.fresh);
+                painted.painted = QRegion();
+            }
+            animation->resume();
+            QTRY_VERIFY(!motion->isRunning());
+            QTest::qWait(20);
+            const ScreenPixels settled = screenPixels(&window);
+            QCOMPARE(settled.shown, settled.fresh);
+        }
     }
 
     // Back in the library from a notebook, the keyboard stays in Notes: it does not fall to the
