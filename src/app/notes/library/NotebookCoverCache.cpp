@@ -2,11 +2,13 @@
 
 #include "NotebookCoverTile.h"
 
+#include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -24,20 +26,19 @@ NotebookCoverCache& NotebookCoverCache::shared()
 
 NotebookCoverCache::NotebookCoverCache(qint64 byteBudget, QObject* parent)
     : QObject(parent)
-    , m_ahead(new QTimer(this))
     , m_still(new QTimer(this))
 {
     m_cache.setMaxCost(qsizetype(byteBudget));
-    // A zero timer fires when the event loop has nothing else to do: input and frames go first.
-    m_ahead->setInterval(0);
-    connect(m_ahead, &QTimer::timeout, this, &NotebookCoverCache::drawNextQueued);
     m_still->setSingleShot(true);
     m_still->setTimerType(Qt::CoarseTimer);
     m_still->setInterval(stillDelayMs);
     connect(m_still, &QTimer::timeout, this, &NotebookCoverCache::drawWhenStill);
 }
 
-NotebookCoverCache::~NotebookCoverCache() = default;
+NotebookCoverCache::~NotebookCoverCache()
+{
+    stopAhead();
+}
 
 QString NotebookCoverCache::keyOf(const Tile& tile)
 {
@@ -138,29 +139,62 @@ void NotebookCoverCache::keep(const QString& key, const QImage& image)
 void NotebookCoverCache::prepare(const std::vector<Tile>& tiles)
 {
     // What was queued before is what an older state of the shelf would have shown.
-    m_queue.clear();
+    stopAhead();
     for (const Tile& tile : tiles) {
-        if (!contains(tile))
+        // A lifted tile draws through the pixmap cache, which only the main thread may use.
+        if (!contains(tile) && !tile.turned)
             m_queue.push_back(tile);
     }
-    if (!m_queue.empty())
-        m_ahead->start();
+    if (m_queue.empty())
+        return;
+    // A thread of its own that ends with the batch: the fonts the titles need are loaded by that
+    // thread and go with it (Qt keeps them per thread), so Today never holds the bold CJK face a
+    // CJK title on a cover needs until Notes shows. Input and frames meanwhile go on undisturbed.
+    // The bundled fonts are registered here, not by the first tile on that thread.
+    KavoriFont::installBundledFonts();
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    m_aheadCancelled = cancelled;
+    m_ahead = QThread::create([this, batch = std::vector<Tile>(m_queue.begin(), m_queue.end()), cancelled] {
+        for (const Tile& tile : batch) {
+            if (*cancelled)
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, tile, image = render(tile), cancelled] {
+                    if (!*cancelled)
+                        keepDrawnAhead(tile, image);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    m_ahead->start(QThread::LowPriority);
 }
 
-void NotebookCoverCache::drawNextQueued()
+void NotebookCoverCache::keepDrawnAhead(const Tile& tile, const QImage& image)
 {
-    // One tile a turn: a few milliseconds at most between two events.
-    while (!m_queue.empty()) {
-        const Tile tile = m_queue.front();
-        m_queue.pop_front();
-        const QString key = keyOf(tile);
-        if (m_cache.contains(key))
-            continue;
-        keep(key, render(tile));
-        break;
-    }
+    const QString key = keyOf(tile);
+    const auto queued = std::find_if(m_queue.begin(), m_queue.end(), [&](const Tile& t) { return keyOf(t) == key; });
+    if (queued != m_queue.end())
+        m_queue.erase(queued);
+    // Drawn on the main thread meanwhile when a screen wanted it first.
+    if (!m_cache.contains(key))
+        keep(key, image);
     if (m_queue.empty())
-        m_ahead->stop();
+        stopAhead();
+}
+
+void NotebookCoverCache::stopAhead()
+{
+    m_queue.clear();
+    if (m_aheadCancelled)
+        *m_aheadCancelled = true;
+    m_aheadCancelled.reset();
+    // At most the tile being drawn is waited for.
+    if (m_ahead) {
+        m_ahead->wait();
+        delete m_ahead;
+        m_ahead = nullptr;
+    }
 }
 
 void NotebookCoverCache::prepareWhenStill(const Tile& tile)
@@ -192,8 +226,7 @@ void NotebookCoverCache::drawWhenStill()
 
 void NotebookCoverCache::clear()
 {
-    m_queue.clear();
-    m_ahead->stop();
+    stopAhead();
     m_whenStill.reset();
     m_still->stop();
     m_cache.clear();

@@ -8,9 +8,12 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <atomic>
 #include <deque>
+#include <memory>
 #include <optional>
 
+class QThread;
 class QTimer;
 
 namespace kavori {
@@ -22,8 +25,8 @@ namespace kavori {
 // a notebook whose cover or title changed, another scale or the other appearance gets a tile of its
 // own and never an old one. The least recently used tiles go once the budget is passed.
 //
-// Tiles can be drawn ahead, one per turn of the event loop while nothing else waits, so the
-// shelf's first visit finds them drawn. Used on the main thread only.
+// Tiles can be drawn ahead on a thread of their own, so the shelf's first visit finds them drawn.
+// Used from the main thread only.
 class NotebookCoverCache : public QObject {
     Q_OBJECT
 public:
@@ -46,8 +49,8 @@ public:
     // kept: the image's offset() is where that part lies in the whole, in pixels.
     QImage image(const Tile& tile);
     bool contains(const Tile& tile) const;
-    // Queues tiles to be drawn ahead in their order, those kept left out, instead of any queued
-    // before.
+    // Queues tiles at rest to be drawn ahead in their order, those kept left out, instead of any
+    // queued before. They are drawn off the main thread and kept as they arrive.
     void prepare(const std::vector<Tile>& tiles);
     bool preparing() const { return !m_queue.empty(); }
     // Draws this one tile ahead once nothing has moved on screen for a moment (no transition
@@ -73,12 +76,14 @@ public:
 private:
     static QString keyOf(const Tile& tile);
     void keep(const QString& key, const QImage& image);
-    void drawNextQueued();
+    void keepDrawnAhead(const Tile& tile, const QImage& image);
+    void stopAhead();
     void drawWhenStill();
 
     QCache<QString, QImage> m_cache;
-    std::deque<Tile> m_queue;
-    QTimer* m_ahead;
+    std::deque<Tile> m_queue; // sent to be drawn ahead, not arrived yet
+    QThread* m_ahead = nullptr;
+    std::shared_ptr<std::atomic_bool> m_aheadCancelled;
     std::optional<Tile> m_whenStill;
     QTimer* m_still;
     int m_drawn = 0;

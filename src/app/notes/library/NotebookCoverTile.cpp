@@ -13,10 +13,12 @@
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QThread>
 #include <QtMath>
 
 #include <algorithm>
@@ -52,9 +54,13 @@ void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
     const int side = 2 * corner + 1;
     const qreal density = painter.device() ? painter.device()->devicePixelRatioF() * 2 : 2;
     const QString key = QStringLiteral("tile-shadow|%1|%2").arg(t).arg(density);
+    // The pixmap cache belongs to the main thread; tiles drawn ahead on another draw the patch
+    // afresh, the same pixels.
+    const bool mainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
     QPixmap patch;
-    if (!QPixmapCache::find(key, &patch)) {
-        QImage image(QSize(side, side) * density, QImage::Format_ARGB32_Premultiplied);
+    QImage image;
+    if (!mainThread || !QPixmapCache::find(key, &patch)) {
+        image = QImage(QSize(side, side) * density, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -68,8 +74,10 @@ void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
                 painting::roundedRect(shape.adjusted(-spread, -spread, spread, spread), std::max<qreal>(2, radius + spread)), ring);
         }
         p.end();
-        patch = QPixmap::fromImage(image);
-        QPixmapCache::insert(key, patch);
+        if (mainThread) {
+            patch = QPixmap::fromImage(image);
+            QPixmapCache::insert(key, patch);
+        }
     }
     const QRectF outer = QRectF(cover.topLeft(), cover.size() + QSizeF(6, 6))
                              .translated(0, drop)
@@ -80,8 +88,12 @@ void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
     if (middleW < 0 || middleH < 0)
         return;
     const auto piece = [&](QRectF target, QRectF source) {
-        painter.drawPixmap(target, patch,
-            QRectF(source.x() * density, source.y() * density, source.width() * density, source.height() * density));
+        const QRectF from(
+            source.x() * density, source.y() * density, source.width() * density, source.height() * density);
+        if (mainThread)
+            painter.drawPixmap(target, patch, from);
+        else
+            painter.drawImage(target, image, from);
     };
     const qreal l = outer.left(), tp = outer.top(), r = outer.right() - c, b = outer.bottom() - c;
     piece(QRectF(l, tp, c, c), QRectF(0, 0, c, c));

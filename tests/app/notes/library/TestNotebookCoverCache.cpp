@@ -10,9 +10,12 @@
 #include "ui/Appearance.h"
 #include "ui/MotionTransition.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -70,6 +73,21 @@ void drainAhead(NotebookCoverCache& cache)
     QTRY_VERIFY_WITH_TIMEOUT(!cache.preparing(), 5000);
 }
 
+// The font files this process has mapped, as /proc/self/maps names them.
+QSet<QString> mappedFontFiles()
+{
+    QSet<QString> files;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString name = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && (name.endsWith(u".ttf") || name.endsWith(u".otf") || name.endsWith(u".ttc")))
+            files.insert(name);
+    }
+    return files;
+}
+
 } // namespace
 
 class TestNotebookCoverCache : public QObject {
@@ -77,6 +95,37 @@ class TestNotebookCoverCache : public QObject {
 
 private Q_SLOTS:
     void init() { NotebookCoverCache::shared().clear(); }
+
+    // Titles in another script, drawn ahead in the cover's heavier weight, leave no font of theirs
+    // loaded once drawn: the screen the user is on (Today) does not carry a face only Notes shows.
+    // The tiles kept are those the main thread draws. First, before any test draws such a title.
+    void tilesDrawnAheadLeaveNoFontLoaded()
+    {
+        if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+            QSKIP("No Chinese font on this system");
+        NotebookCoverCache cache;
+        std::vector<NotebookCoverCache::Tile> tiles;
+        for (const QString& title :
+            { QStringLiteral("有机化学 第二学期"), QStringLiteral("日本語のノート"), QStringLiteral("한국어 공책") }) {
+            for (const qreal dpr : { 1.0, 2.0 }) {
+                NotebookCoverCache::Tile t = tile();
+                t.card.title = title;
+                t.card.coverLabel = title.left(3);
+                t.dpr = dpr;
+                tiles.push_back(t);
+            }
+        }
+        const QSet<QString> before = mappedFontFiles();
+        cache.prepare(tiles);
+        drainAhead(cache);
+        QCOMPARE(cache.drawnCount(), int(tiles.size()));
+        QCOMPARE(mappedFontFiles() - before, QSet<QString>());
+        for (const NotebookCoverCache::Tile& t : tiles) {
+            QVERIFY(cache.contains(t));
+            QCOMPARE(cache.image(t), NotebookCoverCache::render(t));
+        }
+        QCOMPARE(cache.drawnCount(), int(tiles.size()));
+    }
 
     // A kept tile is pixel for pixel the tile drawn straight onto a picture, the way the shelf
     // drew every tile before they were kept.
@@ -342,9 +391,9 @@ private Q_SLOTS:
         QCOMPARE(cache.drawnCount(), 2);
     }
 
-    // Tiles queued ahead are drawn later, one per turn of the event loop, not while queued; a tile
-    // already kept is not drawn again, and a new queue (the shelf changed meanwhile) takes the
-    // place of the old one.
+    // Tiles queued ahead are drawn later, off the main thread, not while queued; a tile already
+    // kept is not drawn again, and a new queue (the shelf changed meanwhile) takes the place of the
+    // old one.
     void tilesAreDrawnAheadLater()
     {
         NotebookCoverCache cache;
@@ -359,8 +408,6 @@ private Q_SLOTS:
         cache.prepare({ tiles.begin(), tiles.begin() + 4 });
         QCOMPARE(cache.drawnCount(), 1);
         QVERIFY(cache.preparing());
-        QCoreApplication::processEvents();
-        QVERIFY(cache.drawnCount() < 4);
         drainAhead(cache);
         QCOMPARE(cache.drawnCount(), 4);
         for (int i = 0; i < 4; ++i)
