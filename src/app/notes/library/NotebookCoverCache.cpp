@@ -29,6 +29,9 @@ NotebookCoverCache::NotebookCoverCache(qint64 byteBudget, QObject* parent)
     , m_still(new QTimer(this))
 {
     m_cache.setMaxCost(qsizetype(byteBudget));
+    // A batch still drawing when the application quits ends here, while its fonts are still there.
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &NotebookCoverCache::stopAhead);
     m_still->setSingleShot(true);
     m_still->setTimerType(Qt::CoarseTimer);
     m_still->setInterval(stillDelayMs);

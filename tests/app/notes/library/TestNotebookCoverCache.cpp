@@ -416,6 +416,28 @@ private Q_SLOTS:
         QCOMPARE(cache.image(tiles[2]), NotebookCoverCache::render(tiles[2]));
     }
 
+    // Quitting ends a batch still drawing there and then, while the fonts it draws with are still
+    // loaded; what it had not handed over yet is not kept.
+    void quittingStopsTheTilesDrawingAhead()
+    {
+        NotebookCoverCache cache;
+        std::vector<NotebookCoverCache::Tile> tiles;
+        for (int i = 0; i < 60; ++i) {
+            NotebookCoverCache::Tile t = tile();
+            t.card.title = QStringLiteral("Volume %1").arg(i);
+            t.dpr = 2;
+            tiles.push_back(t);
+        }
+        cache.prepare(tiles);
+        QVERIFY(cache.preparing());
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+        QVERIFY(!cache.preparing());
+        const int drawn = cache.drawnCount();
+        QTest::qWait(100);
+        QCOMPARE(cache.drawnCount(), drawn);
+        QVERIFY(drawn < int(tiles.size()));
+    }
+
     void budgetDropsTheLeastRecentlyUsed()
     {
         NotebookCoverCache cache;
