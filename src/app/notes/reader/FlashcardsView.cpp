@@ -120,8 +120,13 @@ QWidget* FlashcardsView::buildForm()
     connect(m_save, &QAbstractButton::clicked, this, [this] {
         if (!m_review.canSave())
             return;
+        const bool typing = m_save->hasFocus() || m_front->hasFocus() || m_backField->hasFocus();
         m_review.save(m_workspace, m_notebook.id);
         refresh();
+        // The form is gone: the keyboard goes on with the card just made, not the next widget
+        // of the window.
+        if (typing && m_showAnswer->isVisible())
+            m_showAnswer->setFocus(Qt::OtherFocusReason);
     });
     return centred(card, 520);
 }

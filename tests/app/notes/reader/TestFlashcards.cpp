@@ -180,10 +180,13 @@ private Q_SLOTS:
         QCOMPARE(view.frontField()->text(), QStringLiteral("Primary colours"));
         QVERIFY(view.saveButton()->isEnabled());
 
-        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        // Saved from the keyboard, the keyboard stays on the card just made.
+        view.saveButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view.saveButton(), Qt::Key_Space);
         QCOMPARE(view.shownPart(), 1);
         QCOMPARE(view.progressLabel()->text(), QStringLiteral("Card 1 of 1 · Interval 1d"));
         QVERIFY(view.showAnswerButton()->isVisible());
+        QVERIFY(view.showAnswerButton()->hasFocus());
         QCOMPARE(probe.savedSnapshot()->flashcards.back().front, QStringLiteral("Primary colours"));
 
         QTest::mouseClick(view.backButton(), Qt::LeftButton);
