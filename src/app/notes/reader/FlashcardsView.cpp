@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 namespace {
@@ -249,10 +250,17 @@ void FlashcardsView::refresh()
         m_side->setText(m_review.revealed ? tr("Answer") : tr("Question"));
         m_question->setText(card->front);
         m_answer->setText(card->back);
+        // Hiding the focused button would hand the keyboard to the next widget of the window:
+        // it moves to what takes that button's place.
+        const bool keysOnActions = m_showAnswer->hasFocus()
+            || std::any_of(m_ratingButtons.begin(), m_ratingButtons.end(), [](QWidget* b) { return b->hasFocus(); });
         m_divider->setVisible(m_review.revealed);
         m_answer->setVisible(m_review.revealed);
         m_showAnswer->setVisible(!m_review.revealed);
         m_ratings->setVisible(m_review.revealed);
+        QWidget* next = m_review.revealed ? static_cast<QWidget*>(m_ratingButtons.front()) : m_showAnswer;
+        if (keysOnActions && !next->hasFocus())
+            next->setFocus(Qt::OtherFocusReason);
     } else {
         m_parts->setCurrentIndex(2);
     }

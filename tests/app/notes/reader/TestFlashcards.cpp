@@ -5,6 +5,7 @@
 #include "ui/KavoriCard.h"
 #include "ui/TokenLabel.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -223,6 +224,29 @@ private Q_SLOTS:
         QCOMPARE(intervals, QList<qint64>({ 2, 1, 12, 1 })); // the other notebook's card untouched
         QCOMPARE(view.progressLabel()->text(), QStringLiteral("Card 1 of 3 · Interval 2d"));
         QVERIFY(view.showAnswerButton()->isVisible());
+    }
+
+    // Reviewed from the keyboard alone: the keys stay on the buttons that take the place of the
+    // one pressed, never falling to the rest of the window.
+    void reviewFromTheKeyboardKeepsTheKeysOnTheCard()
+    {
+        WorkspaceProbe probe(threeCards());
+        FlashcardsView view(notebook(QStringLiteral("bio"), QStringLiteral("Biology")), probe.ws(), KavoriAccent::ocean, {});
+        view.resize(900, 640);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.showAnswerButton()->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(view.showAnswerButton(), Qt::Key_Space);
+        QVERIFY(view.review().revealed);
+        QVERIFY(view.ratingButton(FlashcardRating::again)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(view.ratingButton(FlashcardRating::good)->hasFocus());
+        QTest::keyClick(view.ratingButton(FlashcardRating::good), Qt::Key_Space);
+        QVERIFY(!view.review().revealed);
+        QCOMPARE(probe.savedSnapshot()->flashcards.front().intervalDays, 2);
+        QVERIFY(view.showAnswerButton()->hasFocus());
     }
 };
 
