@@ -8,6 +8,7 @@
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace kavori {
 namespace {
@@ -121,13 +121,8 @@ QWidget* FlashcardsView::buildForm()
     connect(m_save, &QAbstractButton::clicked, this, [this] {
         if (!m_review.canSave())
             return;
-        const bool typing = m_save->hasFocus() || m_front->hasFocus() || m_backField->hasFocus();
         m_review.save(m_workspace, m_notebook.id);
         refresh();
-        // The form is gone: the keyboard goes on with the card just made, not the next widget
-        // of the window.
-        if (typing && m_showAnswer->isVisible())
-            m_showAnswer->setFocus(Qt::OtherFocusReason);
     });
     return centred(card, 520);
 }
@@ -230,6 +225,10 @@ void FlashcardsView::flipCard()
 
 void FlashcardsView::refresh()
 {
+    // Hiding the focused widget would hand the keyboard to the next widget of the window: it goes
+    // to what takes that widget's place instead.
+    QWidget* focused = QApplication::focusWidget();
+    const bool keysHere = focused && isAncestorOf(focused) && focused->isVisible();
     const ColorScheme scheme = Appearance::shared().scheme();
     styleField(m_front, scheme);
     styleField(m_backField, scheme);
@@ -250,19 +249,17 @@ void FlashcardsView::refresh()
         m_side->setText(m_review.revealed ? tr("Answer") : tr("Question"));
         m_question->setText(card->front);
         m_answer->setText(card->back);
-        // Hiding the focused button would hand the keyboard to the next widget of the window:
-        // it moves to what takes that button's place.
-        const bool keysOnActions = m_showAnswer->hasFocus()
-            || std::any_of(m_ratingButtons.begin(), m_ratingButtons.end(), [](QWidget* b) { return b->hasFocus(); });
         m_divider->setVisible(m_review.revealed);
         m_answer->setVisible(m_review.revealed);
         m_showAnswer->setVisible(!m_review.revealed);
         m_ratings->setVisible(m_review.revealed);
-        QWidget* next = m_review.revealed ? static_cast<QWidget*>(m_ratingButtons.front()) : m_showAnswer;
-        if (keysOnActions && !next->hasFocus())
-            next->setFocus(Qt::OtherFocusReason);
     } else {
         m_parts->setCurrentIndex(2);
+    }
+    if (keysHere && !focused->isVisible()) {
+        QWidget* const inPlace[] = { m_front,
+            m_review.revealed ? static_cast<QWidget*>(m_ratingButtons.front()) : m_showAnswer, m_addFirst };
+        inPlace[m_parts->currentIndex()]->setFocus(Qt::OtherFocusReason);
     }
     update();
 }
