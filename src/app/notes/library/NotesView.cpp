@@ -358,7 +358,7 @@ void NotesView::syncRoute()
     if (m_pageView && (!book || book->id != m_pageView->notebookID()))
         dropPageView();
     if (route == NotesRoute::library || route == NotesRoute::opening) {
-        m_stack->setCurrentWidget(route == NotesRoute::library ? m_libraryScroll : m_opening);
+        showPage(route == NotesRoute::library ? m_libraryScroll : m_opening);
         dropRouted();
         return;
     }
@@ -367,7 +367,7 @@ void NotesView::syncRoute()
         if (building)
             m_pageView = buildPageView();
         const bool arriving = m_stack->currentWidget() != m_pageView;
-        m_stack->setCurrentWidget(m_pageView);
+        showPage(m_pageView);
         dropRouted();
         if (building || arriving)
             m_pageView->setFocus(Qt::OtherFocusReason);
@@ -379,15 +379,25 @@ void NotesView::syncRoute()
                                                             : m_state->openNotebook()->id;
     const std::pair<NotesRoute, QString> target { route, key };
     if (m_routed && m_routedFor == target) {
-        m_stack->setCurrentWidget(m_routed);
+        showPage(m_routed);
         return;
     }
     dropRouted();
     m_routed = buildRoutedPage(route);
     m_routedFor = target;
     m_stack->addWidget(m_routed);
-    m_stack->setCurrentWidget(m_routed);
+    showPage(m_routed);
     m_routed->setFocus(Qt::OtherFocusReason);
+}
+
+void NotesView::showPage(QWidget* page)
+{
+    // The screen going takes the keys with it to Notes first: left to Qt, they would pass to the
+    // next control in the window (a button of the screen coming in, whose ring its entrance's
+    // picture, taken during the switch, would show), before the screen coming in takes them.
+    if (QWidget* leaving = m_stack->currentWidget(); leaving && leaving != page)
+        keepFocusFrom(leaving);
+    m_stack->setCurrentWidget(page);
 }
 
 void NotesView::dropRouted()

@@ -129,6 +129,7 @@ private:
     QWidget* buildRoutedPage(NotesRoute route);
     NotebookPageView* buildPageView();
     void dropRouted();
+    void showPage(QWidget* page);
     // Takes the page view down: its audio bar first, which stops a recording and saves it.
     void keepFocusFrom(QWidget* leaving);
     void dropPageView();

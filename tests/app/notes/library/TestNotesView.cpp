@@ -1262,7 +1262,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&outside));
         s.state().openNotebook("chem", 0);
         QVERIFY(s.view->pageView());
-        QTRY_VERIFY(QApplication::focusWidget() && s.view->pageView()->isAncestorOf(QApplication::focusWidget())
+        QTRY_VERIFY((QApplication::focusWidget() && s.view->pageView()->isAncestorOf(QApplication::focusWidget()))
             || QApplication::focusWidget() == s.view->pageView());
         s.view->pageView()->button(QStringLiteral("back"))->click();
         QCOMPARE(s.state().route(), NotesRoute::library);
@@ -1553,6 +1553,37 @@ private Q_SLOTS:
         QCOMPARE(bar->errorText(), QStringLiteral("Recording ended unexpectedly."));
         // The bar still offers the page's earlier recording.
         QCOMPARE(bar->controller().currentFileName(), std::optional<QString>("lecture-earlier.m4a"));
+    }
+
+    // Switching between the notebook and its flashcards hands the keys from screen to screen
+    // directly: no control of either screen is focused on the way, or the entrance's picture,
+    // taken during the switch, would show a focus ring on a button nobody tabbed to.
+    void switchingScreensFocusesNoControlOnTheWay()
+    {
+        Screen s;
+        s.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        s.state().openNotebook("chem", 0);
+        NotebookPageView* page = s.view->pageView();
+        QVERIFY(page);
+        QTRY_COMPARE(QApplication::focusWidget(), page);
+        QStringList focused;
+        QObject watch;
+        connect(qApp, &QApplication::focusChanged, &watch, [&focused](QWidget*, QWidget* now) {
+            if (qobject_cast<QAbstractButton*>(now))
+                focused << static_cast<QAbstractButton*>(now)->text();
+        });
+
+        Q_EMIT page->flashcardsRequested();
+        auto* cards = qobject_cast<FlashcardsView*>(s.view->currentPage());
+        QVERIFY(cards);
+        QCOMPARE(focused, QStringList());
+        QVERIFY(QApplication::focusWidget() == cards || cards->isAncestorOf(QApplication::focusWidget()));
+
+        s.state().setShowingFlashcards(false);
+        QCOMPARE(s.view->currentPage(), page);
+        QCOMPARE(focused, QStringList());
+        QCOMPARE(QApplication::focusWidget(), page);
     }
 
     void flashcardsAndBackKeepThePageView()
