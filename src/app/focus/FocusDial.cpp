@@ -11,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 #include <cmath>
 #include <numbers>
 
@@ -56,11 +57,24 @@ void paintTimerRing(QPainter& painter, const QPointF& centre, qreal diameter, qr
 namespace {
 constexpr qreal dialSize = 320;
 constexpr qreal knobRadius = 140;
+
+QFont dialTimeFont()
+{
+    QFont f = KavoriFont::ui(60, QFont::DemiBold);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -2);
+    return f;
+}
 } // namespace
 
 FocusDial::FocusDial(Workspace& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
+    , m_timeFont(dialTimeFont())
+    , m_subtitleFont(KavoriFont::ui(13.5, QFont::Normal))
+    , m_hintFont(KavoriFont::ui(11, QFont::Normal))
+    , m_timeHeight(QFontMetricsF(m_timeFont).height())
+    , m_subtitleHeight(QFontMetricsF(m_subtitleFont).height())
+    , m_hintHeight(QFontMetricsF(m_hintFont).height())
     , m_ticks(dialTicks(152, 155, 160))
     , m_knobScale(new AnimatedValue(1, this))
 {
@@ -78,9 +92,10 @@ FocusDial::FocusDial(Workspace& workspace, QWidget* parent)
         if (onScreen::isShowing(*this))
             update();
     };
-    for (auto signal : { &Workspace::remainingSecondsChanged, &Workspace::runningChanged,
-             &Workspace::midSessionChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
+    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::isBreakChanged,
+             &Workspace::dataChanged })
         connect(&workspace, signal, this, repaint);
+    connect(&workspace, &Workspace::remainingSecondsChanged, this, &FocusDial::secondChanged);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -88,6 +103,46 @@ double FocusDial::fraction() const
 {
     const bool underway = m_workspace.running() || m_workspace.midSession();
     return focus::ringFraction(underway, m_workspace.progressFraction(), m_workspace.data().focusMinutes);
+}
+
+QPointF FocusDial::arcEnd(double share) const
+{
+    const double a = std::clamp(share, 0.0, 1.0) * 2 * std::numbers::pi;
+    return QPointF((width() - dialSize) / 2 + dialSize / 2 + 140 * std::sin(a),
+        (height() - dialSize) / 2 + dialSize / 2 - 140 * std::cos(a));
+}
+
+void FocusDial::secondChanged()
+{
+    // Nothing is drawn for a minimised window; the window repaints whole when it is restored.
+    if (!onScreen::isShowing(*this))
+        return;
+    const double now = fraction();
+    const bool idle = timerPhase(m_workspace) == TimerPhase::idleFocus;
+    const QPointF from = arcEnd(m_paintedFraction), to = arcEnd(now);
+    // A longer step or another phase repaints the whole dial.
+    if (m_paintedFraction < 0 || idle != m_paintedIdle || idle
+        || std::hypot(to.x() - from.x(), to.y() - from.y()) >= 4) {
+        update();
+        return;
+    }
+    // The arc is drawn as a curve a quarter of the ring long per quarter, starting at twelve
+    // o'clock: a new end reshapes (by antialiasing's fractions of a pixel) its last quarter from
+    // where that quarter starts, which lies in the box of its two ends. Half the 10-point line
+    // and a pixel of antialiasing around it.
+    QRectF changed;
+    for (const double share : { m_paintedFraction, now }) {
+        const double quarterStart = std::floor(std::clamp(share, 0.0, 1.0) * 4) / 4;
+        const QPointF a = arcEnd(quarterStart), b = arcEnd(share);
+        changed |= QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+            QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    }
+    // With the time's line, as one rectangle: a clip of several would have the face blended in
+    // bands on the painting threads instead of copied.
+    const QRectF time = column(false).time.translated((width() - dialSize) / 2, (height() - dialSize) / 2);
+    update(changed.adjusted(-7, -7, 7, 7)
+               .toAlignedRect()
+               .united(QRect(0, qFloor(time.top()) - 1, width(), qCeil(time.height()) + 2)));
 }
 
 QPointF FocusDial::dialPoint(const QPointF& p) const
@@ -112,11 +167,15 @@ void FocusDial::paintEvent(QPaintEvent*)
     const QColor ringColor = m_workspace.isBreak() ? kavoriBreak(scheme) : accentColor;
 
     QPainter p(this);
-    p.drawPixmap(0, 0, face(scheme));
+    p.drawPixmap(0, 0,
+        face(scheme, focus::statusSubtitle(m_workspace.running(), m_workspace.midSession(), m_workspace.isBreak()),
+            idle ? tr("Drag to set") : QString()));
     p.setRenderHint(QPainter::Antialiasing);
     p.translate((width() - dialSize) / 2, (height() - dialSize) / 2);
     const QPointF centre(dialSize / 2, dialSize / 2);
-    paintRingArc(p, centre, 280, 10, fraction(), ringColor);
+    m_paintedFraction = fraction();
+    m_paintedIdle = idle;
+    paintRingArc(p, centre, 280, 10, m_paintedFraction, ringColor);
 
     if (idle) {
         const QRectF knob = knobRect();
@@ -134,46 +193,41 @@ void FocusDial::paintEvent(QPaintEvent*)
         p.restore();
     }
 
-    // The centre column: time, phase and, while idle, the drag hint.
-    const QFont timeFont = [] {
-        QFont f = KavoriFont::ui(60, QFont::DemiBold);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, -2);
-        return f;
-    }();
-    const QFont subtitleFont = KavoriFont::ui(13.5, QFont::Normal);
-    const QFont hintFont = KavoriFont::ui(11, QFont::Normal);
-    const QFontMetricsF timeMetrics(timeFont), subMetrics(subtitleFont), hintMetrics(hintFont);
-    qreal total = timeMetrics.height() + 6 + subMetrics.height();
-    if (idle)
-        total += 6 + hintMetrics.height();
-    qreal y = centre.y() - total / 2;
-    p.setFont(timeFont);
+    // The time; the phase and the hint under it are on the face.
+    p.setFont(m_timeFont);
     p.setPen(kavoriInk(scheme));
-    drawFixedDigits(p, QRectF(0, y, dialSize, timeMetrics.height()), Qt::AlignHCenter | Qt::AlignVCenter,
-        m_workspace.formattedRemaining());
-    y += timeMetrics.height() + 6;
-    p.setFont(subtitleFont);
-    p.setPen(kavoriInkSoft(scheme));
-    p.drawText(QRectF(0, y, dialSize, subMetrics.height()), Qt::AlignCenter,
-        focus::statusSubtitle(m_workspace.running(), m_workspace.midSession(), m_workspace.isBreak()));
-    if (idle) {
-        y += subMetrics.height() + 6;
-        p.setFont(hintFont);
-        p.setPen(withOpacity(kavoriInkSoft(scheme), 0.6));
-        p.drawText(QRectF(0, y, dialSize, hintMetrics.height()), Qt::AlignCenter, tr("Drag to set"));
-    }
+    drawFixedDigits(p, column(idle).time, Qt::AlignHCenter | Qt::AlignVCenter, m_workspace.formattedRemaining());
 }
 
-const QPixmap& FocusDial::face(ColorScheme scheme)
+FocusDial::Column FocusDial::column(bool idle) const
+{
+    qreal total = m_timeHeight + 6 + m_subtitleHeight;
+    if (idle)
+        total += 6 + m_hintHeight;
+    Column c;
+    qreal y = dialSize / 2 - total / 2;
+    c.time = QRectF(0, y, dialSize, m_timeHeight);
+    y += m_timeHeight + 6;
+    c.subtitle = QRectF(0, y, dialSize, m_subtitleHeight);
+    y += m_subtitleHeight + 6;
+    c.hint = QRectF(0, y, dialSize, m_hintHeight);
+    return c;
+}
+
+const QPixmap& FocusDial::face(ColorScheme scheme, const QString& subtitle, const QString& hint)
 {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (!m_face.isNull() && m_face.size() == pixels && m_face.devicePixelRatio() == dpr && m_faceScheme == scheme)
+    if (!m_face.isNull() && m_face.size() == pixels && m_face.devicePixelRatio() == dpr && m_faceScheme == scheme
+        && m_faceSubtitle == subtitle && m_faceHint == hint)
         return m_face;
     // Drawn as the dial itself drew them, from the widget's corner, so every pixel is the same.
+    // The lines of text sit inside the ring, clear of the arc and the knob drawn over the face.
     m_face = QPixmap(pixels);
     m_face.setDevicePixelRatio(dpr);
     m_faceScheme = scheme;
+    m_faceSubtitle = subtitle;
+    m_faceHint = hint;
     QPainter p(&m_face);
     p.fillRect(rect(), kavoriPaper(scheme));
     p.setRenderHint(QPainter::Antialiasing);
@@ -181,6 +235,15 @@ const QPixmap& FocusDial::face(ColorScheme scheme)
     const QPointF centre(dialSize / 2, dialSize / 2);
     KavoriDialTicks::paintTicks(p, centre, m_ticks, scheme);
     paintRingTrack(p, centre, 280, 10, kavoriOutline(scheme));
+    const Column lines = column(!hint.isEmpty());
+    p.setFont(m_subtitleFont);
+    p.setPen(kavoriInkSoft(scheme));
+    p.drawText(lines.subtitle, Qt::AlignCenter, subtitle);
+    if (!hint.isEmpty()) {
+        p.setFont(m_hintFont);
+        p.setPen(withOpacity(kavoriInkSoft(scheme), 0.6));
+        p.drawText(lines.hint, Qt::AlignCenter, hint);
+    }
     return m_face;
 }
 

@@ -48,13 +48,34 @@ private:
     QPointF dialPoint(const QPointF& widgetPoint) const;
     QRectF knobRect() const;
     double fraction() const;
-    // The paper, minute ticks and ring track, drawn once per appearance and scale: the repaint
-    // each second of a round draws the arc and the time over it.
-    const QPixmap& face(ColorScheme scheme);
+    // A new second of a round: repaints the time and the arc's moving end, not the whole face.
+    void secondChanged();
+    // The arc's end at this share of the circle, in widget coordinates.
+    QPointF arcEnd(double fraction) const;
+    // Where the centre column's lines sit: the time, the phase and, while idle, the hint.
+    struct Column {
+        QRectF time, subtitle, hint;
+    };
+    Column column(bool idle) const;
+    // The paper, minute ticks, ring track, phase and hint, drawn again only when one of them
+    // changes: the repaint each second of a round draws the arc and the time over it.
+    const QPixmap& face(ColorScheme scheme, const QString& subtitle, const QString& hint);
 
     Workspace& m_workspace;
+    // Built once: the fonts and their line heights are the same at every paint.
+    const QFont m_timeFont;
+    const QFont m_subtitleFont;
+    const QFont m_hintFont;
+    qreal m_timeHeight;
+    qreal m_subtitleHeight;
+    qreal m_hintHeight;
     QPixmap m_face;
     ColorScheme m_faceScheme = ColorScheme::light;
+    QString m_faceSubtitle;
+    QString m_faceHint;
+    // What the last paint drew, so the next second knows what it changes.
+    double m_paintedFraction = -1;
+    bool m_paintedIdle = false;
     std::vector<DialTick> m_ticks;
     bool m_pressInside = false;
     bool m_dragRecognised = false;

@@ -26,9 +26,31 @@ SidebarNavRow::SidebarNavRow(Destination dest, QWidget* parent)
     });
 }
 
-QFont SidebarNavRow::markFont()
+const QFont& SidebarNavRow::markFont()
 {
-    return KavoriFont::ui(11, QFont::Medium);
+    static const QFont font = KavoriFont::ui(11, QFont::Medium);
+    return font;
+}
+
+namespace {
+
+// Whether fixedDigitsWidth() gives the two the same width without measuring either.
+bool sameDigitCells(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && !(a[i].isDigit() && b[i].isDigit()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+qreal SidebarNavRow::badgeTextWidth(const QString& text) const
+{
+    return sameDigitCells(text, m_values.focusRemainingText) ? m_badgeTextWidth : fixedDigitsWidth(markFont(), text);
 }
 
 QRect SidebarNavRow::badgeRect() const
@@ -36,7 +58,7 @@ QRect SidebarNavRow::badgeRect() const
     // The time, the 5 pt gap and the ring's 12 pt frame at the trailing end, with a point to
     // spare for the ring's antialiased stroke; the title keeps its 10 pt distance before it.
     const QRectF content = contentRect();
-    const qreal w = fixedDigitsWidth(markFont(), m_values.focusRemainingText) + 5 + 12 + 1;
+    const qreal w = m_badgeTextWidth + 5 + 12 + 1;
     return visual(QRectF(content.right() - w, 0, w, height())).toAlignedRect();
 }
 
@@ -48,8 +70,7 @@ bool SidebarNavRow::onlyBadgeChanges(const Values& next) const
     same.focusRemainingSeconds = m_values.focusRemainingSeconds;
     // A time of another width moves the ring and changes the title's room.
     return same == m_values && trailing() == Trailing::focusBadge
-        && fixedDigitsWidth(markFont(), next.focusRemainingText)
-        == fixedDigitsWidth(markFont(), m_values.focusRemainingText);
+        && badgeTextWidth(next.focusRemainingText) == m_badgeTextWidth;
 }
 
 void SidebarNavRow::setValues(const Values& values)
@@ -67,6 +88,7 @@ void SidebarNavRow::setValues(const Values& values)
         m_ring->setImmediately(fraction);
     // A second of the round redraws the badge alone: the wash, symbol and title stay as drawn.
     const bool badgeOnly = onlyBadgeChanges(values);
+    m_badgeTextWidth = badgeTextWidth(values.focusRemainingText);
     m_values = values;
     setSelectedRow(values.isSelected);
     // A minimised window is painted afresh, with these values, when it is shown again.
@@ -108,7 +130,7 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         icons::paint(painter, symbol, destination::symbol(m_dest), symbolColor);
 
     qreal right = content.right();
-    const QFont markFont = SidebarNavRow::markFont();
+    const QFont& markFont = SidebarNavRow::markFont();
     switch (trailing()) {
     case Trailing::count: {
         const QString text = QString::number(m_values.openTodayCount);
@@ -121,7 +143,7 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         break;
     }
     case Trailing::focusBadge: {
-        const qreal w = fixedDigitsWidth(markFont, m_values.focusRemainingText);
+        const qreal w = m_badgeTextWidth;
         painter.setFont(markFont);
         painter.setPen(kavoriInk(scheme));
         drawFixedDigits(painter, visual(QRectF(right - w, content.top(), w, content.height())),

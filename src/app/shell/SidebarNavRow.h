@@ -48,12 +48,16 @@ protected:
     void paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme) override;
 
 private:
-    static QFont markFont();
+    static const QFont& markFont();
+    // The badge time's width: measured again only when a character other than a digit, or the
+    // number of digits, changes (digits all take the same cell).
+    qreal badgeTextWidth(const QString& text) const;
     // Whether going to these values changes nothing but the badge's ring and a time as wide.
     bool onlyBadgeChanges(const Values& next) const;
 
     Destination m_dest;
     Values m_values;
+    qreal m_badgeTextWidth = 0;
     AnimatedValue* m_ring;
 };
 

@@ -21,6 +21,7 @@
 #include "WorkspaceProbe.h"
 #include "focus/DeskDisplayView.h"
 #include "focus/FocusDial.h"
+#include "focus/FocusFormulas.h"
 #include "focus/FocusView.h"
 #include "notes/Notebook.h"
 #include "notes/library/NotebookCoverCache.h"
@@ -427,6 +428,131 @@ private Q_SLOTS:
         const QString time = drawn.engine.drawnTexts.join(QString());
         QVERIFY2(time.contains(QStringLiteral("23:59")), qPrintable(time));
         QCOMPARE(drawn.engine.drawnTexts.contains(destination::title(Destination::focus)), wholeRow);
+    }
+
+    // A second of a round draws the dial's time over its face: the phase under it is not laid
+    // out and drawn again.
+    void dialSecondDrawsOnlyTheTime()
+    {
+        test::WorkspaceProbe probe;
+        Workspace& ws = probe.ws();
+        QWidget window;
+        auto* dial = new FocusDial(ws, &window);
+        (new QHBoxLayout(&window))->addWidget(dial);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ws.start();
+        probe.clock().advance(std::chrono::seconds(1));
+        QTest::qWait(50);
+
+        test::CountingPaintDevice drawn(dial->size());
+        dial->render(&drawn);
+        const QString texts = drawn.engine.drawnTexts.join(QString());
+        QVERIFY2(texts.contains(ws.formattedRemaining()), qPrintable(texts));
+        QVERIFY2(!texts.contains(focus::statusSubtitle(true, true, false)), qPrintable(texts));
+    }
+
+    // The dial shows what a dial drawn afresh shows once the phase, the hint or the appearance
+    // changes under it.
+    void dialShowsItsPhaseAfterAChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("running, then paused") << QStringLiteral("pause");
+        QTest::newRow("paused, then running again") << QStringLiteral("resume");
+        QTest::newRow("idle, then running") << QStringLiteral("start");
+        QTest::newRow("running, then reset") << QStringLiteral("reset");
+        QTest::newRow("paused, then a break") << QStringLiteral("break");
+        QTest::newRow("light, then dark") << QStringLiteral("dark");
+    }
+
+    void dialShowsItsPhaseAfterAChange()
+    {
+        QFETCH(QString, change);
+        MotionSettingScope appearance(true, ColorScheme::light);
+        test::WorkspaceProbe probe;
+        Workspace& ws = probe.ws();
+        QWidget window;
+        auto* dial = new FocusDial(ws, &window);
+        (new QHBoxLayout(&window))->addWidget(dial);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (change != u"start")
+            ws.start();
+        if (change == u"resume")
+            ws.pause();
+        QTest::qWait(50);
+        const QImage before = dial->grab().toImage();
+
+        if (change == u"pause")
+            ws.pause();
+        else if (change == u"resume" || change == u"start")
+            ws.start();
+        else if (change == u"reset")
+            ws.reset();
+        else if (change == u"break") {
+            ws.pause();
+            ws.setIsBreak(true);
+        } else
+            appearance.desktop.set(ColorScheme::dark, true);
+        QTest::qWait(50);
+        const QImage after = dial->grab().toImage();
+        FocusDial fresh(ws);
+        QCOMPARE(fresh.size(), dial->size());
+        QVERIFY(after != before);
+        QVERIFY(after == fresh.grab().toImage());
+    }
+
+    // A second of a round repaints the rectangle around the dial's time and the arc's moving end,
+    // not the whole face; after some seconds the screen shows what a whole drawing of the dial
+    // shows.
+    void dialSecondRepaintsTheTimeAndTheArcEnd_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<qint64>("secondsIn");
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::newRow("5 minutes") << qint64(5) << qint64(0) << ColorScheme::light;
+        QTest::newRow("5 minutes, past a quarter") << qint64(5) << qint64(72) << ColorScheme::light;
+        QTest::newRow("5 minutes, past half") << qint64(5) << qint64(147) << ColorScheme::light;
+        QTest::newRow("5 minutes, into the last quarter") << qint64(5) << qint64(222) << ColorScheme::dark;
+        QTest::newRow("25 minutes") << qint64(25) << qint64(0) << ColorScheme::light;
+        QTest::newRow("25 minutes, dark") << qint64(25) << qint64(0) << ColorScheme::dark;
+    }
+
+    void dialSecondRepaintsTheTimeAndTheArcEnd()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(qint64, secondsIn);
+        QFETCH(ColorScheme, scheme);
+        MotionSettingScope appearance(true, scheme);
+        test::WorkspaceProbe probe;
+        Workspace& ws = probe.ws();
+        ws.setFocusPreset(minutes);
+        QWidget window;
+        auto* dial = new FocusDial(ws, &window);
+        (new QHBoxLayout(&window))->addWidget(dial);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ws.start();
+        if (secondsIn > 0)
+            probe.clock().advance(std::chrono::seconds(secondsIn));
+        QTest::qWait(50);
+
+        PaintedAreas painted;
+        dial->installEventFilter(&painted);
+        for (int s = 0; s < 7; ++s) {
+            probe.clock().advance(std::chrono::seconds(1));
+            QTest::qWait(30);
+        }
+        dial->removeEventFilter(&painted);
+        QCOMPARE(painted.regions.size(), 7);
+        // One rectangle: the face under it is copied, not blended in bands.
+        for (const QRegion& region : std::as_const(painted.regions)) {
+            QCOMPARE(region.rectCount(), 1);
+            QVERIFY2(pixelArea(region) < dial->width() * dial->height() * 2 / 3,
+                qPrintable(QString::number(pixelArea(region))));
+        }
+        const ScreenPixels pixels = screenPixels(dial);
+        QVERIFY(pixels.shown == pixels.fresh);
     }
 
     // The running dot breathes while it can be seen; hidden or minimised it stops within the
