@@ -62,7 +62,7 @@ QRect SidebarNavRow::badgeRect() const
     return visual(QRectF(content.right() - w, 0, w, height())).toAlignedRect();
 }
 
-bool SidebarNavRow::onlyBadgeChanges(const Values& next) const
+bool SidebarNavRow::onlyBadgeChanges(const Values& next, qreal nextBadgeTextWidth) const
 {
     Values same = next;
     same.focusProgress = m_values.focusProgress;
@@ -70,7 +70,7 @@ bool SidebarNavRow::onlyBadgeChanges(const Values& next) const
     same.focusRemainingSeconds = m_values.focusRemainingSeconds;
     // A time of another width moves the ring and changes the title's room.
     return same == m_values && trailing() == Trailing::focusBadge
-        && badgeTextWidth(next.focusRemainingText) == m_badgeTextWidth;
+        && nextBadgeTextWidth == m_badgeTextWidth;
 }
 
 void SidebarNavRow::setValues(const Values& values)
@@ -87,8 +87,9 @@ void SidebarNavRow::setValues(const Values& values)
     else
         m_ring->setImmediately(fraction);
     // A second of the round redraws the badge alone: the wash, symbol and title stay as drawn.
-    const bool badgeOnly = onlyBadgeChanges(values);
-    m_badgeTextWidth = badgeTextWidth(values.focusRemainingText);
+    const qreal width = badgeTextWidth(values.focusRemainingText);
+    const bool badgeOnly = onlyBadgeChanges(values, width);
+    m_badgeTextWidth = width;
     m_values = values;
     setSelectedRow(values.isSelected);
     // A minimised window is painted afresh, with these values, when it is shown again.

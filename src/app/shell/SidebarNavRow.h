@@ -52,8 +52,9 @@ private:
     // The badge time's width: measured again only when a character other than a digit, or the
     // number of digits, changes (digits all take the same cell).
     qreal badgeTextWidth(const QString& text) const;
-    // Whether going to these values changes nothing but the badge's ring and a time as wide.
-    bool onlyBadgeChanges(const Values& next) const;
+    // Whether going to these values, whose time is this wide, changes nothing but the badge's ring
+    // and a time as wide.
+    bool onlyBadgeChanges(const Values& next, qreal nextBadgeTextWidth) const;
 
     Destination m_dest;
     Values m_values;

@@ -8,9 +8,6 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QtMath>
-#include <algorithm>
-#include <cmath>
 
 namespace kavori {
 
@@ -82,30 +79,12 @@ void SidebarRowShell::paintEvent(QPaintEvent* event)
     if (m_onSidebar)
         painter.fillRect(rect(), kavoriSidebar(scheme));
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!paintPlainWash(painter, scheme))
-        painting::paintRowHighlight(painter, QRectF(rect()), m_radius, m_selected, m_hover->value(), scheme);
+    painting::paintRowHighlight(painter, QRectF(rect()), m_radius, m_selected, m_hover->value(), scheme, m_exposed);
     if (hasFocus()) {
         painter.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.5), 1));
         painter.drawPath(painting::roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius));
     }
     paintContent(painter, contentRect(), scheme);
-}
-
-bool SidebarRowShell::paintPlainWash(QPainter& painter, ColorScheme scheme) const
-{
-    // A repaint between the rounded corners (a second of a badge) meets the wash where it covers
-    // whole pixels: a plain fill blends them the same as the rounded path, without building it.
-    const QTransform device = painter.deviceTransform();
-    const auto whole = [](qreal v) { return v == std::round(v); };
-    if (m_exposed.isEmpty() || !rect().adjusted(qCeil(m_radius), 0, -qCeil(m_radius), 0).contains(m_exposed)
-        || device.type() > QTransform::TxScale || device.m11() != device.m22() || !whole(device.m11())
-        || !whole(device.dx()) || !whole(device.dy()))
-        return false;
-    const qreal opacity = m_selected ? painting::selectionWashOpacity(scheme)
-                                     : painting::hoverWashOpacity(scheme) * std::clamp(m_hover->value(), 0.0, 1.0);
-    if (opacity > 0)
-        painter.fillRect(m_exposed, withOpacity(kavoriInk(scheme), opacity));
-    return true;
 }
 
 void SidebarRowShell::enterEvent(QEnterEvent* event)

@@ -53,8 +53,6 @@ protected:
 
 private:
     void setHovering(bool hovering);
-    // Fills the wash under a repaint that misses the rounded corners; false when it did not.
-    bool paintPlainWash(QPainter& painter, ColorScheme scheme) const;
 
     qreal m_padding;
     qreal m_height;

@@ -4,7 +4,9 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kavori::painting {
@@ -32,13 +34,23 @@ qreal hoverWashOpacity(ColorScheme scheme)
     return scheme == ColorScheme::dark ? 0.06 : 0.045;
 }
 
-void paintRowHighlight(
-    QPainter& painter, const QRectF& rect, qreal radius, bool selected, qreal hover, ColorScheme scheme)
+void paintRowHighlight(QPainter& painter, const QRectF& rect, qreal radius, bool selected, qreal hover,
+    ColorScheme scheme, const QRect& exposed)
 {
     const qreal opacity
         = selected ? selectionWashOpacity(scheme) : hoverWashOpacity(scheme) * std::clamp(hover, 0.0, 1.0);
     if (opacity <= 0)
         return;
+    // Where the repaint misses the rounded ends and lands on whole device pixels, the wash covers
+    // them whole: a plain fill blends them the same as the rounded path, without building it.
+    const QTransform device = painter.deviceTransform();
+    const auto whole = [](qreal v) { return v == std::round(v); };
+    if (!exposed.isEmpty() && rect.adjusted(std::ceil(radius), 0, -std::ceil(radius), 0).contains(QRectF(exposed))
+        && device.type() <= QTransform::TxScale && device.m11() == device.m22() && whole(device.m11())
+        && whole(device.dx()) && whole(device.dy())) {
+        painter.fillRect(exposed, withOpacity(kavoriInk(scheme), opacity));
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(roundedRect(rect, radius), withOpacity(kavoriInk(scheme), opacity));

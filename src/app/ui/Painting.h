@@ -20,9 +20,10 @@ qreal selectionWashOpacity(ColorScheme scheme);
 qreal hoverWashOpacity(ColorScheme scheme);
 
 // A row background: the selection wash when selected, else the hover wash scaled by hover
-// (0 = pointer away, 1 = over it, in between while it fades).
-void paintRowHighlight(
-    QPainter& painter, const QRectF& rect, qreal radius, bool selected, qreal hover, ColorScheme scheme);
+// (0 = pointer away, 1 = over it, in between while it fades). Given the repainted rectangle,
+// a repaint between the rounded ends is filled plainly (a second of a badge).
+void paintRowHighlight(QPainter& painter, const QRectF& rect, qreal radius, bool selected, qreal hover,
+    ColorScheme scheme, const QRect& exposed = {});
 
 // An opaque floating panel or card: surface fill and a 1-point outline centred on the edge.
 void paintPanel(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme);
