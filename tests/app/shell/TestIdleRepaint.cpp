@@ -167,6 +167,41 @@ struct RunningShell {
 };
 
 
+// The sidebar's focus row alone in a shown window.
+struct FocusRowWindow {
+    QWidget window;
+    SidebarNavRow* row = nullptr;
+
+    explicit FocusRowWindow(bool onSidebar, Qt::LayoutDirection direction = Qt::LeftToRight)
+    {
+        window.setLayoutDirection(direction);
+        row = new SidebarNavRow(Destination::focus, &window);
+        row->setOnSidebar(onSidebar);
+        (new QHBoxLayout(&window))->addWidget(row);
+        window.resize(240, 40);
+        window.show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+};
+
+// The focus dial alone in a shown window, on a workspace with a fake clock.
+struct DialWindow {
+    test::WorkspaceProbe probe;
+    QWidget window;
+    FocusDial* dial = nullptr;
+
+    explicit DialWindow(qint64 presetMinutes = 0)
+    {
+        if (presetMinutes > 0)
+            ws().setFocusPreset(presetMinutes);
+        dial = new FocusDial(ws(), &window);
+        (new QHBoxLayout(&window))->addWidget(dial);
+        window.show();
+    }
+    Workspace& ws() { return probe.ws(); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+};
+
 // The focus row's values a given number of seconds into a round of `length` seconds.
 SidebarNavRow::Values focusValues(qint64 length, qint64 elapsed)
 {
@@ -306,12 +341,10 @@ private Q_SLOTS:
     void focusRowPaintsOncePerSecond()
     {
         QFETCH(QString, state);
-        QWidget window;
-        auto* row = new SidebarNavRow(Destination::focus, &window);
-        (new QHBoxLayout(&window))->addWidget(row);
-        window.resize(240, 40);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FocusRowWindow inWindow(false);
+        QVERIFY(inWindow.exposed());
+        QWidget& window = inWindow.window;
+        SidebarNavRow* row = inWindow.row;
         row->setValues(focusValues(1500, 0));
         if (state == u"hidden")
             window.hide();
@@ -354,13 +387,10 @@ private Q_SLOTS:
         QFETCH(bool, selected);
         QFETCH(QString, change);
         QFETCH(bool, badgeOnly);
-        QWidget window;
-        auto* row = new SidebarNavRow(Destination::focus, &window);
-        row->setOnSidebar(true);
-        (new QHBoxLayout(&window))->addWidget(row);
-        window.resize(240, 40);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FocusRowWindow inWindow(true);
+        QVERIFY(inWindow.exposed());
+        QWidget& window = inWindow.window;
+        SidebarNavRow* row = inWindow.row;
         SidebarNavRow::Values from = focusValues(length, 0);
         from.isSelected = selected;
         SidebarNavRow::Values to = change == u"second" ? focusValues(length, 1) : from;
@@ -410,14 +440,9 @@ private Q_SLOTS:
     {
         QFETCH(Qt::LayoutDirection, direction);
         QFETCH(bool, wholeRow);
-        QWidget window;
-        window.setLayoutDirection(direction);
-        auto* row = new SidebarNavRow(Destination::focus, &window);
-        row->setOnSidebar(true);
-        (new QHBoxLayout(&window))->addWidget(row);
-        window.resize(240, 40);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FocusRowWindow inWindow(true, direction);
+        QVERIFY(inWindow.exposed());
+        SidebarNavRow* row = inWindow.row;
         SidebarNavRow::Values values = focusValues(1500, 61);
         values.isSelected = true;
         row->setValues(values);
@@ -434,15 +459,12 @@ private Q_SLOTS:
     // out and drawn again.
     void dialSecondDrawsOnlyTheTime()
     {
-        test::WorkspaceProbe probe;
-        Workspace& ws = probe.ws();
-        QWidget window;
-        auto* dial = new FocusDial(ws, &window);
-        (new QHBoxLayout(&window))->addWidget(dial);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DialWindow inWindow;
+        QVERIFY(inWindow.exposed());
+        Workspace& ws = inWindow.ws();
+        FocusDial* dial = inWindow.dial;
         ws.start();
-        probe.clock().advance(std::chrono::seconds(1));
+        inWindow.probe.clock().advance(std::chrono::seconds(1));
         QTest::qWait(50);
 
         test::CountingPaintDevice drawn(dial->size());
@@ -469,13 +491,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, change);
         MotionSettingScope appearance(true, ColorScheme::light);
-        test::WorkspaceProbe probe;
-        Workspace& ws = probe.ws();
-        QWidget window;
-        auto* dial = new FocusDial(ws, &window);
-        (new QHBoxLayout(&window))->addWidget(dial);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DialWindow inWindow;
+        QVERIFY(inWindow.exposed());
+        Workspace& ws = inWindow.ws();
+        FocusDial* dial = inWindow.dial;
         if (change != u"start")
             ws.start();
         if (change == u"resume")
@@ -524,23 +543,19 @@ private Q_SLOTS:
         QFETCH(qint64, secondsIn);
         QFETCH(ColorScheme, scheme);
         MotionSettingScope appearance(true, scheme);
-        test::WorkspaceProbe probe;
-        Workspace& ws = probe.ws();
-        ws.setFocusPreset(minutes);
-        QWidget window;
-        auto* dial = new FocusDial(ws, &window);
-        (new QHBoxLayout(&window))->addWidget(dial);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DialWindow inWindow(minutes);
+        QVERIFY(inWindow.exposed());
+        Workspace& ws = inWindow.ws();
+        FocusDial* dial = inWindow.dial;
         ws.start();
         if (secondsIn > 0)
-            probe.clock().advance(std::chrono::seconds(secondsIn));
+            inWindow.probe.clock().advance(std::chrono::seconds(secondsIn));
         QTest::qWait(50);
 
         PaintedAreas painted;
         dial->installEventFilter(&painted);
         for (int s = 0; s < 7; ++s) {
-            probe.clock().advance(std::chrono::seconds(1));
+            inWindow.probe.clock().advance(std::chrono::seconds(1));
             QTest::qWait(30);
         }
         dial->removeEventFilter(&painted);
