@@ -8,14 +8,16 @@
 #include "kit/Json.h"
 #include "kit/Numbers.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
+#include <QThreadPool>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -148,8 +150,18 @@ public:
         }
     }
 
-    // The digest of everything added so far.
-    QByteArray result() const { return QCryptographicHash::hash(m_bytes, QCryptographicHash::Blake2b_160); }
+    // The digest of everything added so far: two hashes of 64 bits under seeds drawn once per
+    // process. Every save digests every run of tasks and records to find the unchanged ones, a few
+    // megabytes, which a cryptographic hash took milliseconds over; unknown seeds leave nobody a
+    // way to make two runs collide, and the digests never leave the process.
+    QByteArray result() const
+    {
+        static const std::array<size_t, 2> seeds { size_t(QRandomGenerator::system()->generate64()),
+            size_t(QRandomGenerator::system()->generate64()) };
+        const std::array<size_t, 2> hashes { qHashBits(m_bytes.constData(), size_t(m_bytes.size()), seeds[0]),
+            qHashBits(m_bytes.constData(), size_t(m_bytes.size()), seeds[1]) };
+        return QByteArray(reinterpret_cast<const char*>(hashes.data()), qsizetype(sizeof hashes));
+    }
 
 private:
     void raw(const void* data, size_t size) { m_bytes.append(static_cast<const char*>(data), qsizetype(size)); }
@@ -1021,7 +1033,12 @@ void Workspace::keepSaved(Layout layout, const std::vector<qsizetype>& matched, 
         piece.encoded = QByteArray(); // the file holds it
         piece.fileAt = piece.walkedAt;
     }
+    std::shared_ptr<const HeldFile> replaced = m_saved ? std::move(m_saved->held) : nullptr;
     m_saved = Saved { std::move(layout), fileStamp(), std::move(held) };
+    // The file replaced is let go on another thread: closing the last descriptor of a renamed-over
+    // file frees its cached pages there and then, milliseconds for a large workspace.
+    if (replaced && replaced.use_count() == 1)
+        QThreadPool::globalInstance()->start([replaced = std::move(replaced)]() mutable { replaced.reset(); });
 }
 
 int Workspace::savedPiecesForTesting() const

@@ -13,11 +13,13 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
 #include <csignal>
 #include <limits>
 #include <tuple>
 #include <sys/resource.h>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -1060,6 +1062,43 @@ private Q_SLOTS:
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
     }
 
+    // Each save replaces the file it read or last wrote, and lets the replaced one go: a long
+    // session holds one workspace file open, not one per save, and every save is whole.
+    void replacedFilesAreLetGo()
+    {
+        if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+            QSKIP("open files are listed from /proc");
+        FakeClock clock;
+        TempDir dir;
+        const QString path = dir.write(QStringLiteral("workspace.json"), encoded(fullSnapshot()));
+        const auto workspaceFilesOpen = [&] {
+            int open = 0;
+            const QDir fds(QStringLiteral("/proc/self/fd"));
+            for (const QString& fd :
+                fds.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                char target[4096];
+                const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+                if (n > 0 && QFile::decodeName(QByteArray(target, int(n))).startsWith(dir.path()))
+                    ++open;
+            }
+            return open;
+        };
+        {
+            Workspace ws(path, clock);
+            for (int n = 0; n < 5; ++n) {
+                ws.editData([n](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("Edit %1").arg(n); });
+                ws.persist();
+                QCOMPARE(ws.saveError(), std::nullopt);
+                QCOMPARE(TempDir::read(path), encoded(ws.data()));
+            }
+            // The replaced files are closed on another thread.
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+            QCOMPARE(workspaceFilesOpen(), 1);
+        }
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QCOMPARE(workspaceFilesOpen(), 0);
+    }
+
     // A long list is encoded in runs: a change to a few of its elements encodes their runs again
     // and writes the others from their last text; the file is still exactly the snapshot's encoding.
     void longListsEncodeOnlyTheChangedRuns_data()
@@ -1119,6 +1158,7 @@ private Q_SLOTS:
         QTest::newRow("a subtask ticked") << "subtask ticked";
         QTest::newRow("a note removed") << "note removed";
         QTest::newRow("an empty note instead of none") << "note empty";
+        QTest::newRow("a letter deep in a long note") << "note letter";
         QTest::newRow("a letter moved from the title to the project") << "text moved";
         QTest::newRow("a subtask split in two") << "subtask split";
         QTest::newRow("two tasks swapped") << "swapped";
@@ -1152,6 +1192,7 @@ private Q_SLOTS:
             t.title = QStringLiteral("ab");
             t.project = QString();
             t.subtasks = std::vector<FocusSubtask> { { QStringLiteral("s%1").arg(n), QStringLiteral("one two"), false } };
+            t.note = QString(400, QLatin1Char('n'));
             s.tasks.push_back(t);
             FocusRecord r = round;
             r.id = newUuid();
@@ -1181,6 +1222,8 @@ private Q_SLOTS:
                 t.note.reset();
             else if (edit == u"note empty")
                 t.note = QString();
+            else if (edit == u"note letter")
+                (*t.note)[333] = QLatin1Char('m');
             else if (edit == u"text moved")
                 t.title = QStringLiteral("a"), t.project = QStringLiteral("b");
             else if (edit == u"subtask split")
