@@ -2,22 +2,31 @@
 // same fonts. One start per process run; bench/cold_start.sh runs both side by side and compares.
 //
 //   bench_cold_start write FILE   writes the heavy workspace to FILE
-//   bench_cold_start app FILE     starts the shell on FILE, signed in, and exits at the first paint
-//   bench_cold_start bare         a plain window with a label in the bundled font, same exit
+//   bench_cold_start prepare DIR FILE [signed-out]
+//                                 lays out a data folder in DIR for `start`: a copy of FILE where the
+//                                 application looks for its workspace and, unless signed-out, a
+//                                 returning user's saved session in its vault
+//   bench_cold_start start DIR    the application's own start-up (vault, instance channel, tray,
+//                                 menus) on the data folder DIR: the first frame is timed once the
+//                                 X server has it, then the longest stall of the next 2 s
+//                                 (KAVORI_BENCH_WATCH_MS) is printed with every stall over 50 ms
+//                                 (KAVORI_BENCH_STALL_MS), each with the main thread's CPU time in
+//                                 it; the main thread's and the process's CPU time to the first
+//                                 frame go to stderr
 //   bench_cold_start real FILE [signed-out]
-//                                 the application's own start-up (vault, instance channel, tray,
-//                                 menus) on a copy of FILE, signed in as a returning user (the
-//                                 main window) unless signed-out (the sign-in screen): the first
-//                                 frame is timed once the X server has it, then the longest stall
-//                                 of the next 2 s (KAVORI_BENCH_WATCH_MS) is printed with every stall over 50 ms
-//                                 (KAVORI_BENCH_STALL_MS), each with the main thread's CPU time in it;
-//                                 the time its own set-up took (copying FILE) and the main thread's
-//                                 and the process's CPU time to the first frame go to stderr
+//                                 prepare and start in one run, the preparing timed with the rest
+//                                 (reported apart on stderr as "set-up N ms")
+//   bench_cold_start app FILE     starts the shell on FILE, signed in, and exits at the first paint
+//   bench_cold_start bare         a plain window with a label in the bundled font, same exit (the
+//                                 whole of this program loaded; bench_bare_window is the yardstick)
 //
-// Each run prints the milliseconds from entering main() to the first paint. On a loaded machine
-// the CPU times say what the wall times cannot: a stall the main thread spent working (its own
-// CPU time) or waiting for a core, the disk or the display server (the rest).
+// Each run prints the milliseconds from entering main() to the first paint. Started through
+// bench_exec, it also prints "exec to first frame N ms" on stderr: the start as seen from outside,
+// with the loading of every library this program links. On a loaded machine the CPU times say
+// what the wall times cannot: a stall the main thread spent working (its own CPU time) or waiting
+// for a core, the disk or the display server (the rest).
 #include "AppWindow.h"
+#include "ExecClock.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
 #include "ShellParts.h"
@@ -133,6 +142,14 @@ void displayRoundTrip()
     QApplication::sync();
 }
 
+// The time since exec when the process was started through bench_exec.
+void reportFromExec()
+{
+    const double fromExec = bench::msSinceExec();
+    if (fromExec >= 0)
+        QTextStream(stderr) << "exec to first frame " << fromExec << " ms\n";
+}
+
 // Quits at the first paint of the watched widget and prints the time it took.
 class FirstPaint final : public QObject {
 public:
@@ -143,6 +160,7 @@ public:
             // Once the paint is flushed, a round trip: the display server has the frame.
             QMetaObject::invokeMethod(qApp, [] {
                 displayRoundTrip();
+                reportFromExec();
                 QTextStream(stdout) << sinceMain.nsecsElapsed() / 1e6 << '\n';
                 QCoreApplication::quit();
             }, Qt::QueuedConnection);
@@ -214,6 +232,7 @@ public:
         QMetaObject::invokeMethod(this, [this] {
             displayRoundTrip();
             const double wall = sinceMain.nsecsElapsed() / 1e6;
+            reportFromExec();
             QTextStream(stderr) << "main thread CPU to the first frame " << threadCpuMs() << " ms\n"
                                 << "process CPU to the first frame " << processCpuMs() << " ms\n";
             QTextStream(stdout) << wall << '\n';
@@ -267,6 +286,38 @@ void watchRealStart()
     qApp->installEventFilter(&watch);
 }
 
+// The workspace where the application looks for it, in data folder `data` of a run's own, and
+// unless signed out a returning user's saved session where the application's vault keeps it.
+bool prepareDataFolder(const QString& data, const QString& file, bool signedIn)
+{
+    const QDir dir(data);
+    const QString folder = dir.filePath(QStringLiteral("KavoriMac"));
+    QFile::remove(folder + QStringLiteral("/workspace.json"));
+    if (!QDir().mkpath(folder) || !QFile::copy(file, folder + QStringLiteral("/workspace.json")))
+        return false;
+    if (!signedIn)
+        return true;
+    SavedSession saved;
+    saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
+        QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
+    QDir().mkpath(dir.filePath(QStringLiteral("Kavori")));
+    QFile vault(dir.filePath(QStringLiteral("Kavori/session.vault")));
+    return vault.open(QIODevice::WriteOnly) && vault.write(json::encode(saved).value_or(QByteArray())) > 0;
+}
+
+// The application's own start on data folder `data`, watched.
+int startApplication(const QString& data, char* program)
+{
+    const QDir dir(data);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
+    qAddPreRoutine(watchRealStart);
+    char* args[] = { program, nullptr };
+    int count = 1;
+    return runKavoriApplication(count, args);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -281,32 +332,20 @@ int main(int argc, char** argv)
         out.write(json::encode(bench::heavyWorkspace()).value_or(QByteArray()));
         return 0;
     }
+    if (mode == QLatin1String("prepare") && argc > 3) {
+        const bool signedIn = !(argc > 4 && QByteArray(argv[4]) == "signed-out");
+        return prepareDataFolder(file, QString::fromLocal8Bit(argv[3]), signedIn) ? 0 : 1;
+    }
+    if (mode == QLatin1String("start"))
+        return startApplication(file, argv[0]);
     if (mode == QLatin1String("real")) {
-        // The workspace where the application looks for it, in a data folder of this run's own.
         QTemporaryDir data;
-        const QString folder = data.filePath(QStringLiteral("KavoriMac"));
-        QDir().mkpath(folder);
-        QFile::copy(file, folder + QStringLiteral("/workspace.json"));
-        if (!(argc > 3 && QByteArray(argv[3]) == "signed-out")) {
-            // A returning user's saved session, where the application's vault keeps it.
-            SavedSession saved;
-            saved.user = CloudUser { QStringLiteral("bench-user"), QStringLiteral("Ada Lovelace"),
-                QStringLiteral("ada@example.org"), std::nullopt, std::nullopt };
-            QDir().mkpath(data.filePath(QStringLiteral("Kavori")));
-            QFile vault(data.filePath(QStringLiteral("Kavori/session.vault")));
-            if (!vault.open(QIODevice::WriteOnly) || vault.write(json::encode(saved).value_or(QByteArray())) <= 0)
-                return 1;
-        }
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.filePath(QStringLiteral("config"))));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(data.filePath(QStringLiteral("cache"))));
-        // This bench's own set-up (copying the workspace, writing the vault) is timed with the
-        // rest, as it always was; reported apart, it can be left out of the application's figure.
+        const bool signedIn = !(argc > 3 && QByteArray(argv[3]) == "signed-out");
+        if (!prepareDataFolder(data.path(), file, signedIn))
+            return 1;
+        // Timed with the rest here; reported apart, it can be left out of the application's figure.
         QTextStream(stderr) << "set-up " << sinceMain.nsecsElapsed() / 1e6 << " ms\n";
-        qAddPreRoutine(watchRealStart);
-        char* args[] = { argv[0], nullptr };
-        int count = 1;
-        return runKavoriApplication(count, args);
+        return startApplication(data.path(), argv[0]);
     }
     QApplication::setApplicationName(QStringLiteral("KavoriBench"));
     QApplication application(argc, argv);
