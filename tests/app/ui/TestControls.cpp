@@ -1,6 +1,8 @@
 #include "CountingPaintDevice.h"
 #include "FakeDesktopAppearance.h"
+#include "ScreenPixels.h"
 #include "ui/Appearance.h"
+#include "ui/Colors.h"
 #include "ui/HoverLift.h"
 #include "ui/MotionEffect.h"
 #include "ui/KavoriButton.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
@@ -24,6 +27,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScopeGuard>
+#include <QSvgRenderer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -132,6 +136,138 @@ private Q_SLOTS:
                 painted += qAlpha(image.pixel(x, y)) > 0;
         QVERIFY(painted > 20);
         QVERIFY(!icons::icon(name, Qt::black).isNull());
+    }
+
+    // A symbol drawn again comes out as a fresh drawing of it would: at either device scale, on
+    // whole or part pixels, translucent or under the painter's opacity, and in a new colour (the
+    // other appearance's ink) where it was drawn before in another.
+    void iconDrawnAgainMatchesAFreshDrawing_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<qreal>("opacity");
+        const QColor lightInk = kavoriInkSoft(ColorScheme::light);
+        const QColor darkInk = kavoriInkSoft(ColorScheme::dark);
+        QTest::newRow("1x whole pixels") << 1.0 << QRectF(4, 5, 13, 13) << lightInk << 1.0;
+        QTest::newRow("2x whole pixels") << 2.0 << QRectF(4, 5, 13, 13) << lightInk << 1.0;
+        QTest::newRow("2x dark ink") << 2.0 << QRectF(4, 5, 13, 13) << darkInk << 1.0;
+        QTest::newRow("1x part pixels") << 1.0 << QRectF(4.5, 5.25, 13, 13) << darkInk << 1.0;
+        QTest::newRow("2x part pixels") << 2.0 << QRectF(7.75, 3.3, 13.5, 13.5) << lightInk << 1.0;
+        QTest::newRow("translucent colour") << 2.0 << QRectF(4, 5, 13, 13) << QColor(200, 30, 30, 110) << 1.0;
+        QTest::newRow("painter opacity") << 1.0 << QRectF(4, 5, 24, 24) << lightInk << 0.45;
+    }
+
+    void iconDrawnAgainMatchesAFreshDrawing()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(QRectF, rect);
+        QFETCH(QColor, color);
+        QFETCH(qreal, opacity);
+        const QString name = QStringLiteral("gearshape");
+        const QColor paper = kavoriPaper(ColorScheme::light);
+        const auto canvas = [&] {
+            QImage image(QSize(40, 40) * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(paper);
+            return image;
+        };
+        const auto viaIcons = [&](const QColor& ink) {
+            QImage image = canvas();
+            QPainter p(&image);
+            p.setOpacity(opacity);
+            icons::paint(p, rect, name, ink);
+            return image;
+        };
+        // The symbol's own drawing, straight from its source.
+        QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray svg = file.readAll();
+        svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+        QSvgRenderer renderer(svg);
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        QImage fresh = canvas();
+        {
+            QPainter p(&fresh);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setOpacity(opacity * color.alphaF());
+            renderer.render(&p, rect);
+        }
+
+        // Drawn first in another colour at the same place, then in this one twice.
+        viaIcons(QColor(0, 120, 255));
+        const QImage first = viaIcons(color);
+        const QImage again = viaIcons(color);
+        QCOMPARE(again, first);
+        int worst = 0;
+        for (int y = 0; y < fresh.height(); ++y) {
+            for (int x = 0; x < fresh.width(); ++x) {
+                const QRgb a = first.pixel(x, y);
+                const QRgb b = fresh.pixel(x, y);
+                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+            }
+        }
+        // Blending a symbol drawn apart rounds once more than drawing it in place: a few of its
+        // edge pixels may land a colour step or two off.
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("differs by %1").arg(worst)));
+        QVERIFY(first != canvas());
+    }
+
+    // An icon button inside a window draws its symbol where a fresh drawing of the symbol lies, on
+    // the screen and in a picture of the window, and in the other appearance's ink once that
+    // changes.
+    void iconButtonDrawsItsSymbolInPlace()
+    {
+        const auto light = qScopeGuard([] { Appearance::shared().setThemeMode(ThemeMode::light); });
+        Appearance::shared().setThemeMode(ThemeMode::light);
+        struct Paper final : QWidget {
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+            }
+        } window;
+        window.resize(60, 44);
+        std::unique_ptr<KavoriButton> button(KavoriButton::icon(QStringLiteral("gearshape"), 28, 13, &window));
+        button->move(13, 7);
+        // Without its focus ring: only the symbol is drawn.
+        button->setFocusPolicy(Qt::NoFocus);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const ColorScheme scheme : { ColorScheme::light, ColorScheme::dark }) {
+            Appearance::shared().setThemeMode(scheme == ColorScheme::dark ? ThemeMode::dark : ThemeMode::light);
+            window.repaint();
+            QFile file(QStringLiteral(":/icons/gearshape.svg"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray svg = file.readAll();
+            svg.replace("currentColor", kavoriInkSoft(scheme).name(QColor::HexRgb).toLatin1());
+            QSvgRenderer renderer(svg);
+            renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+            const qreal dpr = window.devicePixelRatioF();
+            QImage expected(window.size() * dpr, QImage::Format_RGB32);
+            expected.setDevicePixelRatio(dpr);
+            expected.fill(kavoriPaper(scheme));
+            {
+                QPainter p(&expected);
+                p.setRenderHint(QPainter::Antialiasing);
+                // A 13-point symbol is drawn 14 points wide, centred in the 28-point circle.
+                renderer.render(&p, QRectF(13 + 7, 7 + 7, 14, 14));
+            }
+            const ScreenPixels pixels = screenPixels(&window);
+            for (const QImage& image : { pixels.shown, pixels.fresh }) {
+                QCOMPARE(image.size(), expected.size());
+                int worst = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QRgb a = image.pixel(x, y);
+                        const QRgb b = expected.pixel(x, y);
+                        worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b)) });
+                    }
+                }
+                QVERIFY2(worst <= 2, qPrintable(QStringLiteral("differs by %1").arg(worst)));
+            }
+        }
     }
 
     void unknownIconsDrawNothing()

@@ -121,6 +121,10 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
             // Each page fills itself with the paper Notes lies on: while one comes in, only what
             // stands on its paper is drawn and sent to the screen, not the whole screen each frame.
             motion->effect()->setGround([] { return kavoriPaper(Appearance::shared().scheme()); });
+            // A page that paints all it covers (the notebook) rests without the effect: the window
+            // then leaves out the paper beneath it when the page draws again.
+            if (page->testAttribute(Qt::WA_OpaquePaintEvent))
+                motion->setOpaqueAtRest(true);
         }
         motion->replay();
     });

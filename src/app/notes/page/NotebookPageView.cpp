@@ -138,6 +138,8 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     , m_pdfUi(NotebookPDFExporter::SaveUi::desktop())
 {
     ensurePageIcons();
+    // paintEvent() fills the whole view with paper.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_uploader = [sync = &session.notebooks()](const Notebook& notebook) {
         // Started, not awaited: the session keeps one upload per notebook on its way.
         TaskHandle::start([sync, notebook](std::stop_token stop) -> QCoro::Task<> {

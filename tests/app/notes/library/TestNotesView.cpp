@@ -1243,6 +1243,61 @@ private Q_SLOTS:
         }
     }
 
+    // A settled notebook draws again over the window's paper without the window drawing that
+    // paper beneath it first: the page covers it, light and dark, and the screen still shows what
+    // a fresh drawing does. Coming back from its flashcards, the same.
+    void settledNotebookRepaintsNothingBeneath_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("fromFlashcards");
+        QTest::newRow("opened, light") << false << false;
+        QTest::newRow("opened, dark") << true << false;
+        QTest::newRow("back from flashcards") << false << true;
+    }
+    void settledNotebookRepaintsNothingBeneath()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, fromFlashcards);
+        Appearance::shared().setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
+        const auto light = qScopeGuard([] { Appearance::shared().setThemeMode(ThemeMode::light); });
+        Screen s;
+        struct Paper final : QWidget {
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+            }
+        } window;
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        s.view->setParent(&window);
+        const auto detach = qScopeGuard([&s] { s.view->setParent(nullptr); });
+        layout->addWidget(s.view.get());
+        window.resize(1100, 760);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        s.state().openNotebook("chem", 0);
+        if (fromFlashcards) {
+            QTRY_VERIFY(!MotionTransition::anyRunning());
+            s.state().setShowingFlashcards(true);
+            QTRY_VERIFY(!MotionTransition::anyRunning());
+            s.state().setShowingFlashcards(false);
+        }
+        NotebookPageView* page = s.view->pageView();
+        QVERIFY(page && s.view->currentPage() == page);
+        QTRY_VERIFY(!MotionTransition::anyRunning());
+        QTest::qWait(50);
+
+        PaintRecorder beneath(&window);
+        PaintRecorder drawn(page);
+        page->update();
+        page->toolbar()->update();
+        QTRY_VERIFY(!drawn.painted.isEmpty());
+        QTest::qWait(20);
+        QVERIFY2(beneath.painted.isEmpty(), "the window's paper was drawn under the page");
+        const ScreenPixels settled = screenPixels(&window);
+        QCOMPARE(settled.shown, settled.fresh);
+    }
+
     // Back in the library from a notebook, the keyboard stays in Notes: it does not fall to the
     // window's next control (the sidebar), and Tab goes on into the library.
     void backToTheLibraryKeepsFocusInNotes()
