@@ -1082,6 +1082,8 @@ void NotebookPageView::fillMoreMenu()
         if (!toolWidget(symbol)->isHidden())
             continue;
         if (symbol == QLatin1String("sparkles.rectangle.stack")) {
+            // Its symbol beside the others; drawn now, in the ink of the current appearance.
+            m_livingMenu->setIcon(menuIcon(symbol));
             m_moreMenu->addMenu(m_livingMenu);
             continue;
         }

@@ -393,8 +393,11 @@ private Q_SLOTS:
         f.view->fillMoreMenu();
         QStringList inMenu;
         for (const QAction* a : f.view->moreToolsMenu()->actions()) {
-            if (!a->isSeparator())
-                inMenu << a->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            if (a->isSeparator())
+                continue;
+            inMenu << a->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            // Each entry shows its tool's symbol, a submenu's too.
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
         }
         const QStringList tools { "tablecells", "mic", "rectangle.split.2x1", "wand.and.stars", "clock.arrow.circlepath",
             "square.and.arrow.up.on.square", "rectangle.stack", "square.and.arrow.up", "play.rectangle" };
