@@ -26,7 +26,7 @@
 // what the wall times cannot: a stall the main thread spent working (its own CPU time) or waiting
 // for a core, the disk or the display server (the rest).
 #include "AppWindow.h"
-#include "ExecClock.h"
+#include "FirstPaint.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
 #include "ShellParts.h"
@@ -60,7 +60,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 using namespace kavori;
 
@@ -129,49 +128,6 @@ QString eventName(QEvent::Type type)
     return key ? QString::fromLatin1(key) : QStringLiteral("event");
 }
 
-// A round trip to the display server: once it returns, the server has handled every request
-// sent before it (a frame's image among them). Unlike QApplication::sync(), it delivers no events
-// first, so work queued for after a frame does not run before the frame is timed.
-void displayRoundTrip()
-{
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* connection = x11->connection();
-        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-        return;
-    }
-    QApplication::sync();
-}
-
-// The time since exec when the process was started through bench_exec.
-void reportFromExec()
-{
-    const double fromExec = bench::msSinceExec();
-    if (fromExec >= 0)
-        QTextStream(stderr) << "exec to first frame " << fromExec << " ms\n";
-}
-
-// Quits at the first paint of the watched widget and prints the time it took.
-class FirstPaint final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            // Once the paint is flushed, a round trip: the display server has the frame.
-            QMetaObject::invokeMethod(qApp, [] {
-                displayRoundTrip();
-                reportFromExec();
-                QTextStream(stdout) << sinceMain.nsecsElapsed() / 1e6 << '\n';
-                QCoreApplication::quit();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool m_done = false;
-};
-
 // The application's start-up, watched from outside. The window's first paint is timed once the
 // display server has the frame: a round trip after the frame's paints. From then on a fine timer
 // keeps events flowing, and for two seconds every gap between one event and the next over 50 ms
@@ -230,9 +186,9 @@ public:
         m_lastCpu = threadCpuMs();
         // Posted now, it runs once the frame's paints are over and the frame has been flushed.
         QMetaObject::invokeMethod(this, [this] {
-            displayRoundTrip();
+            bench::displayRoundTrip();
             const double wall = sinceMain.nsecsElapsed() / 1e6;
-            reportFromExec();
+            bench::reportFromExec();
             QTextStream(stderr) << "main thread CPU to the first frame " << threadCpuMs() << " ms\n"
                                 << "process CPU to the first frame " << processCpuMs() << " ms\n";
             QTextStream(stdout) << wall << '\n';
@@ -352,7 +308,7 @@ int main(int argc, char** argv)
     KavoriFont::installBundledFonts();
     Appearance appearance;
     Appearance::setShared(&appearance);
-    FirstPaint watcher;
+    bench::FirstPaint watcher(sinceMain);
     int code = 0;
     if (mode == QLatin1String("bare")) {
         QWidget window;

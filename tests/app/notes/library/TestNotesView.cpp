@@ -139,6 +139,35 @@ struct Screen {
     }
 };
 
+// Notes on the window's paper, as the main window holds it, in light or dark; afterwards the
+// appearance is light again and the view leaves the window before the window goes.
+struct NotesOnPaper {
+    struct Theme {
+        explicit Theme(bool dark) { Appearance::shared().setThemeMode(dark ? ThemeMode::dark : ThemeMode::light); }
+        ~Theme() { Appearance::shared().setThemeMode(ThemeMode::light); }
+    } theme;
+    Screen s;
+    struct Paper final : QWidget {
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
+        }
+    } window;
+
+    explicit NotesOnPaper(bool dark)
+        : theme(dark)
+    {
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        s.view->setParent(&window);
+        layout->addWidget(s.view.get());
+        window.resize(1100, 760);
+        window.show();
+    }
+    ~NotesOnPaper() { s.view->setParent(nullptr); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+};
+
 void addReduceRows()
 {
     QTest::addColumn<bool>("reduce");
@@ -1181,24 +1210,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         QFETCH(bool, library);
-        Appearance::shared().setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
-        const auto light = qScopeGuard([] { Appearance::shared().setThemeMode(ThemeMode::light); });
-        Screen s;
-        // Notes on the window's paper, as the main window holds it.
-        struct Paper final : QWidget {
-            void paintEvent(QPaintEvent*) override
-            {
-                QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
-            }
-        } window;
-        auto* layout = new QHBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        s.view->setParent(&window);
-        const auto detach = qScopeGuard([&s] { s.view->setParent(nullptr); });
-        layout->addWidget(s.view.get());
-        window.resize(1100, 760);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        NotesOnPaper onPaper(dark);
+        QVERIFY(onPaper.exposed());
+        Screen& s = onPaper.s;
+        QWidget& window = onPaper.window;
         s.state().openNotebook("chem", 0);
         QTRY_VERIFY(!MotionTransition::anyRunning());
         // What the window's showing still has to draw (its activation) is drawn first.
@@ -1258,23 +1273,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         QFETCH(bool, fromFlashcards);
-        Appearance::shared().setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
-        const auto light = qScopeGuard([] { Appearance::shared().setThemeMode(ThemeMode::light); });
-        Screen s;
-        struct Paper final : QWidget {
-            void paintEvent(QPaintEvent*) override
-            {
-                QPainter(this).fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
-            }
-        } window;
-        auto* layout = new QHBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        s.view->setParent(&window);
-        const auto detach = qScopeGuard([&s] { s.view->setParent(nullptr); });
-        layout->addWidget(s.view.get());
-        window.resize(1100, 760);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        NotesOnPaper onPaper(dark);
+        QVERIFY(onPaper.exposed());
+        Screen& s = onPaper.s;
+        QWidget& window = onPaper.window;
         s.state().openNotebook("chem", 0);
         if (fromFlashcards) {
             QTRY_VERIFY(!MotionTransition::anyRunning());
