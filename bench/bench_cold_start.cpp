@@ -247,7 +247,7 @@ void watchRealStart()
 bool prepareDataFolder(const QString& data, const QString& file, bool signedIn)
 {
     const QDir dir(data);
-    const QString folder = dir.filePath(QStringLiteral("KavoriMac"));
+    const QString folder = dir.filePath(QStringLiteral("Kavori"));
     QFile::remove(folder + QStringLiteral("/workspace.json"));
     if (!QDir().mkpath(folder) || !QFile::copy(file, folder + QStringLiteral("/workspace.json")))
         return false;

@@ -7,18 +7,22 @@
 #include "LocalInstanceChannel.h"
 #include "MainWindowView.h"
 #include "MenuBarExtra.h"
+#include "NotificationCenter.h"
 #include "ReminderEntryPoint.h"
 #include "SessionBusAhead.h"
-#include "NotificationCenter.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
 #include "ShortcutsDBusService.h"
 #include "UpdateAlerts.h"
 #include "UrlRouter.h"
 #include "WindowActivation.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/MenuBarTimerView.h"
 #include "focus/SoundPlayer.h"
+#include "platform/DataFolder.h"
+#include "platform/UpdatePlatform.h"
 #include "ui/AppIcon.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
@@ -26,9 +30,6 @@
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
 #include "ui/PortalDesktopAppearance.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "platform/UpdatePlatform.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
@@ -67,6 +68,8 @@ int runKavoriApplication(int argc, char** argv)
         QTextStream(stderr) << argumentError << '\n';
         return 2;
     }
+    // Earlier versions kept the workspace and the documents in a folder of another name.
+    dataFolder::adoptEarlierFolder();
     // The window opens before the notebooks and the focus history are read (see AppWindow); the
     // rest of the file is read meanwhile, while the display is connected and the fonts loaded.
     std::unique_ptr<Workspace::StartedRead> workspaceRead

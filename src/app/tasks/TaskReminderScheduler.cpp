@@ -2,6 +2,7 @@
 
 #include "TaskNotifier.h"
 #include "TasksRules.h"
+#include "platform/DataFolder.h"
 #include "platform/NotificationSchedule.h"
 #include "workspace/Workspace.h"
 
@@ -71,10 +72,7 @@ TaskReminderScheduler::TaskReminderScheduler(
 
 QString TaskReminderScheduler::defaultLedgerPath()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/Kavori/task-reminders.json");
+    return dataFolder::filePath(u"task-reminders.json");
 }
 
 TaskReminderScheduler::~TaskReminderScheduler()

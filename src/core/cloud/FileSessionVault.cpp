@@ -1,6 +1,7 @@
 #include "FileSessionVault.h"
 
 #include "kit/AtomicFile.h"
+#include "platform/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,10 +52,7 @@ FileSessionVault::FileSessionVault(QString path)
 
 QString FileSessionVault::defaultPath()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/Kavori/session.vault");
+    return dataFolder::filePath(u"session.vault");
 }
 
 CloudResult<std::optional<QByteArray>> FileSessionVault::read()

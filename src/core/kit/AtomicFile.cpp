@@ -24,8 +24,9 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Syncs a folder's entries (a rename in it) to disk.
-bool syncFolder(const QString& folder)
+} // namespace
+
+bool AtomicFile::syncFolder(const QString& folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -34,8 +35,6 @@ bool syncFolder(const QString& folder)
     ::close(fd);
     return synced;
 }
-
-} // namespace
 
 AtomicFile::AtomicFile(QString path, Access access)
     : m_path(std::move(path))

@@ -54,6 +54,8 @@ public:
     // Creates the folder and every missing folder above it owner-only (0700); folders that exist
     // keep their permissions. False, with errno telling why, when a folder could not be made.
     static bool makeOwnerOnlyFolder(const QString& folder);
+    // Syncs a folder's entries (a rename in it) to disk; false when it could not be.
+    static bool syncFolder(const QString& folder);
 
 private:
     bool fail(const QString& what);

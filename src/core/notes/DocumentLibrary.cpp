@@ -4,6 +4,7 @@
 #include "kit/Clock.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
+#include "platform/DataFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QPdfDocument>
 #include <QStandardPaths>
 #include <QStringDecoder>
-
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -90,10 +90,7 @@ const QSet<QString>& DocumentLibrary::supportedExtensions()
 
 QString DocumentLibrary::defaultDirectory()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty())
-        return QDir(QDir::tempPath()).filePath(QStringLiteral("KavoriMac-documents"));
-    return QDir(data).filePath(QStringLiteral("KavoriMac/documents"));
+    return dataFolder::filePath(u"documents");
 }
 
 QString DocumentLibrary::cleanName(const QString& name)

@@ -26,8 +26,7 @@ public:
     static constexpr qint64 maxTextBytes = 5'242'880;
     static const QSet<QString>& supportedExtensions();
 
-    // <data folder>/KavoriMac/documents, or KavoriMac-documents in the temporary folder when the
-    // system names no data folder. Not created until the first write.
+    // "documents" in the data folder. Not created until the first write.
     static QString defaultDirectory();
     // A file name with control and format characters, "/" and "\" removed, then trimmed.
     static QString cleanName(const QString& name);

@@ -1,5 +1,6 @@
 #include "SystemdUserTimers.h"
 
+#include "DataFolder.h"
 #include "kit/Async.h"
 
 #include <QCoreApplication>
@@ -123,10 +124,9 @@ SystemdUserTimers::Paths SystemdUserTimers::defaultPaths()
     QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (config.isEmpty())
         config = QDir::homePath() + QStringLiteral("/.config");
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    return { config + QStringLiteral("/systemd/user"), data + QStringLiteral("/Kavori/reminders"),
+    // systemd keeps the persistent timers' stamps in the user's data folder, beside ours.
+    const QString data = QFileInfo(dataFolder::path()).absolutePath();
+    return { config + QStringLiteral("/systemd/user"), dataFolder::filePath(u"reminders"),
         QCoreApplication::applicationFilePath(), data + QStringLiteral("/systemd/timers") };
 }
 

@@ -5,6 +5,7 @@
 #include "kit/Clock.h"
 #include "kit/Json.h"
 #include "kit/Uuid.h"
+#include "platform/DataFolder.h"
 #include "platform/UpdatePlatform.h"
 
 #include <QCoreApplication>
@@ -117,8 +118,7 @@ Updater::Updater(UpdaterOptions options, QObject* parent)
     , m_network(new QNetworkAccessManager(this))
 {
     if (m_pendingUpdateRoot.isEmpty())
-        m_pendingUpdateRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-            + QStringLiteral("/Kavori/PendingUpdate");
+        m_pendingUpdateRoot = dataFolder::filePath(u"PendingUpdate");
     removeStaleDownloads(m_pendingUpdateRoot);
     // Never from https to http; the feed and the download are checked for https before asking.
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -1,12 +1,12 @@
 #include "Workspace.h"
 
-#include "workspace/SampleWorkspace.h"
-
 #include "kit/AtomicFile.h"
 #include "kit/DayKey.h"
 #include "kit/Heap.h"
 #include "kit/Json.h"
 #include "kit/Numbers.h"
+#include "platform/DataFolder.h"
+#include "workspace/SampleWorkspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,17 +18,16 @@
 #include <QThread>
 #include <QThreadPool>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <future>
 #include <limits>
+#include <sys/stat.h>
 #include <type_traits>
 #include <typeinfo>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcWorkspace, "kavori.workspace")
@@ -596,10 +595,7 @@ Workspace::~Workspace()
 
 std::optional<QString> Workspace::defaultStorageURL()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        return std::nullopt;
-    const QString folder = QDir(base).filePath(QStringLiteral("KavoriMac"));
+    const QString folder = dataFolder::path();
     // Owner-only: it holds the user's whole workspace. A failure shows later as a failed read
     // (default snapshot) and failed saves.
     AtomicFile::makeOwnerOnlyFolder(folder);

@@ -77,8 +77,8 @@ public:
     static std::unique_ptr<Workspace> makeSample(Clock& clock = Clock::system(), QObject* parent = nullptr);
     ~Workspace() override;
 
-    // <GenericDataLocation>/KavoriMac/workspace.json; creates the folder. None when the system
-    // names no data folder.
+    // workspace.json in the data folder; creates the folder (owner-only). None only when it
+    // cannot be named.
     static std::optional<QString> defaultStorageURL();
 
     // Reads what the constructor left for later, then notifies dataChanged; nothing once done.

@@ -164,7 +164,7 @@ private Q_SLOTS:
     void defaultDirectoryIsUnderTheDataFolder()
     {
         const QString path = DocumentLibrary::defaultDirectory();
-        QVERIFY2(path.endsWith(u"/KavoriMac/documents"_s), qPrintable(path));
+        QVERIFY2(path.endsWith(u"/Kavori/documents"_s), qPrintable(path));
         QVERIFY(!path.startsWith(QDir::homePath() + u"/.local/share"_s)); // the test mode moved it
     }
 

@@ -1842,7 +1842,7 @@ private Q_SLOTS:
         ws.setData(fullSnapshot());
         ws.persist();
         QVERIFY(filesIn(dir.path()).isEmpty());
-        QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("data/KavoriMac/workspace.json"))));
+        QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("data/Kavori/workspace.json"))));
     }
 
     void inMemoryWorkspaceStartsFromTheGivenSnapshot()
@@ -1860,9 +1860,9 @@ private Q_SLOTS:
     {
         const std::optional<QString> url = Workspace::defaultStorageURL();
         QVERIFY(url);
-        QCOMPARE(*url, m_home.filePath(QStringLiteral("data/KavoriMac/workspace.json")));
-        QVERIFY(QFileInfo(m_home.filePath(QStringLiteral("data/KavoriMac"))).isDir());
-        QCOMPARE(QFileInfo(m_home.filePath(QStringLiteral("data/KavoriMac"))).permissions()
+        QCOMPARE(*url, m_home.filePath(QStringLiteral("data/Kavori/workspace.json")));
+        QVERIFY(QFileInfo(m_home.filePath(QStringLiteral("data/Kavori"))).isDir());
+        QCOMPARE(QFileInfo(m_home.filePath(QStringLiteral("data/Kavori"))).permissions()
                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
                     | QFile::ExeOther),
             QFile::Permissions());

@@ -1,19 +1,17 @@
 #include "LectureRecordings.h"
 
+#include "platform/DataFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
 #include <cmath>
 
 namespace kavori::lectureRecordings {
 
 QString directory()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    const QString folder = QDir(base).filePath(QStringLiteral("Kavori/Recordings"));
+    const QString folder = dataFolder::filePath(u"Recordings");
     QDir().mkpath(folder);
     return folder;
 }
