@@ -19,7 +19,7 @@ packages=(
   xvfb xauth fonts-inter dbus libpam0g-dev xdg-utils desktop-file-utils
   libsecret-1-dev gnome-keyring libsecret-tools
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
 )
 # The lecture recording test starts a PulseAudio daemon of its own. A desktop on PipeWire keeps its
 # pipewire-pulse (the two packages conflict); the test says it skipped there.
