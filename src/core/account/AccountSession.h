@@ -194,7 +194,6 @@ private:
     // The answer to a saved focus round gives the round's local record its service id.
     void adoptSavedSession(const PendingWrite& save, const QJsonObject& reply);
     QCoro::Task<> runSyncLoop(std::stop_token stop);
-    QCoro::Task<> runDebouncedSync(std::stop_token stop);
 
     // The steps of the pass and of the callbacks that the exchange classes carry out.
     void createExchanges();
