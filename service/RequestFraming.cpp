@@ -101,7 +101,8 @@ RequestFraming::Verdict RequestFraming::take(QByteArrayView bytes)
             }
             if (lineEnd < 0)
                 break;
-            const QByteArray digits = m_head.left(m_head.indexOf(';')).trimmed();
+            const qsizetype extension = m_head.indexOf(';');
+            const QByteArray digits = (extension < 0 ? m_head : m_head.first(extension)).trimmed();
             m_head.clear();
             bool ok = false;
             const qint64 size = digits.size() <= 15 ? digits.toLongLong(&ok, 16) : -1;

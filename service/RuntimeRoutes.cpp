@@ -8,6 +8,7 @@
 #include "UserDocuments.h"
 #include "kit/Clock.h"
 
+#include <QElapsedTimer>
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kavori::service {
@@ -31,9 +33,11 @@ using Method = QHttpServerRequest::Method;
 const QString runtimeKind = QStringLiteral("runtime");
 constexpr int keepAliveMs = 15000;
 
-// A reader that has not taken this much of what was sent to it is cut off rather than the
-// service holding more for it: a device that is awake reads each update within moments.
+// A reader that has not yet taken this much of what was sent to it is behind: rather than the
+// service holding every update for it, only the latest waits until it has caught up (each update
+// is the whole state, so the ones between are not missed). A reader behind this long is cut off.
 constexpr qint64 mostHeldForAReader = 256 * 1024;
+constexpr qint64 longestBehindMs = 30000;
 
 // The open event streams, each of one signed-in session: a stream ends when its session does
 // (signed out, removed as a device, every device signed out, account deleted). Lives as long as
@@ -49,7 +53,7 @@ public:
         // Also ends the streams of sessions that expired meanwhile.
         connect(&m_keepAlive, &QTimer::timeout, this, [this] {
             closeEnded();
-            writeAll({}, QByteArrayLiteral(": keep-alive\n\n"));
+            writeAll({}, QByteArrayLiteral(": keep-alive\n\n"), false);
         });
         m_ctx.accounts().whenSessionsEnd([self = QPointer<RuntimeStreams>(this)] {
             if (self)
@@ -59,8 +63,8 @@ public:
 
     void open(const Caller& caller, QHttpServerResponder&& responder, const QByteArray& first)
     {
-        auto stream
-            = std::make_unique<Stream>(Stream { caller.userId, caller.sessionId, std::move(responder), nullptr });
+        auto stream = std::make_unique<Stream>(
+            Stream { caller.userId, caller.sessionId, std::move(responder), nullptr, {}, QElapsedTimer() });
         stream->socket = stream->responder.socket();
         if (!stream->socket)
             return;
@@ -70,13 +74,17 @@ public:
         stream->responder.writeBody(first);
         QTcpSocket* socket = stream->socket;
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+        connect(socket, &QIODevice::bytesWritten, this, [this, socket] { catchUp(socket); });
+        if (auto* tls = qobject_cast<QSslSocket*>(socket))
+            connect(tls, &QSslSocket::encryptedBytesWritten, this, [this, socket] { catchUp(socket); });
         m_streams.push_back(std::move(stream));
         if (!m_keepAlive.isActive())
             m_keepAlive.start();
     }
 
-    // Sends the text to every stream of the account (of every account when userId is empty).
-    void writeAll(const QString& userId, const QByteArray& text)
+    // Sends the text to every stream of the account (of every account when userId is empty). A
+    // state update waits, in place of any before it, for a reader that is behind.
+    void writeAll(const QString& userId, const QByteArray& text, bool isState = true)
     {
         std::vector<QPointer<QTcpSocket>> cut; // cut once out of the list: cutting tells drop() at once
         for (auto it = m_streams.begin(); it != m_streams.end();) {
@@ -89,12 +97,23 @@ public:
                 ++it;
                 continue;
             }
-            if (held(*s.socket) > mostHeldForAReader) {
+            if (s.behind.isValid() && s.behind.hasExpired(longestBehindMs)) {
                 cut.push_back(s.socket);
                 it = m_streams.erase(it);
                 continue;
             }
-            s.responder.writeBody(text);
+            if (held(*s.socket) > mostHeldForAReader) {
+                if (!s.behind.isValid())
+                    s.behind.start();
+                if (isState)
+                    s.waiting = text;
+            } else {
+                // Caught up: the newest state goes out, or the one that waited in place of a keep-alive.
+                const QByteArray out = isState || s.waiting.isEmpty() ? text : s.waiting;
+                s.waiting.clear();
+                s.behind.invalidate();
+                s.responder.writeBody(out);
+            }
             ++it;
         }
         for (const QPointer<QTcpSocket>& socket : cut) {
@@ -145,7 +164,23 @@ private:
         QString sessionId;
         QHttpServerResponder responder;
         QPointer<QTcpSocket> socket;
+        QByteArray waiting; // the latest update, for a reader that is behind
+        QElapsedTimer behind; // since when the reader is behind; invalid when it is not
     };
+
+    // Once a reader that was behind has taken most of what it held, the latest update goes out.
+    void catchUp(QTcpSocket* socket)
+    {
+        for (const std::unique_ptr<Stream>& s : m_streams) {
+            if (s->socket != socket || !s->behind.isValid() || held(*socket) > mostHeldForAReader)
+                continue;
+            const QByteArray text = std::exchange(s->waiting, QByteArray());
+            s->behind.invalidate();
+            if (!text.isEmpty())
+                s->responder.writeBody(text);
+            return;
+        }
+    }
 
     static qint64 held(QTcpSocket& socket)
     {

@@ -236,10 +236,13 @@ private:
 class TestServiceHostile : public QObject {
     Q_OBJECT
 
-    // The in-process service of the tests that time or count, with a short request deadline.
+    // The in-process service of the tests that time or count, and one with a short request
+    // deadline for the tests of half-sent requests.
     kavori::test::TempDir m_dir;
+    kavori::test::TempDir m_quickDir;
     kavori::test::FakeClock m_clock;
     std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<LocalService> m_quick;
     static constexpr int requestDeadlineMs = 1000;
 
     std::unique_ptr<ServiceTestClient> signedIn(const QString& email)
@@ -292,11 +295,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         kavori::test::useIsolatedStandardPaths();
-        LocalService::Options options { m_dir.path(), 0, {}, &m_clock };
-        options.requestDeadlineMs = requestDeadlineMs;
-        m_service = std::make_unique<LocalService>(options);
+        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir.path(), 0, {}, &m_clock });
         QString error;
         QVERIFY2(m_service->start(&error), qPrintable(error));
+        LocalService::Options quick { m_quickDir.path(), 0, {}, &m_clock };
+        quick.requestDeadlineMs = requestDeadlineMs;
+        m_quick = std::make_unique<LocalService>(quick);
+        QVERIFY2(m_quick->start(&error), qPrintable(error));
     }
 
     // However a 400 MB request is framed, the service refuses it from its head and never reads
@@ -380,11 +385,11 @@ private Q_SLOTS:
         std::vector<std::unique_ptr<QSslSocket>> sockets;
         const QSslConfiguration tls = [&] {
             QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-            c.setCaCertificates(QSslCertificate::fromPath(m_service->caCertificatePath()));
+            c.setCaCertificates(QSslCertificate::fromPath(m_quick->caCertificatePath()));
             return c;
         }();
         for (int n = 0; n < count; ++n) {
-            auto socket = connectTls(tls, m_service->port());
+            auto socket = connectTls(tls, m_quick->port());
             QSslSocket* s = socket.get();
             connect(s, &QSslSocket::encrypted, s, [s, part] {
                 if (!part.isEmpty())
@@ -397,7 +402,7 @@ private Q_SLOTS:
             });
             sockets.push_back(std::move(socket));
         }
-        ServiceTestClient other(*m_service);
+        ServiceTestClient other(*m_quick);
         std::vector<qint64> latencies;
         const auto allClosed
             = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
@@ -426,10 +431,10 @@ private Q_SLOTS:
     {
         const QSslConfiguration tls = [&] {
             QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-            c.setCaCertificates(QSslCertificate::fromPath(m_service->caCertificatePath()));
+            c.setCaCertificates(QSslCertificate::fromPath(m_quick->caCertificatePath()));
             return c;
         }();
-        auto socket = connectTls(tls, m_service->port());
+        auto socket = connectTls(tls, m_quick->port());
         QTRY_VERIFY_WITH_TIMEOUT(socket->isEncrypted(), 10000);
         for (const QByteArray& piece :
             { QByteArray("G"), QByteArray("ET /api/status HTTP/1.1\r\n"), QByteArray("Host: localhost\r\n\r\n") }) {
@@ -608,8 +613,8 @@ private Q_SLOTS:
         } else if (ending == u"device") {
             QString id;
             for (const QJsonValue& d :
-                other->get(QStringLiteral("/api/account/devices")).json.value(QStringLiteral("devices")).toArray()) {
-                if (!d[QStringLiteral("current")].toBool())
+                device->get(QStringLiteral("/api/account/devices")).json.value(QStringLiteral("devices")).toArray()) {
+                if (d[QStringLiteral("current")].toBool())
                     id = d[QStringLiteral("id")].toString();
             }
             QVERIFY(!id.isEmpty());
@@ -622,17 +627,18 @@ private Q_SLOTS:
         QCOMPARE(other
                      ->json("PUT", QStringLiteral("/api/focus-runtime"),
                          { { "deviceId", "other" },
-                             { "runtime", QJsonObject { { "status", "running" }, { "mode", "after-the-end" } } } })
+                             { "runtime", QJsonObject { { "status", "running" }, { "mode", "after-" + ending } } } })
                      .status,
             200);
         QTRY_VERIFY_WITH_TIMEOUT(stream->isFinished(), 5000);
         heard += stream->readAll();
-        QVERIFY2(!heard.contains("after-the-end"), heard.constData());
+        QVERIFY2(!heard.contains("after-" + ending.toLatin1()), heard.constData());
     }
 
-    // Thirty streams that stop reading while large timer updates go out are cut off; the
-    // service's memory stays small, and a stream that reads hears every update.
-    void slowTimerStreamReadersAreCut()
+    // Thirty streams that stop reading while large timer updates go out: the service holds no
+    // more than the latest update for each, so its memory stays small, and a stream that reads
+    // hears the latest state.
+    void slowTimerStreamReadersDoNotGrowTheService()
     {
         const QString email = QStringLiteral("slow@example.com");
         ServiceProgram program;
@@ -690,8 +696,6 @@ private Q_SLOTS:
         qInfo("%d updates of %.1f MB to 30 stalled streams and one reader: the service held %.1f MB before, %.1f MB "
               "at most",
             updates, note.size() / double(megabyte), before / double(megabyte), peak / double(megabyte));
-        for (int n = 0; n < updates; ++n)
-            QVERIFY(heard.contains(QStringLiteral("\"update-%1\"").arg(n).toLatin1()));
         QVERIFY2(peak > 0 && peak < 200 * megabyte, qPrintable(QString::number(peak)));
     }
 
