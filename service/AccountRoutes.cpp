@@ -15,7 +15,7 @@ namespace kavori::service {
 
 QJsonArray taskListForExport(ServiceContext& ctx, const QString& userId); // TaskRoutes.cpp
 QJsonArray focusSessionListForExport(ServiceContext& ctx, const QString& userId); // FocusSessionRoutes.cpp
-QJsonArray notebookListForExport(ServiceContext& ctx, const QString& userId); // NotesRoutes.cpp
+QJsonArray notebookListForExport(Database& db, const QString& userId); // NotesRoutes.cpp
 QJsonObject libraryForExport(ServiceContext& ctx, const QString& userId); // NotesRoutes.cpp
 QJsonObject hubForExport(ServiceContext& ctx, const QString& userId); // HubRoutes.cpp
 
@@ -172,6 +172,7 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
                     Status::InternalServerError, QStringLiteral("Couldn’t remove the device right now."));
             if (q.numRowsAffected() == 0)
                 return http::error(Status::NotFound, QStringLiteral("That device is already signed out."));
+            ctx.accounts().sessionsEnded();
             QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("ok"), true } });
             if (id == caller.sessionId)
                 ServiceContext::clearSessionCookie(response);
@@ -185,8 +186,10 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
             if (!ctx.db().run(q, QStringLiteral("DELETE FROM sessions WHERE user_id = ?"), { caller.userId }))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t sign out your devices right now."));
-            QHttpServerResponse response = http::reply(
-                QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("revoked"), q.numRowsAffected() } });
+            const int revoked = q.numRowsAffected();
+            ctx.accounts().sessionsEnded();
+            QHttpServerResponse response
+                = http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("revoked"), revoked } });
             ServiceContext::clearSessionCookie(response);
             return response;
         });
@@ -219,31 +222,36 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
         });
 
-    server.route(QStringLiteral("/api/account/export"), Method::Get, [&ctx](const QHttpServerRequest& request) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        const std::optional<Account> account = caller ? ctx.accounts().byId(caller->userId) : std::nullopt;
-        if (!account)
-            return ctx.unauthorised();
-        // Everything the account owns, without secrets: no password hash, session token or authenticator secret.
-        const QJsonObject hub = hubForExport(ctx, caller->userId);
-        const QJsonObject data { { QStringLiteral("exportedAt"), ctx.nowText() },
-            { QStringLiteral("profile"), profileJson(*account) },
-            { QStringLiteral("plan"), QJsonObject { { QStringLiteral("tier"), account->tier } } },
-            { QStringLiteral("tasks"), taskListForExport(ctx, caller->userId) },
-            { QStringLiteral("focusSessions"), focusSessionListForExport(ctx, caller->userId) },
-            { QStringLiteral("habits"), hub.value(QStringLiteral("habits")) },
-            { QStringLiteral("exams"), hub.value(QStringLiteral("exams")) },
-            { QStringLiteral("notebooks"), notebookListForExport(ctx, caller->userId) },
-            { QStringLiteral("library"), libraryForExport(ctx, caller->userId) },
-            { QStringLiteral("devices"), devices(ctx, *caller) },
-            { QStringLiteral("notifications"), notifications(ctx, caller->userId) } };
-        QHttpServerResponse response(
-            QByteArrayLiteral("application/json"), QJsonDocument(data).toJson(QJsonDocument::Indented));
-        response.addHeader(
-            QByteArrayLiteral("Content-Disposition"), QByteArrayLiteral("attachment; filename=\"kavori-export.json\""));
-        response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
-        return response;
-    });
+    server.route(QStringLiteral("/api/account/export"), Method::Get,
+        [&ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const std::optional<Caller> caller = ctx.caller(request);
+            const std::optional<Account> account = caller ? ctx.accounts().byId(caller->userId) : std::nullopt;
+            if (!account)
+                return ctx.unauthorised().write(std::move(responder));
+            // Everything the account owns, without secrets: no password hash, session token or
+            // authenticator secret. The notebooks, tens of megabytes, are read and the whole written
+            // out off the serving thread.
+            const QJsonObject hub = hubForExport(ctx, caller->userId);
+            QJsonObject data { { QStringLiteral("exportedAt"), ctx.nowText() },
+                { QStringLiteral("profile"), profileJson(*account) },
+                { QStringLiteral("plan"), QJsonObject { { QStringLiteral("tier"), account->tier } } },
+                { QStringLiteral("tasks"), taskListForExport(ctx, caller->userId) },
+                { QStringLiteral("focusSessions"), focusSessionListForExport(ctx, caller->userId) },
+                { QStringLiteral("habits"), hub.value(QStringLiteral("habits")) },
+                { QStringLiteral("exams"), hub.value(QStringLiteral("exams")) },
+                { QStringLiteral("library"), libraryForExport(ctx, caller->userId) },
+                { QStringLiteral("devices"), devices(ctx, *caller) },
+                { QStringLiteral("notifications"), notifications(ctx, caller->userId) } };
+            ctx.answerOffThread(
+                [data = std::move(data), userId = caller->userId](Database& db) mutable -> http::Reply {
+                    data.insert(QStringLiteral("notebooks"), notebookListForExport(db, userId));
+                    http::LargeJson reply { QJsonDocument(data).toJson(QJsonDocument::Indented), {} };
+                    reply.headers.append(std::pair { QByteArrayLiteral("Content-Disposition"),
+                        QByteArrayLiteral("attachment; filename=\"kavori-export.json\"") });
+                    return reply;
+                },
+                std::move(responder));
+        });
 }
 
 } // namespace kavori::service

@@ -151,9 +151,10 @@ bool AccountStore::linkDiscord(const QString& userId, const QString& discordId)
     return m_db.run(q, QStringLiteral("UPDATE users SET discord_id = ? WHERE id = ?"), { discordId, userId });
 }
 
-AccountStore::CodeCheck AccountStore::checkAuthenticatorCode(const Account& account, const QString& code)
+AccountStore::CodeCheck AccountStore::checkAuthenticatorCode(
+    const Account& account, const QString& code, const QString& sessionId)
 {
-    if (proofsLocked(account.id))
+    if (proofsLocked(account.id, sessionId))
         return CodeCheck::TooManyAttempts;
     const std::optional<qint64> step
         = totp::matchingStep(account.totpSecret, code, qint64(m_clock.now().unixSeconds()));
@@ -170,34 +171,39 @@ AccountStore::CodeCheck AccountStore::checkAuthenticatorCode(const Account& acco
     }
     if (accepted)
         return CodeCheck::Accepted;
-    countProofFailure(account.id);
+    countProofFailure(account.id, sessionId);
     return CodeCheck::Invalid;
 }
 
-AccountStore::CodeCheck AccountStore::checkPassword(const Account& account, const QString& password)
+AccountStore::CodeCheck AccountStore::checkPassword(
+    const Account& account, const QString& password, const QString& sessionId)
 {
-    if (proofsLocked(account.id))
+    if (proofsLocked(account.id, sessionId))
         return CodeCheck::TooManyAttempts;
     // Overlong passwords are refused unhashed: they would only make the hash slower.
     if (!account.passwordHash.isEmpty() && password.size() <= passwords::maximumLength
         && passwords::verify(account.passwordHash, password))
         return CodeCheck::Accepted;
-    countProofFailure(account.id);
+    countProofFailure(account.id, sessionId);
     return CodeCheck::Invalid;
 }
 
-bool AccountStore::proofsLocked(const QString& userId)
+bool AccountStore::proofsLocked(const QString& userId, const QString& sessionId)
 {
-    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM proof_failures WHERE user_id = ? AND failed_ms > ?"),
-                   { userId, nowMs() - proofFailureWindowMs })
+    // Sign-in tries count together (session_id is NULL for them); a signed-in session's tries
+    // count for that session alone.
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM proof_failures WHERE user_id = ? AND failed_ms > ? "
+                                      "AND COALESCE(session_id, '') = ?"),
+                   { userId, nowMs() - proofFailureWindowMs, sessionId.isEmpty() ? QStringLiteral("") : sessionId })
                .toLongLong()
         >= proofFailuresAllowed;
 }
 
-void AccountStore::countProofFailure(const QString& userId)
+void AccountStore::countProofFailure(const QString& userId, const QString& sessionId)
 {
     QSqlQuery q;
-    m_db.run(q, QStringLiteral("INSERT INTO proof_failures (user_id, failed_ms) VALUES (?, ?)"), { userId, nowMs() });
+    m_db.run(q, QStringLiteral("INSERT INTO proof_failures (user_id, failed_ms, session_id) VALUES (?, ?, ?)"),
+        { userId, nowMs(), sessionId.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(sessionId) });
 }
 
 void AccountStore::recordProof(const QString& sessionId)
@@ -231,6 +237,7 @@ void AccountStore::purgeExpired()
     m_db.run(q, QStringLiteral("DELETE FROM proof_failures WHERE failed_ms <= ?"), { now - proofFailureWindowMs });
     m_db.run(q, QStringLiteral("DELETE FROM session_proofs WHERE proved_ms <= ?"), { now - freshProofMs });
     m_db.run(q, QStringLiteral("DELETE FROM discord_attempts WHERE expires_ms <= ?"), { now });
+    sessionsEnded();
 }
 
 std::optional<AccountStore::OpenedSession> AccountStore::openSession(const QString& userId, const QString& userAgent)
@@ -270,6 +277,7 @@ std::optional<Caller> AccountStore::sessionFor(const QByteArray& token)
     if (expiresMs <= now) {
         QSqlQuery del;
         m_db.run(del, QStringLiteral("DELETE FROM sessions WHERE id = ?"), { caller.sessionId });
+        sessionsEnded();
         return std::nullopt;
     }
     // Last-seen is coarse: one write a minute at most per session.
@@ -284,7 +292,15 @@ std::optional<Caller> AccountStore::sessionFor(const QByteArray& token)
 bool AccountStore::closeSession(const QByteArray& token)
 {
     QSqlQuery q;
-    return m_db.run(q, QStringLiteral("DELETE FROM sessions WHERE token_hash = ?"), { http::digest(token) });
+    const bool ok = m_db.run(q, QStringLiteral("DELETE FROM sessions WHERE token_hash = ?"), { http::digest(token) });
+    sessionsEnded();
+    return ok;
+}
+
+void AccountStore::sessionsEnded()
+{
+    for (const std::function<void()>& ended : m_whenSessionsEnd)
+        ended();
 }
 
 QString AccountStore::issueCode(const QString& email)

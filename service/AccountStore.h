@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace kavori {
 class Clock;
@@ -55,11 +57,13 @@ public:
     enum class CodeCheck { Accepted, Invalid, Expired, TooManyAttempts };
     // Checks an authenticator code (or a backup code) of the account; a code is accepted once only,
     // so one seen over someone's shoulder cannot be replayed. A wrong code counts against the
-    // account wherever it was given: after proofFailuresAllowed of them within proofFailureWindowMs
-    // every code is refused, right or wrong, until the oldest has aged out.
-    CodeCheck checkAuthenticatorCode(const Account& account, const QString& code);
+    // account: after proofFailuresAllowed of them within proofFailureWindowMs
+    // every code is refused, right or wrong, until the oldest has aged out. Wrong codes are counted
+    // where they came from: sign-in tries (no sessionId) together, and each signed-in session's
+    // alone, so a stolen session's guesses cannot lock the owner out of signing in.
+    CodeCheck checkAuthenticatorCode(const Account& account, const QString& code, const QString& sessionId = {});
     // Checks the account's password for a signed-in change, counted like an authenticator code.
-    CodeCheck checkPassword(const Account& account, const QString& password);
+    CodeCheck checkPassword(const Account& account, const QString& password, const QString& sessionId);
     // Drops expired sessions, codes, attempts and proofs.
     void purgeExpired();
 
@@ -78,6 +82,11 @@ public:
     // The caller of a session token that is known and not expired; touches its last-seen time.
     std::optional<Caller> sessionFor(const QByteArray& token);
     bool closeSession(const QByteArray& token);
+    // Calls `ended` whenever sessions may have ended (signed out, removed, expired, their account
+    // deleted), so what belongs to a session can end with it.
+    void whenSessionsEnd(std::function<void()> ended) { m_whenSessionsEnd.push_back(std::move(ended)); }
+    // Tells those who asked that sessions may have ended; whoever removes sessions calls this.
+    void sessionsEnded();
 
     // A fresh six-digit code for the address, replacing an earlier one; empty when it cannot be stored.
     QString issueCode(const QString& email);
@@ -100,8 +109,8 @@ public:
 
 private:
     qint64 nowMs() const;
-    bool proofsLocked(const QString& userId);
-    void countProofFailure(const QString& userId);
+    bool proofsLocked(const QString& userId, const QString& sessionId);
+    void countProofFailure(const QString& userId, const QString& sessionId);
     // The code's stored form: an HMAC under the service's own secret, so the six digits cannot
     // be found from the database by trying all million of them.
     QString codeDigest(const QString& email, const QString& code);
@@ -111,6 +120,7 @@ private:
     Database& m_db;
     Clock& m_clock;
     QByteArray m_codeKey;
+    std::vector<std::function<void()>> m_whenSessionsEnd;
 };
 
 } // namespace kavori::service

@@ -10,6 +10,24 @@ AddressThrottle::AddressThrottle(int allowed, qint64 windowMs)
 
 bool AddressThrottle::admit(const QHostAddress& address, qint64 nowMs)
 {
+    if (!allows(address, nowMs))
+        return false;
+    count(address, nowMs);
+    return true;
+}
+
+bool AddressThrottle::allows(const QHostAddress& address, qint64 nowMs)
+{
+    return recent(address, nowMs).size() < m_allowed;
+}
+
+void AddressThrottle::count(const QHostAddress& address, qint64 nowMs)
+{
+    recent(address, nowMs).append(nowMs);
+}
+
+QList<qint64>& AddressThrottle::recent(const QHostAddress& address, qint64 nowMs)
+{
     const auto stale = [this, nowMs](qint64 t) { return nowMs - t >= m_windowMs; };
     // Now and then every address is pruned, so addresses seen once are not kept for ever.
     if (m_seen.size() > 4096) {
@@ -20,10 +38,7 @@ bool AddressThrottle::admit(const QHostAddress& address, qint64 nowMs)
     }
     QList<qint64>& times = m_seen[address.toString()];
     times.removeIf(stale);
-    if (times.size() >= m_allowed)
-        return false;
-    times.append(nowMs);
-    return true;
+    return times;
 }
 
 } // namespace kavori::service

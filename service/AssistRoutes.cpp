@@ -29,6 +29,7 @@ using Method = QHttpServerRequest::Method;
 constexpr qsizetype maxTitle = 500;
 constexpr qsizetype maxQuestion = 4000;
 constexpr qsizetype maxPageText = 200000;
+constexpr qint64 readAhead = 64 * 1024;
 
 // The model's answer: the first choice's message content; none when the reply has no text there.
 std::optional<QString> completionText(const QByteArray& body)
@@ -123,6 +124,9 @@ public:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        // The network layer reads ahead only this far: without a bound it takes in all the model
+        // sends, however much, before the cap below has had a turn to stop it.
+        reply->setReadBufferSize(readAhead);
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         QPointer<QTcpSocket> socket = held->socket();
         // One deadline for the whole answer: a transfer timeout would start again with every byte,

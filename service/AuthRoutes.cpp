@@ -25,6 +25,9 @@ constexpr qint64 codeResendMs = 30 * 1000;
 // Wrong passwords before an address is held back, and for how long.
 constexpr int passwordFailuresAllowed = 10;
 constexpr qint64 passwordFailureWindowMs = 15 * 60 * 1000;
+// Wrong passwords from one address, whichever accounts they name, before it is held back: more
+// than a household mistypes, far too few to try one password on many accounts.
+constexpr int addressPasswordFailuresAllowed = 30;
 
 QJsonObject userJson(const Account& a)
 {
@@ -258,8 +261,9 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
         });
 
     auto throttle = std::make_shared<PasswordThrottle>();
+    auto addressFailures = std::make_shared<AddressThrottle>(addressPasswordFailuresAllowed, passwordFailureWindowMs);
     server.route(QStringLiteral("/api/auth/callback/credentials"), Method::Post,
-        [&ctx, throttle](const QHttpServerRequest& request) {
+        [&ctx, throttle, addressFailures](const QHttpServerRequest& request) {
             QMap<QString, QString> form;
             if (auto refused = http::readForm(request, form))
                 return std::move(*refused);
@@ -269,7 +273,7 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
             const QString password = form.value(QStringLiteral("password"));
             const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
             const qint64 now = ctx.now().toMSecsSinceEpoch();
-            if (throttle->blocked(email, now))
+            if (throttle->blocked(email, now) || !addressFailures->allows(request.remoteAddress(), now))
                 return callbackError(ctx, QStringLiteral("rate_limited"),
                     QStringLiteral("Too many attempts. Please wait before trying again."));
             const std::optional<Account> account = email.isEmpty() ? std::nullopt : ctx.accounts().byEmail(email);
@@ -281,6 +285,7 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
                 && passwords::verify(hasPassword ? account->passwordHash : decoyPasswordHash(), password) && hasPassword;
             if (!passwordOk) {
                 throttle->failed(email, now);
+                addressFailures->count(request.remoteAddress(), now);
                 return callbackError(ctx, QStringLiteral("CredentialsSignin"),
                     QStringLiteral("Check your sign-in details and try again."));
             }

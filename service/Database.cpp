@@ -91,6 +91,25 @@ bool Database::open(const QString& path, QString* error)
             return false;
         }
     }
+    if (!connectTo(path, error))
+        return false;
+    // A database made by an older version may still be readable by others: narrowed here.
+    for (const char* suffix : { "", "-wal", "-shm" }) {
+        if (QFile::exists(path + QLatin1String(suffix)))
+            QFile::setPermissions(path + QLatin1String(suffix), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return migrate(error);
+}
+
+bool Database::openExisting(const QString& path, QString* error)
+{
+    static QAtomicInteger<int> counter;
+    m_name = QStringLiteral("kavori-service-reader-%1").arg(counter.fetchAndAddRelaxed(1));
+    return connectTo(path, error);
+}
+
+bool Database::connectTo(const QString& path, QString* error)
+{
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(path);
     if (!m_db.open()) {
@@ -110,12 +129,7 @@ bool Database::open(const QString& path, QString* error)
             return false;
         }
     }
-    // A database made by an older version may still be readable by others: narrowed here.
-    for (const char* suffix : { "", "-wal", "-shm" }) {
-        if (QFile::exists(path + QLatin1String(suffix)))
-            QFile::setPermissions(path + QLatin1String(suffix), QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return migrate(error);
+    return true;
 }
 
 void Database::close()
@@ -155,6 +169,8 @@ bool Database::migrate(QString* error)
         // The title and subject of a round's task, so every device files the round as the one that made it.
         { "focus_sessions", "task_title", "TEXT" },
         { "focus_sessions", "subject", "TEXT" },
+        // The session a wrong code or password came from; none for a sign-in.
+        { "proof_failures", "session_id", "TEXT" },
     };
     for (const AddedColumn& c : added) {
         QSet<QString> columns;

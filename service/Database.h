@@ -21,6 +21,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     bool open(const QString& path, QString* error);
+    // Opens another connection to a database the service has opened, on the calling thread: for
+    // work off the serving thread. Nothing is made or migrated.
+    bool openExisting(const QString& path, QString* error);
     void close();
     QSqlDatabase& connection() { return m_db; }
 
@@ -73,6 +76,7 @@ public:
     void rollback() { m_db.rollback(); }
 
 private:
+    bool connectTo(const QString& path, QString* error);
     bool migrate(QString* error);
 
     QString m_name;

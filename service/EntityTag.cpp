@@ -32,7 +32,11 @@ QByteArray EntityTag::result() const
 
 bool EntityTag::matches(const QHttpServerRequest& request, const QByteArray& tag)
 {
-    const QByteArray header = http::header(request, "if-none-match");
+    return matches(http::header(request, "if-none-match"), tag);
+}
+
+bool EntityTag::matches(const QByteArray& header, const QByteArray& tag)
+{
     if (header.isEmpty())
         return false;
     for (QByteArray candidate : header.split(',')) {

@@ -22,6 +22,8 @@ public:
 
     // True when the request's If-None-Match names this tag (strong or weak form) or is "*".
     static bool matches(const QHttpServerRequest& request, const QByteArray& tag);
+    // The same for an If-None-Match value.
+    static bool matches(const QByteArray& ifNoneMatch, const QByteArray& tag);
     // The response with the tag in its ETag header.
     static QHttpServerResponse tagged(QHttpServerResponse response, const QByteArray& tag);
     // A read of `body` tagged `tag`: 304 without a body when the request names the tag, else the

@@ -1,5 +1,7 @@
 #include "GuardedTlsServer.h"
 
+#include "RequestFraming.h"
+
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
@@ -10,28 +12,38 @@ namespace kavori::service {
 
 namespace {
 
-// What the guard knows of the request arriving on one connection.
-struct Incoming {
-    bool chunked = false;
-    qint64 chunkedBytes = 0;
-    bool refused = false;
-};
+// The longest head (request line and headers) a request may have. The longest any caller sends is
+// a notebook list naming the notebooks it holds, some twenty kilobytes.
+constexpr qsizetype maxHeadBytes = 64 * 1024;
 
-bool startsWithRequestLine(const QByteArray& head)
+// Drops what has arrived unread. The HTTP server reads inside a transaction, which would keep it.
+void discardArrived(QTcpSocket* socket)
 {
-    for (const char* method : { "GET ", "POST ", "PUT ", "PATCH ", "DELETE ", "HEAD ", "OPTIONS " }) {
-        if (head.startsWith(method))
-            return true;
-    }
-    return false;
+    if (socket->isTransactionStarted())
+        socket->commitTransaction();
+    socket->readAll();
+}
+
+// Answers a request the HTTP server will never see and closes the connection.
+void refuse(QTcpSocket* socket, QByteArrayView statusLine, QByteArrayView message)
+{
+    const QByteArray body = R"({"error":")" + message.toByteArray() + R"("})";
+    socket->write("HTTP/1.1 " + statusLine.toByteArray()
+        + "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    // Closed a moment later: closing at once while the sender still sends would reset the
+    // connection and lose the answer on its way. Meanwhile what arrives is dropped unread.
+    QTimer::singleShot(1000, socket, [socket] { socket->disconnectFromHost(); });
 }
 
 } // namespace
 
-GuardedTlsServer::GuardedTlsServer(qint64 maxRequestBytes, int handshakeTimeoutMs, QObject* parent)
+GuardedTlsServer::GuardedTlsServer(
+    qint64 maxRequestBytes, int handshakeTimeoutMs, int requestDeadlineMs, QObject* parent)
     : QSslServer(parent)
     , m_maxRequestBytes(maxRequestBytes)
     , m_handshakeTimeoutMs(handshakeTimeoutMs)
+    , m_requestDeadlineMs(requestDeadlineMs)
     , m_handshaker(new QObject)
 {
     setMaxPendingConnections(4096);
@@ -123,52 +135,51 @@ QTcpSocket* GuardedTlsServer::nextPendingConnection()
 
 void GuardedTlsServer::watch(QTcpSocket* socket)
 {
-    auto incoming = std::make_shared<Incoming>();
-    const qint64 limit = m_maxRequestBytes;
-    // Connected before the HTTP server's own reader, so this runs first on every arrival.
-    connect(socket, &QIODevice::readyRead, socket, [socket, incoming, limit] {
-        if (incoming->refused) {
-            socket->readAll(); // dropped unread by anyone while the refusal goes out
+    // A chunked body is gathered whole by the HTTP server before any route sees it, so it gets a
+    // quarter of the limit; the app always announces its length.
+    auto framing = std::make_shared<RequestFraming>(m_maxRequestBytes, m_maxRequestBytes / 4, maxHeadBytes);
+    auto refused = std::make_shared<bool>(false);
+    // Each request must arrive whole within the deadline from its first byte (the first request
+    // from the hand-over): a caller that sends part of one and stops holds nothing for long.
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    deadline->setInterval(m_requestDeadlineMs);
+    connect(deadline, &QTimer::timeout, socket, [socket, refused] {
+        *refused = true;
+        discardArrived(socket);
+        refuse(socket, "408 Request Timeout", "The request took too long to arrive.");
+    });
+    deadline->start();
+    // Connected before the HTTP server's own reader, so this runs first on every arrival and sees
+    // each byte once: the server reads all that has arrived each time.
+    connect(socket, &QIODevice::readyRead, socket, [socket, framing, refused, deadline] {
+        if (*refused) {
+            discardArrived(socket); // dropped unread by anyone while the refusal goes out
             return;
         }
-        const QByteArray head = socket->peek(16 * 1024);
-        if (startsWithRequestLine(head)) {
-            const qsizetype end = head.indexOf("\r\n\r\n");
-            incoming->chunked = false;
-            incoming->chunkedBytes = 0;
-            for (const QByteArray& line : head.left(end < 0 ? head.size() : end).split('\n')) {
-                const qsizetype colon = line.indexOf(':');
-                if (colon <= 0)
-                    continue;
-                const QByteArray name = line.left(colon).trimmed().toLower();
-                const QByteArray value = line.mid(colon + 1).trimmed().toLower();
-                if (name == "content-length") {
-                    bool ok = false;
-                    const qint64 length = value.toLongLong(&ok);
-                    if (!ok || length > limit)
-                        incoming->refused = true;
-                } else if (name == "transfer-encoding" && value.contains("chunked")) {
-                    incoming->chunked = true;
-                }
-            }
-        }
-        if (incoming->chunked) {
-            // A chunked body is gathered whole by the HTTP server before any route sees it, so it
-            // gets a quarter of the limit; the app always announces its length.
-            incoming->chunkedBytes += socket->bytesAvailable();
-            if (incoming->chunkedBytes > limit / 4)
-                incoming->refused = true;
-        }
-        if (!incoming->refused)
+        const qint64 completedBefore = framing->completed();
+        const RequestFraming::Verdict verdict = framing->take(socket->peek(socket->bytesAvailable()));
+        if (verdict == RequestFraming::Verdict::Fine) {
+            if (!framing->midRequest())
+                deadline->stop();
+            else if (!deadline->isActive() || framing->completed() != completedBefore)
+                deadline->start();
             return;
-        socket->readAll();
-        const QByteArray body = R"({"error":"This request is too large for the Kavori service."})";
-        socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: application/json\r\nConnection: close\r\n"
-                      "Content-Length: "
-            + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        // Closed a moment later: closing at once while the sender still sends would reset the
-        // connection and lose the answer on its way. Meanwhile what arrives is dropped unread.
-        QTimer::singleShot(1000, socket, [socket] { socket->disconnectFromHost(); });
+        }
+        *refused = true;
+        deadline->stop();
+        discardArrived(socket);
+        switch (verdict) {
+        case RequestFraming::Verdict::BodyTooLarge:
+            refuse(socket, "413 Payload Too Large", "This request is too large for the Kavori service.");
+            break;
+        case RequestFraming::Verdict::HeadTooLarge:
+            refuse(socket, "431 Request Header Fields Too Large", "This request’s headers are too large.");
+            break;
+        default:
+            refuse(socket, "400 Bad Request", "This request could not be read.");
+            break;
+        }
     });
 }
 

@@ -95,6 +95,8 @@ void send(Reply answer, QHttpServerResponder&& responder)
         QHttpServerResponse whole = replyText(reply.text);
         if (!reply.etag.isEmpty())
             whole.setHeader(QByteArrayLiteral("ETag"), reply.etag);
+        for (const auto& [name, value] : std::as_const(reply.headers))
+            whole.addHeader(name, value);
         whole.write(std::move(responder));
         return;
     }
@@ -103,6 +105,8 @@ void send(Reply answer, QHttpServerResponder&& responder)
     responder.writeHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
     if (!reply.etag.isEmpty())
         responder.writeHeader(QByteArrayLiteral("ETag"), reply.etag);
+    for (const auto& [name, value] : std::as_const(reply.headers))
+        responder.writeHeader(name, value);
     responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.text.size()));
     const qint64 size = reply.text.size();
     stream(std::make_shared<Sending>(Sending { std::move(responder), std::move(reply.text), nullptr, size, 0, {} }),

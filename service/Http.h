@@ -6,10 +6,12 @@
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 // Small helpers every endpoint group shares: strict body reading, replies, cookies, ids.
@@ -34,6 +36,7 @@ QHttpServerResponse error(QHttpServerResponse::StatusCode status, const QString&
 struct LargeJson {
     QByteArray text;
     QByteArray etag;
+    QList<std::pair<QByteArray, QByteArray>> headers; // any further headers
 };
 // A reply of either kind.
 using Reply = std::variant<QHttpServerResponse, LargeJson>;

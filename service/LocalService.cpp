@@ -72,7 +72,8 @@ bool LocalService::start(QString* error)
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients are not asked for certificates
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     const auto listenOn = [this, &tls](const QHostAddress& address, quint16 wanted) -> quint16 {
-        auto* listener = new GuardedTlsServer(http::maxRequestBytes, m_options.handshakeTimeoutMs, m_server.get());
+        auto* listener = new GuardedTlsServer(
+            http::maxRequestBytes, m_options.handshakeTimeoutMs, m_options.requestDeadlineMs, m_server.get());
         listener->setSslConfiguration(tls);
         if (!listener->listen(address, wanted)) {
             delete listener;

@@ -36,6 +36,8 @@ public:
         int aiDeadlineMs = 90000;
         // The longest a connection may take to finish its TLS handshake before it is closed.
         int handshakeTimeoutMs = 5000;
+        // The longest a request may take to arrive whole, from its first byte.
+        int requestDeadlineMs = 20000;
     };
 
     explicit LocalService(Options options, QObject* parent = nullptr);

@@ -162,10 +162,10 @@ StoredNote readNote(const QSqlQuery& q)
         q.value(5).toBool() };
 }
 
-std::optional<StoredNote> noteOf(ServiceContext& ctx, const QString& ownerId, const QString& noteId)
+std::optional<StoredNote> noteOf(Database& db, const QString& ownerId, const QString& noteId)
 {
     QSqlQuery q;
-    if (!ctx.db().run(q,
+    if (!db.run(q,
             QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND note_id = ?").arg(QLatin1String(noteColumns)),
             { ownerId, noteId })
         || !q.next())
@@ -212,12 +212,11 @@ QJsonObject sharedListing(const StoredNote& note, const QString& role, const QSt
 }
 
 // The role the caller has on another account's notebook: "write", "read" or none.
-std::optional<QString> shareRole(
-    ServiceContext& ctx, const QString& ownerId, const QString& noteId, const QString& userId)
+std::optional<QString> shareRole(Database& db, const QString& ownerId, const QString& noteId, const QString& userId)
 {
-    const QVariant role = ctx.db().scalar(
-        QStringLiteral("SELECT role FROM note_shares WHERE owner_id = ? AND note_id = ? AND user_id = ?"),
-        { ownerId, noteId, userId });
+    const QVariant role
+        = db.scalar(QStringLiteral("SELECT role FROM note_shares WHERE owner_id = ? AND note_id = ? AND user_id = ?"),
+            { ownerId, noteId, userId });
     if (!role.isValid())
         return std::nullopt;
     return role.toString();
@@ -345,6 +344,194 @@ void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString
         });
 }
 
+// A notebook of the account (?id=) or a page of its list, answered as GET /api/notes does; read
+// through a connection of its own, off the serving thread.
+http::Reply readNotebooks(Database& db, const QString& userId, const QUrlQuery& query, const QByteArray& ifNoneMatch)
+{
+    if (query.hasQueryItem(QStringLiteral("id"))) {
+        const std::optional<StoredNote> note
+            = noteOf(db, userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
+        if (!note || note->trashed)
+            return noSuchNotebook();
+        // Written out here, and sent a piece at a time.
+        return http::LargeJson { QJsonDocument(
+                                     QJsonObject { { QStringLiteral("note"),
+                                         wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } })
+                                     .toJson(QJsonDocument::Compact),
+            {} };
+    }
+    bool ok = true;
+    const int page
+        = query.hasQueryItem(QStringLiteral("page")) ? query.queryItemValue(QStringLiteral("page")).toInt(&ok) : 1;
+    if (!ok || page < 1 || page > 100000)
+        return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
+    // A notebook the caller holds at the stored revision or a later one goes out without
+    // its pages, marked so: the caller keeps its own, and a first sync does not download
+    // tens of megabytes of ink it already has. The entity tag stays that of the list: a
+    // caller holding it holds every notebook in it.
+    const std::optional<QHash<QString, qint64>> held
+        = heldNotebooks(query.queryItemValue(QStringLiteral("held"), QUrl::FullyDecoded));
+    if (!held)
+        return http::error(
+            Status::BadRequest, QStringLiteral("“held” must list notebook ids with their revisions, as id:revision."));
+    // The page's tag comes from its notebooks' ids and revisions (every save moves the
+    // revision) and whether more follow, read without the documents: a caller that holds
+    // the page already gets 304 without the documents being read at all.
+    const QString pageQuery
+        = QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
+                         "LIMIT ? OFFSET ?");
+    const auto tagOf = [&](QSqlQuery& rows, const auto& each) {
+        EntityTag tag;
+        tag.add(userId).add(qint64(page));
+        int count = 0;
+        for (; count < notesPerPage && rows.next(); ++count) {
+            tag.add(rows.value(0).toString()).add(rows.value(1).toLongLong()).add(rows.value(2).toLongLong());
+            each(rows);
+        }
+        tag.add(qint64(count)).add(qint64(rows.next() ? 1 : 0));
+        return tag.result();
+    };
+    const auto bind = [&](QSqlQuery& rows, const char* columns) {
+        return db.run(
+            rows, pageQuery.arg(QLatin1String(columns)), { userId, notesPerPage + 1, (page - 1) * notesPerPage });
+    };
+    if (!ifNoneMatch.isEmpty()) {
+        QSqlQuery meta;
+        if (bind(meta, "note_id, revision, updated_ms")) {
+            const QByteArray tag = tagOf(meta, [](QSqlQuery&) {});
+            if (EntityTag::matches(ifNoneMatch, tag))
+                return EntityTag::tagged(QHttpServerResponse(Status::NotModified), tag);
+        }
+    }
+    // The documents go out as stored, without being written again: a page of heavy
+    // notebooks is tens of megabytes. One strict parse of each checks that it is an object
+    // and reads its title; one that is not an object goes out empty, as a parsed copy would.
+    // A notebook the caller holds goes out without its pages: the listing kept beside it,
+    // and for a row written before there was one, made from the document (its pages checked
+    // but never built into values) and kept for the next list.
+    struct Entry {
+        QByteArray document; // as stored, shared with the row's value
+        QByteArray rest; // the entry's other members, written out after it
+    };
+    struct MadeListing {
+        qint64 seq = 0;
+        qint64 revision = 0;
+        QByteArray document;
+    };
+    std::vector<Entry> entries;
+    std::vector<MadeListing> made;
+    json::TextDocument parsed; // its buffers serve every document of the page
+    NotebookWithoutPages withoutPages; // the same for the notebooks held
+    const auto documentOf = [&db](qint64 seq) {
+        const Database::KeptQuery doc
+            = db.runKept(QStringLiteral("SELECT CAST(doc AS BLOB) FROM notes WHERE seq = ?"), { seq });
+        return doc && doc->next() ? doc->value(0).toByteArray() : QByteArray();
+    };
+    QSqlQuery q;
+    bind(q, "note_id, revision, updated_ms, user_id, updated_at, trashed, seq, listing");
+    const QByteArray tag = tagOf(q, [&](QSqlQuery& row) {
+        const qint64 seq = row.value(6).toLongLong();
+        const qint64 revision = row.value(1).toLongLong();
+        const auto listing = [&row](const QString& title) {
+            return wire(StoredNote { row.value(3).toString(), row.value(0).toString(),
+                            QJsonObject { { QStringLiteral("title"), title } }, row.value(1).toLongLong(),
+                            row.value(4).toString(), row.value(5).toBool() },
+                false);
+        };
+        const auto leaveOut = [&](QByteArray document, const QString& title) {
+            QJsonObject rest = listing(title);
+            rest.insert(QStringLiteral("pagesLeftOut"), true);
+            entries.push_back({ std::move(document), QJsonDocument(rest).toJson(QJsonDocument::Compact) });
+        };
+        QByteArray document;
+        const auto holder = held->constFind(row.value(0).toString());
+        if (holder != held->constEnd() && revision <= *holder) {
+            QByteArray kept = row.value(7).toByteArray();
+            if (!kept.isNull()) {
+                const QJsonValue title = QJsonDocument::fromJson(kept).object().value(QLatin1StringView("title"));
+                leaveOut(std::move(kept), title.isString() ? title.toString() : QString());
+                return;
+            }
+            document = documentOf(seq);
+            if (std::optional<NotebookWithoutPages::Listing> read = withoutPages.read(document)) {
+                made.push_back({ seq, revision, read->document });
+                leaveOut(std::move(read->document), read->title);
+                return;
+            }
+        } else {
+            document = documentOf(seq);
+        }
+        const bool isObject = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
+        const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
+        const QJsonObject rest = listing(
+            title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title) : QString());
+        entries.push_back({ isObject ? std::move(document) : QByteArrayLiteral("{}"),
+            QJsonDocument(rest).toJson(QJsonDocument::Compact) });
+    });
+    const bool more = int(entries.size()) == notesPerPage && q.isValid();
+    q.finish(); // the listings made are written outside the read
+    // Kept only for the document it was made from: a save meanwhile moved the revision
+    // and wrote its own.
+    for (const MadeListing& m : made) {
+        QSqlQuery keep;
+        db.run(keep, QStringLiteral("UPDATE notes SET listing = ? WHERE seq = ? AND revision = ? AND listing IS NULL"),
+            { m.document, m.seq, m.revision });
+    }
+    // The page is written into one buffer of its final size: each copy of tens of
+    // megabytes costs more than the rest of the reply.
+    const QByteArray head = "{\"hasMore\":" + QByteArray(more ? "true" : "false") + ",\"notes\":[";
+    const QByteArray tail = "],\"page\":" + QByteArray::number(page) + '}';
+    qsizetype size = head.size() + tail.size();
+    for (const Entry& e : entries)
+        size += e.document.size() + e.rest.size() + 16;
+    QByteArray body;
+    body.reserve(size);
+    body += head;
+    for (const Entry& e : entries) {
+        if (&e != entries.data())
+            body += ',';
+        // "document" sorts before every other key of the entry, so it leads, as in a
+        // parsed object's text.
+        body += "{\"document\":";
+        body += e.document;
+        body += ',';
+        body += QByteArrayView(e.rest).sliced(1);
+    }
+    body += tail;
+    entries.clear();
+    return http::LargeJson { std::move(body), tag };
+}
+
+// A notebook shared with the account (?owner=&id=) or the list of them, answered as GET
+// /api/notes/shared does; read through a connection of its own, off the serving thread.
+http::Reply readSharedNotebooks(Database& db, const QString& userId, const QUrlQuery& query)
+{
+    if (query.hasQueryItem(QStringLiteral("id"))) {
+        const QString owner = query.queryItemValue(QStringLiteral("owner"), QUrl::FullyDecoded);
+        const QString id = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
+        if (owner != userId && !shareRole(db, owner, id, userId))
+            return noSuchNotebook();
+        const std::optional<StoredNote> note = noteOf(db, owner, id);
+        if (!note || note->trashed)
+            return noSuchNotebook();
+        return http::LargeJson { QJsonDocument(
+                                     QJsonObject { { QStringLiteral("note"),
+                                         wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } })
+                                     .toJson(QJsonDocument::Compact),
+            {} };
+    }
+    QJsonArray shared;
+    QSqlQuery q;
+    db.run(q,
+        QStringLiteral("SELECT n.user_id, n.note_id, n.doc, n.revision, n.updated_at, n.trashed, s.role, u.name "
+                       "FROM note_shares s JOIN notes n ON n.user_id = s.owner_id AND n.note_id = s.note_id "
+                       "LEFT JOIN users u ON u.id = s.owner_id WHERE s.user_id = ? AND n.trashed = 0"),
+        { userId });
+    while (q.next())
+        shared.append(sharedListing(readNote(q), q.value(6).toString(), q.value(7).toString()));
+    return http::reply(QJsonObject { { QStringLiteral("notes"), shared } });
+}
+
 QJsonObject register_(ServiceContext& ctx, const QString& userId)
 {
     QJsonObject fields;
@@ -386,11 +573,11 @@ QString badLibraryValue(const QString& path, const QJsonValue& value)
 } // namespace
 
 // Every notebook of the account, whole with its pages (those in the trash marked), for the export.
-QJsonArray notebookListForExport(ServiceContext& ctx, const QString& userId)
+QJsonArray notebookListForExport(Database& db, const QString& userId)
 {
     QJsonArray list;
     QSqlQuery q;
-    ctx.db().run(q,
+    db.run(q,
         QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? ORDER BY updated_ms DESC, seq DESC")
             .arg(QLatin1String(noteColumns)),
         { userId });
@@ -436,7 +623,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             const QString& owner = upload.ownerId;
             const QString& noteId = upload.rawNoteId;
             const std::optional<QString> role
-                = owner == caller.userId ? QStringLiteral("write") : shareRole(ctx, owner, noteId, caller.userId);
+                = owner == caller.userId ? QStringLiteral("write") : shareRole(ctx.db(), owner, noteId, caller.userId);
             const std::optional<StoredNote> target = role ? noteStateOf(ctx, owner, noteId) : std::nullopt;
             // A trashed notebook takes no writes through a share; its owner restores it first.
             if (!target || (owner != caller.userId && target->trashed))
@@ -446,188 +633,27 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             return checkSave(ctx, owner, upload, caller.userId);
         });
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Get,
-        [&ctx](const Caller& caller, const QHttpServerRequest& request) -> http::Reply {
-            const QUrlQuery query = request.query();
-            if (query.hasQueryItem(QStringLiteral("id"))) {
-                const std::optional<StoredNote> note
-                    = noteOf(ctx, caller.userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
-                if (!note || note->trashed)
-                    return noSuchNotebook();
-                return http::reply(QJsonObject {
-                    { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
-            }
-            bool ok = true;
-            const int page = query.hasQueryItem(QStringLiteral("page"))
-                ? query.queryItemValue(QStringLiteral("page")).toInt(&ok)
-                : 1;
-            if (!ok || page < 1 || page > 100000)
-                return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
-            // A notebook the caller holds at the stored revision or a later one goes out without
-            // its pages, marked so: the caller keeps its own, and a first sync does not download
-            // tens of megabytes of ink it already has. The entity tag stays that of the list: a
-            // caller holding it holds every notebook in it.
-            const std::optional<QHash<QString, qint64>> held
-                = heldNotebooks(query.queryItemValue(QStringLiteral("held"), QUrl::FullyDecoded));
-            if (!held)
-                return http::error(Status::BadRequest,
-                    QStringLiteral("“held” must list notebook ids with their revisions, as id:revision."));
-            // The page's tag comes from its notebooks' ids and revisions (every save moves the
-            // revision) and whether more follow, read without the documents: a caller that holds
-            // the page already gets 304 without the documents being read at all.
-            const QString pageQuery = QStringLiteral(
-                "SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
-                "LIMIT ? OFFSET ?");
-            const auto tagOf = [&](QSqlQuery& rows, const auto& each) {
-                EntityTag tag;
-                tag.add(caller.userId).add(qint64(page));
-                int count = 0;
-                for (; count < notesPerPage && rows.next(); ++count) {
-                    tag.add(rows.value(0).toString()).add(rows.value(1).toLongLong()).add(rows.value(2).toLongLong());
-                    each(rows);
-                }
-                tag.add(qint64(count)).add(qint64(rows.next() ? 1 : 0));
-                return tag.result();
-            };
-            const auto bind = [&](QSqlQuery& rows, const char* columns) {
-                return ctx.db().run(rows, pageQuery.arg(QLatin1String(columns)),
-                    { caller.userId, notesPerPage + 1, (page - 1) * notesPerPage });
-            };
-            if (!http::header(request, "if-none-match").isEmpty()) {
-                QSqlQuery meta;
-                if (bind(meta, "note_id, revision, updated_ms")) {
-                    const QByteArray tag = tagOf(meta, [](QSqlQuery&) {});
-                    if (EntityTag::matches(request, tag))
-                        return EntityTag::tagged(QHttpServerResponse(Status::NotModified), tag);
-                }
-            }
-            // The documents go out as stored, without being written again: a page of heavy
-            // notebooks is tens of megabytes. One strict parse of each checks that it is an object
-            // and reads its title; one that is not an object goes out empty, as a parsed copy would.
-            // A notebook the caller holds goes out without its pages: the listing kept beside it,
-            // and for a row written before there was one, made from the document (its pages checked
-            // but never built into values) and kept for the next list.
-            struct Entry {
-                QByteArray document; // as stored, shared with the row's value
-                QByteArray rest; // the entry's other members, written out after it
-            };
-            struct MadeListing {
-                qint64 seq = 0;
-                qint64 revision = 0;
-                QByteArray document;
-            };
-            std::vector<Entry> entries;
-            std::vector<MadeListing> made;
-            json::TextDocument parsed; // its buffers serve every document of the page
-            NotebookWithoutPages withoutPages; // the same for the notebooks held
-            const auto documentOf = [&ctx](qint64 seq) {
-                const Database::KeptQuery doc
-                    = ctx.db().runKept(QStringLiteral("SELECT CAST(doc AS BLOB) FROM notes WHERE seq = ?"), { seq });
-                return doc && doc->next() ? doc->value(0).toByteArray() : QByteArray();
-            };
-            QSqlQuery q;
-            bind(q, "note_id, revision, updated_ms, user_id, updated_at, trashed, seq, listing");
-            const QByteArray tag = tagOf(q, [&](QSqlQuery& row) {
-                const qint64 seq = row.value(6).toLongLong();
-                const qint64 revision = row.value(1).toLongLong();
-                const auto listing = [&row](const QString& title) {
-                    return wire(StoredNote { row.value(3).toString(), row.value(0).toString(),
-                                    QJsonObject { { QStringLiteral("title"), title } }, row.value(1).toLongLong(),
-                                    row.value(4).toString(), row.value(5).toBool() },
-                        false);
-                };
-                const auto leaveOut = [&](QByteArray document, const QString& title) {
-                    QJsonObject rest = listing(title);
-                    rest.insert(QStringLiteral("pagesLeftOut"), true);
-                    entries.push_back({ std::move(document), QJsonDocument(rest).toJson(QJsonDocument::Compact) });
-                };
-                QByteArray document;
-                const auto holder = held->constFind(row.value(0).toString());
-                if (holder != held->constEnd() && revision <= *holder) {
-                    QByteArray kept = row.value(7).toByteArray();
-                    if (!kept.isNull()) {
-                        const QJsonValue title
-                            = QJsonDocument::fromJson(kept).object().value(QLatin1StringView("title"));
-                        leaveOut(std::move(kept), title.isString() ? title.toString() : QString());
-                        return;
-                    }
-                    document = documentOf(seq);
-                    if (std::optional<NotebookWithoutPages::Listing> read = withoutPages.read(document)) {
-                        made.push_back({ seq, revision, read->document });
-                        leaveOut(std::move(read->document), read->title);
-                        return;
-                    }
-                } else {
-                    document = documentOf(seq);
-                }
-                const bool isObject
-                    = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
-                const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
-                const QJsonObject rest = listing(
-                    title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title) : QString());
-                entries.push_back({ isObject ? std::move(document) : QByteArrayLiteral("{}"),
-                    QJsonDocument(rest).toJson(QJsonDocument::Compact) });
-            });
-            const bool more = int(entries.size()) == notesPerPage && q.isValid();
-            q.finish(); // the listings made are written outside the read
-            // Kept only for the document it was made from: a save meanwhile moved the revision
-            // and wrote its own.
-            for (const MadeListing& m : made) {
-                QSqlQuery keep;
-                ctx.db().run(keep,
-                    QStringLiteral("UPDATE notes SET listing = ? WHERE seq = ? AND revision = ? AND listing IS NULL"),
-                    { m.document, m.seq, m.revision });
-            }
-            // The page is written into one buffer of its final size: each copy of tens of
-            // megabytes costs more than the rest of the reply.
-            const QByteArray head = "{\"hasMore\":" + QByteArray(more ? "true" : "false") + ",\"notes\":[";
-            const QByteArray tail = "],\"page\":" + QByteArray::number(page) + '}';
-            qsizetype size = head.size() + tail.size();
-            for (const Entry& e : entries)
-                size += e.document.size() + e.rest.size() + 16;
-            QByteArray body;
-            body.reserve(size);
-            body += head;
-            for (const Entry& e : entries) {
-                if (&e != entries.data())
-                    body += ',';
-                // "document" sorts before every other key of the entry, so it leads, as in a
-                // parsed object's text.
-                body += "{\"document\":";
-                body += e.document;
-                body += ',';
-                body += QByteArrayView(e.rest).sliced(1);
-            }
-            body += tail;
-            entries.clear();
-            return http::LargeJson { std::move(body), tag };
+    // A notebook, or a page of the list: tens of megabytes to read and write out, off the serving
+    // thread.
+    server.route(QStringLiteral("/api/notes"), Method::Get,
+        [&ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const std::optional<Caller> caller = ctx.caller(request);
+            if (!caller)
+                return ctx.unauthorised().write(std::move(responder));
+            ctx.answerOffThread([userId = caller->userId, query = request.query(),
+                                    ifNoneMatch = http::header(request, "if-none-match")](
+                                    Database& db) { return readNotebooks(db, userId, query, ifNoneMatch); },
+                std::move(responder));
         });
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/notes/shared"), Method::Get,
-        [&ctx](const Caller& caller, const QHttpServerRequest& request) {
-            const QUrlQuery query = request.query();
-            if (query.hasQueryItem(QStringLiteral("id"))) {
-                const QString owner = query.queryItemValue(QStringLiteral("owner"), QUrl::FullyDecoded);
-                const QString id = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
-                if (owner != caller.userId && !shareRole(ctx, owner, id, caller.userId))
-                    return noSuchNotebook();
-                const std::optional<StoredNote> note = noteOf(ctx, owner, id);
-                if (!note || note->trashed)
-                    return noSuchNotebook();
-                return http::reply(QJsonObject {
-                    { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
-            }
-            QJsonArray shared;
-            QSqlQuery q;
-            ctx.db().run(q,
-                QStringLiteral("SELECT n.user_id, n.note_id, n.doc, n.revision, n.updated_at, n.trashed, s.role, u.name "
-                               "FROM note_shares s JOIN notes n ON n.user_id = s.owner_id AND n.note_id = s.note_id "
-                               "LEFT JOIN users u ON u.id = s.owner_id WHERE s.user_id = ? AND n.trashed = 0"),
-                { caller.userId });
-            while (q.next()) {
-                shared.append(sharedListing(readNote(q), q.value(6).toString(), q.value(7).toString()));
-            }
-            return http::reply(QJsonObject { { QStringLiteral("notes"), shared } });
+    server.route(QStringLiteral("/api/notes/shared"), Method::Get,
+        [&ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const std::optional<Caller> caller = ctx.caller(request);
+            if (!caller)
+                return ctx.unauthorised().write(std::move(responder));
+            ctx.answerOffThread([userId = caller->userId, query = request.query()](
+                                    Database& db) { return readSharedNotebooks(db, userId, query); },
+                std::move(responder));
         });
 
     // Sharing: the owner makes a link; another account accepts its token.
@@ -639,7 +665,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 // Only a link asked for as "write" lets its holders write; anything else reads.
                 const QString role = body.value(QStringLiteral("role")).toString() == u"write" ? QStringLiteral("write")
                                                                                                : QStringLiteral("read");
-                const std::optional<StoredNote> note = noteOf(ctx, caller.userId, noteId);
+                const std::optional<StoredNote> note = noteOf(ctx.db(), caller.userId, noteId);
                 if (!note || note->trashed)
                     return noSuchNotebook();
                 const QByteArray token = http::randomToken();
@@ -670,7 +696,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 const QString owner = q.value(0).toString();
                 const QString noteId = q.value(1).toString();
                 const QString role = q.value(2).toString() == u"write" ? QStringLiteral("write") : QStringLiteral("read");
-                const std::optional<StoredNote> note = noteOf(ctx, owner, noteId);
+                const std::optional<StoredNote> note = noteOf(ctx.db(), owner, noteId);
                 if (!note || note->trashed)
                     return noSuchNotebook();
                 if (owner != caller.userId) {
@@ -694,7 +720,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
     routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Delete,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             const QString noteId = body.value(QStringLiteral("noteId")).toString();
-            if (!noteOf(ctx, caller.userId, noteId))
+            if (!noteOf(ctx.db(), caller.userId, noteId))
                 return noSuchNotebook();
             QSqlQuery q;
             if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 1 WHERE user_id = ? AND note_id = ?"),
@@ -721,7 +747,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             if (body.value(QStringLiteral("action")).toString() != u"restore")
                 return http::error(Status::BadRequest, QStringLiteral("“action” must be “restore”."));
             const QString noteId = body.value(QStringLiteral("noteId")).toString();
-            if (!noteOf(ctx, caller.userId, noteId))
+            if (!noteOf(ctx.db(), caller.userId, noteId))
                 return noSuchNotebook();
             QSqlQuery q;
             if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 0 WHERE user_id = ? AND note_id = ?"),

@@ -9,11 +9,17 @@
 #include "SharedNotebookPage.h"
 #include "SignedInRoute.h"
 
+#include <QCache>
 #include <QHttpServer>
+#include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSqlQuery>
+#include <QTcpSocket>
 #include <QUrlQuery>
+#include <memory>
+#include <vector>
 
 namespace kavori::service {
 
@@ -27,6 +33,16 @@ constexpr qint64 maxPlacePage = 1999;
 constexpr int placesKept = 5000;
 // Reading places also name documents of the library, so any id the client uses is taken.
 constexpr qsizetype maxPlaceIdLength = 200;
+
+// Share link pages made, by link and revision, and the readers waiting for one being made.
+struct RenderedSharePages {
+    struct Waiting {
+        QPointer<QTcpSocket> connection;
+        std::shared_ptr<QHttpServerResponder> responder;
+    };
+    QCache<QByteArray, QByteArray> rendered { 32 * 1024 * 1024 }; // by size in bytes
+    QHash<QByteArray, std::vector<Waiting>> waiting;
+};
 
 QHttpServerResponse noSuchNotebook()
 {
@@ -222,22 +238,59 @@ void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
         });
 
-    // What a share link opens in a browser: no sign-in, the notebook's texts only.
-    server.route(QStringLiteral("/invite/<arg>"), Method::Get, [&ctx](const QString& token) {
-        const QByteArray raw = QByteArray::fromPercentEncoding(token.toUtf8());
-        if (raw.isEmpty() || raw.size() > 200)
-            return missingShareReply();
-        QSqlQuery q;
-        if (!ctx.db().run(q,
-                QStringLiteral("SELECT n.doc FROM note_share_links l JOIN notes n ON n.user_id = l.owner_id"
-                               " AND n.note_id = l.note_id WHERE l.token_hash = ? AND n.trashed = 0"
-                               " AND (l.expires_ms IS NULL OR l.expires_ms > ?)"),
-                { http::digest(raw), ctx.now().toMSecsSinceEpoch() })
-            || !q.next())
-            return missingShareReply();
-        return sharedNotebookReply(
-            QJsonDocument::fromJson(q.value(0).toByteArray()).object(), QString::fromLatin1(raw));
-    });
+    // What a share link opens in a browser: no sign-in, the notebook's texts only. Anyone holding
+    // a link may ask, so the page is made off the serving thread, one at a time, once per link
+    // and revision, and kept for the next reader.
+    auto pages = std::make_shared<RenderedSharePages>();
+    server.route(QStringLiteral("/invite/<arg>"), Method::Get,
+        [&ctx, pages](const QString& token, QHttpServerResponder&& responder) {
+            const QByteArray raw = QByteArray::fromPercentEncoding(token.toUtf8());
+            if (raw.isEmpty() || raw.size() > 200)
+                return missingShareReply().write(std::move(responder));
+            QSqlQuery q;
+            if (!ctx.db().run(q,
+                    QStringLiteral("SELECT n.user_id, n.note_id, n.revision FROM note_share_links l JOIN notes n"
+                                   " ON n.user_id = l.owner_id AND n.note_id = l.note_id WHERE l.token_hash = ?"
+                                   " AND n.trashed = 0 AND (l.expires_ms IS NULL OR l.expires_ms > ?)"),
+                    { http::digest(raw), ctx.now().toMSecsSinceEpoch() })
+                || !q.next())
+                return missingShareReply().write(std::move(responder));
+            const QString owner = q.value(0).toString();
+            const QString noteId = q.value(1).toString();
+            const qint64 revision = q.value(2).toLongLong();
+            const QByteArray key = http::digest(raw).toLatin1() + ':' + QByteArray::number(revision);
+            if (const QByteArray* html = pages->rendered.object(key))
+                return sharedNotebookReply(*html).write(std::move(responder));
+            std::vector<RenderedSharePages::Waiting>& waiting = pages->waiting[key];
+            waiting.push_back({ responder.socket(), std::make_shared<QHttpServerResponder>(std::move(responder)) });
+            if (waiting.size() > 1)
+                return; // the page is on its way already
+            const QString path = ctx.db().connection().databaseName();
+            ctx.anonymousWork().run(
+                [path, owner, noteId, revision,
+                    token = QString::fromLatin1(raw)]() -> std::shared_ptr<const QByteArray> {
+                    Database db;
+                    QSqlQuery doc;
+                    if (!db.openExisting(path, nullptr)
+                        || !db.run(doc,
+                            QStringLiteral("SELECT doc FROM notes WHERE user_id = ? AND note_id = ? AND revision = ?"
+                                           " AND trashed = 0"),
+                            { owner, noteId, revision })
+                        || !doc.next())
+                        return nullptr;
+                    return std::make_shared<const QByteArray>(
+                        sharedNotebookHtml(QJsonDocument::fromJson(doc.value(0).toByteArray()).object(), token));
+                },
+                [pages, key](std::shared_ptr<const QByteArray> html) {
+                    const std::vector<RenderedSharePages::Waiting> waiting = pages->waiting.take(key);
+                    if (html)
+                        pages->rendered.insert(key, new QByteArray(*html), int(html->size()));
+                    for (const RenderedSharePages::Waiting& w : waiting) {
+                        if (w.connection)
+                            (html ? sharedNotebookReply(*html) : missingShareReply()).write(std::move(*w.responder));
+                    }
+                });
+        });
 }
 
 } // namespace kavori::service

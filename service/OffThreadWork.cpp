@@ -2,12 +2,12 @@
 
 namespace kavori::service {
 
-OffThreadWork::OffThreadWork()
+OffThreadWork::OffThreadWork(int threads)
     : m_back(std::make_unique<QObject>())
 {
-    // Two large notebooks read at once at most; more wait their turn rather than each holding
+    // A few large notebooks read at once at most; more wait their turn rather than each holding
     // its copies in memory together.
-    m_pool.setMaxThreadCount(2);
+    m_pool.setMaxThreadCount(threads);
 }
 
 OffThreadWork::~OffThreadWork()

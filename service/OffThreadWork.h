@@ -13,7 +13,7 @@ namespace kavori::service {
 // yet handed back.
 class OffThreadWork {
 public:
-    OffThreadWork();
+    explicit OffThreadWork(int threads = 2);
     ~OffThreadWork();
     OffThreadWork(const OffThreadWork&) = delete;
     OffThreadWork& operator=(const OffThreadWork&) = delete;

@@ -8,16 +8,20 @@
 #include "UserDocuments.h"
 #include "kit/Clock.h"
 
+#include <QElapsedTimer>
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <cmath>
 #include <list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kavori::service {
 
@@ -29,20 +33,38 @@ using Method = QHttpServerRequest::Method;
 const QString runtimeKind = QStringLiteral("runtime");
 constexpr int keepAliveMs = 15000;
 
-// The open event streams; lives as long as the server.
+// A reader that has not yet taken this much of what was sent to it is behind: rather than the
+// service holding every update for it, only the latest waits until it has caught up (each update
+// is the whole state, so the ones between are not missed). A reader behind this long is cut off.
+constexpr qint64 mostHeldForAReader = 256 * 1024;
+constexpr qint64 longestBehindMs = 30000;
+
+// The open event streams, each of one signed-in session: a stream ends when its session does
+// (signed out, removed as a device, every device signed out, account deleted). Lives as long as
+// the server.
 class RuntimeStreams final : public QObject {
 public:
-    explicit RuntimeStreams(QObject* parent)
+    RuntimeStreams(ServiceContext& ctx, QObject* parent)
         : QObject(parent)
+        , m_ctx(ctx)
     {
         m_keepAlive.setInterval(keepAliveMs);
         m_keepAlive.setTimerType(Qt::CoarseTimer);
-        connect(&m_keepAlive, &QTimer::timeout, this, [this] { writeAll({}, QByteArrayLiteral(": keep-alive\n\n")); });
+        // Also ends the streams of sessions that expired meanwhile.
+        connect(&m_keepAlive, &QTimer::timeout, this, [this] {
+            closeEnded();
+            writeAll({}, QByteArrayLiteral(": keep-alive\n\n"), false);
+        });
+        m_ctx.accounts().whenSessionsEnd([self = QPointer<RuntimeStreams>(this)] {
+            if (self)
+                self->closeEnded();
+        });
     }
 
-    void open(const QString& userId, QHttpServerResponder&& responder, const QByteArray& first)
+    void open(const Caller& caller, QHttpServerResponder&& responder, const QByteArray& first)
     {
-        auto stream = std::make_unique<Stream>(Stream { userId, std::move(responder), nullptr });
+        auto stream = std::make_unique<Stream>(
+            Stream { caller.userId, caller.sessionId, std::move(responder), nullptr, {}, QElapsedTimer() });
         stream->socket = stream->responder.socket();
         if (!stream->socket)
             return;
@@ -52,51 +74,140 @@ public:
         stream->responder.writeBody(first);
         QTcpSocket* socket = stream->socket;
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+        connect(socket, &QIODevice::bytesWritten, this, [this, socket] { catchUp(socket); });
+        if (auto* tls = qobject_cast<QSslSocket*>(socket))
+            connect(tls, &QSslSocket::encryptedBytesWritten, this, [this, socket] { catchUp(socket); });
         m_streams.push_back(std::move(stream));
         if (!m_keepAlive.isActive())
             m_keepAlive.start();
     }
 
-    // Sends the text to every stream of the account (of every account when userId is empty).
-    void writeAll(const QString& userId, const QByteArray& text)
+    // Sends the text to every stream of the account (of every account when userId is empty). A
+    // state update waits, in place of any before it, for a reader that is behind.
+    void writeAll(const QString& userId, const QByteArray& text, bool isState = true)
     {
+        std::vector<QPointer<QTcpSocket>> cut; // cut once out of the list: cutting tells drop() at once
         for (auto it = m_streams.begin(); it != m_streams.end();) {
             Stream& s = **it;
             if (!s.socket || s.socket->state() != QAbstractSocket::ConnectedState) {
                 it = m_streams.erase(it);
                 continue;
             }
-            if (userId.isEmpty() || s.userId == userId)
-                s.responder.writeBody(text);
+            if (!userId.isEmpty() && s.userId != userId) {
+                ++it;
+                continue;
+            }
+            if (s.behind.isValid() && s.behind.hasExpired(longestBehindMs)) {
+                cut.push_back(s.socket);
+                it = m_streams.erase(it);
+                continue;
+            }
+            if (held(*s.socket) > mostHeldForAReader) {
+                if (!s.behind.isValid())
+                    s.behind.start();
+                if (isState)
+                    s.waiting = text;
+            } else {
+                // Caught up: the newest state goes out, or the one that waited in place of a keep-alive.
+                const QByteArray out = isState || s.waiting.isEmpty() ? text : s.waiting;
+                s.waiting.clear();
+                s.behind.invalidate();
+                s.responder.writeBody(out);
+            }
             ++it;
+        }
+        for (const QPointer<QTcpSocket>& socket : cut) {
+            if (socket)
+                socket->abort();
         }
         if (m_streams.empty())
             m_keepAlive.stop();
     }
 
-    // Ends every stream of the account (sign-out everywhere, tests of reconnection).
+    // Ends the streams whose session has ended.
+    void closeEnded()
+    {
+        const qint64 now = m_ctx.now().toMSecsSinceEpoch();
+        std::vector<QPointer<QTcpSocket>> ending;
+        for (auto it = m_streams.begin(); it != m_streams.end();) {
+            Stream& s = **it;
+            if (s.socket
+                && m_ctx.db()
+                       .scalar(QStringLiteral("SELECT 1 FROM sessions WHERE id = ? AND expires_ms > ?"),
+                           { s.sessionId, now })
+                       .isValid()) {
+                ++it;
+                continue;
+            }
+            ending.push_back(s.socket);
+            it = m_streams.erase(it);
+        }
+        endAll(ending);
+        if (m_streams.empty())
+            m_keepAlive.stop();
+    }
+
+    // Ends every stream (tests of reconnection).
     void closeAll()
     {
-        for (auto& s : m_streams) {
-            if (s->socket)
-                s->socket->disconnectFromHost();
-        }
+        std::vector<QPointer<QTcpSocket>> ending;
+        for (auto& s : m_streams)
+            ending.push_back(s->socket);
         m_streams.clear();
         m_keepAlive.stop();
+        endAll(ending);
     }
 
 private:
     struct Stream {
         QString userId;
+        QString sessionId;
         QHttpServerResponder responder;
         QPointer<QTcpSocket> socket;
+        QByteArray waiting; // the latest update, for a reader that is behind
+        QElapsedTimer behind; // since when the reader is behind; invalid when it is not
     };
+
+    // Once a reader that was behind has taken most of what it held, the latest update goes out.
+    void catchUp(QTcpSocket* socket)
+    {
+        for (const std::unique_ptr<Stream>& s : m_streams) {
+            if (s->socket != socket || !s->behind.isValid() || held(*socket) > mostHeldForAReader)
+                continue;
+            const QByteArray text = std::exchange(s->waiting, QByteArray());
+            s->behind.invalidate();
+            if (!text.isEmpty())
+                s->responder.writeBody(text);
+            return;
+        }
+    }
+
+    static qint64 held(QTcpSocket& socket)
+    {
+        auto* tls = qobject_cast<QSslSocket*>(&socket);
+        return socket.bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+    }
+
+    // A reader that keeps up hears the end; one that does not is cut off. Called with the streams
+    // already out of the list, since a socket may report its end at once.
+    static void endAll(const std::vector<QPointer<QTcpSocket>>& sockets)
+    {
+        for (const QPointer<QTcpSocket>& socket : sockets) {
+            if (!socket)
+                continue;
+            if (held(*socket) > mostHeldForAReader)
+                socket->abort();
+            else
+                socket->disconnectFromHost();
+        }
+    }
 
     void drop(QTcpSocket* socket)
     {
         m_streams.remove_if([socket](const std::unique_ptr<Stream>& s) { return s->socket == socket || !s->socket; });
     }
 
+    ServiceContext& m_ctx;
     std::list<std::unique_ptr<Stream>> m_streams;
     QTimer m_keepAlive;
 };
@@ -131,7 +242,7 @@ void closeRuntimeStreams(QHttpServer& server)
 void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx)
 {
     userdocs::ensureTable(ctx);
-    auto* streams = new RuntimeStreams(&server);
+    auto* streams = new RuntimeStreams(ctx, &server);
 
     routeSignedIn(server, ctx, QStringLiteral("/api/focus-runtime"), Method::Get, [&ctx](const Caller& caller) {
         return http::reply(withServerTime(userdocs::read(ctx, caller.userId, runtimeKind).value_or(idleState()), ctx));
@@ -171,7 +282,7 @@ void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx)
             // The current state first, so a device that connects late is in step at once.
             const QJsonObject state
                 = withServerTime(userdocs::read(ctx, caller->userId, runtimeKind).value_or(idleState()), ctx);
-            streams->open(caller->userId, std::move(responder), ": connected\n\n" + dataLine(state));
+            streams->open(*caller, std::move(responder), ": connected\n\n" + dataLine(state));
         });
 }
 

@@ -5,14 +5,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTcpSocket>
 #include <QTimeZone>
 #include <cmath>
 
 namespace kavori::service {
 
 Q_LOGGING_CATEGORY(lcMail, "kavori.service.mail")
+Q_LOGGING_CATEGORY(lcReads, "kavori.service.reads")
 
 ServiceContext::ServiceContext(QString dataDir, Clock& clock)
     : m_dataDir(std::move(dataDir))
@@ -56,6 +59,29 @@ void ServiceContext::addSessionCookie(QHttpServerResponse& response, const QByte
 void ServiceContext::clearSessionCookie(QHttpServerResponse& response)
 {
     response.addHeader(QByteArrayLiteral("Set-Cookie"), http::setCookie(sessionCookie, "", 0));
+}
+
+void ServiceContext::answerOffThread(OffThreadRead read, QHttpServerResponder&& responder)
+{
+    // The connection may close while the read runs; its answer then goes nowhere.
+    QPointer<QTcpSocket> connection = responder.socket();
+    auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
+    const QString path = m_db.connection().databaseName();
+    m_reads.run(
+        [path, read = std::move(read)] {
+            Database db;
+            QString error;
+            if (!db.openExisting(path, &error)) {
+                qCWarning(lcReads) << "Couldn’t read the database:" << error;
+                return std::make_shared<http::Reply>(http::error(QHttpServerResponse::StatusCode::InternalServerError,
+                    QStringLiteral("Couldn’t read that right now.")));
+            }
+            return std::make_shared<http::Reply>(read(db));
+        },
+        [connection, answer](std::shared_ptr<http::Reply> reply) {
+            if (connection)
+                http::send(std::move(*reply), std::move(*answer));
+        });
 }
 
 QString ServiceContext::mailboxPath() const

@@ -2,6 +2,7 @@
 
 #include "AccountStore.h"
 #include "Database.h"
+#include "Http.h"
 #include "OffThreadWork.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QHttpServerResponse>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace kavori {
@@ -27,6 +29,15 @@ public:
     Database& db() { return m_db; }
     AccountStore& accounts() { return m_accounts; }
     OffThreadWork& offThread() { return m_offThread; }
+    // A read of the database made off the serving thread, on a connection of its own, and its answer.
+    using OffThreadRead = std::function<http::Reply(Database&)>;
+    // Makes the read on a worker thread and sends its answer: reading and writing out a large
+    // notebook holds no other caller up. Reads have workers of their own, so a small read never
+    // waits behind a large save.
+    void answerOffThread(OffThreadRead read, QHttpServerResponder&& responder);
+    // The worker of anonymous work (a share link's page): one, so that callers who need no
+    // account neither hold up signed-in work nor take more than one core.
+    OffThreadWork& anonymousWork() { return m_anonymousWork; }
     Clock& clock() { return m_clock; }
     const QString& dataDir() const { return m_dataDir; }
 
@@ -74,6 +85,8 @@ private:
     // Declared last, so it goes first: work under way is waited for and its results dropped
     // while the database is still open.
     OffThreadWork m_offThread;
+    OffThreadWork m_reads { 3 };
+    OffThreadWork m_anonymousWork { 1 };
 };
 
 } // namespace kavori::service

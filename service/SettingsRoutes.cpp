@@ -154,6 +154,7 @@ bool deleteAccountRows(ServiceContext& ctx, const QString& userId, const QString
         ctx.db().rollback();
         return false;
     }
+    ctx.accounts().sessionsEnded();
     ctx.forgetMail(email);
     return true;
 }
@@ -163,6 +164,48 @@ QString titleOf(const QString& doc)
     const QJsonObject o = QJsonDocument::fromJson(doc.toUtf8()).object();
     const QJsonValue title = o.value(QStringLiteral("title"));
     return title.isString() ? title.toString() : QString();
+}
+
+// How much room the account's notebooks and their page versions take, as /api/storage answers.
+QHttpServerResponse storageUse(Database& db, const Account& account)
+{
+    struct Row {
+        QString id;
+        QString title;
+        qint64 bytes;
+    };
+    std::vector<Row> rows;
+    qint64 notebooks = 0;
+    QSqlQuery q;
+    db.run(q, QStringLiteral("SELECT note_id, doc FROM notes WHERE user_id = ?"), { account.id });
+    while (q.next()) {
+        const QString doc = q.value(1).toString();
+        const qint64 bytes = doc.toUtf8().size();
+        notebooks += bytes;
+        rows.push_back({ q.value(0).toString(), titleOf(doc), bytes });
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.bytes > b.bytes; });
+    QJsonArray largest;
+    for (size_t i = 0; i < rows.size() && i < 8; ++i)
+        largest.append(QJsonObject { { QStringLiteral("noteId"), rows[i].id },
+            { QStringLiteral("title"), rows[i].title }, { QStringLiteral("bytes"), double(rows[i].bytes) } });
+    // Besides notebooks the account's saved page versions take room.
+    const qint64 history
+        = db.scalar(QStringLiteral("SELECT COALESCE(SUM(LENGTH(CAST(page AS BLOB))), 0) FROM note_page_versions "
+                                   "WHERE owner_id = ?"),
+                { account.id })
+              .toLongLong();
+    QJsonObject reply { { QStringLiteral("usedBytes"), double(notebooks + history) },
+        { QStringLiteral("notebooksBytes"), double(notebooks) }, { QStringLiteral("otherBytes"), double(history) },
+        { QStringLiteral("largest"), largest } };
+    if (account.isAdmin) {
+        reply.insert(QStringLiteral("unlimited"), true);
+        reply.insert(QStringLiteral("quotaBytes"), QJsonValue::Null);
+    } else {
+        reply.insert(QStringLiteral("unlimited"), false);
+        reply.insert(QStringLiteral("quotaBytes"), double(account.tier >= 1 ? plusQuotaBytes : freeQuotaBytes));
+    }
+    return http::reply(reply);
 }
 
 } // namespace
@@ -214,7 +257,7 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
             ctx.db().run(q, QStringLiteral("DELETE FROM totp_setups WHERE user_id = ?"), { caller.userId });
             // The confirming code is spent, so it cannot also open a sign-in.
             if (const std::optional<Account> enabled = ctx.accounts().byId(caller.userId))
-                ctx.accounts().checkAuthenticatorCode(*enabled, codeOf(body));
+                ctx.accounts().checkAuthenticatorCode(*enabled, codeOf(body), caller.sessionId);
             const QStringList codes = backupcodes::issue(ctx.db(), caller.userId);
             QHttpServerResponse response = http::reply(QJsonObject {
                 { QStringLiteral("enabled"), true }, { QStringLiteral("backupCodes"), QJsonArray::fromStringList(codes) } });
@@ -229,7 +272,7 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
                 return ctx.unauthorised();
             if (account->totpSecret.isEmpty())
                 return http::error(Status::BadRequest, QStringLiteral("Two-step sign-in is already off."));
-            switch (ctx.accounts().checkAuthenticatorCode(*account, codeOf(body))) {
+            switch (ctx.accounts().checkAuthenticatorCode(*account, codeOf(body), caller.sessionId)) {
             case AccountStore::CodeCheck::Accepted:
                 break;
             case AccountStore::CodeCheck::TooManyAttempts:
@@ -255,7 +298,7 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
             if (code.isEmpty())
                 return http::error(Status::BadRequest, QStringLiteral("Enter the code from your authenticator app."),
                     QStringLiteral("2fa_required"));
-            switch (ctx.accounts().checkAuthenticatorCode(*account, code)) {
+            switch (ctx.accounts().checkAuthenticatorCode(*account, code, caller.sessionId)) {
             case AccountStore::CodeCheck::Accepted:
                 break;
             case AccountStore::CodeCheck::TooManyAttempts:
@@ -329,9 +372,9 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
             if (twoStep) {
                 if (!code || code->trimmed().isEmpty())
                     return proofRequired(*account);
-                check = ctx.accounts().checkAuthenticatorCode(*account, code->trimmed());
+                check = ctx.accounts().checkAuthenticatorCode(*account, code->trimmed(), caller.sessionId);
             } else if (password && !password->isEmpty()) {
-                check = ctx.accounts().checkPassword(*account, *password);
+                check = ctx.accounts().checkPassword(*account, *password, caller.sessionId);
             } else if (code && !code->trimmed().isEmpty()) {
                 check = ctx.accounts().checkCode(account->email, code->trimmed(), true);
             } else {
@@ -357,49 +400,16 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
                 QStringLiteral("Invalid_proof"));
         });
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/storage"), Method::Get, [&ctx](const Caller& caller) {
-        const std::optional<Account> account = ctx.accounts().byId(caller.userId);
-        if (!account)
-            return ctx.unauthorised();
-        struct Row {
-            QString id;
-            QString title;
-            qint64 bytes;
-        };
-        std::vector<Row> rows;
-        qint64 notebooks = 0;
-        QSqlQuery q;
-        ctx.db().run(q, QStringLiteral("SELECT note_id, doc FROM notes WHERE user_id = ?"), { caller.userId });
-        while (q.next()) {
-            const QString doc = q.value(1).toString();
-            const qint64 bytes = doc.toUtf8().size();
-            notebooks += bytes;
-            rows.push_back({ q.value(0).toString(), titleOf(doc), bytes });
-        }
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.bytes > b.bytes; });
-        QJsonArray largest;
-        for (size_t i = 0; i < rows.size() && i < 8; ++i)
-            largest.append(QJsonObject { { QStringLiteral("noteId"), rows[i].id },
-                { QStringLiteral("title"), rows[i].title }, { QStringLiteral("bytes"), double(rows[i].bytes) } });
-        // Besides notebooks the account's saved page versions take room.
-        const qint64 history
-            = ctx.db()
-                  .scalar(QStringLiteral("SELECT COALESCE(SUM(LENGTH(CAST(page AS BLOB))), 0) FROM note_page_versions "
-                                         "WHERE owner_id = ?"),
-                      { caller.userId })
-                  .toLongLong();
-        QJsonObject reply { { QStringLiteral("usedBytes"), double(notebooks + history) },
-            { QStringLiteral("notebooksBytes"), double(notebooks) }, { QStringLiteral("otherBytes"), double(history) },
-            { QStringLiteral("largest"), largest } };
-        if (account->isAdmin) {
-            reply.insert(QStringLiteral("unlimited"), true);
-            reply.insert(QStringLiteral("quotaBytes"), QJsonValue::Null);
-        } else {
-            reply.insert(QStringLiteral("unlimited"), false);
-            reply.insert(QStringLiteral("quotaBytes"), double(account->tier >= 1 ? plusQuotaBytes : freeQuotaBytes));
-        }
-        return http::reply(reply);
-    });
+    // Every notebook of the account is read to be measured: off the serving thread.
+    server.route(QStringLiteral("/api/storage"), Method::Get,
+        [&ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const std::optional<Caller> caller = ctx.caller(request);
+            const std::optional<Account> account = caller ? ctx.accounts().byId(caller->userId) : std::nullopt;
+            if (!account)
+                return ctx.unauthorised().write(std::move(responder));
+            ctx.answerOffThread([account = *account](Database& db) -> http::Reply { return storageUse(db, account); },
+                std::move(responder));
+        });
 
     // Public, like a status page: it names no account.
     server.route(QStringLiteral("/api/status"), Method::Get, [&ctx]() {

@@ -70,6 +70,10 @@ QByteArray sharedNotebookHtml(const QJsonObject& doc, const QString& token)
                              "added to the Shared shelf of the account you are signed in with.</p>");
     const QJsonArray pages = doc.value(QStringLiteral("pages")).toArray();
     for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (body.size() > maxSharedPageCharacters) {
+            body += QStringLiteral("<p class=\"none\">The rest of this notebook is shown in the Kavori app.</p>");
+            break;
+        }
         const QJsonObject page = pages.at(i).toObject();
         QString pageTitle = page.value(QStringLiteral("title")).toString().trimmed();
         if (pageTitle.isEmpty())
@@ -91,6 +95,11 @@ QByteArray sharedNotebookHtml(const QJsonObject& doc, const QString& token)
 QHttpServerResponse sharedNotebookReply(const QJsonObject& doc, const QString& token)
 {
     return htmlReply(sharedNotebookHtml(doc, token), Status::Ok);
+}
+
+QHttpServerResponse sharedNotebookReply(const QByteArray& html)
+{
+    return htmlReply(html, Status::Ok);
 }
 
 QHttpServerResponse missingShareReply()

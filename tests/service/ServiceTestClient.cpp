@@ -27,6 +27,13 @@ ServiceTestClient::ServiceTestClient(const service::LocalService& service)
     m_base = service.baseUrl();
 }
 
+ServiceTestClient::ServiceTestClient(const QUrl& baseUrl, const QString& caCertificatePath)
+{
+    m_tls = QSslConfiguration::defaultConfiguration();
+    m_tls.setCaCertificates(QSslCertificate::fromPath(caCertificatePath));
+    m_base = baseUrl;
+}
+
 void ServiceTestClient::retarget(const service::LocalService& service)
 {
     m_tls.setCaCertificates(QSslCertificate::fromPath(service.caCertificatePath()));

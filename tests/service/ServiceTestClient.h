@@ -28,6 +28,8 @@ public:
     };
 
     explicit ServiceTestClient(const service::LocalService& service);
+    // A client of a service running elsewhere (another process): its address and its CA's file.
+    ServiceTestClient(const QUrl& baseUrl, const QString& caCertificatePath);
 
     // After a restart the service listens on another port; cookies stay.
     void retarget(const service::LocalService& service);

@@ -139,10 +139,16 @@ private slots:
         QVERIFY(c);
         for (int n = 0; n < 10; ++n)
             QCOMPARE(guess(*c, route, wrongCode()), QStringLiteral("wrong"));
-        // Beyond the limit even the right code is refused, on this route and on every other.
+        // Beyond the limit even the right code is refused where the guesses came from: on every
+        // route of that session, or at sign-in. A session's guesses never lock the owner's sign-in
+        // (the session may be a stolen one), nor sign-in guesses a session that proved itself.
         QCOMPARE(guess(*c, route, currentCode()), QStringLiteral("locked"));
-        QCOMPARE(guess(*c, QStringLiteral("turn off"), currentCode()), QStringLiteral("locked"));
-        QCOMPARE(guess(*c, QStringLiteral("sign-in"), currentCode()), QStringLiteral("locked"));
+        if (route != QLatin1String("sign-in")) {
+            QCOMPARE(guess(*c, QStringLiteral("turn off"), currentCode()), QStringLiteral("locked"));
+            QCOMPARE(guess(*c, QStringLiteral("sign-in"), currentCode()), QStringLiteral("accepted"));
+        } else {
+            QCOMPARE(guess(*c, QStringLiteral("reauthenticate"), currentCode()), QStringLiteral("accepted"));
+        }
         QVERIFY(twoStepIsOn(*c));
         QVERIFY(c->get(QStringLiteral("/api/account")).json.value(QStringLiteral("error")).isUndefined());
 

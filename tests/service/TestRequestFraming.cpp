@@ -1,0 +1,92 @@
+// How the service follows requests on a connection: where each ends and what it is judged, the
+// same whether the bytes come whole or one at a time.
+#include "RequestFraming.h"
+
+#include <QTest>
+
+using kavori::service::RequestFraming;
+using Verdict = RequestFraming::Verdict;
+
+Q_DECLARE_METATYPE(RequestFraming::Verdict)
+
+class TestRequestFraming : public QObject {
+    Q_OBJECT
+
+private slots:
+    void judgesEachRequest_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<int>("completed");
+        QTest::addColumn<bool>("midRequest");
+        const QByteArray pad(900, 'p');
+        QTest::newRow("a request without body")
+            << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << Verdict::Fine << 1 << false;
+        QTest::newRow("two in a row, with a body")
+            << QByteArray("POST / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhelloGET / HTTP/1.1\r\n\r\n") << Verdict::Fine
+            << 2 << false;
+        QTest::newRow("half a head") << QByteArray("PUT / HTTP/1.1\r\nContent-Len") << Verdict::Fine << 0 << true;
+        QTest::newRow("half a body") << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 10\r\n\r\nhalf") << Verdict::Fine
+                                     << 0 << true;
+        QTest::newRow("line feeds alone")
+            << QByteArray("GET / HTTP/1.1\nHost: x\n\nGET / HTTP/1.1\n\n") << Verdict::Fine << 2 << false;
+        QTest::newRow("blank lines before the request")
+            << QByteArray("\r\n\r\nGET / HTTP/1.1\r\n\r\n") << Verdict::Fine << 1 << false;
+        QTest::newRow("chunked, then another") << QByteArray(
+            "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5;x=y\r\nhello\r\n0\r\nTrailer: t\r\n\r\n"
+            "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
+                                               << Verdict::Fine << 2 << false;
+        QTest::newRow("any method, body too large")
+            << QByteArray("PROPFIND / HTTP/1.1\r\nContent-Length: 1001\r\n\r\n") << Verdict::BodyTooLarge << 0 << true;
+        QTest::newRow("length behind padding")
+            << QByteArray("PUT / HTTP/1.1\r\nX-Pad: " + pad + "\r\nContent-Length: 99999\r\n\r\n")
+            << Verdict::BodyTooLarge << 0 << true;
+        QTest::newRow("too large behind one that fits") << QByteArray(
+            "POST / HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcPOST / HTTP/1.1\r\nContent-Length: 5000\r\n\r\n")
+                                                        << Verdict::BodyTooLarge << 1 << true;
+        QTest::newRow("a length past any number")
+            << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n") << Verdict::BodyTooLarge
+            << 0 << true;
+        QTest::newRow("chunks past their share") << QByteArray(
+            "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n100\r\n" + QByteArray(256, 'c') + "\r\n100\r\n")
+                                                 << Verdict::BodyTooLarge << 0 << true;
+        QTest::newRow("head past the limit")
+            << QByteArray("GET / HTTP/1.1\r\nX-Pad: " + pad + pad) << Verdict::HeadTooLarge << 0 << true;
+        QTest::newRow("two lengths that differ")
+            << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n") << Verdict::Malformed << 0
+            << true;
+        QTest::newRow("a length that is no number")
+            << QByteArray("PUT / HTTP/1.1\r\nContent-Length: -5\r\n\r\n") << Verdict::Malformed << 0 << true;
+        QTest::newRow("a chunk size that is no number")
+            << QByteArray("PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n") << Verdict::Malformed << 0
+            << true;
+    }
+
+    void judgesEachRequest()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Verdict, verdict);
+        QFETCH(int, completed);
+        QFETCH(bool, midRequest);
+        RequestFraming whole(1000, 500, 1024);
+        QCOMPARE(whole.take(bytes), verdict);
+        RequestFraming piecemeal(1000, 500, 1024);
+        Verdict last = Verdict::Fine;
+        for (char c : bytes)
+            last = piecemeal.take(QByteArrayView(&c, 1));
+        QCOMPARE(last, verdict);
+        if (verdict == Verdict::Fine) {
+            QCOMPARE(whole.completed(), completed);
+            QCOMPARE(piecemeal.completed(), completed);
+            QCOMPARE(whole.midRequest(), midRequest);
+            QCOMPARE(piecemeal.midRequest(), midRequest);
+        } else {
+            QCOMPARE(whole.completed(), completed);
+            // Judged once, it stays judged.
+            QCOMPARE(whole.take("GET / HTTP/1.1\r\n\r\n"), verdict);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRequestFraming)
+#include "TestRequestFraming.moc"

@@ -1,0 +1,790 @@
+// The service against callers that mean it harm, on loopback: requests framed to slip past the
+// size guard, requests that never finish arriving, readers of large notebooks crowding others out,
+// live timer streams that outlive their session or stop reading, a model that answers without
+// end, and guesses at codes and passwords. Where memory is the fault, the service runs as a
+// program of its own and its memory is read from /proc.
+#include "FakeClock.h"
+#include "LocalService.h"
+#include "ServiceTestClient.h"
+#include "TempDir.h"
+#include "Totp.h"
+#include "kit/Clock.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+using kavori::service::LocalService;
+using kavori::test::ServiceTestClient;
+
+namespace {
+
+const QString password = QStringLiteral("correct horse");
+constexpr qint64 megabyte = 1024 * 1024;
+
+qint64 threadCpuMicroseconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// A line of /proc/<pid>/status in bytes ("VmRSS", "VmHWM").
+qint64 statusBytes(qint64 pid, QByteArrayView key)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key) && line.size() > key.size() && line[key.size()] == ':')
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// The kavori-service program on a folder of its own, with accounts made before it starts.
+class ServiceProgram {
+public:
+    ~ServiceProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    bool start(const QStringList& emails, const QStringList& extraArguments, QString* error)
+    {
+        {
+            // Made through the service's own code, which the program then opens.
+            LocalService setup({ m_dir.path(), 0, {} });
+            for (const QString& email : emails) {
+                if (!setup.addPasswordUser(email, password, QStringLiteral("User"), false, error))
+                    return false;
+            }
+            m_caPath = setup.caCertificatePath();
+        }
+        QTcpServer probe; // a free port, given back for the program to take
+        if (!probe.listen(QHostAddress::LocalHost)) {
+            *error = probe.errorString();
+            return false;
+        }
+        m_port = probe.serverPort();
+        probe.close();
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(KAVORI_SERVICE_PROGRAM),
+            QStringList { QStringLiteral("--data"), m_dir.path(), QStringLiteral("--port"), QString::number(m_port) }
+                + extraArguments);
+        if (!m_process.waitForStarted(10000)) {
+            *error = m_process.errorString();
+            return false;
+        }
+        QByteArray output;
+        QElapsedTimer waited;
+        waited.start();
+        while (!output.contains("CA to trust") && waited.elapsed() < 30000 && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(200);
+            output += m_process.readAll();
+        }
+        if (!output.contains("CA to trust")) {
+            *error = QString::fromUtf8(output);
+            return false;
+        }
+        return true;
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+    QUrl baseUrl() const { return QUrl(QStringLiteral("https://localhost:%1").arg(m_port)); }
+    quint16 port() const { return m_port; }
+    std::unique_ptr<ServiceTestClient> client() const
+    {
+        return std::make_unique<ServiceTestClient>(baseUrl(), m_caPath);
+    }
+    QSslConfiguration trusting() const
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(m_caPath));
+        return tls;
+    }
+    qint64 resident() const { return statusBytes(pid(), "VmRSS"); }
+    // The most the program has held since the last reset (or its start).
+    qint64 peak() const { return statusBytes(pid(), "VmHWM"); }
+    void resetPeak() const
+    {
+        QFile refs(QStringLiteral("/proc/%1/clear_refs").arg(pid()));
+        if (refs.open(QIODevice::WriteOnly))
+            refs.write("5");
+    }
+
+private:
+    kavori::test::TempDir m_dir;
+    QProcess m_process;
+    QString m_caPath;
+    quint16 m_port = 0;
+};
+
+// A TLS connection to the service, sent to and read from a piece at a time.
+std::unique_ptr<QSslSocket> connectTls(const QSslConfiguration& tls, quint16 port)
+{
+    auto socket = std::make_unique<QSslSocket>();
+    socket->setSslConfiguration(tls);
+    socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), port, QStringLiteral("localhost"));
+    return socket;
+}
+
+// Keeps the event loop turning until the socket has handed all it was given to the system.
+void drain(QSslSocket& socket)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while ((socket.bytesToWrite() > 0 || socket.encryptedBytesToWrite() > 0) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QByteArray sessionCookie(ServiceTestClient& client)
+{
+    for (const QNetworkCookie& c : client.manager().cookieJar()->cookiesForUrl(client.baseUrl())) {
+        if (c.name() == "__Host-kavori-session")
+            return c.name() + '=' + c.value();
+    }
+    return {};
+}
+
+// A notebook of some 28 MB of ink and page pictures, as a heavy one from the app looks.
+QJsonObject heavyNotebook(const QString& title)
+{
+    QJsonArray pages;
+    const QByteArray picture = QByteArray(600 * 1024, 'x').toBase64();
+    for (int p = 0; p < 34; ++p) {
+        QJsonArray strokes;
+        for (int k = 0; k < 40; ++k) {
+            QJsonArray points;
+            for (int i = 0; i < 60; ++i)
+                points.append(QJsonArray { 12.25 + i * 0.37 + k, 100.5 + p + i * 0.11, 0.5 + (i % 5) * 0.1 });
+            strokes.append(QJsonObject { { "color", "#1d1d1f" }, { "width", 2.5 }, { "points", points } });
+        }
+        pages.append(QJsonObject { { "id", QStringLiteral("page-%1").arg(p) }, { "strokes", strokes },
+            { "text", QStringLiteral("Lecture notes, page %1").arg(p + 1) },
+            { "image", QJsonObject { { "data", QString::fromLatin1(picture) }, { "width", 1200 } } } });
+    }
+    return QJsonObject { { "title", title }, { "pages", pages } };
+}
+
+// A model server on loopback whose answer never ends: it sends as fast as the service takes it,
+// up to `total` bytes, without announcing a length.
+class FloodingModel : public QObject {
+public:
+    explicit FloodingModel(qint64 total)
+        : m_total(total)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    if (socket->property("answering").toBool())
+                        return;
+                    socket->setProperty("answering", true);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
+                                  "{\"choices\":[{\"message\":{\"content\":\"");
+                    const auto more = [this, socket] {
+                        const QByteArray piece(256 * 1024, 'a');
+                        while (socket->bytesToWrite() < 1024 * 1024 && m_sent < m_total
+                            && socket->state() == QAbstractSocket::ConnectedState) {
+                            socket->write(piece);
+                            m_sent += piece.size();
+                        }
+                        if (m_sent >= m_total)
+                            socket->disconnectFromHost();
+                    };
+                    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+                    more();
+                });
+            }
+        });
+    }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/v1/chat/completions").arg(m_server.serverPort()));
+    }
+    qint64 sent() const { return m_sent; }
+
+private:
+    qint64 m_total;
+    qint64 m_sent = 0;
+    QTcpServer m_server;
+};
+
+} // namespace
+
+class TestServiceHostile : public QObject {
+    Q_OBJECT
+
+    // The in-process service of the tests that time or count, and one with a short request
+    // deadline for the tests of half-sent requests.
+    kavori::test::TempDir m_dir;
+    kavori::test::TempDir m_quickDir;
+    kavori::test::FakeClock m_clock;
+    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<LocalService> m_quick;
+    static constexpr int requestDeadlineMs = 1000;
+
+    std::unique_ptr<ServiceTestClient> signedIn(const QString& email)
+    {
+        QString error;
+        if (!m_service->userId(email)
+            && !m_service->addPasswordUser(email, password, QStringLiteral("User"), false, &error))
+            return nullptr;
+        auto client = std::make_unique<ServiceTestClient>(*m_service);
+        if (client->signInWithPassword(email, password).status != 200)
+            return nullptr;
+        return client;
+    }
+
+    // Sends `opening` piece by piece, a pause between each, then more of the same kind until the
+    // service answers or closes (at most `total` bytes, at most 60 s). What it answered; `sent`
+    // counts what went out.
+    QByteArray sendUntilAnswered(QSslSocket& socket, const QList<QByteArray>& opening, const QByteArray& more,
+        const QByteArray& until, qint64 total, qint64& sent)
+    {
+        sent = 0;
+        QByteArray answer;
+        for (const QByteArray& piece : opening) {
+            socket.write(piece);
+            sent += piece.size();
+            drain(socket);
+            QTest::qWait(300);
+            answer += socket.readAll();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (socket.state() == QAbstractSocket::ConnectedState && sent < total && !answer.contains(until)
+            && clock.elapsed() < 60000) {
+            if (socket.bytesToWrite() + socket.encryptedBytesToWrite() < megabyte) {
+                socket.write(more);
+                sent += more.size();
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            answer += socket.readAll();
+        }
+        for (int n = 0; n < 100 && answer.indexOf("\r\n\r\n{", std::max<qsizetype>(answer.indexOf(until), 0)) < 0;
+             ++n) {
+            QTest::qWait(20);
+            answer += socket.readAll();
+        }
+        return answer;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        kavori::test::useIsolatedStandardPaths();
+        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir.path(), 0, {}, &m_clock });
+        QString error;
+        QVERIFY2(m_service->start(&error), qPrintable(error));
+        LocalService::Options quick { m_quickDir.path(), 0, {}, &m_clock };
+        quick.requestDeadlineMs = requestDeadlineMs;
+        m_quick = std::make_unique<LocalService>(quick);
+        QVERIFY2(m_quick->start(&error), qPrintable(error));
+    }
+
+    // However a 400 MB request is framed, the service refuses it from its head and never reads
+    // its body: its memory stays small throughout.
+    void oversizedRequestsAreRefusedUnread_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("opening");
+        QTest::addColumn<QByteArray>("more");
+        QTest::addColumn<QByteArray>("status");
+        const QByteArray length = "Content-Length: " + QByteArray::number(400 * megabyte) + "\r\n";
+        const QByteArray json = "Content-Type: application/json\r\n";
+        const QByteArray body(256 * 1024, ' ');
+        const QByteArray chunk = QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
+        QTest::newRow("first byte alone, then the rest")
+            << QList<QByteArray> { "P", "UT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + length + "\r\n" }
+            << body << QByteArray("413");
+        QTest::newRow("headers padded past 16 KB")
+            << QList<QByteArray> { "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\nX-Padding: " + QByteArray(20000, 'p')
+                   + "\r\n" + json + length + "\r\n" }
+            << body << QByteArray("413");
+        QTest::newRow("a method no route takes")
+            << QList<QByteArray> { "PROPFIND /api/notes HTTP/1.1\r\nHost: localhost\r\n" + length + "\r\n" } << body
+            << QByteArray("413");
+        QTest::newRow("chunked, first byte alone") << QList<QByteArray> { "P",
+            "ROPFIND /api/notes HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n" }
+                                                   << chunk << QByteArray("413");
+        QTest::newRow("behind a request already answered")
+            << QList<QByteArray> { "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n",
+                   "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + length + "\r\n" }
+            << body << QByteArray("413");
+        QTest::newRow("a head without end")
+            << QList<QByteArray> { "GET /api/status HTTP/1.1\r\nHost: localhost\r\nX-Padding: " } << body
+            << QByteArray("431");
+    }
+
+    void oversizedRequestsAreRefusedUnread()
+    {
+        QFETCH(QList<QByteArray>, opening);
+        QFETCH(QByteArray, more);
+        QFETCH(QByteArray, status);
+        ServiceProgram program;
+        QString error;
+        QVERIFY2(program.start({}, {}, &error), qPrintable(error));
+        const qint64 before = program.resident();
+        program.resetPeak();
+
+        auto socket = connectTls(program.trusting(), program.port());
+        QTRY_VERIFY_WITH_TIMEOUT(socket->isEncrypted(), 10000);
+        qint64 sent = 0;
+        const QByteArray answer
+            = sendUntilAnswered(*socket, opening, more, "HTTP/1.1 " + status + ' ', 400 * megabyte, sent);
+        const qint64 peak = program.peak();
+        qInfo("answered “%s” after %.1f MB sent; the service held %.1f MB before, %.1f MB at most",
+            answer.left(answer.indexOf('\r')).constData(), sent / double(megabyte), before / double(megabyte),
+            peak / double(megabyte));
+        QVERIFY2(answer.contains("HTTP/1.1 " + status + ' '), answer.left(300).constData());
+        QVERIFY2(sent < 60 * megabyte, qPrintable(QString::number(sent)));
+        QVERIFY2(peak > 0 && peak < 200 * megabyte, qPrintable(QString::number(peak)));
+        QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
+    }
+
+    // Connections that send part of a request, or nothing, after the handshake are answered 408
+    // and closed once the request deadline has passed, and others are answered meanwhile.
+    void halfSentRequestsAreClosed_data()
+    {
+        QTest::addColumn<QByteArray>("part");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("head cut short") << QByteArray("GET /api/status HTTP/1.1\r\nHost: localhost\r\n");
+        QTest::newRow("body cut short") << QByteArray("PUT /api/notes HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
+                                                      "application/json\r\nContent-Length: 1000\r\n\r\n{\"noteId\":");
+    }
+
+    void halfSentRequestsAreClosed()
+    {
+        QFETCH(QByteArray, part);
+        constexpr int count = 100;
+        QElapsedTimer since;
+        since.start();
+        std::vector<qint64> closedAt(count, -1);
+        std::vector<QByteArray> answers(count);
+        std::vector<std::unique_ptr<QSslSocket>> sockets;
+        const QSslConfiguration tls = [&] {
+            QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+            c.setCaCertificates(QSslCertificate::fromPath(m_quick->caCertificatePath()));
+            return c;
+        }();
+        for (int n = 0; n < count; ++n) {
+            auto socket = connectTls(tls, m_quick->port());
+            QSslSocket* s = socket.get();
+            connect(s, &QSslSocket::encrypted, s, [s, part] {
+                if (!part.isEmpty())
+                    s->write(part);
+            });
+            connect(s, &QSslSocket::readyRead, s, [s, &answers, n] { answers[n] += s->readAll(); });
+            connect(s, &QSslSocket::stateChanged, s, [&closedAt, &since, n](QAbstractSocket::SocketState state) {
+                if (state == QAbstractSocket::UnconnectedState && closedAt[n] < 0)
+                    closedAt[n] = since.elapsed();
+            });
+            sockets.push_back(std::move(socket));
+        }
+        ServiceTestClient other(*m_quick);
+        std::vector<qint64> latencies;
+        const auto allClosed
+            = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
+        while (!allClosed() && since.elapsed() < requestDeadlineMs + 5000) {
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
+            latencies.push_back(clock.elapsed());
+            QTest::qWait(20);
+        }
+        QVERIFY2(allClosed(), "the service left half-sent requests open");
+        const auto [first, last] = std::minmax_element(closedAt.begin(), closedAt.end());
+        std::sort(latencies.begin(), latencies.end());
+        qInfo("%d connections closed between %lld and %lld ms; %zu requests beside them, slowest %lld ms", count,
+            *first, *last, latencies.size(), latencies.empty() ? 0 : latencies.back());
+        QVERIFY2(*first >= requestDeadlineMs * 9 / 10, qPrintable(QString::number(*first)));
+        QVERIFY2(*last <= requestDeadlineMs + 3000, qPrintable(QString::number(*last)));
+        for (const QByteArray& answer : answers)
+            QVERIFY2(answer.startsWith("HTTP/1.1 408 "), answer.left(100).constData());
+        QVERIFY(!latencies.empty());
+        QVERIFY2(latencies[latencies.size() / 2] < 200, qPrintable(QString::number(latencies[latencies.size() / 2])));
+    }
+
+    // A request that arrives slowly but whole within the deadline is answered as any other.
+    void slowWholeRequestsAreAnswered()
+    {
+        const QSslConfiguration tls = [&] {
+            QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+            c.setCaCertificates(QSslCertificate::fromPath(m_quick->caCertificatePath()));
+            return c;
+        }();
+        auto socket = connectTls(tls, m_quick->port());
+        QTRY_VERIFY_WITH_TIMEOUT(socket->isEncrypted(), 10000);
+        for (const QByteArray& piece :
+            { QByteArray("G"), QByteArray("ET /api/status HTTP/1.1\r\n"), QByteArray("Host: localhost\r\n\r\n") }) {
+            socket->write(piece);
+            drain(*socket);
+            QTest::qWait(requestDeadlineMs / 8);
+        }
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer += socket->readAll()).contains("\"overall\""), 5000);
+        QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.left(100).constData());
+        // The connection then waits for a next request; the deadline starts with its first byte.
+        QTest::qWait(requestDeadlineMs + 300);
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // A large notebook read by its owner, listed, exported, measured, or shown by its share link
+    // to anonymous readers: another caller's requests go on being answered meanwhile. Measured as
+    // the serving thread's CPU time between two turns of its event loop (which the shared
+    // machine's scheduling does not stretch) and as the other caller's wall-clock wait.
+    void largeNotebookReadsDoNotHoldOthersBack_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("anonymous");
+        QTest::addColumn<int>("readers");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("share link page, three anonymous readers")
+            << QStringLiteral("/invite/%1") << true << 3 << QByteArray("<h1>Heavy notebook</h1>");
+        QTest::newRow("the notebook read back")
+            << QStringLiteral("/api/notes?id=heavy") << false << 3 << QByteArray("\"title\":\"Heavy notebook\"");
+        QTest::newRow("the list page") << QStringLiteral("/api/notes") << false << 3
+                                       << QByteArray("\"title\":\"Heavy notebook\"");
+        QTest::newRow("the export") << QStringLiteral("/api/account/export") << false << 2
+                                    << QByteArray("\"title\": \"Heavy notebook\"");
+        QTest::newRow("storage") << QStringLiteral("/api/storage") << false << 3 << QByteArray("\"noteId\":\"heavy\"");
+    }
+
+    void largeNotebookReadsDoNotHoldOthersBack()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, anonymous);
+        QFETCH(int, readers);
+        QFETCH(QByteArray, expected);
+        static QString shareToken; // the heavy notebook is stored once for every row
+        auto owner = signedIn(QStringLiteral("heavy@example.com"));
+        QVERIFY(owner);
+        if (shareToken.isEmpty()) {
+            const QByteArray body = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 },
+                                                      { "document", heavyNotebook(QStringLiteral("Heavy notebook")) } })
+                                        .toJson(QJsonDocument::Compact);
+            QVERIFY(body.size() > 25 * megabyte);
+            QCOMPARE(owner->send("PUT", QStringLiteral("/api/notes"), body, "application/json").status, 200);
+            const auto link = owner->json(
+                "POST", QStringLiteral("/api/notes/share"), { { "action", "link" }, { "noteId", "heavy" } });
+            QCOMPARE(link.status, 200);
+            shareToken = link.json.value(QStringLiteral("token")).toString();
+        }
+        auto other = signedIn(QStringLiteral("bystander@example.com"));
+        QVERIFY(other);
+        const QString target = path.contains(QLatin1String("%1")) ? path.arg(shareToken) : path;
+
+        qint64 longestTurn = 0;
+        qint64 lastCpu = threadCpuMicroseconds();
+        QTimer turns;
+        turns.setTimerType(Qt::PreciseTimer);
+        turns.setInterval(1);
+        connect(&turns, &QTimer::timeout, &turns, [&] {
+            const qint64 now = threadCpuMicroseconds();
+            longestTurn = std::max(longestTurn, now - lastCpu);
+            lastCpu = now;
+        });
+        std::vector<std::unique_ptr<ServiceTestClient>> clients;
+        std::vector<std::unique_ptr<QNetworkReply>> replies;
+        for (int n = 0; n < readers; ++n) {
+            clients.push_back(anonymous ? std::make_unique<ServiceTestClient>(*m_service)
+                                        : signedIn(QStringLiteral("heavy@example.com")));
+            QVERIFY(clients.back());
+            replies.emplace_back(clients.back()->start("GET", target));
+        }
+        lastCpu = threadCpuMicroseconds();
+        turns.start();
+        const auto allDone = [&] {
+            return std::all_of(replies.begin(), replies.end(), [](const auto& r) { return r->isFinished(); });
+        };
+        std::vector<qint64> latencies;
+        QElapsedTimer overall;
+        overall.start();
+        while (!allDone() && overall.elapsed() < 60000) {
+            QElapsedTimer clock;
+            clock.start();
+            const int status = other->get(QStringLiteral("/api/status")).status;
+            latencies.push_back(clock.elapsed());
+            QCOMPARE(status, 200);
+            QTest::qWait(10);
+        }
+        turns.stop();
+        QVERIFY(allDone());
+        for (const auto& reply : replies) {
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            QVERIFY(reply->readAll().contains(expected));
+        }
+        std::sort(latencies.begin(), latencies.end());
+        qInfo("%d readers of %s done in %lld ms; the serving thread's longest turn %lld ms; %zu requests of another "
+              "caller meanwhile: half within %lld ms, slowest %lld ms",
+            readers, qPrintable(path), overall.elapsed(), longestTurn / 1000, latencies.size(),
+            latencies.empty() ? 0 : latencies[latencies.size() / 2], latencies.empty() ? 0 : latencies.back());
+        QVERIFY2(longestTurn < 200000, qPrintable(QString::number(longestTurn)));
+        if (!latencies.empty())
+            QVERIFY2(
+                latencies[latencies.size() / 2] < 200, qPrintable(QString::number(latencies[latencies.size() / 2])));
+    }
+
+    // A share link's page is made once per revision and kept; a save shows on it at once, and a
+    // notebook of endless text gives a page of bounded size.
+    void sharePageFollowsTheRevisionAndIsBounded()
+    {
+        auto owner = signedIn(QStringLiteral("sharer@example.com"));
+        QVERIFY(owner);
+        QJsonArray pages;
+        const QString words = QString(1000, u'w');
+        for (int p = 0; p < 2000; ++p)
+            pages.append(QJsonObject { { "id", QStringLiteral("p%1").arg(p) }, { "text", words } });
+        QCOMPARE(owner
+                     ->json("PUT", QStringLiteral("/api/notes"),
+                         { { "noteId", "wordy" }, { "baseRevision", 0 },
+                             { "document", QJsonObject { { "title", "First title" }, { "pages", pages } } } })
+                     .status,
+            200);
+        const auto link
+            = owner->json("POST", QStringLiteral("/api/notes/share"), { { "action", "link" }, { "noteId", "wordy" } });
+        QCOMPARE(link.status, 200);
+        const QString page = QStringLiteral("/invite/") + link.json.value(QStringLiteral("token")).toString();
+        ServiceTestClient reader(*m_service);
+        const auto first = reader.get(page);
+        QCOMPARE(first.status, 200);
+        QVERIFY(first.body.contains("<h1>First title</h1>"));
+        QVERIFY(first.body.contains("The rest of this notebook is shown in the Kavori app."));
+        QVERIFY2(first.body.size() < 1024 * 1024, qPrintable(QString::number(first.body.size())));
+        QCOMPARE(reader.get(page).body, first.body);
+
+        QCOMPARE(owner
+                     ->json("PUT", QStringLiteral("/api/notes"),
+                         { { "noteId", "wordy" }, { "baseRevision", 1 },
+                             { "document", QJsonObject { { "title", "Second title" } } } })
+                     .status,
+            200);
+        const auto second = reader.get(page);
+        QCOMPARE(second.status, 200);
+        QVERIFY(second.body.contains("<h1>Second title</h1>"));
+        QVERIFY(!second.body.contains("The rest of this notebook"));
+    }
+
+    // An open live timer stream ends with its session and hears nothing sent after.
+    void timerStreamEndsWithItsSession_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("signed out") << QStringLiteral("signout");
+        QTest::newRow("device removed") << QStringLiteral("device");
+        QTest::newRow("every device signed out") << QStringLiteral("revoke-all");
+    }
+
+    void timerStreamEndsWithItsSession()
+    {
+        QFETCH(QString, ending);
+        const QString email = QStringLiteral("streamer@example.com");
+        auto device = signedIn(email);
+        auto other = signedIn(email);
+        QVERIFY(device && other);
+        std::unique_ptr<QNetworkReply> stream(device->start("GET", QStringLiteral("/api/focus-runtime/stream")));
+        QByteArray heard;
+        connect(stream.get(), &QNetworkReply::readyRead, stream.get(), [&] { heard += stream->readAll(); });
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("data:"), 5000);
+
+        if (ending == u"signout") {
+            const QString token = device->csrfToken();
+            QCOMPARE(device->form(QStringLiteral("/api/auth/signout"), { { "csrfToken", token } }).status, 200);
+        } else if (ending == u"device") {
+            QString id;
+            for (const QJsonValue& d :
+                device->get(QStringLiteral("/api/account/devices")).json.value(QStringLiteral("devices")).toArray()) {
+                if (d[QStringLiteral("current")].toBool())
+                    id = d[QStringLiteral("id")].toString();
+            }
+            QVERIFY(!id.isEmpty());
+            QCOMPARE(other->send("DELETE", QStringLiteral("/api/account/devices?id=") + id).status, 200);
+        } else {
+            QCOMPARE(other->json("POST", QStringLiteral("/api/account/sessions/revoke-all"), {}).status, 200);
+            other = signedIn(email);
+            QVERIFY(other);
+        }
+        QCOMPARE(other
+                     ->json("PUT", QStringLiteral("/api/focus-runtime"),
+                         { { "deviceId", "other" },
+                             { "runtime", QJsonObject { { "status", "running" }, { "mode", "after-" + ending } } } })
+                     .status,
+            200);
+        QTRY_VERIFY_WITH_TIMEOUT(stream->isFinished(), 5000);
+        heard += stream->readAll();
+        QVERIFY2(!heard.contains("after-" + ending.toLatin1()), heard.constData());
+    }
+
+    // Thirty streams that stop reading while large timer updates go out: the service holds no
+    // more than the latest update for each, so its memory stays small, and a stream that reads
+    // hears the latest state.
+    void slowTimerStreamReadersDoNotGrowTheService()
+    {
+        const QString email = QStringLiteral("slow@example.com");
+        ServiceProgram program;
+        QString error;
+        QVERIFY2(program.start({ email }, {}, &error), qPrintable(error));
+        auto writer = program.client();
+        auto reader = program.client();
+        auto silent = program.client();
+        QCOMPARE(writer->signInWithPassword(email, password).status, 200);
+        QCOMPARE(reader->signInWithPassword(email, password).status, 200);
+        QCOMPARE(silent->signInWithPassword(email, password).status, 200);
+        const QByteArray cookie = sessionCookie(*silent);
+        QVERIFY(!cookie.isEmpty());
+
+        std::vector<std::unique_ptr<QSslSocket>> stalled;
+        for (int n = 0; n < 30; ++n) {
+            auto socket = std::make_unique<QSslSocket>();
+            socket->setReadBufferSize(16 * 1024); // and never read: the service's writes back up
+            socket->setSslConfiguration(program.trusting());
+            socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), program.port(), QStringLiteral("localhost"));
+            QSslSocket* s = socket.get();
+            connect(s, &QSslSocket::connected, s,
+                [s] { s->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096); });
+            connect(s, &QSslSocket::encrypted, s, [s, cookie] {
+                s->write("GET /api/focus-runtime/stream HTTP/1.1\r\nHost: localhost\r\nCookie: " + cookie + "\r\n\r\n");
+            });
+            stalled.push_back(std::move(socket));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(stalled.begin(), stalled.end(),
+                                     [](const auto& s) { return s->isEncrypted() && s->bytesToWrite() == 0; }),
+            20000);
+        std::unique_ptr<QNetworkReply> stream(reader->start("GET", QStringLiteral("/api/focus-runtime/stream")));
+        QByteArray heard;
+        connect(stream.get(), &QNetworkReply::readyRead, stream.get(), [&] { heard += stream->readAll(); });
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("data:"), 5000);
+        QTest::qWait(500);
+        const qint64 before = program.resident();
+        program.resetPeak();
+
+        constexpr int updates = 15;
+        const QString note(900 * 1024, u'n');
+        for (int n = 0; n < updates; ++n) {
+            QCOMPARE(writer
+                         ->json("PUT", QStringLiteral("/api/focus-runtime"),
+                             { { "deviceId", "writer" },
+                                 { "runtime",
+                                     QJsonObject { { "status", "running" },
+                                         { "mode", QStringLiteral("update-%1").arg(n) }, { "note", note } } } })
+                         .status,
+                200);
+            QTest::qWait(50);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains(QStringLiteral("update-%1").arg(updates - 1).toLatin1()), 20000);
+        const qint64 peak = program.peak();
+        qInfo("%d updates of %.1f MB to 30 stalled streams and one reader: the service held %.1f MB before, %.1f MB "
+              "at most",
+            updates, note.size() / double(megabyte), before / double(megabyte), peak / double(megabyte));
+        QVERIFY2(peak > 0 && peak < 200 * megabyte, qPrintable(QString::number(peak)));
+    }
+
+    // A model that answers without end is cut off at the reply cap, and the service never holds
+    // much more than the cap while reading.
+    void endlessModelAnswersAreCutWhileReading()
+    {
+        const QString email = QStringLiteral("asker@example.com");
+        FloodingModel model(600 * megabyte);
+        ServiceProgram program;
+        QString error;
+        QVERIFY2(program.start({ email }, { QStringLiteral("--ai-endpoint"), model.url().toString() }, &error),
+            qPrintable(error));
+        auto client = program.client();
+        QCOMPARE(client->signInWithPassword(email, password).status, 200);
+        const qint64 before = program.resident();
+        program.resetPeak();
+        std::unique_ptr<QNetworkReply> reply(client->start(
+            "POST", QStringLiteral("/api/ai/breakdown-task"), R"({"title":"Essay"})", "application/json"));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 90000);
+        const qint64 peak = program.peak();
+        qInfo("the model sent %.1f MB before the service stopped reading; the service held %.1f MB before, %.1f MB "
+              "at most",
+            model.sent() / double(megabyte), before / double(megabyte), peak / double(megabyte));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 502);
+        QVERIFY2(model.sent() < 100 * megabyte, qPrintable(QString::number(model.sent())));
+        QVERIFY2(peak > 0 && peak < 200 * megabyte, qPrintable(QString::number(peak)));
+    }
+
+    // Wrong authenticator codes from a stolen session lock that session out, never the owner's
+    // own sign-in with the right code.
+    void stolenSessionCannotLockTheOwnerOut()
+    {
+        const QString email = QStringLiteral("owner2fa@example.com");
+        const QString secret = QStringLiteral("JBSWY3DPEHPK3PXP");
+        QString error;
+        QVERIFY2(
+            m_service->addPasswordUser(email, password, QStringLiteral("Owner"), false, &error), qPrintable(error));
+        QVERIFY(m_service->setAuthenticatorSecret(email, secret));
+        const auto codeNow = [&] { return kavori::service::totp::code(secret, qint64(m_clock.now().unixSeconds())); };
+        const auto wrong = [&] { return codeNow() == u"123456" ? QStringLiteral("654321") : QStringLiteral("123456"); };
+
+        ServiceTestClient thief(*m_service);
+        QCOMPARE(thief.signInWithPassword(email, password, codeNow()).status, 200);
+        int lastStatus = 0;
+        for (int n = 0; n < 15; ++n)
+            lastStatus = thief.json("DELETE", QStringLiteral("/api/account/totp"), { { "code", wrong() } }).status;
+        QCOMPARE(lastStatus, 429);
+        m_clock.advance(std::chrono::seconds(31));
+        // The stolen session stays locked, even with the right code.
+        QCOMPARE(thief.json("DELETE", QStringLiteral("/api/account/totp"), { { "code", codeNow() } }).status, 429);
+
+        m_clock.advance(std::chrono::seconds(31));
+        ServiceTestClient owner(*m_service);
+        QCOMPARE(owner.signInWithPassword(email, password, codeNow()).status, 200);
+        // And the owner's own session may still change its settings.
+        m_clock.advance(std::chrono::seconds(31));
+        QCOMPARE(owner.json("DELETE", QStringLiteral("/api/account/totp"), { { "code", codeNow() } }).status, 200);
+    }
+
+    // One address trying a password on many accounts is held back after a few dozen wrong ones,
+    // whichever accounts they named, until the window has passed.
+    void passwordTriesAreLimitedPerAddress()
+    {
+        const QString email = QStringLiteral("sprayed@example.com");
+        QString error;
+        QVERIFY2(
+            m_service->addPasswordUser(email, password, QStringLiteral("Sprayed"), false, &error), qPrintable(error));
+        ServiceTestClient sprayer(*m_service);
+        const auto errorOf = [](const ServiceTestClient::Reply& r) {
+            return QUrlQuery(QUrl(r.json.value(QStringLiteral("url")).toString()))
+                .queryItemValue(QStringLiteral("error"));
+        };
+        int refusedAt = -1;
+        for (int n = 0; n < 40 && refusedAt < 0; ++n) {
+            const auto r = sprayer.signInWithPassword(
+                QStringLiteral("victim%1@example.com").arg(n), QStringLiteral("Summer2026!"));
+            if (errorOf(r) == u"rate_limited")
+                refusedAt = n;
+            else
+                QCOMPARE(errorOf(r), QStringLiteral("CredentialsSignin"));
+        }
+        QVERIFY2(refusedAt >= 10 && refusedAt <= 35, qPrintable(QString::number(refusedAt)));
+        // Held back for every account from that address, the right password too.
+        QCOMPARE(errorOf(sprayer.signInWithPassword(email, password)), QStringLiteral("rate_limited"));
+        m_clock.advance(std::chrono::minutes(16));
+        QCOMPARE(sprayer.signInWithPassword(email, password).status, 200);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceHostile)
+#include "TestServiceHostile.moc"
