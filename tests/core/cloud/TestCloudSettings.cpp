@@ -105,6 +105,10 @@ private Q_SLOTS:
 
         m_server.onJson(QStringLiteral("/api/account/totp"), 200, "[]");
         setup = run(m_api->startTOTPSetup());
+        QVERIFY(!setup.ok()); // a list is no setup to show
+
+        m_server.onJson(QStringLiteral("/api/account/totp"), 200, "{}");
+        setup = run(m_api->startTOTPSetup());
         QVERIFY(setup);
         QCOMPARE(*setup, TOTPStatusInfo {});
 
