@@ -33,8 +33,11 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QCoroSignal>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextStream>
@@ -121,7 +124,21 @@ int runKavoriApplication(int argc, char** argv)
         inviteInputs.isSignedIn = [&app] { return app.session().user().has_value(); };
         inviteInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
         inviteInputs.userId = [&app] { return app.session().user() ? app.session().user()->id : QString(); };
+        inviteInputs.preview = [&app](QString link) { return app.session().api().previewShareLink(std::move(link)); };
         inviteInputs.accept = [&app](QString link) { return app.session().api().acceptShareLink(std::move(link)); };
+        inviteInputs.confirm = [&app](QString question) -> QCoro::Task<bool> {
+            QPointer<QMessageBox> box = new QMessageBox(&app.window());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setIcon(QMessageBox::Question);
+            box->setText(question);
+            QPushButton* add = box->addButton(ShareInviteHandler::tr("Add"), QMessageBox::AcceptRole);
+            box->addButton(QMessageBox::Cancel);
+            box->setDefaultButton(add);
+            plainText::makePlain(*box);
+            box->open();
+            co_await qCoro(box.data(), &QDialog::finished);
+            co_return box && box->clickedButton() == add;
+        };
         inviteInputs.openShared = [&app](const SharedNotebookSummary& item) {
             if (auto* main = qobject_cast<MainWindowView*>(app.window().contentWidget()))
                 main->openSharedNotebook(item);

@@ -342,6 +342,9 @@ public:
     // Adds the notebook of a share link (or its bare token) to the user's shared notebooks, in the
     // link's role; the notebook as the service then lists it.
     QCoro::Task<CloudResult<SharedNotebookSummary>> acceptShareLink(QString link, std::stop_token stop = {});
+    // The notebook a share link would add, read without accepting it: nothing changes at the
+    // service, and its owner sees no one until the link is accepted.
+    QCoro::Task<CloudResult<SharedNotebookSummary>> previewShareLink(QString link, std::stop_token stop = {});
     // The token of a share link ".../invite/<token>" or a bare token; none for anything else.
     static std::optional<QString> shareLinkToken(const QString& link);
 
@@ -373,6 +376,8 @@ private:
     QCoro::Task<CloudResult<HttpReply>> getIfChanged(QString path, QByteArray etag, std::stop_token stop);
     static bool unchanged(const HttpReply& reply, const QByteArray& etag) { return reply.status == 304 && !etag.isEmpty(); }
     Instant now() const;
+    // One share-link call ("accept" or "preview") and the notebook it names.
+    QCoro::Task<CloudResult<SharedNotebookSummary>> shareLinkCall(QString action, QString link, std::stop_token stop);
 
     QUrl m_origin;
     QNetworkAccessManager* m_network = nullptr;
