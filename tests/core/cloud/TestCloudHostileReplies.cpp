@@ -209,9 +209,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("encoding");
-        const QByteArray padded = gzipOf(R"({"ok":true,"note":")", 200000, 'x');
+        const QByteArray padded = gzipOf("{\"ok\":true,\"note\":\"", 200000, 'x');
         QTest::newRow("truncated gzip") << 200 << padded.left(padded.size() / 2) << QByteArray("gzip");
-        QTest::newRow("gzip without its end") << 200 << gzipOf(R"({"ok":true,"deleted":true})").chopped(12)
+        QTest::newRow("gzip without its end") << 200 << gzipOf("{\"ok\":true,\"deleted\":true}").chopped(12)
                                               << QByteArray("gzip");
         QTest::newRow("gzip bomb") << 200 << gzipOf("{\"ok\":\"", qint64(1) << 30) << QByteArray("gzip");
         QTest::newRow("proxy page") << 200 << QByteArray("<html><body>Signed out</body></html>") << QByteArray();
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QTest::newRow("array") << 200 << QByteArray("[]") << QByteArray();
         QTest::newRow("scalar") << 200 << QByteArray("true") << QByteArray();
         QTest::newRow("text scalar") << 201 << QByteArray("\"ok\"") << QByteArray();
-        QTest::newRow("object cut short") << 200 << QByteArray(R"({"ok":tr)") << QByteArray();
+        QTest::newRow("object cut short") << 200 << QByteArray("{\"ok\":tr") << QByteArray();
     }
     void unreadableSuccessIsAFailure()
     {
