@@ -447,7 +447,6 @@ private Q_SLOTS:
         QTest::newRow("no user") << QByteArray(R"({"expires":"x"})") << "" << -1;
         QTest::newRow("empty id") << QByteArray(R"({"user":{"id":""}})") << "" << -1;
         QTest::newRow("numeric id") << QByteArray(R"({"user":{"id":5}})") << "" << -1;
-        QTest::newRow("array reply") << QByteArray("[]") << "" << -1;
     }
     void sessionUser()
     {
@@ -602,8 +601,6 @@ private Q_SLOTS:
                                    << "";
         QTest::newRow("no state") << QByteArray(R"({"url":"/api/discord/authorize"})") << ""
                                   << "";
-        QTest::newRow("array reply") << QByteArray("[]") << ""
-                                     << "";
     }
     void discordStart()
     {
@@ -710,7 +707,6 @@ private Q_SLOTS:
         QTest::newRow("negative") << QByteArray(R"({"tier":-1})") << "Free";
         QTest::newRow("missing") << QByteArray("{}") << "Free";
         QTest::newRow("text") << QByteArray(R"({"tier":"2"})") << "Free";
-        QTest::newRow("list reply") << QByteArray("[]") << "Free";
         QTest::newRow("huge") << QByteArray(R"({"tier":1e300})") << "Pro";
         QTest::newRow("expired") << QByteArray(R"({"tier":1,"expiresAt":"2024-12-31T23:59:59Z"})") << "Free";
         QTest::newRow("expires now") << QByteArray(R"({"tier":1,"expiresAt":"2025-01-01T00:00:00.000Z"})") << "Plus";
@@ -723,6 +719,39 @@ private Q_SLOTS:
         QFETCH(QString, label);
         m_server.onJson(QStringLiteral("/api/premium/status"), 200, reply);
         QCOMPARE(*run(m_api->fetchPlanLabel()), label);
+    }
+
+    // A list where a call's route promises an object is no answer of the service: the call
+    // fails, rather than reading as "no user", "Free" or a sign-in that cannot start.
+    void listsWhereObjectsArePromisedFail_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("session user") << "/api/auth/session";
+        QTest::newRow("Discord start") << "/api/discord/start";
+        QTest::newRow("plan label") << "/api/premium/status";
+        QTest::newRow("profile") << "/api/account";
+    }
+    void listsWhereObjectsArePromisedFail()
+    {
+        QFETCH(QString, path);
+        m_server.onJson(path, 200, "[]");
+        const QString undecodable = QStringLiteral("The Kavori service sent a reply that could not be decoded.");
+        const CloudFailure* failure = nullptr;
+        CloudResult<std::optional<CloudUser>> user = CloudFailure {};
+        CloudResult<DiscordStart> started = CloudFailure {};
+        CloudResult<QString> plan = CloudFailure {};
+        CloudResult<AccountProfile> profile = CloudFailure {};
+        if (path == u"/api/auth/session")
+            failure = (user = run(m_api->fetchSessionUser())).failure();
+        else if (path == u"/api/discord/start")
+            failure = (started = run(m_api->startDiscordAuth(QStringLiteral("CH")))).failure();
+        else if (path == u"/api/premium/status")
+            failure = (plan = run(m_api->fetchPlanLabel())).failure();
+        else
+            failure = (profile = run(m_api->fetchAccountProfile())).failure();
+        QCOMPARE(m_server.seenFor(path).size(), 1);
+        QVERIFY(failure);
+        QCOMPARE(*failure, (CloudFailure { 200, undecodable }));
     }
 
     void profileRead()
