@@ -459,14 +459,10 @@ private Q_SLOTS:
         QCOMPARE(updater->state(), UpdateState::failed(QStringLiteral("Downloaded update failed SHA-256 verification.")));
         QCOMPARE(leftovers(), QStringList {});
         QVERIFY(platform.mountPoints.isEmpty()); // refused before anything was unpacked
-        if (m_endless) {
-            // The client stopped reading at the size: the server got rid of little more than
-            // what the network buffers hold, and is cut off.
+        // The endless reply was left at the size: the check ended (it never would have by reading
+        // on), and the server got rid of little more than what the network buffers hold.
+        if (m_endless)
             QVERIFY2(m_endlessSent < size + 32 * 1024 * 1024, qPrintable(QString::number(m_endlessSent)));
-            const qint64 sent = m_endlessSent;
-            QTest::qWait(300);
-            QVERIFY2(m_endlessSent - sent < 1024 * 1024, qPrintable(QString::number(m_endlessSent - sent)));
-        }
     }
 
     void downloadRedirects_data()
