@@ -155,7 +155,9 @@ private Q_SLOTS:
         QCOMPARE(declined.accepts, 0);
         QVERIFY(declined.openedShared.isEmpty());
         QVERIFY(declined.messages.isEmpty());
-        for (const SharedNotebookSummary& item : *run(m_ben->fetchSharedNotebooks()))
+        const CloudResult<std::vector<SharedNotebookSummary>> shelf = run(m_ben->fetchSharedNotebooks());
+        QVERIFY(shelf);
+        for (const SharedNotebookSummary& item : *shelf)
             QVERIFY(item.id != QStringLiteral("bio"));
         QCOMPARE(collaborators(), 0);
 
