@@ -182,7 +182,7 @@ private Q_SLOTS:
 
         // Nothing of the reply was kept: the next request carries no planted cookie.
         m_server.rawHandler = nullptr;
-        m_server.onJson(QStringLiteral("/api/tasks"), 200, "[]");
+        m_server.onJson(QStringLiteral("/api/tasks"), 200, "{}");
         m_server.seen.clear();
         QVERIFY(run(api->json(QStringLiteral("/api/tasks"), "GET", std::nullopt)).ok());
         QCOMPARE(m_server.seen.size(), 1);
