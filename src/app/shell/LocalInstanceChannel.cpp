@@ -17,6 +17,14 @@ const QByteArray refusedReply = QByteArrayLiteral("refused\n");
 constexpr int liveProbeMs = 500;
 }
 
+// Whether a server listens under the name: a socket file left by a crash refuses connections.
+bool answersAtName(const QString& serverName)
+{
+    QLocalSocket probe;
+    probe.connectToServer(serverName);
+    return probe.waitForConnected(liveProbeMs);
+}
+
 bool localPeerIsSameUser(qintptr socketDescriptor)
 {
 #ifdef SO_PEERCRED
@@ -90,14 +98,16 @@ bool LocalInstanceChannel::listen()
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_server, &QLocalServer::newConnection, this, &LocalInstanceChannel::acceptConnections);
     }
+    // A live instance keeps its socket: listening would put a new one in its place (Qt makes an
+    // owner-only socket aside and renames it over the name), and every later start would come here.
+    if (answersAtName(m_serverName))
+        return false;
     if (m_server->listen(m_serverName))
         return true;
     // A socket file left by a crashed instance is taken over; one that a live instance still
     // listens on is not, even when that instance did not answer: it keeps its later starts.
     if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalSocket probe;
-        probe.connectToServer(m_serverName);
-        if (probe.waitForConnected(liveProbeMs))
+        if (answersAtName(m_serverName))
             return false;
         QLocalServer::removeServer(m_serverName);
         return m_server->listen(m_serverName);

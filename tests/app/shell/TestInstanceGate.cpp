@@ -13,8 +13,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QSysInfo>
 #include <QTest>
+#include <cstdlib>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -189,15 +189,12 @@ private Q_SLOTS:
     {
         TempDir dir;
         const QString lockPath = dir.filePath(QStringLiteral("workspace.json.lock"));
-        {
-            QProcess ended;
-            ended.start(QStringLiteral("/bin/true"));
-            QVERIFY(ended.waitForFinished());
-            // A lock file naming that ended process, as a crash leaves it.
-            QFile stale(lockPath);
-            QVERIFY(stale.open(QIODevice::WriteOnly));
-            stale.write(QByteArray::number(ended.processId()) + "\nkavori\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        }
+        // An app that took the lock and ended without letting it go, as a crash leaves it.
+        QProcess crashed;
+        crashed.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--lock-and-die"), lockPath });
+        QVERIFY(crashed.waitForFinished(30000));
+        QCOMPARE(crashed.exitCode(), 9);
+        QVERIFY(QFile::exists(lockPath));
         const QString marker = dir.filePath(QStringLiteral("first-runs"));
         SecondStart start(dir.filePath(QStringLiteral("instance")), lockPath, marker, { "kavori://today" });
         QCOMPARE(start.exitCode(), 4);
@@ -232,6 +229,14 @@ int main(int argc, char** argv)
             return 6;
         }
         return 7;
+    }
+    // "--lock-and-die LOCK": takes the lock and ends without releasing it.
+    if (argc == 3 && qstrcmp(argv[1], "--lock-and-die") == 0) {
+        QCoreApplication app(argc, argv);
+        auto* lock = new QLockFile(QString::fromLocal8Bit(argv[2]));
+        if (!lock->tryLock(0))
+            return 1;
+        std::_Exit(9);
     }
     QCoreApplication app(argc, argv);
     TestInstanceGate test;
