@@ -15,7 +15,6 @@ const QByteArray okReply = QByteArrayLiteral("ok\n");
 const QByteArray refusedReply = QByteArrayLiteral("refused\n");
 // How long listen() waits to learn whether a socket file still has a live instance behind it.
 constexpr int liveProbeMs = 500;
-}
 
 // Whether a server listens under the name: a socket file left by a crash refuses connections.
 bool answersAtName(const QString& serverName)
@@ -24,6 +23,8 @@ bool answersAtName(const QString& serverName)
     probe.connectToServer(serverName);
     return probe.waitForConnected(liveProbeMs);
 }
+
+} // namespace
 
 bool localPeerIsSameUser(qintptr socketDescriptor)
 {
