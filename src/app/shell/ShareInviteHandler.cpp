@@ -69,7 +69,8 @@ QCoro::Task<> ShareInviteHandler::handle(QUrl url)
     }
     auto confirm = m_inputs.confirm;
     // Both texts in one arg(): a title holding "%1" stays as written.
-    const bool agreed = co_await confirm(tr("Add “%1” by %2 to your Shared shelf?").arg(named->title, named->ownerName));
+    const bool agreed
+        = co_await confirm(tr("Add “%1” by %2 to your Shared shelf?").arg(named->title, named->ownerName));
     if (!self)
         co_return;
     if (!agreed) {

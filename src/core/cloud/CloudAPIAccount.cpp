@@ -129,8 +129,8 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::updateProfile(
 
 QCoro::Task<CloudResult<QJsonArray>> CloudAPI::fetchAccountDevices(std::stop_token stop)
 {
-    CloudResult<QJsonValue> answer = co_await json(
-        QStringLiteral("/api/account/devices"), "GET", std::nullopt, stop, ReplyShape::objectOrArray);
+    CloudResult<QJsonValue> answer
+        = co_await json(QStringLiteral("/api/account/devices"), "GET", std::nullopt, stop, ReplyShape::objectOrArray);
     if (!answer)
         co_return answer.error();
     co_return listReply(*answer, "devices");
@@ -184,8 +184,8 @@ QCoro::Task<CloudResult<void>> CloudAPI::revokeAllSessions(std::stop_token stop)
 
 QCoro::Task<CloudResult<QJsonArray>> CloudAPI::fetchNotifications(std::stop_token stop)
 {
-    CloudResult<QJsonValue> answer = co_await json(
-        QStringLiteral("/api/notifications"), "GET", std::nullopt, stop, ReplyShape::objectOrArray);
+    CloudResult<QJsonValue> answer
+        = co_await json(QStringLiteral("/api/notifications"), "GET", std::nullopt, stop, ReplyShape::objectOrArray);
     if (!answer)
         co_return answer.error();
     co_return listReply(*answer, "notifications");

@@ -425,7 +425,8 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
     auto drain = [&] {
         if (!writeError.isEmpty() || oversized)
             return;
-        const QByteArray chunk = reply->read(std::max<qint64>(0, std::min(reply->bytesAvailable(), allowed - written + 1)));
+        const QByteArray chunk
+            = reply->read(std::max<qint64>(0, std::min(reply->bytesAvailable(), allowed - written + 1)));
         if (written + chunk.size() > allowed) {
             oversized = true;
             QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);

@@ -4,8 +4,8 @@
 // or unknown link, a signed-out or locked app and an address that is no share link each end in a
 // message and change nothing.
 #include "LocalService.h"
-#include "ServiceAccounts.h"
 #include "RunTask.h"
+#include "ServiceAccounts.h"
 #include "ShareInviteHandler.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
@@ -121,7 +121,8 @@ private Q_SLOTS:
         QVERIFY(run(m_ben->fetchSharedNotebooks())->empty());
 
         const Outcome outcome = redeem(url, *m_ben, m_benId);
-        QCOMPARE(outcome.questions, QStringList { QStringLiteral("Add “Organic chemistry” by Ann to your Shared shelf?") });
+        QCOMPARE(
+            outcome.questions, QStringList { QStringLiteral("Add “Organic chemistry” by Ann to your Shared shelf?") });
         QCOMPARE(outcome.messages, QStringList());
         QCOMPARE(outcome.openedShared.size(), 1);
         const SharedNotebookSummary& opened = outcome.openedShared.first();
@@ -150,7 +151,8 @@ private Q_SLOTS:
         QCOMPARE(collaborators(), 0);
 
         const Outcome declined = redeem(url, *m_ben, m_benId, true, true, false);
-        QCOMPARE(declined.questions, QStringList { QStringLiteral("Add “Cell biology 100%” by Ann to your Shared shelf?") });
+        QCOMPARE(
+            declined.questions, QStringList { QStringLiteral("Add “Cell biology 100%” by Ann to your Shared shelf?") });
         QCOMPARE(declined.previews, 1);
         QCOMPARE(declined.accepts, 0);
         QVERIFY(declined.openedShared.isEmpty());

@@ -207,8 +207,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("authenticator");
         const QString check = QStringLiteral("Check your sign-in details and try again.");
         QTest::newRow("302 succeeds") << 302 << QByteArray("{\"url\":\"https://localhost/home\"}") << 0 << "" << false;
-        QTest::newRow("200 no JSON fails") << 200 << QByteArray("ok") << 200
-                                           << "The Kavori service sent a reply that could not be decoded." << false;
+        QTest::newRow("200 no JSON fails")
+            << 200 << QByteArray("ok") << 200 << "The Kavori service sent a reply that could not be decoded." << false;
         QTest::newRow("302 no JSON succeeds") << 302 << QByteArray("<html>moved</html>") << 0 << "" << false;
         QTest::newRow("url names 2fa") << 200
                                        << QByteArray(
@@ -835,7 +835,8 @@ private Q_SLOTS:
     void accountExport()
     {
         const QByteArray exported = "{\n  \"tasks\": [ ],\n  \"profile\": {\"name\": \"Ada\"}\n}\n";
-        m_server.on(QStringLiteral("/api/account/export"), Reply { 200, exported, { { "Set-Cookie", "sid=1; Path=/" } } });
+        m_server.on(
+            QStringLiteral("/api/account/export"), Reply { 200, exported, { { "Set-Cookie", "sid=1; Path=/" } } });
         QCOMPARE(*run(m_api->exportAccountJSON()), exported); // byte for byte
         QVERIFY(m_api->savedSession().cookies.empty()); // the export keeps no cookies
         const CloudFailure refused { 502, QStringLiteral("Couldn’t export your account data right now.") };

@@ -120,7 +120,8 @@ private Q_SLOTS:
         QTest::newRow("announced too large") << "/api/tasks" << "announced" << false;
         QTest::newRow("endless stream") << "/api/tasks" << "flood" << false;
         QTest::newRow("endless notebook page") << "/api/notes?page=1" << "flood" << false;
-        QTest::newRow("endless reading places") << "/api/notes/places" << "flood" << false;
+        QTest::newRow("endless reading places") << "/api/notes/places"
+                                                << "flood" << false;
         QTest::newRow("dripping") << "/api/tasks" << "drip" << true;
         QTest::newRow("undecodable") << "/api/tasks" << "garbled" << false;
     }
@@ -211,8 +212,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("encoding");
         const QByteArray padded = gzipOf("{\"ok\":true,\"note\":\"", 200000, 'x');
         QTest::newRow("truncated gzip") << 200 << padded.left(padded.size() / 2) << QByteArray("gzip");
-        QTest::newRow("gzip without its end") << 200 << gzipOf("{\"ok\":true,\"deleted\":true}").chopped(12)
-                                              << QByteArray("gzip");
+        QTest::newRow("gzip without its end")
+            << 200 << gzipOf("{\"ok\":true,\"deleted\":true}").chopped(12) << QByteArray("gzip");
         QTest::newRow("gzip bomb") << 200 << gzipOf("{\"ok\":\"", qint64(1) << 30) << QByteArray("gzip");
         QTest::newRow("proxy page") << 200 << QByteArray("<html><body>Signed out</body></html>") << QByteArray();
         QTest::newRow("empty 200") << 200 << QByteArray() << QByteArray();
@@ -279,15 +280,22 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("reading places past the small cap") << "/api/notes/places" << QByteArray("GET") << smallLimit * 2 << false;
-        QTest::newRow("page history past the small cap") << "/api/notes/history?id=n&page=p1" << QByteArray("GET") << smallLimit * 2 << false;
-        QTest::newRow("shared list past the small cap") << "/api/notes/shared" << QByteArray("GET") << smallLimit * 2 << false;
+        QTest::newRow("reading places past the small cap")
+            << "/api/notes/places" << QByteArray("GET") << smallLimit * 2 << false;
+        QTest::newRow("page history past the small cap")
+            << "/api/notes/history?id=n&page=p1" << QByteArray("GET") << smallLimit * 2 << false;
+        QTest::newRow("shared list past the small cap")
+            << "/api/notes/shared" << QByteArray("GET") << smallLimit * 2 << false;
         QTest::newRow("one notebook") << "/api/notes?id=n1" << QByteArray("GET") << smallLimit * 2 << true;
-        QTest::newRow("one notebook past its cap") << "/api/notes?id=n1" << QByteArray("GET") << oneNotebookLimit * 3 / 2 << false;
+        QTest::newRow("one notebook past its cap")
+            << "/api/notes?id=n1" << QByteArray("GET") << oneNotebookLimit * 3 / 2 << false;
         QTest::newRow("a refused save's copy") << "/api/notes" << QByteArray("PUT") << smallLimit * 2 << true;
-        QTest::newRow("a shared notebook") << "/api/notes/shared?owner=o&id=n1" << QByteArray("GET") << smallLimit * 2 << true;
-        QTest::newRow("a notebook list page") << "/api/notes?page=1" << QByteArray("GET") << oneNotebookLimit * 3 / 2 << true;
-        QTest::newRow("a notebook list page past its cap") << "/api/notes?page=1" << QByteArray("GET") << notebookLimit * 2 << false;
+        QTest::newRow("a shared notebook")
+            << "/api/notes/shared?owner=o&id=n1" << QByteArray("GET") << smallLimit * 2 << true;
+        QTest::newRow("a notebook list page")
+            << "/api/notes?page=1" << QByteArray("GET") << oneNotebookLimit * 3 / 2 << true;
+        QTest::newRow("a notebook list page past its cap")
+            << "/api/notes?page=1" << QByteArray("GET") << notebookLimit * 2 << false;
         QTest::newRow("a trash move") << "/api/notes/trash" << QByteArray("POST") << smallLimit * 2 << false;
     }
     void replyCapsFollowTheRoute()
@@ -306,7 +314,8 @@ private Q_SLOTS:
             socket->write("0\r\n\r\n");
         };
         const std::unique_ptr<CloudAPI> api = makeApi();
-        const std::optional<QJsonObject> sent = method == "GET" ? std::nullopt : std::optional<QJsonObject>(QJsonObject());
+        const std::optional<QJsonObject> sent
+            = method == "GET" ? std::nullopt : std::optional<QJsonObject>(QJsonObject());
         const CloudResult<QJsonValue> answer = run(api->json(path, method, sent));
         QCOMPARE(answer.ok(), taken);
         if (!taken) {
@@ -319,7 +328,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("export past one notebook") << "{\"notebooks\":[\"" + QByteArray(oneNotebookLimit, 'x') + "\"]}" << true;
+        QTest::newRow("export past one notebook")
+            << "{\"notebooks\":[\"" + QByteArray(oneNotebookLimit, 'x') + "\"]}" << true;
         QTest::newRow("proxy page") << QByteArray("<html>Please sign in</html>") << false;
         QTest::newRow("cut short") << QByteArray("{\"notebooks\":[") << false;
         QTest::newRow("array") << QByteArray("[]") << false;

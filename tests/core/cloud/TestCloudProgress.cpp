@@ -71,7 +71,8 @@ private Q_SLOTS:
         const CloudResult<void> result = run(m_api->useStreakFreeze());
         QCOMPARE(result.ok(), spent);
         if (!spent)
-            QCOMPARE(result.failure()->message, QStringLiteral("The Kavori service sent a reply that could not be decoded."));
+            QCOMPARE(result.failure()->message,
+                QStringLiteral("The Kavori service sent a reply that could not be decoded."));
     }
 
     void refusalsCarryTheServicesWords_data()

@@ -218,7 +218,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         m_server.onJson(path, 200, "[1]");
-        const CloudFailure expected { 200, QStringLiteral("The Kavori service sent a reply that could not be decoded.") };
+        const CloudFailure expected { 200,
+            QStringLiteral("The Kavori service sent a reply that could not be decoded.") };
         if (path == u"/api/account") {
             const CloudResult<TOTPStatusInfo> status = run(m_api->fetchTOTPStatus());
             QVERIFY(status.failure());

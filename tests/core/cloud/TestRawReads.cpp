@@ -74,7 +74,8 @@ private Q_SLOTS:
         const CloudResult<QJsonValue> parsed = run(m_api->json(QStringLiteral("/api/notes?page=1"), "GET"));
         if (body.isEmpty()) {
             QVERIFY(parsed.failure());
-            QCOMPARE(parsed.failure()->message, QStringLiteral("The Kavori service sent a reply that could not be decoded."));
+            QCOMPARE(parsed.failure()->message,
+                QStringLiteral("The Kavori service sent a reply that could not be decoded."));
             return;
         }
         QVERIFY(parsed);

@@ -456,7 +456,8 @@ private Q_SLOTS:
             QVERIFY(updater->state().isReadyToRestart());
             return;
         }
-        QCOMPARE(updater->state(), UpdateState::failed(QStringLiteral("Downloaded update failed SHA-256 verification.")));
+        QCOMPARE(
+            updater->state(), UpdateState::failed(QStringLiteral("Downloaded update failed SHA-256 verification.")));
         QCOMPARE(leftovers(), QStringList {});
         QVERIFY(platform.mountPoints.isEmpty()); // refused before anything was unpacked
         // The endless reply was left at the size: the check ended (it never would have by reading
