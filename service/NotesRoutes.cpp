@@ -682,7 +682,8 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
                     { QStringLiteral("url"), ctx.origin() + QStringLiteral("/invite/") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token))) } });
             }
-            if (action == u"accept") {
+            // "preview" reads what "accept" would add, and adds nothing: the app asks before it accepts.
+            if (action == u"accept" || action == u"preview") {
                 const QByteArray token = body.value(QStringLiteral("token")).toString().trimmed().toLatin1();
                 const QString tokenHash = http::digest(token);
                 QSqlQuery q;
@@ -699,7 +700,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 const std::optional<StoredNote> note = noteOf(ctx.db(), owner, noteId);
                 if (!note || note->trashed)
                     return noSuchNotebook();
-                if (owner != caller.userId) {
+                if (owner != caller.userId && action == u"accept") {
                     QSqlQuery insert;
                     ctx.db().run(insert,
                         QStringLiteral("INSERT OR REPLACE INTO note_shares (owner_id, note_id, user_id, role) "
@@ -714,7 +715,7 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                     = ctx.db().scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString();
                 return http::reply(QJsonObject { { QStringLiteral("note"), sharedListing(*note, role, ownerName) } });
             }
-            return http::error(Status::BadRequest, QStringLiteral("“action” must be “link” or “accept”."));
+            return http::error(Status::BadRequest, QStringLiteral("“action” must be “link”, “preview” or “accept”."));
         });
 
     routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Delete,

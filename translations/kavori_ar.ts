@@ -502,6 +502,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori مفتوح بالفعل ولم يتمكن من استقبال هذا الرابط.</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>Kavori مفتوح بالفعل لمساحة العمل هذه لكنه لا يستجيب. أغلقه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>هذا الرابط أطول من أن يفتحه Kavori.</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3883,6 +3898,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>«%1» دفترك أنت: إنه على رف الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>هل تريد إضافة “%1” من %2 إلى رف المشترَك؟</translation>
     </message>
 </context>
 <context>

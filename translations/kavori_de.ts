@@ -486,6 +486,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori ist bereits geöffnet und konnte diesen Link nicht annehmen.</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>Kavori ist für diesen Arbeitsbereich bereits geöffnet, antwortet aber nicht. Schließe es und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>Dieser Link ist zu lang, um ihn in Kavori zu öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3787,6 +3802,14 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>„%1“ ist dein eigenes Notizbuch: Es steht in deinem Regal „Notizbücher“.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>„%1“ von %2 zu deinem Regal „Geteilt“ hinzufügen?</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori ya está abierto y no pudo recibir este enlace.</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>Kavori ya está abierto para este espacio de trabajo, pero no responde. Ciérralo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>Ese enlace es demasiado largo para que Kavori lo abra.</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3787,6 +3802,14 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>«%1» es tu propio cuaderno: está en tu estante Cuadernos.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>¿Añadir «%1» de %2 a tu estante Compartidos?</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori est déjà ouvert et n’a pas pu recevoir ce lien.</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>Kavori est déjà ouvert pour cet espace de travail mais ne répond pas. Fermez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>Ce lien est trop long pour que Kavori l’ouvre.</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3787,6 +3802,14 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>« %1 » est votre propre carnet : il se trouve sur votre étagère Carnets.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>Ajouter « %1 » de %2 à votre étagère Partagés ?</translation>
     </message>
 </context>
 <context>

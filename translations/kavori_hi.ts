@@ -486,6 +486,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori पहले से खुला है और यह लिंक नहीं ले सका।</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>Kavori इस वर्कस्पेस के लिए पहले से खुला है, लेकिन जवाब नहीं दे रहा। इसे बंद करें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>यह लिंक Kavori में खोलने के लिए बहुत लंबा है।</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3787,6 +3802,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>“%1” आपकी अपनी नोटबुक है: यह आपकी नोटबुक शेल्फ़ पर है।</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>%2 की “%1” को अपनी शेयर की गई शेल्फ़ में जोड़ें?</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori sudah terbuka dan tidak dapat menerima tautan ini.</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>Kavori sudah terbuka untuk ruang kerja ini tetapi tidak merespons. Tutup, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>Tautan itu terlalu panjang untuk dibuka Kavori.</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3763,6 +3778,14 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>“%1” adalah buku catatan Anda sendiri: ada di rak Buku catatan Anda.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>Tambahkan “%1” dari %2 ke rak Dibagikan?</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori è già aperto e non ha potuto ricevere questo link.</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>Kavori è già aperto per questo spazio di lavoro ma non risponde. Chiudilo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>Quel link è troppo lungo perché Kavori lo apra.</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3787,6 +3802,14 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>«%1» è un tuo quaderno: si trova nello scaffale Quaderni.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>Aggiungere “%1” di %2 allo scaffale Condivisi?</translation>
     </message>
 </context>
 <context>

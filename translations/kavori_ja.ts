@@ -482,6 +482,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori はすでに開いていますが、このリンクを受け取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>このワークスペースの Kavori はすでに開いていますが、応答していません。閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>このリンクは長すぎるため、Kavori で開けません。</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3763,6 +3778,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>「%1」はあなた自身のノートブックです。ノートブックの棚にあります。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>%2 さんの「%1」を共有の棚に追加しますか？</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori가 이미 열려 있지만 이 링크를 받을 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>이 작업 공간의 Kavori가 이미 열려 있지만 응답하지 않습니다. 닫은 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>링크가 너무 길어서 Kavori에서 열 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3763,6 +3778,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>“%1”은(는) 내 노트북이며 노트북 책장에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>%2 님의 “%1”을(를) 공유 책장에 추가할까요?</translation>
     </message>
 </context>
 <context>

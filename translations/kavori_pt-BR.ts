@@ -486,6 +486,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>O Kavori já está aberto e não conseguiu receber este link.</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>O Kavori já está aberto para este espaço de trabalho, mas não está respondendo. Feche-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>Esse link é longo demais para o Kavori abrir.</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3787,6 +3802,14 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>“%1” é um caderno seu: ele está na sua estante Cadernos.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>Adicionar “%1” de %2 à sua estante Compartilhados?</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori zaten açık ve bu bağlantıyı alamadı.</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>Kavori bu çalışma alanı için zaten açık ama yanıt vermiyor. Kapatın, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>Bu bağlantı Kavori’nin açabileceğinden daha uzun.</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3763,6 +3778,14 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>“%1” sizin defteriniz: Defterler rafınızda duruyor.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>%2 tarafından paylaşılan “%1” Paylaşılanlar rafınıza eklensin mi?</translation>
     </message>
 </context>
 <context>

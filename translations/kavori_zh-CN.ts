@@ -482,6 +482,21 @@
     </message>
 </context>
 <context>
+    <name>InstanceGate</name>
+    <message>
+        <source>Kavori is already open and couldn’t take this link.</source>
+        <translation>Kavori 已经打开，但无法接收此链接。</translation>
+    </message>
+    <message>
+        <source>Kavori is already open for this workspace but isn’t answering. Close it, then try again.</source>
+        <translation>此工作区的 Kavori 已经打开，但没有响应。请关闭它，然后重试。</translation>
+    </message>
+    <message>
+        <source>That link is too long for Kavori to open.</source>
+        <translation>该链接太长，Kavori 无法打开。</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -3763,6 +3778,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
         <translation>“%1”是你自己的笔记本，位于你的“笔记本”书架上。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add “%1” by %2 to your Shared shelf?</source>
+        <translation>要将 %2 的“%1”添加到你的“共享”书架吗？</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "AppMenus.h"
 #include "AppWindow.h"
+#include "InstanceGate.h"
 #include "InstanceRequest.h"
 #include "KavoriApp.h"
 #include "LocalInstanceChannel.h"
@@ -34,8 +35,11 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QCoroSignal>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextStream>
@@ -80,11 +84,27 @@ int runKavoriApplication(int argc, char** argv)
     Updater::removeReplacedInstall(UpdatePlatform::system().runningBundlePath());
 
     // A second start for the same user hands its request, with the desktop's permission to
-    // raise a window, to the running app and ends.
+    // raise a window, to the running app and ends. Only the start holding the workspace's lock
+    // goes on: one app at a time writes the file.
     LocalInstanceChannel channel;
+    const std::optional<QString> workspaceFile = Workspace::defaultStorageURL();
+    InstanceGate gate(channel, workspaceFile ? InstanceGate::lockPathFor(*workspaceFile) : QString());
     request->activationToken = windowActivation::tokenOfThisStart();
-    if (channel.forwardOrListen(*request))
+    switch (const InstanceGate::Outcome outcome = gate.pass(*request)) {
+    case InstanceGate::Outcome::run:
+        break;
+    case InstanceGate::Outcome::handedOver:
         return 0;
+    case InstanceGate::Outcome::refused:
+    case InstanceGate::Outcome::alreadyOpen:
+        // The running app tells of a refused link itself; a silent one is told of here.
+        QTextStream(stderr) << InstanceGate::message(outcome) << '\n';
+        if (outcome == InstanceGate::Outcome::alreadyOpen) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Kavori"), InstanceGate::message(outcome));
+            box.exec();
+        }
+        return 1;
+    }
     // This start shows its own window: the platform has already used its token.
     request->activationToken.clear();
     // Connecting to the session bus waits for the bus to answer (or, without one, for a bus to be
@@ -124,7 +144,21 @@ int runKavoriApplication(int argc, char** argv)
         inviteInputs.isSignedIn = [&app] { return app.session().user().has_value(); };
         inviteInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
         inviteInputs.userId = [&app] { return app.session().user() ? app.session().user()->id : QString(); };
+        inviteInputs.preview = [&app](QString link) { return app.session().api().previewShareLink(std::move(link)); };
         inviteInputs.accept = [&app](QString link) { return app.session().api().acceptShareLink(std::move(link)); };
+        inviteInputs.confirm = [&app](QString question) -> QCoro::Task<bool> {
+            QPointer<QMessageBox> box = new QMessageBox(&app.window());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setIcon(QMessageBox::Question);
+            box->setText(question);
+            QPushButton* add = box->addButton(ShareInviteHandler::tr("Add"), QMessageBox::AcceptRole);
+            box->addButton(QMessageBox::Cancel);
+            box->setDefaultButton(add);
+            plainText::makePlain(*box);
+            box->open();
+            co_await qCoro(box.data(), &QDialog::finished);
+            co_return box && box->clickedButton() == add;
+        };
         inviteInputs.openShared = [&app](const SharedNotebookSummary& item) {
             if (auto* main = qobject_cast<MainWindowView*>(app.window().contentWidget()))
                 main->openSharedNotebook(item);
@@ -148,6 +182,12 @@ int runKavoriApplication(int argc, char** argv)
             [&invites](const QVariantMap& info) { invites.handle(info.value(QStringLiteral("url")).toUrl()); });
         QObject::connect(&channel, &InstanceChannel::requestReceived, &app,
             [&](const InstanceRequest& forwarded) { forwarded.deliver(navigation, router, center); });
+        QObject::connect(&channel, &InstanceChannel::overlongRequestRefused, &app, [&app] {
+            auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kavori"),
+                InstanceGate::overlongLinkMessage(), QMessageBox::Ok, &app.window());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        });
 
         UpdateAlerts::Inputs alertInputs;
         // Only a counting round asks before a restart; a paused one restarts without asking.

@@ -12,7 +12,19 @@ namespace kavori {
 
 namespace {
 const QByteArray okReply = QByteArrayLiteral("ok\n");
+const QByteArray refusedReply = QByteArrayLiteral("refused\n");
+// How long listen() waits to learn whether a socket file still has a live instance behind it.
+constexpr int liveProbeMs = 500;
+
+// Whether a server listens under the name: a socket file left by a crash refuses connections.
+bool answersAtName(const QString& serverName)
+{
+    QLocalSocket probe;
+    probe.connectToServer(serverName);
+    return probe.waitForConnected(liveProbeMs);
 }
+
+} // namespace
 
 bool localPeerIsSameUser(qintptr socketDescriptor)
 {
@@ -50,22 +62,32 @@ bool LocalInstanceChannel::isListening() const
     return m_server && m_server->isListening();
 }
 
-bool LocalInstanceChannel::forward(const InstanceRequest& request)
+InstanceChannel::Handover LocalInstanceChannel::forward(const InstanceRequest& request)
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(forwardTimeoutMs))
-        return false;
+        return Handover::nobody;
     // Never hand a request to a listener that another user planted under our name.
     if (!localPeerIsSameUser(socket.socketDescriptor()))
-        return false;
-    socket.write(request.encode() + '\n');
+        return Handover::nobody;
+    // A request too long to take is sent only as far as the running instance needs to see that it
+    // is: one byte past the limit, without the line's end. It answers that it refused.
+    const QByteArray encoded = request.encode();
+    socket.write(encoded.size() > InstanceRequest::maxEncodedSize ? encoded.left(InstanceRequest::maxEncodedSize + 1)
+                                                                  : encoded + '\n');
     if (!socket.waitForBytesWritten(forwardTimeoutMs))
-        return false;
+        return Handover::nobody;
     QByteArray reply;
-    while (reply.size() < okReply.size() && socket.waitForReadyRead(forwardTimeoutMs))
+    while (!reply.contains('\n') && reply.size() <= refusedReply.size() && socket.waitForReadyRead(forwardTimeoutMs))
         reply += socket.readAll();
-    return reply == okReply;
+    if (reply.isEmpty() && socket.bytesAvailable() > 0)
+        reply = socket.readAll();
+    if (reply == okReply)
+        return Handover::taken;
+    if (reply == refusedReply)
+        return Handover::refused;
+    return Handover::nobody;
 }
 
 bool LocalInstanceChannel::listen()
@@ -77,10 +99,17 @@ bool LocalInstanceChannel::listen()
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_server, &QLocalServer::newConnection, this, &LocalInstanceChannel::acceptConnections);
     }
+    // A live instance keeps its socket: listening would put a new one in its place (Qt makes an
+    // owner-only socket aside and renames it over the name), and every later start would come here.
+    if (answersAtName(m_serverName))
+        return false;
     if (m_server->listen(m_serverName))
         return true;
-    // A socket file left by a crashed instance: nobody answered forward(), so take its place.
+    // A socket file left by a crashed instance is taken over; one that a live instance still
+    // listens on is not, even when that instance did not answer: it keeps its later starts.
     if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
+        if (answersAtName(m_serverName))
+            return false;
         QLocalServer::removeServer(m_serverName);
         return m_server->listen(m_serverName);
     }
@@ -109,19 +138,27 @@ void LocalInstanceChannel::acceptConnections()
 
 void LocalInstanceChannel::readFrom(QLocalSocket* socket)
 {
-    if (!socket->canReadLine()) {
-        // Cap what a connection may hold before its line ends.
-        if (socket->bytesAvailable() > InstanceRequest::maxEncodedSize)
-            socket->abort();
+    if (socket->property("answered").toBool()) {
+        socket->readAll(); // what follows an answer is dropped unread
         return;
     }
-    const QByteArray line = socket->readLine(InstanceRequest::maxEncodedSize + 2).trimmed();
-    const std::optional<InstanceRequest> request = InstanceRequest::decode(line);
-    if (request)
-        socket->write(okReply);
+    // Cap what a connection may hold before its line ends: past it the request is refused, with
+    // an answer, so the later start knows an instance runs and does not start a second one.
+    const qsizetype lineEnd = socket->peek(InstanceRequest::maxEncodedSize + 2).indexOf('\n');
+    const bool overlong = lineEnd < 0 && socket->bytesAvailable() > InstanceRequest::maxEncodedSize;
+    if (lineEnd < 0 && !overlong)
+        return;
+    std::optional<InstanceRequest> request;
+    if (!overlong)
+        request = InstanceRequest::decode(socket->read(lineEnd + 1).trimmed());
+    socket->setProperty("answered", true);
+    socket->readAll();
+    socket->write(request ? okReply : refusedReply);
     socket->disconnectFromServer();
     if (request)
         Q_EMIT requestReceived(*request);
+    else if (overlong)
+        Q_EMIT overlongRequestRefused();
 }
 
 } // namespace kavori

@@ -9,7 +9,8 @@ namespace kavori {
 
 // The instance channel over a local socket that only the same user can reach: it lives in the
 // user's private runtime folder, is created with owner-only access, and the peer's user id is
-// checked on every connection. One JSON line per connection, answered with "ok".
+// checked on every connection. One JSON line per connection, answered with "ok", or with
+// "refused" when the line is malformed or longer than a request may be.
 class LocalInstanceChannel : public InstanceChannel {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     const QString& serverName() const { return m_serverName; }
     bool isListening() const;
 
-    bool forward(const InstanceRequest& request) override;
+    Handover forward(const InstanceRequest& request) override;
     bool listen() override;
 
     // How long a later start waits for the running one, and how long an idle connection may stay.

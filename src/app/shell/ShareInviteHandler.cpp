@@ -41,24 +41,51 @@ QCoro::Task<> ShareInviteHandler::handle(QUrl url)
         show(tr("Unlock Kavori, then open the share link again."));
         co_return;
     }
+    if (!m_inputs.preview || !m_inputs.accept || !m_inputs.confirm)
+        co_return;
     QPointer<ShareInviteHandler> self(this);
     m_busy = true;
+    const auto failed = [this](const CloudResult<SharedNotebookSummary>& result) {
+        const CloudFailure* failure = result.failure();
+        show(tr("Couldn’t open the shared notebook (%1).")
+                 .arg(failure ? failure->message : errorDescription(result.error())));
+    };
+    // Read first: nothing is accepted, and the owner learns of no one, before the user agrees.
+    auto preview = m_inputs.preview;
+    const CloudResult<SharedNotebookSummary> named = co_await preview(link);
+    if (!self)
+        co_return;
+    if (!named) {
+        m_busy = false;
+        failed(named);
+        co_return;
+    }
+    if (m_inputs.userId && named->ownerId == m_inputs.userId()) {
+        m_busy = false;
+        show(tr("“%1” is your own notebook: it is on your Notebooks shelf.").arg(named->title));
+        if (m_inputs.openOwn)
+            m_inputs.openOwn(named->id);
+        co_return;
+    }
+    auto confirm = m_inputs.confirm;
+    // Both texts in one arg(): a title holding "%1" stays as written.
+    const bool agreed
+        = co_await confirm(tr("Add “%1” by %2 to your Shared shelf?").arg(named->title, named->ownerName));
+    if (!self)
+        co_return;
+    if (!agreed) {
+        m_busy = false;
+        co_return;
+    }
     auto accept = m_inputs.accept;
     const CloudResult<SharedNotebookSummary> accepted = co_await accept(link);
     if (!self)
         co_return;
     m_busy = false;
-    if (!accepted) {
-        const CloudFailure* failure = accepted.failure();
-        show(tr("Couldn’t open the shared notebook (%1).")
-                 .arg(failure ? failure->message : errorDescription(accepted.error())));
-    } else if (m_inputs.userId && accepted->ownerId == m_inputs.userId()) {
-        show(tr("“%1” is your own notebook: it is on your Notebooks shelf.").arg(accepted->title));
-        if (m_inputs.openOwn)
-            m_inputs.openOwn(accepted->id);
-    } else if (m_inputs.openShared) {
+    if (!accepted)
+        failed(accepted);
+    else if (m_inputs.openShared)
         m_inputs.openShared(*accepted);
-    }
 }
 
 } // namespace kavori

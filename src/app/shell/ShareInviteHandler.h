@@ -11,9 +11,11 @@
 namespace kavori {
 
 // Redeems a notebook share link handed to the app as kavori://invite/<token> (the invite page's
-// "Open in Kavori"): the signed-in account accepts it, then the notebook opens from the Shared
-// shelf. A link to one's own notebook opens it from the Notebooks shelf. Every other outcome is
-// a message: not a share link, signed out, locked, or the service's refusal.
+// "Open in Kavori"): the notebook the link names is read first, the user is asked whether to add
+// it, and only then does the signed-in account accept it (the owner sees who did) and the
+// notebook opens from the Shared shelf. A link to one's own notebook opens it from the Notebooks
+// shelf. Every other outcome is a message: not a share link, signed out, locked, or the
+// service's refusal.
 class ShareInviteHandler : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +24,12 @@ public:
         // Signed in and unlocked.
         std::function<bool()> isWorkspaceAccessible;
         std::function<QString()> userId;
+        // The notebook the link would add, read without accepting it.
+        std::function<QCoro::Task<CloudResult<SharedNotebookSummary>>(QString link)> preview;
         std::function<QCoro::Task<CloudResult<SharedNotebookSummary>>(QString link)> accept;
+        // Asks the user a yes-or-no question (texts from the service shown as plain text); true
+        // when they agree.
+        std::function<QCoro::Task<bool>(QString question)> confirm;
         // Shows Notes on the Shared shelf and opens the notebook from its owner.
         std::function<void(const SharedNotebookSummary&)> openShared;
         // Shows Notes and opens one of the user's own notebooks.

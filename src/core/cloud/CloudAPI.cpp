@@ -41,6 +41,12 @@ CloudFailure invalidRequest()
     return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "Invalid Kavori request.") };
 }
 
+CloudFailure undecodableReply(int status)
+{
+    return CloudFailure { status,
+        QCoreApplication::translate("CloudAPI", "The Kavori service sent a reply that could not be decoded.") };
+}
+
 CloudFailure unreachable()
 {
     return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "Couldn’t reach Kavori.") };
@@ -144,6 +150,7 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
 
     m_extraAuthorities = environment.extraAuthorities;
     m_maxReplyBytes = environment.maxReplyBytes;
+    m_maxOneNotebookReplyBytes = environment.maxOneNotebookReplyBytes;
     m_maxNotebookReplyBytes = environment.maxNotebookReplyBytes;
     m_requestDeadline = environment.requestDeadline;
 
@@ -335,12 +342,8 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
         co_return TransferError { QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled") };
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
         m_network->sendCustomRequest(request.request, request.method, body));
-    // Notebooks and the account export are large by nature; any other reply that grows past the
-    // small limit is not what this client asked for.
-    const QString path = request.request.url().path();
-    const qint64 limit = path.startsWith(QLatin1String("/api/notes")) || path == QLatin1String("/api/account/export")
-        ? m_maxNotebookReplyBytes
-        : m_maxReplyBytes;
+    // A reply that grows past what its route can carry is not what this client asked for.
+    const qint64 limit = replyLimit(request);
     enum class Cut { none, tooLarge, tooSlow };
     Cut cut = Cut::none;
     // Each refusal aborts on the next event-loop turn, so no handler runs inside the reply's own signal.
@@ -420,13 +423,30 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
     co_return result;
 }
 
+qint64 CloudAPI::replyLimit(const Request& request) const
+{
+    const QUrl url = request.request.url();
+    const QString path = url.path();
+    const QUrlQuery query(url);
+    // Pages of the notebook list are read entry by entry, the export is written out as it came.
+    if ((path == QLatin1String("/api/notes") && request.method == "GET" && !query.hasQueryItem(QStringLiteral("id")))
+        || path == QLatin1String("/api/account/export"))
+        return m_maxNotebookReplyBytes;
+    // One notebook: read, or the service's copy that comes back with a refused save.
+    if (path == QLatin1String("/api/notes") || path == QLatin1String("/api/notes/shared")) {
+        const bool oneNotebook = request.method == "PUT" || query.hasQueryItem(QStringLiteral("id"));
+        return oneNotebook ? std::min(m_maxOneNotebookReplyBytes, m_maxNotebookReplyBytes) : m_maxReplyBytes;
+    }
+    return m_maxReplyBytes;
+}
+
 QCoro::Task<CloudResult<QJsonValue>> CloudAPI::json(
-    QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop)
+    QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop, ReplyShape shape)
 {
     const CloudResult<HttpReply> answer = co_await exchange(std::move(path), std::move(method), std::move(body), stop);
     if (!answer)
         co_return answer.error();
-    co_return jsonResult(*answer);
+    co_return jsonResult(*answer, shape);
 }
 
 QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::exchange(
@@ -452,12 +472,21 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::exchange(
     co_return answer;
 }
 
-CloudResult<QJsonValue> CloudAPI::jsonResult(const HttpReply& received)
+CloudResult<QJsonValue> CloudAPI::jsonResult(const HttpReply& received, ReplyShape shape)
 {
     const HttpReply* answer = &received;
-    const QJsonValue parsed = parseBody(answer->body).value_or(QJsonValue(QJsonObject()));
-    if (answer->status >= 200 && answer->status <= 299)
-        return parsed;
+    const std::optional<QJsonValue> read = parseBody(answer->body);
+    if (answer->status >= 200 && answer->status <= 299) {
+        // Only these statuses say there is nothing to read; an empty 200 is a reply cut short.
+        if (answer->body.isEmpty() && (answer->status == 204 || answer->status == 205))
+            return QJsonValue(QJsonObject());
+        // A reply that is not what the route promises (a proxy's page, a body cut short, a list
+        // where an object belongs) is never read as the service agreeing.
+        if (!read || (shape == ReplyShape::object && !read->isObject()))
+            return undecodableReply(answer->status);
+        return *read;
+    }
+    const QJsonValue parsed = read.value_or(QJsonValue(QJsonObject()));
 
     const QJsonObject object = parsed.toObject();
     CloudFailure failure;
@@ -488,12 +517,18 @@ QCoro::Task<CloudResult<QJsonObject>> CloudAPI::form(QString path, QMap<QString,
     if (CloudResult<void> absorbed = absorbCookies(*answer, url); !absorbed)
         co_return absorbed.error();
 
-    const QJsonObject object = parseBody(answer->body).value_or(QJsonValue()).toObject();
+    const std::optional<QJsonValue> read = parseBody(answer->body);
+    const QJsonObject object = read.value_or(QJsonValue()).toObject();
     // Checked before the status: the service reports sign-in refusals through a callback address.
     if (const std::optional<QString> address = reply::text(object, "url")) {
         if (std::optional<CloudFailure> failure = callbackError(*address))
             co_return *failure;
     }
+    // As in json(): a 2xx that is not the object the callbacks answer with is no sign of success.
+    // A redirect is the reply itself, whatever its body.
+    const bool emptyByStatus = answer->body.isEmpty() && (answer->status == 204 || answer->status == 205);
+    if (answer->status >= 200 && answer->status <= 299 && !emptyByStatus && !(read && read->isObject()))
+        co_return undecodableReply(answer->status);
     if (answer->status >= 200 && answer->status <= 399)
         co_return object;
     co_return CloudFailure { answer->status,

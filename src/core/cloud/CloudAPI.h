@@ -77,9 +77,12 @@ struct CloudEnvironment {
     std::optional<QList<QSslCertificate>> extraAuthorities;
     // The application's version; QCoreApplication's when empty.
     QString appVersion;
-    // The largest reply body taken from the service: notebook lists, notebooks and the account
-    // export are large by nature (a heavy workspace is tens of megabytes), every other reply is small.
+    // The largest reply body taken from the service, by what a route can honestly carry: one
+    // notebook (a read, or the service's copy with a refused save) is at most 32 MB of JSON; a
+    // page of the notebook list (up to 50 notebooks, read entry by entry) and the account export
+    // are large by nature; every other reply, lists of places and versions included, is small.
     qint64 maxReplyBytes = qint64(16) << 20;
+    qint64 maxOneNotebookReplyBytes = qint64(48) << 20;
     qint64 maxNotebookReplyBytes = qint64(512) << 20;
     // Every request ends by this time, however the reply trickles in.
     std::chrono::milliseconds requestDeadline { 300000 };
@@ -154,14 +157,20 @@ Q_SIGNALS:
 public:
     // --- requests --------------------------------------------------------------------------
 
+    // What a route promises in a successful reply. Every route of the service answers with an
+    // object; the two lists of the account (devices, notifications) may also come as a bare array.
+    enum class ReplyShape { object, objectOrArray };
+
     // A request for a path under "/api/" of the service (a query may follow). Fails with the held
     // vault failure, or with "Invalid Kavori request." for any other address: a path outside
     // "/api/" once resolved, a "." or ".." segment, an encoded slash, another host or scheme.
     CloudResult<Request> authorizedRequest(const QString& path, const QByteArray& method, const QByteArray& accept);
-    // Sends a JSON request and returns the parsed reply: an object or an array, an empty object
-    // when the reply is neither. Any status outside 200–299 fails with the service's message.
-    QCoro::Task<CloudResult<QJsonValue>> json(
-        QString path, QByteArray method, std::optional<QJsonObject> body = {}, std::stop_token stop = {});
+    // Sends a JSON request and returns the parsed reply, of the promised shape (an empty object for
+    // a 204 or 205 without a body). Any status outside 200–299 fails with the service's message; a
+    // 2xx reply that is empty, is no JSON or is not of that shape fails as undecodable, so nothing is
+    // taken for done on it.
+    QCoro::Task<CloudResult<QJsonValue>> json(QString path, QByteArray method, std::optional<QJsonObject> body = {},
+        std::stop_token stop = {}, ReplyShape shape = ReplyShape::object);
     // A GET like json() that names the copy the caller holds by its entity tag (If-None-Match).
     // No value when the service answers 304 Not Modified; etag is the reply's tag, empty when the
     // service sends none (a service that ignores the header answers in full). CloudAPIConditional.cpp
@@ -248,12 +257,12 @@ public:
     QCoro::Task<CloudResult<std::vector<AccountNotification>>> fetchParsedNotifications(std::stop_token stop = {});
     static std::optional<AccountNotification> parseAccountNotification(const QJsonObject& object);
     QCoro::Task<CloudResult<void>> markAllNotificationsRead(std::stop_token stop = {});
-    // The account's data export, byte for byte.
+    // The account's data export, byte for byte; anything but one JSON object is refused.
     QCoro::Task<CloudResult<QByteArray>> exportAccountJSON(std::stop_token stop = {});
 
     // --- progress ----------------------------------------------------------------------------
 
-    // Spends one of the user's streak freezes; any reply with a 2xx status is success and is
+    // Spends one of the user's streak freezes; a 2xx answer of the service is success, its content
     // not read. Nothing is queued for a retry.
     QCoro::Task<CloudResult<void>> useStreakFreeze(std::stop_token stop = {});
     // Asks the service to put a task (its service id) in the user's calendar from startISO (sent
@@ -333,6 +342,9 @@ public:
     // Adds the notebook of a share link (or its bare token) to the user's shared notebooks, in the
     // link's role; the notebook as the service then lists it.
     QCoro::Task<CloudResult<SharedNotebookSummary>> acceptShareLink(QString link, std::stop_token stop = {});
+    // The notebook a share link would add, read without accepting it: nothing changes at the
+    // service, and its owner sees no one until the link is accepted.
+    QCoro::Task<CloudResult<SharedNotebookSummary>> previewShareLink(QString link, std::stop_token stop = {});
     // The token of a share link ".../invite/<token>" or a bare token; none for anything else.
     static std::optional<QString> shareLinkToken(const QString& link);
 
@@ -345,9 +357,11 @@ private:
         QByteArray etag;
     };
     // A reply read as json() returns it: the parsed body for 2xx, else the service's refusal.
-    static CloudResult<QJsonValue> jsonResult(const HttpReply& answer);
+    static CloudResult<QJsonValue> jsonResult(const HttpReply& answer, ReplyShape shape = ReplyShape::object);
 
     QCoro::Task<CloudResult<HttpReply>> send(Request request, QByteArray body, std::stop_token stop);
+    // The largest reply the request's route may send.
+    qint64 replyLimit(const Request& request) const;
     // A JSON request sent and its cookies taken, the reply as it came.
     QCoro::Task<CloudResult<HttpReply>> exchange(
         QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop);
@@ -362,6 +376,8 @@ private:
     QCoro::Task<CloudResult<HttpReply>> getIfChanged(QString path, QByteArray etag, std::stop_token stop);
     static bool unchanged(const HttpReply& reply, const QByteArray& etag) { return reply.status == 304 && !etag.isEmpty(); }
     Instant now() const;
+    // One share-link call ("accept" or "preview") and the notebook it names.
+    QCoro::Task<CloudResult<SharedNotebookSummary>> shareLinkCall(QString action, QString link, std::stop_token stop);
 
     QUrl m_origin;
     QNetworkAccessManager* m_network = nullptr;
@@ -374,6 +390,7 @@ private:
     bool m_tlsLacksService = false;
     std::optional<QList<QSslCertificate>> m_extraAuthorities;
     qint64 m_maxReplyBytes = 0;
+    qint64 m_maxOneNotebookReplyBytes = 0;
     qint64 m_maxNotebookReplyBytes = 0;
     std::chrono::milliseconds m_requestDeadline {};
     SavedSession m_saved;

@@ -3,6 +3,7 @@
 #include "CloudHelpers.h"
 #include "ReplyReading.h"
 #include "kit/Clock.h"
+#include "kit/Json.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 
@@ -35,6 +36,15 @@ QJsonArray listReply(const QJsonValue& reply, const char* key)
         return {};
     }
     return reply::listOfObjects(reply).value_or(QJsonArray());
+}
+
+// Whether the bytes are one JSON object; read into the flat parser, a large export costs a
+// fraction of what a QJsonDocument of it would.
+bool isJsonObject(const QByteArray& bytes)
+{
+    json::TextDocument document;
+    QString error;
+    return document.parse(bytes, &error) && document.node(0).kind == json::TextDocument::Object;
 }
 
 } // namespace
@@ -119,7 +129,8 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::updateProfile(
 
 QCoro::Task<CloudResult<QJsonArray>> CloudAPI::fetchAccountDevices(std::stop_token stop)
 {
-    CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/account/devices"), "GET", std::nullopt, stop);
+    CloudResult<QJsonValue> answer
+        = co_await json(QStringLiteral("/api/account/devices"), "GET", std::nullopt, stop, ReplyShape::objectOrArray);
     if (!answer)
         co_return answer.error();
     co_return listReply(*answer, "devices");
@@ -173,7 +184,8 @@ QCoro::Task<CloudResult<void>> CloudAPI::revokeAllSessions(std::stop_token stop)
 
 QCoro::Task<CloudResult<QJsonArray>> CloudAPI::fetchNotifications(std::stop_token stop)
 {
-    CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/notifications"), "GET", std::nullopt, stop);
+    CloudResult<QJsonValue> answer
+        = co_await json(QStringLiteral("/api/notifications"), "GET", std::nullopt, stop, ReplyShape::objectOrArray);
     if (!answer)
         co_return answer.error();
     co_return listReply(*answer, "notifications");
@@ -231,7 +243,8 @@ QCoro::Task<CloudResult<QByteArray>> CloudAPI::exportAccountJSON(std::stop_token
     CloudResult<HttpReply> answer = co_await send(std::move(*built), QByteArray(), stop);
     if (!answer)
         co_return answer.error();
-    if (answer->status < 200 || answer->status > 299)
+    // A page from something in between, or a body cut short, is not an export to hand the user.
+    if (answer->status < 200 || answer->status > 299 || !isJsonObject(answer->body))
         co_return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "Couldn’t export your account data right now.") };
     co_return answer->body;
 }

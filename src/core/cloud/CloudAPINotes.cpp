@@ -37,9 +37,9 @@ QJsonArray firstListOfObjects(const QJsonValue& reply, std::initializer_list<con
 }
 
 // Built outside the coroutine: GCC 12 rejects this initializer list inside a co_await's arguments.
-QJsonObject acceptBody(const QString& token)
+QJsonObject shareTokenBody(const QString& action, const QString& token)
 {
-    return QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") }, { QStringLiteral("token"), token } };
+    return QJsonObject { { QStringLiteral("action"), action }, { QStringLiteral("token"), token } };
 }
 
 } // namespace
@@ -231,11 +231,22 @@ std::optional<QString> CloudAPI::shareLinkToken(const QString& link)
 
 QCoro::Task<CloudResult<SharedNotebookSummary>> CloudAPI::acceptShareLink(QString link, std::stop_token stop)
 {
+    co_return co_await shareLinkCall(QStringLiteral("accept"), std::move(link), stop);
+}
+
+QCoro::Task<CloudResult<SharedNotebookSummary>> CloudAPI::previewShareLink(QString link, std::stop_token stop)
+{
+    co_return co_await shareLinkCall(QStringLiteral("preview"), std::move(link), stop);
+}
+
+QCoro::Task<CloudResult<SharedNotebookSummary>> CloudAPI::shareLinkCall(
+    QString action, QString link, std::stop_token stop)
+{
     const std::optional<QString> token = shareLinkToken(link);
     if (!token)
         co_return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "That isn’t a Kavori share link.") };
-    CloudResult<QJsonValue> answer
-        = co_await json(QStringLiteral("/api/notes/share"), "POST", acceptBody(*token), stop);
+    const QJsonObject body = shareTokenBody(action, *token);
+    CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/notes/share"), "POST", body, stop);
     if (!answer)
         co_return answer.error();
     const QJsonObject note = reply::object(asObject(*answer), "note").value_or(QJsonObject());

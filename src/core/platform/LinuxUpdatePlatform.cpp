@@ -70,6 +70,30 @@ bool hasDotDot(const QString& path)
     return parts.contains(QLatin1String(".."));
 }
 
+// Whether a clean relative path lies in folder (the folder itself counts), or in the archive
+// root when folder is empty.
+bool staysInside(const QString& folder, const QString& cleanPath)
+{
+    if (cleanPath == QLatin1String("..") || cleanPath.startsWith(QLatin1String("../"))
+        || cleanPath.startsWith(QLatin1Char('/')))
+        return false;
+    return folder.isEmpty() || cleanPath == folder || cleanPath.startsWith(folder + QLatin1Char('/'));
+}
+
+// A link target that climbs with ".." after naming a folder: judged by its text it may stay
+// inside, but the folder it names can itself be a link, and the real climb then ends elsewhere.
+bool climbsAfterDescending(const QString& target)
+{
+    bool descended = false;
+    for (const QString& part : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return descended;
+        if (part != QLatin1String("."))
+            descended = true;
+    }
+    return false;
+}
+
 // Lists every member before anything is written, so a bad member leaves nothing behind.
 QString firstRefusal(const QString& imagePath, bool* readable)
 {
@@ -111,23 +135,30 @@ QString LinuxUpdatePlatform::memberRefusal(const QString& name, MemberType type,
         return type == MemberType::directory ? QString() : QStringLiteral("member without a name");
     if (hasDotDot(relative))
         return QStringLiteral("\"..\" in path: ") + name;
+    // A link stays inside the top folder it lies in, the application folder of a release:
+    // only that folder is copied, so a link that leaves it (even to elsewhere in the archive)
+    // would lead out of the installed application.
+    const qsizetype firstSlash = relative.indexOf(QLatin1Char('/'));
+    const QString top = firstSlash < 0 ? QString() : relative.left(firstSlash);
     switch (type) {
     case MemberType::file:
     case MemberType::directory:
         return {};
-    case MemberType::hardlink:
-        if (linkTarget.isEmpty() || linkTarget.startsWith(QLatin1Char('/')) || hasDotDot(withoutDotPrefix(linkTarget)))
-            return QStringLiteral("hard link outside the archive: ") + name;
+    case MemberType::hardlink: {
+        const QString target = withoutDotPrefix(linkTarget);
+        if (target.isEmpty() || target.startsWith(QLatin1Char('/')) || hasDotDot(target)
+            || !staysInside(top, QDir::cleanPath(target)))
+            return QStringLiteral("hard link outside its folder: ") + name;
         return {};
+    }
     case MemberType::symlink: {
-        if (linkTarget.isEmpty() || linkTarget.startsWith(QLatin1Char('/')))
-            return QStringLiteral("link outside the archive: ") + name;
+        if (linkTarget.isEmpty() || linkTarget.startsWith(QLatin1Char('/')) || climbsAfterDescending(linkTarget))
+            return QStringLiteral("link outside its folder: ") + name;
         const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
         const QString folder = slash < 0 ? QStringLiteral(".") : relative.left(slash);
         const QString resolved = QDir::cleanPath(folder + QLatin1Char('/') + linkTarget);
-        if (resolved == QLatin1String("..") || resolved.startsWith(QLatin1String("../"))
-            || resolved.startsWith(QLatin1Char('/')))
-            return QStringLiteral("link outside the archive: ") + name;
+        if (!staysInside(top, resolved))
+            return QStringLiteral("link outside its folder: ") + name;
         return {};
     }
     case MemberType::other:

@@ -20,7 +20,8 @@ public:
 
     enum class MemberType { file, directory, symlink, hardlink, other };
     // Why an archive member may not be unpacked (absolute path, "..", a link leading outside the
-    // unpack folder, a device or other special file), or an empty text when it may.
+    // top folder it lies in, which is the application folder of a release, a device or other
+    // special file), or an empty text when it may.
     static QString memberRefusal(const QString& name, MemberType type, const QString& linkTarget);
 };
 

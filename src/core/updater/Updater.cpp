@@ -38,6 +38,9 @@ constexpr int kFeedTimeoutMs = 20000;
 // The download has no overall limit; it fails after this long without any data arriving.
 constexpr int kDownloadIdleTimeoutMs = 60000;
 constexpr qint64 kDigestBlockBytes = 1048576;
+// The most a release may take on disk when its manifest names no size: an archive of the
+// install tree is tens of megabytes, and a download that never ends must not fill the disk.
+constexpr qint64 kUnsizedDownloadCeiling = qint64(2) << 30;
 
 const QString kBundleName = QStringLiteral("Kavori.app");
 // Where the install tree keeps the program inside the application folder.
@@ -412,20 +415,41 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
     configure(request);
     request.setTransferTimeout(kDownloadIdleTimeoutMs);
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(m_network->get(request), &releaseReply);
+    // The download stops at the size the manifest gives: a longer one is not the release it
+    // describes, and would only fill the disk before its digest failed.
+    const qint64 allowed = manifest.sizeBytes ? *manifest.sizeBytes : kUnsizedDownloadCeiling;
+    qint64 written = 0;
+    bool oversized = false;
     QString writeError;
     // Straight to disk as it arrives: a release is never held in memory whole.
     auto drain = [&] {
-        if (!writeError.isEmpty())
+        if (!writeError.isEmpty() || oversized)
             return;
-        const QByteArray chunk = reply->readAll();
+        const QByteArray chunk
+            = reply->read(std::max<qint64>(0, std::min(reply->bytesAvailable(), allowed - written + 1)));
+        if (written + chunk.size() > allowed) {
+            oversized = true;
+            QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+            return;
+        }
+        written += chunk.size();
         if (!chunk.isEmpty() && !download.write(chunk)) {
             writeError = download.errorString();
             reply->abort();
         }
     };
     connect(reply.get(), &QNetworkReply::readyRead, this, drain);
+    connect(reply.get(), &QNetworkReply::metaDataChanged, this, [&] {
+        // Refused from its announced length, unread; aborted on the next turn, outside the signal.
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > allowed && !oversized) {
+            oversized = true;
+            QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+        }
+    });
     co_await reply.get();
     drain();
+    if (oversized)
+        co_return UpdaterError::of(UpdaterError::Kind::checksumMismatch); // not the release the manifest describes
     if (!writeError.isEmpty())
         co_return UpdateFailure::platform(writeError);
     if (std::optional<UpdateFailure> failure = replyFailure(reply.get()))

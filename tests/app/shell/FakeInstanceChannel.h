@@ -17,12 +17,12 @@ public:
     QList<InstanceRequest> forwarded;
     int listenCalls = 0;
 
-    bool forward(const InstanceRequest& request) override
+    Handover forward(const InstanceRequest& request) override
     {
         if (!runningInstanceAnswers)
-            return false;
+            return Handover::nobody;
         forwarded << request;
-        return true;
+        return Handover::taken;
     }
     bool listen() override
     {

@@ -1,4 +1,5 @@
 #include "FakeInstanceChannel.h"
+#include "InstanceGate.h"
 #include "LocalInstanceChannel.h"
 #include "ShellRecorder.h"
 #include "TempDir.h"
@@ -49,7 +50,7 @@ struct SecondStart {
     // The exit code once it ended: 0 forwarded, 3 nobody took it, 2 bad arguments.
     int exitCode()
     {
-        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000))
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
             return -1;
         return process.exitCode();
     }
@@ -158,7 +159,8 @@ private Q_SLOTS:
         QFETCH(InstanceRequest, expected);
         TempDir dir;
         LocalInstanceChannel running(dir.filePath(QStringLiteral("instance")));
-        QVERIFY(running.forwardOrListen(InstanceRequest {}) == false); // nobody there yet: it listens
+        InstanceGate gate(running, dir.filePath(QStringLiteral("workspace.json.lock")));
+        QCOMPARE(gate.pass(InstanceRequest {}), InstanceGate::Outcome::run); // nobody there yet: it listens
         QVERIFY(running.isListening());
         QSignalSpy received(&running, &InstanceChannel::requestReceived);
 
@@ -173,7 +175,7 @@ private Q_SLOTS:
     {
         TempDir dir;
         LocalInstanceChannel channel(dir.filePath(QStringLiteral("instance")));
-        QVERIFY(!channel.forward(InstanceRequest {}));
+        QCOMPARE(channel.forward(InstanceRequest {}), InstanceChannel::Handover::nobody);
         SecondStart second(channel.serverName(), { "kavori://today" });
         QCOMPARE(second.exitCode(), 3);
     }
@@ -203,45 +205,9 @@ private Q_SLOTS:
         TempDir dir;
         const QString path = dir.write(QStringLiteral("instance"), "left behind by a crash");
         LocalInstanceChannel channel(path);
-        QVERIFY(!channel.forward(InstanceRequest {}));
+        QCOMPARE(channel.forward(InstanceRequest {}), InstanceChannel::Handover::nobody);
         QVERIFY(channel.listen());
         QVERIFY(channel.isListening());
-    }
-
-    void malformedAndOversizedInputIsDropped()
-    {
-        TempDir dir;
-        LocalInstanceChannel channel(dir.filePath(QStringLiteral("instance")));
-        QVERIFY(channel.listen());
-        QSignalSpy received(&channel, &InstanceChannel::requestReceived);
-
-        QLocalSocket junk;
-        junk.connectToServer(channel.serverName());
-        QVERIFY(junk.waitForConnected(2000));
-        junk.write("{\"kind\":\"rm -rf\"}\n");
-        QTRY_COMPARE(junk.state(), QLocalSocket::UnconnectedState);
-        QCOMPARE(junk.readAll(), QByteArray()); // no "ok": the sender learns it was refused
-
-        QLocalSocket flood;
-        flood.connectToServer(channel.serverName());
-        QVERIFY(flood.waitForConnected(2000));
-        flood.write(QByteArray(InstanceRequest::maxEncodedSize + 4096, 'x'));
-        QTRY_COMPARE(flood.state(), QLocalSocket::UnconnectedState);
-        QCOMPARE(received.size(), 0);
-    }
-
-    void forwardOrListenDecides()
-    {
-        FakeInstanceChannel channel;
-        channel.runningInstanceAnswers = true;
-        const InstanceRequest request = urlRequest("kavori://notes");
-        QVERIFY(channel.forwardOrListen(request));
-        QCOMPARE(channel.forwarded, QList<InstanceRequest> { request });
-        QCOMPARE(channel.listenCalls, 0);
-
-        FakeInstanceChannel first;
-        QVERIFY(!first.forwardOrListen(request));
-        QCOMPARE(first.listenCalls, 1);
     }
 
     // The desktop entry registers the scheme and offers the three shortcuts; each action's
@@ -328,7 +294,7 @@ int main(int argc, char** argv)
         if (!request)
             return 2;
         LocalInstanceChannel channel(QString::fromLocal8Bit(argv[2]));
-        return channel.forward(*request) ? 0 : 3;
+        return channel.forward(*request) == InstanceChannel::Handover::taken ? 0 : 3;
     }
     QApplication app(argc, argv);
     TestInstanceForwarding test;

@@ -1,10 +1,11 @@
 // A share link's "Open in Kavori" (kavori://invite/<token>) redeemed by the app for two accounts
-// against the in-process local service: the reader's Shared shelf gains the notebook and it
-// opens; the owner's own link, a revoked or unknown link, a signed-out or locked app and an
-// address that is no share link each end in a message and change nothing.
+// against the in-process local service: the reader is asked first, and only on agreeing does the
+// Shared shelf gain the notebook (and the owner see the reader); the owner's own link, a revoked
+// or unknown link, a signed-out or locked app and an address that is no share link each end in a
+// message and change nothing.
 #include "LocalService.h"
-#include "ServiceAccounts.h"
 #include "RunTask.h"
+#include "ServiceAccounts.h"
 #include "ShareInviteHandler.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
@@ -12,6 +13,7 @@
 #include "notes/CloudNotePayload.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QTest>
 
 using namespace kavori;
@@ -24,6 +26,8 @@ struct Outcome {
     QStringList messages;
     QList<SharedNotebookSummary> openedShared;
     QStringList openedOwn;
+    QStringList questions;
+    int previews = 0;
     int accepts = 0;
 };
 
@@ -62,16 +66,25 @@ class TestShareInvite : public QObject {
     }
 
     // Runs the handler as the app wires it, for the reader (or the owner) in the given state.
-    Outcome redeem(const QString& url, CloudAPI& api, const QString& userId, bool signedIn = true, bool unlocked = true)
+    Outcome redeem(const QString& url, CloudAPI& api, const QString& userId, bool signedIn = true, bool unlocked = true,
+        bool agree = true)
     {
         Outcome outcome;
         ShareInviteHandler::Inputs inputs;
         inputs.isSignedIn = [signedIn] { return signedIn; };
         inputs.isWorkspaceAccessible = [signedIn, unlocked] { return signedIn && unlocked; };
         inputs.userId = [userId] { return userId; };
+        inputs.preview = [&api, &outcome](QString link) {
+            ++outcome.previews;
+            return api.previewShareLink(std::move(link));
+        };
         inputs.accept = [&api, &outcome](QString link) {
             ++outcome.accepts;
             return api.acceptShareLink(std::move(link));
+        };
+        inputs.confirm = [&outcome, agree](QString question) -> QCoro::Task<bool> {
+            outcome.questions << question;
+            co_return agree;
         };
         inputs.openShared = [&outcome](const SharedNotebookSummary& item) { outcome.openedShared << item; };
         inputs.openOwn = [&outcome](const QString& id) { outcome.openedOwn << id; };
@@ -108,6 +121,8 @@ private Q_SLOTS:
         QVERIFY(run(m_ben->fetchSharedNotebooks())->empty());
 
         const Outcome outcome = redeem(url, *m_ben, m_benId);
+        QCOMPARE(
+            outcome.questions, QStringList { QStringLiteral("Add “Organic chemistry” by Ann to your Shared shelf?") });
         QCOMPARE(outcome.messages, QStringList());
         QCOMPARE(outcome.openedShared.size(), 1);
         const SharedNotebookSummary& opened = outcome.openedShared.first();
@@ -124,6 +139,36 @@ private Q_SLOTS:
         QCOMPARE(shelf->front().id, QStringLiteral("chem"));
     }
 
+    // Declining leaves everything as it was: not on the reader's shelf, and the owner sees no one.
+    void nothingIsRedeemedBeforeTheReaderAgrees()
+    {
+        const QString url = inviteFor(QStringLiteral("bio"), QStringLiteral("Cell biology 100%"));
+        QVERIFY(!url.isEmpty());
+        const auto collaborators = [this] {
+            const CloudResult<QJsonValue> read = run(m_ann->json(QStringLiteral("/api/notes/share?noteId=bio"), "GET"));
+            return read ? read->toObject().value(QStringLiteral("collaborators")).toArray().size() : -1;
+        };
+        QCOMPARE(collaborators(), 0);
+
+        const Outcome declined = redeem(url, *m_ben, m_benId, true, true, false);
+        QCOMPARE(
+            declined.questions, QStringList { QStringLiteral("Add “Cell biology 100%” by Ann to your Shared shelf?") });
+        QCOMPARE(declined.previews, 1);
+        QCOMPARE(declined.accepts, 0);
+        QVERIFY(declined.openedShared.isEmpty());
+        QVERIFY(declined.messages.isEmpty());
+        const CloudResult<std::vector<SharedNotebookSummary>> shelf = run(m_ben->fetchSharedNotebooks());
+        QVERIFY(shelf);
+        for (const SharedNotebookSummary& item : *shelf)
+            QVERIFY(item.id != QStringLiteral("bio"));
+        QCOMPARE(collaborators(), 0);
+
+        const Outcome agreed = redeem(url, *m_ben, m_benId);
+        QCOMPARE(agreed.accepts, 1);
+        QCOMPARE(agreed.openedShared.size(), 1);
+        QCOMPARE(collaborators(), 1);
+    }
+
     void ownersLinkOpensTheirOwnNotebook()
     {
         const QString url = inviteFor(QStringLiteral("mine"), QStringLiteral("Physics"));
@@ -131,6 +176,8 @@ private Q_SLOTS:
         const Outcome outcome = redeem(url, *m_ann, m_annId);
         QCOMPARE(outcome.messages, QStringList { QStringLiteral("“Physics” is your own notebook: it is on your Notebooks shelf.") });
         QCOMPARE(outcome.openedOwn, QStringList { QStringLiteral("mine") });
+        QVERIFY(outcome.questions.isEmpty()); // one's own notebook needs no asking
+        QCOMPARE(outcome.accepts, 0);
         QVERIFY(outcome.openedShared.isEmpty());
         QVERIFY(run(m_ann->fetchSharedNotebooks())->empty());
     }
@@ -153,7 +200,9 @@ private Q_SLOTS:
                 QJsonObject { { QStringLiteral("token"), token } })));
         }
         const Outcome outcome = redeem(url, *m_ben, m_benId);
-        QCOMPARE(outcome.accepts, 1);
+        QCOMPARE(outcome.previews, 1);
+        QCOMPARE(outcome.accepts, 0);
+        QVERIFY(outcome.questions.isEmpty());
         QCOMPARE(outcome.messages,
             QStringList { QStringLiteral("Couldn’t open the shared notebook (That share link doesn’t work any more.).") });
         QVERIFY(outcome.openedShared.isEmpty());
@@ -193,6 +242,7 @@ private Q_SLOTS:
         QFETCH(bool, unlocked);
         QFETCH(QString, message);
         const Outcome outcome = redeem(url, *m_ben, m_benId, signedIn, unlocked);
+        QCOMPARE(outcome.previews, 0);
         QCOMPARE(outcome.accepts, 0);
         QCOMPARE(outcome.messages, message.isEmpty() ? QStringList() : QStringList { message });
         QVERIFY(outcome.openedShared.isEmpty());

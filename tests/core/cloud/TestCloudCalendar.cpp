@@ -67,13 +67,17 @@ private Q_SLOTS:
         QCOMPARE(body.size(), 3);
     }
 
-    // The operation neither checks nor reformats the start; the reply is not read.
-    void startTextIsSentUnchangedAndAnyReplyWillDo()
+    // The operation neither checks nor reformats the start; the reply's content is not read, but
+    // a reply that is no answer of the service is not taken for the task placed.
+    void startTextIsSentUnchangedAndAnyAnswerWillDo()
     {
-        m_server.on(calendarPath, Reply { 200, QByteArray("not json"), {} });
+        m_server.on(calendarPath, Reply { 200, QByteArray(R"({"event":{}})"), {} });
         QVERIFY(run(m_api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("next tuesday"), 30)));
         const QJsonObject body = QJsonDocument::fromJson(m_server.seenFor(calendarPath).first().body).object();
         QCOMPARE(body.value(QStringLiteral("startsAt")).toString(), QStringLiteral("next tuesday"));
+
+        m_server.on(calendarPath, Reply { 200, QByteArray("not json"), {} });
+        QVERIFY(!run(m_api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("next tuesday"), 30)).ok());
     }
 
     void refusalsCarryTheServicesWords_data()

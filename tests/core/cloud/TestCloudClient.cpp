@@ -137,14 +137,16 @@ private Q_SLOTS:
         const QString fallback = QStringLiteral("Something went wrong. Please try again.");
         QTest::newRow("object") << 200 << QByteArray(R"({"a":1})") << QByteArray(R"({"a":1})") << ""
                                 << "" << false << false << "";
-        QTest::newRow("array") << 201 << QByteArray("[1,2]") << QByteArray("[1,2]") << ""
-                               << "" << false << false << "";
+        const QString undecodable = QStringLiteral("The Kavori service sent a reply that could not be decoded.");
+        QTest::newRow("array where an object is promised")
+            << 201 << QByteArray("[1,2]") << QByteArray() << undecodable << "" << false << false << "";
         QTest::newRow("204 empty") << 204 << QByteArray() << QByteArray("{}") << ""
                                    << "" << false << false << "";
-        QTest::newRow("200 not JSON") << 200 << QByteArray("<html>") << QByteArray("{}") << ""
-                                      << "" << false << false << "";
-        QTest::newRow("bare scalar") << 200 << QByteArray("\"hi\"") << QByteArray("{}") << ""
-                                     << "" << false << false << "";
+        QTest::newRow("200 empty") << 200 << QByteArray() << QByteArray() << undecodable << "" << false << false << "";
+        QTest::newRow("200 not JSON") << 200 << QByteArray("<html>") << QByteArray() << undecodable << "" << false
+                                      << false << "";
+        QTest::newRow("bare scalar") << 200 << QByteArray("\"hi\"") << QByteArray() << undecodable << "" << false
+                                     << false << "";
         QTest::newRow("302 is a failure")
             << 302 << QByteArray() << QByteArray() << fallback << "" << false << false << "";
         QTest::newRow("error before message")
@@ -205,7 +207,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("authenticator");
         const QString check = QStringLiteral("Check your sign-in details and try again.");
         QTest::newRow("302 succeeds") << 302 << QByteArray("{\"url\":\"https://localhost/home\"}") << 0 << "" << false;
-        QTest::newRow("200 no JSON succeeds") << 200 << QByteArray("ok") << 0 << "" << false;
+        QTest::newRow("200 no JSON fails")
+            << 200 << QByteArray("ok") << 200 << "The Kavori service sent a reply that could not be decoded." << false;
+        QTest::newRow("302 no JSON succeeds") << 302 << QByteArray("<html>moved</html>") << 0 << "" << false;
         QTest::newRow("url names 2fa") << 200
                                        << QByteArray(
                                               "{\"url\":\"https://localhost/api/auth/error?error=2fa_required\"}")
@@ -443,7 +447,6 @@ private Q_SLOTS:
         QTest::newRow("no user") << QByteArray(R"({"expires":"x"})") << "" << -1;
         QTest::newRow("empty id") << QByteArray(R"({"user":{"id":""}})") << "" << -1;
         QTest::newRow("numeric id") << QByteArray(R"({"user":{"id":5}})") << "" << -1;
-        QTest::newRow("array reply") << QByteArray("[]") << "" << -1;
     }
     void sessionUser()
     {
@@ -598,8 +601,6 @@ private Q_SLOTS:
                                    << "";
         QTest::newRow("no state") << QByteArray(R"({"url":"/api/discord/authorize"})") << ""
                                   << "";
-        QTest::newRow("array reply") << QByteArray("[]") << ""
-                                     << "";
     }
     void discordStart()
     {
@@ -706,7 +707,6 @@ private Q_SLOTS:
         QTest::newRow("negative") << QByteArray(R"({"tier":-1})") << "Free";
         QTest::newRow("missing") << QByteArray("{}") << "Free";
         QTest::newRow("text") << QByteArray(R"({"tier":"2"})") << "Free";
-        QTest::newRow("list reply") << QByteArray("[]") << "Free";
         QTest::newRow("huge") << QByteArray(R"({"tier":1e300})") << "Pro";
         QTest::newRow("expired") << QByteArray(R"({"tier":1,"expiresAt":"2024-12-31T23:59:59Z"})") << "Free";
         QTest::newRow("expires now") << QByteArray(R"({"tier":1,"expiresAt":"2025-01-01T00:00:00.000Z"})") << "Plus";
@@ -719,6 +719,39 @@ private Q_SLOTS:
         QFETCH(QString, label);
         m_server.onJson(QStringLiteral("/api/premium/status"), 200, reply);
         QCOMPARE(*run(m_api->fetchPlanLabel()), label);
+    }
+
+    // A list where a call's route promises an object is no answer of the service: the call
+    // fails, rather than reading as "no user", "Free" or a sign-in that cannot start.
+    void listsWhereObjectsArePromisedFail_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("session user") << "/api/auth/session";
+        QTest::newRow("Discord start") << "/api/discord/start";
+        QTest::newRow("plan label") << "/api/premium/status";
+        QTest::newRow("profile") << "/api/account";
+    }
+    void listsWhereObjectsArePromisedFail()
+    {
+        QFETCH(QString, path);
+        m_server.onJson(path, 200, "[]");
+        const QString undecodable = QStringLiteral("The Kavori service sent a reply that could not be decoded.");
+        const CloudFailure* failure = nullptr;
+        CloudResult<std::optional<CloudUser>> user = CloudFailure {};
+        CloudResult<DiscordStart> started = CloudFailure {};
+        CloudResult<QString> plan = CloudFailure {};
+        CloudResult<AccountProfile> profile = CloudFailure {};
+        if (path == u"/api/auth/session")
+            failure = (user = run(m_api->fetchSessionUser())).failure();
+        else if (path == u"/api/discord/start")
+            failure = (started = run(m_api->startDiscordAuth(QStringLiteral("CH")))).failure();
+        else if (path == u"/api/premium/status")
+            failure = (plan = run(m_api->fetchPlanLabel())).failure();
+        else
+            failure = (profile = run(m_api->fetchAccountProfile())).failure();
+        QCOMPARE(m_server.seenFor(path).size(), 1);
+        QVERIFY(failure);
+        QCOMPARE(*failure, (CloudFailure { 200, undecodable }));
     }
 
     void profileRead()
@@ -746,10 +779,15 @@ private Q_SLOTS:
         QCOMPARE(*user,
             (CloudUser { "u1", QStringLiteral("From top"), QStringLiteral("a@b.c"), QStringLiteral("pic"), true }));
 
-        m_server.onJson(QStringLiteral("/api/account"), 200, "[]");
+        m_server.onJson(QStringLiteral("/api/account"), 200, "{}");
         user = run(m_api->updateProfile("Ada", QStringLiteral("  ")));
         QCOMPARE(bodyObject(m_server.seen.last().body), (QJsonObject { { "name", "Ada" }, { "country", "" } }));
         QCOMPARE(user->name, std::optional<QString>("Ada"));
+        QCOMPARE(m_api->cachedUser(), std::optional<CloudUser>(*user));
+
+        // A list where the profile belongs is not the service agreeing: the saved user stays.
+        m_server.onJson(QStringLiteral("/api/account"), 200, "[]");
+        QVERIFY(!run(m_api->updateProfile("Grace")).ok());
         QCOMPARE(m_api->cachedUser(), std::optional<CloudUser>(*user));
     }
 
@@ -796,15 +834,19 @@ private Q_SLOTS:
 
     void accountExport()
     {
-        m_server.on(QStringLiteral("/api/account/export"),
-            Reply { 200, "not even JSON", { { "Set-Cookie", "sid=1; Path=/" } } });
-        QCOMPARE(*run(m_api->exportAccountJSON()), QByteArray("not even JSON"));
+        const QByteArray exported = "{\n  \"tasks\": [ ],\n  \"profile\": {\"name\": \"Ada\"}\n}\n";
+        m_server.on(
+            QStringLiteral("/api/account/export"), Reply { 200, exported, { { "Set-Cookie", "sid=1; Path=/" } } });
+        QCOMPARE(*run(m_api->exportAccountJSON()), exported); // byte for byte
         QVERIFY(m_api->savedSession().cookies.empty()); // the export keeps no cookies
+        const CloudFailure refused { 502, QStringLiteral("Couldn’t export your account data right now.") };
+        // Nothing that is not an export is handed on to be saved as one.
+        m_server.on(QStringLiteral("/api/account/export"), Reply { 200, "not even JSON", {} });
+        QCOMPARE(*run(m_api->exportAccountJSON()).failure(), refused);
         m_server.on(QStringLiteral("/api/account/export"), Reply { 200, QByteArray(), {} });
-        QCOMPARE(*run(m_api->exportAccountJSON()), QByteArray());
+        QCOMPARE(*run(m_api->exportAccountJSON()).failure(), refused);
         m_server.onJson(QStringLiteral("/api/account/export"), 404, R"({"error":"gone"})");
-        QCOMPARE(*run(m_api->exportAccountJSON()).failure(),
-            (CloudFailure { 502, QStringLiteral("Couldn’t export your account data right now.") }));
+        QCOMPARE(*run(m_api->exportAccountJSON()).failure(), refused);
     }
 };
 

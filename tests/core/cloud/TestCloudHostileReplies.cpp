@@ -10,10 +10,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <zlib.h>
 
 using namespace kavori;
 using namespace std::chrono_literals;
@@ -22,6 +24,7 @@ using kavori::test::run;
 namespace {
 
 constexpr qint64 smallLimit = 256 * 1024;
+constexpr qint64 oneNotebookLimit = 512 * 1024;
 constexpr qint64 notebookLimit = 1024 * 1024;
 constexpr std::chrono::milliseconds deadline = 1500ms;
 
@@ -52,6 +55,34 @@ void keepWriting(QTcpSocket* socket, std::chrono::milliseconds every, std::funct
     timer->start(every);
 }
 
+// The gzip form of count bytes of fill after prefix, made a megabyte at a time: a gigabyte of
+// one byte packs into about a megabyte.
+QByteArray gzipOf(const QByteArray& prefix, qint64 count = 0, char fill = ' ')
+{
+    z_stream z {};
+    if (deflateInit2(&z, 1, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray out;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    const QByteArray block(1 << 20, fill);
+    const auto feed = [&](const QByteArray& in, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(in.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            out.append(buffer.constData(), buffer.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    feed(prefix, Z_NO_FLUSH);
+    for (qint64 left = count; left > 0; left -= block.size())
+        feed(left >= block.size() ? block : block.left(left), Z_NO_FLUSH);
+    feed(QByteArray(), Z_FINISH);
+    deflateEnd(&z);
+    return out;
+}
+
 } // namespace
 
 class TestCloudHostileReplies : public QObject {
@@ -64,6 +95,7 @@ class TestCloudHostileReplies : public QObject {
     {
         CloudEnvironment environment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") };
         environment.maxReplyBytes = smallLimit;
+        environment.maxOneNotebookReplyBytes = oneNotebookLimit;
         environment.maxNotebookReplyBytes = notebookLimit;
         environment.requestDeadline = deadline;
         return std::make_unique<CloudAPI>(
@@ -88,6 +120,8 @@ private Q_SLOTS:
         QTest::newRow("announced too large") << "/api/tasks" << "announced" << false;
         QTest::newRow("endless stream") << "/api/tasks" << "flood" << false;
         QTest::newRow("endless notebook page") << "/api/notes?page=1" << "flood" << false;
+        QTest::newRow("endless reading places") << "/api/notes/places"
+                                                << "flood" << false;
         QTest::newRow("dripping") << "/api/tasks" << "drip" << true;
         QTest::newRow("undecodable") << "/api/tasks" << "garbled" << false;
     }
@@ -149,7 +183,7 @@ private Q_SLOTS:
 
         // Nothing of the reply was kept: the next request carries no planted cookie.
         m_server.rawHandler = nullptr;
-        m_server.onJson(QStringLiteral("/api/tasks"), 200, "[]");
+        m_server.onJson(QStringLiteral("/api/tasks"), 200, "{}");
         m_server.seen.clear();
         QVERIFY(run(api->json(QStringLiteral("/api/tasks"), "GET", std::nullopt)).ok());
         QCOMPARE(m_server.seen.size(), 1);
@@ -167,6 +201,153 @@ private Q_SLOTS:
         const CloudResult<QJsonValue> tasks = run(api->json(QStringLiteral("/api/tasks"), "GET", std::nullopt));
         QVERIFY(!tasks.ok());
         QVERIFY(cloudFailure(tasks.error()));
+    }
+
+    // A 2xx reply that is not the object the route promises is a failure the user sees, and
+    // nothing kept here is dropped on it: an account deletion so answered keeps the sign-in.
+    void unreadableSuccessIsAFailure_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("encoding");
+        const QByteArray padded = gzipOf("{\"ok\":true,\"note\":\"", 200000, 'x');
+        QTest::newRow("truncated gzip") << 200 << padded.left(padded.size() / 2) << QByteArray("gzip");
+        QTest::newRow("gzip without its end")
+            << 200 << gzipOf("{\"ok\":true,\"deleted\":true}").chopped(12) << QByteArray("gzip");
+        QTest::newRow("gzip bomb") << 200 << gzipOf("{\"ok\":\"", qint64(1) << 30) << QByteArray("gzip");
+        QTest::newRow("proxy page") << 200 << QByteArray("<html><body>Signed out</body></html>") << QByteArray();
+        QTest::newRow("empty 200") << 200 << QByteArray() << QByteArray();
+        QTest::newRow("only spaces") << 200 << QByteArray("   \n") << QByteArray();
+        QTest::newRow("array") << 200 << QByteArray("[]") << QByteArray();
+        QTest::newRow("scalar") << 200 << QByteArray("true") << QByteArray();
+        QTest::newRow("text scalar") << 201 << QByteArray("\"ok\"") << QByteArray();
+        QTest::newRow("object cut short") << 200 << QByteArray("{\"ok\":tr") << QByteArray();
+    }
+    void unreadableSuccessIsAFailure()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, encoding);
+        m_server.rawHandler = [&](const test::ScriptedServer::Seen&, QTcpSocket* socket) {
+            QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " OK\r\nContent-Type: application/json\r\n";
+            if (!encoding.isEmpty())
+                head += "Content-Encoding: " + encoding + "\r\n";
+            socket->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        };
+        const auto vault = std::make_shared<InMemorySessionVault>();
+        CloudEnvironment environment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") };
+        environment.requestDeadline = 10s;
+        CloudAPI api(m_server.origin(), nullptr, vault, environment);
+        const CloudUser user { QStringLiteral("u1"), QStringLiteral("Ada"), QStringLiteral("a@b.c"), {}, true };
+        QVERIFY(api.remember(user));
+        const qint64 before = residentBytes();
+
+        const CloudResult<void> deleted = run(api.deleteAccount(QStringLiteral("DELETE")));
+        QVERIFY2(!deleted.ok(), "an unreadable reply must never read as the account deleted");
+        QVERIFY(!errorDescription(deleted.error()).isEmpty());
+        if (encoding.isEmpty()) {
+            QVERIFY(deleted.failure());
+            QCOMPARE(deleted.failure()->message,
+                QStringLiteral("The Kavori service sent a reply that could not be decoded."));
+        }
+        QCOMPARE(api.cachedUser(), std::optional<CloudUser>(user));
+        QVERIFY(vault->read().value().has_value());
+        const qint64 grown = residentBytes() - before;
+        QVERIFY2(grown < 128 * 1024 * 1024, qPrintable(QString::number(grown)));
+
+        // The same reply to a read fails as well, rather than handing an empty record on.
+        QVERIFY(!run(api.fetchAccountProfile()).ok());
+    }
+
+    // Nothing to read is a success only where the status says so.
+    void noContentStillSucceeds()
+    {
+        m_server.rawHandler = [](const test::ScriptedServer::Seen&, QTcpSocket* socket) {
+            socket->write("HTTP/1.1 204 No Content\r\n\r\n");
+        };
+        const auto vault = std::make_shared<InMemorySessionVault>();
+        CloudEnvironment environment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") };
+        CloudAPI api(m_server.origin(), nullptr, vault, environment);
+        QVERIFY(api.remember(CloudUser { QStringLiteral("u1"), QStringLiteral("Ada"), {}, {}, true }));
+        QVERIFY(run(api.deleteAccount(QStringLiteral("DELETE"))).ok());
+        QVERIFY(!api.cachedUser());
+    }
+
+    // Each route takes what it can honestly carry, and no more.
+    void replyCapsFollowTheRoute_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("reading places past the small cap")
+            << "/api/notes/places" << QByteArray("GET") << smallLimit * 2 << false;
+        QTest::newRow("page history past the small cap")
+            << "/api/notes/history?id=n&page=p1" << QByteArray("GET") << smallLimit * 2 << false;
+        QTest::newRow("shared list past the small cap")
+            << "/api/notes/shared" << QByteArray("GET") << smallLimit * 2 << false;
+        QTest::newRow("one notebook") << "/api/notes?id=n1" << QByteArray("GET") << smallLimit * 2 << true;
+        QTest::newRow("one notebook past its cap")
+            << "/api/notes?id=n1" << QByteArray("GET") << oneNotebookLimit * 3 / 2 << false;
+        QTest::newRow("a refused save's copy") << "/api/notes" << QByteArray("PUT") << smallLimit * 2 << true;
+        QTest::newRow("a shared notebook")
+            << "/api/notes/shared?owner=o&id=n1" << QByteArray("GET") << smallLimit * 2 << true;
+        QTest::newRow("a notebook list page")
+            << "/api/notes?page=1" << QByteArray("GET") << oneNotebookLimit * 3 / 2 << true;
+        QTest::newRow("a notebook list page past its cap")
+            << "/api/notes?page=1" << QByteArray("GET") << notebookLimit * 2 << false;
+        QTest::newRow("a trash move") << "/api/notes/trash" << QByteArray("POST") << smallLimit * 2 << false;
+    }
+    void replyCapsFollowTheRoute()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, method);
+        QFETCH(qint64, size);
+        QFETCH(bool, taken);
+        const QByteArray body = "{\"pad\":\"" + QByteArray(size - 10, 'x') + "\"}";
+        m_server.rawHandler = [&body](const test::ScriptedServer::Seen&, QTcpSocket* socket) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+            for (qsizetype at = 0; at < body.size(); at += 64 * 1024) {
+                const QByteArray piece = body.mid(at, 64 * 1024);
+                socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            }
+            socket->write("0\r\n\r\n");
+        };
+        const std::unique_ptr<CloudAPI> api = makeApi();
+        const std::optional<QJsonObject> sent
+            = method == "GET" ? std::nullopt : std::optional<QJsonObject>(QJsonObject());
+        const CloudResult<QJsonValue> answer = run(api->json(path, method, sent));
+        QCOMPARE(answer.ok(), taken);
+        if (!taken) {
+            QVERIFY(answer.failure());
+            QCOMPARE(answer.failure()->message, QStringLiteral("The Kavori service sent a reply that is too large."));
+        }
+    }
+
+    void aLargeExportIsTakenAndAnUnreadableOneRefused_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("export past one notebook")
+            << "{\"notebooks\":[\"" + QByteArray(oneNotebookLimit, 'x') + "\"]}" << true;
+        QTest::newRow("proxy page") << QByteArray("<html>Please sign in</html>") << false;
+        QTest::newRow("cut short") << QByteArray("{\"notebooks\":[") << false;
+        QTest::newRow("array") << QByteArray("[]") << false;
+    }
+    void aLargeExportIsTakenAndAnUnreadableOneRefused()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, taken);
+        m_server.on(QStringLiteral("/api/account/export"), { 200, body, { { "Content-Type", "application/json" } } });
+        const std::unique_ptr<CloudAPI> api = makeApi();
+        const CloudResult<QByteArray> exported = run(api->exportAccountJSON());
+        QCOMPARE(exported.ok(), taken);
+        if (taken) {
+            QCOMPARE(*exported, body);
+        } else {
+            QVERIFY(exported.failure());
+            QCOMPARE(exported.failure()->message, QStringLiteral("Couldn’t export your account data right now."));
+        }
     }
 
     void hundredsOfCookiesDoNotStall()

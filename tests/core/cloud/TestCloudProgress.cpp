@@ -49,21 +49,30 @@ private Q_SLOTS:
         QVERIFY(seen.header("Content-Type").startsWith("application/json"));
     }
 
-    void successWhateverTheReply_data()
+    // Any object or no content is success, its content unread; a reply that cannot be the
+    // service's answer is not taken for a freeze spent.
+    void successOnAnyAnswer_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("empty body") << 200 << QByteArray();
-        QTest::newRow("not JSON") << 200 << QByteArray("done");
-        QTest::newRow("204") << 204 << QByteArray();
-        QTest::newRow("an array") << 201 << QByteArray("[1]");
+        QTest::addColumn<bool>("spent");
+        QTest::newRow("an object") << 200 << QByteArray(R"({"left":1})") << true;
+        QTest::newRow("204") << 204 << QByteArray() << true;
+        QTest::newRow("empty body") << 200 << QByteArray() << false;
+        QTest::newRow("not JSON") << 200 << QByteArray("done") << false;
+        QTest::newRow("an array") << 201 << QByteArray("[1]") << false;
     }
-    void successWhateverTheReply()
+    void successOnAnyAnswer()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(bool, spent);
         m_server.on(freezePath, Reply { status, body, {} });
-        QVERIFY(run(m_api->useStreakFreeze()));
+        const CloudResult<void> result = run(m_api->useStreakFreeze());
+        QCOMPARE(result.ok(), spent);
+        if (!spent)
+            QCOMPARE(result.failure()->message,
+                QStringLiteral("The Kavori service sent a reply that could not be decoded."));
     }
 
     void refusalsCarryTheServicesWords_data()

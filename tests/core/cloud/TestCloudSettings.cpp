@@ -75,7 +75,6 @@ private Q_SLOTS:
                                                   << QStringList();
         QTest::newRow("mixed code list") << QByteArray(R"({"backupCodes":["1",2]})") << false << none << none
                                          << QStringList();
-        QTest::newRow("list reply") << QByteArray("[1]") << false << none << none << QStringList();
     }
     void statusReadsProfileThenTopLevel()
     {
@@ -104,6 +103,10 @@ private Q_SLOTS:
         QCOMPARE(bodyObject(m_server.seen.last().body), QJsonObject({ { "action", "setup" } }));
 
         m_server.onJson(QStringLiteral("/api/account/totp"), 200, "[]");
+        setup = run(m_api->startTOTPSetup());
+        QVERIFY(!setup.ok()); // a list is no setup to show
+
+        m_server.onJson(QStringLiteral("/api/account/totp"), 200, "{}");
         setup = run(m_api->startTOTPSetup());
         QVERIFY(setup);
         QCOMPARE(*setup, TOTPStatusInfo {});
@@ -187,7 +190,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asksNotes");
         const qint64 five = 5368709120LL;
         QTest::newRow("empty object") << QByteArray("{}") << 0LL << five << 0LL << 0LL << true;
-        QTest::newRow("array") << QByteArray("[]") << 0LL << five << 0LL << 0LL << false;
         QTest::newRow("unlimited beats quota")
             << QByteArray(R"({"unlimited":true,"quotaBytes":10,"largest":[{"id":"a"}]})") << 0LL << -1LL << 0LL << 0LL
             << false;
@@ -204,6 +206,31 @@ private Q_SLOTS:
             << QByteArray(R"({"usedBytes":9,"otherBytes":4,"categories":{"files":3,"notebooks":5},"largest":[{}]})")
             << 9LL << five << 5LL << 4LL << false;
     }
+    // A list where the status or the storage figures belong fails the call: nothing is shown
+    // as if two-step sign-in were off or the account empty.
+    void listRepliesFail_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("two-step status") << "/api/account";
+        QTest::newRow("storage") << "/api/storage";
+    }
+    void listRepliesFail()
+    {
+        QFETCH(QString, path);
+        m_server.onJson(path, 200, "[1]");
+        const CloudFailure expected { 200,
+            QStringLiteral("The Kavori service sent a reply that could not be decoded.") };
+        if (path == u"/api/account") {
+            const CloudResult<TOTPStatusInfo> status = run(m_api->fetchTOTPStatus());
+            QVERIFY(status.failure());
+            QCOMPARE(*status.failure(), expected);
+        } else {
+            const CloudResult<AccountStorageUsage> usage = run(m_api->fetchStorageUsage());
+            QVERIFY(usage.failure());
+            QCOMPARE(*usage.failure(), expected);
+        }
+    }
+
     void storageFigures()
     {
         QFETCH(QByteArray, reply);

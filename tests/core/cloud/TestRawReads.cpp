@@ -70,11 +70,16 @@ private Q_SLOTS:
         QVERIFY(*raw->body == body);
         QCOMPARE(raw->etag, QByteArray("\"v7\""));
 
-        // json() reads through the same path.
+        // json() reads through the same path, and takes an empty 200 for no page at all.
         const CloudResult<QJsonValue> parsed = run(m_api->json(QStringLiteral("/api/notes?page=1"), "GET"));
+        if (body.isEmpty()) {
+            QVERIFY(parsed.failure());
+            QCOMPARE(parsed.failure()->message,
+                QStringLiteral("The Kavori service sent a reply that could not be decoded."));
+            return;
+        }
         QVERIFY(parsed);
-        const QJsonDocument expected = QJsonDocument::fromJson(body);
-        QCOMPARE(*parsed, expected.isObject() ? QJsonValue(expected.object()) : QJsonValue(QJsonObject()));
+        QCOMPARE(*parsed, QJsonValue(QJsonDocument::fromJson(body).object()));
     }
 
     // A 304 answers only a tag that was sent: then the caller's copy stands, otherwise it is no

@@ -84,6 +84,9 @@ class TestUpdater : public QObject {
     int m_archiveStatus = 200;
     QByteArray m_archive;
     bool m_truncate = false;
+    // Sends the archive, then more for as long as the connection stays open.
+    bool m_endless = false;
+    qint64 m_endlessSent = 0;
 
     QString releasesDir() const { return m_dir->filePath(QStringLiteral("releases")); }
     QString root() const { return m_dir->filePath(QStringLiteral("data/Kavori/PendingUpdate")); }
@@ -177,6 +180,23 @@ private Q_SLOTS:
                     QTimer::singleShot(100, socket, [socket] { socket->disconnectFromHost(); });
                     return;
                 }
+                if (m_endless) {
+                    // No length: the body runs until the connection closes, which this end never does.
+                    QTcpSocket* socket = responder.socket();
+                    responder.writeStatusLine();
+                    responder.writeHeader("Content-Type", "application/gzip");
+                    responder.writeHeader("Connection", "close");
+                    responder.writeBody(m_archive);
+                    m_endlessSent = m_archive.size();
+                    auto* timer = new QTimer(socket);
+                    connect(timer, &QTimer::timeout, socket, [this, socket] {
+                        if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 256 * 1024)
+                            return;
+                        m_endlessSent += socket->write(QByteArray(64 * 1024, 'z'));
+                    });
+                    timer->start(1);
+                    return;
+                }
                 responder.write(m_archive, QByteArrayLiteral("application/gzip"),
                     QHttpServerResponder::StatusCode(m_archiveStatus));
             });
@@ -201,6 +221,8 @@ private Q_SLOTS:
         m_userAgent.clear();
         m_archiveStatus = 200;
         m_truncate = false;
+        m_endless = false;
+        m_endlessSent = 0;
         m_feedBody
             = QStringLiteral("{\"version\":\"%1\",\"url\":\"https://example.invalid/x\"}").arg(kRunning).toUtf8();
         QDir(m_dir->filePath(QStringLiteral("data/Kavori"))).removeRecursively();
@@ -402,6 +424,46 @@ private Q_SLOTS:
         clock.advance(5s);
         QCOMPARE(updater->state(), UpdateState::idle());
         QVERIFY(!updater->showStatusToast());
+    }
+
+    void downloadStopsAtTheManifestSize_data()
+    {
+        QTest::addColumn<QString>("reply"); // "whole" or "endless"
+        QTest::addColumn<qint64>("sizeChange"); // added to the archive's size in the manifest
+        QTest::addColumn<bool>("staged");
+        QTest::newRow("exactly the size") << "whole" << qint64(0) << true;
+        QTest::newRow("announced larger") << "whole" << qint64(-1) << false;
+        QTest::newRow("endless") << "endless" << qint64(0) << false;
+        QTest::newRow("endless with room to spare") << "endless" << qint64(1000) << false;
+    }
+    void downloadStopsAtTheManifestSize()
+    {
+        QFETCH(QString, reply);
+        QFETCH(qint64, sizeChange);
+        QFETCH(bool, staged);
+        const QByteArray archive = releaseArchive(QStringLiteral("2.0.0"));
+        QVERIFY(!archive.isEmpty());
+        const qint64 size = archive.size() + sizeChange;
+        serveManifest(QStringLiteral("2.0.0"), archive, QStringLiteral(",\"sizeBytes\":%1").arg(size));
+        m_endless = reply == QLatin1String("endless");
+
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        auto updater = makeUpdater(clock, platform);
+        updater->checkForUpdates(true);
+        QVERIFY(settle(*updater));
+        if (staged) {
+            QVERIFY(updater->state().isReadyToRestart());
+            return;
+        }
+        QCOMPARE(
+            updater->state(), UpdateState::failed(QStringLiteral("Downloaded update failed SHA-256 verification.")));
+        QCOMPARE(leftovers(), QStringList {});
+        QVERIFY(platform.mountPoints.isEmpty()); // refused before anything was unpacked
+        // The endless reply was left at the size: the check ended (it never would have by reading
+        // on), and the server got rid of little more than what the network buffers hold.
+        if (m_endless)
+            QVERIFY2(m_endlessSent < size + 32 * 1024 * 1024, qPrintable(QString::number(m_endlessSent)));
     }
 
     void downloadRedirects_data()
@@ -621,6 +683,8 @@ private Q_SLOTS:
         QTest::newRow("dot-dot member") << "dotdot";
         QTest::newRow("absolute member") << "absolute";
         QTest::newRow("link leading outside") << "link";
+        QTest::newRow("link to the archive root") << "archive root";
+        QTest::newRow("link beside the app") << "beside";
     }
     void hostileArchivesAreRefused()
     {
@@ -646,6 +710,14 @@ private Q_SLOTS:
             f.close();
             members.append(victim);
             absolute = true;
+        } else if (kind == QLatin1String("archive root")) {
+            QVERIFY(QFile::link(QStringLiteral(".."), work + QStringLiteral("/Kavori.app/up")));
+        } else if (kind == QLatin1String("beside")) {
+            QFile f(work + QStringLiteral("/outside"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            members.append(QStringLiteral("outside"));
+            QVERIFY(QFile::link(QStringLiteral("../../outside"), work + QStringLiteral("/Kavori.app/bin/tool")));
         } else {
             QVERIFY(QFile::link(m_dir->path(), work + QStringLiteral("/Kavori.app/escape")));
         }

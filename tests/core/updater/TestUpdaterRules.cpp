@@ -447,6 +447,12 @@ private Q_SLOTS:
         QTest::newRow("link escaping") << "Kavori.app/lib/res" << int(T::symlink) << "../../../etc" << false;
         QTest::newRow("link absolute") << "Kavori.app/lib/res" << int(T::symlink) << "/etc" << false;
         QTest::newRow("top link up") << "evil" << int(T::symlink) << ".." << false;
+        // Only the application folder is installed: inside the archive is not inside the app.
+        QTest::newRow("link to the archive root") << "Kavori.app/share" << int(T::symlink) << ".." << false;
+        QTest::newRow("link beside the app") << "Kavori.app/bin/tool" << int(T::symlink) << "../../outside" << false;
+        QTest::newRow("link to the app folder") << "Kavori.app/share/top" << int(T::symlink) << ".." << true;
+        QTest::newRow("climb through a named folder") << "Kavori.app/p" << int(T::symlink) << "q/x/../.." << false;
+        QTest::newRow("hard link beside the app") << "Kavori.app/bin/k2" << int(T::hardlink) << "other/file" << false;
         QTest::newRow("hard link inside") << "Kavori.app/bin/k2" << int(T::hardlink) << "Kavori.app/bin/kavori" << true;
         QTest::newRow("hard link absolute") << "Kavori.app/bin/k2" << int(T::hardlink) << "/etc/shadow" << false;
         QTest::newRow("hard link dot-dot") << "Kavori.app/bin/k2" << int(T::hardlink) << "../x" << false;

@@ -1,0 +1,81 @@
+#include "InstanceGate.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLockFile>
+#include <QThread>
+
+namespace kavori {
+
+InstanceGate::InstanceGate(InstanceChannel& channel, QString lockPath)
+    : m_channel(channel)
+{
+    if (!lockPath.isEmpty()) {
+        m_lock = std::make_unique<QLockFile>(lockPath);
+        // Stale only when its process is gone: an app left open for days keeps its workspace.
+        m_lock->setStaleLockTime(0);
+    }
+}
+
+InstanceGate::~InstanceGate() = default;
+
+QString InstanceGate::lockPathFor(const QString& workspaceFile)
+{
+    return workspaceFile + QStringLiteral(".lock");
+}
+
+QString InstanceGate::message(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::refused:
+        return QCoreApplication::translate("InstanceGate", "Kavori is already open and couldn’t take this link.");
+    case Outcome::alreadyOpen:
+        return QCoreApplication::translate(
+            "InstanceGate", "Kavori is already open for this workspace but isn’t answering. Close it, then try again.");
+    case Outcome::run:
+    case Outcome::handedOver:
+        break;
+    }
+    return {};
+}
+
+bool InstanceGate::takeLock()
+{
+    if (!m_lock || m_lock->isLocked() || m_lock->tryLock(0))
+        return true;
+    // Only another holder keeps this start out: where no lock can be made at all, the
+    // workspace's own reads and saves tell the user what is wrong with the folder.
+    return m_lock->error() != QLockFile::LockFailedError;
+}
+
+QString InstanceGate::overlongLinkMessage()
+{
+    return QCoreApplication::translate("InstanceGate", "That link is too long for Kavori to open.");
+}
+
+InstanceGate::Outcome InstanceGate::pass(const InstanceRequest& request)
+{
+    const auto handedTo = [](InstanceChannel::Handover handover) {
+        return handover == InstanceChannel::Handover::taken ? Outcome::handedOver : Outcome::refused;
+    };
+    if (const InstanceChannel::Handover h = m_channel.forward(request); h != InstanceChannel::Handover::nobody)
+        return handedTo(h);
+    if (!takeLock()) {
+        // Another app writes this workspace and did not answer: it may be starting, before it
+        // listens. Start-up waits for it here, with no window of its own yet.
+        const QDeadlineTimer deadline(handOverWaitMs);
+        for (;;) {
+            if (deadline.hasExpired())
+                return Outcome::alreadyOpen;
+            QThread::msleep(handOverRetryMs);
+            if (const InstanceChannel::Handover h = m_channel.forward(request); h != InstanceChannel::Handover::nobody)
+                return handedTo(h);
+            if (takeLock())
+                break; // it ended meanwhile
+        }
+    }
+    (void)m_channel.listen();
+    return Outcome::run;
+}
+
+} // namespace kavori

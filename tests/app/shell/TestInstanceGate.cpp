@@ -1,0 +1,246 @@
+// The start-up gate against real starts of a program: a running app with its instance channel
+// and workspace lock, and later starts (this test binary in start mode) with links of every
+// length. One app runs and one writes the workspace, whatever a later start hands over.
+#include "FakeInstanceChannel.h"
+#include "InstanceGate.h"
+#include "LocalInstanceChannel.h"
+#include "TempDir.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <cstdlib>
+
+using namespace kavori;
+using namespace kavori::test;
+
+Q_DECLARE_METATYPE(kavori::InstanceRequest)
+
+namespace {
+
+InstanceRequest urlRequest(const QString& url)
+{
+    InstanceRequest r;
+    r.kind = InstanceRequest::Kind::url;
+    r.url = QUrl(url);
+    return r;
+}
+
+// A later start of the program through the gate (see main below), with the workspace lock at
+// lockPath: it writes marker when it would run the app, and so write the workspace.
+struct SecondStart {
+    QProcess process;
+
+    SecondStart(const QString& serverName, const QString& lockPath, const QString& marker, const QStringList& arguments)
+    {
+        process.start(QCoreApplication::applicationFilePath(),
+            QStringList { QStringLiteral("--start-as"), serverName, lockPath, marker } + arguments);
+    }
+    // The exit code once it ended: 0 handed over, 4 ran the app, 5 refused, 6 already open.
+    int exitCode()
+    {
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
+            return -1;
+        return process.exitCode();
+    }
+};
+
+} // namespace
+
+class TestInstanceGate : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<InstanceRequest>(); }
+
+    // Malformed or over-long input is refused with an answer, never delivered: the sender learns
+    // that an instance runs and turned it down.
+    void malformedAndOversizedInputIsRefused()
+    {
+        TempDir dir;
+        LocalInstanceChannel channel(dir.filePath(QStringLiteral("instance")));
+        QVERIFY(channel.listen());
+        QSignalSpy received(&channel, &InstanceChannel::requestReceived);
+        QSignalSpy overlong(&channel, &InstanceChannel::overlongRequestRefused);
+
+        QLocalSocket junk;
+        junk.connectToServer(channel.serverName());
+        QVERIFY(junk.waitForConnected(2000));
+        junk.write("{\"kind\":\"rm -rf\"}\n");
+        QTRY_COMPARE(junk.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(junk.readAll(), QByteArray("refused\n"));
+        QCOMPARE(overlong.size(), 0);
+
+        QLocalSocket flood;
+        flood.connectToServer(channel.serverName());
+        QVERIFY(flood.waitForConnected(2000));
+        flood.write(QByteArray(InstanceRequest::maxEncodedSize * 8, 'x'));
+        // The answer may be lost to a sender that keeps writing after it; the connection ends.
+        QTRY_COMPARE(flood.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(received.size(), 0);
+        QCOMPARE(overlong.size(), 1);
+        QVERIFY(channel.isListening());
+    }
+
+    void gateDecides()
+    {
+        TempDir dir;
+        FakeInstanceChannel channel;
+        channel.runningInstanceAnswers = true;
+        const InstanceRequest request = urlRequest("kavori://notes");
+        InstanceGate second(channel, dir.filePath(QStringLiteral("workspace.json.lock")));
+        QCOMPARE(second.pass(request), InstanceGate::Outcome::handedOver);
+        QCOMPARE(channel.forwarded, QList<InstanceRequest> { request });
+        QCOMPARE(channel.listenCalls, 0);
+
+        FakeInstanceChannel first;
+        InstanceGate gate(first, dir.filePath(QStringLiteral("workspace.json.lock")));
+        QCOMPARE(gate.pass(request), InstanceGate::Outcome::run);
+        QCOMPARE(first.listenCalls, 1);
+        QLockFile other(dir.filePath(QStringLiteral("workspace.json.lock")));
+        QVERIFY(!other.tryLock(0)); // the running app holds the workspace
+    }
+
+    // Whatever the link's length, a second start leaves the first app running and alone with
+    // the workspace: a link it can take goes to it, a longer one is refused with an answer, and
+    // the second start never runs the app nor takes the first one's socket.
+    void secondStartWithALinkOfAnyLengthLeavesOneApp_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("short") << 40 << 0;
+        QTest::newRow("just within the limit") << int(InstanceRequest::maxEncodedSize) - 200 << 0;
+        QTest::newRow("just past the limit") << int(InstanceRequest::maxEncodedSize) + 1 << 5;
+        // Near the longest argument the system passes to a program.
+        QTest::newRow("a hundred kilobytes") << 100000 << 5;
+    }
+    void secondStartWithALinkOfAnyLengthLeavesOneApp()
+    {
+        QFETCH(int, length);
+        QFETCH(int, exitCode);
+        TempDir dir;
+        const QString lockPath = dir.filePath(QStringLiteral("workspace.json.lock"));
+        LocalInstanceChannel running(dir.filePath(QStringLiteral("instance")));
+        InstanceGate gate(running, lockPath);
+        QCOMPARE(gate.pass(InstanceRequest {}), InstanceGate::Outcome::run);
+        QSignalSpy received(&running, &InstanceChannel::requestReceived);
+        QSignalSpy overlong(&running, &InstanceChannel::overlongRequestRefused);
+
+        const QString link = QStringLiteral("kavori://notes?q=") + QString(length, u'a');
+        const QString marker = dir.filePath(QStringLiteral("second-runs"));
+        SecondStart second(running.serverName(), lockPath, marker, { link });
+        QCOMPARE(second.exitCode(), exitCode);
+        QVERIFY(!QFile::exists(marker)); // never a second writer
+        if (exitCode == 0) {
+            QTRY_COMPARE(received.size(), 1);
+            QCOMPARE(received.first().first().value<InstanceRequest>().url, QUrl(link));
+        } else {
+            QTRY_COMPARE(overlong.size(), 1);
+            QCOMPARE(received.size(), 0);
+        }
+        // The first app keeps its socket and its lock: the next start still reaches it.
+        QVERIFY(running.isListening());
+        SecondStart third(running.serverName(), lockPath, marker, { "kavori://today" });
+        QCOMPARE(third.exitCode(), 0);
+        QVERIFY(!QFile::exists(marker));
+        QLockFile other(lockPath);
+        QVERIFY(!other.tryLock(0));
+    }
+
+    // An instance that listens but never answers (hung, or an older build) keeps its socket, and
+    // a later start that cannot have the workspace says so instead of running beside it.
+    void aSilentInstanceKeepsItsSocketAndItsWorkspace()
+    {
+        TempDir dir;
+        const QString name = dir.filePath(QStringLiteral("instance"));
+        QLocalServer silent;
+        QVERIFY(silent.listen(name));
+        QList<QLocalSocket*> held; // connections taken and never answered
+        connect(&silent, &QLocalServer::newConnection, this, [&] {
+            while (QLocalSocket* s = silent.nextPendingConnection())
+                held << s;
+        });
+        const QString lockPath = dir.filePath(QStringLiteral("workspace.json.lock"));
+        QLockFile workspaceLock(lockPath);
+        QVERIFY(workspaceLock.tryLock(0));
+
+        // listen() alone never takes a live socket.
+        LocalInstanceChannel intruder(name);
+        QVERIFY(!intruder.listen());
+
+        const QString marker = dir.filePath(QStringLiteral("second-runs"));
+        SecondStart second(name, lockPath, marker, { "kavori://today" });
+        QCOMPARE(second.exitCode(), 6);
+        QVERIFY(!QFile::exists(marker));
+        QVERIFY(silent.isListening());
+        QLocalSocket probe;
+        probe.connectToServer(name);
+        QVERIFY(probe.waitForConnected(2000));
+        QTRY_VERIFY(!held.isEmpty());
+    }
+
+    // Without a running app the lock is free, including one left by a process that ended.
+    void aLockLeftByAnEndedAppIsTaken()
+    {
+        TempDir dir;
+        const QString lockPath = dir.filePath(QStringLiteral("workspace.json.lock"));
+        // An app that took the lock and ended without letting it go, as a crash leaves it.
+        QProcess crashed;
+        crashed.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--lock-and-die"), lockPath });
+        QVERIFY(crashed.waitForFinished(30000));
+        QCOMPARE(crashed.exitCode(), 9);
+        QVERIFY(QFile::exists(lockPath));
+        const QString marker = dir.filePath(QStringLiteral("first-runs"));
+        SecondStart start(dir.filePath(QStringLiteral("instance")), lockPath, marker, { "kavori://today" });
+        QCOMPARE(start.exitCode(), 4);
+        QVERIFY(QFile::exists(marker));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // "--start-as NAME LOCK MARKER ARGS…": a start of the program through the gate.
+    if (argc >= 5 && qstrcmp(argv[1], "--start-as") == 0) {
+        QCoreApplication app(argc, argv);
+        QStringList arguments { QStringLiteral("kavori") };
+        for (int i = 5; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        const auto request = InstanceRequest::fromArguments(arguments);
+        if (!request)
+            return 2;
+        LocalInstanceChannel channel(QString::fromLocal8Bit(argv[2]));
+        InstanceGate gate(channel, QString::fromLocal8Bit(argv[3]));
+        switch (gate.pass(*request)) {
+        case InstanceGate::Outcome::run: {
+            QFile marker(QString::fromLocal8Bit(argv[4]));
+            (void)marker.open(QIODevice::WriteOnly);
+            return 4;
+        }
+        case InstanceGate::Outcome::handedOver:
+            return 0;
+        case InstanceGate::Outcome::refused:
+            return 5;
+        case InstanceGate::Outcome::alreadyOpen:
+            return 6;
+        }
+        return 7;
+    }
+    // "--lock-and-die LOCK": takes the lock and ends without releasing it.
+    if (argc == 3 && qstrcmp(argv[1], "--lock-and-die") == 0) {
+        QCoreApplication app(argc, argv);
+        auto* lock = new QLockFile(QString::fromLocal8Bit(argv[2]));
+        if (!lock->tryLock(0))
+            return 1;
+        std::_Exit(9);
+    }
+    QCoreApplication app(argc, argv);
+    TestInstanceGate test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestInstanceGate.moc"
