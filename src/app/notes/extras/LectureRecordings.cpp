@@ -8,12 +8,17 @@
 
 namespace kavori::lectureRecordings {
 
-QString directory()
+QString directoryPath()
 {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         base = QDir::tempPath();
-    const QString folder = QDir(base).filePath(QStringLiteral("Kavori/Recordings"));
+    return QDir(base).filePath(QStringLiteral("Kavori/Recordings"));
+}
+
+QString directory()
+{
+    const QString folder = directoryPath();
     QDir().mkpath(folder);
     return folder;
 }
@@ -75,6 +80,24 @@ std::optional<QString> pathIn(const QString& folder, const QString& name)
     if (!isPlainFileName(name))
         return std::nullopt;
     return QDir(folder).filePath(name);
+}
+
+QString partialPath(const QString& recordingPath)
+{
+    return recordingPath + QStringLiteral(".mp4");
+}
+
+int removeLeftovers(const QString& folder)
+{
+    QDir dir(folder);
+    int removed = 0;
+    const QStringList partials
+        = dir.entryList({ QStringLiteral("lecture-*.m4a.mp4") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : partials) {
+        if (dir.remove(name))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace kavori::lectureRecordings
