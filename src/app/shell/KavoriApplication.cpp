@@ -4,6 +4,7 @@
 #include "AppWindow.h"
 #include "InstanceRequest.h"
 #include "KavoriApp.h"
+#include "LectureRecordings.h"
 #include "LocalInstanceChannel.h"
 #include "MainWindowView.h"
 #include "MenuBarExtra.h"
@@ -29,6 +30,7 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "platform/UpdatePlatform.h"
+#include "updater/InstallSwap.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
@@ -82,6 +84,11 @@ int runKavoriApplication(int argc, char** argv)
     request->activationToken = windowActivation::tokenOfThisStart();
     if (channel.forwardOrListen(*request))
         return 0;
+    // Only the first instance sweeps what a kill left: an update's swap beside the install, its
+    // unpack folders, recordings' partial files.
+    installSwap::removeLeftovers(UpdatePlatform::system().runningBundlePath());
+    Updater::removeStaleUnpackFolders();
+    lectureRecordings::removeLeftovers(lectureRecordings::directoryPath());
     // This start shows its own window: the platform has already used its token.
     request->activationToken.clear();
     // Connecting to the session bus waits for the bus to answer (or, without one, for a bus to be
