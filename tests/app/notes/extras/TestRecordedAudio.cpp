@@ -55,7 +55,7 @@ QByteArray trak(const Track& t)
         = t.samples ? box("stts", be32(0) + be32(1) + be32(t.samples) + be32(1024)) : box("stts", be32(0) + be32(0));
     const QByteArray stco
         = t.samples ? box("stco", be32(0) + be32(1) + be32(t.chunkOffset)) : box("stco", be32(0) + be32(0));
-    return box("trak", box("mdia", mdhd + hdlr + box("minf", box("stbl", stts + stsz + stco)))));
+    return box("trak", box("mdia", mdhd + hdlr + box("minf", box("stbl", stts + stsz + stco))));
 }
 
 QByteArray file(const QList<Track>& tracks, int audioBytes = 4000, bool largeData = false)
