@@ -19,6 +19,7 @@
 #include "workspace/Workspace.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QJsonArray>
