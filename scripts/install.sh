@@ -31,6 +31,16 @@ marker=.kavori-install
 
 # Only a folder this script made is ever removed or replaced.
 is_install() { [ -f "$1/$marker" ]; }
+# An update or install killed mid-swap can leave an empty folder at the install path.
+is_empty_folder() { [ -d "$1" ] && [ ! -L "$1" ] && [ -z "$(ls -A "$1")" ]; }
+# Removes a folder beside the install by renaming it first, so a removal cut short leaves only a
+# name the next install or start removes.
+remove_beside() {
+  if [ -e "$1" ] || [ -L "$1" ]; then
+    rm -rf "$prefix.partial"
+    mv "$1" "$prefix.partial" && rm -rf "$prefix.partial"
+  fi
+}
 
 # The reminders' per-user systemd timers (kavori-reminder-*), their notices and the timers' last-run
 # stamps: stopped, removed and forgotten by the user's systemd.
@@ -59,34 +69,44 @@ if $uninstall; then
   fi
   bash scripts/desktop-entry.sh unregister
   remove_reminder_timers
-  rm -rf "$prefix" "$prefix.old" "$prefix.new"
+  rm -rf "$prefix" "$prefix.old" "$prefix.new" "$prefix.partial"
   echo "Kavori is uninstalled from $prefix."
   exit 0
 fi
 
-if [ -e "$prefix" ] && ! is_install "$prefix"; then
-  echo "$prefix exists and is not a Kavori install; choose another folder with --prefix." >&2
-  exit 1
-fi
+not_ours() {
+  if [ -e "$prefix" ] && ! is_install "$prefix" && ! is_empty_folder "$prefix"; then
+    echo "$prefix exists and is not a Kavori install; choose another folder with --prefix." >&2
+    exit 1
+  fi
+}
+not_ours
 
 bash scripts/deps.sh
 build=${KAVORI_RELEASE_BUILD_DIR:-build-release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKAVORI_BUILD_TESTS=OFF -DKAVORI_BUILD_BENCH=OFF -DKAVORI_FUZZ=OFF
-cmake --build "$build" --parallel "$(nproc)" --target kavori
+cmake --build "$build" --parallel "$(nproc)" --target kavori kavori-install-swap
+swap="$build/src/installswap/kavori-install-swap"
 
-# Staged beside the install, then put in place with renames: an earlier install is replaced whole
-# or not at all.
+# An update or install killed mid-swap may have left the install beside its path
+# ($prefix.new or $prefix.old): it is put back first.
+"$swap" repair "$prefix" 2>/dev/null || true
+not_ours
+
+# Copied beside the install under a name nothing trusts, renamed to .new once whole, then swapped
+# in with one exchange of names: a kill at any moment leaves a whole install at $prefix.
 mkdir -p "$(dirname "$prefix")"
-rm -rf "$prefix.new"
-cmake --install "$build" --prefix "$prefix.new" >/dev/null
-printf 'Kavori\n' >"$prefix.new/$marker"
-rm -rf "$prefix.old"
-if [ -e "$prefix" ]; then
-  mv "$prefix" "$prefix.old"
+rm -rf "$prefix.partial" "$prefix.new"
+cmake --install "$build" --prefix "$prefix.partial" >/dev/null
+printf 'Kavori\n' >"$prefix.partial/$marker"
+mv "$prefix.partial" "$prefix.new"
+remove_beside "$prefix.old"
+if is_empty_folder "$prefix"; then
+  rmdir "$prefix"
 fi
-mv "$prefix.new" "$prefix"
-rm -rf "$prefix.old"
+"$swap" swap "$prefix.new" "$prefix" "$prefix.old"
+remove_beside "$prefix.old"
 
 KAVORI_RESOURCES="$PWD/resources" bash scripts/desktop-entry.sh register "$prefix/bin/kavori"
 echo "Kavori is installed in $prefix. Start it from your applications menu or with $prefix/bin/kavori."

@@ -31,7 +31,7 @@ fi
 build=${KAVORI_PACKAGE_BUILD_DIR:-build-package}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAVORI_RELEASE_VERSION="$version" \
   -DKAVORI_BUILD_TESTS=OFF -DKAVORI_BUILD_BENCH=OFF -DKAVORI_FUZZ=OFF >/dev/null
-cmake --build "$build" --parallel "${KAVORI_PACKAGE_JOBS:-$(nproc)}" --target kavori
+cmake --build "$build" --parallel "${KAVORI_PACKAGE_JOBS:-$(nproc)}" --target kavori kavori-install-swap
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

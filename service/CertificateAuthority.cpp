@@ -1,11 +1,12 @@
 #include "CertificateAuthority.h"
 
+#include "kit/AtomicFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <sys/stat.h>
 
@@ -143,22 +144,16 @@ bool CertificateAuthority::createAuthority(QString* error)
 bool CertificateAuthority::issueServerCertificate(QString* error)
 {
     const QDir dir(m_folder);
-    {
-        QSaveFile ext(dir.filePath(QStringLiteral("server.ext")));
-        if (!ext.open(QIODevice::WriteOnly)) {
-            if (error)
-                *error = QStringLiteral("Couldn’t write %1.").arg(ext.fileName());
-            return false;
-        }
-        ext.write("basicConstraints=critical,CA:FALSE\n"
-                  "keyUsage=critical,digitalSignature,keyEncipherment\n"
-                  "extendedKeyUsage=serverAuth\n"
-                  "subjectAltName=DNS:localhost,IP:127.0.0.1,IP:::1\n");
-        if (!ext.commit()) {
-            if (error)
-                *error = QStringLiteral("Couldn’t write %1.").arg(ext.fileName());
-            return false;
-        }
+    // Checked to the disk: a cut-off file would give a certificate without its names.
+    const QString extPath = dir.filePath(QStringLiteral("server.ext"));
+    if (AtomicFile::write(extPath,
+            { "basicConstraints=critical,CA:FALSE\n"
+              "keyUsage=critical,digitalSignature,keyEncipherment\n"
+              "extendedKeyUsage=serverAuth\n"
+              "subjectAltName=DNS:localhost,IP:127.0.0.1,IP:::1\n" })) {
+        if (error)
+            *error = QStringLiteral("Couldn’t write %1.").arg(extPath);
+        return false;
     }
     const QStringList request = {
         QStringLiteral("req"),

@@ -27,6 +27,10 @@ std::optional<NotebookWithoutPages::Listing> NotebookWithoutPages::read(QByteArr
 {
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
+    // An empty text (a stored notebook with no text at all) has no data pointer, which the
+    // parser's copy must not be handed; it is no object either way.
+    if (text.isEmpty())
+        return std::nullopt;
     if (!m_parser)
         m_parser = std::make_unique<simdjson::dom::parser>();
     // simdjson validates UTF-8, structure, numbers and nesting depth, on a copy of the text that

@@ -1,6 +1,7 @@
 #include "ServiceContext.h"
 
 #include "Http.h"
+#include "kit/AtomicFile.h"
 #include "kit/Clock.h"
 
 #include <QDir>
@@ -122,12 +123,8 @@ void ServiceContext::forgetMail(const QString& address)
         if (i + 1 < lines.size())
             kept += '\n';
     }
-    QSaveFile out(mailboxPath());
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    out.write(kept);
-    if (out.commit())
-        QFile::setPermissions(mailboxPath(), QFile::ReadOwner | QFile::WriteOwner);
+    // Checked to the disk: on a full disk the other addresses' messages stay as they were.
+    AtomicFile::write(mailboxPath(), { kept }, AtomicFile::Access::ownerOnly);
 }
 
 } // namespace kavori::service

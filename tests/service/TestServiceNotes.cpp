@@ -417,6 +417,8 @@ private Q_SLOTS:
         QTest::newRow("text after the object") << "{" + pages + "} {}" << false;
         QTest::newRow("cut off") << "{\"title\":\"X\"," + pages.left(40) << false;
         QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("empty, not null") << QByteArray("") << false;
+        QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << false;
     }
     void notebookWithoutPagesIsTheParsedCopy()
     {

@@ -64,6 +64,9 @@ void wipe(std::optional<TOTPStatusInfo>& info)
 // where a buffered save could report success over an empty file.
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes)
 {
+    // The folder is the user's choice, so no start knows it: a save of the same file killed
+    // part-way leaves its temporary, which this one removes.
+    AtomicFile::removeStaleTemporaries(path);
     return AtomicFile::write(path, { QByteArrayView(bytes) });
 }
 

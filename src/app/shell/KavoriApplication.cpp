@@ -5,6 +5,7 @@
 #include "InstanceGate.h"
 #include "InstanceRequest.h"
 #include "KavoriApp.h"
+#include "LectureRecordings.h"
 #include "LocalInstanceChannel.h"
 #include "MainWindowView.h"
 #include "MenuBarExtra.h"
@@ -31,6 +32,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
 #include "ui/PortalDesktopAppearance.h"
+#include "updater/InstallSwap.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
@@ -105,6 +107,11 @@ int runKavoriApplication(int argc, char** argv)
         }
         return 1;
     }
+    // Only the first instance sweeps what a kill left: an update's swap beside the install, its
+    // unpack folders, recordings' partial files.
+    installSwap::removeLeftovers(UpdatePlatform::system().runningBundlePath());
+    Updater::removeStaleUnpackFolders();
+    lectureRecordings::removeLeftovers(lectureRecordings::directoryPath());
     // This start shows its own window: the platform has already used its token.
     request->activationToken.clear();
     // Connecting to the session bus waits for the bus to answer (or, without one, for a bus to be

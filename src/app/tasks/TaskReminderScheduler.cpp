@@ -2,6 +2,7 @@
 
 #include "TaskNotifier.h"
 #include "TasksRules.h"
+#include "kit/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/NotificationSchedule.h"
 #include "workspace/Workspace.h"
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
@@ -155,13 +155,12 @@ void TaskReminderScheduler::markHandled(Instant until)
         return;
     m_handledUntil = until;
     QDir().mkpath(QFileInfo(m_ledgerPath).path());
-    QSaveFile file(m_ledgerPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return; // the next start may show a late reminder once more
-    file.write(QJsonDocument(QJsonObject { { QStringLiteral("handledUntil"), until.seconds },
-                                 { QStringLiteral("systemTimers"), m_system != nullptr } })
-                   .toJson(QJsonDocument::Compact));
-    file.commit();
+    // Checked to the disk; when it cannot be written, the next start may show a late reminder once
+    // more.
+    AtomicFile::write(m_ledgerPath,
+        { QJsonDocument(QJsonObject { { QStringLiteral("handledUntil"), until.seconds },
+                            { QStringLiteral("systemTimers"), m_system != nullptr } })
+                .toJson(QJsonDocument::Compact) });
 }
 
 void TaskReminderScheduler::arm(const QUuid& taskID)

@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "kit/Async.h"
+#include "kit/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QCoroProcess>
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <memory>
 
@@ -67,8 +67,9 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes, bool* changed)
 {
     if (QFileInfo::exists(path) && readAll(path) == bytes)
         return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Checked to the disk: a notice cut short on a full disk would leave the timer nothing to show
+    // while the app believes the desktop has the reminder.
+    if (AtomicFile::write(path, { bytes }))
         return false;
     *changed = true;
     return true;

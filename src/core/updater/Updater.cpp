@@ -7,6 +7,7 @@
 #include "kit/Uuid.h"
 #include "platform/DataFolder.h"
 #include "platform/UpdatePlatform.h"
+#include "updater/InstallSwap.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <memory>
+#include <unistd.h>
 
 namespace kavori {
 
@@ -45,6 +47,8 @@ constexpr qint64 kUnsizedDownloadCeiling = qint64(2) << 30;
 const QString kBundleName = QStringLiteral("Kavori.app");
 // Where the install tree keeps the program inside the application folder.
 const QString kBundleExecutable = QStringLiteral("bin/kavori");
+const QString kSwapHelper = QStringLiteral("bin/kavori-install-swap");
+const QString kUnpackFolderPrefix = QStringLiteral("kavori-update-mount-");
 
 bool matchesWhole(const QString& pattern, const QString& text)
 {
@@ -492,6 +496,24 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
     co_return QUrl::fromLocalFile(stagedApp);
 }
 
+int Updater::removeStaleUnpackFolders(const QString& temporaryFolder)
+{
+    static const QRegularExpression unpackFolder(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(kUnpackFolderPrefix) + QStringLiteral("[0-9A-Fa-f-]{36}")));
+    const QDir folder(temporaryFolder);
+    int removed = 0;
+    const QFileInfoList entries = folder.entryInfoList(
+        { kUnpackFolderPrefix + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        // The temporary folder is shared: another user's folders (and links) are left alone.
+        if (!unpackFolder.match(entry.fileName()).hasMatch() || entry.isSymLink() || entry.ownerId() != ::getuid())
+            continue;
+        if (QDir(entry.filePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
+}
+
 std::optional<QString> Updater::sha256Hex(const QString& path, QString* error)
 {
     QFile file(path);
@@ -519,7 +541,7 @@ std::optional<QString> Updater::sha256Hex(const QString& path, QString* error)
 std::optional<UpdateFailure> Updater::extractAppFromDMG(
     UpdatePlatform& platform, const QString& imagePath, const QString& destinationApp)
 {
-    const QString mountPoint = QDir::tempPath() + QStringLiteral("/kavori-update-mount-") + newUuidText();
+    const QString mountPoint = QDir::tempPath() + QLatin1Char('/') + kUnpackFolderPrefix + newUuidText();
     if (!QDir().mkpath(mountPoint))
         return UpdateFailure::platform(QStringLiteral("cannot create ") + mountPoint);
     const auto detach = qScopeGuard([&] {
@@ -580,7 +602,7 @@ bool Updater::removeReplacedInstall(const QString& bundlePath)
     const QString replaced = path + QStringLiteral(".old");
     if (!isInstallFolder(path) || !isInstallFolder(replaced) || QFileInfo(replaced).isSymLink())
         return false;
-    return QDir(replaced).removeRecursively();
+    return installSwap::removeBeside(path, replaced);
 }
 
 QString Updater::shellQuoted(const QString& text)
@@ -597,15 +619,24 @@ QString Updater::buildInstallScript(qint64 pid, const QString& targetPath, const
     const QString staged = shellQuoted(stagedPath);
     const QString stagedParent = shellQuoted(stagedParentPath);
     const QString backup = shellQuoted(backupPath);
-    // Copied beside the installed folder first, so the swap itself is two renames on one file system.
-    const QString fresh = shellQuoted(targetPath + QStringLiteral(".new"));
+    // Copied beside the installed folder under a name every start removes, then renamed: the
+    // ".new" name only ever holds a whole install.
+    const QString partial = shellQuoted(installSwap::partialPath(targetPath));
+    const QString fresh = shellQuoted(installSwap::freshPath(targetPath));
     // Started on its own, output discarded: the script's shell is already detached by nohup.
     const QString launch = QStringLiteral("nohup ") + shellQuoted(targetPath + QLatin1Char('/') + kBundleExecutable)
         + QStringLiteral(" >/dev/null 2>&1 &");
+    // The swap helper of the version that wrote this script (known to run) exchanges the folders
+    // in one step; before the swap it sits in the installed folder, after it in the backup.
+    const QString swapBefore = shellQuoted(targetPath + QLatin1Char('/') + kSwapHelper);
+    const QString swapAfter = shellQuoted(backupPath + QLatin1Char('/') + kSwapHelper);
     const QString poll = QStringLiteral("sleep ") + timing.pollSeconds;
     const QStringList lines = {
         // Whether a child still runs: a child that ended stays listed (state Z) until reaped.
         QStringLiteral("running() { [ -e \"/proc/$1\" ] && ! grep -qs ') [ZX] ' \"/proc/$1/stat\"; }"),
+        // swap HELPER FRESH TARGET BACKUP; plain renames when the helper is missing.
+        QStringLiteral("swap() { if [ -x \"$1\" ]; then \"$1\" swap \"$2\" \"$3\" \"$4\"; "
+                       "else mv \"$3\" \"$4\" && mv \"$2\" \"$3\"; fi; }"),
         QStringLiteral("PID=") + QString::number(pid),
         QStringLiteral("ELAPSED=0"),
         QStringLiteral("while kill -0 \"$PID\" 2>/dev/null; do"),
@@ -613,10 +644,13 @@ QString Updater::buildInstallScript(qint64 pid, const QString& targetPath, const
         QStringLiteral("    ") + poll,
         QStringLiteral("    ELAPSED=$((ELAPSED + 1))"),
         QStringLiteral("done"),
-        QStringLiteral("rm -rf ") + fresh + QLatin1Char(' ') + backup,
-        QStringLiteral("if cp -a ") + staged + QLatin1Char(' ') + fresh + QStringLiteral(" && mv ") + target
-            + QLatin1Char(' ') + backup + QStringLiteral(" && mv ") + fresh + QLatin1Char(' ') + target
-            + QStringLiteral("; then"),
+        QStringLiteral("rm -rf ") + partial + QLatin1Char(' ') + fresh,
+        // Renamed before it is removed, so a removal cut short leaves no half install named ".old".
+        QStringLiteral("if [ -e ") + backup + QStringLiteral(" ]; then mv ") + backup + QLatin1Char(' ') + partial
+            + QStringLiteral(" && rm -rf ") + partial + QStringLiteral("; fi"),
+        QStringLiteral("if cp -a ") + staged + QLatin1Char(' ') + partial + QStringLiteral(" && mv ") + partial
+            + QLatin1Char(' ') + fresh + QStringLiteral(" && swap ") + swapBefore + QLatin1Char(' ') + fresh
+            + QLatin1Char(' ') + target + QLatin1Char(' ') + backup + QStringLiteral("; then"),
         QStringLiteral("    rm -rf ") + staged,
         QStringLiteral("    rmdir ") + stagedParent + QStringLiteral(" 2>/dev/null || true"),
         QStringLiteral("    ") + launch,
@@ -624,18 +658,18 @@ QString Updater::buildInstallScript(qint64 pid, const QString& targetPath, const
         // The new version removes the old folder once it has started; if it ends before that,
         // the old version comes back.
         QStringLiteral("    WAITED=0"),
-        QStringLiteral("    while [ -d ") + backup + QStringLiteral(" ] && running \"$NEW\" && [ \"$WAITED\" -lt %1 ]; do")
-                                                .arg(timing.startPolls),
+        QStringLiteral("    while [ -d ") + backup
+            + QStringLiteral(" ] && running \"$NEW\" && [ \"$WAITED\" -lt %1 ]; do").arg(timing.startPolls),
         QStringLiteral("        ") + poll,
         QStringLiteral("        WAITED=$((WAITED + 1))"),
         QStringLiteral("    done"),
         QStringLiteral("    if [ -d ") + backup + QStringLiteral(" ] && ! running \"$NEW\"; then"),
-        QStringLiteral("        rm -rf ") + target,
-        QStringLiteral("        mv ") + backup + QLatin1Char(' ') + target,
+        QStringLiteral("        swap ") + swapAfter + QLatin1Char(' ') + backup + QLatin1Char(' ') + target
+            + QLatin1Char(' ') + fresh + QStringLiteral(" && rm -rf ") + fresh,
         QStringLiteral("        ") + launch,
         QStringLiteral("    fi"),
         QStringLiteral("else"),
-        QStringLiteral("    rm -rf ") + fresh,
+        QStringLiteral("    rm -rf ") + partial + QLatin1Char(' ') + fresh,
         QStringLiteral("    if [ -d ") + backup + QStringLiteral(" ] && [ ! -e ") + target + QStringLiteral(" ]; then"),
         QStringLiteral("        mv ") + backup + QLatin1Char(' ') + target + QStringLiteral(" 2>/dev/null || true"),
         QStringLiteral("    fi"),

@@ -5,6 +5,7 @@
 #include "updater/UpdaterError.h"
 
 #include <QCoroTask>
+#include <QDir>
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
@@ -101,6 +102,9 @@ public:
     static std::optional<UpdateFailure> extractAppFromDMG(
         UpdatePlatform& platform, const QString& imagePath, const QString& destinationApp);
     static QString imageFileName(const QString& version);
+    // The temporary folder's unpack folders that a staging killed part-way left behind, this
+    // user's only; the number removed. Called at start, before any staging can run.
+    static int removeStaleUnpackFolders(const QString& temporaryFolder = QDir::tempPath());
 
     // --- install ---
     // The file that marks a folder as an install the updater may replace (scripts/install.sh

@@ -19,6 +19,7 @@
 #include "workspace/Workspace.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QJsonArray>
@@ -498,8 +499,11 @@ private Q_SLOTS:
         runVoid(f.session->pushLibraryChanges());
 
         const QString path = f.dir.filePath(QStringLiteral("export.json"));
+        // An earlier export of the same file was killed part-way: this one removes its temporary.
+        f.dir.write(QStringLiteral("export.json.saving-k1ll3d"), QByteArray(2048, '{'));
         f.state->exportAccountJSON(path);
         QTRY_VERIFY(!f.state->isExportingJSON);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".saving-k1ll3d")));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray first = file.readAll();

@@ -3,6 +3,7 @@
 // reminder, its task or the sign-in; and the program's entry that a timer runs, showing the
 // notification.
 #include "FakeSystemctl.h"
+#include "FileSizeLimit.h"
 #include "ReminderEntryPoint.h"
 #include "RunTask.h"
 #include "TasksFixture.h"
@@ -190,17 +191,38 @@ private Q_SLOTS:
         QVERIFY(desktop.taskTimers().isEmpty());
     }
 
+    void aReminderTheDesktopCannotTakeArrivesFromKavori_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("unit folder taken by a file") << QStringLiteral("folder");
+        // The notice once became an empty file while its timer was started: the timer then went
+        // off with nothing to show, and Kavori left the reminder to it.
+        QTest::newRow("disk full") << QStringLiteral("full");
+    }
     void aReminderTheDesktopCannotTakeArrivesFromKavori()
     {
+        QFETCH(QString, fault);
         TasksFixture f;
         Desktop desktop;
-        // The unit folder's place is taken by a file.
-        QVERIFY(QDir().mkpath(QFileInfo(desktop.timers.paths().unitFolder).path()));
-        desktop.dir.write(QStringLiteral("config/systemd/user"), "not a folder");
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(QFileInfo(desktop.timers.paths().unitFolder).path()));
+            desktop.dir.write(QStringLiteral("config/systemd/user"), "not a folder");
+        }
         TaskReminderScheduler reminders(*f.workspace, f.notifier, {}, nullptr, &desktop.timers);
         const FocusTask task = makeTask(QStringLiteral("Essay"));
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
-        reminders.schedule(task.id, f.clock.now().addingSeconds(600), task.title);
+        {
+            // No file may grow past 16 bytes, as on a full disk; the notice is longer.
+            std::optional<FileSizeLimit> full;
+            if (fault == QLatin1String("full")) {
+                full.emplace(16);
+                QVERIFY(full->isActive());
+            }
+            reminders.schedule(task.id, f.clock.now().addingSeconds(600), task.title);
+        }
+        // The desktop was given nothing half-written to run.
+        QVERIFY(desktop.taskTimers().isEmpty());
+        QCOMPARE(QDir(desktop.timers.paths().noticeFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
         f.clock.advance(600s);
         QCOMPARE(f.notifier.shown.size(), size_t(1));
         QCOMPARE(f.notifier.shown[0].body, QStringLiteral("Essay"));

@@ -2,6 +2,7 @@
 // folder, the systemctl commands that load and start them (to a stand-in), and the notice a
 // timer's run reads back.
 #include "FakeSystemctl.h"
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -315,16 +316,36 @@ private Q_SLOTS:
         QVERIFY(settings(f.service()).contains("ExecStart=" + execStart + " --show-reminder " + taskID));
     }
 
+    void aFolderThatCannotBeWrittenSchedulesNothing_data()
+    {
+        QTest::addColumn<qint64>("fileSizeLimit"); // 0: none
+        QTest::addColumn<QStringList>("filesAfter");
+        // The unit folder's place is taken by a file.
+        QTest::newRow("unit folder taken") << qint64(0) << QStringList { "config/systemd/user" };
+        // No file may grow past 16 bytes, as on a full disk: each file is checked on the disk, so
+        // no empty notice is left for a timer to show.
+        QTest::newRow("disk full") << qint64(16) << QStringList();
+    }
     void aFolderThatCannotBeWrittenSchedulesNothing()
     {
+        QFETCH(qint64, fileSizeLimit);
+        QFETCH(QStringList, filesAfter);
         Folders f;
-        // The unit folder's place is taken by a file.
-        f.dir.write(QStringLiteral("config/systemd/user"), "not a folder");
+        if (!fileSizeLimit)
+            f.dir.write(QStringLiteral("config/systemd/user"), "not a folder");
         auto timers = f.timers();
-        QVERIFY(!timers->scheduleOnce(
-            { taskID, QStringLiteral("t"), QStringLiteral("b") }, QDateTime::currentDateTimeUtc().addSecs(60)));
+        {
+            std::optional<FileSizeLimit> full;
+            if (fileSizeLimit) {
+                full.emplace(fileSizeLimit);
+                QVERIFY(full->isActive());
+            }
+            QVERIFY(!timers->scheduleOnce(
+                { taskID, QStringLiteral("t"), QStringLiteral("b") }, QDateTime::currentDateTimeUtc().addSecs(60)));
+        }
         QVERIFY(timers->scheduled(QString()).isEmpty());
         QVERIFY(!QFileInfo::exists(f.notice()));
+        QCOMPARE(f.files(), filesAfter);
     }
 
     void resumeStartsTheTimersAnEarlierRunLeft()

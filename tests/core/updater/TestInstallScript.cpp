@@ -1,13 +1,18 @@
 #include "TempDir.h"
 #include "UpdateTestSupport.h"
 #include "platform/LinuxUpdatePlatform.h"
+#include "updater/InstallSwap.h"
 #include "updater/Updater.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kavori;
 
@@ -22,6 +27,7 @@ class TestInstallScript : public QObject {
         QString staged;
         QString backup() const { return target + QStringLiteral(".old"); }
         QString fresh() const { return target + QStringLiteral(".new"); }
+        QString partial() const { return target + QStringLiteral(".partial"); }
         QString launched() const { return apps + QStringLiteral("/launched"); }
     };
 
@@ -44,6 +50,28 @@ class TestInstallScript : public QObject {
         const qint64 pid = p.processId();
         p.waitForFinished();
         return pid;
+    }
+
+    // Runs the script in a process group of its own and kills the whole group (the script, its
+    // copy, the helper and the version it started) after killAfterUs, as a power cut or the end
+    // of the session would. A negative time lets it run to the end (the script itself waits for
+    // the version it started).
+    static void runAndKill(const QString& script, qint64 killAfterUs)
+    {
+        const QByteArray text = script.toLocal8Bit();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setsid();
+            ::execl("/bin/sh", "sh", "-c", text.constData(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        if (killAfterUs >= 0) {
+            ::usleep(useconds_t(killAfterUs));
+            ::kill(-child, SIGKILL);
+            ::kill(child, SIGKILL); // before setsid() ran, the group was still this test's
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
     }
 
 private Q_SLOTS:
@@ -108,6 +136,65 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(l.target + QStringLiteral("/bin/kavori")).isExecutable());
         QVERIFY(!QFileInfo::exists(l.backup()));
         QVERIFY(!QFileInfo::exists(l.fresh()));
+    }
+
+    // Kills the install at random moments of the whole swap. After every kill the install path
+    // holds a whole install that starts, and one start leaves nothing of the swap beside it.
+    void aKillAtAnyMomentLeavesAnInstallThatStarts()
+    {
+        test::TempDir dir;
+        const qint64 ended = endedProcessId();
+        const InstallScriptTiming quick { QStringLiteral("0.01"), 10, 100 };
+        // How long an undisturbed run takes, so the kills spread over all of it.
+        qint64 spanUs = 0;
+        {
+            const Layout l = makeLayout(dir);
+            QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
+            QVERIFY(test::makeBundle(l.staged, QStringLiteral("new")));
+            QElapsedTimer timer;
+            timer.start();
+            runAndKill(Updater::buildInstallScript(ended, l.target, l.staged, l.stagingParent, l.backup(), quick), -1);
+            spanUs = timer.nsecsElapsed() / 1000;
+            QCOMPARE(test::readAll(l.target + QStringLiteral("/share/kavori/version.txt")), QByteArray("new"));
+        }
+
+        QMap<QByteArray, int> outcomes;
+        QElapsedTimer budget;
+        budget.start();
+        constexpr int kills = 300;
+        for (int round = 0; round < kills; ++round) {
+            const test::TempDir roundDir;
+            const Layout l = makeLayout(roundDir);
+            QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
+            QVERIFY(test::makeBundle(l.staged, QStringLiteral("new")));
+            const QString script
+                = Updater::buildInstallScript(ended, l.target, l.staged, l.stagingParent, l.backup(), quick);
+            runAndKill(script, QRandomGenerator::global()->bounded(spanUs + 1));
+
+            QVERIFY2(installSwap::isWholeInstall(l.target), qPrintable(test::entriesUnder(l.apps).join(u' ')));
+            const QByteArray version = test::readAll(l.target + QStringLiteral("/share/kavori/version.txt"));
+            QVERIFY2(version == "old" || version == "new", version.constData());
+            ++outcomes[version];
+
+            // The next start: the program runs (every tenth round; each run costs a process),
+            // then cleans beside its install as the real one does.
+            if (round % 10 == 0) {
+                QProcess start;
+                start.start(l.target + QStringLiteral("/bin/kavori"), {});
+                QVERIFY(start.waitForFinished(10000));
+                QCOMPARE(start.exitCode(), 0);
+            }
+            installSwap::removeLeftovers(l.target);
+            Updater::removeReplacedInstall(l.target);
+            QStringList beside = QDir(l.apps).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            beside.removeAll(QStringLiteral("launched"));
+            QCOMPARE(beside, QStringList { QStringLiteral("kavori") });
+        }
+        // The kills fell both before and after the swap.
+        QVERIFY2(outcomes.value("old") > 0 && outcomes.value("new") > 0,
+            qPrintable(QStringLiteral("old %1, new %2").arg(outcomes.value("old")).arg(outcomes.value("new"))));
+        // About 20 s on an idle machine; the bound only catches a script that hangs.
+        QVERIFY2(budget.elapsed() < 240000, "the kill loop took too long");
     }
 
     void givesUpWhileTheApplicationStillRuns()

@@ -611,7 +611,7 @@ private Q_SLOTS:
         QVERIFY(!updater.showStatusToast());
         QCOMPARE(leftovers(),
             (QStringList { "2.0.0", "2.0.0/Kavori.app", "2.0.0/Kavori.app/.kavori-install", "2.0.0/Kavori.app/bin",
-                "2.0.0/Kavori.app/bin/kavori",
+                "2.0.0/Kavori.app/bin/kavori", "2.0.0/Kavori.app/bin/kavori-install-swap",
                 "2.0.0/Kavori.app/lib", "2.0.0/Kavori.app/lib/libkavori.so.1", "2.0.0/Kavori.app/lib/libkavori.so.1.2",
                 "2.0.0/Kavori.app/share", "2.0.0/Kavori.app/share/kavori",
                 "2.0.0/Kavori.app/share/kavori/version.txt" }));

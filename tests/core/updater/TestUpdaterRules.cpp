@@ -372,6 +372,31 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("kavori/bin/kavori"))));
     }
 
+    // A staging killed while unpacking leaves its folder in the temporary folder; the next start
+    // removes exactly those.
+    void staleUnpackFoldersAreRemoved()
+    {
+        test::TempDir dir;
+        const QString stale = QStringLiteral("kavori-update-mount-0F3C2A1B-9D8E-4F70-A6B5-C4D3E2F1A0B9");
+        dir.write(stale + QStringLiteral("/Kavori.app/bin/kavori"), "unpacked");
+        const QString otherStale = QStringLiteral("kavori-update-mount-11111111-2222-3333-4444-555555555555");
+        QVERIFY(QDir(dir.path()).mkdir(otherStale));
+        dir.write(QStringLiteral("kavori-update-mount-notes/keep.txt"), "someone's");
+        dir.write(QStringLiteral("kavori-update-mount-AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE"), "a file");
+        dir.write(QStringLiteral("Kavori/PendingUpdate/2.0.0/Kavori.app/bin/kavori"), "staged");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Kavori")),
+            dir.filePath(QStringLiteral("kavori-update-mount-99999999-8888-7777-6666-555555555555"))));
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+        QCOMPARE(Updater::removeStaleUnpackFolders(dir.path()), 2);
+        QStringList expected = before;
+        expected.removeAll(stale);
+        expected.removeAll(otherStale);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), expected);
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Kavori/PendingUpdate/2.0.0/Kavori.app/bin/kavori"))));
+        QCOMPARE(Updater::removeStaleUnpackFolders(dir.path()), 0);
+    }
+
     void scriptTextQuotesApostrophes()
     {
         const QString target = QStringLiteral("/home/ana/Ana's Apps/kavori");
@@ -381,11 +406,16 @@ private Q_SLOTS:
         const QString t = QStringLiteral("'/home/ana/Ana'\\''s Apps/kavori'");
         const QString b = QStringLiteral("'/home/ana/Ana'\\''s Apps/kavori.old'");
         const QString n = QStringLiteral("'/home/ana/Ana'\\''s Apps/kavori.new'");
+        const QString part = QStringLiteral("'/home/ana/Ana'\\''s Apps/kavori.partial'");
+        const QString swapBefore = QStringLiteral("'/home/ana/Ana'\\''s Apps/kavori/bin/kavori-install-swap'");
+        const QString swapAfter = QStringLiteral("'/home/ana/Ana'\\''s Apps/kavori.old/bin/kavori-install-swap'");
         const QString s = QStringLiteral("'/home/ana/.local/share/Kavori/PendingUpdate/1.2.3/Kavori.app'");
         const QString p = QStringLiteral("'/home/ana/.local/share/Kavori/PendingUpdate/1.2.3'");
         const QString launch = QStringLiteral("nohup '/home/ana/Ana'\\''s Apps/kavori/bin/kavori' >/dev/null 2>&1 &");
         const QStringList expected = {
             QStringLiteral("running() { [ -e \"/proc/$1\" ] && ! grep -qs ') [ZX] ' \"/proc/$1/stat\"; }"),
+            QStringLiteral("swap() { if [ -x \"$1\" ]; then \"$1\" swap \"$2\" \"$3\" \"$4\"; "
+                           "else mv \"$3\" \"$4\" && mv \"$2\" \"$3\"; fi; }"),
             QStringLiteral("PID=4242"),
             QStringLiteral("ELAPSED=0"),
             QStringLiteral("while kill -0 \"$PID\" 2>/dev/null; do"),
@@ -393,25 +423,29 @@ private Q_SLOTS:
             QStringLiteral("    sleep 0.2"),
             QStringLiteral("    ELAPSED=$((ELAPSED + 1))"),
             QStringLiteral("done"),
-            QStringLiteral("rm -rf ") + n + QLatin1Char(' ') + b,
-            QStringLiteral("if cp -a ") + s + QLatin1Char(' ') + n + QStringLiteral(" && mv ") + t + QLatin1Char(' ') + b
-                + QStringLiteral(" && mv ") + n + QLatin1Char(' ') + t + QStringLiteral("; then"),
+            QStringLiteral("rm -rf ") + part + QLatin1Char(' ') + n,
+            QStringLiteral("if [ -e ") + b + QStringLiteral(" ]; then mv ") + b + QLatin1Char(' ') + part
+                + QStringLiteral(" && rm -rf ") + part + QStringLiteral("; fi"),
+            QStringLiteral("if cp -a ") + s + QLatin1Char(' ') + part + QStringLiteral(" && mv ") + part
+                + QLatin1Char(' ') + n + QStringLiteral(" && swap ") + swapBefore + QLatin1Char(' ') + n
+                + QLatin1Char(' ') + t + QLatin1Char(' ') + b + QStringLiteral("; then"),
             QStringLiteral("    rm -rf ") + s,
             QStringLiteral("    rmdir ") + p + QStringLiteral(" 2>/dev/null || true"),
             QStringLiteral("    ") + launch,
             QStringLiteral("    NEW=$!"),
             QStringLiteral("    WAITED=0"),
-            QStringLiteral("    while [ -d ") + b + QStringLiteral(" ] && running \"$NEW\" && [ \"$WAITED\" -lt 1500 ]; do"),
+            QStringLiteral("    while [ -d ") + b
+                + QStringLiteral(" ] && running \"$NEW\" && [ \"$WAITED\" -lt 1500 ]; do"),
             QStringLiteral("        sleep 0.2"),
             QStringLiteral("        WAITED=$((WAITED + 1))"),
             QStringLiteral("    done"),
             QStringLiteral("    if [ -d ") + b + QStringLiteral(" ] && ! running \"$NEW\"; then"),
-            QStringLiteral("        rm -rf ") + t,
-            QStringLiteral("        mv ") + b + QLatin1Char(' ') + t,
+            QStringLiteral("        swap ") + swapAfter + QLatin1Char(' ') + b + QLatin1Char(' ') + t + QLatin1Char(' ')
+                + n + QStringLiteral(" && rm -rf ") + n,
             QStringLiteral("        ") + launch,
             QStringLiteral("    fi"),
             QStringLiteral("else"),
-            QStringLiteral("    rm -rf ") + n,
+            QStringLiteral("    rm -rf ") + part + QLatin1Char(' ') + n,
             QStringLiteral("    if [ -d ") + b + QStringLiteral(" ] && [ ! -e ") + t + QStringLiteral(" ]; then"),
             QStringLiteral("        mv ") + b + QLatin1Char(' ') + t + QStringLiteral(" 2>/dev/null || true"),
             QStringLiteral("    fi"),

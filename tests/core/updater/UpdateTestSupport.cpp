@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <unistd.h>
 
 namespace kavori::test {
 
@@ -20,6 +21,15 @@ bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
     return !extra || f.setPermissions(f.permissions() | extra);
 }
 
+// The helper built with the tests, hard-linked where the file system allows (the kill loop makes
+// hundreds of installs), else copied.
+bool addSwapHelper(const QString& to)
+{
+    const QByteArray from = QFile::encodeName(QStringLiteral(KAVORI_INSTALL_SWAP));
+    return ::link(from.constData(), QFile::encodeName(to).constData()) == 0
+        || QFile::copy(QStringLiteral(KAVORI_INSTALL_SWAP), to);
+}
+
 } // namespace
 
 bool makeBundle(const QString& path, const QString& label)
@@ -32,8 +42,10 @@ bool makeBundle(const QString& path, const QString& label)
     if (label == QLatin1String("broken"))
         program += "exit 1\n";
     else
-        program += "[ -f \"$here.old/.kavori-install\" ] && rm -rf \"$here.old\"\nexit 0\n";
+        program += "[ -f \"$here.old/.kavori-install\" ] && mv \"$here.old\" \"$here.partial\" && rm -rf "
+                   "\"$here.partial\"\nexit 0\n";
     return writeFile(path + QStringLiteral("/bin/kavori"), program, QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)
+        && addSwapHelper(path + QStringLiteral("/bin/kavori-install-swap"))
         && writeFile(path + QStringLiteral("/.kavori-install"), "Kavori\n")
         && writeFile(path + QStringLiteral("/lib/libkavori.so.1.2"), "library " + label.toUtf8())
         && QFile::link(QStringLiteral("libkavori.so.1.2"), path + QStringLiteral("/lib/libkavori.so.1"))

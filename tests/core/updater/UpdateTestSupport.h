@@ -8,8 +8,8 @@ namespace kavori::test {
 
 // Builds a small application folder like the install tree: the install marker, "bin/kavori" (a
 // shell script that appends label to "launched" beside the application folder when started and,
-// unless label is "broken", removes the install it replaced), a library with its version link,
-// and a resource file.
+// unless label is "broken", removes the install it replaced), the swap helper built with the
+// tests, a library with its version link, and a resource file.
 bool makeBundle(const QString& path, const QString& label);
 
 // Packs the members (paths relative to folder) into a gzip-compressed tar archive with the tar

@@ -9,9 +9,14 @@
 
 namespace kavori::lectureRecordings {
 
+QString directoryPath()
+{
+    return dataFolder::filePath(u"Recordings");
+}
+
 QString directory()
 {
-    const QString folder = dataFolder::filePath(u"Recordings");
+    const QString folder = directoryPath();
     QDir().mkpath(folder);
     return folder;
 }
@@ -73,6 +78,24 @@ std::optional<QString> pathIn(const QString& folder, const QString& name)
     if (!isPlainFileName(name))
         return std::nullopt;
     return QDir(folder).filePath(name);
+}
+
+QString partialPath(const QString& recordingPath)
+{
+    return recordingPath + QStringLiteral(".mp4");
+}
+
+int removeLeftovers(const QString& folder)
+{
+    QDir dir(folder);
+    int removed = 0;
+    const QStringList partials
+        = dir.entryList({ QStringLiteral("lecture-*.m4a.mp4") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : partials) {
+        if (dir.remove(name))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace kavori::lectureRecordings

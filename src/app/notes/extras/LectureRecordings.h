@@ -11,6 +11,8 @@ namespace kavori::lectureRecordings {
 // "Kavori/Recordings" in the user's data folder (the temporary folder when there is none),
 // created on every call; a failure to create it is left to the recorder to report.
 QString directory();
+// The same folder, not created.
+QString directoryPath();
 
 // "lecture-<page id of letters, digits, _ and ->-<seconds>.m4a"; "page" stands in for an id with
 // nothing usable in it. unixSeconds is cut toward zero.
@@ -26,5 +28,13 @@ bool isPlainFileName(const QString& name);
 
 // The full path of a page's recording, or none when the name is not a plain file name.
 std::optional<QString> pathIn(const QString& folder, const QString& name);
+
+// Where a recording is written until it is found whole: the recording's path + ".mp4". No page
+// ever names such a file.
+QString partialPath(const QString& recordingPath);
+
+// Removes what recordings cut short by a crash or a kill left in folder (their partial files);
+// finished recordings stay. The number removed. Called at start, before any recording begins.
+int removeLeftovers(const QString& folder);
 
 } // namespace kavori::lectureRecordings

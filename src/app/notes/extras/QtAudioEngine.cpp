@@ -1,5 +1,8 @@
 #include "QtAudioEngine.h"
 
+#include "LectureRecordings.h"
+#include "RecordedAudio.h"
+
 #include <QAudioDevice>
 #include <QAudioInput>
 #include <QAudioOutput>
@@ -13,6 +16,7 @@
 #include <QMediaRecorder>
 #include <QMetaObject>
 #include <QUrl>
+#include <stdio.h>
 
 namespace kavori {
 
@@ -24,6 +28,7 @@ class QtAudioRecorder final : public AudioRecorder {
 public:
     explicit QtAudioRecorder(const QString& filePath)
         : m_path(filePath)
+        , m_partial(lectureRecordings::partialPath(filePath))
     {
         m_session.setAudioInput(&m_input);
         m_session.setRecorder(&m_recorder);
@@ -34,13 +39,15 @@ public:
         m_recorder.setAudioSampleRate(sampleRate);
         m_recorder.setQuality(QMediaRecorder::HighQuality);
         m_recorder.setEncodingMode(QMediaRecorder::ConstantQualityEncoding);
-        m_recorder.setOutputLocation(QUrl::fromLocalFile(filePath));
+        // Written under a name every start sweeps away, and renamed to its own once it is found
+        // whole.
+        m_recorder.setOutputLocation(QUrl::fromLocalFile(m_partial));
         // A failure while recording or while the file is finished (a full disk, a lost device).
-        QObject::connect(&m_recorder, &QMediaRecorder::errorOccurred, &m_recorder, [this] {
+        m_connections[0] = QObject::connect(&m_recorder, &QMediaRecorder::errorOccurred, &m_recorder, [this] {
             if (m_started)
                 report(false);
         });
-        QObject::connect(&m_recorder, &QMediaRecorder::recorderStateChanged, &m_recorder,
+        m_connections[1] = QObject::connect(&m_recorder, &QMediaRecorder::recorderStateChanged, &m_recorder,
             [this](QMediaRecorder::RecorderState state) {
                 if (state == QMediaRecorder::StoppedState && m_stopping)
                     report(placeFile());
@@ -57,9 +64,24 @@ public:
         return m_started;
     }
 
+    ~QtAudioRecorder() override
+    {
+        // The recorder's last signals come while it is destroyed, after this object's end.
+        for (const QMetaObject::Connection& connection : m_connections)
+            QObject::disconnect(connection);
+        // Whatever was not accepted is of no use: cut off, or with no audio in it.
+        if (!m_accepted) {
+            QFile::remove(m_partial);
+            const QString actual = m_recorder.actualLocation().toLocalFile();
+            if (!actual.isEmpty() && actual != m_path)
+                QFile::remove(actual);
+        }
+    }
+
     void stop() override
     {
         m_stopping = true;
+        m_recordedSeconds = currentTime();
         if (m_recorder.recorderState() == QMediaRecorder::StoppedState) {
             report(placeFile());
             return;
@@ -87,22 +109,31 @@ private:
             onFinished(ok);
     }
 
-    // The recorder may add its own suffix to the name (".m4a.mp4"): the file is put where the
-    // page will look for it. False when no complete file is there.
+    // The finished file is put where the page will look for it, but only when it holds audio of
+    // about the recorded length: on a nearly full disk the recorder can end without an error and
+    // leave a file with no samples, or no index. False, and nothing put there, otherwise.
     bool placeFile()
     {
         if (m_recorder.error() != QMediaRecorder::NoError)
             return false;
-        const QString actual = m_recorder.actualLocation().toLocalFile();
-        if (!actual.isEmpty() && actual != m_path && QFileInfo(actual).isFile()) {
-            QFile::remove(m_path);
-            if (!QFile::rename(actual, m_path))
-                return false;
-        }
-        return QFileInfo(m_path).size() > 0;
+        QString actual = m_recorder.actualLocation().toLocalFile();
+        if (actual.isEmpty())
+            actual = m_partial;
+        if (!QFileInfo(actual).isFile() || !recordedAudio::holdsAbout(actual, m_recordedSeconds))
+            return false;
+        // The name is new to this recording, so nothing of the user's is replaced.
+        if (actual != m_path
+            && ::rename(QFile::encodeName(actual).constData(), QFile::encodeName(m_path).constData()) != 0)
+            return false;
+        m_accepted = true;
+        return true;
     }
 
     QString m_path;
+    QString m_partial;
+    double m_recordedSeconds = 0;
+    bool m_accepted = false;
+    QMetaObject::Connection m_connections[2];
     QMediaCaptureSession m_session;
     QAudioInput m_input;
     QMediaRecorder m_recorder;

@@ -194,6 +194,9 @@ std::optional<QString> NotebookPDFExporter::writeFile(const QByteArray& pdf, con
 {
     if (pdf.isEmpty())
         return tr("The PDF could not be created.");
+    // The folder is the user's choice, so no start knows it: a save of the same file killed
+    // part-way leaves its temporary, which this one removes.
+    AtomicFile::removeStaleTemporaries(path);
     // Every byte is checked on its way to the disk: on a full disk a good PDF stays as it was.
     return AtomicFile::write(path, { pdf });
 }

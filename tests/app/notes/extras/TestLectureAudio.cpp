@@ -76,6 +76,26 @@ private Q_SLOTS:
             QStringLiteral("lecture-p2-100.m4a"));
     }
 
+    // A recording cut short by a crash or a kill leaves its partial file; a start removes those
+    // and nothing else (finished recordings, whatever page links them or not).
+    void aStartRemovesPartialRecordingsOnly()
+    {
+        kavori::test::TempDir dir;
+        const QString finished = dir.write(QStringLiteral("lecture-p1-100.m4a"), "finished");
+        QCOMPARE(lectureRecordings::partialPath(finished), finished + QStringLiteral(".mp4"));
+        dir.write(QStringLiteral("lecture-p1-101.m4a.mp4"), QByteArray(9000, 'a'));
+        dir.write(QStringLiteral("lecture-page-102.m4a.mp4"), "");
+        dir.write(QStringLiteral("lecture-p2-103.m4a"), "");
+        dir.write(QStringLiteral("holiday.mp4"), "someone's video");
+        const QStringList kept { QStringLiteral("holiday.mp4"), QStringLiteral("lecture-p1-100.m4a"),
+            QStringLiteral("lecture-p2-103.m4a") };
+
+        QCOMPARE(lectureRecordings::removeLeftovers(dir.path()), 2);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+        QCOMPARE(lectureRecordings::removeLeftovers(dir.path()), 0);
+        QCOMPARE(lectureRecordings::removeLeftovers(dir.filePath(QStringLiteral("never made"))), 0);
+    }
+
     void plainFileNames_data()
     {
         QTest::addColumn<QString>("name");

@@ -238,6 +238,26 @@ private Q_SLOTS:
         // No temporary is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("Biology.pdf") });
     }
+
+    // A save killed part-way leaves its temporary beside the PDF; the next save of the same file
+    // removes it, and leaves other files' temporaries and everything else alone.
+    void theNextSaveRemovesAKilledSavesTemporary()
+    {
+        TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("Biology [draft].pdf"));
+        dir.write(QStringLiteral("Biology [draft].pdf.saving-1x2y3z"), QByteArray(4096, 'k'));
+        dir.write(QStringLiteral("Biology [draft].pdf.saving-q"), "");
+        dir.write(QStringLiteral("Chemistry.pdf.saving-abc"), "another file's");
+        dir.write(QStringLiteral("Biology [draft].pdf.notes"), "mine");
+        const QByteArray pdf
+            = NotebookPDFExporter::renderPDF(notebook(QStringLiteral("Biology"), { sheet(QStringLiteral("grid")) }));
+        QCOMPARE(NotebookPDFExporter::writeFile(pdf, path), std::nullopt);
+        QCOMPARE(TempDir::read(path), pdf);
+        QStringList expected { QStringLiteral("Biology [draft].pdf"), QStringLiteral("Biology [draft].pdf.notes"),
+            QStringLiteral("Chemistry.pdf.saving-abc") };
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
 };
 
 QTEST_MAIN(TestNotebookPDFExporter)
