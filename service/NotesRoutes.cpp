@@ -609,13 +609,18 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             if (query.hasQueryItem(QStringLiteral("id"))) {
                 const QString owner = query.queryItemValue(QStringLiteral("owner"), QUrl::FullyDecoded);
                 const QString id = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
-                if (owner != caller.userId && !shareRole(ctx, owner, id, caller.userId))
+                const std::optional<QString> role = owner == caller.userId
+                    ? std::optional<QString>(QStringLiteral("write"))
+                    : shareRole(ctx, owner, id, caller.userId);
+                if (!role)
                     return noSuchNotebook();
                 const std::optional<StoredNote> note = noteOf(ctx, owner, id);
                 if (!note || note->trashed)
                     return noSuchNotebook();
-                return http::reply(QJsonObject {
-                    { QStringLiteral("note"), wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } });
+                // The reader's role goes with the notebook, so that a read-only share opens as such.
+                QJsonObject wired = wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1");
+                wired.insert(QStringLiteral("role"), *role);
+                return http::reply(QJsonObject { { QStringLiteral("note"), wired } });
             }
             QJsonArray shared;
             QSqlQuery q;
