@@ -417,7 +417,7 @@ private Q_SLOTS:
             QCOMPARE(int(a.ws->data().records.size()), expectedRecords);
         for (auto& d : fleet.devices) {
             if (!boxesOf.isEmpty())
-                QCOMPARE(boxTexts(*d->ws, boxesOf), expectedBoxes);
+                QCOMPARE(boxTexts(*d->ws, boxesOf).join(u", "), expectedBoxes.join(u", "));
         }
         if (scenario == QLatin1String("folder made on both")) {
             QStringList names;
