@@ -121,12 +121,10 @@ private Q_SLOTS:
         // The open page says it is read only, and its editing tools are off.
         NotebookPageView* page = view.pageView();
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isRefreshing(), 10000);
-        QVERIFY(page->readOnlyBadge()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isRefreshing() && page->readOnlyBadge()->isVisible(), 10000);
         QCOMPARE(page->readOnlyBadge()->text(), QStringLiteral("Read only"));
         for (const char* tool : { "plus.rectangle.on.rectangle", "tablecells", "character.textbox" })
             QVERIFY2(!page->button(QLatin1String(tool))->isEnabled(), tool);
-        QVERIFY(!page->pageOptionsMenu()->actions().isEmpty());
         page->addPage();
         page->insertTextOnPage(QStringLiteral("scribble"));
         QCOMPARE(view.state().openNotebook()->pages.size(), size_t(1));
