@@ -43,12 +43,16 @@ exec_argument() {
   printf '%s' "${arg//\\/\\\\}"
 }
 
+# Set once register writes anything: only then are the desktop's caches built again.
+changed=false
+
 # Writes $2 to $1 only when it differs, through a temporary file renamed over the old one.
 write_if_changed() {
   local target=$1 content=$2
   if [ -f "$target" ] && [ "$(cat "$target")" == "$content" ]; then
     return
   fi
+  changed=true
   mkdir -p "$(dirname "$target")"
   local tmp
   tmp=$(mktemp "$target.XXXXXX")
@@ -99,6 +103,7 @@ register() {
     if ! cmp -s "$source" "$icons/$size"; then
       mkdir -p "$(dirname "$icons/$size")"
       install -m 0644 "$source" "$icons/$size"
+      changed=true
     fi
   done < <(find "$resources/app-icon/hicolor" -type f -name 'org.kavori.app.*' -print0)
 
@@ -106,8 +111,12 @@ register() {
   if ! grep -qx "$scheme=$entry_id;\\?" "$config_home/mimeapps.list" 2>/dev/null; then
     mkdir -p "$config_home"
     xdg-mime default "$entry_id" "$scheme"
+    changed=true
   fi
-  refresh_caches
+  # A second run with the same program leaves the caches (mimeinfo.cache among them) as they are.
+  if $changed; then
+    refresh_caches
+  fi
   echo "kavori: links open $program (desktop entry $applications/$entry_id)."
 }
 

@@ -7,9 +7,10 @@
 #
 # The folder (~/.local/opt/kavori unless --prefix or KAVORI_INSTALL_DIR names another) holds
 # bin/kavori, its share/ files and the marker .kavori-install by which the updater knows a folder
-# it may replace. Uninstalling removes the folder, the desktop entry, the icon, the link handler
-# and the reminders' systemd timers; the workspace and the saved sign-in (~/.local/share/Kavori)
-# stay.
+# it may replace. Uninstalling removes the folder, the desktop entry, the icon, the link handler,
+# the reminders' systemd timers and an update downloaded but not yet installed; the workspace and
+# the saved sign-in (~/.local/share/Kavori) stay. The build runs KAVORI_INSTALL_JOBS jobs at once
+# (else KAVORI_PACKAGE_JOBS, else one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +29,7 @@ case $prefix in
 esac
 prefix=${prefix%/}
 marker=.kavori-install
+jobs=${KAVORI_INSTALL_JOBS:-${KAVORI_PACKAGE_JOBS:-$(nproc)}}
 
 # Only a folder this script made is ever removed or replaced.
 is_install() { [ -f "$1/$marker" ]; }
@@ -69,6 +71,9 @@ if $uninstall; then
   fi
   bash scripts/desktop-entry.sh unregister
   remove_reminder_timers
+  # A release the updater downloaded for this install, waiting for a restart.
+  rm -rf "${XDG_DATA_HOME:-$HOME/.local/share}/Kavori/PendingUpdate" \
+    "${XDG_DATA_HOME:-$HOME/.local/share}/Kavori/update-attempts.json"
   rm -rf "$prefix" "$prefix.old" "$prefix.new" "$prefix.partial"
   echo "Kavori is uninstalled from $prefix."
   exit 0
@@ -81,12 +86,22 @@ not_ours() {
   fi
 }
 not_ours
+# The desktop opens kavori: links through xdg-open, which splits the program's path at spaces.
+if [[ $prefix =~ [[:space:]] ]]; then
+  echo "Kavori can't be installed in \"$prefix\": its path has a space, and kavori: links would not open it." >&2
+  echo "Choose a folder without spaces with --prefix." >&2
+  exit 1
+fi
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+  echo "KAVORI_INSTALL_JOBS must be a number of jobs, 1 or more (it is \"$jobs\")." >&2
+  exit 2
+fi
 
 bash scripts/deps.sh
 build=${KAVORI_RELEASE_BUILD_DIR:-build-release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKAVORI_BUILD_TESTS=OFF -DKAVORI_BUILD_BENCH=OFF -DKAVORI_FUZZ=OFF
-cmake --build "$build" --parallel "$(nproc)" --target kavori kavori-install-swap
+cmake --build "$build" --parallel "$jobs" --target kavori kavori-install-swap
 swap="$build/src/installswap/kavori-install-swap"
 
 # An update or install killed mid-swap may have left the install beside its path

@@ -509,14 +509,17 @@ http::Reply readSharedNotebooks(Database& db, const QString& userId, const QUrlQ
     if (query.hasQueryItem(QStringLiteral("id"))) {
         const QString owner = query.queryItemValue(QStringLiteral("owner"), QUrl::FullyDecoded);
         const QString id = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
-        if (owner != userId && !shareRole(db, owner, id, userId))
+        const std::optional<QString> role
+            = owner == userId ? std::optional<QString>(QStringLiteral("write")) : shareRole(db, owner, id, userId);
+        if (!role)
             return noSuchNotebook();
         const std::optional<StoredNote> note = noteOf(db, owner, id);
         if (!note || note->trashed)
             return noSuchNotebook();
-        return http::LargeJson { QJsonDocument(
-                                     QJsonObject { { QStringLiteral("note"),
-                                         wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } })
+        // The reader's role goes with the notebook, so that a read-only share opens as such.
+        QJsonObject wired = wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1");
+        wired.insert(QStringLiteral("role"), *role);
+        return http::LargeJson { QJsonDocument(QJsonObject { { QStringLiteral("note"), wired } })
                                      .toJson(QJsonDocument::Compact),
             {} };
     }

@@ -1319,6 +1319,13 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>تعذّر تشغيل Kavori v%1، لذا أُبقي على v%2.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3177,6 +3184,18 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Page %1 of %2</source>
         <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>هذا الدفتر مُشارك معك للقراءة. لا يمكن حفظ التغييرات عليه.</translation>
     </message>
 </context>
 <context>

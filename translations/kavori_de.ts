@@ -1255,6 +1255,13 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>Kavori v%1 konnte nicht starten, daher wurde v%2 beibehalten.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3089,6 +3096,18 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Nur lesen</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>Dieses Notizbuch ist mit dir zum Lesen geteilt. Änderungen daran können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,13 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>Kavori v%1 no pudo iniciarse, así que se mantuvo la v%2.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3089,6 +3096,18 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>Este cuaderno se ha compartido contigo para leerlo. Los cambios no se pueden guardar.</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,13 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>Kavori v%1 n’a pas pu démarrer, la v%2 a donc été conservée.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3089,6 +3096,18 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>Ce carnet est partagé avec vous en lecture. Les modifications ne peuvent pas y être enregistrées.</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,13 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>Kavori v%1 शुरू नहीं हो सका, इसलिए v%2 रखा गया।</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3089,6 +3096,18 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Page %1 of %2</source>
         <translation>पेज %1 / %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>केवल पढ़ने के लिए</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>यह नोटबुक आपके साथ पढ़ने के लिए साझा की गई है। इसमें किए गए बदलाव सहेजे नहीं जा सकते।</translation>
     </message>
 </context>
 <context>

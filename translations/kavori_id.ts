@@ -1239,6 +1239,13 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>Kavori v%1 tidak dapat dimulai, jadi v%2 dipertahankan.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3067,6 +3074,18 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Halaman %1 dari %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Hanya baca</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>Buku catatan ini dibagikan kepada Anda untuk dibaca. Perubahan padanya tidak dapat disimpan.</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,13 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>Kavori v%1 non è riuscito ad avviarsi, quindi è stata mantenuta la v%2.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3089,6 +3096,18 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Sola lettura</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>Questo quaderno è condiviso con te in sola lettura. Le modifiche non possono essere salvate.</translation>
     </message>
 </context>
 <context>

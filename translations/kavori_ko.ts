@@ -1239,6 +1239,13 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>Kavori v%1을(를) 시작할 수 없어 v%2을(를) 유지했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3067,6 +3074,18 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Page %1 of %2</source>
         <translation>%1 / %2페이지</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>읽기 전용</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>이 노트는 읽기용으로 공유되었습니다. 변경 내용을 저장할 수 없습니다.</translation>
     </message>
 </context>
 <context>

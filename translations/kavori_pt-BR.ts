@@ -1255,6 +1255,13 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>O Kavori v%1 não pôde ser iniciado, então a v%2 foi mantida.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3089,6 +3096,18 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Somente leitura</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>Este caderno foi compartilhado com você para leitura. As alterações não podem ser salvas.</translation>
     </message>
 </context>
 <context>

@@ -1239,6 +1239,13 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>Kavori v%1 başlatılamadı, bu yüzden v%2 korundu.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3067,6 +3074,18 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Sayfa %1/%2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Salt okunur</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>Bu defter sizinle okumanız için paylaşıldı. Üzerindeki değişiklikler kaydedilemez.</translation>
     </message>
 </context>
 <context>

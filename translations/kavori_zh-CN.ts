@@ -1239,6 +1239,13 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>Updater</name>
+    <message>
+        <source>Kavori v%1 could not start, so v%2 was kept.</source>
+        <translation>Kavori v%1 无法启动，因此保留了 v%2。</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterError</name>
     <message>
         <source>Couldn’t check for updates.</source>
@@ -3067,6 +3074,18 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
+        <translation>此笔记本以只读方式与你共享，无法保存对它的更改。</translation>
     </message>
 </context>
 <context>

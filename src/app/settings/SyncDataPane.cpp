@@ -9,7 +9,9 @@
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -100,7 +102,11 @@ void SyncDataPane::build(QVBoxLayout* column)
         = KavoriButton::secondary(st.isExportingJSON ? tr("Exporting…") : tr("Export JSON…"), true);
     exportButton->setEnabled(!st.isExportingJSON);
     connect(exportButton, &QAbstractButton::clicked, this, [this] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // The documents folder when there is one, else home: never the working folder, where a
+        // dialog lands for a path that does not exist.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath();
         const QString path = QFileDialog::getSaveFileName(this, tr("Export account data"),
             folder + QLatin1Char('/') + state().suggestedExportName(), tr("JSON (*.json)"));
         if (!path.isEmpty())

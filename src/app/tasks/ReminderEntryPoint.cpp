@@ -44,12 +44,27 @@ int ReminderEntryPoint::run(int& argc, char** argv, const QString& identifier)
     QCoreApplication application(argc, argv);
     SystemdUserTimers timers(SystemdUserTimers::defaultPaths());
     FreedesktopTaskNotifier notifier;
-    QObject::connect(&notifier, &FreedesktopTaskNotifier::shown, &application, &QCoreApplication::quit);
+    // Ends once the notice is shown and the user manager has forgotten a spent one-shot timer.
+    bool noticeShown = false;
+    bool timersSettled = false;
+    const auto quitWhenDone = [&] {
+        if (noticeShown && timersSettled)
+            QCoreApplication::quit();
+    };
+    QObject::connect(&notifier, &FreedesktopTaskNotifier::shown, &application, [&] {
+        noticeShown = true;
+        quitWhenDone();
+    });
+    QObject::connect(&timers, &SystemdUserTimers::settled, &application, [&] {
+        timersSettled = true;
+        quitWhenDone();
+    });
     if (!show(identifier, timers, notifier)) {
         // A timer left behind by a reminder that was withdrawn meanwhile: nothing to show.
         QTextStream(stderr) << "No reminder " << identifier << " is waiting.\n";
         return 0;
     }
+    timersSettled = timers.isSettled();
     QTimer::singleShot(answerWaitMs, &application, &QCoreApplication::quit);
     QCoreApplication::exec();
     return 0;

@@ -73,6 +73,9 @@ AccountSession::AccountSession(CloudAPI& api, Workspace& workspace, bool sampleM
 
 AccountSession::~AccountSession()
 {
+    // While the session is whole: the save this may need runs its callbacks.
+    if (m_notebooks)
+        m_notebooks->keepUnsentEdits();
     // Work still waiting ends its waits at once and, on resuming, finds the session gone.
     m_alive.reset();
     m_syncLoopTask.cancel();

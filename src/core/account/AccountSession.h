@@ -144,6 +144,9 @@ Q_SIGNALS:
     void planLabelChanged();
     void devicesChanged();
     void notificationsChanged();
+    // The service refused an edit of a notebook shared to read only; the message says where the
+    // edit was kept, for the screen where it was made.
+    void notebookEditRefused(const QString& notebookID, const QString& message);
 
 private:
     void setUser(std::optional<CloudUser> user);

@@ -12,6 +12,9 @@ void AccountSession::createExchanges()
     m_timer = std::make_unique<TimerExchange>(m_api, m_workspace, m_clock, m_link);
     m_library = std::make_unique<LibrarySync>(m_api, m_workspace, m_clock, m_link);
     m_notebooks = std::make_unique<NotebookSync>(m_api, m_workspace, m_clock, *m_library, m_link);
+    m_notebooks->onEditRefused = [this](const QString& notebookID, const QString& message) {
+        Q_EMIT notebookEditRefused(notebookID, message);
+    };
     m_hub = std::make_unique<HubSync>(m_api, m_workspace, m_clock, m_link);
     connect(m_timer.get(), &TimerExchange::streamConnectedChanged, this,
         [this](bool connected) { setStreamConnected(connected); });

@@ -216,15 +216,95 @@ NotebookSync::NotebookSync(CloudAPI& api, Workspace& workspace, Clock& clock, Li
 {
 }
 
-NotebookSync::~NotebookSync() = default;
+NotebookSync::~NotebookSync()
+{
+    keepUnsentEdits();
+}
+
+void NotebookSync::keepUnsentEdits()
+{
+    // A quit while uploads are on their way: their edits are owed to the service after the next
+    // start as much as those of a failed upload.
+    const QList<QString> sending = m_inFlight.keys();
+    for (const QString& id : sending)
+        markUnsent(id);
+}
 
 void NotebookSync::forgetEarlierSignIn()
 {
     const quint64 generation = m_link.currentGeneration();
-    if (generation == m_unsavedGeneration)
+    if (m_unsavedRead && generation == m_unsavedGeneration)
         return;
     m_unsaved.clear();
     m_unsavedGeneration = generation;
+    m_unsavedRead = true;
+    for (const Notebook& notebook : m_workspace.data().notebooks) {
+        if (!notebook.hasUnsentChanges.value_or(false))
+            continue;
+        m_unsaved.insert(notebook.id);
+        if (!notebook.serviceBase || m_bases.contains(notebook.id))
+            continue;
+        if (std::optional<NotebookFingerprint> base = decodeFingerprint(*notebook.serviceBase);
+            base && base->revision == notebook.revision)
+            m_bases.insert(notebook.id, std::move(*base));
+    }
+}
+
+bool NotebookSync::hasUnsavedUpload(const QString& notebookID) const
+{
+    if (m_unsavedRead && m_unsavedGeneration == m_link.currentGeneration())
+        return m_unsaved.contains(notebookID);
+    // Not read for this sign-in yet: the workspace file's marks are the ones that hold.
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
+    return std::any_of(notebooks.begin(), notebooks.end(),
+        [&](const Notebook& n) { return n.id == notebookID && n.hasUnsentChanges.value_or(false); });
+}
+
+void NotebookSync::markUnsent(const QString& id)
+{
+    m_unsaved.insert(id);
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
+    const auto it = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == id; });
+    // A notebook the service never stored is sent again by every pull anyway.
+    if (it == notebooks.end() || !it->isCloudSynced || it->revision <= 0)
+        return;
+    std::optional<QString> base;
+    if (const auto known = m_bases.constFind(id); known != m_bases.constEnd() && known->revision == it->revision)
+        base = encodeFingerprint(*known);
+    if (it->hasUnsentChanges == std::optional<bool>(true) && it->serviceBase == base)
+        return;
+    const std::size_t index = std::size_t(it - notebooks.begin());
+    m_workspace.editData([&](WorkspaceSnapshot& data) {
+        data.notebooks[index].hasUnsentChanges = true;
+        data.notebooks[index].serviceBase = std::move(base);
+    });
+    m_workspace.persist();
+}
+
+void NotebookSync::confirmSent(const QString& localID, const QString& serviceID)
+{
+    m_unsaved.remove(localID);
+    // A copy waiting behind this upload is still owed; its own upload clears the file's mark.
+    if (const auto waiting = m_inFlight.constFind(localID); waiting != m_inFlight.constEnd() && waiting->has_value())
+        return;
+    markSent(localID);
+    if (serviceID != localID)
+        markSent(serviceID);
+}
+
+void NotebookSync::markSent(const QString& id)
+{
+    m_unsaved.remove(id);
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
+    const auto it = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == id; });
+    if (it == notebooks.end() || (!it->hasUnsentChanges && !it->serviceBase))
+        return;
+    const std::size_t index = std::size_t(it - notebooks.begin());
+    m_workspace.editData([&](WorkspaceSnapshot& data) {
+        data.notebooks[index].hasUnsentChanges.reset();
+        data.notebooks[index].serviceBase.reset();
+    });
+    m_workspace.persistHeld();
 }
 
 // --- upload, trash, restore -------------------------------------------------------------------
@@ -253,6 +333,10 @@ QCoro::Task<void> NotebookSync::uploadNotebook(Notebook notebook, std::stop_toke
         if (alive.expired())
             co_return;
         next = std::exchange(m_inFlight[key], std::nullopt);
+        // Not confirmed and nothing newer to send: the edit waits in the workspace file for the
+        // next pull, this run's or the next start's.
+        if (!next && m_unsaved.contains(key))
+            markUnsent(key);
         // A copy that waited was edited on top of what went out before the conflict's merge: it
         // takes the merge too, or sending it would drop the other device's pages again.
         if (const auto merge = m_merges.constFind(key); merge != m_merges.constEnd()) {
@@ -306,14 +390,16 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
             rememberBase(payload.value("noteId"_L1).toString(localID),
                 fingerprintServicePages(
                     payload.value("document"_L1).toObject().value("pages"_L1).toArray(), *revision));
-        m_unsaved.remove(localID);
+        confirmSent(localID, payload.value("noteId"_L1).toString(localID));
         m_link.reportError(std::nullopt);
         co_return;
     }
     const CloudFailure* failure = saved.failure();
     // Refused for good: a read-only share, or a shared notebook that is gone or no longer shared.
     if (failure && shared && (failure->status == 403 || failure->status == 404)) {
-        m_unsaved.remove(localID);
+        if (failure->status == 403)
+            m_readOnly.insert(localID);
+        markSent(localID);
         co_await keepRefusedEdit(std::move(copy), failure->message, stop);
         co_return;
     }
@@ -393,7 +479,7 @@ QCoro::Task<std::optional<NotebookSync::ConflictMerge>> NotebookSync::mergeAfter
             reply::object(retried->toObject(), "note").value_or(retried->toObject()) } })))
         rememberBase(noteId,
             fingerprintServicePages(retry.value("document"_L1).toObject().value("pages"_L1).toArray(), *saved));
-    m_unsaved.remove(localID);
+    confirmSent(localID, noteId);
     m_link.reportError(std::nullopt);
     co_return ConflictMerge { sent, std::move(merged) };
 }
@@ -410,6 +496,8 @@ QCoro::Task<void> NotebookSync::keepRefusedEdit(Notebook copy, QString message, 
     own.ownerId.reset();
     own.revision = 0;
     own.isCloudSynced = false;
+    own.hasUnsentChanges.reset();
+    own.serviceBase.reset();
     own.folderID.reset();
     own.updatedAt = m_clock.now();
     m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), own); });
@@ -418,6 +506,8 @@ QCoro::Task<void> NotebookSync::keepRefusedEdit(Notebook copy, QString message, 
     m_link.reportError(shown);
     m_workspace.setLastReceipt(shown);
     m_workspace.persist();
+    if (onEditRefused)
+        onEditRefused(sharedID, shown);
     // The shared notebook shows the owner's copy again; one that is gone from the service goes here too.
     const std::optional<Notebook> restored = co_await loadSharedNotebook(owner, sharedID, stop);
     if (!ticket.valid())
@@ -504,6 +594,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
 {
     if (!m_link.currentUser())
         co_return;
+    forgetEarlierSignIn();
     const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
     // The register is read naming the copy last read in this sign-in: unchanged, it costs a 304
     // and that copy is merged again.
@@ -775,6 +866,12 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         } else {
             rememberBaseOf(entry, p);
         }
+        // An unsent edit kept or merged here stays owed, now on top of the revision taken.
+        if (local && local->hasUnsentChanges && hasUnsavedUpload(local->id)) {
+            p.hasUnsentChanges = true;
+            if (const auto base = m_bases.constFind(p.id); base != m_bases.constEnd() && base->revision == p.revision)
+                p.serviceBase = encodeFingerprint(*base);
+        }
         if (mergedIDs.contains(p.id))
             return; // listed again on a later page after a save moved the list on
         mergedIDs.insert(p.id);
@@ -1004,6 +1101,11 @@ QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(
     if (!parsed)
         co_return std::nullopt;
     parsed->ownerId = owner;
+    // A service that names no role lets the edit be tried; its refusal then tells.
+    if (note->value("role"_L1).toString() == "read"_L1)
+        m_readOnly.insert(parsed->id);
+    else
+        m_readOnly.remove(parsed->id);
     const std::vector<Flashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -31,9 +32,9 @@ class Workspace;
 //
 // At most one upload per notebook is on its way: a request for a notebook that is already being
 // sent waits, and only the newest copy goes out once the running upload ends, so no edit is lost
-// to an older reply. A notebook whose upload failed is sent again when it is opened, instead of
-// being replaced by the service's older copy; after a restart such an edit is recognised by a
-// local copy at the service's revision that differs from the service's copy.
+// to an older reply. A notebook whose upload has not succeeded is marked in the workspace file
+// (with what the service held when the edit began), so that after a restart too it is sent again by
+// the next pull or when it is opened, and merged with a newer copy instead of being replaced by it.
 class NotebookSync {
 public:
     NotebookSync(CloudAPI& api, Workspace& workspace, Clock& clock, LibrarySync& library, SessionLink link);
@@ -52,13 +53,21 @@ public:
     QCoro::Task<void> loadNotebook(QString id, std::stop_token stop = {});
     QCoro::Task<std::optional<Notebook>> loadSharedNotebook(QString ownerId, QString id, std::stop_token stop = {});
 
+    // Marks the edits whose uploads are still on their way in the workspace file, as owed to the
+    // service: the application is quitting. The owner calls it while it is whole; the destructor
+    // calls it too.
+    void keepUnsentEdits();
+
     // True while an upload of the notebook is on its way (a request for it now only queues a copy).
     bool isUploading(const QString& notebookID) const { return m_inFlight.contains(notebookID); }
     // True while the notebook has an edit the service has not confirmed (a failed or running upload).
-    bool hasUnsavedUpload(const QString& notebookID) const
-    {
-        return m_unsavedGeneration == m_link.currentGeneration() && m_unsaved.contains(notebookID);
-    }
+    bool hasUnsavedUpload(const QString& notebookID) const;
+    // True when the notebook is another account's, shared with this one to read only: as the
+    // service said when it was last opened, or when it refused an edit of it.
+    bool isReadOnlyShare(const QString& notebookID) const { return m_readOnly.contains(notebookID); }
+    // Called when the service refuses an edit of a shared notebook for good: the notebook, and the
+    // message that says where the edit was kept.
+    std::function<void(const QString& notebookID, const QString& message)> onEditRefused;
 
 private:
     // The pages a conflict merged, and what was sent before it: a copy waiting behind the upload
@@ -84,8 +93,15 @@ private:
     // Stores a notebook read from the service in place of the local copy with that id (or at the
     // front), keeping the local folder and the pages' recording file names.
     void storeOpened(Notebook notebook, const QString& localID);
-    // Forgets the unsaved marks of an earlier sign-in: its notebooks are gone from the workspace.
+    // Takes the unsaved marks of this sign-in from the workspace file once: those of an earlier
+    // run or sign-in of this account are still owed, and another account's notebooks are gone.
     void forgetEarlierSignIn();
+    // An edit of the notebook the service has not confirmed, kept in the workspace file with the
+    // service's copy it was made on; and its confirmation.
+    void markUnsent(const QString& id);
+    void markSent(const QString& id);
+    // A successful save of the notebook (saved under serviceID, which may rename it).
+    void confirmSent(const QString& localID, const QString& serviceID);
     // A list the service reports unchanged: only the register's placements are applied again.
     void keepUnchangedList(const QMap<QString, QString>& folderByNote);
     // Uploads the local notebooks that never reached the service and are not in its list.
@@ -101,6 +117,7 @@ private:
     // Notebooks whose latest upload has not succeeded.
     QSet<QString> m_unsaved;
     quint64 m_unsavedGeneration = 0;
+    bool m_unsavedRead = false;
     // The entity tag of the last list merged and the notebooks it held, for the sign-in whose
     // generation is m_listGeneration.
     QByteArray m_listTag;
@@ -115,6 +132,8 @@ private:
     // conflict's merge tells from it which side changed a page. Kept for this run only.
     QHash<QString, NotebookFingerprint> m_bases;
     QHash<QString, ConflictMerge> m_merges;
+    // Shared notebooks this account may only read.
+    QSet<QString> m_readOnly;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

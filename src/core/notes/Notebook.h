@@ -25,6 +25,13 @@ struct Notebook {
     qint64 revision = 0;
     std::optional<QString> ownerId;
     bool isCloudSynced = false;
+    // Set while this copy holds an edit the service has not confirmed (an upload failed or was
+    // cut short by a quit): the next start sends it, and merges it with a newer copy instead of
+    // taking that copy over it. `revision` stays the service's revision the edit was made on.
+    std::optional<bool> hasUnsentChanges;
+    // With an unsent edit: what the service held at `revision`, as the sync's merge compares it
+    // (see encodeFingerprint), so the first merge after a start tells which side changed what.
+    std::optional<QString> serviceBase;
 
     bool operator==(const Notebook&) const = default;
 
@@ -48,6 +55,8 @@ struct Notebook {
         io.orElse("revision", s.revision, [] { return qint64(0); });
         io("ownerId", s.ownerId);
         io.orElse("isCloudSynced", s.isCloudSynced, [&s] { return s.revision > 0; });
+        io("hasUnsentChanges", s.hasUnsentChanges);
+        io("serviceBase", s.serviceBase);
         if constexpr (Io::reading) {
             if (s.pages.empty())
                 s.pages.push_back(NotePage::defaultPage());

@@ -5,11 +5,14 @@
 #include "notes/NoteNormalization.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kavori {
 
@@ -172,11 +175,31 @@ QJsonArray mergedElements(const QJsonArray& local, const QJsonArray& service, co
             result.append(element);
         }
     }
+    // Boxes this device added: one the other device added at the same spot (each placed its new
+    // box at the page's next free place) goes a little lower, as a copy does, so neither hides
+    // the other.
+    const auto onLocalBox = [&](const QJsonObject& box) {
+        const double x = box.value("x"_L1).toDouble();
+        const double y = box.value("y"_L1).toDouble();
+        return std::any_of(result.begin(), result.end(), [&](const QJsonValue& placed) {
+            const QJsonObject other = placed.toObject();
+            return !serviceById.contains(other.value("id"_L1).toString())
+                && std::abs(other.value("x"_L1).toDouble() - x) < 0.001
+                && std::abs(other.value("y"_L1).toDouble() - y) < 0.001;
+        });
+    };
     for (const QJsonValue& v : service) {
-        const QJsonObject element = v.toObject();
+        QJsonObject element = v.toObject();
         const QString id = element.value("id"_L1).toString();
-        if (!localIds.contains(id) && keepOneSided(digest(element), baseOf(id)))
-            result.append(element);
+        if (localIds.contains(id) || !keepOneSided(digest(element), baseOf(id)))
+            continue;
+        for (int step = 0; kind.key == "texts"_L1 && step < 24 && onLocalBox(element); ++step) {
+            const double y = element.value("y"_L1).toDouble();
+            if (y >= 1.0)
+                break;
+            element.insert("y"_L1, std::min(y + 0.04, 1.0));
+        }
+        result.append(element);
     }
     for (const QJsonValue& copy : std::as_const(copies))
         result.append(copy);
@@ -224,6 +247,86 @@ const ContentDigest* PageFingerprint::element(QStringView prefixedId) const
     const auto at = std::lower_bound(
         elements.begin(), elements.end(), key, [](const Element& e, const ContentDigest& k) { return e.key < k; });
     return at != elements.end() && at->key == key ? &at->digest : nullptr;
+}
+
+namespace {
+
+// The form of a fingerprint's text; a later form gets a number of its own.
+constexpr quint8 fingerprintForm = 1;
+
+void writeDigest(QDataStream& out, const ContentDigest& digest)
+{
+    out.writeRawData(digest.data(), int(digest.size()));
+}
+
+bool readDigest(QDataStream& in, ContentDigest& digest)
+{
+    return in.readRawData(digest.data(), int(digest.size())) == int(digest.size());
+}
+
+} // namespace
+
+QString encodeFingerprint(const NotebookFingerprint& fingerprint)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << fingerprintForm << fingerprint.revision << quint32(fingerprint.pages.size());
+    // In page order of id, so the same fingerprint always gives the same text.
+    QStringList ids = fingerprint.pages.keys();
+    ids.sort();
+    for (const QString& id : std::as_const(ids)) {
+        const PageFingerprint& page = fingerprint.pages[id];
+        out << id;
+        writeDigest(out, page.page);
+        writeDigest(out, page.text);
+        out << quint32(page.elements.size());
+        for (const PageFingerprint::Element& e : page.elements) {
+            writeDigest(out, e.key);
+            writeDigest(out, e.digest);
+        }
+    }
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+std::optional<NotebookFingerprint> decodeFingerprint(const QString& text)
+{
+    const QByteArray::FromBase64Result decoded
+        = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    QDataStream in(decoded.decoded);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint8 form = 0;
+    quint32 pageCount = 0;
+    NotebookFingerprint f;
+    in >> form >> f.revision >> pageCount;
+    if (in.status() != QDataStream::Ok || form != fingerprintForm)
+        return std::nullopt;
+    // Every page takes at least its two digests: a count beyond what the text holds is damage.
+    constexpr qint64 digestSize = qint64(std::tuple_size_v<ContentDigest>);
+    if (qint64(pageCount) * 2 * digestSize > decoded.decoded.size())
+        return std::nullopt;
+    for (quint32 i = 0; i < pageCount; ++i) {
+        QString id;
+        PageFingerprint page;
+        quint32 elementCount = 0;
+        in >> id;
+        if (!readDigest(in, page.page) || !readDigest(in, page.text))
+            return std::nullopt;
+        in >> elementCount;
+        if (in.status() != QDataStream::Ok || qint64(elementCount) * 2 * digestSize > decoded.decoded.size())
+            return std::nullopt;
+        page.elements.resize(elementCount);
+        for (PageFingerprint::Element& e : page.elements) {
+            if (!readDigest(in, e.key) || !readDigest(in, e.digest))
+                return std::nullopt;
+        }
+        f.pages.insert(id, std::move(page));
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return std::nullopt;
+    return f;
 }
 
 PageFingerprint fingerprintPage(const NotePage& page)

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // Merging two copies of one notebook's pages that were edited apart (this device's and the
@@ -48,6 +49,10 @@ struct NotebookFingerprint {
 
     bool operator==(const NotebookFingerprint&) const = default;
 };
+
+// A fingerprint as text for the workspace file, and back; none when the text is not one.
+QString encodeFingerprint(const NotebookFingerprint& fingerprint);
+std::optional<NotebookFingerprint> decodeFingerprint(const QString& text);
 
 PageFingerprint fingerprintPage(const NotePage& page);
 NotebookFingerprint fingerprintNotebook(const std::vector<NotePage>& pages, qint64 revision);

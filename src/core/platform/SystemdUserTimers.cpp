@@ -308,8 +308,13 @@ std::optional<NotificationSchedule::Notice> SystemdUserTimers::takeDue(const QSt
     const QJsonValue body = stored.value(QStringLiteral("body"));
     if (stored.value(QStringLiteral("identifier")).toString() != identifier || !title.isString() || !body.isString())
         return std::nullopt;
-    if (!stored.value(QStringLiteral("daily")).toBool())
+    if (!stored.value(QStringLiteral("daily")).toBool()) {
         dropFiles(identifier);
+        m_toRestart.remove(identifier);
+        // The user manager forgets the spent timer: list-timers and status no longer name it.
+        m_reload = true;
+        requestFlush();
+    }
     return Notice { identifier, title.toString(), body.toString() };
 }
 

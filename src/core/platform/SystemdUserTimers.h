@@ -67,6 +67,8 @@ public:
     static QString execProgram(const QString& path);
 
     const Paths& paths() const { return m_paths; }
+    // False while systemctl commands for earlier changes are still to run (settled() follows).
+    bool isSettled() const { return !m_flushing; }
 
 Q_SIGNALS:
     // The systemctl commands for every change so far have run.

@@ -118,15 +118,21 @@ Updater::Updater(UpdaterOptions options, QObject* parent)
           chooseFeedURL(options.feedURL, options.serviceOrigin ? *options.serviceOrigin : CloudAPI::serviceOrigin()))
     , m_caCertificates(options.caCertificates ? *options.caCertificates : CloudAPI::serviceAuthorities())
     , m_lacksServiceAuthority(!options.caCertificates && m_caCertificates.isEmpty())
-    , m_pendingUpdateRoot(options.pendingUpdateRoot)
+    , m_pendingUpdateRoot(
+          options.pendingUpdateRoot.isEmpty() ? dataFolder::filePath(u"PendingUpdate") : options.pendingUpdateRoot)
     , m_clock(options.clock ? *options.clock : Clock::system())
     , m_platform(options.platform ? *options.platform : UpdatePlatform::system())
     , m_installRefusalText(options.installRefusalText)
     , m_network(new QNetworkAccessManager(this))
+    // Beside the staging folder, which a finished install empties.
+    , m_attempts(QFileInfo(m_pendingUpdateRoot).dir().filePath(QStringLiteral("update-attempts.json")))
 {
-    if (m_pendingUpdateRoot.isEmpty())
-        m_pendingUpdateRoot = dataFolder::filePath(u"PendingUpdate");
     removeStaleDownloads(m_pendingUpdateRoot);
+    // A restart that was to start another version and started this one again: that version could
+    // not start (the install script brought this one back).
+    if (const std::optional<QString> failed = m_attempts.settle(m_currentVersion))
+        m_keptNotice = QCoreApplication::translate("Updater", "Kavori v%1 could not start, so v%2 was kept.")
+                           .arg(*failed, m_currentVersion);
     // Never from https to http; the feed and the download are checked for https before asking.
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -350,7 +356,12 @@ QCoro::Task<std::optional<UpdateFailure>> Updater::runCheck(bool userInitiated)
     if (!isValidVersion(manifest.version))
         co_return UpdaterError::of(UpdaterError::Kind::invalidVersion);
 
-    if (!isManifestNewer(manifest, m_currentVersion, m_currentBuild)) {
+    // A version that could not start here is not offered again, nor one older than it.
+    if (!isManifestNewer(manifest, m_currentVersion, m_currentBuild) || m_attempts.isRefused(manifest.version)) {
+        if (std::optional<QString> kept = std::exchange(m_keptNotice, std::nullopt)) {
+            failInstall(*kept);
+            co_return std::nullopt;
+        }
         if (userInitiated) {
             setState(UpdateState::upToDate(m_currentVersion));
             scheduleToastAutoHide();
@@ -378,6 +389,18 @@ QCoro::Task<std::optional<UpdateFailure>> Updater::runCheck(bool userInitiated)
     const std::optional<QString> digest = validatedSHA256(manifest.sha256);
     if (!digest)
         co_return UpdaterError::of(UpdaterError::Kind::missingChecksum);
+
+    // A copy that is not an install (a build folder, a system prefix) could never be replaced:
+    // it downloads nothing and says once why it does not update.
+    if (const std::optional<QString> refusal = validateInstallTarget(QDir::cleanPath(m_platform.runningBundlePath()),
+            [this](const QString& path) { return m_platform.isWritable(path); })) {
+        if (userInitiated || !std::exchange(m_toldNotInstalled, true)) {
+            failInstall(m_installRefusalText.isEmpty() ? *refusal : m_installRefusalText);
+            co_return std::nullopt;
+        }
+        setState(UpdateState::idle());
+        co_return std::nullopt;
+    }
 
     setState(UpdateState::downloading(manifest.version));
     std::variant<QUrl, UpdateFailure> staged = co_await downloadAndStageUpdate(manifest, downloadURL, *digest);
@@ -708,8 +731,12 @@ bool Updater::installAndRelaunch()
     }
     const QString script = buildInstallScript(m_platform.processId(), targetPath, stagedPath,
         QFileInfo(stagedPath).path(), targetPath + QStringLiteral(".old"));
+    // Remembered before the swap: if the new version cannot start, the one that comes back
+    // knows it at its start.
+    m_attempts.recordAttempt(m_state.version, m_currentVersion);
     const UpdatePlatform::StepResult started = m_platform.runShell(installCommand(script));
     if (!started.succeeded) {
+        m_attempts.forgetAttempt();
         failInstall(QStringLiteral("Couldn’t start updater."));
         return false;
     }

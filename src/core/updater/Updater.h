@@ -1,5 +1,6 @@
 #pragma once
 
+#include "updater/InstallAttempts.h"
 #include "updater/ReleaseManifest.h"
 #include "updater/UpdateState.h"
 #include "updater/UpdaterError.h"
@@ -138,6 +139,7 @@ private:
     QCoro::Task<std::optional<UpdateFailure>> runCheck(bool userInitiated);
     QCoro::Task<> automaticPass();
     void scheduleToastAutoHide();
+    // Shows the message in the toast: a failed install, a version kept, a copy that cannot update.
     void failInstall(const QString& message);
     void setState(const UpdateState& state);
     void setShowStatusToast(bool show);
@@ -154,6 +156,13 @@ private:
     UpdatePlatform& m_platform;
     QString m_installRefusalText;
     QNetworkAccessManager* m_network;
+
+    // The versions that could not start here, and the notice of the last one, said at the
+    // next check.
+    InstallAttempts m_attempts;
+    std::optional<QString> m_keptNotice;
+    // A copy that is not an install says so at one automatic check per run, not at each.
+    bool m_toldNotInstalled = false;
 
     UpdateState m_state;
     bool m_showStatusToast = false;

@@ -165,10 +165,14 @@ private Q_SLOTS:
         // Again with the same program: nothing on disk is written anew.
         const QDateTime entryTime = QFileInfo(desktop.entryPath()).lastModified();
         const QDateTime listTime = QFileInfo(desktop.mimeList()).lastModified();
+        // The desktop's cache of handlers, where update-desktop-database is installed to build it.
+        const QString cache = desktop.dataHome + QStringLiteral("/applications/mimeinfo.cache");
+        const QDateTime cacheTime = QFileInfo(cache).lastModified();
         QTest::qWait(1100);
         QCOMPARE(desktop.script({ QStringLiteral("register"), program }), 0);
         QCOMPARE(QFileInfo(desktop.entryPath()).lastModified(), entryTime);
         QCOMPARE(QFileInfo(desktop.mimeList()).lastModified(), listTime);
+        QCOMPARE(QFileInfo(cache).lastModified(), cacheTime);
         QCOMPARE(TempDir::read(desktop.mimeList()), list);
         QCOMPARE(QString::fromUtf8(list).count(scheme), 1);
 
@@ -196,6 +200,22 @@ private Q_SLOTS:
         QVERIFY(desktop.script(arguments) != 0);
         QVERIFY(!QFile::exists(desktop.entryPath()));
         QVERIFY(!QFile::exists(desktop.mimeList()));
+    }
+
+    // xdg-open splits a desktop entry's program path at spaces, so an install whose folder has
+    // one could never open kavori: links: the install script refuses it before building anything.
+    void installRefusesAFolderWithASpace()
+    {
+        Desktop desktop;
+        const QString prefix = desktop.dir.filePath(QStringLiteral("My Apps/kavori"));
+        QByteArray output;
+        const QString installScript
+            = QFileInfo(QStringLiteral(KAVORI_DESKTOP_SCRIPT)).dir().filePath(QStringLiteral("install.sh"));
+        QCOMPARE(desktop.run(QStringLiteral("bash"), { installScript, QStringLiteral("--prefix"), prefix }, &output), 1);
+        QVERIFY2(output.contains("its path has a space, and kavori: links would not open it."), output.constData());
+        QVERIFY(output.contains("Choose a folder without spaces with --prefix."));
+        QVERIFY(!QFileInfo::exists(prefix));
+        QVERIFY(!QFile::exists(desktop.entryPath()));
     }
 
     void discordSignInReturnsThroughXdgOpen()

@@ -139,12 +139,17 @@ struct Device {
     quint64 generation = 1;
     SessionLink link;
 
-    Device(const service::LocalService& service, const QList<QSslCertificate>& authorities, Clock& clock)
+    // With a file, the workspace is read from and saved to it, and reopenWorkspace() starts it
+    // again from what was saved, as a restart of the application does.
+    Device(const service::LocalService& service, const QList<QSslCertificate>& authorities, Clock& clock,
+        std::optional<QString> file = std::nullopt)
+        : workspaceFile(std::move(file))
+        , m_clock(clock)
     {
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
             CloudEnvironment { nullptr, nullptr, authorities, QStringLiteral("1.0.0") });
-        ws = std::make_unique<Workspace>(std::nullopt, clock);
+        ws = std::make_unique<Workspace>(workspaceFile, clock);
         link.userID = [this] { return user; };
         link.setAuthError = [this](std::optional<QString> message) { authError = std::move(message); };
         link.generation = [this] { return generation; };
@@ -164,6 +169,16 @@ struct Device {
         user.reset();
         ++generation;
     }
+    void reopenWorkspace()
+    {
+        ws.reset();
+        ws = std::make_unique<Workspace>(workspaceFile, m_clock);
+    }
+
+    std::optional<QString> workspaceFile;
+
+private:
+    Clock& m_clock;
 };
 
 // The in-process local service with a few accounts.
@@ -199,11 +214,11 @@ public:
     static QString password() { return QStringLiteral("correct horse battery"); }
 
     // A device signed in as the account (made when missing).
-    std::unique_ptr<Device> device(const QString& email)
+    std::unique_ptr<Device> device(const QString& email, std::optional<QString> workspaceFile = std::nullopt)
     {
         if (!service->userId(email) && !addUser(email))
             return nullptr;
-        auto d = std::make_unique<Device>(*service, authorities, clock);
+        auto d = std::make_unique<Device>(*service, authorities, clock, std::move(workspaceFile));
         if (!d->signIn(email, password()))
             return nullptr;
         return d;

@@ -50,6 +50,29 @@ void finishRound(Fleet& fleet, SyncDevice& d, std::chrono::minutes length)
     d.ws->saveCompletedDraft(false);
 }
 
+// The notes screen's upload after an edit of the notebook.
+void uploadAfterEdit(SyncDevice& d, const QString& notebookID)
+{
+    for (const Notebook& n : d.ws->data().notebooks) {
+        if (n.id == notebookID)
+            run(d.session->notebooks().uploadNotebook(n));
+    }
+}
+
+// The texts of the boxes on the first page of the notebook, sorted.
+QStringList boxTexts(const Workspace& ws, const QString& notebookID)
+{
+    QStringList texts;
+    for (const Notebook& n : ws.data().notebooks) {
+        if (n.id != notebookID)
+            continue;
+        for (const TextBox& box : n.pages.front().textBoxes)
+            texts << box.text;
+    }
+    texts.sort();
+    return texts;
+}
+
 QStringList titles(const Workspace& ws)
 {
     QStringList list;
@@ -93,6 +116,9 @@ private Q_SLOTS:
             { "round on a subject's task, without a note", "2" },
             { "exam titles arrive whole", "2" },
             { "long history reaches a new device", "2" },
+            { "notebook box added offline, restart, box added elsewhere", "2" },
+            { "one page edited on both while offline, both restart", "2" },
+            { "notebook edited offline, restart, edited elsewhere, restart", "3" },
         };
         for (const auto& row : rows)
             QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QByteArray(row[1]).toInt();
@@ -109,6 +135,9 @@ private Q_SLOTS:
         // What must survive, checked beside the agreement of all holdings.
         QStringList expectedTitles;
         int expectedRecords = -1;
+        // The boxes every device holds on the first page of the notebook boxesOf.
+        QStringList expectedBoxes;
+        QString boxesOf;
 
         if (scenario == QLatin1String("offline edits on both sides")) {
             a.ws->addTask(QStringLiteral("Shared"));
@@ -332,6 +361,45 @@ private Q_SLOTS:
             QCOMPARE(b.ws->data().notebooks.size(), size_t(60));
             QCOMPARE(b.ws->data().records.size(), size_t(150));
             expectedRecords = 150;
+        } else if (scenario.startsWith(QLatin1String("notebook box added offline"))
+            || scenario.startsWith(QLatin1String("one page edited on both"))
+            || scenario.startsWith(QLatin1String("notebook edited offline, restart"))) {
+            // Edits whose uploads fail, then a quit before the device reconnects: after the start
+            // nothing either device wrote is lost, whoever saved first.
+            const Notebook n
+                = a.ws->createNotebook(QStringLiteral("Biology"), QStringLiteral("sage"), QStringLiteral("blank"));
+            a.ws->addTextBox(n.id, 0, QStringLiteral("Shared start"));
+            uploadAfterEdit(a, n.id);
+            QVERIFY(a.sync());
+            for (auto& d : fleet.devices)
+                QVERIFY(d->sync());
+            setOffline(a, true);
+            a.ws->addTextBox(n.id, 0, QStringLiteral("From A"));
+            uploadAfterEdit(a, n.id);
+            if (scenario.startsWith(QLatin1String("one page edited on both"))) {
+                setOffline(b, true);
+                b.ws->addTextBox(n.id, 0, QStringLiteral("From B"));
+                uploadAfterEdit(b, n.id);
+                a.restart();
+                b.restart();
+            } else {
+                a.restart();
+                b.ws->addTextBox(n.id, 0, QStringLiteral("From B"));
+                uploadAfterEdit(b, n.id);
+                QVERIFY(b.sync());
+                if (fleet.devices.size() > 2) {
+                    fleet[2].ws->addTextBox(n.id, 0, QStringLiteral("From C"));
+                    uploadAfterEdit(fleet[2], n.id);
+                    fleet[2].restart();
+                    a.restart();
+                }
+            }
+            QVERIFY(fleet.settle());
+            expectedBoxes = { QStringLiteral("From A"), QStringLiteral("From B"), QStringLiteral("Shared start") };
+            if (fleet.devices.size() > 2)
+                expectedBoxes << QStringLiteral("From C");
+            expectedBoxes.sort();
+            boxesOf = n.id;
         } else {
             QFAIL("unknown scenario");
         }
@@ -347,6 +415,10 @@ private Q_SLOTS:
         }
         if (expectedRecords >= 0)
             QCOMPARE(int(a.ws->data().records.size()), expectedRecords);
+        for (auto& d : fleet.devices) {
+            if (!boxesOf.isEmpty())
+                QCOMPARE(boxTexts(*d->ws, boxesOf).join(u", "), expectedBoxes.join(u", "));
+        }
         if (scenario == QLatin1String("folder made on both")) {
             QStringList names;
             for (const NoteFolder& f : a.ws->data().folders)

@@ -5,6 +5,7 @@
 #include "account/LibrarySync.h"
 #include "account/NotebookSync.h"
 #include "kit/Uuid.h"
+#include "notes/CloudNotePayload.h"
 
 using namespace kavori;
 
@@ -63,10 +64,11 @@ class TestNotebookSync : public QObject {
             return reply ? reply->toObject().value(QStringLiteral("note")).toObject() : QJsonObject();
         }
     };
-    Peer peer(const QString& email)
+    // A device of the account; with a file, its workspace is saved there and can be started again.
+    Peer peer(const QString& email, std::optional<QString> workspaceFile = std::nullopt)
     {
         Peer p;
-        p.device = m_fixture.device(email);
+        p.device = m_fixture.device(email, std::move(workspaceFile));
         if (!p.device)
             return p;
         p.library = std::make_unique<LibrarySync>(*p.device->api, *p.device->ws, m_fixture.clock, p.device->link);
@@ -369,57 +371,142 @@ private Q_SLOTS:
     // and the edit is sent; a notebook another device saved since is taken from the service.
     void unsentEditSurvivesARestart_data()
     {
-        QTest::addColumn<bool>("savedElsewhere");
-        QTest::newRow("nobody saved since") << false;
-        QTest::newRow("another device saved since") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("restartAt");
+        // 1: quit while the failing upload is on its way (it fails again after the start);
+        // 2: after the upload failed; 3: after the other device saved over it.
+        for (const char* kind : { "text box", "stroke", "table", "typed text" }) {
+            QTest::addRow("%s, quit while its upload is on its way", kind) << QString::fromLatin1(kind) << 1;
+            QTest::addRow("%s, restart after the failed upload", kind) << QString::fromLatin1(kind) << 2;
+            QTest::addRow("%s, restart after the other device saved", kind) << QString::fromLatin1(kind) << 3;
+        }
     }
 
+    // An edit whose upload never succeeded meets the other device's newer revision only after the
+    // application started again: both devices' writing is kept, merged as a running app merges it
+    // (the other device's removal of an old box holds), and reaches the service and that device.
     void unsentEditSurvivesARestart()
     {
-        QFETCH(bool, savedElsewhere);
+        QFETCH(QString, kind);
+        QFETCH(int, restartAt);
         const QString email = newAccount();
-        Peer a = peer(email);
+        Peer a = peer(email, m_fixture.dir.filePath(QStringLiteral("restart-%1.json").arg(m_accounts)));
         Peer b = peer(email);
         QVERIFY(a.device && b.device);
         const QString id = QStringLiteral("nb-r");
-        addNotebook(a.ws(), notebook(id, QStringLiteral("Saved")));
+        Notebook start = notebook(id, QStringLiteral("Saved"));
+        start.pages.front().textBoxes.push_back(TextBox {
+            .id = QStringLiteral("box-old"), .x = 0.1, .y = 0.1, .width = 0.3, .text = QStringLiteral("old") });
+        addNotebook(a.ws(), start);
         test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
         QCOMPARE(find(a.ws(), id)->revision, 1);
-        a.ws().editData(
-            [](WorkspaceSnapshot& d) { d.notebooks.front() = withText(d.notebooks.front(), QStringLiteral("mine")); });
-        a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "PUT"; };
-        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
-        a.net().refuse = nullptr;
-        if (savedElsewhere) {
-            Notebook theirs = withText(notebook(id, QStringLiteral("Theirs")), QStringLiteral("theirs"));
-            theirs.revision = 1;
-            addNotebook(b.ws(), theirs);
-            test::await(b.notes->uploadNotebook(theirs));
+        test::await(b.notes->pullNotebooks());
+        QVERIFY(find(b.ws(), id));
+
+        // Offline on A: the edit is stored, and its upload fails.
+        const auto offline = [](const test::RecordingNetwork::Seen&) { return true; };
+        a.net().refuse = offline;
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            NotePage& page = d.notebooks.front().pages.front();
+            if (kind == QLatin1String("text box"))
+                page.textBoxes.push_back(TextBox { .id = QStringLiteral("box-mine"),
+                    .x = 0.5,
+                    .y = 0.5,
+                    .width = 0.3,
+                    .text = QStringLiteral("mine") });
+            else if (kind == QLatin1String("stroke"))
+                page.strokes.push_back(InkStroke::make(QStringLiteral("stroke-mine"), QStringLiteral("pen"),
+                    QStringLiteral("#112233"), 0.004, std::nullopt, { { 0.1, 0.2, 0.5 }, { 0.3, 0.4, 0.5 } }));
+            else if (kind == QLatin1String("table"))
+                page.tables = std::vector<NoteTable> { NoteTable { .id = QStringLiteral("table-mine"),
+                    .x = 0.2,
+                    .y = 0.6,
+                    .width = 0.4,
+                    .height = 0.2,
+                    .cells = { { QStringLiteral("mine") } } } };
+            else
+                page.typedText = QStringLiteral("mine");
+        });
+        a.ws().persist();
+        const auto restartA = [&] {
+            a.notes.reset(); // a quit: what is on its way is dropped
+            a.library.reset();
+            a.device->reopenWorkspace();
+            a.library = std::make_unique<LibrarySync>(*a.device->api, a.ws(), m_fixture.clock, a.device->link);
+            a.notes
+                = std::make_unique<NotebookSync>(*a.device->api, a.ws(), m_fixture.clock, *a.library, a.device->link);
+        };
+        if (restartAt == 1) {
+            // The upload starts, and the application quits before its failure comes back.
+            [](NotebookSync& sync, Notebook copy) -> QCoro::Task<void> {
+                co_await sync.uploadNotebook(std::move(copy));
+            }(*a.notes, *find(a.ws(), id));
+            QVERIFY(a.notes->isUploading(id));
+            restartA();
+            QVERIFY(a.notes->hasUnsavedUpload(id));
+            // Started again, still offline: opening the notebook sends the edit, which fails again.
+            test::await(a.notes->loadNotebook(id));
+        } else {
+            test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        }
+        QVERIFY(a.notes->hasUnsavedUpload(id));
+        if (restartAt == 2) {
+            restartA();
+            QVERIFY(a.notes->hasUnsavedUpload(id));
         }
 
-        // As after a restart: the same workspace, a new sync object without the marks.
-        a.notes = std::make_unique<NotebookSync>(*a.device->api, a.ws(), m_fixture.clock, *a.library, a.device->link);
+        // Device B removes the old box and adds its own: the service goes to revision 2.
+        b.ws().editData([](WorkspaceSnapshot& d) {
+            NotePage& page = d.notebooks.front().pages.front();
+            page.textBoxes = { TextBox { .id = QStringLiteral("box-theirs"),
+                .x = 0.1,
+                .y = 0.8,
+                .width = 0.3,
+                .text = QStringLiteral("theirs") } };
+        });
+        test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+        QCOMPARE(find(b.ws(), id)->revision, 2);
+        if (restartAt == 3)
+            restartA();
+
+        // A is online again: one pull merges and sends the merge.
+        a.net().refuse = nullptr;
+        test::await(a.notes->pullNotebooks());
+        const Notebook* merged = find(a.ws(), id);
+        QVERIFY(merged);
+        const NotePage& page = merged->pages.front();
+        QStringList boxes;
+        for (const TextBox& box : page.textBoxes)
+            boxes << box.text;
+        boxes.sort();
+        if (kind == QLatin1String("text box"))
+            QCOMPARE(boxes, QStringList({ QStringLiteral("mine"), QStringLiteral("theirs") }));
+        else
+            QCOMPARE(boxes, QStringList({ QStringLiteral("theirs") }));
+        if (kind == QLatin1String("stroke"))
+            QCOMPARE(page.strokes.size(), size_t(1));
+        if (kind == QLatin1String("table"))
+            QCOMPARE(page.tables.value_or(std::vector<NoteTable> {}).size(), size_t(1));
+        if (kind == QLatin1String("typed text"))
+            QCOMPARE(page.typedText, std::optional<QString>(QStringLiteral("mine")));
+        QCOMPARE(merged->revision, 3);
         QVERIFY(!a.notes->hasUnsavedUpload(id));
-        test::await(a.notes->loadNotebook(id));
+        QVERIFY(!merged->hasUnsentChanges);
 
-        const Notebook* opened = find(a.ws(), id);
-        const QString expected = savedElsewhere ? QStringLiteral("theirs") : QStringLiteral("mine");
-        QCOMPARE(opened->pages.front().typedText, std::optional<QString>(expected));
-        QCOMPARE(opened->revision, 2);
-        const QByteArray servicePages = QJsonDocument(a.serviceCopy(id)
-                                                          .value(QStringLiteral("document"))
-                                                          .toObject()
-                                                          .value(QStringLiteral("pages"))
-                                                          .toArray())
-                                            .toJson();
-        QVERIFY(servicePages.contains(expected.toUtf8()));
-
-        // Opened again with nothing new on either side, the service's copy is simply taken.
-        const int uploads = int(a.net().seen.size());
-        test::await(a.notes->loadNotebook(id));
-        QCOMPARE(find(a.ws(), id)->pages.front().typedText, std::optional<QString>(expected));
-        for (qsizetype i = uploads; i < a.net().seen.size(); ++i)
-            QVERIFY(a.net().seen[i].method == "GET");
+        // The service and the other device hold the same pages; nothing is owed after a restart.
+        const auto pagesOf = [](const Notebook& n) {
+            return buildCloudNotePayload(n, {})
+                .value(QStringLiteral("document"))
+                .toObject()
+                .value(QStringLiteral("pages"));
+        };
+        QCOMPARE(a.serviceCopy(id).value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")),
+            pagesOf(*merged));
+        test::await(b.notes->pullNotebooks());
+        QCOMPARE(pagesOf(*find(b.ws(), id)), pagesOf(*merged));
+        restartA();
+        QVERIFY(!a.notes->hasUnsavedUpload(id));
+        QCOMPARE(pagesOf(*find(a.ws(), id)), pagesOf(*merged));
     }
 
     void trashAndRestore()

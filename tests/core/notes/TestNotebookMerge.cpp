@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <cmath>
+
 using namespace kavori;
 using namespace Qt::StringLiterals;
 
@@ -91,6 +93,35 @@ private Q_SLOTS:
         // The same inputs merge the same way, and the merge merged again with either side changes nothing.
         QVERIFY(samePagesForService(merged, mergeNotebookPages(mine, theirs, baseKnown ? &base : nullptr)));
         QVERIFY(samePagesForService(merged, mergeNotebookPages(merged, theirs, nullptr)));
+    }
+
+    // Both devices placed a new box at the page's next free place, the same spot: the other
+    // device's goes a little lower, this device's stays where it was put.
+    void newBoxesOnTheSameSpotAreSetApart_data()
+    {
+        QTest::addColumn<bool>("baseKnown");
+        QTest::newRow("base known") << true;
+        QTest::newRow("base unknown") << false;
+    }
+    void newBoxesOnTheSameSpotAreSetApart()
+    {
+        QFETCH(bool, baseKnown);
+        const std::vector<NotePage> start { page(u"p1"_s, { box(u"t0"_s, u"Mitosis"_s, 0.2) }) };
+        std::vector<NotePage> mine = start;
+        mine[0].textBoxes.push_back(box(u"t-mine"_s, u"Prophase"_s, 0.3));
+        std::vector<NotePage> theirs = start;
+        theirs[0].textBoxes.push_back(box(u"t-theirs"_s, u"Metaphase"_s, 0.3));
+        const NotebookFingerprint base = fingerprintNotebook(start, 3);
+
+        const std::vector<NotePage> merged = mergeNotebookPages(mine, theirs, baseKnown ? &base : nullptr);
+        QCOMPARE(boxTexts(merged[0]), QStringList({ u"Mitosis"_s, u"Prophase"_s, u"Metaphase"_s }));
+        const std::vector<TextBox>& boxes = merged[0].textBoxes;
+        QCOMPARE(boxes[0].y, 0.2);
+        QCOMPARE(boxes[1].y, 0.3);
+        QVERIFY(std::abs(boxes[2].y - 0.34) < 1e-9);
+        QCOMPARE(boxes[2].x, boxes[1].x);
+        // A box the other device left where it was is not moved.
+        QVERIFY(samePagesForService(mergeNotebookPages(start, theirs, &base), theirs));
     }
 
     // With the base known, one-sided changes take that side, deletions included.
@@ -289,6 +320,43 @@ private Q_SLOTS:
         QVERIFY(twice.element(u"s/s1"_s));
         QCOMPARE(*twice.element(u"s/s1"_s), *later.pages.value(u"p1"_s).element(u"s/s1"_s));
         QVERIFY(*twice.element(u"s/s1"_s) != *earlier.pages.value(u"p1"_s).element(u"s/s1"_s));
+    }
+
+    // The fingerprint kept in the workspace file for an unsent edit reads back as it was; text
+    // that is not one (cut short, another form, not base64) reads as none, never as a wrong base.
+    void fingerprintTextReadsBack_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("whole") << QString();
+        QTest::newRow("cut short") << u"cut"_s;
+        QTest::newRow("extra bytes") << u"extra"_s;
+        QTest::newRow("not base64") << u"garbage"_s;
+        QTest::newRow("empty") << u"empty"_s;
+    }
+    void fingerprintTextReadsBack()
+    {
+        QFETCH(QString, damage);
+        NotePage full = page(u"p2"_s, { box(u"x"_s, u"words"_s) }, u"typed"_s);
+        full.strokes = { stroke(u"s1"_s), stroke(u"s2"_s) };
+        const NotebookFingerprint f = fingerprintNotebook({ page(u"p1"_s), full }, 42);
+        QString text = encodeFingerprint(f);
+        QCOMPARE(encodeFingerprint(f), text);
+        QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+        if (damage == u"cut"_s)
+            text = QString::fromLatin1(bytes.left(bytes.size() - 7).toBase64());
+        else if (damage == u"extra"_s)
+            text = QString::fromLatin1((bytes + "x").toBase64());
+        else if (damage == u"garbage"_s)
+            text = u"not a fingerprint!"_s;
+        else if (damage == u"empty"_s)
+            text.clear();
+        const std::optional<NotebookFingerprint> read = decodeFingerprint(text);
+        if (damage.isEmpty()) {
+            QVERIFY(read);
+            QCOMPARE(*read, f);
+        } else {
+            QVERIFY(!read);
+        }
     }
 };
 

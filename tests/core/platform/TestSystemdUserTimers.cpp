@@ -243,10 +243,16 @@ private Q_SLOTS:
         QVERIFY(timers->scheduleOnce(
             { taskID, QStringLiteral("Task reminder"), body }, QDateTime::currentDateTimeUtc().addSecs(60)));
         f.dir.write(QStringLiteral("data/systemd/timers/stamp-") + unit + QStringLiteral(".timer"), "");
+        QVERIFY(settle(*timers));
+        f.systemctl.take();
         const auto notice = timers->takeDue(taskID);
         QVERIFY(notice);
         QCOMPARE(*notice, (NotificationSchedule::Notice { taskID, QStringLiteral("Task reminder"), body }));
         QCOMPARE(f.files(), QStringList());
+        // The user manager reloads, so list-timers and status no longer name the spent timer.
+        QVERIFY(!timers->isSettled());
+        QVERIFY(settle(*timers));
+        QCOMPARE(f.systemctl.take(), QList<QStringList>({ { "daemon-reload" } }));
         QVERIFY(!timers->takeDue(taskID));
     }
 
@@ -400,6 +406,8 @@ private Q_SLOTS:
         home.write(QStringLiteral(".local/share/systemd/timers/stamp-kavori-reminder-") + evening + ".timer", "");
         home.write(QStringLiteral(".config/systemd/user/someone-else.timer"), "[Timer]\n");
         home.write(QStringLiteral(".local/share/Kavori/workspace.json"), "{}");
+        // An update downloaded for the install and waiting for a restart goes with it.
+        home.write(QStringLiteral(".local/share/Kavori/PendingUpdate/2.0.0/Kavori.app/bin/kavori"), "#!/bin/sh\n");
         const QString install = home.filePath(QStringLiteral("opt/kavori"));
         home.write(QStringLiteral("opt/kavori/.kavori-install"), "Kavori\n");
         // systemctl stands in as a script that notes its arguments.

@@ -3,6 +3,7 @@
 #include "platform/LinuxUpdatePlatform.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace kavori::test {
 
@@ -10,6 +11,10 @@ namespace kavori::test {
 // and the start of the install script under the test's control.
 class FakeUpdatePlatform final : public UpdatePlatform {
 public:
+    // The running application is an install (a folder with the install marker) unless a test
+    // names another folder.
+    FakeUpdatePlatform();
+
     StepResult attachImage(const QString& imagePath, const QString& mountPoint) override;
     void detachImage(const QString& mountPoint) override;
     StepResult copyBundle(const QString& from, const QString& to) override { return m_real.copyBundle(from, to); }
@@ -31,6 +36,7 @@ public:
     QStringList detached; // every detach
 
 private:
+    QTemporaryDir m_install;
     LinuxUpdatePlatform m_real;
 };
 

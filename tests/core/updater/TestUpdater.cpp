@@ -725,10 +725,10 @@ private Q_SLOTS:
         QVERIFY(test::makeArchive(work, members, out, absolute));
         serveManifest(QStringLiteral("2.0.0"), test::readAll(out));
         QVERIFY(QDir().mkpath(root())); // the one folder a run may leave
+        test::FakeUpdatePlatform platform; // its install folder is there before, as the app is
         const QStringList before = test::entriesUnder(m_dir->path());
 
         test::FakeClock clock;
-        test::FakeUpdatePlatform platform;
         auto updater = makeUpdater(clock, platform);
         updater->checkForUpdates(true);
         QVERIFY(settle(*updater));
@@ -746,13 +746,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("deleteStaged");
         QTest::addColumn<bool>("shellStarts");
         QTest::addColumn<QString>("message"); // empty: the script is started
-        // Every folder named here carries the install marker except "Build/kavori".
-        const QString refused = QStringLiteral("Install Kavori with scripts/install.sh to update it automatically.");
+        // Every folder named here carries the install marker.
         QTest::newRow("started") << "Ana's Apps/kavori" << false << true << "";
-        QTest::newRow("staged files gone")
-            << "Apps/kavori" << true << true << "Update files are missing. Check again.";
-        QTest::newRow("not an install") << "Build/kavori" << false << true << refused;
-        QTest::newRow("folder read-only") << "ReadOnly/kavori" << false << true << refused;
+        QTest::newRow("staged files gone") << "Apps/kavori" << true << true << "Update files are missing. Check again.";
         QTest::newRow("shell fails") << "Apps/kavori" << false << false << "Couldn’t start updater.";
     }
     void install()
@@ -767,9 +763,7 @@ private Q_SLOTS:
         test::FakeUpdatePlatform platform;
         platform.bundlePath = m_dir->filePath(bundle);
         QVERIFY(QDir().mkpath(platform.bundlePath));
-        if (!bundle.startsWith(QLatin1String("Build/")))
-            m_dir->write(bundle + QLatin1Char('/') + Updater::installMarkerName(), "Kavori\n");
-        platform.readOnly = { m_dir->filePath(QStringLiteral("ReadOnly")) };
+        m_dir->write(bundle + QLatin1Char('/') + Updater::installMarkerName(), "Kavori\n");
         platform.shellResult = shellStarts ? UpdatePlatform::StepResult::ok() : UpdatePlatform::StepResult::failedRun();
         auto updater = makeUpdater(clock, platform);
 
@@ -798,6 +792,126 @@ private Q_SLOTS:
         clock.advance(5s);
         QCOMPARE(updater->state(), UpdateState::idle());
         QVERIFY(!updater->installAndRelaunch());
+    }
+
+    // A copy that is not an install its updater may replace (a build folder, a read-only folder)
+    // downloads nothing: the first check that finds a newer release says why, once; an
+    // automatic check after that stays quiet, a check the user asks for says it again.
+    void aCopyThatCannotUpdateDownloadsNothing_data()
+    {
+        QTest::addColumn<QString>("bundle");
+        QTest::newRow("build folder") << "Build/kavori";
+        QTest::newRow("folder read-only") << "ReadOnly/kavori";
+    }
+    void aCopyThatCannotUpdateDownloadsNothing()
+    {
+        QFETCH(QString, bundle);
+        serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        platform.bundlePath = m_dir->filePath(bundle);
+        QVERIFY(QDir().mkpath(platform.bundlePath));
+        if (bundle.startsWith(QLatin1String("ReadOnly/")))
+            m_dir->write(bundle + QLatin1Char('/') + Updater::installMarkerName(), "Kavori\n");
+        platform.readOnly = { m_dir->filePath(QStringLiteral("ReadOnly")) };
+        auto updater = makeUpdater(clock, platform);
+        const UpdateState told
+            = UpdateState::failed(QStringLiteral("Install Kavori with scripts/install.sh to update it automatically."));
+
+        updater->checkForUpdates(false);
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(), told);
+        QVERIFY(updater->showStatusToast());
+        QVERIFY(platform.mountPoints.isEmpty());
+        QCOMPARE(leftovers(), QStringList());
+        QVERIFY(!updater->installAndRelaunch());
+        clock.advance(5s);
+        QCOMPARE(updater->state(), UpdateState::idle());
+
+        updater->checkForUpdates(false);
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(), UpdateState::idle());
+        QVERIFY(!updater->showStatusToast());
+
+        updater->checkForUpdates(true);
+        QVERIFY(settle(*updater));
+        QCOMPARE(updater->state(), told);
+        QVERIFY(platform.mountPoints.isEmpty());
+        QCOMPARE(leftovers(), QStringList());
+        QVERIFY(platform.shellCommands.isEmpty());
+    }
+
+    // A restart into a version that could not start brings the previous one back (the install
+    // script does that): the next check says so, and that version is never offered again; a
+    // newer one is. A version that started leaves nothing to say.
+    void aVersionThatCouldNotStartIsNotOfferedAgain_data()
+    {
+        QTest::addColumn<QString>("startedVersion"); // the version running after the restart
+        QTest::addColumn<QString>("nextRelease"); // what the feed offers then
+        QTest::addColumn<QString>("notice"); // said at the first check; empty: nothing
+        QTest::addColumn<QString>("offered"); // staged at a later check; empty: none
+        const QString kept = QStringLiteral("Kavori v2.0.0 could not start, so v1.4.2 was kept.");
+        QTest::newRow("rolled back, same release") << kRunning << "2.0.0" << kept << "";
+        QTest::newRow("rolled back, newer release") << kRunning << "2.1.0"
+                                                    << ""
+                                                    << "2.1.0";
+        QTest::newRow("started") << "2.0.0"
+                                 << "2.0.0"
+                                 << ""
+                                 << "";
+    }
+    void aVersionThatCouldNotStartIsNotOfferedAgain()
+    {
+        QFETCH(QString, startedVersion);
+        QFETCH(QString, nextRelease);
+        QFETCH(QString, notice);
+        QFETCH(QString, offered);
+        serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
+        test::FakeClock clock;
+        test::FakeUpdatePlatform platform;
+        {
+            auto updater = makeUpdater(clock, platform);
+            updater->checkForUpdates(true);
+            QVERIFY(settle(*updater));
+            QVERIFY(updater->state().isReadyToRestart());
+            QVERIFY(updater->installAndRelaunch());
+        }
+        // The install script ran; the staged copy is gone with it.
+        QDir(root()).removeRecursively();
+
+        // Started again: the same version when the new one could not start.
+        serveManifest(nextRelease, releaseArchive(nextRelease));
+        UpdaterOptions o;
+        o.currentVersion = startedVersion;
+        o.currentBuild = 17;
+        o.feedURL = url(QStringLiteral("/test/feed"));
+        o.serviceOrigin = m_base;
+        o.caCertificates = QList<QSslCertificate> { m_ca->caCertificate() };
+        o.pendingUpdateRoot = root();
+        o.clock = &clock;
+        o.platform = &platform;
+        Updater restarted(o);
+        restarted.checkForUpdates(false);
+        QVERIFY(settle(restarted));
+        if (!notice.isEmpty()) {
+            QCOMPARE(restarted.state(), UpdateState::failed(notice));
+            QVERIFY(restarted.showStatusToast());
+            clock.advance(5s);
+            // Said once; the version stays refused, at any later check.
+            restarted.checkForUpdates(true);
+            QVERIFY(settle(restarted));
+            QCOMPARE(restarted.state(), UpdateState::upToDate(startedVersion));
+            QCOMPARE(leftovers(), QStringList());
+        } else if (!offered.isEmpty()) {
+            QVERIFY(restarted.state().isReadyToRestart());
+            QCOMPARE(restarted.state().version, offered);
+        } else {
+            QCOMPARE(restarted.state(), UpdateState::idle());
+            QVERIFY(!restarted.showStatusToast());
+        }
+        // What is remembered stays with the staging folder's parent, and only while it matters.
+        const QString memory = QFileInfo(root()).dir().filePath(QStringLiteral("update-attempts.json"));
+        QCOMPARE(QFileInfo::exists(memory), startedVersion == kRunning);
     }
 
     // The whole road on a temporary install: the feed offers a newer release, the updater checks,

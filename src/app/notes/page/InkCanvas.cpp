@@ -142,6 +142,12 @@ void InkCanvas::setPage(const NotePage& page)
     update();
 }
 
+void InkCanvas::setCallbacks(Callbacks callbacks)
+{
+    m_callbacks = std::move(callbacks);
+    layoutChildren();
+}
+
 void InkCanvas::setMargin(qreal margin)
 {
     m_margin = margin;

@@ -51,6 +51,8 @@ public:
 
     void setPage(const NotePage& page);
     const NotePage& page() const { return m_page; }
+    // Replaces the edit callbacks (none: the page's boxes and tables only show).
+    void setCallbacks(Callbacks callbacks);
     // Space kept around the page inside the widget (the shadow falls into it).
     void setMargin(qreal margin);
     // The page is never drawn wider than this (none: as wide as the space allows).

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
@@ -223,8 +224,9 @@ QString NotebookPDFExporter::proposedFileName(const QString& title)
 
 QString NotebookPDFExporter::documentsFolder()
 {
+    // A documents folder that does not exist would leave the dialog in the working folder.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 NotebookPDFExporter::SaveUi NotebookPDFExporter::SaveUi::desktop()

@@ -159,6 +159,25 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     root->addWidget(m_toolbar);
     root->addSpacing(1); // the divider, painted
 
+    // A refused edit says where it went, here where it was made, in full.
+    m_refusalBand = new SurfaceBand(this);
+    auto* refusal = new QHBoxLayout(m_refusalBand);
+    refusal->setContentsMargins(24, 10, 24, 11);
+    refusal->setSpacing(10);
+    m_refusalText = new QLabel(m_refusalBand);
+    m_refusalText->setTextFormat(Qt::PlainText);
+    m_refusalText->setWordWrap(true);
+    m_refusalText->setFont(KavoriFont::bodyMedium());
+    m_refusalText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    KavoriButton* dismiss = KavoriButton::secondary(tr("OK"), true, m_refusalBand);
+    refusal->addWidget(m_refusalText, 1);
+    refusal->addWidget(dismiss, 0, Qt::AlignTop);
+    m_refusalBand->hide();
+    m_refusalMotion = bandMotion(m_refusalBand);
+    root->addWidget(m_refusalBand);
+    connect(dismiss, &QAbstractButton::clicked, this, [this] { showBand(m_refusalMotion, false); });
+    connect(&session, &AccountSession::notebookEditRefused, this, &NotebookPageView::showRefusal);
+
     m_strip = new SplitFocusStrip(workspace, accent, this);
     m_strip->hide();
     m_stripMotion = bandMotion(m_strip);
@@ -227,6 +246,11 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
             return;
         m_state->setEditingTableCell(editing);
         refresh();
+    };
+    m_applyCanvasEditing = [this, callbacks] {
+        InkCanvas::Callbacks shown;
+        shown.onTableEditingChanged = callbacks.onTableEditingChanged;
+        m_canvas->setCallbacks(editable() ? callbacks : shown);
     };
     m_canvas = new InkCanvas(NotePage::defaultPage(), callbacks);
     m_canvas->setMargin(canvasPadding);
@@ -349,6 +373,11 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
     m_counter->setTextFormat(Qt::PlainText);
     m_counter->setFont(KavoriFont::caption());
     row->addWidget(m_counter);
+    m_readOnly = new QLabel(tr("Read only"), toolbar);
+    m_readOnly->setFont(KavoriFont::ui(11.5, QFont::DemiBold));
+    plainText::setToolTip(m_readOnly, tr("This notebook is shared with you to read. Changes to it can’t be saved."));
+    m_readOnly->hide();
+    row->addWidget(m_readOnly);
     m_loading = new QLabel(tr("Loading…"), toolbar);
     m_loading->setFont(KavoriFont::ui(11.5, QFont::Normal));
     m_loading->hide();
@@ -553,6 +582,20 @@ void NotebookPageView::uploadNotebookIfPresent(const QString& notebookID)
     }
 }
 
+bool NotebookPageView::editable() const
+{
+    return !m_session.notebooks().isReadOnlyShare(m_notebookID);
+}
+
+void NotebookPageView::showRefusal(const QString& notebookID, const QString& message)
+{
+    if (notebookID != m_notebookID)
+        return;
+    m_refusalText->setText(message);
+    showBand(m_refusalMotion, true);
+    refresh();
+}
+
 void NotebookPageView::startRefresh()
 {
     m_refresh.cancel();
@@ -586,6 +629,8 @@ void NotebookPageView::turnPage(qint64 index)
 
 void NotebookPageView::addPage()
 {
+    if (!editable())
+        return;
     const std::optional<Notebook> open = notebook();
     if (!open)
         return;
@@ -597,6 +642,8 @@ void NotebookPageView::addPage()
 
 void NotebookPageView::movePageEarlier()
 {
+    if (!editable())
+        return;
     const qint64 i = shownIndex();
     if (!notebook() || i == 0)
         return;
@@ -608,6 +655,8 @@ void NotebookPageView::movePageEarlier()
 
 void NotebookPageView::movePageLater()
 {
+    if (!editable())
+        return;
     const std::optional<Notebook> open = notebook();
     const qint64 i = shownIndex();
     if (!open || i >= qint64(open->pages.size()) - 1)
@@ -621,6 +670,8 @@ void NotebookPageView::movePageLater()
 
 void NotebookPageView::deletePage()
 {
+    if (!editable())
+        return;
     const std::optional<Notebook> open = notebook();
     if (!open || open->pages.size() < 2)
         return;
@@ -633,6 +684,8 @@ void NotebookPageView::deletePage()
 
 void NotebookPageView::addTable()
 {
+    if (!editable())
+        return;
     if (!notebook())
         return;
     m_workspace.addTable(m_notebookID, shownIndex(), 3, 3);
@@ -641,6 +694,8 @@ void NotebookPageView::addTable()
 
 void NotebookPageView::addLivingPage(const QString& kind)
 {
+    if (!editable())
+        return;
     m_workspace.addLivingPage(m_notebookID, kind);
     const std::optional<Notebook> updated = notebook();
     if (!updated)
@@ -669,6 +724,8 @@ void NotebookPageView::resetZoom()
 
 void NotebookPageView::toggleAddingBox()
 {
+    if (!m_state->addingBox() && !editable())
+        return;
     m_state->setAddingBox(!m_state->addingBox());
     refresh();
     if (m_state->addingBox())
@@ -677,6 +734,8 @@ void NotebookPageView::toggleAddingBox()
 
 void NotebookPageView::placeText()
 {
+    if (!editable())
+        return;
     if (!notebook())
         return;
     // The workspace trims the text and adds nothing when it is blank; the upload goes out anyway.
@@ -710,6 +769,8 @@ void NotebookPageView::exportPDF()
 
 void NotebookPageView::insertTextOnPage(const QString& text)
 {
+    if (!editable())
+        return;
     m_workspace.addTextBox(m_notebookID, shownIndex(), text);
     uploadNotebookIfPresent(m_notebookID);
 }
@@ -915,9 +976,23 @@ void NotebookPageView::refresh()
         fitToolbar();
     m_buttons.value(QStringLiteral("chevron.left"))->setEnabled(open && i > 0 && !locked);
     m_buttons.value(QStringLiteral("chevron.right"))->setEnabled(open && i < n - 1 && !locked);
-    m_moveEarlier->setEnabled(i > 0);
-    m_moveLater->setEnabled(i < n - 1);
-    m_delete->setEnabled(n >= 2);
+    const bool canEdit = editable();
+    if (m_readOnly->isHidden() == !canEdit) {
+        m_readOnly->setVisible(!canEdit);
+        fitToolbar();
+    }
+    if (m_canvasEditable != canEdit) {
+        m_canvasEditable = canEdit;
+        m_applyCanvasEditing();
+    }
+    for (const char* tool : { "plus.rectangle.on.rectangle", "tablecells", "mic", "character.textbox" })
+        m_buttons.value(QLatin1String(tool))->setEnabled(canEdit);
+    m_pageOptionsButton->setEnabled(canEdit);
+    m_livingButton->setEnabled(canEdit);
+    m_livingMenu->setEnabled(canEdit);
+    m_moveEarlier->setEnabled(canEdit && i > 0);
+    m_moveLater->setEnabled(canEdit && i < n - 1);
+    m_delete->setEnabled(canEdit && n >= 2);
     m_buttons.value(QStringLiteral("minus.magnifyingglass"))->setEnabled(canZoomOut(m_state->pageZoom()));
     m_buttons.value(QStringLiteral("plus.magnifyingglass"))->setEnabled(canZoomIn(m_state->pageZoom()));
     m_zoomValue->setText(zoomLabel(m_state->pageZoom()));
@@ -933,7 +1008,7 @@ void NotebookPageView::refresh()
     // Bands.
     showBand(m_stripMotion, m_state->splitMode());
     showBand(m_audioMotion, m_state->showingAudioBar() && m_audioBar);
-    showBand(m_addMotion, m_state->addingBox());
+    showBand(m_addMotion, m_state->addingBox() && canEdit);
     m_place->setEnabled(!m_addField->text().trimmed().isEmpty());
 
     // The split view's second pane, when its notebook exists.
@@ -1089,6 +1164,7 @@ void NotebookPageView::fillMoreMenu()
         }
         QAbstractButton* button = m_buttons.value(symbol);
         QAction* action = m_moreMenu->addAction(menuIcon(symbol), menuText(m_toolNames.value(symbol)), button, &QAbstractButton::click);
+        action->setEnabled(button->isEnabled());
         if (symbol == QLatin1String("mic") || symbol == QLatin1String("rectangle.split.2x1")) {
             action->setCheckable(true);
             action->setChecked(symbol == QLatin1String("mic") ? m_state->showingAudioBar() : m_state->splitMode());

@@ -121,6 +121,10 @@ public:
     QWidget* audioBand() const { return m_audioBand; }
     KavoriButton* placeButton() const { return m_place; }
     QString pageCounterText() const;
+    // The "Read only" badge beside the title, and the band that shows a refused edit's message.
+    QLabel* readOnlyBadge() const { return m_readOnly; }
+    QWidget* refusalBand() const { return m_refusalBand; }
+    QLabel* refusalText() const { return m_refusalText; }
     QString zoomText() const;
     // The toolbar button showing this symbol ("back" for the back button).
     QAbstractButton* button(const QString& symbol) const;
@@ -169,6 +173,9 @@ private:
     void tintTool(const QString& tool, const QString& symbol, const QColor& color);
     void startRefresh();
     void uploadNotebookIfPresent(const QString& notebookID);
+    // False for a notebook shared with this account to read only: its page tools are off.
+    bool editable() const;
+    void showRefusal(const QString& notebookID, const QString& message);
     void openTextBoxEditor(const TextBox& box);
     void applyTextBoxEditor();
     qint64 shownIndex() const;
@@ -202,6 +209,13 @@ private:
     QLabel* m_title = nullptr;
     QLabel* m_counter = nullptr;
     QLabel* m_loading = nullptr;
+    QLabel* m_readOnly = nullptr;
+    QWidget* m_refusalBand = nullptr;
+    QLabel* m_refusalText = nullptr;
+    MotionTransition* m_refusalMotion = nullptr;
+    // The canvas's edit callbacks, handed to it while the notebook may be edited.
+    std::function<void()> m_applyCanvasEditing;
+    std::optional<bool> m_canvasEditable;
     QHash<QString, QAbstractButton*> m_buttons;
     QHash<QString, QString> m_toolNames;
     // The symbol and colour each tinted tool shows.

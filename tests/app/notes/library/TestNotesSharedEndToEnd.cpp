@@ -2,25 +2,28 @@
 // finds it on the Notes screen's shared shelf, opens it from its owner, and cannot write it; a
 // share link opened in the app adds the notebook to the shelf and opens it.
 #include "LocalService.h"
-#include "ServiceAccounts.h"
 #include "NotesView.h"
 #include "RunTask.h"
+#include "ServiceAccounts.h"
 #include "ShareInviteHandler.h"
 #include "SharedShelf.h"
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
 #include "TempDir.h"
-
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
+#include "page/NotebookPageView.h"
 #include "ui/KavoriCard.h"
 #include "workspace/Workspace.h"
 
+#include <QAbstractButton>
 #include <QCoroTask>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QTest>
@@ -115,11 +118,31 @@ private Q_SLOTS:
         QCOMPARE(opened->ownerId, std::optional<QString>(owner.userId));
         QCOMPARE(opened->pages.front().textBoxes.front().text, QStringLiteral("Mitosis has four phases"));
 
-        // A write from the reader is refused and reported; the owner's notebook is unchanged.
+        // The open page says it is read only, and its editing tools are off.
+        NotebookPageView* page = view.pageView();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isRefreshing() && page->readOnlyBadge()->isVisible(), 10000);
+        QCOMPARE(page->readOnlyBadge()->text(), QStringLiteral("Read only"));
+        for (const char* tool : { "plus.rectangle.on.rectangle", "tablecells", "character.textbox" })
+            QVERIFY2(!page->button(QLatin1String(tool))->isEnabled(), tool);
+        page->addPage();
+        page->insertTextOnPage(QStringLiteral("scribble"));
+        QCOMPARE(view.state().openNotebook()->pages.size(), size_t(1));
+        QCOMPARE(view.state().openNotebook()->pages.front().textBoxes.size(), size_t(1));
+        QVERIFY(page->refusalBand()->isHidden());
+
+        // A write that reaches the service anyway (made elsewhere in the app) is refused; the
+        // message, in full, shows on the page where the user is, and the owner's notebook is unchanged.
         reader.workspace->addTextBox(made.id, 0, QStringLiteral("scribble"));
         view.state().uploadNotebookIfPresent(made.id);
         QTRY_VERIFY_WITH_TIMEOUT(reader.session->authError().has_value(), 10000);
         QVERIFY(reader.session->authError()->contains(QStringLiteral("read only")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->refusalBand()->isVisible(), 5000);
+        QVERIFY(page->refusalText()->text().contains(QStringLiteral("read only")));
+        QVERIFY(page->refusalText()->text().endsWith(
+            QStringLiteral("Your changes were kept in “Cell biology (my copy)”.")));
+        QCOMPARE(page->refusalText()->textFormat(), Qt::PlainText);
+        QVERIFY(page->refusalText()->wordWrap());
         runVoid(owner.session->notebooks().loadNotebook(made.id));
         const auto& ownerPages = owner.workspace->data().notebooks.front().pages;
         QCOMPARE(ownerPages.front().textBoxes.size(), size_t(1));

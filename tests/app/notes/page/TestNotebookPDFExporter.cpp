@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPdfDocument>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace kavori;
@@ -171,10 +172,40 @@ private Q_SLOTS:
         ui.alert = [&](QWidget*, const QString& message) { alerts << message; };
         const Notebook book = notebook(QStringLiteral("Biology"), { sheet(QStringLiteral("ruled")), sheet(QStringLiteral("grid")) });
         QCOMPARE(NotebookPDFExporter::saveWithDialog(book, nullptr, ui), NotebookPDFExporter::SaveOutcome::saved);
-        QCOMPARE(proposed, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Biology.pdf")));
+        QCOMPARE(proposed, QDir(NotebookPDFExporter::documentsFolder()).filePath(QStringLiteral("Biology.pdf")));
         QVERIFY(alerts.isEmpty());
         OpenedPdf opened(TempDir::read(target));
         QCOMPARE(opened.document.pageCount(), 2);
+    }
+
+    // The dialog starts in the documents folder, or at home when there is none: never in the
+    // working folder, where a dialog given a missing folder opens.
+    void dialogStartsInDocumentsOrHome_data()
+    {
+        QTest::addColumn<bool>("documentsExist");
+        QTest::newRow("documents folder") << true;
+        QTest::newRow("no documents folder") << false;
+    }
+    void dialogStartsInDocumentsOrHome()
+    {
+        QFETCH(bool, documentsExist);
+        TempDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        if (documentsExist)
+            QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(NotebookPDFExporter::documentsFolder(), documentsExist ? documents : QDir::homePath());
+        QCOMPARE(QDir::homePath(), home.path());
     }
 
     void cancelWritesNothing()

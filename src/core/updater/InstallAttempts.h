@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kavori {
+
+// What the updater remembers across starts, in one small file: the version a restart was to
+// start (and the one it replaced), and the versions that could not start, which the install
+// script replaced by the previous version again. Such a version is never offered again; only a
+// newer one is.
+class InstallAttempts {
+public:
+    explicit InstallAttempts(QString path);
+
+    // Read once at start by the version now running. Returns the version that was to start when
+    // it could not, and the previous one runs again; the attempt is then settled either way.
+    std::optional<QString> settle(const QString& runningVersion);
+    // Before the install script starts: version is to replace from.
+    bool recordAttempt(const QString& version, const QString& from);
+    // The script did not start after all.
+    void forgetAttempt();
+    // True when the version could not start here, or is not newer than one that could not.
+    bool isRefused(const QString& version) const;
+    const QStringList& failedVersions() const { return m_failed; }
+
+private:
+    bool save() const;
+
+    QString m_path;
+    QString m_attempted;
+    QString m_from;
+    QStringList m_failed;
+};
+
+} // namespace kavori
