@@ -7,18 +7,22 @@
 #include "LocalInstanceChannel.h"
 #include "MainWindowView.h"
 #include "MenuBarExtra.h"
+#include "NotificationCenter.h"
 #include "ReminderEntryPoint.h"
 #include "SessionBusAhead.h"
-#include "NotificationCenter.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
 #include "ShortcutsDBusService.h"
 #include "UpdateAlerts.h"
 #include "UrlRouter.h"
 #include "WindowActivation.h"
+#include "account/AccountSession.h"
+#include "cloud/CloudAPI.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/MenuBarTimerView.h"
 #include "focus/SoundPlayer.h"
+#include "platform/LinuxTrayPalette.h"
+#include "platform/UpdatePlatform.h"
 #include "ui/AppIcon.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
@@ -26,9 +30,6 @@
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
 #include "ui/PortalDesktopAppearance.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "platform/UpdatePlatform.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
@@ -197,6 +198,8 @@ int runKavoriApplication(int argc, char** argv)
         trayInputs.raiseMainWindow = [&app] { app.raiseMainWindow(); };
         trayInputs.quit = [] { QCoreApplication::quit(); };
         trayInputs.desktopScheme = [&desktop] { return desktop.colorScheme(); };
+        LinuxTrayPalette trayPalette;
+        trayInputs.panelForeground = [&trayPalette] { return trayPalette.foreground(); };
         MenuBarExtra tray(app.workspace(), trayInputs);
         trayExtra = &tray;
 
