@@ -213,7 +213,8 @@ private Q_SLOTS:
         QCOMPARE(s.sheet->drafts().size(), size_t(2));
         QCOMPARE(s.sheet->drafts()[0].title, QStringLiteral("Read Write"));
         QVERIFY(s.sheet->drafts()[1].title.startsWith(QStringLiteral("Lab")));
-        QCOMPARE(s.sheet->drafts()[1].title.at(3), QChar(0x00A0)); // other characters stay as typed
+        // Only the line separator is shown otherwise: the no-break space stays in the field as typed.
+        QCOMPARE(editor->document()->lastBlock().text(), QStringLiteral("Lab\u00A0report"));
         if (how == QLatin1String("insert")) {
             // One undo takes the whole insertion back, the space with it.
             editor->undo();
