@@ -18,6 +18,8 @@ packages=(
   qcoro-qt6-dev libbenchmark-dev libsimdjson-dev libarchive-dev
   xvfb xauth fonts-inter dbus libpam0g-dev xdg-utils desktop-file-utils
   libsecret-1-dev gnome-keyring libsecret-tools
+  # The tray icon reads the X11 tray's own colours.
+  libxcb1-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   clang-14 libclang-rt-14-dev clang-format
 )

@@ -1819,6 +1819,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Unlock Kavori</source>
         <translation>فتح قفل Kavori</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>تبقى مساحة عملك على هذا الكمبيوتر.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3304,6 +3312,25 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>تشغيل قفل التطبيق</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>أدخل كلمة مرور الكمبيوتر. يتحقق منها Kavori الآن حتى يمكن فتح القفل لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3794,6 +3821,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to update</source>
         <translation>إعادة التشغيل للتحديث</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>تشغيل قفل التطبيق</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3879,6 +3910,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>تعذّر تحميل حالة النظام: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>يبقى القفل متوقفًا: %1</translation>
     </message>
 </context>
 <context>

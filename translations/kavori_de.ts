@@ -1747,6 +1747,14 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Unlock Kavori</source>
         <translation>Kavori entsperren</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>Dein Arbeitsbereich bleibt auf diesem Computer.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3216,6 +3224,25 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>App-Sperre einschalten</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>Gib dein Computerpasswort ein. Kavori prüft es jetzt, damit sich die Sperre später wieder öffnen lässt.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Einschalten</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3702,6 +3729,10 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Restart to update</source>
         <translation>Neu starten und aktualisieren</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>App-Sperre einschalten</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3783,6 +3814,10 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>Systemstatus konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>Die Sperre bleibt aus: %1</translation>
     </message>
 </context>
 <context>

@@ -1747,6 +1747,14 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>Unlock Kavori</source>
         <translation>Desbloquear Kavori</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>Tu espacio de trabajo se queda en este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3216,6 +3224,25 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Activar el bloqueo de la app</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>Escribe la contraseña de tu ordenador. Kavori la comprueba ahora para que el bloqueo pueda abrirse más tarde.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activar</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3702,6 +3729,10 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>Restart to update</source>
         <translation>Reiniciar para actualizar</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Activar el bloqueo de la app</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3783,6 +3814,10 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>No se pudo cargar el estado del sistema: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>El bloqueo sigue desactivado: %1</translation>
     </message>
 </context>
 <context>

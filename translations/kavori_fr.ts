@@ -1747,6 +1747,14 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Unlock Kavori</source>
         <translation>Déverrouiller Kavori</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>Votre espace de travail reste sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3216,6 +3224,25 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Activer le verrouillage de l’app</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>Saisissez le mot de passe de votre ordinateur. Kavori le vérifie maintenant, pour que le verrouillage puisse s’ouvrir ensuite.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activer</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3702,6 +3729,10 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Restart to update</source>
         <translation>Redémarrer pour mettre à jour</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Activer le verrouillage de l’app</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3783,6 +3814,10 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>Impossible de charger l’état du système : %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>Le verrouillage reste désactivé : %1</translation>
     </message>
 </context>
 <context>

@@ -1747,6 +1747,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Unlock Kavori</source>
         <translation>Kavori अनलॉक करें</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>आपका वर्कस्पेस इसी कंप्यूटर पर रहता है।</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3216,6 +3224,25 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>ऐप लॉक चालू करें</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>अपने कंप्यूटर का पासवर्ड डालें। Kavori इसे अभी जाँचता है, ताकि बाद में लॉक फिर से खुल सके।</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>चालू करें</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3702,6 +3729,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to update</source>
         <translation>अपडेट के लिए रीस्टार्ट करें</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>ऐप लॉक चालू करें</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3783,6 +3814,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>सिस्टम स्थिति लोड नहीं हो सकी: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>लॉक बंद ही रहेगा: %1</translation>
     </message>
 </context>
 <context>

@@ -1729,6 +1729,14 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Unlock Kavori</source>
         <translation>Buka kunci Kavori</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>Ruang kerja Anda tetap ada di komputer ini.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3194,6 +3202,25 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Aktifkan kunci aplikasi</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>Masukkan kata sandi komputer Anda. Kavori memeriksanya sekarang agar kunci dapat dibuka lagi nanti.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata sandi</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Aktifkan</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3679,6 +3706,10 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Restart to update</source>
         <translation>Mulai ulang untuk memperbarui</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Aktifkan kunci aplikasi</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3759,6 +3790,10 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>Tidak dapat memuat status sistem: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>Kunci tetap nonaktif: %1</translation>
     </message>
 </context>
 <context>

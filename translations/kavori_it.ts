@@ -1747,6 +1747,14 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Unlock Kavori</source>
         <translation>Sblocca Kavori</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>Il tuo spazio di lavoro resta su questo computer.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3216,6 +3224,25 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Attiva il blocco dell’app</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>Inserisci la password del computer. Kavori la verifica ora, così il blocco potrà aprirsi di nuovo in seguito.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Attiva</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3702,6 +3729,10 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Restart to update</source>
         <translation>Riavvia per aggiornare</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Attiva il blocco dell’app</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3783,6 +3814,10 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>Impossibile caricare lo stato del sistema: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>Il blocco resta disattivato: %1</translation>
     </message>
 </context>
 <context>

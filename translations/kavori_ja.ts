@@ -1729,6 +1729,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Unlock Kavori</source>
         <translation>Kavori のロックを解除</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>サインアウト</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>ワークスペースはこのコンピューターに残ります。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3194,6 +3202,25 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>アプリのロックをオンにする</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>コンピューターのパスワードを入力してください。後でロックを解除できるよう、Kavori が今確認します。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>オンにする</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3679,6 +3706,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to update</source>
         <translation>再起動してアップデート</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>アプリのロックをオンにする</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3759,6 +3790,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>システムステータスを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>ロックはオフのままです: %1</translation>
     </message>
 </context>
 <context>

@@ -1729,6 +1729,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Unlock Kavori</source>
         <translation>Kavori 잠금 해제</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>작업 공간은 이 컴퓨터에 그대로 남습니다.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3194,6 +3202,25 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>앱 잠금 켜기</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>컴퓨터 암호를 입력하세요. 나중에 잠금을 다시 열 수 있도록 Kavori가 지금 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>켜기</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3679,6 +3706,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to update</source>
         <translation>재시작하여 업데이트</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>앱 잠금 켜기</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3759,6 +3790,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>시스템 상태를 불러올 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>잠금이 꺼진 상태로 유지됩니다: %1</translation>
     </message>
 </context>
 <context>

@@ -1747,6 +1747,14 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Unlock Kavori</source>
         <translation>Desbloquear o Kavori</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>Seu espaço de trabalho continua neste computador.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3216,6 +3224,25 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Ativar o bloqueio do app</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>Digite a senha do computador. O Kavori a verifica agora para que o bloqueio possa ser aberto depois.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Ativar</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3702,6 +3729,10 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Restart to update</source>
         <translation>Reiniciar para atualizar</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Ativar o bloqueio do app</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3783,6 +3814,10 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>Não foi possível carregar o status do sistema: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>O bloqueio continua desativado: %1</translation>
     </message>
 </context>
 <context>

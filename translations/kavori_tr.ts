@@ -1729,6 +1729,14 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Unlock Kavori</source>
         <translation>Kavori’nin kilidini aç</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Çıkış yap</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>Çalışma alanınız bu bilgisayarda kalır.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3194,6 +3202,25 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Uygulama kilidini aç</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>Bilgisayar parolanızı girin. Kavori onu şimdi denetler, böylece kilit daha sonra yeniden açılabilir.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Aç</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3679,6 +3706,10 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Restart to update</source>
         <translation>Güncellemek için yeniden başlat</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>Uygulama kilidini aç</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3759,6 +3790,10 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>Sistem durumu yüklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>Kilit kapalı kalıyor: %1</translation>
     </message>
 </context>
 <context>

@@ -1729,6 +1729,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Unlock Kavori</source>
         <translation>解锁 Kavori</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Your workspace stays on this computer.</source>
+        <translation>你的工作区会保留在这台电脑上。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppMenus</name>
@@ -3194,6 +3202,25 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>kavori::OwnerPasswordDialog</name>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>开启应用锁</translation>
+    </message>
+    <message>
+        <source>Enter your computer password. Kavori checks it now, so the lock can open again later.</source>
+        <translation>请输入电脑密码。Kavori 现在会验证它，以便以后能再次解锁。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>开启</translation>
+    </message>
+</context>
+<context>
     <name>kavori::PageAudioBadge</name>
     <message>
         <source>Lecture audio attached</source>
@@ -3679,6 +3706,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to update</source>
         <translation>重启以更新</translation>
     </message>
+    <message>
+        <source>Turn on the app lock</source>
+        <translation>开启应用锁</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SettingsState</name>
@@ -3759,6 +3790,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Couldn’t load system status: %1</source>
         <translation>无法加载系统状态：%1</translation>
+    </message>
+    <message>
+        <source>The lock stays off: %1</source>
+        <translation>锁仍处于关闭状态：%1</translation>
     </message>
 </context>
 <context>

@@ -47,11 +47,16 @@ void SecurityPane::build(QVBoxLayout* column)
     const bool lockOn = data.touchIDLockEnabled.value_or(false);
     lockSwitch->setChecked(lockOn);
     // Only switching on needs a computer that can check its owner; switching off always works.
-    lockSwitch->setEnabled(lockOn || st.appLockAvailable != false);
+    lockSwitch->setEnabled(!st.confirmingAppLock && (lockOn || st.appLockAvailable != false));
     connect(lockSwitch, &QAbstractButton::clicked, this, [this](bool on) { state().setAppLockEnabled(on); });
     lock->addWidget(settingsRow(PlatformTexts::appLockSettingTitle(), PlatformTexts::appLockSettingSubtitle(), lockSwitch));
     if (st.appLockAvailable == false && !lockOn)
         lock->addWidget(text(DeviceOwnerAuthenticator::unavailableMessage(), 11.5, QFont::Normal, kavoriInkSoft(s)));
+    else if (st.appLockError && !lockOn) {
+        QLabel* refused = text(*st.appLockError, 11.5, QFont::Normal, dangerRed(s));
+        refused->setWordWrap(true);
+        lock->addWidget(refused);
+    }
 
     // Two-step sign-in.
     QVBoxLayout* two = group(column, 10);

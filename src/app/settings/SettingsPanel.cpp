@@ -312,6 +312,13 @@ QCoro::Task<bool> lockCanUnlock(QPointer<DeviceOwnerAuthenticator> authenticator
     co_return co_await authenticator->isAvailable();
 }
 
+QCoro::Task<AppLockAuthResult> confirmLockOwner(QPointer<DeviceOwnerAuthenticator> authenticator)
+{
+    if (!authenticator)
+        co_return AppLockAuthResult::failure(DeviceOwnerAuthenticator::unavailableMessage());
+    co_return co_await authenticator->evaluate(SettingsPanel::tr("Turn on the app lock"));
+}
+
 } // namespace
 
 SettingsPanel* SettingsPanel::forMainWindow(
@@ -333,6 +340,7 @@ SettingsPanel* SettingsPanel::forMainWindow(
     if (appLock) {
         QPointer<DeviceOwnerAuthenticator> guard(appLock);
         services.appLockAvailable = [guard] { return lockCanUnlock(guard); };
+        services.confirmAppLock = [guard] { return confirmLockOwner(guard); };
     }
     const KavoriAccent accentChoice = accent::resolve(workspace.data().accentName);
     // With a close action it is the modal card, which draws its own header; the destination's

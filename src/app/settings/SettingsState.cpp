@@ -640,12 +640,45 @@ QCoro::Task<> SettingsState::loadStorageUsage()
 
 void SettingsState::setAppLockEnabled(bool on)
 {
-    // The lock can only be switched on where the computer can check its owner.
-    if (on && appLockAvailable == false)
+    if (!on) {
+        m_workspace.editData([&](WorkspaceSnapshot& s) { s.touchIDLockEnabled = false; });
+        m_workspace.persist();
+        appLockError.reset();
+        notify();
         return;
-    m_workspace.editData([&](WorkspaceSnapshot& s) { s.touchIDLockEnabled = on; });
-    m_workspace.persist();
+    }
+    if (m_workspace.data().touchIDLockEnabled.value_or(false) || confirmingAppLock)
+        return;
+    // The lock can only be switched on where the computer can check its owner, and only once it
+    // has: a lock whose password cannot be verified would shut its user out.
+    if (appLockAvailable == false || !m_services.confirmAppLock) {
+        appLockError = DeviceOwnerAuthenticator::unavailableMessage();
+        notify();
+        return;
+    }
+    confirmingAppLock = true;
+    appLockError.reset();
     notify();
+    QPointer<SettingsState> self(this);
+    auto confirm = m_services.confirmAppLock;
+    launch([self, confirm]() -> QCoro::Task<> {
+        const AppLockAuthResult result = co_await confirm();
+        if (!self)
+            co_return;
+        self->confirmingAppLock = false;
+        switch (result.kind) {
+        case AppLockAuthResult::Kind::success:
+            self->m_workspace.editData([](WorkspaceSnapshot& s) { s.touchIDLockEnabled = true; });
+            self->m_workspace.persist();
+            break;
+        case AppLockAuthResult::Kind::cancelled:
+            break;
+        case AppLockAuthResult::Kind::failure:
+            self->appLockError = tr("The lock stays off: %1").arg(result.message);
+            break;
+        }
+        self->notify();
+    });
 }
 
 void SettingsState::setAIHelpEnabled(bool on)

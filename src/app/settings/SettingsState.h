@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceOwnerAuthenticator.h"
 #include "SettingsTab.h"
 #include "cloud/AccountStorageUsage.h"
 #include "cloud/CloudError.h"
@@ -32,6 +33,9 @@ struct SettingsServices {
     // Whether the computer can check its owner (the app lock can be switched on); treated as
     // available when empty.
     std::function<QCoro::Task<bool>()> appLockAvailable;
+    // Asks the owner to prove who they are once before the lock goes on, so a lock that could not
+    // unlock is never switched on. Empty: the lock cannot be switched on.
+    std::function<QCoro::Task<AppLockAuthResult>()> confirmAppLock;
     // Ends the application after an update was installed; quits the application when empty.
     std::function<void()> terminate;
     // Sends one test notification; done hears whether the desktop's notification service showed
@@ -139,6 +143,10 @@ public:
 
     // --- security ------------------------------------------------------------------------------
     std::optional<bool> appLockAvailable; // none until checked
+    bool confirmingAppLock = false;
+    // Why the last attempt to switch the lock on left it off.
+    std::optional<QString> appLockError;
+    // Switching on first checks the owner's password (see SettingsServices::confirmAppLock).
     void setAppLockEnabled(bool on);
     void setAIHelpEnabled(bool on);
 

@@ -5,6 +5,7 @@
 #include "LinuxDeviceOwnerAuthenticator.h"
 #include "MainWindowView.h"
 #include "NotificationCenter.h"
+#include "OwnerPasswordDialog.h"
 #include "SignInController.h"
 #include "SignInView.h"
 #include "account/AccountSession.h"
@@ -16,25 +17,28 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
-#include <QWindow>
-#include <QWindowStateChangeEvent>
 #include <QGraphicsEffect>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace kavori {
 
 namespace {
 
-// Asks on the lock screen the window shows; none when it shows something else or is gone.
+// Asks on the lock screen the window shows, or, when it shows the workspace (the lock is being
+// turned on), in a dialog over it; none when the window is gone.
 QCoro::Task<std::optional<QString>> askLockScreenPassword(QPointer<AppWindow> window)
 {
-    QPointer<AppLockView> view = window ? qobject_cast<AppLockView*>(window->contentWidget()) : nullptr;
-    if (!view)
+    if (!window)
         co_return std::nullopt;
+    QPointer<AppLockView> view = qobject_cast<AppLockView*>(window->contentWidget());
+    if (!view)
+        co_return co_await OwnerPasswordDialog::ask(window);
     co_return co_await view->askPassword();
 }
 
@@ -107,8 +111,10 @@ QWidget* AppWindow::build(WindowContent content)
         return holder;
     }
     case WindowContent::appLock: {
-        return new AppLockView(accent::resolve(m_app.workspace().data().accentName), m_app.authenticator(),
-            [app = &m_app] { app->unlock(); });
+        // Signing out keeps the workspace, as it does from Settings.
+        return new AppLockView(
+            accent::resolve(m_app.workspace().data().accentName), m_app.authenticator(),
+            [app = &m_app] { app->unlock(); }, [app = &m_app] { app->session().signOut(); });
     }
     case WindowContent::main: {
         auto* view = new MainWindowView(

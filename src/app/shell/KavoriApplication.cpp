@@ -24,6 +24,7 @@
 #include "focus/MenuBarTimerView.h"
 #include "focus/SoundPlayer.h"
 #include "platform/DataFolder.h"
+#include "platform/LinuxTrayPalette.h"
 #include "platform/UpdatePlatform.h"
 #include "ui/AppIcon.h"
 #include "ui/Appearance.h"
@@ -247,6 +248,8 @@ int runKavoriApplication(int argc, char** argv)
         trayInputs.raiseMainWindow = [&app] { app.raiseMainWindow(); };
         trayInputs.quit = [] { QCoreApplication::quit(); };
         trayInputs.desktopScheme = [&desktop] { return desktop.colorScheme(); };
+        LinuxTrayPalette trayPalette;
+        trayInputs.panelForeground = [&trayPalette] { return trayPalette.foreground(); };
         MenuBarExtra tray(app.workspace(), trayInputs);
         trayExtra = &tray;
 

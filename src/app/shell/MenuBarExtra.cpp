@@ -67,13 +67,18 @@ MenuBarLabel MenuBarExtra::label() const
         m_workspace.progressFraction(), m_workspace.formattedRemaining());
 }
 
-QColor MenuBarExtra::trayInk(std::optional<ColorScheme> desktop)
+QColor MenuBarExtra::trayInk(std::optional<ColorScheme> desktop, std::optional<QColor> panelForeground)
 {
     // The tray sits on the desktop's panel, which the app's own theme does not paint: a light
-    // theme inside the window says nothing about it. Only a desktop that prefers light gets a
-    // dark glyph; dark desktops and those that state nothing (GNOME's light mode keeps a dark
-    // top bar) get a light one.
-    return desktop == ColorScheme::light ? QColor(Qt::black) : QColor(Qt::white);
+    // theme inside the window says nothing about it. A desktop that states a preference gets the
+    // glyph for it. Without one the panel's own text colour decides (a light panel writes in a
+    // dark colour); a panel that says nothing gets a light glyph (GNOME's light mode states no
+    // preference and keeps a dark top bar).
+    if (desktop)
+        return *desktop == ColorScheme::light ? QColor(Qt::black) : QColor(Qt::white);
+    if (panelForeground && panelForeground->isValid())
+        return panelForeground->toRgb();
+    return QColor(Qt::white);
 }
 
 QString MenuBarExtra::toolTip() const
@@ -118,7 +123,8 @@ void MenuBarExtra::refreshLabel()
             && menuBarRing::key(next.progress, next.paused) != menuBarRing::key(m_label.progress, m_label.paused));
     m_label = next;
     if (iconChanges) {
-        const QColor ink = trayInk(m_inputs.desktopScheme ? m_inputs.desktopScheme() : std::nullopt);
+        const QColor ink = trayInk(m_inputs.desktopScheme ? m_inputs.desktopScheme() : std::nullopt,
+            m_inputs.panelForeground ? m_inputs.panelForeground() : std::nullopt);
         if (m_label.ring)
             m_icon = QIcon(
                 QPixmap::fromImage(menuBarRing::tinted(menuBarRing::image(m_label.progress, m_label.paused), ink)));

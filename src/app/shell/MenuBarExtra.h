@@ -49,6 +49,9 @@ public:
         // The desktop's own colour preference (the portal's), which its panel follows; the
         // icon is drawn again when the appearance reports a change.
         std::function<std::optional<ColorScheme>()> desktopScheme;
+        // The panel's own text colour where it states one (the tray's palette); it decides the
+        // glyph's colour when the desktop states no colour preference.
+        std::function<std::optional<QColor>()> panelForeground;
         // Whether the desktop shows tray icons (when not given, Qt's answer): without a tray
         // nothing shows the tooltip's seconds.
         std::function<bool()> desktopHasTray;
@@ -61,8 +64,9 @@ public:
     QIcon currentIcon() const { return m_icon; }
     QString toolTip() const;
     QSystemTrayIcon* trayIcon() const { return m_tray; }
-    // The glyph colour for the desktop's panel, from the desktop's own colour preference.
-    static QColor trayInk(std::optional<ColorScheme> desktop);
+    // The glyph colour for the desktop's panel: from the desktop's own colour preference, else
+    // from the panel's own text colour, else light.
+    static QColor trayInk(std::optional<ColorScheme> desktop, std::optional<QColor> panelForeground = std::nullopt);
 
     // The popup frame and what it shows now (built on first use).
     QFrame* panel();

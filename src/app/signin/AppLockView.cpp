@@ -2,6 +2,7 @@
 
 #include "BusySpinner.h"
 #include "SignInField.h"
+#include "SignInLinkButton.h"
 #include "SignInPaint.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -46,10 +47,17 @@ protected:
 
 AppLockView::AppLockView(
     KavoriAccent accent, DeviceOwnerAuthenticator& authenticator, std::function<void()> onUnlock, QWidget* parent)
+    : AppLockView(accent, authenticator, std::move(onUnlock), {}, parent)
+{
+}
+
+AppLockView::AppLockView(KavoriAccent accent, DeviceOwnerAuthenticator& authenticator, std::function<void()> onUnlock,
+    std::function<void()> onSignOut, QWidget* parent)
     : QWidget(parent)
     , m_accent(accent)
     , m_authenticator(authenticator)
     , m_onUnlock(std::move(onUnlock))
+    , m_onSignOut(std::move(onSignOut))
 {
     signin::ensureResources();
     auto* outer = new QVBoxLayout(this);
@@ -131,6 +139,18 @@ AppLockView::AppLockView(
     m_messageMotion = new MotionTransition(m_message, {});
     m_messageMotion->jumpTo(false);
 
+    if (m_onSignOut) {
+        m_signOut = new SignInLinkButton(tr("Sign out"), QString(), QFont::Medium, m_card);
+        m_signOut->setAccessibleDescription(tr("Your workspace stays on this computer."));
+        connect(m_signOut, &QAbstractButton::clicked, this, [this] {
+            // A password being asked for here is dropped first, so no check outlives the lock.
+            if (m_askingPassword)
+                Q_EMIT passwordCancelled();
+            m_onSignOut();
+        });
+        column->addWidget(m_signOut, 0, Qt::AlignHCenter);
+    }
+
     connect(this, &AppLockView::passwordEntered, this, [this] {
         if (m_askingPassword) {
             m_passwordAnswer = true;
@@ -145,6 +165,11 @@ AppLockView::AppLockView(
     });
     connect(&Appearance::shared(), &Appearance::changed, this, &AppLockView::restyle);
     restyle();
+}
+
+QAbstractButton* AppLockView::signOutButton() const
+{
+    return m_signOut;
 }
 
 void AppLockView::restyle()
@@ -163,6 +188,8 @@ void AppLockView::restyle()
         shadow->setColor(color);
     }
     m_spinner->setColor(onAccent(scheme));
+    if (m_signOut)
+        m_signOut->setColor(kavoriInkSoft(scheme));
     refresh();
     update();
 }

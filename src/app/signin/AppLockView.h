@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 
@@ -17,20 +18,26 @@ class BusySpinner;
 class KavoriButton;
 class MotionTransition;
 class SignInField;
+class SignInLinkButton;
 
 // The full-window lock over a signed-in workspace: it asks the computer's owner to authenticate
-// once by itself when shown, and again from its button; a success calls onUnlock. It offers no
-// other way out.
+// once by itself when shown, and again from its button; a success calls onUnlock. Its one other
+// way out is signing out (onSignOut), which keeps the workspace on this computer, so an owner
+// whose password can no longer be checked is never shut out.
 class AppLockView : public QWidget {
     Q_OBJECT
 public:
     AppLockView(KavoriAccent accent, DeviceOwnerAuthenticator& authenticator, std::function<void()> onUnlock,
         QWidget* parent = nullptr);
+    AppLockView(KavoriAccent accent, DeviceOwnerAuthenticator& authenticator, std::function<void()> onUnlock,
+        std::function<void()> onSignOut, QWidget* parent = nullptr);
 
     bool isAuthenticating() const { return m_isAuthenticating; }
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
     bool didAttemptAutoAuth() const { return m_didAttemptAutoAuth; }
     KavoriButton* unlockButton() const { return m_button; }
+    // Shown when the view was given a way to sign out.
+    QAbstractButton* signOutButton() const;
     // Shown while the password is asked for here rather than by the desktop.
     SignInField* passwordField() const { return m_passwordFrame; }
     // The error message under the button and its fade.
@@ -61,6 +68,7 @@ private:
     KavoriAccent m_accent;
     DeviceOwnerAuthenticator& m_authenticator;
     std::function<void()> m_onUnlock;
+    std::function<void()> m_onSignOut;
     bool m_isAuthenticating = false;
     std::optional<QString> m_errorMessage;
     bool m_didAttemptAutoAuth = false;
@@ -77,6 +85,7 @@ private:
     MotionTransition* m_messageMotion = nullptr;
     SignInField* m_passwordFrame = nullptr;
     QLineEdit* m_password = nullptr;
+    SignInLinkButton* m_signOut = nullptr;
 };
 
 } // namespace kavori

@@ -592,6 +592,11 @@ std::optional<QString> CloudAPI::objectPath(const QString& prefix, const QString
 
 CloudResult<void> CloudAPI::persist()
 {
+    // Only a sign-in is saved: what a signed-out client collects (the sign-in form's token) stays
+    // in memory, so the keyring is not touched, nor asked to create itself, before the user signs
+    // in. Signing in saves it all with the user.
+    if (!m_saved.user)
+        return {};
     QString error;
     const std::optional<QByteArray> bytes = json::encode(m_saved, &error);
     if (!bytes) {

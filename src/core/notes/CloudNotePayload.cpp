@@ -183,6 +183,10 @@ QJsonObject writePage(const NotePage& page, qint64 n, IdentifierScope& pages, co
         object.insert("name"_L1, text::prefixCharacters(title, 120));
     if (!page.paper.isEmpty() && page.paper != "cream"_L1)
         object.insert("background"_L1, text::prefixCharacters(page.paper, 40));
+    // The link to the page's lecture recording travels with the page, so it is still there after
+    // signing out and in again; the file itself stays in this computer's recordings folder.
+    if (page.recordingFileName && isPlainFileName(*page.recordingFileName))
+        object.insert("recording"_L1, *page.recordingFileName);
 
     IdentifierScope strokeIds;
     QJsonArray strokes;
@@ -389,6 +393,10 @@ NotePage readPage(const QJsonObject& object, qint64 position)
     page.typedText = textAt(object, "text"_L1);
     if (page.typedText && page.typedText->isEmpty())
         page.typedText.reset();
+    // Only a plain name in the recordings folder: the text comes from the service.
+    page.recordingFileName = textAt(object, "recording"_L1);
+    if (page.recordingFileName && !isPlainFileName(*page.recordingFileName))
+        page.recordingFileName.reset();
     // The picture is kept as received; whoever draws it decodes it with limits.
     page.backgroundImageBase64 = textAt(object.value("image"_L1).toObject(), "data"_L1);
     for (const QJsonObject& s : objectsAt(object, "strokes"_L1).value_or(std::vector<QJsonObject>())) {

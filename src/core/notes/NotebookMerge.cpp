@@ -221,7 +221,7 @@ NotePage mergedPage(const NotePage& localPage, const QJsonObject& local, const Q
     page.insert("text"_L1,
         mergedText(local.value("text"_L1).toString(), service.value("text"_L1).toString(), base ? &base->text : nullptr));
     // What only the service's version has set is taken from it.
-    for (QLatin1StringView key : { "name"_L1, "background"_L1, "image"_L1, "live"_L1 }) {
+    for (QLatin1StringView key : { "name"_L1, "background"_L1, "image"_L1, "live"_L1, "recording"_L1 }) {
         if (!page.contains(key) && service.contains(key))
             page.insert(key, service.value(key));
     }
@@ -230,7 +230,9 @@ NotePage mergedPage(const NotePage& localPage, const QJsonObject& local, const Q
     std::optional<Notebook> read = parseCloudNotebook(holder, Clock::system());
     NotePage merged = read && !read->pages.empty() ? read->pages.front() : localPage;
     merged.id = localPage.id;
-    merged.recordingFileName = localPage.recordingFileName;
+    // This computer's link to a recording wins; without one, the page keeps the service's.
+    if (localPage.recordingFileName)
+        merged.recordingFileName = localPage.recordingFileName;
     if (!merged.title)
         merged.title = localPage.title;
     // An image the service kept beside this device's own picture is the one shown here.

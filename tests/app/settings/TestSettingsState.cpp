@@ -167,12 +167,60 @@ private Q_SLOTS:
         QCOMPARE(f.ws->data().aiHelpEnabled, std::optional<bool>(false));
         QCOMPARE(f.fileOnDisk().value("aiHelpEnabled").toBool(true), false);
 
-        f.state->appLockAvailable = false;
-        f.state->setAppLockEnabled(true);
-        QVERIFY(!f.ws->data().touchIDLockEnabled.value_or(false));
+        // Without a way to check the owner's password the lock is never switched on.
         f.state->appLockAvailable = true;
         f.state->setAppLockEnabled(true);
-        QCOMPARE(f.ws->data().touchIDLockEnabled, std::optional<bool>(true));
+        QVERIFY(!f.ws->data().touchIDLockEnabled.value_or(false));
+        QCOMPARE(f.state->appLockError, std::optional(DeviceOwnerAuthenticator::unavailableMessage()));
+    }
+
+    // Switching the lock on asks for the password once and leaves the lock off unless it was
+    // verified; switching off asks nothing.
+    void appLockGoesOnOnlyOnceThePasswordIsVerified_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<int>("checks");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("error");
+        using Kind = AppLockAuthResult::Kind;
+        QTest::newRow("verified") << int(Kind::success) << true << 1 << true << QString();
+        QTest::newRow("cancelled") << int(Kind::cancelled) << true << 1 << false << QString();
+        QTest::newRow("cannot be verified")
+            << int(Kind::failure) << true << 1 << false << "The lock stays off: PAM could not check the password";
+        QTest::newRow("no check on this computer")
+            << int(Kind::success) << false << 0 << false << DeviceOwnerAuthenticator::unavailableMessage();
+    }
+    void appLockGoesOnOnlyOnceThePasswordIsVerified()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, available);
+        QFETCH(int, checks);
+        QFETCH(bool, on);
+        QFETCH(QString, error);
+        Fixture f;
+        int asked = 0;
+        SettingsServices services { nullptr, &f.reminders, &f.sounds };
+        services.confirmAppLock = [&]() -> QCoro::Task<AppLockAuthResult> {
+            ++asked;
+            co_return AppLockAuthResult { AppLockAuthResult::Kind(kind),
+                kind == int(AppLockAuthResult::Kind::failure) ? QStringLiteral("PAM could not check the password")
+                                                              : QString() };
+        };
+        SettingsState state(*f.ws, *f.session, services);
+        state.appLockAvailable = available;
+        state.setAppLockEnabled(true);
+        QTRY_VERIFY(!state.confirmingAppLock);
+        QCOMPARE(asked, checks);
+        QCOMPARE(f.ws->data().touchIDLockEnabled.value_or(false), on);
+        QCOMPARE(f.fileOnDisk().value("touchIDLockEnabled").toBool(false), on);
+        QCOMPARE(state.appLockError.value_or(QString()), error);
+
+        // Switching off never asks, and clears a refusal's message.
+        state.setAppLockEnabled(false);
+        QCOMPARE(asked, checks);
+        QVERIFY(!f.ws->data().touchIDLockEnabled.value_or(true));
+        QVERIFY(!state.appLockError);
     }
 
     void accentThemeAndLanguage()

@@ -255,16 +255,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("appTheme");
         QTest::addColumn<int>("desktop"); // -1 none, else ColorScheme
+        QTest::addColumn<QColor>("panel"); // the panel's own text colour; invalid: it states none
         QTest::addColumn<QColor>("ink");
-        QTest::newRow("light app, dark desktop") << int(ThemeMode::light) << int(ColorScheme::dark) << QColor(Qt::white);
-        QTest::newRow("light app, desktop silent") << int(ThemeMode::light) << -1 << QColor(Qt::white);
-        QTest::newRow("dark app, light desktop") << int(ThemeMode::dark) << int(ColorScheme::light) << QColor(Qt::black);
-        QTest::newRow("dark app, dark desktop") << int(ThemeMode::dark) << int(ColorScheme::dark) << QColor(Qt::white);
+        const QColor darkText(0x2e, 0x34, 0x36);
+        QTest::newRow("light app, dark desktop")
+            << int(ThemeMode::light) << int(ColorScheme::dark) << QColor() << QColor(Qt::white);
+        QTest::newRow("light app, desktop silent") << int(ThemeMode::light) << -1 << QColor() << QColor(Qt::white);
+        QTest::newRow("dark app, light desktop")
+            << int(ThemeMode::dark) << int(ColorScheme::light) << QColor() << QColor(Qt::black);
+        QTest::newRow("dark app, dark desktop")
+            << int(ThemeMode::dark) << int(ColorScheme::dark) << QColor() << QColor(Qt::white);
+        // A light panel on a desktop with no preference: the panel's colour, not the app's theme.
+        QTest::newRow("dark app, desktop silent, light panel") << int(ThemeMode::dark) << -1 << darkText << darkText;
+        QTest::newRow("light app, desktop silent, dark panel")
+            << int(ThemeMode::light) << -1 << QColor(Qt::white) << QColor(Qt::white);
+        // A stated preference wins over the panel.
+        QTest::newRow("dark desktop, light panel")
+            << int(ThemeMode::light) << int(ColorScheme::dark) << darkText << QColor(Qt::white);
     }
     void trayIconFollowsTheDesktop()
     {
         QFETCH(int, appTheme);
         QFETCH(int, desktop);
+        QFETCH(QColor, panel);
         QFETCH(QColor, ink);
         FakeDesktopAppearance desk;
         desk.set(desktop < 0 ? std::nullopt : std::optional(ColorScheme(desktop)), false);
@@ -275,8 +288,11 @@ private Q_SLOTS:
             WorkspaceProbe probe;
             MenuBarExtra::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {}, {} };
             inputs.desktopScheme = [&desk] { return desk.colorScheme(); };
+            inputs.panelForeground
+                = [panel]() -> std::optional<QColor> { return panel.isValid() ? std::optional(panel) : std::nullopt; };
             MenuBarExtra extra(probe.ws(), inputs);
-            QCOMPARE(MenuBarExtra::trayInk(desk.colorScheme()), ink);
+            QCOMPARE(
+                MenuBarExtra::trayInk(desk.colorScheme(), panel.isValid() ? std::optional(panel) : std::nullopt), ink);
             QCOMPARE(inkOf(extra.trayIcon()->icon()), ink);
             // The desktop turns the other way: the glyph follows at once.
             desk.set(desktop == int(ColorScheme::light) ? ColorScheme::dark : ColorScheme::light, false);

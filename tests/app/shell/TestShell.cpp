@@ -1,38 +1,42 @@
 // The application shell: which content the window shows for the sign-in and lock state, the
 // sidebar's lists, the header and update pill, the account footer's texts and the avatar.
-#include "ui/AccountAvatarView.h"
 #include "AccountFooter.h"
 #include "AccountMenuPopup.h"
 #include "AccountMenuRow.h"
 #include "AppLockView.h"
 #include "AppWindow.h"
-#include "ui/AvatarImageLoader.h"
 #include "HeaderTimerButton.h"
 #include "LinuxDeviceOwnerAuthenticator.h"
 #include "MainWindowView.h"
+#include "OwnerPasswordDialog.h"
 #include "PlaceholderScreen.h"
 #include "SettingsPanel.h"
 #include "SettingsState.h"
 #include "SettingsSwitch.h"
-#include "library/NotebookCoverCache.h"
-#include "library/NotesView.h"
-#include "today/TodayView.h"
 #include "ShellFixture.h"
 #include "SidebarActionRow.h"
 #include "SidebarNavRow.h"
 #include "SidebarNotebookRow.h"
 #include "SidebarView.h"
-#include "TasksView.h"
 #include "SignInView.h"
+#include "TasksView.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
 #include "focus/FocusView.h"
+#include "library/NotebookCoverCache.h"
+#include "library/NotesView.h"
+#include "today/TodayView.h"
+#include "ui/AccountAvatarView.h"
+#include "ui/AvatarImageLoader.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriIcons.h"
 
-#include <QDate>
 #include <QBuffer>
+#include <QDate>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <map>
@@ -316,6 +320,117 @@ private Q_SLOTS:
         // An unknown accent name falls back to pomodoro; the lock view's button carries it.
         auto* lock = qobject_cast<AppLockView*>(app->window().contentWidget());
         QVERIFY(lock->unlockButton());
+    }
+
+    // The lock screen's way out: signing out keeps this computer's preferences (the lock among
+    // them) and shows the sign-in screen, so an owner whose password cannot be checked is not shut
+    // out of the application.
+    void lockScreenSignsOut()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(true), testUser());
+        auto* lock = qobject_cast<AppLockView*>(app->window().contentWidget());
+        QVERIFY(lock);
+        QVERIFY(lock->signOutButton());
+        QCOMPARE(lock->signOutButton()->text(), QStringLiteral("Sign out"));
+        lock->signOutButton()->click();
+        QTRY_COMPARE(app->window().shownContent(), WindowContent::signIn);
+        QVERIFY(!app->session().user());
+        QCOMPARE(app->workspace().data().touchIDLockEnabled, std::optional<bool>(true));
+        QCOMPARE(fixture.authenticator->evaluations, 0);
+    }
+
+    // Settings › Security switches the lock on only after the owner proved who they are once;
+    // a check that fails leaves it off with the reason under the switch.
+    void turningTheLockOnChecksThePasswordOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("on");
+        using Kind = AppLockAuthResult::Kind;
+        QTest::newRow("verified") << int(Kind::success) << true;
+        QTest::newRow("cancelled") << int(Kind::cancelled) << false;
+        QTest::newRow("cannot be verified") << int(Kind::failure) << false;
+    }
+    void turningTheLockOnChecksThePasswordOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, on);
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false), testUser());
+        const QString reason = QStringLiteral("Password authentication is unavailable on this computer.");
+        fixture.authenticator->answer
+            = { AppLockAuthResult::Kind(kind), kind == int(AppLockAuthResult::Kind::failure) ? reason : QString() };
+        auto* main = qobject_cast<MainWindowView*>(app->window().contentWidget());
+        QVERIFY(main);
+        main->setShowSettingsModal(true);
+        auto* panel = main->settingsPanel()->findChild<SettingsPanel*>();
+        QVERIFY(panel);
+        panel->state().selectTab(SettingsTab::security);
+        QTRY_COMPARE(panel->state().appLockAvailable, std::optional<bool>(true));
+        QTRY_VERIFY(panel->findChild<SettingsSwitch*>());
+        // Once the lock is on the window shows the lock screen, and the panel goes with the workspace.
+        QPointer<SettingsPanel> shown(panel);
+        panel->findChild<SettingsSwitch*>()->click();
+        QTRY_VERIFY(!shown || !shown->state().confirmingAppLock);
+        QCOMPARE(fixture.authenticator->evaluations, 1);
+        QCOMPARE(app->workspace().data().touchIDLockEnabled.value_or(false), on);
+        QCOMPARE(app->window().shownContent(), on ? WindowContent::appLock : WindowContent::main);
+        if (kind == int(AppLockAuthResult::Kind::failure)) {
+            const QString reported = QStringLiteral("The lock stays off: ") + reason;
+            QVERIFY(shown);
+            QTRY_VERIFY([&] {
+                for (const QLabel* label : panel->findChildren<QLabel*>())
+                    if (label->text() == reported)
+                        return true;
+                return false;
+            }());
+            QVERIFY(!panel->findChild<SettingsSwitch*>()->isChecked());
+        }
+    }
+
+    // On Linux without the desktop's own prompt the password is asked for in a dialog over the
+    // workspace and checked through PAM; a password PAM does not accept keeps the lock off.
+    void turningTheLockOnRefusesAPasswordThatDoesNotCheckOut()
+    {
+        if (!LinuxDeviceOwnerAuthenticator::hasPam())
+            QSKIP("built without PAM");
+        TempDir tools;
+        LinuxOwnerCheckOptions options;
+        options.pkaction = program(tools, QStringLiteral("pkaction"), 1); // no polkit action
+        options.pkcheck = program(tools, QStringLiteral("pkcheck"), 1);
+        ShellFixture fixture;
+        fixture.ownerCheck = std::make_unique<LinuxDeviceOwnerAuthenticator>(options);
+        auto app = fixture.make(snapshot(false), testUser());
+        auto* main = qobject_cast<MainWindowView*>(app->window().contentWidget());
+        QVERIFY(main);
+        main->setShowSettingsModal(true);
+        auto* panel = main->settingsPanel()->findChild<SettingsPanel*>();
+        panel->state().selectTab(SettingsTab::security);
+        QTRY_COMPARE(panel->state().appLockAvailable, std::optional<bool>(true));
+        QTRY_VERIFY(panel->findChild<SettingsSwitch*>());
+
+        // Cancelled: nothing changes and nothing is reported.
+        panel->findChild<SettingsSwitch*>()->click();
+        QTRY_VERIFY(app->window().findChild<OwnerPasswordDialog*>());
+        auto* dialog = app->window().findChild<OwnerPasswordDialog*>();
+        QCOMPARE(dialog->field()->echoMode(), QLineEdit::Password);
+        QVERIFY(!dialog->confirmButton()->isEnabled());
+        dialog->reject();
+        QTRY_VERIFY(!panel->state().confirmingAppLock);
+        QVERIFY(!panel->state().appLockError);
+        QVERIFY(!app->workspace().data().touchIDLockEnabled.value_or(false));
+
+        QTRY_VERIFY(!app->window().findChild<OwnerPasswordDialog*>());
+        panel->findChild<SettingsSwitch*>()->click();
+        QTRY_VERIFY(app->window().findChild<OwnerPasswordDialog*>());
+        dialog = app->window().findChild<OwnerPasswordDialog*>();
+        QTest::keyClicks(dialog->field(), QStringLiteral("surely-not-the-password-\u2603"));
+        dialog->confirmButton()->click();
+        // PAM may hold a failed attempt back for a few seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->state().confirmingAppLock, 20000);
+        QVERIFY(panel->state().appLockError);
+        QVERIFY(!app->workspace().data().touchIDLockEnabled.value_or(false));
+        QCOMPARE(app->window().shownContent(), WindowContent::main);
     }
 
     void sidebarLists_data()

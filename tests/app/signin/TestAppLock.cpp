@@ -10,6 +10,7 @@
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 
+#include <QAbstractButton>
 #include <QCoroSignal>
 #include <QFile>
 #include <QLabel>
@@ -205,6 +206,34 @@ private Q_SLOTS:
         spin();
         QCOMPARE(unlocked, 1);
         QVERIFY(!view.isAuthenticating());
+    }
+
+    // The way out: shown only when the screen was given one; it drops a password being asked
+    // for on the screen before it signs out.
+    void signOutLeavesTheLock()
+    {
+        FakeAuthenticator auth;
+        AppLockView without(KavoriAccent::pomodoro, auth, [] {});
+        QVERIFY(!without.signOutButton());
+
+        int unlocked = 0;
+        int signedOut = 0;
+        AppLockView view(
+            KavoriAccent::pomodoro, auth, [&] { ++unlocked; }, [&] { ++signedOut; });
+        QVERIFY(view.signOutButton());
+        std::optional<std::optional<QString>> answer;
+        auto ask = [](AppLockView& v, std::optional<std::optional<QString>>& out) -> QCoro::Task<> {
+            out = co_await v.askPassword();
+        };
+        QCoro::Task<> asking = ask(view, answer);
+        QTest::keyClicks(view.passwordField()->field(), QStringLiteral("secret"));
+        view.signOutButton()->click();
+        spin();
+        QCOMPARE(signedOut, 1);
+        QCOMPARE(unlocked, 0);
+        QVERIFY(answer.has_value());
+        QVERIFY(!answer->has_value());
+        QVERIFY(view.passwordField()->field()->text().isEmpty());
     }
 
     // --- the Linux owner check -----------------------------------------------------------------

@@ -1,5 +1,6 @@
 // A first sign-in on a device that already holds notebooks: every notebook goes up, and the
-// workspace file is written whole at most twice however many there are, not once per upload.
+// workspace file is written whole at most twice however many there are, not once per upload. And
+// what a sign-out and a new sign-in bring back of a page.
 #include "ConvergenceHarness.h"
 #include "WorkspaceProbe.h"
 
@@ -100,6 +101,39 @@ private Q_SLOTS:
         QCOMPARE(device.ws->data().notebooks.size(), size_t(1));
         QVERIFY(device.ws->data().notebooks.front().isCloudSynced);
         QCOMPARE(device.ws->data().notebooks.front().revision, 1);
+    }
+
+    // The link from a page to its lecture recording belongs to the page: signing out clears the
+    // account's notebooks from this computer, and signing in again brings the page back still
+    // naming its recording (the file itself never left the recordings folder).
+    void recordingLinkSurvivesSigningOutAndIn()
+    {
+        Fleet fleet;
+        QVERIFY(fleet.start(1));
+        SyncDevice& device = fleet[0];
+        QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 30000));
+        const QString recording = QStringLiteral("Lecture 2024-05-01 09.30.m4a");
+        Notebook notebook = localNotebook(1);
+        notebook.pages.push_back(NotePage::defaultPage());
+        notebook.pages[1].recordingFileName = recording;
+        device.ws->editData([&](WorkspaceSnapshot& data) { data.notebooks.push_back(notebook); });
+        device.ws->persist();
+        device.ws->onNotebookUploadNeeded(device.ws->data().notebooks.back());
+        QVERIFY(waitUntil([&] { return device.ws->data().notebooks.back().isCloudSynced; }, 30000));
+
+        run(device.session->signOut());
+        QVERIFY(device.ws->data().notebooks.empty());
+        QVERIFY(device.signIn(Fleet::email(), Fleet::password()));
+        QVERIFY(waitUntil(
+            [&] { return !device.session->isSyncInFlight() && device.ws->data().notebooks.size() == 1; }, 30000));
+        const Notebook& back = device.ws->data().notebooks.front();
+        QCOMPARE(back.id, notebook.id);
+        QCOMPARE(back.pages.size(), size_t(2));
+        QCOMPARE(back.pages[0].recordingFileName, std::nullopt);
+        QCOMPARE(back.pages[1].recordingFileName, std::optional<QString>(recording));
+        // And it is what the workspace file says after a restart.
+        device.restart();
+        QCOMPARE(device.ws->data().notebooks.front().pages[1].recordingFileName, std::optional<QString>(recording));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "cloud/CloudAPI.h"
 #include "cloud/DeviceInfo.h"
 #include "cloud/InMemorySessionVault.h"
+#include "cloud/SavedSession.h"
 #include "kit/Async.h"
 #include "kit/Json.h"
 
@@ -278,6 +279,8 @@ private Q_SLOTS:
 
     void cookiesRoundTrip()
     {
+        QVERIFY(m_api->remember(CloudUser { QStringLiteral("u1") }));
+        m_vault->writes = 0;
         m_server.on(QStringLiteral("/api/auth/csrf"),
             Reply { 401, R"({"error":"no"})",
                 { { "Set-Cookie", "csrf=abc; Path=/; HttpOnly; Secure; SameSite=Lax" },
@@ -307,6 +310,29 @@ private Q_SLOTS:
         QVERIFY(!m_server.seen.last().has("Cookie"));
     }
 
+    // Signed out, the client keeps what it is given in memory and writes nothing, so a keyring is
+    // neither touched nor asked to create itself before the user signs in; signing in saves the
+    // cookies with the user.
+    void signedOutCookiesStayInMemory()
+    {
+        m_server.on(QStringLiteral("/api/auth/csrf"),
+            Reply { 200, R"({"csrfToken":"abc"})", { { "Set-Cookie", "csrf=abc; Path=/; HttpOnly; Secure" } } });
+        QVERIFY(run(m_api->json(QStringLiteral("/api/auth/csrf"), "GET")));
+        QCOMPARE(m_vault->writes, 0);
+        m_server.onJson(QStringLiteral("/api/auth/session"), 200, "{}");
+        QVERIFY(run(m_api->json(QStringLiteral("/api/auth/session"), "GET")));
+        QCOMPARE(m_server.seen.last().header("Cookie"), QByteArray("csrf=abc"));
+        QCOMPARE(m_vault->writes, 0);
+
+        QVERIFY(m_api->remember(CloudUser { QStringLiteral("u1") }));
+        QCOMPARE(m_vault->writes, 1);
+        const std::optional<SavedSession> saved = json::decode<SavedSession>(**m_vault->inner.read());
+        QVERIFY(saved);
+        QCOMPARE(saved->user->id, QStringLiteral("u1"));
+        QCOMPARE(saved->cookies.size(), size_t(1));
+        QCOMPARE(saved->cookies.front().name, QStringLiteral("csrf"));
+    }
+
     void networkStackKeepsNoCookiesOfItsOwn()
     {
         QNetworkAccessManager network;
@@ -324,6 +350,7 @@ private Q_SLOTS:
 
     void vaultFailureWhileTakingCookiesFailsTheCall()
     {
+        QVERIFY(m_api->remember(CloudUser { QStringLiteral("u1") }));
         m_vault->failWrites = true;
         m_server.on(
             QStringLiteral("/api/thing"), Reply { 200, R"({"ok":true})", { { "Set-Cookie", "sid=1; Path=/" } } });

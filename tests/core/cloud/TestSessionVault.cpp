@@ -423,6 +423,7 @@ private Q_SLOTS:
     {
         auto vault = std::make_shared<SwitchableVault>();
         SavedSession session;
+        session.user = CloudUser { QStringLiteral("u1") };
         session.cookies = { StoredCookie { "sid", "1", "/", m_clock.now().addingSeconds(10) } };
         QVERIFY(vault->inner.write(*json::encode(session)));
         auto api = makeApi(vault);

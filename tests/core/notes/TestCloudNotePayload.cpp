@@ -785,6 +785,41 @@ private Q_SLOTS:
         QVERIFY(parseCloudFlashcards(object(R"({"document":{"cards":{"frontText":"Q"}}})"), u"n"_s, m_clock).empty());
     }
 
+    // A page's recording name from the service is taken only as a plain name in the recordings
+    // folder; an upload sends only such a name.
+    void recordingLinkIsAPlainFileName_data()
+    {
+        QTest::addColumn<QJsonValue>("sent");
+        QTest::addColumn<QString>("read"); // empty: none
+        QTest::newRow("a name") << QJsonValue(u"Lecture 2024-05-01 09.30.m4a"_s) << u"Lecture 2024-05-01 09.30.m4a"_s;
+        QTest::newRow("none") << QJsonValue() << QString();
+        QTest::newRow("empty") << QJsonValue(u""_s) << QString();
+        QTest::newRow("outside the folder") << QJsonValue(u"../../etc/passwd"_s) << QString();
+        QTest::newRow("a path") << QJsonValue(u"/tmp/lecture.m4a"_s) << QString();
+        QTest::newRow("not text") << QJsonValue(3) << QString();
+    }
+    void recordingLinkIsAPlainFileName()
+    {
+        QFETCH(QJsonValue, sent);
+        QFETCH(QString, read);
+        QJsonObject page { { u"id"_s, u"p1"_s }, { u"template"_s, u"ruled"_s } };
+        if (!sent.isUndefined() && !sent.isNull())
+            page.insert(u"recording"_s, sent);
+        const QJsonObject holder { { u"noteId"_s, u"nb1"_s },
+            { u"document"_s, QJsonObject { { u"pages"_s, QJsonArray { page } } } } };
+        const std::optional<Notebook> nb = parseCloudNotebook(holder, m_clock);
+        QVERIFY(nb);
+        QCOMPARE(nb->pages.front().recordingFileName, read.isEmpty() ? std::nullopt : std::optional(read));
+
+        // Written back, only a plain name goes out.
+        Notebook local = *nb;
+        local.pages.front().recordingFileName = sent.isString() ? std::optional(sent.toString()) : std::nullopt;
+        const QJsonObject body = buildCloudNotePayload(local, {}, m_clock);
+        const QJsonObject written = body.value(u"document"_s).toObject().value(u"pages"_s).toArray().first().toObject();
+        QCOMPARE(written.contains(u"recording"_s), !read.isEmpty());
+        QCOMPARE(written.value(u"recording"_s).toString(), read);
+    }
+
     void roundTrip()
     {
         NotePage p = page(u"p1"_s);
@@ -818,7 +853,7 @@ private Q_SLOTS:
         QCOMPARE(back->coverLabel, nb.coverLabel);
         QCOMPARE(back->revision, 1); // the envelope carries no revision
         NotePage expected = p;
-        expected.recordingFileName.reset(); // the recording stays on this computer
+        // The link to the recording travels with the page; the file stays on this computer.
         expected.textBoxes[0].isItalic = true;
         QCOMPARE(back->pages, std::vector<NotePage>{expected});
         const std::vector<Flashcard> cardsBack = parseCloudFlashcards(body, u"nb1"_s, m_clock);

@@ -235,6 +235,26 @@ private Q_SLOTS:
         QCOMPARE(merged[0].recordingFileName, std::optional<QString>(u"lecture.m4a"_s));
         QCOMPARE(boxTexts(merged[0]), QStringList({ u"their words"_s }));
     }
+
+    // A recording linked on another device reaches a page that has none here; where both name
+    // one, this device's link stays.
+    void recordingLinkFromTheService()
+    {
+        const std::vector<NotePage> start { page(u"p1"_s), page(u"p2"_s) };
+        std::vector<NotePage> mine = start;
+        mine[0].textBoxes.push_back(box(u"m"_s, u"mine"_s));
+        mine[1].recordingFileName = u"here.m4a"_s;
+        std::vector<NotePage> theirs = start;
+        theirs[0].recordingFileName = u"there.m4a"_s;
+        theirs[1].recordingFileName = u"elsewhere.m4a"_s;
+        theirs[1].textBoxes.push_back(box(u"t"_s, u"theirs"_s));
+        const NotebookFingerprint base = fingerprintNotebook(start, 1);
+
+        const std::vector<NotePage> merged = mergeNotebookPages(mine, theirs, &base);
+        QCOMPARE(merged.size(), std::size_t(2));
+        QCOMPARE(merged[0].recordingFileName, std::optional<QString>(u"there.m4a"_s));
+        QCOMPARE(merged[1].recordingFileName, std::optional<QString>(u"here.m4a"_s));
+    }
     // Strokes merge one by one against the base: a stroke one side erased and the other left as it
     // was goes, one drawn on one side stays. A box edited on both sides makes both pages differ.
     void strokesAgainstTheBase_data()

@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -106,6 +107,13 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
 
     connect(m_modes, &PillSegments::activated, this,
         [this](int i) { setMode(i == 1 ? taskImport::Mode::csv : taskImport::Mode::paste); });
+    // A line separator (U+2028, Shift+Return or pasted) does not end a task, so it is not shown as
+    // one: it becomes the space the task's title will have, once the editor has taken the change.
+    connect(m_paste->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        const QString text = m_paste->document()->toRawText();
+        if (text.mid(position, added).contains(QChar::LineSeparator))
+            QMetaObject::invokeMethod(this, &TaskImportSheet::showLineSeparatorsAsSpaces, Qt::QueuedConnection);
+    });
     // A keystroke waits for the pause in typing; a paste (or a cut) is shown at once.
     connect(m_paste->document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
         if (added + removed > 1)
@@ -185,6 +193,23 @@ void TaskImportSheet::updatePreview()
         m_pendingParse.reset();
     }
     showPreview();
+}
+
+void TaskImportSheet::showLineSeparatorsAsSpaces()
+{
+    QTextDocument* document = m_paste->document();
+    const QString text = document->toRawText();
+    QTextCursor edit(document);
+    bool editing = false;
+    for (qsizetype at = text.indexOf(QChar::LineSeparator); at >= 0; at = text.indexOf(QChar::LineSeparator, at + 1)) {
+        if (!std::exchange(editing, true))
+            edit.joinPreviousEditBlock(); // undone together with the edit that brought it
+        edit.setPosition(int(at));
+        edit.setPosition(int(at) + 1, QTextCursor::KeepAnchor);
+        edit.insertText(QStringLiteral(" "));
+    }
+    if (editing)
+        edit.endEditBlock();
 }
 
 QString TaskImportSheet::pastedText() const

@@ -64,6 +64,7 @@ protected:
 private:
     void schedulePreview();
     void showPreview();
+    void showLineSeparatorsAsSpaces();
     // The paste field's text as typed, its paragraphs as line feeds.
     QString pastedText() const;
 

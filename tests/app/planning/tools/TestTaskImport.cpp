@@ -8,11 +8,15 @@
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 
 Q_DECLARE_METATYPE(kavori::ImportedTaskDraft)
 
@@ -170,16 +174,52 @@ private Q_SLOTS:
     }
 
     // The paste is read as typed: a line separator or a no-break space inside a line is no line
-    // end, so "Read\u2028Write" stays one task.
+    // end, so "Read\u2028Write" stays one task. The field shows the separator as the space the
+    // title gets, however it arrives, so what is seen and what is imported agree: one line, one task.
+    void pasteKeepsUnicodeSeparatorsInsideALine_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("inserted") << QStringLiteral("insert");
+        QTest::newRow("set") << QStringLiteral("set");
+        QTest::newRow("pasted from the clipboard") << QStringLiteral("clipboard");
+        QTest::newRow("Shift+Return") << QStringLiteral("keys");
+    }
     void pasteKeepsUnicodeSeparatorsInsideALine()
     {
+        QFETCH(QString, how);
         Sheet s;
-        s.sheet->pasteEditor()->setFocus();
-        s.sheet->pasteEditor()->insertPlainText(QStringLiteral("Read\u2028Write\nLab\u00A0report"));
+        QPlainTextEdit* editor = s.sheet->pasteEditor();
+        editor->setFocus();
+        const QString text = QStringLiteral("Read\u2028Write\nLab\u00A0report");
+        if (how == QLatin1String("insert")) {
+            editor->insertPlainText(text);
+        } else if (how == QLatin1String("set")) {
+            editor->setPlainText(text);
+        } else if (how == QLatin1String("clipboard")) {
+            QGuiApplication::clipboard()->setText(text);
+            editor->paste();
+        } else {
+            QTest::keyClicks(editor, QStringLiteral("Read"));
+            QTest::keyClick(editor, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClicks(editor, QStringLiteral("Write"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            editor->insertPlainText(QStringLiteral("Lab\u00A0report"));
+        }
+        QTRY_VERIFY(!editor->document()->toRawText().contains(QChar::LineSeparator));
+        QCOMPARE(editor->document()->firstBlock().text(), QStringLiteral("Read Write"));
+        QCOMPARE(editor->document()->blockCount(), 2);
+        QCOMPARE(editor->document()->firstBlock().layout()->lineCount(), 1);
         s.sheet->updatePreview();
         QCOMPARE(s.sheet->drafts().size(), size_t(2));
         QCOMPARE(s.sheet->drafts()[0].title, QStringLiteral("Read Write"));
         QVERIFY(s.sheet->drafts()[1].title.startsWith(QStringLiteral("Lab")));
+        // Only the line separator is shown otherwise: the no-break space stays in the field as typed.
+        QCOMPARE(editor->document()->lastBlock().text(), QStringLiteral("Lab\u00A0report"));
+        if (how == QLatin1String("insert")) {
+            // One undo takes the whole insertion back, the space with it.
+            editor->undo();
+            QVERIFY(editor->document()->toRawText().isEmpty());
+        }
     }
 
     void pasteAtOnceTypingAfterAPause()
