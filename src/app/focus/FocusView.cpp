@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLocale>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -216,9 +217,9 @@ void FocusView::refresh()
         speaker = QStringLiteral("speaker.wave.3.fill");
     m_ambientButton->setSymbol(speaker, 13);
     m_ambientButton->setText(ambientKind::label(kind));
-    m_parkingButton->setText(data.parkingLot.empty()
-            ? tr("Parking lot")
-            : tr("Parking lot") + QStringLiteral("  ") + QString::number(data.parkingLot.size()));
+    const QString parked = data.parkingLot.empty() ? QString() : QLocale().toString(qlonglong(data.parkingLot.size()));
+    m_parkingButton->setTrailingNumber(parked);
+    m_parkingButton->setAccessibleName(parked.isEmpty() ? QString() : tr("Parking lot") + u' ' + parked);
 
     const std::optional<QString>& receipt = m_workspace.lastReceipt();
     m_receipt->setVisible(receipt.has_value());
