@@ -6,7 +6,7 @@
 #include "Passwords.h"
 #include "Totp.h"
 #include "kit/Clock.h"
-#include "kit/Text.h"
+#include "kit/Digits.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>

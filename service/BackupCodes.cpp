@@ -2,7 +2,7 @@
 
 #include "Database.h"
 #include "Http.h"
-#include "kit/Text.h"
+#include "kit/Digits.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>

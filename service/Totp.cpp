@@ -1,7 +1,7 @@
 #include "Totp.h"
 
 #include "Http.h"
-#include "kit/Text.h"
+#include "kit/Digits.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>

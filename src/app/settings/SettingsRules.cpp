@@ -1,5 +1,6 @@
 #include "SettingsRules.h"
 
+#include "kit/Digits.h"
 #include "kit/Text.h"
 
 #include <QCoreApplication>

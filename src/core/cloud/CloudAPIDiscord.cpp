@@ -7,6 +7,7 @@
 
 #include "CloudAPI.h"
 #include "ReplyReading.h"
+#include "kit/Digits.h"
 #include "kit/Text.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 #include "CloudAPI.h"
 #include "ReplyReading.h"
 #include "kit/Numbers.h"
+#include "kit/Digits.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
 

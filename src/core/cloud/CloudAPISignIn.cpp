@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 #include "ReplyReading.h"
-#include "kit/Text.h"
+#include "kit/Digits.h"
 
 namespace kavori {
 

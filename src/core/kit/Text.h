@@ -10,9 +10,6 @@ QString trimmed(const QString& s);
 qsizetype characterCount(const QString& s);
 // The first n user-perceived characters; the whole text when it is shorter.
 QString prefixCharacters(const QString& s, qsizetype n);
-// Every Unicode decimal digit (Arabic-Indic, Devanagari, full-width…) as its ASCII digit; the
-// rest unchanged. Codes typed in any script compare as the service issued them.
-QString asciiDigits(const QString& s);
 // Lower-casing for comparisons: the locale-independent Unicode mapping.
 inline QString folded(const QString& s) { return s.toLower(); }
 

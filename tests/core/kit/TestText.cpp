@@ -1,4 +1,5 @@
 #include "kit/Numbers.h"
+#include "kit/Digits.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
 
