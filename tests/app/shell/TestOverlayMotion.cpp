@@ -16,6 +16,8 @@
 #include "ui/PillSegments.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
+#include "TopHeaderView.h"
+#include "UpdatePill.h"
 #include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
@@ -260,6 +262,63 @@ private Q_SLOTS:
         QTRY_VERIFY(!motion->isRunning());
         QVERIFY(motion->effect()->isAtRest());
         QCOMPARE(motion->progress(), 1.0);
+    }
+
+    // The update pill comes growing from 0.94 about its centre while fading in, and goes the same
+    // way, still showing its text on the way out; at once under reduced motion.
+    void updatePillComesAndGoes_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void updatePillComesAndGoes()
+    {
+        QFETCH(bool, reduce);
+        Window w(reduce);
+        UpdatePill* pill = w.view->header()->updatePill();
+        MotionTransition* motion = pill->motion();
+        QVERIFY(pill->isHidden());
+        w.app->updater().setState(UpdateState::downloading(QStringLiteral("2.0.0")));
+        QVERIFY(pill->isVisible());
+        QCOMPARE(pill->text(), QStringLiteral("Updating to v2.0.0…"));
+        if (reduce) {
+            QVERIFY(!motion->isRunning());
+            QCOMPARE(motion->progress(), 1.0);
+            w.app->updater().setState(UpdateState::idle());
+            QVERIFY(pill->isHidden());
+            QVERIFY(!motion->isRunning());
+            return;
+        }
+        QVERIFY(motion->isRunning());
+        QCOMPARE(motion->effect()->origin(), QPointF(0.5, 0.5));
+        QVariantAnimation* animation = animationOf(motion);
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(motion->effect()->scale(), 0.94);
+        QCOMPARE(motion->effect()->opacity(), 0.0);
+        animation->setCurrentTime(50);
+        QVERIFY(motion->effect()->scale() > 0.94 && motion->effect()->scale() < 1);
+        animation->resume();
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+
+        const QSize shownSize = pill->sizeHint();
+        w.app->updater().setState(UpdateState::idle());
+        QCOMPARE(pill->shown(), UpdatePill::Shown::none);
+        // Leaving: still on screen, at its size, until the motion has gone.
+        QVERIFY(motion->isLeaving());
+        QVERIFY(motion->isRunning());
+        QVERIFY(pill->isVisible());
+        animation = animationOf(motion);
+        animation->pause();
+        animation->setCurrentTime(60);
+        QVERIFY(motion->effect()->opacity() < 0.9);
+        QVERIFY(motion->effect()->scale() < 1);
+        QCOMPARE(pill->sizeHint(), shownSize);
+        animation->resume();
+        QTRY_VERIFY(pill->isHidden());
+        QVERIFY(!motion->isRunning());
     }
 
     // The undo toast of a task just ticked off on Today lies under every overlay, with the screen
