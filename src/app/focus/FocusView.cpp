@@ -108,6 +108,8 @@ FocusView::FocusView(
     presets->addWidget(m_presets, 0, Qt::AlignHCenter);
     presets->addWidget(m_suggestion, 0, Qt::AlignHCenter);
     timer->addWidget(m_presetsGroup);
+    m_presetsMotion = new MotionTransition(m_presetsGroup, {}, KavoriMotion::quick());
+    m_presetsMotion->jumpTo(true);
 
     m_primary = KavoriButton::primary(QString(), KavoriAccent::pomodoro, false, std::nullopt);
     m_end = KavoriButton::icon(QStringLiteral("stop.fill"), 36);
@@ -192,7 +194,10 @@ void FocusView::refresh()
     }
 
     const bool idle = timerPhase(m_workspace) == TimerPhase::idleFocus;
-    m_presetsGroup->setVisible(idle);
+    if (idle && (m_presetsGroup->isHidden() || m_presetsMotion->isLeaving()))
+        m_presetsMotion->enter();
+    else if (!idle && !m_presetsGroup->isHidden() && !m_presetsMotion->isLeaving())
+        m_presetsMotion->leave();
     if (idle) {
         const qint64 selected = focus::selectedPreset(data.focusMinutes);
         for (int i = 0; i < 3; ++i) {

@@ -165,6 +165,45 @@ private Q_SLOTS:
         }
     }
 
+    // The length presets fade out when a round starts and back in when the timer is idle again;
+    // at once under reduced motion.
+    void presetsFadeWithTheIdleState_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void presetsFadeWithTheIdleState()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce);
+        Fixture f;
+        MotionTransition* presets = f.view.presetsMotion();
+        QWidget* group = presets->target();
+        QVERIFY(group->isVisible());
+        QVERIFY(!presets->isRunning());
+        f.probe.ws().start();
+        if (reduce) {
+            QVERIFY(group->isHidden());
+            QVERIFY(!presets->isRunning());
+        } else {
+            QVERIFY(presets->isLeaving());
+            QVERIFY(group->isVisible());
+            auto* animation = presets->findChild<QVariantAnimation*>();
+            animation->pause();
+            animation->setCurrentTime(60);
+            QVERIFY(presets->effect()->opacity() > 0.05 && presets->effect()->opacity() < 0.95);
+            QCOMPARE(presets->effect()->scale(), 1.0); // a fade, no growth
+            animation->resume();
+            QTRY_VERIFY(group->isHidden());
+        }
+        f.probe.ws().reset();
+        QVERIFY(group->isVisible());
+        QCOMPARE(presets->isRunning(), !reduce);
+        QTRY_VERIFY(!presets->isRunning());
+        QVERIFY(presets->effect()->isAtRest());
+    }
+
     void roundRunsOutAndIsSavedWithANote()
     {
         Fixture f;
@@ -372,7 +411,11 @@ private Q_SLOTS:
         QCOMPARE(ws.data().parkingLot.size(), size_t(1));
         QCOMPARE(ws.data().parkingLot.front().text, QStringLiteral("call the bank"));
         QVERIFY(lot->field()->text().isEmpty());
-        QVERIFY(f.view.parkingButton()->text().endsWith(QStringLiteral("1")));
+        // The count stands beside the title, not in it.
+        QCOMPARE(f.view.parkingButton()->text(), QStringLiteral("Parking lot"));
+        QCOMPARE(f.view.parkingButton()->trailingNumber(), QStringLiteral("1"));
+        ws.removeParkedThought(ws.data().parkingLot.front().id);
+        QCOMPARE(f.view.parkingButton()->trailingNumber(), QString());
     }
 
     // The parked thoughts' rows are built again only when the thoughts change: a task's new version
