@@ -321,6 +321,45 @@ private Q_SLOTS:
         QVERIFY(!motion->isRunning());
     }
 
+    // The account menu's language list fades in on the quick spring and out again, the menu
+    // shrinking once it has gone; at once under reduced motion.
+    void languageListComesAndGoes_data() { updatePillComesAndGoes_data(); }
+    void languageListComesAndGoes()
+    {
+        QFETCH(bool, reduce);
+        Window w(reduce);
+        w.open(QStringLiteral("menu"));
+        QTRY_VERIFY(!w.motion(QStringLiteral("menu"))->isRunning());
+        AccountMenuPopup* menu = w.view->accountMenu();
+        MotionTransition* list = menu->languageListMotion();
+        QWidget* shown = list->target();
+        const int closedHeight = menu->height();
+        QVERIFY(shown->isHidden());
+        menu->setShowLanguageList(true);
+        QVERIFY(shown->isVisible());
+        QVERIFY(menu->height() > closedHeight);
+        QCOMPARE(list->isRunning(), !reduce);
+        if (!reduce) {
+            QVariantAnimation* animation = animationOf(list);
+            animation->pause();
+            animation->setCurrentTime(0);
+            QCOMPARE(list->effect()->opacity(), 0.0);
+            animation->setCurrentTime(60);
+            QVERIFY(list->effect()->opacity() > 0.1 && list->effect()->opacity() < 0.95);
+            animation->resume();
+            QTRY_VERIFY(!list->isRunning());
+        }
+        QVERIFY(list->effect()->isAtRest());
+        menu->setShowLanguageList(false);
+        if (!reduce) {
+            QVERIFY(list->isLeaving());
+            QVERIFY(shown->isVisible());
+            QTRY_VERIFY(shown->isHidden());
+        }
+        QVERIFY(shown->isHidden());
+        QCOMPARE(menu->height(), closedHeight);
+    }
+
     // The undo toast of a task just ticked off on Today lies under every overlay, with the screen
     // it belongs to: the settings card's dim and the palette's backdrop darken it as they darken
     // the rest, and the desk display hides it. Covered, it keeps its 5 seconds.
