@@ -15,6 +15,7 @@
 #include "WorkspaceProbe.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/DigitRoll.h"
 #include "ui/KavoriButton.h"
 #include "ui/PillSegments.h"
 
@@ -469,6 +470,59 @@ private Q_SLOTS:
         QCOMPARE(first.isNull(), rebuilt);
         if (!rebuilt)
             QCOMPARE(rows(), before);
+    }
+
+    // Each second of a running round, the tray panel's arc ticks linearly towards its new end
+    // over the second and the changed digits of the time roll; at once under reduced motion.
+    void trayRingTicksAndTimeRolls_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void trayRingTicksAndTimeRolls()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce);
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        MenuBarTimerView panel(ws, f.ambient, {}, {});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        ws.start();
+        QCOMPARE(panel.timeRoll()->text(), QStringLiteral("25:00"));
+        const qreal before = panel.ringMotion()->value();
+        f.probe.clock().advance(1s);
+        QCOMPARE(panel.timeRoll()->text(), QStringLiteral("24:59"));
+        QCOMPARE(panel.ringMotion()->target(), panel.ringFraction());
+        QVERIFY(panel.ringFraction() < before);
+        if (reduce) {
+            QVERIFY(!panel.ringMotion()->isAnimating());
+            QCOMPARE(panel.ringMotion()->value(), panel.ringFraction());
+            QVERIFY(!panel.timeRoll()->isRolling());
+            QVERIFY(panel.timeRoll()->previousText().isEmpty());
+            return;
+        }
+        QVERIFY(panel.ringMotion()->isAnimating());
+        auto* tick = panel.ringMotion()->findChild<QVariantAnimation*>();
+        tick->pause();
+        tick->setCurrentTime(500);
+        const qreal halfway = panel.ringMotion()->value();
+        QVERIFY(halfway < before && halfway > panel.ringFraction());
+        QVERIFY(std::abs(halfway - (before + panel.ringFraction()) / 2) < 1e-6);
+        QVERIFY(panel.timeRoll()->isRolling());
+        QCOMPARE(panel.timeRoll()->previousText(), QStringLiteral("25:00"));
+        auto* roll = panel.timeRoll()->findChild<QVariantAnimation*>();
+        roll->pause();
+        roll->setCurrentTime(100);
+        QVERIFY(panel.timeRoll()->progress() > 0.2 && panel.timeRoll()->progress() < 0.8);
+        QCOMPARE(roll->duration(), 200);
+        roll->resume();
+        tick->resume();
+        QTRY_VERIFY(!panel.timeRoll()->isRolling());
+        QVERIFY(panel.timeRoll()->previousText().isEmpty());
+        QTRY_VERIFY(!panel.ringMotion()->isAnimating());
+        QCOMPARE(panel.ringMotion()->value(), panel.ringFraction());
     }
 
     void menuBarPanelFollowsTimerAndAmbient()
