@@ -16,6 +16,9 @@
 #include "ui/PillSegments.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
+#include "SidebarNavRow.h"
+#include "HeaderTimerButton.h"
+#include "ui/DigitRoll.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
 #include "account/AccountSession.h"
@@ -319,6 +322,56 @@ private Q_SLOTS:
         animation->resume();
         QTRY_VERIFY(pill->isHidden());
         QVERIFY(!motion->isRunning());
+    }
+
+    // While a round runs, the header's timer and the sidebar's focus badge count down with
+    // their changed digits rolling, eased over 0.2 s; at once under reduced motion.
+    void countdownDigitsRoll_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("reduce");
+        for (const char* where : { "header", "sidebar" }) {
+            QTest::addRow("%s", where) << QString::fromLatin1(where) << false;
+            QTest::addRow("%s, reduced motion", where) << QString::fromLatin1(where) << true;
+        }
+    }
+    void countdownDigitsRoll()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, reduce);
+        FakeClock clock;
+        Window w(std::make_unique<Workspace>(WorkspaceSnapshot {}, clock), reduce);
+        const auto roll = [&]() -> DigitRoll* {
+            if (where == u"header")
+                return w.view->header()->timerButton()->digits();
+            for (SidebarNavRow* row : w.view->sidebar()->navRows())
+                if (row->destination() == Destination::focus)
+                    return row->badgeDigits();
+            return nullptr;
+        }();
+        QVERIFY(roll);
+        w.app->workspace().start();
+        QCOMPARE(roll->text(), QStringLiteral("25:00"));
+        QVERIFY(!roll->isRolling());
+        clock.advance(std::chrono::seconds(1));
+        QCOMPARE(roll->text(), QStringLiteral("24:59"));
+        if (reduce) {
+            QVERIFY(!roll->isRolling());
+            QVERIFY(roll->previousText().isEmpty());
+            return;
+        }
+        QVERIFY(roll->isRolling());
+        QCOMPARE(roll->previousText(), QStringLiteral("25:00"));
+        auto* animation = roll->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(roll->progress(), 0.0);
+        animation->setCurrentTime(100);
+        QVERIFY(roll->progress() > 0.2 && roll->progress() < 0.8);
+        animation->resume();
+        QTRY_VERIFY(!roll->isRolling());
+        QCOMPARE(roll->progress(), 1.0);
+        QVERIFY(roll->previousText().isEmpty());
     }
 
     // The account menu's language list fades in on the quick spring and out again, the menu
