@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "KavoriFont.h"
+#include "OnScreen.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -44,7 +45,8 @@ void DigitRoll::setText(const QString& text)
         return;
     const QString old = std::exchange(m_text, text);
     // Only a change in place rolls: a new length or an unseen text simply shows the new one.
-    if (old.isEmpty() || old.size() != text.size() || !m_widget->isVisible() || Appearance::shared().reduceMotion()) {
+    if (old.isEmpty() || old.size() != text.size() || !onScreen::isShowing(*m_widget)
+        || Appearance::shared().reduceMotion()) {
         m_roll->stop();
         m_previous.clear();
         m_progress = 1;

@@ -14,7 +14,7 @@ namespace kavori {
 // The numeric transition of a painted time or count, counting down: when the text changes in
 // place, each changed character rolls (the old one slides down and fades while the new one comes
 // in from above), eased in and out over 0.2 s. Instant under reduce motion, when the length
-// changes or while its widget is hidden; nothing runs between changes.
+// changes or while its widget is not on screen (hidden, minimised); nothing runs between changes.
 class DigitRoll : public QObject {
     Q_OBJECT
 public:
