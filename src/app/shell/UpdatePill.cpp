@@ -111,7 +111,8 @@ void UpdatePill::refresh()
     if (shown == Shown::none) {
         if (!m_motion->isLeaving())
             hide();
-    } else if (isHidden() || m_motion->isLeaving()) {
+    } else if (!isVisible() || m_motion->isLeaving()) {
+        // Also while the window is not on screen: the pill is then simply there when it shows.
         m_motion->enter();
     }
 }
