@@ -336,7 +336,8 @@ private Q_SLOTS:
             QVERIFY(picture->motion()->isRunning());
             freezeAt(picture->motion(), 0);
             QCOMPARE(picture->motion()->effect()->opacity(), 1.0);
-            if (picture->geometry() == s.view.stepMotion()->target()->geometry())
+            // The heading's and subtitle's pictures lie in the header, the step's in the card.
+            if (picture->parentWidget() == s.view.stepMotion()->target()->parentWidget())
                 oldStep = picture;
         }
         QVERIFY(oldStep);
