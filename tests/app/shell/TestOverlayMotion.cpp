@@ -21,6 +21,8 @@
 #include "ui/DigitRoll.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
+#include "RunTask.h"
+#include "updater/Updater.h"
 #include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
@@ -281,44 +283,53 @@ private Q_SLOTS:
         Window w(reduce);
         UpdatePill* pill = w.view->header()->updatePill();
         MotionTransition* motion = pill->motion();
+        Updater& updater = w.app->updater();
         QVERIFY(pill->isHidden());
-        w.app->updater().setState(UpdateState::downloading(QStringLiteral("2.0.0")));
+        // A check the user asked for shows its progress at once, then its outcome.
+        QCoro::Task<> check = updater.checkForUpdates(true);
+        QCOMPARE(pill->shown(), UpdatePill::Shown::checking);
         QVERIFY(pill->isVisible());
-        QCOMPARE(pill->text(), QStringLiteral("Updating to v2.0.0…"));
         if (reduce) {
             QVERIFY(!motion->isRunning());
             QCOMPARE(motion->progress(), 1.0);
-            w.app->updater().setState(UpdateState::idle());
+        } else {
+            QVERIFY(motion->isRunning());
+            QCOMPARE(motion->effect()->origin(), QPointF(0.5, 0.5));
+            QVariantAnimation* animation = animationOf(motion);
+            animation->pause();
+            animation->setCurrentTime(0);
+            QCOMPARE(motion->effect()->scale(), 0.94);
+            QCOMPARE(motion->effect()->opacity(), 0.0);
+            animation->setCurrentTime(50);
+            QVERIFY(motion->effect()->scale() > 0.94 && motion->effect()->scale() < 1);
+            QVERIFY(motion->effect()->opacity() > 0.05 && motion->effect()->opacity() < 1);
+            animation->resume();
+        }
+        test::runVoid(std::move(check));
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+        QVERIFY(pill->shown() == UpdatePill::Shown::upToDate || pill->shown() == UpdatePill::Shown::failed);
+        const QString outcome = pill->accessibleName();
+        QVERIFY(!outcome.isEmpty());
+
+        const QSize shownSize = pill->sizeHint();
+        updater.dismissToast();
+        QCOMPARE(pill->shown(), UpdatePill::Shown::none);
+        if (reduce) {
             QVERIFY(pill->isHidden());
             QVERIFY(!motion->isRunning());
             return;
         }
-        QVERIFY(motion->isRunning());
-        QCOMPARE(motion->effect()->origin(), QPointF(0.5, 0.5));
-        QVariantAnimation* animation = animationOf(motion);
-        animation->pause();
-        animation->setCurrentTime(0);
-        QCOMPARE(motion->effect()->scale(), 0.94);
-        QCOMPARE(motion->effect()->opacity(), 0.0);
-        animation->setCurrentTime(50);
-        QVERIFY(motion->effect()->scale() > 0.94 && motion->effect()->scale() < 1);
-        animation->resume();
-        QTRY_VERIFY(!motion->isRunning());
-        QVERIFY(motion->effect()->isAtRest());
-
-        const QSize shownSize = pill->sizeHint();
-        w.app->updater().setState(UpdateState::idle());
-        QCOMPARE(pill->shown(), UpdatePill::Shown::none);
-        // Leaving: still on screen, at its size, until the motion has gone.
+        // Leaving: still on screen at its size, showing its last text, until the motion has gone.
         QVERIFY(motion->isLeaving());
         QVERIFY(motion->isRunning());
         QVERIFY(pill->isVisible());
-        animation = animationOf(motion);
+        QCOMPARE(pill->sizeHint(), shownSize);
+        QVariantAnimation* animation = animationOf(motion);
         animation->pause();
         animation->setCurrentTime(60);
         QVERIFY(motion->effect()->opacity() < 0.9);
         QVERIFY(motion->effect()->scale() < 1);
-        QCOMPARE(pill->sizeHint(), shownSize);
         animation->resume();
         QTRY_VERIFY(pill->isHidden());
         QVERIFY(!motion->isRunning());
