@@ -217,7 +217,8 @@ private Q_SLOTS:
         QVERIFY(ws.running());
         QCOMPARE(f.view.primaryButton()->text(), QStringLiteral("Pause"));
         QVERIFY(f.view.endButton()->isVisible());
-        QVERIFY(!f.view.presets()->isVisible());
+        // The presets fade out (presetsFadeWithTheIdleState).
+        QTRY_VERIFY(!f.view.presets()->isVisible());
 
         // The injected clock runs the whole 25-minute round out.
         f.probe.clock().advance(25min + 1s);

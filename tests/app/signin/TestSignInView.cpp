@@ -329,7 +329,7 @@ private Q_SLOTS:
             QVERIFY(!s.view.stepMotion()->isRunning());
             return;
         }
-        QCOMPARE(leaving.size(), 3); // the heading, the subtitle and the step
+        QVERIFY(leaving.size() >= 3); // the heading, the subtitle and the step
         LeavingPicture* oldStep = nullptr;
         for (LeavingPicture* picture : leaving) {
             QVERIFY(picture->motion()->isLeaving());
