@@ -7,11 +7,11 @@
 #include "FocusFormulas.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
-#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/MotionTransition.h"
 #include "ui/PillSegments.h"
 #include "ui/PlainText.h"
 #include "ui/PlatformTexts.h"
@@ -22,8 +22,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>

@@ -14,8 +14,8 @@
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
 
-#include <QEvent>
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>

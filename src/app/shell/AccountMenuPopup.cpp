@@ -14,8 +14,8 @@
 #include "workspace/AppLanguage.h"
 #include "workspace/Workspace.h"
 
-#include <QEvent>
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -150,8 +150,8 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         const qreal w = m_badgeTextWidth;
         painter.setFont(markFont);
         painter.setPen(kavoriInk(scheme));
-        m_badgeDigits->paint(painter, visual(QRectF(right - w, content.top(), w, content.height())),
-            Qt::AlignVCenter | Qt::AlignRight);
+        m_badgeDigits->paint(
+            painter, visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight);
         right -= w + 5;
         const QRectF ring = visual(QRectF(right - 12 + 0.75, content.center().y() - 6 + 0.75, ringDiameter, ringDiameter));
         painter.setPen(QPen(kavoriOutline(scheme), 1.5));

@@ -2,36 +2,36 @@
 
 #include "BusySpinner.h"
 #include "CountdownLabel.h"
+#include "SignInBackend.h"
+#include "SignInCardShadow.h"
 #include "SignInCodeBoxes.h"
 #include "SignInField.h"
-#include "SignInLogoButton.h"
-#include "SignInBackend.h"
 #include "SignInLinkButton.h"
-#include "SignInCardShadow.h"
+#include "SignInLogoButton.h"
 #include "SignInPaint.h"
-#include "ui/LeavingPicture.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriPanel.h"
+#include "ui/LeavingPicture.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QMoveEvent>
-#include <QPaintEvent>
-#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -501,8 +501,8 @@ void SignInView::refresh()
     // The old step leaves fading while it moves 12 points towards the leading edge, as the new
     // one comes in from the trailing side.
     if (stepChanged)
-        LeavingPicture::leave(m_steps,
-            { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? 12 : -12, 0) }, KavoriMotion::gentle());
+        LeavingPicture::leave(m_steps, { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? 12 : -12, 0) },
+            KavoriMotion::gentle());
     m_steps->setCurrentIndex(int(step));
     if (stepChanged)
         m_stepMotion->replay();

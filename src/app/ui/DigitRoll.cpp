@@ -87,8 +87,8 @@ void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment) 
             p.save();
             p.setClipRect(cell.adjusted(-2, 0, 2, 0), Qt::IntersectClip);
             p.setOpacity(opacity * (1 - shown));
-            drawFixedDigits(p, cell.translated(0, travel * shown), Qt::AlignLeft | Qt::AlignVCenter,
-                QString(m_previous.at(i)));
+            drawFixedDigits(
+                p, cell.translated(0, travel * shown), Qt::AlignLeft | Qt::AlignVCenter, QString(m_previous.at(i)));
             p.setOpacity(opacity * shown);
             drawFixedDigits(p, cell.translated(0, -travel * (1 - shown)), Qt::AlignLeft | Qt::AlignVCenter, now);
             p.restore();

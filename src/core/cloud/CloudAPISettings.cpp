@@ -1,8 +1,8 @@
 // Two-step sign-in, account deletion, storage usage and service status calls of CloudAPI.
 #include "CloudAPI.h"
 #include "ReplyReading.h"
-#include "kit/Numbers.h"
 #include "kit/Digits.h"
+#include "kit/Numbers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
 

@@ -1,9 +1,9 @@
 // The sign-in and sign-out calls of CloudAPI.
 #include "CloudAPI.h"
-
-#include <QCoreApplication>
 #include "ReplyReading.h"
 #include "kit/Digits.h"
+
+#include <QCoreApplication>
 
 namespace kavori {
 
@@ -95,7 +95,8 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::signInWithOTP(
     QString email, QString code, QString totpCode, std::stop_token stop)
 {
     // A code typed in another script's digits is sent as the digits the service issued.
-    QMap<QString, QString> fields { { QStringLiteral("email"), email }, { QStringLiteral("otp"), text::asciiDigits(code) },
+    QMap<QString, QString> fields { { QStringLiteral("email"), email },
+        { QStringLiteral("otp"), text::asciiDigits(code) },
         { QStringLiteral("totpCode"), text::asciiDigits(totpCode) } };
     co_return co_await signInWithForm(
         this, QStringLiteral("/api/auth/callback/email-otp"), fields, emailCodeRefused(), stop);

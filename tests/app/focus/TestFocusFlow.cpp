@@ -7,8 +7,6 @@
 #include "FocusBloom.h"
 #include "FocusDial.h"
 #include "FocusView.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
 #include "MenuBarTimerView.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
@@ -17,6 +15,8 @@
 #include "ui/Appearance.h"
 #include "ui/DigitRoll.h"
 #include "ui/KavoriButton.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/PillSegments.h"
 
 #include <QLabel>

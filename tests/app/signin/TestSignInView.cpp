@@ -3,14 +3,14 @@
 // password.
 #include "BrowserWebAuth.h"
 #include "CountdownLabel.h"
-#include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
+#include "FakeDesktopAppearance.h"
 #include "FakeSignInBackend.h"
 #include "PaintRecorder.h"
+#include "ShownSignInScreen.h"
 #include "SignInCodeBoxes.h"
 #include "SignInLogoButton.h"
 #include "SignInPaint.h"
-#include "ShownSignInScreen.h"
 #include "SignInView.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVariantAnimation>
-
 #include <optional>
 
 using namespace kavori;

@@ -132,7 +132,8 @@ private Q_SLOTS:
         button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         // The strongest ink of the title and of the number: the title's glyphs are fully opaque
         // somewhere, the number's reach 0.75 at most.
-        const int split = image.width() - 10 - int(fixedDigitsWidth(KavoriFont::ui(13, QFont::Medium), QStringLiteral("8")));
+        const int split
+            = image.width() - 10 - int(fixedDigitsWidth(KavoriFont::ui(13, QFont::Medium), QStringLiteral("8")));
         int title = 0;
         int number = 0;
         for (int y = 0; y < image.height(); ++y)

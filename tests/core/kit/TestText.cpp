@@ -1,5 +1,5 @@
-#include "kit/Numbers.h"
 #include "kit/Digits.h"
+#include "kit/Numbers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
 
@@ -44,7 +44,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("ascii stays") << "042199" << "042199";
+        QTest::newRow("ascii stays") << "042199"
+                                     << "042199";
         QTest::newRow("arabic-indic") << QString::fromUtf8("٩٤٢١٩٩") << "942199";
         QTest::newRow("extended arabic-indic") << QString::fromUtf8("۱۲۳") << "123";
         QTest::newRow("devanagari") << QString::fromUtf8("४२") << "42";

@@ -660,8 +660,7 @@ private Q_SLOTS:
         auto updater = makeUpdater(clock, platform);
         updater->checkForUpdates(true);
         QVERIFY(settle(*updater));
-        QCOMPARE(updater->state(),
-            UpdateState::failed(QStringLiteral("Couldn’t open the downloaded update archive.")));
+        QCOMPARE(updater->state(), UpdateState::failed(QStringLiteral("Couldn’t open the downloaded update archive.")));
         QCOMPARE(leftovers(), QStringList {});
         QCOMPARE(test::entriesUnder(m_dir->path()), before);
         if (kind == QLatin1String("absolute"))
