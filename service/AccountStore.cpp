@@ -6,6 +6,7 @@
 #include "Passwords.h"
 #include "Totp.h"
 #include "kit/Clock.h"
+#include "kit/Digits.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
@@ -340,7 +341,8 @@ AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QStr
             .toLongLong()
         >= wrongCodesPerHour)
         return CodeCheck::TooManyAttempts;
-    const QString given = codeDigest(email, code.trimmed());
+    // A code typed in another script's digits is the code that was mailed, not a failed try.
+    const QString given = codeDigest(email, text::asciiDigits(code.trimmed()));
     if (http::sameSecret(given.toLatin1(), stored.toLatin1())) {
         if (consume)
             m_db.run(change, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });

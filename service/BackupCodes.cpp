@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Http.h"
+#include "kit/Digits.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -17,7 +18,7 @@ constexpr char alphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 QString normalized(const QString& code)
 {
     QString out;
-    for (const QChar c : code) {
+    for (const QChar c : text::asciiDigits(code)) {
         if (c.isSpace() || c == QLatin1Char('-'))
             continue;
         out.append(c.toUpper());

@@ -1,6 +1,7 @@
 #include "Totp.h"
 
 #include "Http.h"
+#include "kit/Digits.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
@@ -67,7 +68,8 @@ bool verify(const QString& base32Secret, const QString& code, qint64 unixSeconds
 std::optional<qint64> matchingStep(const QString& base32Secret, const QString& code, qint64 unixSeconds)
 {
     const auto key = base32Decode(base32Secret);
-    const QString given = code.trimmed().remove(QLatin1Char(' '));
+    // Digits of any script count as the ASCII digits they stand for.
+    const QString given = text::asciiDigits(code.trimmed().remove(QLatin1Char(' ')));
     if (!key || given.size() != 6 || unixSeconds < 30)
         return std::nullopt;
     const quint64 step = quint64(unixSeconds) / 30;

@@ -1368,12 +1368,12 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>فشل التحقق من SHA-256 للتحديث المنزَّل.</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>تعذّر فتح صورة القرص للتحديث المنزَّل.</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>تعذّر فتح أرشيف التحديث المنزَّل.</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>لم يُعثر على Kavori.app في صورة قرص التحديث.</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>لم يُعثر على Kavori في أرشيف التحديث.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

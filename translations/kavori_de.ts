@@ -1304,12 +1304,12 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Das heruntergeladene Update hat die SHA-256-Prüfung nicht bestanden.</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>Das Disk-Image des Updates konnte nicht geöffnet werden.</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>Das heruntergeladene Update-Archiv konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>Kavori.app wurde im Disk-Image des Updates nicht gefunden.</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>Kavori wurde im Update-Archiv nicht gefunden.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

@@ -1304,12 +1304,12 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>La actualización descargada no superó la verificación SHA-256.</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>No se pudo abrir la imagen de disco de la actualización descargada.</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>No se pudo abrir el archivo comprimido de la actualización descargada.</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>No se encontró Kavori.app en la imagen de disco de la actualización.</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>No se encontró Kavori en el archivo comprimido de la actualización.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

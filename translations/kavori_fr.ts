@@ -1304,12 +1304,12 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <translation>La mise à jour téléchargée n’a pas passé la vérification SHA-256.</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>Impossible d’ouvrir l’image disque de la mise à jour téléchargée.</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>Impossible d’ouvrir l’archive de la mise à jour téléchargée.</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>Kavori.app est introuvable dans l’image disque de la mise à jour.</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>Kavori est introuvable dans l’archive de la mise à jour.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

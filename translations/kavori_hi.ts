@@ -1304,12 +1304,12 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>डाउनलोड किया गया अपडेट SHA-256 सत्यापन में विफल रहा।</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>डाउनलोड की गई अपडेट डिस्क इमेज खोली नहीं जा सकी।</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>डाउनलोड किया गया अपडेट आर्काइव खोला नहीं जा सका।</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>अपडेट डिस्क इमेज में Kavori.app नहीं मिला।</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>अपडेट आर्काइव में Kavori नहीं मिला।</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

@@ -1288,12 +1288,12 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Pembaruan yang diunduh gagal verifikasi SHA-256.</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>Tidak dapat membuka image disk pembaruan yang diunduh.</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>Tidak dapat membuka arsip pembaruan yang diunduh.</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>Kavori.app tidak ditemukan di image disk pembaruan.</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>Kavori tidak ditemukan di arsip pembaruan.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

@@ -1304,12 +1304,12 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>L’aggiornamento scaricato non ha superato la verifica SHA-256.</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>Impossibile aprire l’immagine disco dell’aggiornamento scaricato.</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>Impossibile aprire l’archivio dell’aggiornamento scaricato.</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>Kavori.app non è stato trovato nell’immagine disco dell’aggiornamento.</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>Kavori non è stato trovato nell’archivio dell’aggiornamento.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

@@ -1288,12 +1288,12 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>ダウンロードしたアップデートの SHA-256 検証に失敗しました。</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>ダウンロードしたアップデートのディスクイメージを開けませんでした。</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>ダウンロードしたアップデートのアーカイブを開けませんでした。</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>アップデートのディスクイメージに Kavori.app が見つかりませんでした。</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>アップデートのアーカイブに Kavori が見つかりませんでした。</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

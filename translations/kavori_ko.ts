@@ -1288,12 +1288,12 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>다운로드한 업데이트의 SHA-256 검증에 실패했습니다.</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>다운로드한 업데이트 디스크 이미지를 열 수 없습니다.</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>다운로드한 업데이트 아카이브를 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>업데이트 디스크 이미지에서 Kavori.app을 찾을 수 없습니다.</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>업데이트 아카이브에서 Kavori를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

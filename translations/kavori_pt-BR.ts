@@ -1304,12 +1304,12 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>A atualização baixada falhou na verificação SHA-256.</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>Não foi possível abrir a imagem de disco da atualização baixada.</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>Não foi possível abrir o arquivo compactado da atualização baixada.</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>O Kavori.app não foi encontrado na imagem de disco da atualização.</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>O Kavori não foi encontrado no arquivo compactado da atualização.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

@@ -1288,12 +1288,12 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>İndirilen güncelleme SHA-256 doğrulamasından geçemedi.</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>İndirilen güncellemenin disk görüntüsü açılamadı.</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>İndirilen güncelleme arşivi açılamadı.</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>Güncelleme disk görüntüsünde Kavori.app bulunamadı.</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>Güncelleme arşivinde Kavori bulunamadı.</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

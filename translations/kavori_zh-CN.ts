@@ -1288,12 +1288,12 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>下载的更新未通过 SHA-256 校验。</translation>
     </message>
     <message>
-        <source>Couldn’t open the downloaded update disk image.</source>
-        <translation>无法打开下载的更新磁盘映像。</translation>
+        <source>Couldn’t open the downloaded update archive.</source>
+        <translation>无法打开下载的更新归档。</translation>
     </message>
     <message>
-        <source>Kavori.app wasn’t found in the update disk image.</source>
-        <translation>在更新磁盘映像中找不到 Kavori.app。</translation>
+        <source>Kavori wasn’t found in the update archive.</source>
+        <translation>在更新归档中找不到 Kavori。</translation>
     </message>
     <message>
         <source>Couldn’t unpack the downloaded update.</source>

@@ -554,6 +554,30 @@ private slots:
         QCOMPARE(second.signInWithPassword(email, QStringLiteral("correct horse"), next).status, 200);
     }
 
+    // A mailed code and an authenticator code typed in another script's decimal digits are the
+    // same codes: accepted, and no failed try is counted for them.
+    void codesInOtherDigitsAreAccepted()
+    {
+        const QString email = QStringLiteral("digits@example.com");
+        const QString secret = QStringLiteral("JBSWY3DPEHPK3PXP");
+        addUser(email, QStringLiteral("correct horse"));
+        QVERIFY(m_f->service->setAuthenticatorSecret(email, secret));
+        auto c = client();
+        QCOMPARE(c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
+        const QString code = m_f->service->lastEmailCode(email);
+        const QString totp = kavori::service::totp::code(secret, qint64(m_f->clock.now().unixSeconds()));
+        // Arabic-Indic (U+0660…) for the mailed code, Devanagari (U+0966…) for the authenticator's.
+        auto inScript = [](const QString& ascii, char16_t zero) {
+            QString out;
+            for (const QChar d : ascii)
+                out.append(QChar(char16_t(zero + d.digitValue())));
+            return out;
+        };
+        const auto reply = c.signInWithCode(email, inScript(code, u'\u0660'), inScript(totp, u'\u0966'));
+        QCOMPARE(reply.status, 200);
+        QVERIFY(!sessionCookieOf(reply).isEmpty());
+    }
+
     void discordExchangeBeforeTheBrowserFinishedIsPending()
     {
         auto c = client();

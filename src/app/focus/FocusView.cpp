@@ -7,11 +7,11 @@
 #include "FocusFormulas.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
-#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/MotionTransition.h"
 #include "ui/PillSegments.h"
 #include "ui/PlainText.h"
 #include "ui/PlatformTexts.h"
@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -107,6 +108,8 @@ FocusView::FocusView(
     presets->addWidget(m_presets, 0, Qt::AlignHCenter);
     presets->addWidget(m_suggestion, 0, Qt::AlignHCenter);
     timer->addWidget(m_presetsGroup);
+    m_presetsMotion = new MotionTransition(m_presetsGroup, {}, KavoriMotion::quick());
+    m_presetsMotion->jumpTo(true);
 
     m_primary = KavoriButton::primary(QString(), KavoriAccent::pomodoro, false, std::nullopt);
     m_end = KavoriButton::icon(QStringLiteral("stop.fill"), 36);
@@ -191,7 +194,10 @@ void FocusView::refresh()
     }
 
     const bool idle = timerPhase(m_workspace) == TimerPhase::idleFocus;
-    m_presetsGroup->setVisible(idle);
+    if (idle && (m_presetsGroup->isHidden() || m_presetsMotion->isLeaving()))
+        m_presetsMotion->enter();
+    else if (!idle && !m_presetsGroup->isHidden() && !m_presetsMotion->isLeaving())
+        m_presetsMotion->leave();
     if (idle) {
         const qint64 selected = focus::selectedPreset(data.focusMinutes);
         for (int i = 0; i < 3; ++i) {
@@ -216,9 +222,9 @@ void FocusView::refresh()
         speaker = QStringLiteral("speaker.wave.3.fill");
     m_ambientButton->setSymbol(speaker, 13);
     m_ambientButton->setText(ambientKind::label(kind));
-    m_parkingButton->setText(data.parkingLot.empty()
-            ? tr("Parking lot")
-            : tr("Parking lot") + QStringLiteral("  ") + QString::number(data.parkingLot.size()));
+    const QString parked = data.parkingLot.empty() ? QString() : QLocale().toString(qlonglong(data.parkingLot.size()));
+    m_parkingButton->setTrailingNumber(parked);
+    m_parkingButton->setAccessibleName(parked.isEmpty() ? QString() : tr("Parking lot") + u' ' + parked);
 
     const std::optional<QString>& receipt = m_workspace.lastReceipt();
     m_receipt->setVisible(receipt.has_value());

@@ -38,6 +38,8 @@ public:
     KavoriButton* suggestionButton() const { return m_suggestion; }
     KavoriButton* ambientButton() const { return m_ambientButton; }
     KavoriButton* parkingButton() const { return m_parkingButton; }
+    // The length presets come and go with the idle state, fading.
+    MotionTransition* presetsMotion() const { return m_presetsMotion; }
     RoundDoneView* roundDone() const { return m_roundDone; }
     MotionTransition* roundDoneMotion() const { return m_roundDoneMotion; }
     AmbientPopover* ambientPopover() const { return m_ambientPopover; }
@@ -71,6 +73,7 @@ private:
     ActiveTaskPill* m_pill;
     FocusDial* m_dial;
     QWidget* m_presetsGroup;
+    MotionTransition* m_presetsMotion;
     PillSegments* m_presets;
     KavoriButton* m_suggestion;
     KavoriButton* m_primary;

@@ -3,7 +3,9 @@
 #include "AmbientAudioEngine.h"
 #include "FocusDial.h"
 #include "FocusFormulas.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/DigitRoll.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriDialTicks.h"
 #include "ui/KavoriFont.h"
@@ -12,8 +14,8 @@
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
 
-#include <QEvent>
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -107,8 +109,13 @@ MenuBarTimerView::MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& amb
     for (auto signal : { &Workspace::isBreakChanged, &Workspace::dataChanged, &Workspace::activeTaskIDChanged,
              &Workspace::runningChanged, &Workspace::midSessionChanged })
         connect(&workspace, signal, this, &MenuBarTimerView::refresh);
-    // The countdown repaints once a second with the workspace's tick; nothing runs while hidden.
-    connect(&workspace, &Workspace::remainingSecondsChanged, this, qOverload<>(&QWidget::update));
+    // The countdown repaints with the workspace's tick, its arc and digits moving for a moment
+    // after it; nothing runs while hidden.
+    m_ring = new AnimatedValue(ringFraction(), this);
+    connect(m_ring, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    m_time = new DigitRoll(this);
+    m_time->setText(workspace.formattedRemaining());
+    connect(&workspace, &Workspace::remainingSecondsChanged, this, &MenuBarTimerView::secondChanged);
     connect(&Appearance::shared(), &Appearance::changed, this, &MenuBarTimerView::refresh);
     // A tray panel sits among the desktop's own: it keeps the desktop's scheme, not the app's theme.
     Appearance::followDesktopScheme(window());
@@ -152,6 +159,17 @@ bool MenuBarTimerView::taskLineIsMenu() const
     return !m_workspace.running() && !openTodayTasks(m_workspace).empty();
 }
 
+void MenuBarTimerView::secondChanged()
+{
+    const bool reduce = Appearance::shared().reduceMotion() || !isVisible();
+    if (m_workspace.running())
+        m_ring->animateTo(ringFraction(), KavoriMotion::tick(), reduce);
+    else
+        m_ring->setImmediately(ringFraction());
+    m_time->setText(m_workspace.formattedRemaining());
+    update();
+}
+
 double MenuBarTimerView::ringFraction() const
 {
     return focus::compactRingFraction(
@@ -165,6 +183,10 @@ void MenuBarTimerView::refresh()
         focus::primaryTitle(m_workspace.running(), m_workspace.midSession(), m_workspace.isBreak(), tr("Start")));
     m_end->setVisible(m_workspace.midSession());
     m_reset->setVisible(m_workspace.midSession());
+    // Only the running countdown ticks: a new length or phase shows at once.
+    if (!m_workspace.running())
+        m_ring->setImmediately(ringFraction());
+    m_time->setText(m_workspace.formattedRemaining());
     update();
 }
 
@@ -210,12 +232,12 @@ void MenuBarTimerView::paintEvent(QPaintEvent*)
     const QRectF r = ringRect();
     static const std::vector<DialTick> ticks = dialTicks(70, 71.5, 74);
     KavoriDialTicks::paintTicks(p, r.center(), ticks, scheme);
-    paintTimerRing(p, r.center(), 124, 6, ringFraction(), kavoriOutline(scheme), ringColor);
+    paintTimerRing(p, r.center(), 124, 6, m_ring->value(), kavoriOutline(scheme), ringColor);
     QFont timeFont = KavoriFont::ui(34, QFont::DemiBold);
     timeFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     p.setFont(timeFont);
     p.setPen(kavoriInk(scheme));
-    drawFixedDigits(p, r, Qt::AlignCenter, m_workspace.formattedRemaining());
+    m_time->paint(p, r, Qt::AlignCenter);
 
     // Task line.
     const QRectF line = taskLineRect();

@@ -8,6 +8,8 @@ class QLabel;
 namespace kavori {
 
 class AmbientAudioEngine;
+class AnimatedValue;
+class DigitRoll;
 class KavoriButton;
 class Workspace;
 
@@ -28,6 +30,10 @@ public:
     // The task line offers a menu (paused or idle with open tasks due today).
     bool taskLineIsMenu() const;
     double ringFraction() const;
+    // The arc as drawn: it ticks towards ringFraction() linearly over each second while a round
+    // runs; the time's digits roll as they count down. Both instant under reduce motion.
+    AnimatedValue* ringMotion() const { return m_ring; }
+    DigitRoll* timeRoll() const { return m_time; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -41,8 +47,12 @@ private:
     QRectF ringRect() const;
     QRectF taskLineRect() const;
 
+    void secondChanged();
+
     Workspace& m_workspace;
     AmbientAudioEngine& m_ambient;
+    AnimatedValue* m_ring = nullptr;
+    DigitRoll* m_time = nullptr;
     std::function<void()> m_onOpenApp;
     std::function<void()> m_onQuit;
     KavoriButton* m_primary;

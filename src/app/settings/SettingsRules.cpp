@@ -1,5 +1,6 @@
 #include "SettingsRules.h"
 
+#include "kit/Digits.h"
 #include "kit/Text.h"
 
 #include <QCoreApplication>
@@ -224,8 +225,9 @@ bool deletionPhraseMatches(const QString& typed)
 
 QString filteredCode(const QString& typed)
 {
+    // Digits of any script are kept as the ASCII digits the service issued.
     QString out;
-    for (const QChar c : typed) {
+    for (const QChar c : text::asciiDigits(typed)) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             out.append(c);
         if (out.size() == 6)

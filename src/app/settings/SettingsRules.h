@@ -74,7 +74,8 @@ QString updateStatusSubtitle(const UpdateState& state, const QString& serviceHos
 inline const QString deletionPhrase = QStringLiteral("delete my account");
 // The typed text trimmed and lower-cased equals the phrase exactly.
 bool deletionPhraseMatches(const QString& typed);
-// A code field's text after the code-field rule: ASCII digits only, at most six.
+// A code field's text after the code-field rule: decimal digits of any script as ASCII digits,
+// everything else dropped, at most six.
 QString filteredCode(const QString& typed);
 // The trimmed code is exactly six characters: a code flow may start.
 bool isCompleteCode(const QString& code);

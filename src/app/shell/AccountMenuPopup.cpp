@@ -7,14 +7,15 @@
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
 #include "ui/PlatformTexts.h"
 #include "workspace/AppLanguage.h"
 #include "workspace/Workspace.h"
 
-#include <QEvent>
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,6 +146,7 @@ AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session
     m_languageList->setWidget(m_languageBox);
     m_languageList->viewport()->setAutoFillBackground(false);
     m_languageList->setVisible(false);
+    m_languageMotion = new MotionTransition(m_languageList, {}, KavoriMotion::quick());
     m_help
         = new AccountMenuRow(QStringLiteral("questionmark.circle"), tr("Get help"), std::nullopt, std::nullopt, this);
     m_plans = new AccountMenuRow(QStringLiteral("slider.horizontal.3"), tr("View all plans"), std::nullopt,
@@ -228,7 +230,14 @@ void AccountMenuPopup::refresh()
     plainText::setToolTip(m_dot, tooltip);
     m_language->setTrailingText(appLanguage::rawValue(m_workspace.selectedLanguage()).toUpper());
     m_language->setTrailingIcon(m_showLanguageList ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"));
-    m_languageList->setVisible(m_showLanguageList);
+    if (m_showLanguageList && (m_languageList->isHidden() || m_languageMotion->isLeaving())) {
+        m_languageMotion->enter();
+    } else if (!m_showLanguageList && !m_languageList->isHidden() && !m_languageMotion->isLeaving()) {
+        m_languageMotion->leave([this] {
+            layout()->activate();
+            adjustSize();
+        });
+    }
     // The layout learns of the hidden list only on its next pass: run it now, so the menu shrinks.
     layout()->activate();
     adjustSize();

@@ -11,6 +11,7 @@ namespace kavori {
 
 class AccountMenuRow;
 class AccountSession;
+class MotionTransition;
 class Workspace;
 
 // The account menu panel: the e-mail and sync dot, then Settings, Language (with its inline
@@ -24,6 +25,8 @@ public:
 
     bool showsLanguageList() const { return m_showLanguageList; }
     void setShowLanguageList(bool show);
+    // The language list fades in and out on the quick spring; the menu shrinks once it has gone.
+    MotionTransition* languageListMotion() const { return m_languageMotion; }
     QString headerText() const;
     AccountMenuRow* settingsRow() const { return m_settings; }
     AccountMenuRow* languageRow() const { return m_language; }
@@ -55,6 +58,7 @@ private:
     AccountMenuRow* m_settings;
     AccountMenuRow* m_language;
     QScrollArea* m_languageList;
+    MotionTransition* m_languageMotion;
     QWidget* m_languageBox;
     AccountMenuRow* m_help;
     AccountMenuRow* m_plans;

@@ -2,6 +2,7 @@
 
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/DigitRoll.h"
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
@@ -39,6 +40,7 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
             update(breathRect());
     });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    m_digits = new DigitRoll(this, [this] { update(m_digitsRect); });
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
              &Workspace::remainingSecondsChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
         connect(&workspace, signal, this, &HeaderTimerButton::refresh);
@@ -98,6 +100,8 @@ QSize HeaderTimerButton::sizeHint() const
 void HeaderTimerButton::refresh()
 {
     setAccessibleName(label());
+    // Idle shows a sentence, not a time: nothing rolls into or out of it.
+    m_digits->setText(form() == Form::idle ? QString() : label());
     const bool showing = onScreen::isShowing(*this);
     setDotPulsing(form() == Form::running && showing && !Appearance::shared().reduceMotion());
     // Most seconds keep the width (the digits are fixed-width): the header is laid out again
@@ -204,7 +208,8 @@ void HeaderTimerButton::paintEvent(QPaintEvent* event)
     if (form() == Form::idle)
         p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
     else
-        drawFixedDigits(p, textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+        m_digits->paint(p, textRect, Qt::AlignVCenter | Qt::AlignLeft);
+    m_digitsRect = textRect.toAlignedRect().adjusted(-2, 0, 2, 0);
 }
 
 void HeaderTimerButton::paintDot(QPainter& p, ColorScheme scheme) const

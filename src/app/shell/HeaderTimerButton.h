@@ -10,6 +10,7 @@ class QTimer;
 namespace kavori {
 
 class AnimatedValue;
+class DigitRoll;
 class Workspace;
 
 // The header's jump to Focus: a breathing dot and the countdown while running, the pause symbol
@@ -35,6 +36,8 @@ public:
     // The number of that step, counted from the start of the breathing.
     static qint64 pulseStep(qint64 elapsedMs);
     QSize sizeHint() const override;
+    // The time's digits roll as they count down (none while idle or under reduce motion).
+    DigitRoll* digits() const { return m_digits; }
 
 protected:
     bool event(QEvent* event) override;
@@ -53,6 +56,9 @@ private:
 
     Workspace& m_workspace;
     AnimatedValue* m_hover;
+    DigitRoll* m_digits;
+    // Where the time was drawn: a roll's frames repaint only that.
+    QRect m_digitsRect;
     // The breath is drawn in steps (pulseFrameMs) from its own clock: a 6-pixel dot fading slowly
     // reads as breathing at a few steps a second, and each step is a repaint while a round runs.
     QTimer* m_pulseFrames;

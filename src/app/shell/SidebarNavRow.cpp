@@ -2,6 +2,7 @@
 
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/DigitRoll.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriMotion.h"
@@ -18,6 +19,7 @@ SidebarNavRow::SidebarNavRow(Destination dest, QWidget* parent)
     : SidebarRowShell(10, 30, 8, parent)
     , m_dest(dest)
     , m_ring(new AnimatedValue(1, this))
+    , m_badgeDigits(new DigitRoll(this, [this] { update(badgeRect()); }))
 {
     setAccessibleName(destination::title(dest));
     connect(m_ring, &AnimatedValue::valueChanged, this, [this] {
@@ -87,6 +89,7 @@ void SidebarNavRow::setValues(const Values& values)
     else
         m_ring->setImmediately(fraction);
     // A second of the round redraws the badge alone: the wash, symbol and title stay as drawn.
+    m_badgeDigits->setText(values.showFocusBadge ? values.focusRemainingText : QString());
     const qreal width = badgeTextWidth(values.focusRemainingText);
     const bool badgeOnly = onlyBadgeChanges(values, width);
     m_badgeTextWidth = width;
@@ -147,8 +150,8 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         const qreal w = m_badgeTextWidth;
         painter.setFont(markFont);
         painter.setPen(kavoriInk(scheme));
-        drawFixedDigits(painter, visual(QRectF(right - w, content.top(), w, content.height())),
-            Qt::AlignVCenter | Qt::AlignRight, m_values.focusRemainingText);
+        m_badgeDigits->paint(
+            painter, visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight);
         right -= w + 5;
         const QRectF ring = visual(QRectF(right - 12 + 0.75, content.center().y() - 6 + 0.75, ringDiameter, ringDiameter));
         painter.setPen(QPen(kavoriOutline(scheme), 1.5));

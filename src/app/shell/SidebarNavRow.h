@@ -8,6 +8,7 @@
 namespace kavori {
 
 class AnimatedValue;
+class DigitRoll;
 
 // One destination of the sidebar: symbol, title, and a trailing mark — Today's open-task count,
 // or the live focus badge (a ring of the remaining share and the remaining time).
@@ -42,6 +43,8 @@ public:
     static constexpr qreal ringDiameter = 10.5;
     // Where the focus badge is drawn; a new second of the round repaints only this.
     QRect badgeRect() const;
+    // The badge's time rolls its changed digits as it counts down.
+    DigitRoll* badgeDigits() const { return m_badgeDigits; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -60,6 +63,7 @@ private:
     Values m_values;
     qreal m_badgeTextWidth = 0;
     AnimatedValue* m_ring;
+    DigitRoll* m_badgeDigits;
 };
 
 } // namespace kavori

@@ -4,6 +4,7 @@
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
 #include "updater/Updater.h"
@@ -21,6 +22,7 @@ UpdatePill::UpdatePill(Workspace& workspace, Updater& updater, QWidget* parent)
     , m_updater(updater)
 {
     setFixedHeight(26);
+    m_motion = new MotionTransition(this, { 0.94 });
     connect(&updater, &Updater::stateChanged, this, &UpdatePill::refresh);
     connect(&updater, &Updater::showStatusToastChanged, this, &UpdatePill::refresh);
     connect(&workspace, &Workspace::runningChanged, this, &UpdatePill::refresh);
@@ -83,10 +85,16 @@ void UpdatePill::refresh()
     // repaint of the header behind the pill.
     if (m_refreshed && shown == before && text() == m_shownText && tip == m_shownTip)
         return;
+    if (shown == Shown::none && before != Shown::none) {
+        // The way out shows what was on screen (the last text included): drawn as it was, then
+        // forgotten.
+        m_shown = before;
+        m_motion->leave();
+        m_shown = Shown::none;
+    }
     m_refreshed = true;
     m_shownText = text();
     m_shownTip = tip;
-    setVisible(shown != Shown::none);
     const bool spinning = shown == Shown::checking || shown == Shown::downloading;
     if (spinning && !m_spinnerTimer)
         m_spinnerTimer = startTimer(80, Qt::CoarseTimer);
@@ -100,16 +108,26 @@ void UpdatePill::refresh()
     setAccessibleName(m_shownText);
     updateGeometry();
     update();
+    if (shown == Shown::none) {
+        if (!m_motion->isLeaving())
+            hide();
+    } else if (!isVisible() || m_motion->isLeaving()) {
+        // Also while the window is not on screen: the pill is then simply there when it shows.
+        m_motion->enter();
+    }
 }
 
 QSize UpdatePill::sizeHint() const
 {
+    if (m_shown == Shown::none)
+        return m_shownSize.isValid() ? m_shownSize : QSize(0, 26);
     const bool restart = m_shown == Shown::restart;
     const QFont font = KavoriFont::ui(12, restart ? QFont::DemiBold : QFont::Medium);
     const qreal textW = QFontMetricsF(font).horizontalAdvance(text());
     const bool lead = m_shown != Shown::failed;
     const qreal pad = restart ? 12 : 11;
-    return QSize(qCeil(2 * pad + textW + (lead ? 12 + 6 : 0)), 26);
+    m_shownSize = QSize(qCeil(2 * pad + textW + (lead ? 12 + 6 : 0)), 26);
+    return m_shownSize;
 }
 
 void UpdatePill::timerEvent(QTimerEvent* event)
@@ -169,7 +187,7 @@ void UpdatePill::paintEvent(QPaintEvent*)
     p.setPen(m_shown == Shown::upToDate ? kavoriInk(scheme) : fg);
     const QRectF textRect(x, 0, width() - x - (restart ? 12 : 11), height());
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-        QFontMetricsF(p.font()).elidedText(text(), Qt::ElideRight, textRect.width()));
+        QFontMetricsF(p.font()).elidedText(m_shownText, Qt::ElideRight, textRect.width()));
 }
 
 void UpdatePill::mouseReleaseEvent(QMouseEvent* event)

@@ -2,35 +2,36 @@
 
 #include "BusySpinner.h"
 #include "CountdownLabel.h"
+#include "SignInBackend.h"
+#include "SignInCardShadow.h"
 #include "SignInCodeBoxes.h"
 #include "SignInField.h"
-#include "SignInLogoButton.h"
-#include "SignInBackend.h"
 #include "SignInLinkButton.h"
-#include "SignInCardShadow.h"
+#include "SignInLogoButton.h"
 #include "SignInPaint.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriPanel.h"
+#include "ui/LeavingPicture.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QMoveEvent>
-#include <QPaintEvent>
-#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -217,6 +218,10 @@ QWidget* SignInView::buildHeader()
     texts->addWidget(m_heading);
     texts->addWidget(m_subtitle);
     column->addLayout(texts);
+    m_headingMotion = new MotionTransition(m_heading, {}, KavoriMotion::gentle());
+    m_headingMotion->jumpTo(true);
+    m_subtitleMotion = new MotionTransition(m_subtitle, {}, KavoriMotion::gentle());
+    m_subtitleMotion->jumpTo(true);
     return header;
 }
 
@@ -481,10 +486,25 @@ void SignInView::refresh()
 {
     const Step step = m_c.step();
     const bool busy = m_c.isBusy();
-    m_heading->setText(headingText());
-    m_subtitle->setText(subtitleText());
+    // A changed text fades out as the new one fades in, in the same place.
+    const auto replace = [](QLabel* label, MotionTransition* motion, const QString& text) {
+        if (label->text() == text)
+            return;
+        const bool crossing = !label->text().isEmpty() && LeavingPicture::leave(label, {}, KavoriMotion::gentle());
+        label->setText(text);
+        if (crossing)
+            motion->replay();
+    };
+    replace(m_heading, m_headingMotion, headingText());
+    replace(m_subtitle, m_subtitleMotion, subtitleText());
+    const bool stepChanged = m_shownStep && *m_shownStep != step;
+    // The old step leaves fading while it moves 12 points towards the leading edge, as the new
+    // one comes in from the trailing side.
+    if (stepChanged)
+        LeavingPicture::leave(m_steps, { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? 12 : -12, 0) },
+            KavoriMotion::gentle());
     m_steps->setCurrentIndex(int(step));
-    if (m_shownStep && *m_shownStep != step)
+    if (stepChanged)
         m_stepMotion->replay();
     m_shownStep = step;
 

@@ -37,6 +37,9 @@ public:
     QWidget* card() const { return m_card; }
     MotionTransition* cardMotion() const { return m_cardMotion; }
     MotionTransition* stepMotion() const { return m_stepMotion; }
+    // The heading and the subtitle fade in when their text changes, as the old text fades out.
+    MotionTransition* headingMotion() const { return m_headingMotion; }
+    MotionTransition* subtitleMotion() const { return m_subtitleMotion; }
     QLineEdit* emailField() const { return m_email; }
     QLineEdit* passwordField() const { return m_password; }
     SignInCodeBoxes* codeBoxes() const { return m_codeBoxes; }
@@ -81,6 +84,8 @@ private:
     std::optional<SignInController::Step> m_shownStep;
     bool m_wasBusy = false;
     MotionTransition* m_stepMotion = nullptr;
+    MotionTransition* m_headingMotion = nullptr;
+    MotionTransition* m_subtitleMotion = nullptr;
     MotionTransition* m_cardMotion = nullptr;
     bool m_cardAppeared = false;
     QWidget* m_cardHolder = nullptr;

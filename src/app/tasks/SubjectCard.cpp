@@ -30,7 +30,7 @@ SubjectCard::SubjectCard(SubjectCardContent content, KavoriAccent accent, QWidge
     headerRow->addWidget(title, 1);
     m_openCount = new TokenLabel(tr("%n open", nullptr, m_content.openCount), 12, QFont::Medium, kavoriInkSoft, header);
     headerRow->addWidget(m_openCount);
-    m_addExam = KavoriButton::icon(QStringLiteral("plus"), 24, 11, header);
+    m_addExam = KavoriButton::icon(QStringLiteral("calendar.badge.plus"), 24, 11, header);
     plainText::setToolTip(m_addExam, tr("Add exam for %1").arg(subject));
     m_addExam->setAccessibleName(tr("Add exam for %1").arg(subject));
     headerRow->addWidget(m_addExam);

@@ -101,7 +101,7 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_tabStrip = new PillStrip(m_tabs, content);
     tabRow->addWidget(m_tabStrip, 1, Qt::AlignVCenter);
     m_import = KavoriButton::secondary(tr("Import…"), true, content);
-    m_import->setSymbol(QStringLiteral("tray"), 11);
+    m_import->setSymbol(QStringLiteral("square.and.arrow.down"), 11);
     tabRow->addWidget(m_import, 0, Qt::AlignVCenter);
     column->addLayout(tabRow);
 

@@ -129,6 +129,15 @@ void KavoriButton::setSymbol(const QString& symbol, qreal symbolSize)
     update();
 }
 
+void KavoriButton::setTrailingNumber(const QString& number)
+{
+    if (m_trailingNumber == number)
+        return;
+    m_trailingNumber = number;
+    updateGeometry();
+    update();
+}
+
 qreal KavoriButton::symbolSide() const
 {
     // Symbols are drawn a little larger than the text's cap height, like a glyph of the font.
@@ -186,6 +195,8 @@ QSizeF KavoriButton::contentSize() const
     const QFontMetricsF fm(labelFont());
     qreal width = text().isEmpty() ? 0 : fm.horizontalAdvance(text());
     qreal height = fm.height();
+    if (!m_trailingNumber.isEmpty())
+        width += (text().isEmpty() ? 0 : 6) + fixedDigitsWidth(labelFont(), m_trailingNumber);
     if (!m_symbol.isEmpty() || m_busy) {
         const qreal side = symbolSide();
         width += side + (text().isEmpty() ? 0 : 6);
@@ -276,6 +287,16 @@ void KavoriButton::paintEvent(QPaintEvent*)
         p.setPen(label);
         p.drawText(QRectF(x, bounds.top(), box.right() - x, bounds.height()),
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    }
+    if (!m_trailingNumber.isEmpty()) {
+        p.setFont(labelFont());
+        p.setPen(label);
+        const qreal opacity = p.opacity();
+        p.setOpacity(opacity * 0.75);
+        const qreal width = fixedDigitsWidth(labelFont(), m_trailingNumber);
+        drawFixedDigits(p, QRectF(box.right() - width, bounds.top(), width, bounds.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, m_trailingNumber);
+        p.setOpacity(opacity);
     }
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         // A visible focus ring for keyboard users. On a button filled with the accent, a ring in

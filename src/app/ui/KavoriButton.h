@@ -52,6 +52,11 @@ public:
     void setAccent(KavoriAccent accent);
     // A symbol drawn before the text (or alone when there is no text).
     void setSymbol(const QString& symbol, qreal symbolSize);
+    QString symbol() const { return m_symbol; }
+    // A number after the title (a count), 6 points apart: digits of one width, at 0.75 opacity.
+    // Empty for none.
+    void setTrailingNumber(const QString& number);
+    QString trailingNumber() const { return m_trailingNumber; }
     // While busy a spinner takes the symbol's place (or stands before the text); the button
     // keeps its size.
     void setBusy(bool busy);
@@ -83,6 +88,7 @@ private:
     KavoriAccent m_accent = KavoriAccent::pomodoro;
     QString m_symbol;
     qreal m_symbolSize = 13;
+    QString m_trailingNumber;
     qreal m_fadeOpacity = 1;
     bool m_hovered = false;
     bool m_busy = false;

@@ -5,6 +5,7 @@
 #include "KavoriFont.h"
 #include "KavoriIcons.h"
 #include "KavoriInsetDivider.h"
+#include "KavoriSpinner.h"
 #include "Painting.h"
 #include "PlainText.h"
 #include "PlatformTexts.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -51,40 +51,6 @@ protected:
 
 private:
     QString m_text;
-};
-
-// A small indeterminate spinner: a quarter arc turning.
-class Spinner : public QWidget {
-public:
-    explicit Spinner(QWidget* parent)
-        : QWidget(parent)
-    {
-        setFixedSize(16, 16);
-        setAccessibleName(QCoreApplication::translate("kavori::SyncConflictBanner", "Working…"));
-        auto* timer = new QTimer(this);
-        timer->setTimerType(Qt::CoarseTimer);
-        connect(timer, &QTimer::timeout, this, [this] {
-            m_angle = (m_angle + 30) % 360;
-            update();
-        });
-        timer->start(80);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const ColorScheme scheme = Appearance::shared().scheme();
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
-        p.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.25), 2));
-        p.drawEllipse(box);
-        p.setPen(QPen(kavoriInkSoft(scheme), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(box, -m_angle * 16, 100 * 16);
-    }
-
-private:
-    int m_angle = 0;
 };
 
 // The heading's warning symbol in the accent.
@@ -205,7 +171,10 @@ void SyncConflictBanner::rebuildEntries()
         line->setSpacing(10);
         line->addWidget(new ElidedTitle(conflict.localTitle, entry), 1);
         if (m_resolvingID == conflict.id) {
-            line->addWidget(new Spinner(entry));
+            // The app's spinner: it holds still under reduced motion.
+            auto* spinner = new KavoriSpinner(16, entry);
+            spinner->setAccessibleName(tr("Working…"));
+            line->addWidget(spinner);
             // As tall as the buttons it stands in for, so the card does not jump.
             line->addSpacerItem(new QSpacerItem(0, 28, QSizePolicy::Fixed, QSizePolicy::Fixed));
         } else {

@@ -7,6 +7,7 @@
 
 #include "CloudAPI.h"
 #include "ReplyReading.h"
+#include "kit/Digits.h"
 #include "kit/Text.h"
 
 #include <QCoreApplication>
@@ -124,7 +125,7 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::exchangeDiscordAuth(
     code = text::trimmed(code);
     state = text::trimmed(state);
     proof = text::trimmed(proof);
-    totpCode = text::trimmed(totpCode);
+    totpCode = text::asciiDigits(text::trimmed(totpCode));
     if (code.isEmpty() || state.isEmpty() || proof.isEmpty())
         co_return CloudFailure { 400, QCoreApplication::translate("CloudAPI", "Discord sign-in couldn’t be verified. Start again.") };
 

@@ -1,6 +1,7 @@
 // Two-step sign-in, account deletion, storage usage and service status calls of CloudAPI.
 #include "CloudAPI.h"
 #include "ReplyReading.h"
+#include "kit/Digits.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
@@ -50,7 +51,8 @@ template <class T> std::optional<T> firstOf(std::initializer_list<std::optional<
 
 QJsonObject codeBody(const QString& code)
 {
-    return QJsonObject { { QStringLiteral("code"), code }, { QStringLiteral("token"), code } };
+    const QString digits = text::asciiDigits(code);
+    return QJsonObject { { QStringLiteral("code"), digits }, { QStringLiteral("token"), digits } };
 }
 
 StorageNotebookItem notebookItem(const QJsonObject& o)
@@ -255,7 +257,7 @@ QCoro::Task<CloudResult<void>> CloudAPI::disableTOTP(QString code, std::stop_tok
 
 QCoro::Task<CloudResult<QStringList>> CloudAPI::regenerateBackupCodes(QString code, std::stop_token stop)
 {
-    const QString trimmed = text::trimmed(code);
+    const QString trimmed = text::asciiDigits(text::trimmed(code));
     QJsonObject body;
     if (!trimmed.isEmpty())
         body.insert(QStringLiteral("code"), trimmed);
@@ -285,7 +287,7 @@ QCoro::Task<CloudResult<void>> CloudAPI::confirmIdentity(
     if (password)
         body.insert(QStringLiteral("password"), *password);
     if (code)
-        body.insert(QStringLiteral("code"), text::trimmed(*code));
+        body.insert(QStringLiteral("code"), text::asciiDigits(text::trimmed(*code)));
     CloudResult<QJsonValue> answer
         = co_await json(QStringLiteral("/api/account/reauthenticate"), "POST", body, stop);
     if (!answer)

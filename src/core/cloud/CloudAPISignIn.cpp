@@ -1,8 +1,9 @@
 // The sign-in and sign-out calls of CloudAPI.
 #include "CloudAPI.h"
+#include "ReplyReading.h"
+#include "kit/Digits.h"
 
 #include <QCoreApplication>
-#include "ReplyReading.h"
 
 namespace kavori {
 
@@ -93,8 +94,10 @@ QCoro::Task<CloudResult<CloudUser>> signInWithForm(
 QCoro::Task<CloudResult<CloudUser>> CloudAPI::signInWithOTP(
     QString email, QString code, QString totpCode, std::stop_token stop)
 {
-    QMap<QString, QString> fields { { QStringLiteral("email"), email }, { QStringLiteral("otp"), code },
-        { QStringLiteral("totpCode"), totpCode } };
+    // A code typed in another script's digits is sent as the digits the service issued.
+    QMap<QString, QString> fields { { QStringLiteral("email"), email },
+        { QStringLiteral("otp"), text::asciiDigits(code) },
+        { QStringLiteral("totpCode"), text::asciiDigits(totpCode) } };
     co_return co_await signInWithForm(
         this, QStringLiteral("/api/auth/callback/email-otp"), fields, emailCodeRefused(), stop);
 }
@@ -103,7 +106,7 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::signInWithPassword(
     QString email, QString password, QString totpCode, std::stop_token stop)
 {
     QMap<QString, QString> fields { { QStringLiteral("email"), email }, { QStringLiteral("password"), password },
-        { QStringLiteral("totpCode"), totpCode } };
+        { QStringLiteral("totpCode"), text::asciiDigits(totpCode) } };
     co_return co_await signInWithForm(
         this, QStringLiteral("/api/auth/callback/credentials"), fields, signInRefused(), stop);
 }

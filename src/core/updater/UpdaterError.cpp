@@ -36,9 +36,9 @@ QString UpdaterError::message() const
     case Kind::checksumMismatch:
         return QCoreApplication::translate("UpdaterError", "Downloaded update failed SHA-256 verification.");
     case Kind::mountFailed:
-        return QCoreApplication::translate("UpdaterError", "Couldn’t open the downloaded update disk image.");
+        return QCoreApplication::translate("UpdaterError", "Couldn’t open the downloaded update archive.");
     case Kind::appNotFoundInDMG:
-        return QCoreApplication::translate("UpdaterError", "Kavori.app wasn’t found in the update disk image.");
+        return QCoreApplication::translate("UpdaterError", "Kavori wasn’t found in the update archive.");
     case Kind::copyFailed:
         return QCoreApplication::translate("UpdaterError", "Couldn’t unpack the downloaded update.");
     }

@@ -7,15 +7,16 @@
 #include "FocusBloom.h"
 #include "FocusDial.h"
 #include "FocusView.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
 #include "MenuBarTimerView.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
 #include "WorkspaceProbe.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/DigitRoll.h"
 #include "ui/KavoriButton.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/PillSegments.h"
 
 #include <QLabel>
@@ -165,6 +166,45 @@ private Q_SLOTS:
         }
     }
 
+    // The length presets fade out when a round starts and back in when the timer is idle again;
+    // at once under reduced motion.
+    void presetsFadeWithTheIdleState_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void presetsFadeWithTheIdleState()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce);
+        Fixture f;
+        MotionTransition* presets = f.view.presetsMotion();
+        QWidget* group = presets->target();
+        QVERIFY(group->isVisible());
+        QVERIFY(!presets->isRunning());
+        f.probe.ws().start();
+        if (reduce) {
+            QVERIFY(group->isHidden());
+            QVERIFY(!presets->isRunning());
+        } else {
+            QVERIFY(presets->isLeaving());
+            QVERIFY(group->isVisible());
+            auto* animation = presets->findChild<QVariantAnimation*>();
+            animation->pause();
+            animation->setCurrentTime(60);
+            QVERIFY(presets->effect()->opacity() > 0.05 && presets->effect()->opacity() < 0.95);
+            QCOMPARE(presets->effect()->scale(), 1.0); // a fade, no growth
+            animation->resume();
+            QTRY_VERIFY(group->isHidden());
+        }
+        f.probe.ws().reset();
+        QVERIFY(group->isVisible());
+        QCOMPARE(presets->isRunning(), !reduce);
+        QTRY_VERIFY(!presets->isRunning());
+        QVERIFY(presets->effect()->isAtRest());
+    }
+
     void roundRunsOutAndIsSavedWithANote()
     {
         Fixture f;
@@ -177,7 +217,8 @@ private Q_SLOTS:
         QVERIFY(ws.running());
         QCOMPARE(f.view.primaryButton()->text(), QStringLiteral("Pause"));
         QVERIFY(f.view.endButton()->isVisible());
-        QVERIFY(!f.view.presets()->isVisible());
+        // The presets fade out (presetsFadeWithTheIdleState).
+        QTRY_VERIFY(!f.view.presets()->isVisible());
 
         // The injected clock runs the whole 25-minute round out.
         f.probe.clock().advance(25min + 1s);
@@ -372,7 +413,11 @@ private Q_SLOTS:
         QCOMPARE(ws.data().parkingLot.size(), size_t(1));
         QCOMPARE(ws.data().parkingLot.front().text, QStringLiteral("call the bank"));
         QVERIFY(lot->field()->text().isEmpty());
-        QVERIFY(f.view.parkingButton()->text().endsWith(QStringLiteral("1")));
+        // The count stands beside the title, not in it.
+        QCOMPARE(f.view.parkingButton()->text(), QStringLiteral("Parking lot"));
+        QCOMPARE(f.view.parkingButton()->trailingNumber(), QStringLiteral("1"));
+        ws.removeParkedThought(ws.data().parkingLot.front().id);
+        QCOMPARE(f.view.parkingButton()->trailingNumber(), QString());
     }
 
     // The parked thoughts' rows are built again only when the thoughts change: a task's new version
@@ -426,6 +471,59 @@ private Q_SLOTS:
         QCOMPARE(first.isNull(), rebuilt);
         if (!rebuilt)
             QCOMPARE(rows(), before);
+    }
+
+    // Each second of a running round, the tray panel's arc ticks linearly towards its new end
+    // over the second and the changed digits of the time roll; at once under reduced motion.
+    void trayRingTicksAndTimeRolls_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void trayRingTicksAndTimeRolls()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce);
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        MenuBarTimerView panel(ws, f.ambient, {}, {});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        ws.start();
+        QCOMPARE(panel.timeRoll()->text(), QStringLiteral("25:00"));
+        const qreal before = panel.ringMotion()->value();
+        f.probe.clock().advance(1s);
+        QCOMPARE(panel.timeRoll()->text(), QStringLiteral("24:59"));
+        QCOMPARE(panel.ringMotion()->target(), panel.ringFraction());
+        QVERIFY(panel.ringFraction() < before);
+        if (reduce) {
+            QVERIFY(!panel.ringMotion()->isAnimating());
+            QCOMPARE(panel.ringMotion()->value(), panel.ringFraction());
+            QVERIFY(!panel.timeRoll()->isRolling());
+            QVERIFY(panel.timeRoll()->previousText().isEmpty());
+            return;
+        }
+        QVERIFY(panel.ringMotion()->isAnimating());
+        auto* tick = panel.ringMotion()->findChild<QVariantAnimation*>();
+        tick->pause();
+        tick->setCurrentTime(500);
+        const qreal halfway = panel.ringMotion()->value();
+        QVERIFY(halfway < before && halfway > panel.ringFraction());
+        QVERIFY(std::abs(halfway - (before + panel.ringFraction()) / 2) < 1e-6);
+        QVERIFY(panel.timeRoll()->isRolling());
+        QCOMPARE(panel.timeRoll()->previousText(), QStringLiteral("25:00"));
+        auto* roll = panel.timeRoll()->findChild<QVariantAnimation*>();
+        roll->pause();
+        roll->setCurrentTime(100);
+        QVERIFY(panel.timeRoll()->progress() > 0.2 && panel.timeRoll()->progress() < 0.8);
+        QCOMPARE(roll->duration(), 200);
+        roll->resume();
+        tick->resume();
+        QTRY_VERIFY(!panel.timeRoll()->isRolling());
+        QVERIFY(panel.timeRoll()->previousText().isEmpty());
+        QTRY_VERIFY(!panel.ringMotion()->isAnimating());
+        QCOMPARE(panel.ringMotion()->value(), panel.ringFraction());
     }
 
     void menuBarPanelFollowsTimerAndAmbient()

@@ -244,8 +244,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("complete");
         QTest::newRow("mixed paste") << "ab 12-34 x56 7890" << "123456" << true;
         QTest::newRow("five digits") << "12345" << "12345" << false;
-        QTest::newRow("arabic-indic digits dropped") << QString::fromUtf8("١٢٣٤٥٦") << "" << false;
-        QTest::newRow("fullwidth digits dropped") << QString::fromUtf8("１２３456") << "456" << false;
+        QTest::newRow("arabic-indic digits as ascii") << QString::fromUtf8("١٢٣٤٥٦") << "123456" << true;
+        QTest::newRow("fullwidth digits as ascii") << QString::fromUtf8("１２３456") << "123456" << true;
+        QTest::newRow("devanagari among spaces") << QString::fromUtf8("४ २ 1") << "421" << false;
         QTest::newRow("superscript dropped") << QString::fromUtf8("²12345") << "12345" << false;
     }
     void codeField()

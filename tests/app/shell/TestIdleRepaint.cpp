@@ -4,14 +4,14 @@
 #include "AccountFooter.h"
 #include "AppWindow.h"
 #include "CountingPaintDevice.h"
-#include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
+#include "FakeDesktopAppearance.h"
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
 #include "PaintCounts.h"
 #include "RunTask.h"
-#include "SettingsPanel.h"
 #include "ScreenPixels.h"
+#include "SettingsPanel.h"
 #include "ShellFixture.h"
 #include "SidebarNavRow.h"
 #include "SidebarView.h"
@@ -25,6 +25,7 @@
 #include "focus/FocusView.h"
 #include "notes/Notebook.h"
 #include "notes/library/NotebookCoverCache.h"
+#include "ui/DigitRoll.h"
 #include "ui/MotionTransition.h"
 
 #include <QApplication>
@@ -328,8 +329,9 @@ private Q_SLOTS:
         QCOMPARE(dot.wholeButton, 0);
     }
 
-    // A long round's ring moves less than a pixel a second: each second is one paint, with no
-    // animation frames between; hidden or minimised, the seconds paint nothing.
+    // A long round's ring moves less than a pixel a second: each second is one paint, and only
+    // the time's digits roll for a moment after it, with no ring frames after them; hidden or
+    // minimised, the seconds paint nothing.
     void focusRowPaintsOncePerSecond_data()
     {
         QTest::addColumn<QString>("state");
@@ -355,12 +357,18 @@ private Q_SLOTS:
         PaintCounter counter;
         row->installEventFilter(&counter);
         const int seconds = 3;
+        int afterRolls = 0;
         for (int s = 1; s <= seconds; ++s) {
             row->setValues(focusValues(1500, s));
-            QTest::qWait(250); // a quarter of the second's animation, were there one
+            QCOMPARE(row->badgeDigits()->isRolling(), state == u"shown");
+            QTRY_VERIFY(!row->badgeDigits()->isRolling());
+            QTest::qWait(50); // the roll's last frame
+            const int settled = counter.paints;
+            QTest::qWait(250); // a quarter of the second's ring animation, were there one
+            afterRolls += counter.paints - settled;
         }
         if (state == u"shown")
-            QVERIFY2(counter.paints <= seconds, qPrintable(QString::number(counter.paints)));
+            QCOMPARE(afterRolls, 0);
         else
             QCOMPARE(counter.paints, 0);
     }
@@ -402,6 +410,7 @@ private Q_SLOTS:
         PaintRegions painted;
         row->installEventFilter(&painted);
         row->setValues(to);
+        QTRY_VERIFY(!row->badgeDigits()->isRolling());
         QTest::qWait(50);
         row->removeEventFilter(&painted);
         QVERIFY(!painted.rects.isEmpty());
@@ -446,6 +455,7 @@ private Q_SLOTS:
         SidebarNavRow::Values values = focusValues(1500, 61);
         values.isSelected = true;
         row->setValues(values);
+        QTRY_VERIFY(!row->badgeDigits()->isRolling());
         QTest::qWait(50);
 
         test::CountingPaintDevice drawn(row->size());

@@ -3,33 +3,40 @@
 // through on its way out, leaves nothing running once settled, and is instant under reduced
 // motion.
 #include "AccountFooter.h"
-#include "FakeClock.h"
 #include "AccountMenuPopup.h"
 #include "AppNavigation.h"
 #include "CommandPaletteView.h"
+#include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
+#include "HeaderTimerButton.h"
 #include "MainWindowView.h"
 #include "PaintRecorder.h"
+#include "RunTask.h"
 #include "ScreenPixels.h"
 #include "SettingsPanel.h"
-#include "SidebarActionRow.h"
-#include "ui/PillSegments.h"
 #include "ShellFixture.h"
+#include "SidebarActionRow.h"
+#include "SidebarNavRow.h"
 #include "SidebarView.h"
+#include "TopHeaderView.h"
+#include "UpdatePill.h"
 #include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
+#include "ui/DigitRoll.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
+#include "ui/PillSegments.h"
 #include "ui/TaskUndoToast.h"
+#include "updater/Updater.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScopeGuard>
@@ -260,6 +267,161 @@ private Q_SLOTS:
         QTRY_VERIFY(!motion->isRunning());
         QVERIFY(motion->effect()->isAtRest());
         QCOMPARE(motion->progress(), 1.0);
+    }
+
+    // The update pill comes growing from 0.94 about its centre while fading in, and goes the same
+    // way, still showing its text on the way out; at once under reduced motion.
+    void updatePillComesAndGoes_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void updatePillComesAndGoes()
+    {
+        QFETCH(bool, reduce);
+        Window w(reduce);
+        UpdatePill* pill = w.view->header()->updatePill();
+        MotionTransition* motion = pill->motion();
+        Updater& updater = w.app->updater();
+        QVERIFY(pill->isHidden());
+        // A check the user asked for shows its progress at once, then its outcome.
+        QCoro::Task<> check = updater.checkForUpdates(true);
+        QCOMPARE(pill->shown(), UpdatePill::Shown::checking);
+        QVERIFY(pill->isVisible());
+        if (reduce) {
+            QVERIFY(!motion->isRunning());
+            QCOMPARE(motion->progress(), 1.0);
+        } else {
+            QVERIFY(motion->isRunning());
+            QCOMPARE(motion->effect()->origin(), QPointF(0.5, 0.5));
+            QVariantAnimation* animation = animationOf(motion);
+            animation->pause();
+            animation->setCurrentTime(0);
+            QCOMPARE(motion->effect()->scale(), 0.94);
+            QCOMPARE(motion->effect()->opacity(), 0.0);
+            animation->setCurrentTime(50);
+            QVERIFY(motion->effect()->scale() > 0.94 && motion->effect()->scale() < 1);
+            QVERIFY(motion->effect()->opacity() > 0.05 && motion->effect()->opacity() < 1);
+            animation->resume();
+        }
+        test::runVoid(std::move(check));
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(motion->effect()->isAtRest());
+        QVERIFY(pill->shown() == UpdatePill::Shown::upToDate || pill->shown() == UpdatePill::Shown::failed);
+        const QString outcome = pill->accessibleName();
+        QVERIFY(!outcome.isEmpty());
+
+        const QSize shownSize = pill->sizeHint();
+        updater.dismissToast();
+        QCOMPARE(pill->shown(), UpdatePill::Shown::none);
+        if (reduce) {
+            QVERIFY(pill->isHidden());
+            QVERIFY(!motion->isRunning());
+            return;
+        }
+        // Leaving: still on screen at its size, showing its last text, until the motion has gone.
+        QVERIFY(motion->isLeaving());
+        QVERIFY(motion->isRunning());
+        QVERIFY(pill->isVisible());
+        QCOMPARE(pill->sizeHint(), shownSize);
+        QVariantAnimation* animation = animationOf(motion);
+        animation->pause();
+        animation->setCurrentTime(60);
+        QVERIFY(motion->effect()->opacity() < 0.9);
+        QVERIFY(motion->effect()->scale() < 1);
+        animation->resume();
+        QTRY_VERIFY(pill->isHidden());
+        QVERIFY(!motion->isRunning());
+    }
+
+    // While a round runs, the header's timer and the sidebar's focus badge count down with
+    // their changed digits rolling, eased over 0.2 s; at once under reduced motion.
+    void countdownDigitsRoll_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("reduce");
+        for (const char* where : { "header", "sidebar" }) {
+            QTest::addRow("%s", where) << QString::fromLatin1(where) << false;
+            QTest::addRow("%s, reduced motion", where) << QString::fromLatin1(where) << true;
+        }
+    }
+    void countdownDigitsRoll()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, reduce);
+        FakeClock clock;
+        Window w(std::make_unique<Workspace>(WorkspaceSnapshot {}, clock), reduce);
+        const auto roll = [&]() -> DigitRoll* {
+            if (where == u"header")
+                return w.view->header()->timerButton()->digits();
+            for (SidebarNavRow* row : w.view->sidebar()->navRows())
+                if (row->destination() == Destination::focus)
+                    return row->badgeDigits();
+            return nullptr;
+        }();
+        QVERIFY(roll);
+        w.app->workspace().start();
+        QCOMPARE(roll->text(), QStringLiteral("25:00"));
+        QVERIFY(!roll->isRolling());
+        clock.advance(std::chrono::seconds(1));
+        QCOMPARE(roll->text(), QStringLiteral("24:59"));
+        if (reduce) {
+            QVERIFY(!roll->isRolling());
+            QVERIFY(roll->previousText().isEmpty());
+            return;
+        }
+        QVERIFY(roll->isRolling());
+        QCOMPARE(roll->previousText(), QStringLiteral("25:00"));
+        auto* animation = roll->findChild<QVariantAnimation*>();
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(roll->progress(), 0.0);
+        animation->setCurrentTime(100);
+        QVERIFY(roll->progress() > 0.2 && roll->progress() < 0.8);
+        animation->resume();
+        QTRY_VERIFY(!roll->isRolling());
+        QCOMPARE(roll->progress(), 1.0);
+        QVERIFY(roll->previousText().isEmpty());
+    }
+
+    // The account menu's language list fades in on the quick spring and out again, the menu
+    // shrinking once it has gone; at once under reduced motion.
+    void languageListComesAndGoes_data() { updatePillComesAndGoes_data(); }
+    void languageListComesAndGoes()
+    {
+        QFETCH(bool, reduce);
+        Window w(reduce);
+        w.open(QStringLiteral("menu"));
+        QTRY_VERIFY(!w.motion(QStringLiteral("menu"))->isRunning());
+        AccountMenuPopup* menu = w.view->accountMenu();
+        MotionTransition* list = menu->languageListMotion();
+        QWidget* shown = list->target();
+        const int closedHeight = menu->height();
+        QVERIFY(shown->isHidden());
+        menu->setShowLanguageList(true);
+        QVERIFY(shown->isVisible());
+        QVERIFY(menu->height() > closedHeight);
+        QCOMPARE(list->isRunning(), !reduce);
+        if (!reduce) {
+            QVariantAnimation* animation = animationOf(list);
+            animation->pause();
+            animation->setCurrentTime(0);
+            QCOMPARE(list->effect()->opacity(), 0.0);
+            animation->setCurrentTime(60);
+            QVERIFY(list->effect()->opacity() > 0.1 && list->effect()->opacity() < 0.95);
+            animation->resume();
+            QTRY_VERIFY(!list->isRunning());
+        }
+        QVERIFY(list->effect()->isAtRest());
+        menu->setShowLanguageList(false);
+        if (!reduce) {
+            QVERIFY(list->isLeaving());
+            QVERIFY(shown->isVisible());
+            QTRY_VERIFY(shown->isHidden());
+        }
+        QVERIFY(shown->isHidden());
+        QCOMPARE(menu->height(), closedHeight);
     }
 
     // The undo toast of a task just ticked off on Today lies under every overlay, with the screen

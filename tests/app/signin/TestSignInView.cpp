@@ -3,17 +3,18 @@
 // password.
 #include "BrowserWebAuth.h"
 #include "CountdownLabel.h"
-#include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
+#include "FakeDesktopAppearance.h"
 #include "FakeSignInBackend.h"
 #include "PaintRecorder.h"
+#include "ShownSignInScreen.h"
 #include "SignInCodeBoxes.h"
 #include "SignInLogoButton.h"
 #include "SignInPaint.h"
-#include "ShownSignInScreen.h"
 #include "SignInView.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/LeavingPicture.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVariantAnimation>
-
 #include <optional>
 
 using namespace kavori;
@@ -304,6 +304,54 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reduce");
         QTest::newRow("motion on") << false;
         QTest::newRow("reduce motion") << true;
+    }
+
+    // A new step replaces the old one: the old step fades out moving 12 points towards the
+    // leading edge, the old heading and subtitle fade out, while the new ones come in.
+    void oldStepAndTextsLeaveAsTheNewComeIn_data() { motionOnAndReduced_data(); }
+    void oldStepAndTextsLeaveAsTheNewComeIn()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope desktop(reduce);
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        QTRY_VERIFY(!s.view.cardMotion()->isRunning());
+        QVERIFY(s.view.findChildren<LeavingPicture*>().isEmpty());
+        s.c.createAccount();
+        QCOMPARE(s.view.headingText(), QStringLiteral("Create your account"));
+        const QList<LeavingPicture*> leaving = s.view.findChildren<LeavingPicture*>();
+        MotionTransition* heading = s.view.headingMotion();
+        if (reduce) {
+            QVERIFY(leaving.isEmpty());
+            QVERIFY(!heading->isRunning());
+            QVERIFY(!s.view.subtitleMotion()->isRunning());
+            QVERIFY(!s.view.stepMotion()->isRunning());
+            return;
+        }
+        QVERIFY(leaving.size() >= 3); // the heading, the subtitle and the step
+        LeavingPicture* oldStep = nullptr;
+        for (LeavingPicture* picture : leaving) {
+            QVERIFY(picture->motion()->isLeaving());
+            QVERIFY(picture->motion()->isRunning());
+            freezeAt(picture->motion(), 0);
+            QCOMPARE(picture->motion()->effect()->opacity(), 1.0);
+            // The heading's and subtitle's pictures lie in the header, the step's in the card.
+            if (picture->parentWidget() == s.view.stepMotion()->target()->parentWidget())
+                oldStep = picture;
+        }
+        QVERIFY(oldStep);
+        freezeAt(heading, 0);
+        QCOMPARE(heading->effect()->opacity(), 0.0);
+        freezeAt(oldStep->motion(), 120);
+        const qreal shift = oldStep->motion()->effect()->shift().x();
+        QVERIFY2(shift < 0 && shift > -12, qPrintable(QString::number(shift)));
+        QVERIFY(oldStep->motion()->effect()->opacity() < 1);
+        for (LeavingPicture* picture : leaving)
+            resume(picture->motion());
+        resume(heading);
+        QTRY_VERIFY(s.view.findChildren<LeavingPicture*>().isEmpty());
+        QTRY_VERIFY(!heading->isRunning());
+        QVERIFY(heading->effect()->isAtRest());
     }
 
     // The error row comes in fading while moving down from its top edge on the quick spring,

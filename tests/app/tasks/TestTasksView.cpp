@@ -858,6 +858,8 @@ private Q_SLOTS:
     void sheetsShowTheirTitleAndClose()
     {
         Screen s;
+        // Importing brings tasks in: the symbol of an arrow going down into a tray.
+        QCOMPARE(s.view->importButton()->symbol(), QStringLiteral("square.and.arrow.down"));
         s.view->importButton()->click();
         QVERIFY(s.view->showsImportSheet());
         s.view->importSheet()->findChild<KavoriButton*>(QStringLiteral("sheetClose"))->click();
@@ -1091,6 +1093,7 @@ private Q_SLOTS:
         QCOMPARE(lower->countdownLabels().size(), size_t(1)); // the same exam, ignoring case
         QCOMPARE(section->cards()[1]->subject(), QStringLiteral("History"));
 
+        QCOMPARE(lower->addExamButton()->symbol(), QStringLiteral("calendar.badge.plus"));
         lower->addExamButton()->click();
         QCOMPARE(s.view->examInitialSubject(), QStringLiteral("chemistry"));
         QVERIFY(s.view->showsExamSheet());

@@ -1,6 +1,8 @@
+#include "FakeDesktopAppearance.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriInsetDivider.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/SyncConflictBanner.h"
 
 #include <QApplication>
@@ -224,6 +226,35 @@ private Q_SLOTS:
         QCOMPARE(f.banner->entryCount(), 2);
         QCOMPARE(f.banner->resolvingID(), std::nullopt);
         QCOMPARE(f.buttons(QStringLiteral("keepMine")).size(), 2);
+    }
+
+    // The spinner of the entry being settled turns, and holds still under reduced motion.
+    void spinnerStillsUnderReducedMotion_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void spinnerStillsUnderReducedMotion()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce);
+        Fixture f(2);
+        f.click(f.buttons(QStringLiteral("keepTheirs"))[0]);
+        const QList<KavoriSpinner*> spinners = f.banner->findChildren<KavoriSpinner*>();
+        QCOMPARE(spinners.size(), 1);
+        KavoriSpinner* spinner = spinners.first();
+        QVERIFY(spinner->isVisible());
+        QCOMPARE(spinner->isTurning(), !reduce);
+        const int start = spinner->angle();
+        if (reduce) {
+            QTest::qWait(200);
+            QCOMPARE(spinner->angle(), start);
+        } else {
+            QTRY_VERIFY(spinner->angle() != start);
+        }
+        f.gate.open();
+        QApplication::processEvents();
     }
 
     void resolutionOutlivesTheBanner()

@@ -112,12 +112,43 @@ private Q_SLOTS:
         QCOMPARE(fixedDigitsWidth(font, QStringLiteral("1")), fixedDigitsWidth(font, QStringLiteral("8")));
     }
 
+    // A count after a button's title: 6 points after it, digits of one width, drawn at 0.75 of
+    // the title's opacity.
+    void trailingNumberBesideTheTitle()
+    {
+        MotionSettingScope motion(false, ColorScheme::light);
+        std::unique_ptr<KavoriButton> button(KavoriButton::quiet(QStringLiteral("Parking lot"), 13));
+        const int plain = button->sizeHint().width();
+        button->setTrailingNumber(QStringLiteral("1"));
+        const int one = button->sizeHint().width();
+        button->setTrailingNumber(QStringLiteral("8"));
+        QCOMPARE(button->sizeHint().width(), one);
+        QVERIFY(one >= plain + 6 + 5);
+        QCOMPARE(button->text(), QStringLiteral("Parking lot"));
+
+        button->resize(button->sizeHint());
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The strongest ink of the title and of the number: the title's glyphs are fully opaque
+        // somewhere, the number's reach 0.75 at most.
+        const int split
+            = image.width() - 10 - int(fixedDigitsWidth(KavoriFont::ui(13, QFont::Medium), QStringLiteral("8")));
+        int title = 0;
+        int number = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                (x < split ? title : number) = std::max(x < split ? title : number, qAlpha(image.pixel(x, y)));
+        QCOMPARE(title, 255);
+        QVERIFY2(number > 170 && number <= 192, qPrintable(QString::number(number)));
+    }
+
     void iconsExistForTheirNames_data()
     {
         QTest::addColumn<QString>("name");
         for (const char* n : { "checkmark", "play.fill", "exclamationmark.triangle.fill", "sun.max", "timer",
                  "checkmark.circle", "book.closed", "chart.bar", "shield.lefthalf.filled", "gearshape", "xmark",
-                 "pause.fill", "stop.fill", "lock.fill" })
+                 "pause.fill", "stop.fill", "lock.fill", "square.and.arrow.down", "calendar.badge.plus" })
             QTest::newRow(n) << QString::fromLatin1(n);
     }
 

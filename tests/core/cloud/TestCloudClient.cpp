@@ -514,6 +514,18 @@ private Q_SLOTS:
         QVERIFY(!m_api->cachedUser());
     }
 
+    // Codes typed in another script's decimal digits reach the service as ASCII digits.
+    void codesInOtherDigitsAreSentAsAscii()
+    {
+        serveSignIn();
+        QVERIFY(run(m_api->signInWithOTP("a@b.c", QString::fromUtf8("٩٤٢١٩٩"), QString::fromUtf8("۱۲۳४५६"))));
+        QByteArray body = m_server.seenFor(QStringLiteral("/api/auth/callback/email-otp")).last().body;
+        QVERIFY2(body.contains("&otp=942199&totpCode=123456"), body.constData());
+        QVERIFY(run(m_api->signInWithPassword("a@b.c", "pw", QString::fromUtf8("１２３４５６"))));
+        body = m_server.seenFor(QStringLiteral("/api/auth/callback/credentials")).last().body;
+        QVERIFY2(body.endsWith("&totpCode=123456"), body.constData());
+    }
+
     void codeSignInSendsTheFormAndStoresTheUser()
     {
         serveSignIn();

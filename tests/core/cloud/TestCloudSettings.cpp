@@ -122,6 +122,10 @@ private Q_SLOTS:
         QVERIFY(run(m_api->disableTOTP(QStringLiteral("\t654321 "))));
         QCOMPARE(m_server.seen.last().method, QByteArray("DELETE"));
         QCOMPARE(bodyObject(m_server.seen.last().body), QJsonObject({ { "code", "654321" }, { "token", "654321" } }));
+
+        // A code typed in Arabic-Indic or full-width digits leaves as the ASCII digits issued.
+        QVERIFY(run(m_api->verifyTOTPSetup(QString::fromUtf8("٦٥٤３２１"))));
+        QCOMPARE(bodyObject(m_server.seen.last().body), QJsonObject({ { "code", "654321" }, { "token", "654321" } }));
     }
 
     void backupCodesBodyAndReply_data()
@@ -134,6 +138,8 @@ private Q_SLOTS:
                                              << QStringList { "a", "b" };
         QTest::newRow("backupCodes wins") << "111111" << QByteArray(R"({"backupCodes":["x"],"codes":["y"]})")
                                           << QByteArray(R"({"code":"111111"})") << QStringList { "x" };
+        QTest::newRow("other digits") << QString::fromUtf8("١١١١١١") << QByteArray(R"({"ok":true})")
+                                      << QByteArray(R"({"code":"111111"})") << QStringList();
         QTest::newRow("neither") << "111111" << QByteArray(R"({"ok":true})") << QByteArray(R"({"code":"111111"})")
                                  << QStringList();
     }

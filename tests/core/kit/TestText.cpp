@@ -1,3 +1,4 @@
+#include "kit/Digits.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
@@ -37,6 +38,28 @@ private Q_SLOTS:
     {
         QCOMPARE(text::trimmed(QString::fromUtf8("\u00a0\t de \n\u2028")), QStringLiteral("de"));
         QCOMPARE(text::folded(QStringLiteral("İSTANBUL Straße")), QString::fromUtf8("i̇stanbul straße"));
+    }
+
+    void asciiDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ascii stays") << "042199"
+                                     << "042199";
+        QTest::newRow("arabic-indic") << QString::fromUtf8("٩٤٢١٩٩") << "942199";
+        QTest::newRow("extended arabic-indic") << QString::fromUtf8("۱۲۳") << "123";
+        QTest::newRow("devanagari") << QString::fromUtf8("४२") << "42";
+        QTest::newRow("full-width") << QString::fromUtf8("１２３456") << "123456";
+        // Outside the BMP: mathematical bold digits are surrogate pairs.
+        QTest::newRow("mathematical bold") << QString::fromUtf8("𝟗𝟎") << "90";
+        // Numerals that are not decimal digits, and letters, are left as they are.
+        QTest::newRow("superscript and letters kept") << QString::fromUtf8("²a٣") << QString::fromUtf8("²a3");
+    }
+
+    void asciiDigits()
+    {
+        QFETCH(QString, text);
+        QTEST(text::asciiDigits(text), "expected");
     }
 
     void uuidText()

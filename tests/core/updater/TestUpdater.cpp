@@ -358,11 +358,11 @@ private Q_SLOTS:
         QTest::newRow("no Kavori.app") << 200 << "2.0.0"
                                        << ""
                                        << "other app"
-                                       << "Kavori.app wasn’t found in the update disk image.";
+                                       << "Kavori wasn’t found in the update archive.";
         QTest::newRow("not an archive") << 200 << "2.0.0"
                                         << ""
                                         << "not archive"
-                                        << "Couldn’t open the downloaded update disk image.";
+                                        << "Couldn’t open the downloaded update archive.";
     }
     void failedChecks()
     {
@@ -732,8 +732,7 @@ private Q_SLOTS:
         auto updater = makeUpdater(clock, platform);
         updater->checkForUpdates(true);
         QVERIFY(settle(*updater));
-        QCOMPARE(updater->state(),
-            UpdateState::failed(QStringLiteral("Couldn’t open the downloaded update disk image.")));
+        QCOMPARE(updater->state(), UpdateState::failed(QStringLiteral("Couldn’t open the downloaded update archive.")));
         QCOMPARE(leftovers(), QStringList {});
         QCOMPARE(test::entriesUnder(m_dir->path()), before);
         if (kind == QLatin1String("absolute"))

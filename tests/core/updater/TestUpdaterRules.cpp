@@ -279,9 +279,9 @@ private Q_SLOTS:
         QTest::newRow("mismatch") << UpdaterError::of(K::checksumMismatch)
                                   << QStringLiteral("Downloaded update failed SHA-256 verification.");
         QTest::newRow("mount") << UpdaterError::of(K::mountFailed)
-                               << QStringLiteral("Couldn’t open the downloaded update disk image.");
+                               << QStringLiteral("Couldn’t open the downloaded update archive.");
         QTest::newRow("no app") << UpdaterError::of(K::appNotFoundInDMG)
-                                << QStringLiteral("Kavori.app wasn’t found in the update disk image.");
+                                << QStringLiteral("Kavori wasn’t found in the update archive.");
         QTest::newRow("copy") << UpdaterError::of(K::copyFailed)
                               << QStringLiteral("Couldn’t unpack the downloaded update.");
     }

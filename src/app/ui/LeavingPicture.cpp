@@ -1,0 +1,46 @@
+#include "LeavingPicture.h"
+
+#include "Appearance.h"
+#include "ShownPixels.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace kavori {
+
+LeavingPicture* LeavingPicture::leave(QWidget* widget, MotionTransition::Hidden hidden, const Motion& motion)
+{
+    QWidget* parent = widget->parentWidget();
+    if (!parent || !widget->isVisible() || widget->size().isEmpty() || Appearance::shared().reduceMotion())
+        return nullptr;
+    // Copied from what the window shows where it can be, which costs far less than drawing the
+    // widget again; drawn where the window's memory does not hold it alone.
+    QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
+    const QImage shown = shownPixels(widget);
+    QPixmap picture = shown.isNull() ? widget->grab() : QPixmap::fromImage(shown.copy());
+    if (!shown.isNull())
+        picture.setDevicePixelRatio(widget->devicePixelRatioF());
+    auto* leaving = new LeavingPicture(widget, std::move(picture));
+    leaving->m_motion = new MotionTransition(leaving, hidden, motion);
+    leaving->m_motion->jumpTo(true);
+    leaving->m_motion->leave([leaving] { leaving->deleteLater(); });
+    return leaving;
+}
+
+LeavingPicture::LeavingPicture(QWidget* widget, QPixmap picture)
+    : QWidget(widget->parentWidget())
+    , m_picture(std::move(picture))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(widget->geometry());
+    show();
+    raise();
+}
+
+void LeavingPicture::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawPixmap(0, 0, m_picture);
+}
+
+} // namespace kavori
