@@ -1069,6 +1069,10 @@ void MainWindowView::syncOverlays()
             m_workspace.start(id);
             m_navigation.setSelectedTab(Destination::focus);
         };
+        callbacks.onEndRound = [this] {
+            m_workspace.finishCurrentRound(m_workspace.clock().now());
+            m_navigation.setSelectedTab(Destination::focus);
+        };
         callbacks.onDismiss = [this] { m_navigation.setShowSearch(false); };
         auto* palette = new CommandPaletteView(m_workspace, std::move(callbacks), this);
         // The backdrop fades while the panel grows from 0.98 about its centre and fades in.

@@ -220,7 +220,8 @@ std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnaps
     for (const Notebook* book : shelfFilters::visibleNotebooks(data.notebooks, data.folders, std::nullopt, QString())) {
         if (int(tiles.size()) == fit.columns * rows)
             break;
-        tiles.push_back({ ShelfCard::forNotebook(*book), tile, dpr, scheme, false, 0 });
+        tiles.push_back({ ShelfCard::forNotebook(*book), tile, dpr, scheme, false, 0, false,
+            QGuiApplication::layoutDirection() });
     }
     return tiles;
 }
