@@ -28,6 +28,7 @@
 #include "page/TextBoxEditorSheet.h"
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
+#include "ui/ModalSheets.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
@@ -666,6 +667,7 @@ void NotesView::syncSheet()
     if (kind == m_sheetKind && (kind == 0) == !m_sheetLayer)
         return;
     if (m_sheetLayer) {
+        ModalSheets::shared().remove(m_sheetLayer);
         m_sheetLayer->hide();
         m_sheetLayer->deleteLater();
         m_sheetLayer = nullptr;
@@ -716,6 +718,8 @@ void NotesView::syncSheet()
     placeSheet();
     layer->show();
     layer->raise();
+    // The window holds its keys, clicks and screen changes for the sheet until it closes.
+    ModalSheets::shared().add(layer);
     if (m_newNotebookSheet)
         m_newNotebookSheet->titleField()->setFocus(Qt::OtherFocusReason);
     else
