@@ -245,18 +245,12 @@ QRectF inkOf(const QList<QGlyphRun>& runs)
     return ink;
 }
 
-// The layout's origin in rect: aligned as QPainter::drawText() aligns a line, the baseline placed
-// by the font's own ascent and descent so that a fallback face does not move it.
-QPointF originIn(const DigitLine& line, const QFontMetricsF& metrics, const QRectF& rect, Qt::Alignment alignment,
-    Qt::LayoutDirection direction)
+// The layout's origin in rect, left and right taken as they are (callers place their rectangles
+// for the direction themselves); the baseline placed by the font's own ascent and descent so that
+// a fallback face does not move it.
+QPointF originIn(const DigitLine& line, const QFontMetricsF& metrics, const QRectF& rect, Qt::Alignment alignment)
 {
-    Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    if (direction == Qt::RightToLeft && !(alignment & Qt::AlignAbsolute)) {
-        if (horizontal & Qt::AlignLeft)
-            horizontal = Qt::AlignRight;
-        else if (horizontal & Qt::AlignRight)
-            horizontal = Qt::AlignLeft;
-    }
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
     qreal x = rect.left();
     if (horizontal & Qt::AlignHCenter)
         x = rect.center().x() - line.width() / 2;
@@ -284,7 +278,7 @@ void drawFixedDigits(
         return;
     const QFont font = painter.font();
     const DigitLine line(font, text, painter.layoutDirection());
-    const QPointF origin = originIn(line, QFontMetricsF(font), rect, alignment, painter.layoutDirection());
+    const QPointF origin = originIn(line, QFontMetricsF(font), rect, alignment);
     for (const auto& [from, length] : line.pieces()) {
         const QList<QGlyphRun> runs = line.glyphRuns(from, length);
         // With the pixels its antialiased edge reaches.
@@ -299,7 +293,7 @@ QList<QRectF> fixedDigitsBoxes(const QFont& font, const QRectF& rect, Qt::Alignm
 {
     const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
     const DigitLine line(font, text, direction);
-    const QPointF origin = originIn(line, QFontMetricsF(font), rect, alignment, direction);
+    const QPointF origin = originIn(line, QFontMetricsF(font), rect, alignment);
     QList<QRectF> boxes;
     boxes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i)

@@ -35,8 +35,9 @@ struct KavoriFont {
 // Text whose digits each take a cell as wide as the widest digit of their set, so a running
 // countdown does not shift sideways. The rest is shaped and ordered as QPainter::drawText() would
 // (joined Arabic, Devanagari vowel signs, the paragraph's direction); other characters keep their
-// own width. Left and right alignment follow the direction unless Qt::AlignAbsolute is given.
-// The width and boxes are taken in the application's direction, the drawing in the painter's.
+// own width. Left and right alignment are absolute: the caller mirrors its rectangle and
+// alignment for right to left. The width and boxes are taken in the application's direction, the
+// drawing in the painter's.
 qreal fixedDigitsWidth(const QFont& font, const QString& text);
 // With `only`, draws just the digits, and the runs of text between them, whose ink meets it.
 void drawFixedDigits(

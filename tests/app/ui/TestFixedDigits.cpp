@@ -175,18 +175,20 @@ private slots:
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
-    void leadingAlignmentFollowsTheDirection_data()
+    void alignmentIsTheCallers_data()
     {
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::addColumn<Qt::Alignment>("alignment");
         QTest::addColumn<bool>("onTheRight");
-        QTest::newRow("left to right") << Qt::LeftToRight << Qt::Alignment(Qt::AlignLeft) << false;
-        QTest::newRow("right to left") << Qt::RightToLeft << Qt::Alignment(Qt::AlignLeft) << true;
-        QTest::newRow("absolute") << Qt::RightToLeft << Qt::Alignment(Qt::AlignLeft | Qt::AlignAbsolute) << false;
-        QTest::newRow("trailing") << Qt::RightToLeft << Qt::Alignment(Qt::AlignRight) << false;
+        QTest::newRow("left, left to right") << Qt::LeftToRight << Qt::Alignment(Qt::AlignLeft) << false;
+        QTest::newRow("left, right to left") << Qt::RightToLeft << Qt::Alignment(Qt::AlignLeft) << false;
+        QTest::newRow("right, right to left") << Qt::RightToLeft << Qt::Alignment(Qt::AlignRight) << true;
+        QTest::newRow("right, left to right") << Qt::LeftToRight << Qt::Alignment(Qt::AlignRight) << true;
     }
 
-    void leadingAlignmentFollowsTheDirection()
+    // Callers place their rectangles for the direction themselves: left is left either way, and
+    // a right-to-left line keeps its own order inside the place given.
+    void alignmentIsTheCallers()
     {
         QFETCH(Qt::LayoutDirection, direction);
         QFETCH(Qt::Alignment, alignment);
