@@ -115,20 +115,23 @@ const QFont& KavoriFont::caption()
 
 namespace {
 
-// The widest digit of c's own set of ten (Latin, Arabic-Indic, Devanagari …) in this font.
-qreal digitCell(const QFontMetricsF& metrics, QChar c)
+// The widest digit of c's own set of ten (Latin, Arabic-Indic, Devanagari …) in the face that
+// draws it: in a Devanagari line the digits come from the Devanagari face, not the interface's.
+qreal digitCell(const QRawFont& face, QChar c)
 {
     const char16_t zero = char16_t(c.unicode() - c.digitValue());
-    qreal widest = 0;
+    QString digits;
     for (char16_t d = zero; d < zero + 10; ++d)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
+        digits.append(QChar(d));
+    qreal widest = 0;
+    for (const QPointF& advance : face.advancesForGlyphIndexes(face.glyphIndexesForString(digits)))
+        widest = std::max(widest, advance.x());
     return widest;
 }
 
 // The text laid out whole, the way QPainter::drawText() shapes it (joined Arabic, Devanagari
-// vowel signs on their consonants, runs ordered in the paragraph's direction), with each digit
-// then widened to the cell of its set. Digits are shaped apart from their neighbours, so that no
-// kerning pair with a digit in it makes "11:11" narrower than "00:00".
+// vowel signs on their consonants, runs ordered in the paragraph's direction, a colon between
+// digits raised), with each digit then widened to the cell of its set and the rest moved along.
 class DigitLine {
 public:
     DigitLine(const QFont& font, const QString& text, Qt::LayoutDirection direction)
@@ -140,14 +143,6 @@ public:
         option.setWrapMode(QTextOption::NoWrap);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         m_layout.setTextOption(option);
-        QTextCharFormat digitFormat;
-        digitFormat.setFontKerning(false);
-        QList<QTextLayout::FormatRange> formats;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text.at(i).isDigit())
-                formats.append({ int(i), 1, digitFormat });
-        }
-        m_layout.setFormats(formats);
         m_layout.beginLayout();
         m_line = m_layout.createLine();
         if (m_line.isValid())
@@ -156,15 +151,19 @@ public:
         if (!m_line.isValid())
             return;
 
-        const QFontMetricsF metrics(font);
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (!text.at(i).isDigit())
                 continue;
             const QList<QGlyphRun> runs = m_line.glyphRuns(int(i), 1);
             if (runs.isEmpty() || runs.first().positions().isEmpty())
                 continue;
-            const qreal advance = metrics.horizontalAdvance(text.at(i));
-            m_digits.append({ i, runs.first().positions().first().x(), digitCell(metrics, text.at(i)) - advance });
+            const QGlyphRun& run = runs.first();
+            const QRawFont face = run.rawFont();
+            qreal advance = 0;
+            for (const QPointF& a : face.advancesForGlyphIndexes(run.glyphIndexes()))
+                advance += a.x();
+            const qreal extra = std::max<qreal>(0, digitCell(face, text.at(i)) - advance);
+            m_digits.append({ i, run.positions().first().x(), extra });
         }
         std::sort(m_digits.begin(), m_digits.end(), [](const Digit& a, const Digit& b) { return a.left < b.left; });
         m_width = m_line.naturalTextWidth();

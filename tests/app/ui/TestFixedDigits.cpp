@@ -110,15 +110,14 @@ private slots:
         QTest::newRow("countdown") << QStringLiteral("24:51") << Qt::LeftToRight;
     }
 
-    // With every digit as wide as its cell and no kerning to undo, the line must come out pixel
-    // for pixel as QTextLayout draws it: Arabic joined and read right to left, Devanagari vowel
-    // signs on their consonants, runs in the paragraph's order.
+    // With every digit as wide as its cell, the line must come out pixel for pixel as QTextLayout
+    // draws it: Arabic joined and read right to left, Devanagari vowel signs on their consonants,
+    // runs in the paragraph's order, a countdown's colon raised between its digits.
     void textIsShapedAsQtShapesIt()
     {
         QFETCH(QString, text);
         QFETCH(Qt::LayoutDirection, direction);
-        QFont font = KavoriFont::ui(20, QFont::Medium);
-        font.setKerning(false);
+        const QFont font = KavoriFont::ui(20, QFont::Medium);
         text = withEveryDigit(text, widestDigit(font));
 
         const QImage expected = withTextLayout(font, text, direction);
