@@ -826,8 +826,8 @@ void MainWindowView::showSelectedScreen()
         return;
     // A sheet open on the screen holds it (what was typed there would go with the screen): the
     // choice of another one, from a shortcut, the tray or a link, is taken back.
-    if (m_detail && ModalSheets::shared().topIn(m_detail)) {
-        m_navigation.setSelectedTab(m_detailFor);
+    if (m_detail && m_detailFor && ModalSheets::shared().topIn(m_detail)) {
+        m_navigation.setSelectedTab(*m_detailFor);
         return;
     }
     // A screen chosen from an overlay on its way out shows at once, not after it has gone.
