@@ -129,6 +129,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>مطر خفيف</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>همهمة دافئة</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>رياح هادئة</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1273,6 +1292,21 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1902,6 +1936,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to Update (v%1)…</source>
         <translation>إعادة التشغيل للتحديث (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>إنهاء الجلسة</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2155,6 +2193,14 @@ Late: it was due %2, while Kavori was closed.</source>
             <numerusform>%n صفحة</numerusform>
             <numerusform>%n صفحة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>إنهاء الجلسة</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>المؤقت</translation>
     </message>
 </context>
 <context>
@@ -2700,6 +2746,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Start focus</source>
         <translation>بدء التركيز</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>Sanfter Regen</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>Warmes Summen</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>Leiser Wind</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1213,6 +1232,21 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1830,6 +1864,10 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Restart to Update (v%1)…</source>
         <translation>Neu starten und aktualisieren (v%1) …</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>Sitzung beenden</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2075,6 +2113,14 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
             <numerusform>%n Seite</numerusform>
             <numerusform>%n Seiten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>Sitzung beenden</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2666,10 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Start focus</source>
         <translation>Fokus starten</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>Pluie douce</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>Bourdonnement doux</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>Vent calme</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1213,6 +1232,21 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1830,6 +1864,10 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Restart to Update (v%1)…</source>
         <translation>Redémarrer pour mettre à jour (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>Terminer la séance</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2075,6 +2113,14 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>Terminer la séance</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2666,10 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source>Start focus</source>
         <translation>Lancer le focus</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>हल्की बारिश</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>गर्म गुनगुनाहट</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>शांत हवा</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1213,6 +1232,21 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>सिस्टम</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>हल्का</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>गहरा</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1830,6 +1864,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to Update (v%1)…</source>
         <translation>अपडेट के लिए रीस्टार्ट करें (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>सत्र समाप्त करें</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2075,6 +2113,14 @@ Late: it was due %2, while Kavori was closed.</source>
             <numerusform>%n पेज</numerusform>
             <numerusform>%n पेज</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>सत्र समाप्त करें</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>टाइमर</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2666,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Start focus</source>
         <translation>फ़ोकस शुरू करें</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 मि.</translation>
     </message>
 </context>
 <context>

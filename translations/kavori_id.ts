@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>Hujan lembut</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>Dengung hangat</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>Angin tenang</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1198,6 +1217,21 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Terang</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1812,6 +1846,10 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Restart to Update (v%1)…</source>
         <translation>Mulai Ulang untuk Memperbarui (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>Akhiri sesi</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2055,6 +2093,14 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>
             <numerusform>%n halaman</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>Akhiri sesi</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Pengatur waktu</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2646,10 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Start focus</source>
         <translation>Mulai fokus</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 mnt</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>Pioggia leggera</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>Ronzio caldo</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>Vento leggero</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1213,6 +1232,21 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1830,6 +1864,10 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Restart to Update (v%1)…</source>
         <translation>Riavvia per aggiornare (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>Termina sessione</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2075,6 +2113,14 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
             <numerusform>%n pagina</numerusform>
             <numerusform>%n pagine</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>Termina sessione</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2666,10 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Start focus</source>
         <translation>Avvia focus</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>

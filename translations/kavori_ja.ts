@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>やさしい雨</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>あたたかなハム音</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>静かな風</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1198,6 +1217,21 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1812,6 +1846,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to Update (v%1)…</source>
         <translation>再起動してアップデート (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>セッションを終了</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2055,6 +2093,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>
             <numerusform>%n ページ</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>セッションを終了</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>タイマー</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2646,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Start focus</source>
         <translation>フォーカス開始</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
     </message>
 </context>
 <context>

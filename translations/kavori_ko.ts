@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>잔잔한 비</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>따뜻한 웅웅거림</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>고요한 바람</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1198,6 +1217,21 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1812,6 +1846,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to Update (v%1)…</source>
         <translation>재시작하여 업데이트 (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>세션 종료</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2055,6 +2093,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>
             <numerusform>%n페이지</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>세션 종료</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>타이머</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2646,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Start focus</source>
         <translation>집중 시작</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1분</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>Chuva suave</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>Zumbido quente</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>Vento calmo</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1213,6 +1232,21 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1830,6 +1864,10 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Restart to Update (v%1)…</source>
         <translation>Reiniciar para atualizar (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>Encerrar sessão</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2075,6 +2113,14 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
             <numerusform>%n página</numerusform>
             <numerusform>%n páginas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>Encerrar sessão</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2666,10 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Start focus</source>
         <translation>Iniciar foco</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>Hafif yağmur</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>Sıcak uğultu</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>Sakin rüzgâr</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1198,6 +1217,21 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Koyu</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1812,6 +1846,10 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Restart to Update (v%1)…</source>
         <translation>Güncellemek için yeniden başlat (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>Oturumu bitir</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2055,6 +2093,14 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>
             <numerusform>%n sayfa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>Oturumu bitir</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Zamanlayıcı</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2646,10 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Start focus</source>
         <translation>Odağı başlat</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 dk</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>AmbientSoundKind</name>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Soft rain</source>
+        <translation>轻柔雨声</translation>
+    </message>
+    <message>
+        <source>Warm hum</source>
+        <translation>温暖嗡鸣</translation>
+    </message>
+    <message>
+        <source>Quiet wind</source>
+        <translation>轻风</translation>
+    </message>
+</context>
+<context>
     <name>BrainDumpView</name>
     <message>
         <source>Today</source>
@@ -1198,6 +1217,21 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
 </context>
 <context>
+    <name>ThemeMode</name>
+    <message>
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message>
         <source>%1-day streak</source>
@@ -1812,6 +1846,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Restart to Update (v%1)…</source>
         <translation>重启以更新 (v%1)…</translation>
     </message>
+    <message>
+        <source>End round</source>
+        <translation>结束会话</translation>
+    </message>
 </context>
 <context>
     <name>kavori::AppearancePane</name>
@@ -2055,6 +2093,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>
             <numerusform>%n 页</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End round</source>
+        <translation>结束会话</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>计时器</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2646,10 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Start focus</source>
         <translation>开始专注</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
     </message>
 </context>
 <context>

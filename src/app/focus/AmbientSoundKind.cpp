@@ -1,5 +1,7 @@
 #include "AmbientSoundKind.h"
 
+#include <QCoreApplication>
+
 namespace kavori::ambientKind {
 
 const std::array<AmbientSoundKind, 4>& allCases()
@@ -37,15 +39,15 @@ QString label(AmbientSoundKind kind)
 {
     switch (kind) {
     case AmbientSoundKind::off:
-        return QStringLiteral("Off");
+        break;
     case AmbientSoundKind::rain:
-        return QStringLiteral("Soft rain");
+        return QCoreApplication::translate("AmbientSoundKind", "Soft rain");
     case AmbientSoundKind::brown:
-        return QStringLiteral("Warm hum");
+        return QCoreApplication::translate("AmbientSoundKind", "Warm hum");
     case AmbientSoundKind::wind:
-        return QStringLiteral("Quiet wind");
+        return QCoreApplication::translate("AmbientSoundKind", "Quiet wind");
     }
-    return QStringLiteral("Off");
+    return QCoreApplication::translate("AmbientSoundKind", "Off");
 }
 
 AmbientSoundKind resolve(QStringView text)

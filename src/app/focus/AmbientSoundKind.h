@@ -16,7 +16,7 @@ const std::array<AmbientSoundKind, 4>& allCases();
 QString rawValue(AmbientSoundKind kind);
 // The kind named exactly (case-sensitive) by text, else none.
 std::optional<AmbientSoundKind> fromRaw(QStringView text);
-// The label the screens show: "Off", "Soft rain", "Warm hum", "Quiet wind".
+// The label the screens show, in the interface language: "Off", "Soft rain", "Warm hum", "Quiet wind".
 QString label(AmbientSoundKind kind);
 // The stored text as a kind; an unknown name counts as off.
 AmbientSoundKind resolve(QStringView text);

@@ -99,7 +99,10 @@ FocusView::FocusView(
     presets->setContentsMargins(0, 0, 0, 0);
     presets->setSpacing(10);
     m_presets = new PillSegments(m_presetsGroup);
-    m_presets->setOptions({ QStringLiteral("15 min"), QStringLiteral("25 min"), QStringLiteral("50 min") });
+    QStringList presetLabels;
+    for (const qint64 minutes : presetMinutes)
+        presetLabels << tr("%1 min").arg(minutes);
+    m_presets->setOptions(presetLabels);
     connect(m_presets, &PillSegments::activated, this,
         [this](int index) { m_workspace.setFocusPreset(presetMinutes[index]); });
     m_suggestion = KavoriButton::quiet(QString(), 12, m_presetsGroup);
@@ -267,11 +270,18 @@ bool FocusView::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_ambientPopover)
             placePopover(m_ambientPopover, m_ambientButton);
     }
-    // Space keeps its meaning on the screen's icon buttons: start or pause, never "press".
+    // Space keeps its meaning on the screen's icon buttons: start or pause, never "press". Return
+    // and Enter press them, so the keyboard can end or reset a round.
     if (event->type() == QEvent::KeyPress && (watched == m_end || watched == m_reset)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
             m_workspace.startOrPause();
+            return true;
+        }
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                static_cast<QAbstractButton*>(watched)->click();
             return true;
         }
     }

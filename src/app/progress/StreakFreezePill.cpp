@@ -171,10 +171,19 @@ void StreakFreezePill::resizeEvent(QResizeEvent*)
     placeButton();
 }
 
+void StreakFreezePill::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeButton();
+}
+
 void StreakFreezePill::placeButton()
 {
+    // At the trailing end: the left, right to left.
     const QSize b = m_button->sizeHint();
-    m_button->setGeometry(width() - 13 - b.width(), (height() - b.height()) / 2, b.width(), b.height());
+    const int x = layoutDirection() == Qt::RightToLeft ? 13 : width() - 13 - b.width();
+    m_button->setGeometry(x, (height() - b.height()) / 2, b.width(), b.height());
 }
 
 void StreakFreezePill::paintEvent(QPaintEvent*)
@@ -188,30 +197,34 @@ void StreakFreezePill::paintEvent(QPaintEvent*)
     p.setPen(QPen(kavoriOutline(s), 1));
     p.drawPath(painting::capsule(shape));
 
+    // Laid out from the left, then mirrored right to left: each text in a box of its own width,
+    // so nothing is pushed against the far end where the button sits.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const auto visual = [&](const QRectF& r) {
+        return rightToLeft ? QRectF(width() - r.right(), r.top(), r.width(), r.height()) : r;
+    };
+    const auto text = [&](qreal x, const QFont& font, const QString& t) {
+        const qreal w = progressui::textWidth(font, t);
+        p.setFont(font);
+        p.drawText(visual(QRectF(x, 0, w, height())), Qt::AlignCenter, t);
+        return w;
+    };
     const qreal midY = height() / 2.0;
     qreal x = 13;
-    progressui::paintSymbol(p, QPointF(x + 11.5 / 2, midY), 11.5, QStringLiteral("flame.fill"),
+    progressui::paintSymbol(p, visual(QRectF(x, midY - 1, 11.5, 2)).center(), 11.5, QStringLiteral("flame.fill"),
         m_streak < 1 ? kavoriInkSoft(s) : accent);
     x += 11.5 + 5;
-    const QString streak = progress::streakText(m_streak);
-    p.setFont(figureFont());
     p.setPen(kavoriInk(s));
-    p.drawText(QRectF(x, 0, progressui::textWidth(figureFont(), streak), height()), Qt::AlignLeft | Qt::AlignVCenter,
-        streak);
-    x += progressui::textWidth(figureFont(), streak) + 8;
-    p.fillRect(QRectF(x, midY - 7, 1, 14), kavoriOutline(s));
+    x += text(x, figureFont(), progress::streakText(m_streak)) + 8;
+    p.fillRect(visual(QRectF(x, midY - 7, 1, 14)), kavoriOutline(s));
     x += 1 + 8;
-    progressui::paintSymbol(p, QPointF(x + 11.0 / 2, midY), 11, QStringLiteral("snowflake"),
+    progressui::paintSymbol(p, visual(QRectF(x, midY - 1, 11, 2)).center(), 11, QStringLiteral("snowflake"),
         m_balance < 1 ? kavoriInkSoft(s) : accent);
     x += 11 + 4;
-    const QString balance = balanceText(m_balance);
     p.setPen(kavoriInk(s));
-    p.drawText(QRectF(x, 0, progressui::textWidth(figureFont(), balance), height()), Qt::AlignLeft | Qt::AlignVCenter,
-        balance);
-    x += progressui::textWidth(figureFont(), balance) + 4;
-    p.setFont(wordFont());
+    x += text(x, figureFont(), balanceText(m_balance)) + 4;
     p.setPen(kavoriInkSoft(s));
-    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, progress::freezeWord(m_balance));
+    text(x, wordFont(), progress::freezeWord(m_balance));
 }
 
 } // namespace kavori

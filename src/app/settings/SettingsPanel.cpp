@@ -49,6 +49,11 @@ namespace kavori {
 
 namespace {
 
+// The rail, its rows' inset on each side, and the widest a long translation may make it.
+constexpr int railWidth = 204;
+constexpr int railRowInset = 10;
+constexpr int maxRailWidth = 280;
+
 class Hairline final : public QWidget {
 public:
     Hairline(Qt::Orientation orientation, qreal opacity)
@@ -149,7 +154,7 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     outer->addLayout(body, 1);
 
     m_rail = new Filled(&kavoriSidebar);
-    m_rail->setFixedWidth(204);
+    m_rail->setFixedWidth(railWidth);
     auto* rail = new QVBoxLayout(m_rail);
     rail->setContentsMargins(0, 0, 0, 0);
     rail->setSpacing(0);
@@ -170,7 +175,7 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     auto* rows = new QWidget;
     rows->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_railRows = new QVBoxLayout(rows);
-    m_railRows->setContentsMargins(10, 0, 10, 0);
+    m_railRows->setContentsMargins(railRowInset, 0, railRowInset, 0);
     m_railRows->setSpacing(2);
     rail->addWidget(rows);
     rail->addStretch(1);
@@ -421,6 +426,11 @@ void SettingsPanel::rebuildRail()
         row->setBadgeCount(tab == SettingsTab::notifications ? unread : 0);
         row->setAccent(accentColor);
     }
+    // Wider where a language's titles need it (German's "Benachrichtigungen"), never cut.
+    int needed = railWidth - 2 * railRowInset;
+    for (const auto& [tab, row] : m_rows)
+        needed = std::max(needed, row->neededWidth());
+    m_rail->setFixedWidth(std::min(needed + 2 * railRowInset, maxRailWidth));
 }
 
 void SettingsPanel::showPane()

@@ -6,8 +6,11 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace kavori {
 
@@ -74,6 +77,15 @@ void SettingsRailRow::leaveEvent(QEvent* event)
     m_hovering = false;
     m_hover->animateTo(0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
     QAbstractButton::leaveEvent(event);
+}
+
+int SettingsRailRow::neededWidth() const
+{
+    // As paintEvent lays the row out: the symbol's column, the title, the badge and 10 at the end.
+    qreal width = 10 + 17 + 9 + QFontMetricsF(KavoriFont::ui(13, QFont::Medium)).horizontalAdvance(text()) + 10;
+    if (m_badge >= 1)
+        width += QFontMetricsF(KavoriFont::ui(10.5, QFont::DemiBold)).horizontalAdvance(badgeText()) + 12 + 4;
+    return int(std::ceil(width));
 }
 
 void SettingsRailRow::paintEvent(QPaintEvent*)

@@ -24,6 +24,8 @@ public:
     QString badgeText() const { return m_badge >= 1 ? QString::number(m_badge) : QString(); }
 
     QSize sizeHint() const override { return { 184, 30 }; }
+    // The width that shows the whole title (set in the selected row's heavier weight) and the badge.
+    int neededWidth() const;
 
     // The rail keeps its rows and updates them in place, so a row holding keyboard focus keeps it.
     void setSelected(bool selected);

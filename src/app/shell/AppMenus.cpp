@@ -4,6 +4,7 @@
 #include "ui/PlainText.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -13,8 +14,9 @@ AppMenus::AppMenus(QMenuBar* menuBar, Callbacks callbacks, NotificationCenter& c
     : QObject(parent)
     , m_callbacks(std::move(callbacks))
     , m_center(center)
+    , m_menuBar(menuBar)
 {
-    m_appMenu = menuBar->addMenu(tr("&Kavori"));
+    m_appMenu = menuBar->addMenu(QString());
     m_update = m_appMenu->addAction(checkUpdatesMenuTitle(UpdateState::idle()));
     connect(m_update, &QAction::triggered, this, [this] {
         const UpdateState state = m_callbacks.updaterState ? m_callbacks.updaterState() : UpdateState::idle();
@@ -26,50 +28,82 @@ AppMenus::AppMenus(QMenuBar* menuBar, Callbacks callbacks, NotificationCenter& c
         }
     });
     m_appMenu->addSeparator();
-    QAction* quit = m_appMenu->addAction(tr("Quit Kavori"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, [this] {
+    m_quit = m_appMenu->addAction(QString());
+    m_quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quit->setMenuRole(QAction::QuitRole);
+    connect(m_quit, &QAction::triggered, this, [this] {
         if (m_callbacks.quit)
             m_callbacks.quit();
     });
 
-    m_navigate = menuBar->addMenu(tr("&Navigate"));
+    m_navigate = menuBar->addMenu(QString());
     const ShellNavigation& nav = m_callbacks.navigation;
     auto select = [&nav](Destination d) { return [&nav, d] { nav.select(d); }; };
-    addNavigate(Item::today, tr("Today"), QKeySequence(Qt::CTRL | Qt::Key_1), select(Destination::today));
-    addNavigate(Item::focus, tr("Focus"), QKeySequence(Qt::CTRL | Qt::Key_2), select(Destination::focus));
-    addNavigate(Item::tasks, tr("Tasks"), QKeySequence(Qt::CTRL | Qt::Key_3), select(Destination::tasks));
-    addNavigate(Item::notes, tr("Notes"), QKeySequence(Qt::CTRL | Qt::Key_4), select(Destination::notes));
-    addNavigate(Item::progress, tr("Progress"), QKeySequence(Qt::CTRL | Qt::Key_5), select(Destination::progress));
+    addNavigate(Item::today, QKeySequence(Qt::CTRL | Qt::Key_1), select(Destination::today));
+    addNavigate(Item::focus, QKeySequence(Qt::CTRL | Qt::Key_2), select(Destination::focus));
+    addNavigate(Item::tasks, QKeySequence(Qt::CTRL | Qt::Key_3), select(Destination::tasks));
+    addNavigate(Item::notes, QKeySequence(Qt::CTRL | Qt::Key_4), select(Destination::notes));
+    addNavigate(Item::progress, QKeySequence(Qt::CTRL | Qt::Key_5), select(Destination::progress));
     m_navigate->addSeparator();
-    addNavigate(Item::newTask, tr("New task"), QKeySequence(Qt::CTRL | Qt::Key_N), [&nav] {
+    addNavigate(Item::newTask, QKeySequence(Qt::CTRL | Qt::Key_N), [&nav] {
         nav.select(Destination::tasks);
         nav.focusNewTask();
     });
-    addNavigate(Item::search, tr("Search everything"), QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
+    addNavigate(Item::search, QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
         if (m_callbacks.toggleSearch)
             m_callbacks.toggleSearch();
     });
-    addNavigate(Item::deskDisplay, tr("Desk display"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+    addNavigate(Item::deskDisplay, QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
         if (m_callbacks.toggleDeskDisplay)
             m_callbacks.toggleDeskDisplay();
     });
-    addNavigate(Item::settings, tr("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma),
+    addNavigate(Item::settings, QKeySequence(Qt::CTRL | Qt::Key_Comma),
         [this] { m_center.post(notificationName::openSettings); });
-    addNavigate(Item::startOrPause, tr("Start focus"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] {
+    addNavigate(Item::startOrPause, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] {
         if (m_callbacks.startOrPause)
             m_callbacks.startOrPause();
+    });
+    // No key of its own: Return on the screen's End button, this entry and the palette end a round.
+    addNavigate(Item::endRound, QKeySequence(), [this] {
+        if (m_callbacks.endRound && m_callbacks.isMidSession && m_callbacks.isMidSession())
+            m_callbacks.endRound();
     });
     // A menu about to open shows the state of this moment even if a change was not announced.
     connect(m_navigate, &QMenu::aboutToShow, this, &AppMenus::refresh);
     connect(m_appMenu, &QMenu::aboutToShow, this, &AppMenus::refresh);
-    refresh();
+    // The bar is told of a new interface language like every widget.
+    menuBar->installEventFilter(this);
+    retranslate();
 }
 
-QAction* AppMenus::addNavigate(Item item, const QString& title, const QKeySequence& keys, std::function<void()> run)
+void AppMenus::retranslate()
 {
-    QAction* a = m_navigate->addAction(title);
+    m_appMenu->setTitle(tr("&Kavori"));
+    m_quit->setText(tr("Quit Kavori"));
+    m_navigate->setTitle(tr("&Navigate"));
+    action(Item::today)->setText(tr("Today"));
+    action(Item::focus)->setText(tr("Focus"));
+    action(Item::tasks)->setText(tr("Tasks"));
+    action(Item::notes)->setText(tr("Notes"));
+    action(Item::progress)->setText(tr("Progress"));
+    action(Item::newTask)->setText(tr("New task"));
+    action(Item::search)->setText(tr("Search everything"));
+    action(Item::deskDisplay)->setText(tr("Desk display"));
+    action(Item::settings)->setText(tr("Settings…"));
+    action(Item::endRound)->setText(tr("End round"));
+    refresh(); // the titles that follow the state
+}
+
+bool AppMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_menuBar && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+QAction* AppMenus::addNavigate(Item item, const QKeySequence& keys, std::function<void()> run)
+{
+    QAction* a = m_navigate->addAction(QString());
     a->setShortcut(keys);
     // The shortcuts work wherever the main window has focus, not only while the menu is open.
     a->setShortcutContext(Qt::ApplicationShortcut);
@@ -105,6 +139,8 @@ void AppMenus::refresh()
         a->setEnabled(accessible);
     const bool running = m_callbacks.isRunning && m_callbacks.isRunning();
     action(Item::startOrPause)->setText(running ? tr("Pause focus") : tr("Start focus"));
+    const bool midSession = m_callbacks.isMidSession && m_callbacks.isMidSession();
+    action(Item::endRound)->setEnabled(accessible && midSession);
 
     const UpdateState state = m_callbacks.updaterState ? m_callbacks.updaterState() : UpdateState::idle();
     if (state.isReadyToRestart()) {

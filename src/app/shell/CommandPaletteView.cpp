@@ -66,7 +66,11 @@ void PaletteRow::paintEvent(QPaintEvent*)
 
     const QRectF inner = r.adjusted(8, 6, -8, -6);
     qreal x = inner.left();
-    if (m_content.isTask) {
+    if (!m_content.symbol.isEmpty()) {
+        const QRectF symbol(x, inner.center().y() - 8, 16, 16);
+        icons::paint(p, symbol.adjusted(2, 2, -2, -2), m_content.symbol, kavoriInkSoft(scheme));
+        x = symbol.right() + 8;
+    } else if (m_content.isTask) {
         const QColor accentColor = accent::color(accent::resolve(property("accentName").toString()), scheme);
         const QRectF symbol(x, inner.center().y() - 8, 16, 16);
         if (m_content.completed) {
@@ -206,6 +210,7 @@ CommandPaletteView::CommandPaletteView(Workspace& workspace, Callbacks callbacks
 
     connect(m_field, &QLineEdit::textChanged, this, &CommandPaletteView::rebuildResults);
     connect(&m_workspace, &Workspace::dataChanged, this, &CommandPaletteView::rebuildResults);
+    connect(&m_workspace, &Workspace::midSessionChanged, this, &CommandPaletteView::rebuildResults);
     connect(&Appearance::shared(), &Appearance::changed, this, &CommandPaletteView::applyColors);
     applyColors();
     rebuildResults();
@@ -273,6 +278,15 @@ void CommandPaletteView::rebuildResults()
         previous = row;
     };
 
+    // The one command: a keyboard user's way to end a round from anywhere.
+    const QString endRound = tr("End round");
+    const QString query = m_field->text().trimmed();
+    if (m_workspace.midSession() && m_callbacks.onEndRound
+        && (query.isEmpty() || endRound.contains(query, Qt::CaseInsensitive))) {
+        heading(tr("Timer"));
+        addRow(new PaletteRow({ false, false, {}, endRound, {}, QStringLiteral("stop.fill") }, m_results),
+            [this] { m_callbacks.onEndRound(); });
+    }
     if (!matches.tasks.empty()) {
         heading(tr("Tasks"));
         for (std::size_t i = 0; i < std::min(palette::shownTasks, matches.tasks.size()); ++i) {

@@ -16,8 +16,8 @@ namespace kavori {
 class KavoriButton;
 class Workspace;
 
-// One result of the palette: a task (status symbol, title, "Focus") or a notebook (cover swatch,
-// title, page count). Clicked with the pointer, or with Return, Enter or Space once Tab reached it.
+// One result of the palette: a task (status symbol, title, "Focus"), a notebook (cover swatch,
+// title, page count) or a command (its symbol and title). Clicked with the pointer, or with Return, Enter or Space once Tab reached it.
 class PaletteRow : public QAbstractButton {
     Q_OBJECT
 public:
@@ -27,6 +27,7 @@ public:
         QString cover; // notebook
         QString title;
         QString trailing;
+        QString symbol; // a command's; the task and notebook fields are unused then
     };
     explicit PaletteRow(Content content, QWidget* parent = nullptr);
 
@@ -46,6 +47,7 @@ private:
 
 // The search panel over the main window: type a few letters, pick a task to focus on it or a
 // notebook to open it. With nothing typed it offers today's first tasks and the first notebooks.
+// While a round is under way it offers "End round" first, when nothing or part of it is typed.
 // It changes nothing itself; every effect goes through the callbacks. Built afresh for every
 // opening as a child covering its parent; the search field has the keyboard focus at once.
 class CommandPaletteView : public QWidget {
@@ -57,6 +59,8 @@ public:
         std::function<void(const QString& notebookID)> onOpenNotebook;
         std::function<void(const QUuid& taskID)> onStartTask;
         std::function<void()> onDismiss;
+        // Ends the round under way; without it the palette offers no "End round".
+        std::function<void()> onEndRound;
     };
 
     CommandPaletteView(Workspace& workspace, Callbacks callbacks, QWidget* parent);
@@ -69,7 +73,7 @@ public:
     QString query() const;
     // The rows shown now, tasks first, in order.
     QList<PaletteRow*> rows() const;
-    // The headings shown now ("Tasks", "Notebooks").
+    // The headings shown now ("Timer", "Tasks", "Notebooks").
     QStringList headings() const;
 
 protected:

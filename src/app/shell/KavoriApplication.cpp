@@ -222,6 +222,12 @@ int runKavoriApplication(int argc, char** argv)
             else
                 app.workspace().start(std::nullopt);
         };
+        menuCallbacks.isMidSession = [&app] { return app.workspace().midSession(); };
+        // As the End button does; the Focus screen then shows the round's card.
+        menuCallbacks.endRound = [&app] {
+            app.workspace().finishCurrentRound(app.workspace().clock().now());
+            app.navigation().setSelectedTab(Destination::focus);
+        };
         menuCallbacks.updaterState = [&app] { return app.updater().state(); };
         menuCallbacks.checkForUpdates = [&updateAlerts] { updateAlerts.checkForUpdatesFromMenu(); };
         menuCallbacks.restartToUpdate
@@ -259,6 +265,7 @@ int runKavoriApplication(int argc, char** argv)
         };
         QObject::connect(&app, &KavoriApp::contentChanged, &app, refresh);
         QObject::connect(&app.workspace(), &Workspace::runningChanged, &app, [&menus] { menus.refresh(); });
+        QObject::connect(&app.workspace(), &Workspace::midSessionChanged, &app, [&menus] { menus.refresh(); });
         QObject::connect(&app.updater(), &Updater::stateChanged, &app, [&menus] { menus.refresh(); });
         refresh();
 

@@ -22,6 +22,7 @@
 #include "progress/ProgressView.h"
 #include "help/HelpSheetView.h"
 #include "today/TodayView.h"
+#include "ui/ModalSheets.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/MotionEffect.h"
@@ -746,6 +747,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
             AmbientAudioEngine::shared().stop();
     });
     connect(&navigation, &AppNavigation::selectedTabChanged, this, &MainWindowView::showSelectedScreen);
+    connect(&ModalSheets::shared(), &ModalSheets::changed, this, &MainWindowView::updateModality);
     connect(&navigation, &AppNavigation::showSearchChanged, this, &MainWindowView::syncOverlays);
     connect(&navigation, &AppNavigation::showDeskDisplayChanged, this, &MainWindowView::syncOverlays);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
@@ -822,6 +824,12 @@ void MainWindowView::showSelectedScreen()
     const Destination dest = m_navigation.selectedTab();
     if (m_detailFor == dest && m_detail)
         return;
+    // A sheet open on the screen holds it (what was typed there would go with the screen): the
+    // choice of another one, from a shortcut, the tray or a link, is taken back.
+    if (m_detail && m_detailFor && ModalSheets::shared().topIn(m_detail)) {
+        m_navigation.setSelectedTab(*m_detailFor);
+        return;
+    }
     // A screen chosen from an overlay on its way out shows at once, not after it has gone.
     dropBeneath();
     // The screen that was shown goes with its view state; the new one starts afresh. Today is
@@ -890,6 +898,13 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         case QEvent::Shortcut:
+            if (isBehindOverlay(watched))
+                return true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // A sheet covers only its screen: the sidebar beside it takes no clicks meanwhile.
             if (isBehindOverlay(watched))
                 return true;
             break;
@@ -1067,6 +1082,10 @@ void MainWindowView::syncOverlays()
         callbacks.onOpenNotebook = [this](const QString& id) { openNotebook(id, 0); };
         callbacks.onStartTask = [this](const QUuid& id) {
             m_workspace.start(id);
+            m_navigation.setSelectedTab(Destination::focus);
+        };
+        callbacks.onEndRound = [this] {
+            m_workspace.finishCurrentRound(m_workspace.clock().now());
             m_navigation.setSelectedTab(Destination::focus);
         };
         callbacks.onDismiss = [this] { m_navigation.setShowSearch(false); };
@@ -1435,7 +1454,8 @@ QWidget* MainWindowView::topOverlay() const
         return m_settingsLayer;
     if (accountMenuShown())
         return m_menuCatcher;
-    return nullptr;
+    // A sheet the shown screen laid over itself.
+    return ModalSheets::shared().topIn(m_detail);
 }
 
 void MainWindowView::updateModality()

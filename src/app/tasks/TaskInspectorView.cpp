@@ -109,6 +109,8 @@ TaskInspectorView::TaskInspectorView(
     m_notes->setFont(KavoriFont::bodyMedium());
     m_notes->setMinimumHeight(72);
     m_notes->setFixedHeight(84);
+    // A task note needs no tab characters: Tab and Shift+Tab move on, as in the other fields.
+    m_notes->setTabChangesFocus(true);
     m_notes->setStyleSheet(QStringLiteral("background: transparent;"));
     m_notes->viewport()->setAutoFillBackground(false);
     column->addWidget(inspectorField(tr("Notes"), m_notes, this));

@@ -13,6 +13,7 @@
 #include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/ModalSheets.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/PillSegments.h"
@@ -505,6 +506,7 @@ QWidget* TasksView::makeSheet(const QString& title, std::function<void()> onClos
     connect(close, &QAbstractButton::clicked, this, std::move(onClose));
     layer->show();
     layer->raise();
+    ModalSheets::shared().add(layer);
     close->setFocus();
     return layer;
 }
@@ -517,6 +519,8 @@ QWidget* TasksView::presentSheet(QWidget* sheet)
     outer->addWidget(sheet, 0, Qt::AlignCenter);
     layer->show();
     layer->raise();
+    // The window holds its keys, clicks and screen changes for the sheet until it closes.
+    ModalSheets::shared().add(layer);
     sheet->setFocus(Qt::OtherFocusReason);
     return layer;
 }
@@ -526,6 +530,7 @@ void TasksView::showImportSheet()
     if (m_importSheet)
         return;
     auto close = [this] {
+        ModalSheets::shared().remove(m_importSheet);
         m_importSheet->deleteLater();
         m_importSheet = nullptr;
     };
@@ -539,6 +544,7 @@ void TasksView::showExamSheet(const QString& initialSubject)
     if (m_examSheet)
         return;
     auto close = [this] {
+        ModalSheets::shared().remove(m_examSheet);
         m_examSheet->deleteLater();
         m_examSheet = nullptr;
     };

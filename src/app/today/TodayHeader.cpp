@@ -29,6 +29,9 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFig
     lines->setSpacing(5);
     m_date = new TodayLabel(QString(), KavoriFont::ui(13, QFont::Medium), kavoriInkSoft, titles);
     m_date->setObjectName(QStringLiteral("dateLine"));
+    // Beside the figures pill a narrow window leaves the long date and streak a second line
+    // rather than an ellipsis.
+    m_date->setWordWrap(true);
     QFont greetingFont = KavoriFont::ui(34, QFont::Bold);
     greetingFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     m_greeting = new TodayLabel(QString(), greetingFont, kavoriInk, titles);

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <cmath>
 
 namespace kavori {
@@ -141,7 +142,8 @@ void TodayLabel::paintEvent(QPaintEvent*)
         return;
     }
     if (m_fixedDigits && fixedDigitsWidth(m_font, m_text) <= r.width() + 0.5) {
-        drawFixedDigits(p, r, m_alignment, m_text);
+        // Aligned as drawText() aligns the other lines: leading is the right, right to left.
+        drawFixedDigits(p, r, QStyle::visualAlignment(layoutDirection(), m_alignment), m_text);
         return;
     }
     drawText(int(m_alignment) | Qt::TextSingleLine, shownLine(r.width()));

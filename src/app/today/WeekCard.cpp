@@ -70,9 +70,11 @@ protected:
         const qreal w = width();
         const QRectF track(0, 0, w, 5);
         p.fillPath(painting::capsule(track), kavoriContainerHigh(scheme));
+        // Right to left the week reads from the right: the fill grows from there, Monday stands there.
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
         const double fill = today::progressFillWidth(today::weekProgress(total, m_goal), w);
         if (fill > 0)
-            p.fillPath(painting::capsule(QRectF(0, 0, fill, 5)), accentColor);
+            p.fillPath(painting::capsule(QRectF(rightToLeft ? w - fill : 0, 0, fill, 5)), accentColor);
 
         const qint64 scale = today::barScale(minutes);
         const qreal top = 5 + 14;
@@ -87,9 +89,9 @@ protected:
         const qreal baseline = top + 90 - labelHeight - 6;
         for (int i = 0; i < n; ++i) {
             const DayEntry& d = m_days[size_t(i)];
-            const qreal x = i * (columnWidth + gap);
+            const qreal x = rightToLeft ? w - columnWidth - i * (columnWidth + gap) : i * (columnWidth + gap);
             const qreal barW = std::min<qreal>(26, columnWidth);
-            // Each column starts a little after the one to its left.
+            // Each column starts a little after the one before it.
             const qreal stagger = 0.3 * i / std::max(1, n - 1);
             const qreal grown = std::clamp((m_grow->value() - stagger) / (1 - 0.3), 0.0, 1.0);
             const qreal h = 5 + (today::barHeight(d.minutes, scale) - 5) * grown;

@@ -2,8 +2,14 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QRawFont>
 #include <QResource>
+#include <QTextLayout>
+
+#include <algorithm>
 
 // Resource initialisers live outside any namespace.
 static void initUiResources()
@@ -109,81 +115,188 @@ const QFont& KavoriFont::caption()
 
 namespace {
 
-qreal digitCell(const QFontMetricsF& metrics)
+// The widest digit of c's own set of ten (Latin, Arabic-Indic, Devanagari …) in the face that
+// draws it: in a Devanagari line the digits come from the Devanagari face, not the interface's.
+qreal digitCell(const QRawFont& face, QChar c)
 {
+    const char16_t zero = char16_t(c.unicode() - c.digitValue());
+    QString digits;
+    for (char16_t d = zero; d < zero + 10; ++d)
+        digits.append(QChar(d));
     qreal widest = 0;
-    for (char16_t d = u'0'; d <= u'9'; ++d)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
+    for (const QPointF& advance : face.advancesForGlyphIndexes(face.glyphIndexesForString(digits)))
+        widest = std::max(widest, advance.x());
     return widest;
+}
+
+// The text laid out whole, the way QPainter::drawText() shapes it (joined Arabic, Devanagari
+// vowel signs on their consonants, runs ordered in the paragraph's direction, a colon between
+// digits raised), with each digit then widened to the cell of its set and the rest moved along.
+class DigitLine {
+public:
+    DigitLine(const QFont& font, const QString& text, Qt::LayoutDirection direction)
+        : m_text(text)
+        , m_layout(text, font)
+    {
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(direction);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        m_line = m_layout.createLine();
+        if (m_line.isValid())
+            m_line.setLineWidth(1e6);
+        m_layout.endLayout();
+        if (!m_line.isValid())
+            return;
+
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (!text.at(i).isDigit())
+                continue;
+            const QList<QGlyphRun> runs = m_line.glyphRuns(int(i), 1);
+            if (runs.isEmpty() || runs.first().positions().isEmpty())
+                continue;
+            const QGlyphRun& run = runs.first();
+            const QRawFont face = run.rawFont();
+            qreal advance = 0;
+            for (const QPointF& a : face.advancesForGlyphIndexes(run.glyphIndexes()))
+                advance += a.x();
+            const qreal extra = std::max<qreal>(0, digitCell(face, text.at(i)) - advance);
+            m_digits.append({ i, run.positions().first().x(), extra });
+        }
+        std::sort(m_digits.begin(), m_digits.end(), [](const Digit& a, const Digit& b) { return a.left < b.left; });
+        m_width = m_line.naturalTextWidth();
+        for (const Digit& d : m_digits)
+            m_width += d.extra;
+    }
+
+    qreal width() const { return m_width; }
+    qreal ascent() const { return m_line.isValid() ? m_line.ascent() : 0; }
+
+    // The pieces drawn one by one: each digit alone, and the text between digits.
+    QList<std::pair<qsizetype, qsizetype>> pieces() const
+    {
+        QList<std::pair<qsizetype, qsizetype>> pieces;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= m_text.size(); ++i) {
+            if (i < m_text.size() && !m_text.at(i).isDigit())
+                continue;
+            if (i > from)
+                pieces.append({ from, i - from });
+            if (i < m_text.size())
+                pieces.append({ i, 1 });
+            from = i + 1;
+        }
+        return pieces;
+    }
+
+    // The glyphs of text[from, from + length), each moved to where the widened digits put it.
+    QList<QGlyphRun> glyphRuns(qsizetype from, qsizetype length) const
+    {
+        if (!m_line.isValid())
+            return {};
+        QList<QGlyphRun> runs = m_line.glyphRuns(int(from), int(length));
+        const auto own = std::find_if(m_digits.begin(), m_digits.end(), [&](const Digit& d) {
+            return length == 1 && d.index == from;
+        });
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& at : positions) {
+                // Digits to the left push the glyph right; its own digit is centred in its cell.
+                const qreal reference = own != m_digits.end() ? own->left : at.x();
+                qreal shift = own != m_digits.end() ? own->extra / 2 : 0;
+                for (const Digit& d : m_digits) {
+                    if (d.left >= reference - 0.001)
+                        break;
+                    shift += d.extra;
+                }
+                at.rx() += shift;
+            }
+            run.setPositions(positions);
+        }
+        return runs;
+    }
+
+private:
+    struct Digit {
+        qsizetype index;
+        qreal left; // pen position in the layout, before widening
+        qreal extra; // cell width less the digit's own advance
+    };
+    QString m_text;
+    QTextLayout m_layout;
+    QTextLine m_line;
+    QList<Digit> m_digits;
+    qreal m_width = 0;
+};
+
+QRectF inkOf(const QList<QGlyphRun>& runs)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g)
+            ink |= font.boundingRect(glyphs.at(g)).translated(positions.at(g));
+    }
+    return ink;
+}
+
+// The layout's origin in rect, left and right taken as they are (callers place their rectangles
+// for the direction themselves); the baseline placed by the font's own ascent and descent so that
+// a fallback face does not move it.
+QPointF originIn(const DigitLine& line, const QFontMetricsF& metrics, const QRectF& rect, Qt::Alignment alignment)
+{
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    qreal x = rect.left();
+    if (horizontal & Qt::AlignHCenter)
+        x = rect.center().x() - line.width() / 2;
+    else if (horizontal & Qt::AlignRight)
+        x = rect.right() - line.width();
+    qreal baseline = rect.top() + metrics.ascent();
+    if (alignment & Qt::AlignVCenter)
+        baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    else if (alignment & Qt::AlignBottom)
+        baseline = rect.bottom() - metrics.descent();
+    return { x, baseline - line.ascent() };
 }
 
 } // namespace
 
 qreal fixedDigitsWidth(const QFont& font, const QString& text)
 {
-    const QFontMetricsF metrics(font);
-    const qreal cell = digitCell(metrics);
-    qreal width = 0;
-    for (const QChar c : text)
-        width += c.isDigit() ? cell : metrics.horizontalAdvance(c);
-    return width;
+    return DigitLine(font, text, QGuiApplication::layoutDirection()).width();
 }
-
-namespace {
-
-// Where drawFixedDigits() puts each character: its pen position on the baseline.
-QList<QPointF> placeFixedDigits(
-    const QFontMetricsF& metrics, const QRectF& rect, Qt::Alignment alignment, const QString& text)
-{
-    const qreal cell = digitCell(metrics);
-    qreal width = 0;
-    for (const QChar c : text)
-        width += c.isDigit() ? cell : metrics.horizontalAdvance(c);
-    qreal x = rect.left();
-    if (alignment & Qt::AlignHCenter)
-        x = rect.center().x() - width / 2;
-    else if (alignment & Qt::AlignRight)
-        x = rect.right() - width;
-    qreal baseline = rect.top() + metrics.ascent();
-    if (alignment & Qt::AlignVCenter)
-        baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
-    else if (alignment & Qt::AlignBottom)
-        baseline = rect.bottom() - metrics.descent();
-    QList<QPointF> placed;
-    placed.reserve(text.size());
-    for (const QChar c : text) {
-        const qreal advance = c.isDigit() ? cell : metrics.horizontalAdvance(c);
-        const qreal glyph = metrics.horizontalAdvance(c);
-        placed.append(QPointF(x + (advance - glyph) / 2, baseline));
-        x += advance;
-    }
-    return placed;
-}
-
-} // namespace
 
 void drawFixedDigits(
     QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text, const QRectF& only)
 {
-    const QFontMetricsF metrics(painter.font());
-    const QList<QPointF> placed = placeFixedDigits(metrics, rect, alignment, text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QPointF at = placed.at(i);
+    if (text.isEmpty())
+        return;
+    const QFont font = painter.font();
+    const DigitLine line(font, text, painter.layoutDirection());
+    const QPointF origin = originIn(line, QFontMetricsF(font), rect, alignment);
+    for (const auto& [from, length] : line.pieces()) {
+        const QList<QGlyphRun> runs = line.glyphRuns(from, length);
         // With the pixels its antialiased edge reaches.
-        if (!only.isNull() && !only.intersects(metrics.boundingRect(text.at(i)).translated(at).adjusted(-2, -2, 2, 2)))
+        if (!only.isNull() && !only.intersects(inkOf(runs).translated(origin).adjusted(-2, -2, 2, 2)))
             continue;
-        painter.drawText(at, QString(text.at(i)));
+        for (const QGlyphRun& run : runs)
+            painter.drawGlyphRun(origin, run);
     }
 }
 
 QList<QRectF> fixedDigitsBoxes(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text)
 {
-    const QFontMetricsF metrics(font);
-    const QList<QPointF> placed = placeFixedDigits(metrics, rect, alignment, text);
+    const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+    const DigitLine line(font, text, direction);
+    const QPointF origin = originIn(line, QFontMetricsF(font), rect, alignment);
     QList<QRectF> boxes;
     boxes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i)
-        boxes.append(metrics.boundingRect(text.at(i)).translated(placed.at(i)));
+        boxes.append(inkOf(line.glyphRuns(i, 1)).translated(origin));
     return boxes;
 }
 

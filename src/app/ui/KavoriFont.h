@@ -32,10 +32,14 @@ struct KavoriFont {
     static QString family();
 };
 
-// Text whose digits each take a cell as wide as the widest digit, so a running countdown does
-// not shift sideways. Other characters keep their own width.
+// Text whose digits each take a cell as wide as the widest digit of their set, so a running
+// countdown does not shift sideways. The rest is shaped and ordered as QPainter::drawText() would
+// (joined Arabic, Devanagari vowel signs, the paragraph's direction); other characters keep their
+// own width. Left and right alignment are absolute: the caller mirrors its rectangle and
+// alignment for right to left. The width and boxes are taken in the application's direction, the
+// drawing in the painter's.
 qreal fixedDigitsWidth(const QFont& font, const QString& text);
-// With `only`, draws just the characters whose box (see fixedDigitsBoxes()) meets it.
+// With `only`, draws just the digits, and the runs of text between them, whose ink meets it.
 void drawFixedDigits(
     QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text, const QRectF& only = {});
 // The ink of each character of drawFixedDigits(text), as drawn there.

@@ -1,5 +1,6 @@
 #include "PillStrip.h"
 
+#include "KavoriButton.h"
 #include "PillSegments.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace kavori {
 
@@ -18,6 +20,9 @@ namespace {
 constexpr int inViewMargin = 8;
 // The narrowest the strip gets in a crowded row.
 constexpr int narrowest = 80;
+// An end arrow and its gap to the control.
+constexpr int arrowSize = 22;
+constexpr int arrowRoom = arrowSize + 2;
 
 } // namespace
 
@@ -41,6 +46,16 @@ PillStrip::PillStrip(PillSegments* segments, QWidget* parent)
     segments->installEventFilter(this);
     horizontalScrollBar()->setSingleStep(20);
     connect(segments, &PillSegments::selectedIndexChanged, this, &PillStrip::keepSelectedInView);
+    m_left = KavoriButton::icon(QStringLiteral("chevron.left"), arrowSize, 11, this);
+    m_right = KavoriButton::icon(QStringLiteral("chevron.right"), arrowSize, 11, this);
+    for (QAbstractButton* arrow : { m_left, m_right }) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->hide();
+    }
+    connect(m_left, &QAbstractButton::clicked, this, [this] { reveal(-1); });
+    connect(m_right, &QAbstractButton::clicked, this, [this] { reveal(1); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &PillStrip::updateArrows);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &PillStrip::updateArrows);
     fitContent();
 }
 
@@ -55,8 +70,28 @@ void PillStrip::keepSelectedInView()
     const PillGeometry g = m_segments->geometry();
     if (selected < 0 || selected >= int(g.segments.size()))
         return;
-    const QRect wanted = g.segments[size_t(selected)].toAlignedRect().adjusted(-inViewMargin, 0, inViewMargin, 0)
-        & m_segments->rect();
+    bringIntoView(g.segments[size_t(selected)].toAlignedRect());
+}
+
+void PillStrip::reveal(int side)
+{
+    const QRect shown = visibleArea();
+    const std::vector<QRectF> segments = m_segments->geometry().segments;
+    std::optional<QRect> next;
+    for (const QRectF& segment : segments) {
+        const QRect r = segment.toAlignedRect();
+        const bool cut = side < 0 ? r.left() < shown.left() : r.right() > shown.right();
+        // The cut segment nearest the edge on that side.
+        if (cut && (!next || (side < 0 ? r.left() > next->left() : r.left() < next->left())))
+            next = r;
+    }
+    if (next)
+        bringIntoView(*next);
+}
+
+void PillStrip::bringIntoView(const QRect& segment)
+{
+    const QRect wanted = segment.adjusted(-inViewMargin, 0, inViewMargin, 0) & m_segments->rect();
     const QRect inView = wanted.translated(m_segments->pos());
     const int room = viewport()->width();
     // How far the control has to move towards the right.
@@ -91,6 +126,26 @@ void PillStrip::fitContent()
         m_segments->resize(size);
     setFixedHeight(size.height() + 2 * frameWidth());
     updateGeometry();
+    updateArrows();
+}
+
+void PillStrip::updateArrows()
+{
+    if (!m_left)
+        return; // still being built
+    // Whether it fits is measured against the whole strip, so the arrows' room cannot change it.
+    const bool overflows = m_segments->width() > width() - 2 * frameWidth();
+    const int room = overflows ? arrowRoom : 0;
+    if (viewportMargins() != QMargins(room, 0, room, 0))
+        setViewportMargins(room, 0, room, 0);
+    const int top = (height() - arrowSize) / 2;
+    m_left->setGeometry(0, top, arrowSize, arrowSize);
+    m_right->setGeometry(width() - arrowSize, top, arrowSize, arrowSize);
+    const QRect shown = visibleArea();
+    m_left->setVisible(overflows);
+    m_right->setVisible(overflows);
+    m_left->setEnabled(overflows && shown.left() > 0);
+    m_right->setEnabled(overflows && shown.right() < m_segments->width() - 1);
 }
 
 void PillStrip::wheelEvent(QWheelEvent* event)
@@ -115,6 +170,7 @@ void PillStrip::wheelEvent(QWheelEvent* event)
 void PillStrip::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    updateArrows();
     keepSelectedInView();
 }
 

@@ -2,6 +2,8 @@
 
 #include "kit/Text.h"
 
+#include <QCoreApplication>
+
 namespace kavori::themeMode {
 
 const std::array<ThemeMode, 3>& allCases()
@@ -23,9 +25,9 @@ QString rawValue(ThemeMode mode)
 QString displayName(ThemeMode mode)
 {
     switch (mode) {
-    case ThemeMode::system: return QStringLiteral("System");
-    case ThemeMode::light: return QStringLiteral("Light");
-    case ThemeMode::dark: return QStringLiteral("Dark");
+    case ThemeMode::system: return QCoreApplication::translate("ThemeMode", "System");
+    case ThemeMode::light: return QCoreApplication::translate("ThemeMode", "Light");
+    case ThemeMode::dark: return QCoreApplication::translate("ThemeMode", "Dark");
     }
     return {};
 }

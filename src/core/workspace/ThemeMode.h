@@ -14,7 +14,7 @@ namespace themeMode {
 
 const std::array<ThemeMode, 3>& allCases();
 QString rawValue(ThemeMode mode);
-QString displayName(ThemeMode mode); // "System", "Light", "Dark"
+QString displayName(ThemeMode mode); // "System", "Light", "Dark", in the interface language
 std::optional<ThemeMode> fromRaw(QStringView text);
 // A stored preference as a mode: trimmed, "light" and "dark" exactly, `system` for anything else.
 ThemeMode resolve(const std::optional<QString>& text);

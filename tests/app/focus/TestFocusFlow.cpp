@@ -300,6 +300,44 @@ private Q_SLOTS:
         QVERIFY(!ws.midSession());
     }
 
+    void keysOnEndAndReset_data()
+    {
+        QTest::addColumn<bool>("onEnd");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("after"); // "ended", "reset" or "paused"
+        QTest::newRow("return ends") << true << Qt::Key_Return << Qt::KeyboardModifiers() << "ended";
+        QTest::newRow("keypad enter ends") << true << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                           << "ended";
+        QTest::newRow("return resets") << false << Qt::Key_Return << Qt::KeyboardModifiers() << "reset";
+        QTest::newRow("enter resets") << false << Qt::Key_Enter << Qt::KeyboardModifiers() << "reset";
+        QTest::newRow("space on end pauses") << true << Qt::Key_Space << Qt::KeyboardModifiers() << "paused";
+        QTest::newRow("space on reset pauses") << false << Qt::Key_Space << Qt::KeyboardModifiers() << "paused";
+    }
+
+    // Tab reaches End and Reset; Return or Enter presses them, Space keeps starting and pausing.
+    void keysOnEndAndReset()
+    {
+        QFETCH(bool, onEnd);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, after);
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        ws.start();
+        f.probe.clock().advance(3min);
+        KavoriButton* button = onEnd ? f.view.endButton() : f.view.resetButton();
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, key, modifiers);
+        QCOMPARE(bool(ws.completedDraft()), after == QLatin1String("ended"));
+        if (after == QLatin1String("ended"))
+            QCOMPARE(f.view.roundDone()->summaryText(), QStringLiteral("3 minutes on Essay"));
+        QCOMPARE(ws.midSession(), after == QLatin1String("paused"));
+        QVERIFY(!ws.running());
+    }
+
     void endSessionDuringFocusShowsCard()
     {
         Fixture f;

@@ -259,6 +259,46 @@ private Q_SLOTS:
     }
 
     // Without an account: the pill's button, the confirmation, the banner and its close button.
+    void pillKeepsItsWordsClearOfTheButton_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    // "Use freeze" sits at the pill's trailing end (the left, right to left) with blank pill
+    // between it and the words, and every word inside the pill's outline.
+    void pillKeepsItsWordsClearOfTheButton()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        StreakFreezePill pill;
+        pill.setLayoutDirection(direction);
+        pill.setFigures(12, 2, false);
+        pill.resize(pill.sizeHint());
+        pill.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pill));
+        const QRect button = pill.useFreezeButton()->geometry();
+        QCOMPARE(button.center().x() < pill.width() / 2, direction == Qt::RightToLeft);
+
+        // Off the button and its gap, the ink of the words and symbols alone.
+        pill.useFreezeButton()->hide();
+        const QImage image = pill.grab().toImage();
+        const QColor surface = image.pixelColor(pill.width() / 2, 3);
+        const auto inkIn = [&](int from, int to, int margin = 5) {
+            int ink = 0;
+            for (int x = std::max(from, 0); x <= std::min(to, image.width() - 1); ++x) {
+                for (int y = margin; y < image.height() - margin; ++y)
+                    ink += image.pixelColor(x, y) != surface;
+            }
+            return ink;
+        };
+        const QRect clear = button.adjusted(-6, 0, 6, 0);
+        QCOMPARE(inkIn(clear.left(), clear.right()), 0);
+        QVERIFY(inkIn(0, pill.width()) > 100);
+        // The words keep inside the capsule: nothing drawn in its rounded ends but the outline.
+        QCOMPARE(inkIn(3, 10, 11) + inkIn(pill.width() - 11, pill.width() - 4, 11), 0);
+    }
+
     void freezeThroughThePill()
     {
         WorkspaceSnapshot data = progressFixture();

@@ -13,6 +13,7 @@
 #include "cloud/InMemorySessionVault.h"
 #include "focus/KavoriAlertTone.h"
 #include "ui/Appearance.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriSpinner.h"
 #include "updater/Updater.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 #include <QVariantAnimation>
@@ -559,6 +561,34 @@ private Q_SLOTS:
         SettingsRailRow row(QStringLiteral("bell"), QStringLiteral("Notifications"), count, false, Qt::blue);
         QTEST(row.badgeText(), "badge");
         QCOMPARE(row.height(), 30);
+    }
+
+    // Every rail title shows whole in every language: the rail widens for a long one (German's
+    // "Benachrichtigungen" with its badge) and stays as it is where the titles fit.
+    void railTitlesShowWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        for (AppLanguage language : appLanguage::allCases())
+            QTest::newRow(qPrintable(appLanguage::rawValue(language))) << int(language);
+    }
+    void railTitlesShowWhole()
+    {
+        QFETCH(int, language);
+        InterfaceLanguage::apply(AppLanguage(language));
+        const auto english = qScopeGuard([] { InterfaceLanguage::apply(AppLanguage::en); });
+        Fixture f;
+        const QList<QWidget*> rows = f.panel->railRows();
+        QVERIFY(rows.size() >= 9);
+        int widest = 0;
+        for (QWidget* w : rows) {
+            auto* row = qobject_cast<SettingsRailRow*>(w);
+            QVERIFY(row);
+            QVERIFY2(row->width() >= row->neededWidth(),
+                qPrintable(QStringLiteral("%1: %2 < %3").arg(row->text()).arg(row->width()).arg(row->neededWidth())));
+            widest = std::max(widest, row->neededWidth());
+        }
+        if (widest <= 184)
+            QCOMPARE(rows.first()->width(), 184);
     }
 
     // Escape in an open list box's list closes the list; the next one closes Settings.

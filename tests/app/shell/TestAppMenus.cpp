@@ -1,5 +1,6 @@
 #include "AppMenus.h"
 #include "NotificationCenter.h"
+#include "PseudoTranslator.h"
 #include "ShellRecorder.h"
 #include "UpdateAlerts.h"
 
@@ -22,6 +23,7 @@ namespace {
 struct MenuFixture {
     ShellRecorder shell;
     bool running = false;
+    bool midSession = false;
     UpdateState updater;
     QMainWindow window;
     AppMenus* menus;
@@ -34,6 +36,8 @@ struct MenuFixture {
         c.toggleDeskDisplay = [this] { shell.log << QStringLiteral("toggleDesk"); };
         c.isRunning = [this] { return running; };
         c.startOrPause = [this] { shell.log << QStringLiteral("startOrPause"); };
+        c.isMidSession = [this] { return midSession; };
+        c.endRound = [this] { shell.log << QStringLiteral("endRound"); };
         c.updaterState = [this] { return updater; };
         c.checkForUpdates = [this] { shell.log << QStringLiteral("check"); };
         c.restartToUpdate = [this](const QString& v) { shell.log << QStringLiteral("restart:") + v; };
@@ -62,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(titles,
             (QStringList { "Today Ctrl+1", "Focus Ctrl+2", "Tasks Ctrl+3", "Notes Ctrl+4", "Progress Ctrl+5", "—",
                 "New task Ctrl+N", "Search everything Ctrl+K", "Desk display Ctrl+D", "Settings… Ctrl+,",
-                "Start focus Ctrl+Shift+P" }));
+                "Start focus Ctrl+Shift+P", "End round " }));
     }
 
     void shortcuts_data()
@@ -139,6 +143,76 @@ private Q_SLOTS:
         f.running = true;
         f.menus->refresh();
         QCOMPARE(f.menus->action(AppMenus::Item::startOrPause)->text(), QStringLiteral("Pause focus"));
+    }
+
+    // "End round" is there only while a round is under way, and the keyboard reaches it through
+    // the menu.
+    void endRoundFollowsTheRound()
+    {
+        MenuFixture f;
+        QAction* end = f.menus->action(AppMenus::Item::endRound);
+        QVERIFY(!end->isEnabled());
+        end->trigger();
+        QVERIFY(f.shell.log.isEmpty());
+
+        f.midSession = true;
+        f.menus->refresh();
+        QVERIFY(end->isEnabled());
+        // Alt+N opens the menu on its first entry; Up wraps round to the last.
+        QTest::keyClick(f.window.centralWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(f.menus->navigateMenu()->isVisible());
+        QMenu* menu = f.menus->navigateMenu();
+        QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), end);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(f.shell.log, QStringList { "endRound" });
+
+        // Signed out or locked, the entry is off like the others.
+        f.shell.log.clear();
+        f.shell.accessible = false;
+        f.menus->refresh();
+        QVERIFY(!end->isEnabled());
+        end->setEnabled(true); // a stale menu
+        end->trigger();
+        QVERIFY(f.shell.log.isEmpty());
+    }
+
+    // A language chosen while the app runs renames the menus and their entries, and back.
+    void menusFollowTheLanguage()
+    {
+        MenuFixture f;
+        f.running = true;
+        f.menus->refresh();
+        const auto titles = [&f] {
+            QStringList out;
+            for (QAction* menu : f.window.menuBar()->actions()) {
+                out << menu->text();
+                for (QAction* a : menu->menu()->actions()) {
+                    if (!a->isSeparator())
+                        out << a->text();
+                }
+            }
+            return out;
+        };
+        const QStringList english = titles();
+        QVERIFY(english.contains(QStringLiteral("Quit Kavori")));
+        QVERIFY(english.contains(QStringLiteral("Pause focus")));
+
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        QStringList wrapped;
+        for (const QString& t : english)
+            wrapped << PseudoTranslator::wrap(t);
+        QTRY_COMPARE(titles(), wrapped);
+        // The state still decides the title in the new language.
+        f.running = false;
+        f.menus->refresh();
+        QCOMPARE(f.menus->action(AppMenus::Item::startOrPause)->text(), PseudoTranslator::wrap("Start focus"));
+
+        QCoreApplication::removeTranslator(&pseudo);
+        QTRY_VERIFY(titles().contains(QStringLiteral("Quit Kavori")));
+        QCOMPARE(f.menus->action(AppMenus::Item::startOrPause)->text(), QStringLiteral("Start focus"));
+        QVERIFY(!PseudoTranslator::isWrapped(titles().join(QLatin1Char(' '))));
     }
 
     void updateItem_data()

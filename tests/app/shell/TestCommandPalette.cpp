@@ -161,6 +161,59 @@ private Q_SLOTS:
         QCOMPARE(calls, (QStringList { "start:Revise cells", "dismiss" }));
     }
 
+    void endRoundWhileARoundIsUnderWay_data()
+    {
+        QTest::addColumn<bool>("midSession");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("running, nothing typed") << true << QString() << true;
+        QTest::newRow("running, part of it typed") << true << QStringLiteral("END R") << true;
+        QTest::newRow("running, a task typed") << true << QStringLiteral("Revise") << false;
+        QTest::newRow("no round") << false << QString() << false;
+    }
+
+    // While a round runs or is paused the palette offers "End round" first; the keyboard picks
+    // it with Tab and Return, and the palette closes after it.
+    void endRoundWhileARoundIsUnderWay()
+    {
+        QFETCH(bool, midSession);
+        QFETCH(QString, query);
+        QFETCH(bool, offered);
+        WorkspaceProbe probe(library());
+        if (midSession)
+            probe.ws().start();
+        QWidget window;
+        window.resize(900, 640);
+        QStringList calls;
+        CommandPaletteView::Callbacks callbacks;
+        callbacks.onStartTask = [&](const QUuid&) { calls << QStringLiteral("start"); };
+        callbacks.onEndRound = [&] { calls << QStringLiteral("end"); };
+        callbacks.onDismiss = [&] { calls << QStringLiteral("dismiss"); };
+        auto* view = new CommandPaletteView(probe.ws(), callbacks, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClicks(view->searchField(), query);
+
+        QVERIFY(!view->rows().isEmpty());
+        const bool first = view->rows().first()->content().title == QStringLiteral("End round");
+        QCOMPARE(first, offered);
+        QCOMPARE(view->headings().contains(QStringLiteral("Timer")), offered);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), view->rows().first());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(calls, (QStringList { offered ? "end" : "start", "dismiss" }));
+    }
+
+    void endRoundLeavesWithTheRound()
+    {
+        WorkspaceProbe probe(library());
+        probe.ws().start();
+        CommandPaletteView view(probe.ws(), { {}, {}, {}, [] { }, [] { } }, nullptr);
+        QCOMPARE(view.headings().first(), QStringLiteral("Timer"));
+        probe.ws().reset();
+        QVERIFY(!view.headings().contains(QStringLiteral("Timer")));
+    }
+
     void escapeAndBackdropDismiss()
     {
         WorkspaceProbe probe(library());

@@ -16,10 +16,13 @@
 #include "today/TodayView.h"
 #include "ui/InterfaceLanguage.h"
 #include "focus/AmbientAudioEngine.h"
+#include "focus/AmbientSoundKind.h"
+#include "focus/FocusView.h"
 #include "focus/MenuBarTimerView.h"
 #include "ui/KavoriButton.h"
 #include "ui/PillSegments.h"
 #include "ui/TaskRowPainter.h"
+#include "workspace/ThemeMode.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -114,6 +117,42 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<TopHeaderView*>()->titleText(), QStringLiteral("Today"));
         QTRY_VERIFY(visibleTexts(panel).contains(QStringLiteral("Accent color")));
         QTRY_VERIFY(visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
+    }
+
+    void fixedNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("themes");
+        QTest::addColumn<QStringList>("sounds");
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("English") << int(AppLanguage::en) << QStringList { "System", "Light", "Dark" }
+                                 << QStringList { "Off", "Soft rain", "Warm hum", "Quiet wind" } << "25 min";
+        QTest::newRow("German") << int(AppLanguage::de) << QStringList { "System", "Hell", "Dunkel" }
+                                << QStringList { "Aus", "Sanfter Regen", "Warmes Summen", "Leiser Wind" } << "25 Min.";
+        QTest::newRow("Japanese") << int(AppLanguage::ja) << QStringList { "システム", "ライト", "ダーク" }
+                                  << QStringList { "オフ", "やさしい雨", "あたたかなハム音", "静かな風" } << "25 分";
+    }
+
+    // The theme names, the ambient sounds and the Focus presets are in the interface language.
+    void fixedNamesFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, themes);
+        QFETCH(QStringList, sounds);
+        QFETCH(QString, preset);
+        InterfaceLanguage::apply(AppLanguage(language));
+        QStringList shownThemes, shownSounds;
+        for (ThemeMode mode : themeMode::allCases())
+            shownThemes << themeMode::displayName(mode);
+        for (AmbientSoundKind kind : ambientKind::allCases())
+            shownSounds << ambientKind::label(kind);
+        QCOMPARE(shownThemes, themes);
+        QCOMPARE(shownSounds, sounds);
+        ShellFixture fixture;
+        auto app = fixture.make(WorkspaceSnapshot {}, testUser());
+        FocusView focus(app->workspace(), AmbientAudioEngine::shared(), [] { });
+        QCOMPARE(focus.presets()->options().at(1), preset);
+        QCOMPARE(focus.ambientButton()->text(), sounds.first());
     }
 
     void workspaceLanguageInstallsItsTranslators_data()

@@ -11,12 +11,19 @@
 #include "SidebarActionRow.h"
 #include "SidebarView.h"
 #include "SignedInDevicesSheet.h"
+#include "ExamEditorSheet.h"
+#include "NewNotebookSheet.h"
+#include "NotesView.h"
+#include "SidebarNavRow.h"
+#include "TaskImportSheet.h"
 #include "TasksView.h"
 #include "help/HelpSheetView.h"
 #include "ui/KavoriButton.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -140,6 +147,92 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tasks->quickAddField()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(fired.size(), 1);
+    }
+
+    void screenSheetsHoldTheWindow_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("import tasks") << QStringLiteral("import");
+        QTest::newRow("add exam") << QStringLiteral("exam");
+        QTest::newRow("new notebook") << QStringLiteral("notebook");
+    }
+
+    // A sheet a screen lays over itself holds the window like Settings: a click on the sidebar
+    // and a shortcut's move to another screen are held back, Tab goes round inside it, and what
+    // was typed in it stays. Once it closes, both work again.
+    void screenSheetsHoldTheWindow()
+    {
+        QFETCH(QString, sheet);
+        Window w;
+        const Destination home = sheet == QLatin1String("notebook") ? Destination::notes : Destination::tasks;
+        w.app->navigation().setSelectedTab(home);
+        QWidget* screen = w.view->detailScreen();
+        QVERIFY(screen);
+        QWidget* shown = nullptr;
+        QWidget* field = nullptr;
+        QWidget* cancel = nullptr;
+        if (sheet == QLatin1String("notebook")) {
+            auto* notes = qobject_cast<NotesView*>(screen);
+            QVERIFY(notes);
+            notes->state().setShowingNewNotebook(true);
+            auto* s = notes->findChild<NewNotebookSheet*>();
+            QVERIFY(s);
+            shown = s;
+            field = s->titleField();
+            cancel = s->cancelButton();
+        } else {
+            auto* tasks = qobject_cast<TasksView*>(screen);
+            QVERIFY(tasks);
+            if (sheet == QLatin1String("import")) {
+                tasks->showImportSheet();
+                auto* s = tasks->findChild<TaskImportSheet*>();
+                QVERIFY(s);
+                shown = s;
+                field = s->pasteEditor();
+                cancel = s->cancelButton();
+            } else {
+                tasks->showExamSheet(QString());
+                auto* s = tasks->findChild<ExamEditorSheet*>();
+                QVERIFY(s);
+                shown = s;
+                field = s->titleField();
+                cancel = s->cancelButton();
+            }
+        }
+        QTRY_VERIFY(focusIn(shown));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        typeIntoFocus(QStringLiteral("Biology"));
+        const auto typed = [&] {
+            if (auto* edit = qobject_cast<QLineEdit*>(field))
+                return edit->text();
+            return qobject_cast<QPlainTextEdit*>(field)->toPlainText();
+        };
+        QCOMPARE(typed(), QStringLiteral("Biology"));
+
+        SidebarNavRow* progress = w.view->sidebar()->navRows().at(int(Destination::progress));
+        QTest::mouseClick(progress, Qt::LeftButton);
+        QCOMPARE(w.app->navigation().selectedTab(), home);
+        w.app->navigation().setSelectedTab(Destination::focus); // as Ctrl+2 does
+        QCOMPARE(w.app->navigation().selectedTab(), home);
+        QCOMPARE(w.view->detailScreen(), screen);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(typed(), QStringLiteral("Biology"));
+
+        cancel->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 24; ++i) {
+            pressInFocus(i % 4 == 3 ? Qt::Key_Backtab : Qt::Key_Tab);
+            QTRY_VERIFY2(focusIn(shown),
+                qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                       : "no focus"));
+        }
+
+        const QPointer<QWidget> closing(shown);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY(!closing || !closing->isVisible());
+        QTest::mouseClick(progress, Qt::LeftButton);
+        QTRY_COMPARE(w.app->navigation().selectedTab(), Destination::progress);
+        QVERIFY(w.view->detailScreen() != screen);
     }
 
     // Letters typed the moment Settings opens (Ctrl+, from a screen whose field holds the keyboard)

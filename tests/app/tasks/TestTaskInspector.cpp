@@ -9,6 +9,7 @@
 #include "ui/KavoriCheckCircle.h"
 #include "ui/PillSegments.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -110,6 +111,39 @@ private Q_SLOTS:
         QCOMPARE(h.stored().title, QStringLiteral("Essay draft"));
         QCOMPARE(h.stored().note, std::optional(QStringLiteral("From the phone")));
         QCOMPARE(h.stored().project, QStringLiteral("History"));
+    }
+
+    void tabLeavesTheNotesField_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("toTitle");
+        QTest::newRow("tab moves on") << Qt::Key_Tab << Qt::KeyboardModifiers() << false;
+        QTest::newRow("shift tab moves back") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    }
+
+    // A note holds no tab characters: the keyboard walks through it like through the other fields.
+    void tabLeavesTheNotesField()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, toTitle);
+        FocusTask t = makeTask(QStringLiteral("Essay"));
+        t.note = QStringLiteral("Read chapter");
+        InspectorHarness h(t);
+        h.view->show();
+        QVERIFY(QTest::qWaitForWindowActive(h.view.get()));
+        QPlainTextEdit* notes = h.view->notesField();
+        notes->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(notes->hasFocus());
+        notes->moveCursor(QTextCursor::End);
+
+        QTest::keyClick(notes, key, modifiers);
+        QCOMPARE(notes->toPlainText(), QStringLiteral("Read chapter"));
+        QVERIFY(!notes->hasFocus());
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now && h.view->isAncestorOf(now));
+        QCOMPARE(now == h.view->titleField(), toTitle);
     }
 
     void anotherTaskDiscardsUnsavedEditsButKeepsTheStepText()

@@ -720,6 +720,34 @@ private Q_SLOTS:
         turnWheel(strip->viewport(), over, 120 * 20);
         QCOMPARE(bar->value(), start);
         QVERIFY(segmentShown(0));
+
+        // A strip that does not fit says so: an arrow at each end, beside the tabs and not over
+        // them; the one towards the end brings the hidden tabs in, one click at a time, to the last.
+        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        QAbstractButton* towardsEnd = rightToLeft ? strip->leftArrow() : strip->rightArrow();
+        QAbstractButton* towardsStart = rightToLeft ? strip->rightArrow() : strip->leftArrow();
+        QCOMPARE(towardsEnd->isVisible(), narrow);
+        QCOMPARE(towardsStart->isVisible(), narrow);
+        if (!narrow)
+            return;
+        QVERIFY(!strip->viewport()->geometry().intersects(towardsEnd->geometry()));
+        QVERIFY(!strip->viewport()->geometry().intersects(towardsStart->geometry()));
+        QVERIFY(towardsEnd->isEnabled());
+        QVERIFY(!towardsStart->isEnabled());
+        int clicks = 0;
+        while (towardsEnd->isEnabled() && clicks < 8) {
+            QTest::mouseClick(towardsEnd, Qt::LeftButton);
+            ++clicks;
+        }
+        QVERIFY(segmentShown(7));
+        QVERIFY(!towardsEnd->isEnabled());
+        QVERIFY(towardsStart->isEnabled());
+        QCOMPARE(s.view->filter(), TasksFilter::brainDump); // the arrows only scroll
+        while (towardsStart->isEnabled() && clicks < 16) {
+            QTest::mouseClick(towardsStart, Qt::LeftButton);
+            ++clicks;
+        }
+        QVERIFY(segmentShown(0));
     }
 
     // The list rows are the shared task row: a long title takes two lines and a taller row, an

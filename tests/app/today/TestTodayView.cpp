@@ -15,6 +15,7 @@
 #include "TodayView.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
 #include "ui/TaskRowPainter.h"
 #include "ui/TaskUndoToast.h"
 #include "ui/MotionEffect.h"
@@ -22,6 +23,7 @@
 #include "BrainDumpCard.h"
 #include "NoteToSelfCard.h"
 #include "NoteToSelfDraft.h"
+#include "ui/KavoriAccent.h"
 #include "ui/KavoriCheckCircle.h"
 #include "workspace/TodayCardKind.h"
 
@@ -314,6 +316,45 @@ private Q_SLOTS:
             const int weekY = s.view->card(TodayCardKind::thisWeek)->mapTo(s.view.get(), QPoint()).y();
             QVERIFY(weekY > columnY);
         }
+    }
+
+    // The date and streak line is never cut: beside the figures and the arrange button in a
+    // 900-wide window it takes a second line when it needs one.
+    void dateLineShowsWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("900 window") << 900 - 233;
+        QTest::newRow("860 window") << 860 - 233;
+        QTest::newRow("1440 window") << 1440 - 233;
+    }
+    void dateLineShowsWhole()
+    {
+        QFETCH(int, width);
+        WorkspaceSnapshot data;
+        const Instant now = Clock::system().now();
+        for (int day = 0; day < 12; ++day) {
+            FocusRecord r;
+            r.id = QUuid::createUuid();
+            r.seconds = 1500;
+            r.endedAt = Instant { now.seconds - 86400.0 * day };
+            r.task = QStringLiteral("Revision");
+            data.records.push_back(r);
+        }
+        Screen s(data, width);
+        QVERIFY(QTest::qWaitForWindowExposed(s.view.get()));
+        TodayLabel* date = s.view->header()->dateLine();
+        QVERIFY(date);
+        QVERIFY2(date->text().contains(QStringLiteral("streak")), qPrintable(date->text()));
+        QTRY_VERIFY(date->width() > 0);
+        const QFontMetricsF metrics(KavoriFont::ui(13, QFont::Medium));
+        const QRectF needed
+            = metrics.boundingRect(QRectF(0, 0, date->width(), 1e5), Qt::TextWordWrap, date->text());
+        QVERIFY2(needed.height() <= date->height() + 0.5 && needed.width() <= date->width() + 0.5,
+            qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(date->width()).arg(date->height())));
+        // Nothing else of the header lies over it.
+        const QRect inHeader(date->mapTo(s.view->header(), QPoint()), date->size());
+        for (QWidget* w : s.view->header()->findChildren<QWidget*>(QStringLiteral("figuresPill")))
+            QVERIFY(!QRect(w->mapTo(s.view->header(), QPoint()), w->size()).intersects(inHeader));
     }
 
     void arrange_data()
@@ -862,6 +903,49 @@ private Q_SLOTS:
                 QCOMPARE(growth->value(), 1.0);
             }
         }
+    }
+
+    // Right to left the week reads from the right: the goal's fill grows from the right end and
+    // today's bar (the last day) stands at the left.
+    void weekBarsReadInTheDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void weekBarsReadInTheDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        MotionSettingScope motion(true);
+        WorkspaceSnapshot data;
+        FocusRecord r;
+        r.id = QUuid::createUuid();
+        r.seconds = 3 * 3600;
+        r.endedAt = Clock::system().now();
+        r.task = QStringLiteral("Revision");
+        data.records.push_back(r);
+        Screen s(data, 1200, false);
+        s.view->setLayoutDirection(direction);
+        s.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.view.get()));
+        auto* week = qobject_cast<WeekCard*>(s.view->card(TodayCardKind::thisWeek));
+        QVERIFY(week);
+        QTRY_COMPARE(week->barGrowth()->value(), 1.0);
+        const QImage image = week->grab().toImage();
+        const QColor accent = accent::color(accent::resolve(s.workspace().data().accentName), ColorScheme::light);
+        // The accent's own pixels: the goal's fill and today's bar.
+        qint64 sum = 0, count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).rgb() == accent.rgb()) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        QVERIFY(count > 50);
+        const bool leftHalf = sum / count < image.width() / 2;
+        QCOMPARE(leftHalf, direction == Qt::RightToLeft);
     }
 
     // The figures read from the whole focus history are worked out once per change of the

@@ -46,7 +46,7 @@ NotebookCoverCache::~NotebookCoverCache()
 QString NotebookCoverCache::keyOf(const Tile& tile)
 {
     const ShelfCard& card = tile.card;
-    return QStringLiteral("%1x%2@%3|%4|%5|%6|%7|")
+    return QStringLiteral("%1x%2@%3|%4|%5|%6|%7|%8|")
                .arg(tile.item.width())
                .arg(tile.item.height())
                .arg(tile.dpr)
@@ -54,6 +54,7 @@ QString NotebookCoverCache::keyOf(const Tile& tile)
                .arg(tile.focused)
                .arg(tile.lift)
                .arg(tile.turned)
+               .arg(int(tile.direction))
         // Separators the texts cannot hold keep "a|b" + "c" apart from "a" + "b|c".
         + QStringList { card.title, card.cover, card.coverLabel ? QLatin1Char('+') + *card.coverLabel : QString(),
               card.footer }
@@ -68,6 +69,7 @@ QImage NotebookCoverCache::render(const Tile& tile)
     image.setDevicePixelRatio(tile.dpr);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.setLayoutDirection(tile.direction);
     const QRectF frame(QPointF(margin, margin), QSizeF(tile.item));
     if (tile.turned)
         NotebookCoverTile::paintLifted(p, frame, tile.card, tile.lift, tile.focused, tile.scheme, true);

@@ -42,6 +42,8 @@ public:
         bool focused = false;
         qreal lift = 0; // 0 at rest, 1 lifted
         bool turned = false; // lifted, grown and turned (motion not reduced)
+        // Right to left, the spine and the sheets are on the right.
+        Qt::LayoutDirection direction = Qt::LeftToRight;
     };
 
     // The tile drawn with the room round it for its shadow (NotebookCoverTile::liftMargin on

@@ -14,6 +14,7 @@
 #include "ui/PlainText.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
@@ -28,12 +29,15 @@ namespace kavori {
 
 namespace {
 
-// The cover keeps the tile's aspect inside the frame; the sheets peek out 3 and 6 points.
-QRectF coverIn(const QRectF& frame)
+// The cover keeps the tile's aspect inside the frame; the sheets peek out 3 and 6 points below
+// it and on the side away from the spine (the left, right to left).
+QRectF coverIn(const QRectF& frame, Qt::LayoutDirection direction)
 {
     QSizeF size(frame.width() - 6, (frame.width() - 6) / NotebookCoverTile::aspect);
     if (size.height() > frame.height() - 6)
         size = QSizeF((frame.height() - 6) * NotebookCoverTile::aspect, frame.height() - 6);
+    if (direction == Qt::RightToLeft)
+        return QRectF(QPointF(frame.right() - size.width(), frame.top()), size);
     return QRectF(frame.topLeft(), size);
 }
 
@@ -79,8 +83,9 @@ void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
             QPixmapCache::insert(key, patch);
         }
     }
+    const qreal sheetsLeft = painter.layoutDirection() == Qt::RightToLeft ? -6 : 0;
     const QRectF outer = QRectF(cover.topLeft(), cover.size() + QSizeF(6, 6))
-                             .translated(0, drop)
+                             .translated(sheetsLeft, drop)
                              .adjusted(-blur / 2, -blur / 2, blur / 2, blur / 2);
     const qreal c = corner;
     const qreal middleW = outer.width() - 2 * c;
@@ -109,6 +114,13 @@ void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
 // The sheets, the cover and its text.
 void paintBody(QPainter& painter, const QRectF& cover, const ShelfCard& card, bool focused, ColorScheme scheme)
 {
+    // Right to left the book opens the other way: sheets, sheen and spine mirrored, the text not.
+    const bool rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
+    painter.save();
+    if (rightToLeft) {
+        painter.translate(2 * cover.center().x(), 0);
+        painter.scale(-1, 1);
+    }
     for (const qreal offset : { 6.0, 3.0 }) {
         const QPainterPath sheet = painting::roundedRect(cover.translated(offset, offset), 8);
         painter.fillPath(sheet, kavoriSurface(scheme));
@@ -131,10 +143,11 @@ void paintBody(QPainter& painter, const QRectF& cover, const ShelfCard& card, bo
     painter.fillRect(QRectF(cover.left(), cover.top(), 14, cover.height()), spine);
     painter.fillRect(QRectF(cover.left() + 14, cover.top(), 1, cover.height()), QColor(255, 255, 255, 31));
     painter.restore();
+    painter.restore();
 
     // Text column, clear of the spine.
     const QColor ink = shelfTexts::coverTextColor(card.cover);
-    QRectF text = cover.adjusted(24, 18, -14, -14);
+    QRectF text = rightToLeft ? cover.adjusted(14, 18, -24, -14) : cover.adjusted(24, 18, -14, -14);
     if (card.coverLabel) {
         QFont label = KavoriFont::ui(10, QFont::DemiBold);
         label.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
@@ -162,7 +175,7 @@ void NotebookCoverTile::paintTile(
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF cover = coverIn(frame);
+    const QRectF cover = coverIn(frame, painter.layoutDirection());
     paintShadow(painter, cover, lift);
     paintBody(painter, cover, card, focused, scheme);
     painter.restore();
@@ -208,7 +221,7 @@ QMenu* NotebookCoverTile::buildMenu(
     return menu;
 }
 
-QTransform NotebookCoverTile::liftTransform(const QRectF& rect, qreal lift)
+QTransform NotebookCoverTile::liftTransform(const QRectF& rect, qreal lift, Qt::LayoutDirection direction)
 {
     if (lift == 0)
         return {};
@@ -219,8 +232,9 @@ QTransform NotebookCoverTile::liftTransform(const QRectF& rect, qreal lift)
     const qreal grow = 1 + (liftScale - 1) * lift;
     const QTransform growth = QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(grow, grow)
         * QTransform::fromTranslate(centre.x(), centre.y());
-    const QPointF anchor(rect.left(), rect.center().y());
-    const qreal angle = qDegreesToRadians(-turn * lift);
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const QPointF anchor(rightToLeft ? rect.right() : rect.left(), rect.center().y());
+    const qreal angle = qDegreesToRadians((rightToLeft ? turn : -turn) * lift);
     const qreal distance = std::max(rect.width(), rect.height()) / 0.6;
     const QTransform perspective(std::cos(angle), 0, -std::sin(angle) / distance, 0, 1, 0, 0, 0, 1);
     return growth * QTransform::fromTranslate(-anchor.x(), -anchor.y()) * perspective
@@ -269,7 +283,7 @@ NotebookCoverCache::Tile NotebookCoverTile::keptTile(
     const QSize cell = itemSize.boundedTo(cellRect.size());
     const bool still = Appearance::shared().reduceMotion();
     return { card, QSize(cell.width(), cell.height() - liftRoom), dpr, Appearance::shared().scheme(), focused, lift,
-        lift == 1 && !still };
+        lift == 1 && !still, QGuiApplication::layoutDirection() };
 }
 
 void NotebookCoverTile::paintLifted(
@@ -280,29 +294,32 @@ void NotebookCoverTile::paintLifted(
     // would cost many times more on every frame.
     const QSize item = rect.size().toSize();
     const qreal density = (painter.device() ? painter.device()->devicePixelRatioF() : 1.0) * 2;
-    const QString key = QStringLiteral("tile-body|%1|%2|%3|%4|%5|%6|%7x%8@%9")
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    const QString key = QStringLiteral("tile-body|%1|%2|%3|%4|%5|%6|%7x%8@%9|%10")
                             .arg(card.title, card.cover, card.coverLabel.value_or(QString()), card.footer)
                             .arg(int(scheme))
                             .arg(focused)
                             .arg(item.width())
                             .arg(item.height())
-                            .arg(density);
+                            .arg(density)
+                            .arg(int(direction));
     QPixmap body;
     if (!QPixmapCache::find(key, &body)) {
         body = QPixmap(item * density);
         body.setDevicePixelRatio(density);
         body.fill(Qt::transparent);
         QPainter p(&body);
+        p.setLayoutDirection(direction);
         p.setRenderHint(QPainter::Antialiasing);
-        paintBody(p, coverIn(QRectF(QPointF(0, 0), QSizeF(item))), card, focused, scheme);
+        paintBody(p, coverIn(QRectF(QPointF(0, 0), QSizeF(item)), direction), card, focused, scheme);
         p.end();
         QPixmapCache::insert(key, body);
     }
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (turned)
-        painter.setTransform(liftTransform(rect, lift), true);
-    paintShadow(painter, coverIn(rect), lift);
+        painter.setTransform(liftTransform(rect, lift, direction), true);
+    paintShadow(painter, coverIn(rect, direction), lift);
     painter.drawPixmap(rect.topLeft(), body);
     painter.restore();
 }

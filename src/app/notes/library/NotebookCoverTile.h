@@ -49,7 +49,7 @@ public:
     static void paintTile(
         QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused, ColorScheme scheme);
     // The growth and turn of a tile in rect at this lift (identity at 0).
-    static QTransform liftTransform(const QRectF& rect, qreal lift);
+    static QTransform liftTransform(const QRectF& rect, qreal lift, Qt::LayoutDirection direction = Qt::LeftToRight);
     // A tile off its rest in rect (its item rectangle), at this lift: its shadow, and its body as
     // one picture drawn at twice the device's density, grown and turned when `turned`.
     static void paintLifted(QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused,

@@ -28,6 +28,7 @@
 #include "page/TextBoxEditorSheet.h"
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
+#include "ui/ModalSheets.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
@@ -220,7 +221,8 @@ std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnaps
     for (const Notebook* book : shelfFilters::visibleNotebooks(data.notebooks, data.folders, std::nullopt, QString())) {
         if (int(tiles.size()) == fit.columns * rows)
             break;
-        tiles.push_back({ ShelfCard::forNotebook(*book), tile, dpr, scheme, false, 0 });
+        tiles.push_back({ ShelfCard::forNotebook(*book), tile, dpr, scheme, false, 0, false,
+            QGuiApplication::layoutDirection() });
     }
     return tiles;
 }
@@ -665,6 +667,7 @@ void NotesView::syncSheet()
     if (kind == m_sheetKind && (kind == 0) == !m_sheetLayer)
         return;
     if (m_sheetLayer) {
+        ModalSheets::shared().remove(m_sheetLayer);
         m_sheetLayer->hide();
         m_sheetLayer->deleteLater();
         m_sheetLayer = nullptr;
@@ -715,6 +718,8 @@ void NotesView::syncSheet()
     placeSheet();
     layer->show();
     layer->raise();
+    // The window holds its keys, clicks and screen changes for the sheet until it closes.
+    ModalSheets::shared().add(layer);
     if (m_newNotebookSheet)
         m_newNotebookSheet->titleField()->setFocus(Qt::OtherFocusReason);
     else

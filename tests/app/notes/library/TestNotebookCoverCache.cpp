@@ -344,6 +344,7 @@ private Q_SLOTS:
         QTest::newRow("size") << 6;
         QTest::newRow("dark") << 7;
         QTest::newRow("focused") << 8;
+        QTest::newRow("right to left") << 9;
     }
     void changedTileIsDrawnAgain()
     {
@@ -380,6 +381,9 @@ private Q_SLOTS:
         case 8:
             after.focused = true;
             break;
+        case 9:
+            after.direction = Qt::RightToLeft;
+            break;
         }
         QVERIFY(!cache.contains(after));
         const QImage now = cache.image(after);
@@ -389,6 +393,55 @@ private Q_SLOTS:
         // Both stay kept: going back draws nothing.
         QCOMPARE(cache.image(before), old);
         QCOMPARE(cache.drawnCount(), 2);
+    }
+
+    // Right to left the book is bound on the right: without its texts, the tile is the left to
+    // right one in a mirror (spine, sheets, sheen and shadow), at rest and lifted.
+    void rightToLeftTileIsTheMirror_data()
+    {
+        QTest::addColumn<qreal>("lift");
+        QTest::newRow("at rest") << 0.0;
+        QTest::newRow("lifted") << 1.0;
+    }
+    void rightToLeftTileIsTheMirror()
+    {
+        QFETCH(qreal, lift);
+        NotebookCoverCache::Tile ltr = tile();
+        ltr.card.title.clear();
+        ltr.card.coverLabel.reset();
+        ltr.card.footer.clear();
+        ltr.lift = lift;
+        ltr.turned = lift == 1;
+        NotebookCoverCache::Tile rtl = ltr;
+        rtl.direction = Qt::RightToLeft;
+        constexpr int margin = NotebookCoverTile::liftMargin;
+        const QSize whole = ltr.item + QSize(2 * margin, 2 * margin);
+        const QImage left = placed(NotebookCoverCache::render(ltr), whole);
+        const QImage right = placed(NotebookCoverCache::render(rtl), whole);
+        QVERIFY(left != right);
+        const QImage mirrored = left.mirrored(true, false);
+        int off = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const QColor a = mirrored.pixelColor(x, y), b = right.pixelColor(x, y);
+                off += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue())
+                        + std::abs(a.alpha() - b.alpha())
+                    > 24;
+            }
+        }
+        // Antialiased edges may round the other way; nothing more.
+        QVERIFY2(off < whole.width() * whole.height() / 200, qPrintable(QString::number(off)));
+
+        // The spine darkens the cover's right edge, not its left.
+        const auto darkness = [&](int x) {
+            const QColor c = right.pixelColor(x, whole.height() / 2);
+            return 3 * 255 - c.red() - c.green() - c.blue();
+        };
+        if (lift == 0) {
+            const int coverLeft = margin + 6, coverRight = margin + ltr.item.width() - 1;
+            QVERIFY2(darkness(coverRight - 4) > darkness(coverLeft + 4) + 20,
+                qPrintable(QStringLiteral("%1 %2").arg(darkness(coverRight - 4)).arg(darkness(coverLeft + 4))));
+        }
     }
 
     // Tiles queued ahead are drawn later, off the main thread, not while queued; a tile already
