@@ -20,8 +20,10 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 using namespace kavori;
@@ -62,6 +64,15 @@ struct Library {
         markdown = *library->importFile(mdPath);
     }
 };
+
+// The CPU time the calling thread has used: on a loaded machine a gap of the probe timer may be
+// the thread waiting for a core, not working; the work between two ticks is what it held up.
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 Library& fixture()
 {
@@ -331,6 +342,8 @@ void BM_PdfFindLongestStall(benchmark::State& state)
         clock.start();
         qint64 last = 0;
         qint64 longest = 0;
+        qint64 lastCpu = 0;
+        qint64 longestCpu = 0;
         QTimer probe;
         probe.setInterval(1);
         probe.setTimerType(Qt::PreciseTimer);
@@ -338,11 +351,16 @@ void BM_PdfFindLongestStall(benchmark::State& state)
             const qint64 now = clock.nsecsElapsed();
             longest = std::max(longest, now - last);
             last = now;
+            const qint64 cpu = threadCpuNs();
+            longestCpu = std::max(longestCpu, cpu - lastCpu);
+            lastCpu = cpu;
         });
         probe.start();
         const auto findAll = [&](const QString& text, qsizetype expected) {
             last = clock.nsecsElapsed();
             longest = 0;
+            lastCpu = threadCpuNs();
+            longestCpu = 0;
             const qint64 start = last;
             reader->findCapsule()->setText(text);
             while (view->matches().size() < expected && clock.elapsed() < 60000)
@@ -351,16 +369,19 @@ void BM_PdfFindLongestStall(benchmark::State& state)
             const qint64 settle = clock.nsecsElapsed();
             while (clock.nsecsElapsed() - settle < 300'000'000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-            return std::pair { double(longest) / 1e6, double(allIn) / 1e6 };
+            return std::tuple { double(longest) / 1e6, double(allIn) / 1e6, double(longestCpu) / 1e6 };
         };
         // Every line holds each text once: 30 lines on each of 300 pages.
-        const auto [firstStall, firstAll] = findAll(QStringLiteral("chlorophyll"), 9000);
-        const auto [secondStall, secondAll] = findAll(QStringLiteral("blue light"), 9000);
+        const auto [firstStall, firstAll, firstBusy] = findAll(QStringLiteral("chlorophyll"), 9000);
+        const auto [secondStall, secondAll, secondBusy] = findAll(QStringLiteral("blue light"), 9000);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         state.counters["first_stall_ms"] = firstStall;
         state.counters["first_all_in_ms"] = firstAll;
         state.counters["second_stall_ms"] = secondStall;
         state.counters["second_all_in_ms"] = secondAll;
+        // The longest the main thread worked between two ticks of the probe.
+        state.counters["first_busy_ms"] = firstBusy;
+        state.counters["second_busy_ms"] = secondBusy;
         state.PauseTiming();
         reader.reset();
         state.ResumeTiming();
