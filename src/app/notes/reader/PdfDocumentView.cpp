@@ -313,6 +313,7 @@ void PdfDocumentView::goToPage(int page)
         return;
     m_moved = true;
     m_foundMoved = false;
+    m_revealSelected = false; // the user's move wins over a match still to be scrolled to
     scrollTo(int(pages[page].top()) - documentMargins().top());
     m_anchorPage = page;
     m_anchorFraction = 0;
@@ -369,6 +370,7 @@ void PdfDocumentView::scrollContentsBy(int dx, int dy)
         return;
     m_moved = true;
     m_foundMoved = false;
+    m_revealSelected = false; // the user's move wins over a match still to be scrolled to
     rememberAnchor();
     setCurrentPage(pageAtScrollPosition());
 }
