@@ -19,10 +19,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 using namespace kavori;
 
@@ -62,6 +64,15 @@ struct Library {
         markdown = *library->importFile(mdPath);
     }
 };
+
+// The CPU time the calling thread has used: on a loaded machine a gap of the probe timer may be
+// the thread waiting for a core, not working; the work between two ticks is what it held up.
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 Library& fixture()
 {
@@ -244,6 +255,139 @@ void BM_PdfOpenLongestStall(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PdfOpenLongestStall)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Opening the 300-page PDF as the user meets it: the reader shown in a window, its frames painted
+// as it asks for them. The time to its first frame (the pages' first paint), the longest the main
+// thread is held (a 1 ms probe timer's largest gap) until the first page shows its own picture,
+// and the time to that. Run with QT_SCALE_FACTOR=2 for a dense screen.
+void BM_PdfOpenFirstFrame(benchmark::State& state)
+{
+    const Document pdf = fixture().pdf;
+    double firstFrame = 0;
+    double sharp = 0;
+    double stall = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer probe;
+        probe.setInterval(1);
+        probe.setTimerType(Qt::PreciseTimer);
+        const auto tick = [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        };
+        QObject::connect(&probe, &QTimer::timeout, tick);
+        probe.start();
+        qint64 painted = -1;
+        auto reader = std::make_unique<DocumentReaderView>(pdf, *fixture().library, KavoriAccent::ocean, [] {});
+        PdfDocumentView* view = reader->pdfView();
+        struct PaintWatch : QObject {
+            std::function<void()> done;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && done)
+                    QMetaObject::invokeMethod(this, std::exchange(done, nullptr), Qt::QueuedConnection);
+                return false;
+            }
+        } watch;
+        // Timed once the paint is done: the next turn of the loop.
+        watch.done = [&] { painted = clock.nsecsElapsed(); };
+        view->viewport()->installEventFilter(&watch);
+        reader->resize(1000, 760);
+        reader->show();
+        tick();
+        while (!view->showsPage(0) && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        tick();
+        const qint64 shown = clock.nsecsElapsed();
+        state.SetIterationTime(double(shown) / 1e9);
+        firstFrame += double(painted) / 1e6;
+        sharp += double(shown) / 1e6;
+        stall += double(longest) / 1e6;
+        state.PauseTiming();
+        view->viewport()->removeEventFilter(&watch);
+        reader.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["first_frame_ms"] = firstFrame / double(state.iterations());
+    state.counters["page_shown_ms"] = sharp / double(state.iterations());
+    state.counters["longest_stall_ms"] = stall / double(state.iterations());
+}
+BENCHMARK(BM_PdfOpenFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The longest the window waits while a find runs in the 300-page PDF, as the user meets it: the
+// reader shown (its frames painted as it asks for them), every page's text already in, a word
+// that is on every line typed at once, then a second find of another such text. The largest gap
+// of a 1 ms probe timer on the main thread, from the text set until every match is in and the
+// frames that show them are painted (300 ms more). Run with QT_SCALE_FACTOR=2 for a dense screen.
+void BM_PdfFindLongestStall(benchmark::State& state)
+{
+    const Document pdf = fixture().pdf;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto reader = std::make_unique<DocumentReaderView>(pdf, *fixture().library, KavoriAccent::ocean, [] {});
+        reader->resize(1000, 760);
+        reader->show();
+        PdfDocumentView* view = reader->pdfView();
+        QElapsedTimer wait;
+        wait.start();
+        while (!(view->showsPage(0) && view->allTextRead()) && wait.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        qint64 lastCpu = 0;
+        qint64 longestCpu = 0;
+        QTimer probe;
+        probe.setInterval(1);
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            const qint64 cpu = threadCpuNs();
+            longestCpu = std::max(longestCpu, cpu - lastCpu);
+            lastCpu = cpu;
+        });
+        probe.start();
+        const auto findAll = [&](const QString& text, qsizetype expected) {
+            last = clock.nsecsElapsed();
+            longest = 0;
+            lastCpu = threadCpuNs();
+            longestCpu = 0;
+            const qint64 start = last;
+            reader->findCapsule()->setText(text);
+            while (view->matches().size() < expected && clock.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            const qint64 allIn = clock.nsecsElapsed() - start;
+            const qint64 settle = clock.nsecsElapsed();
+            while (clock.nsecsElapsed() - settle < 300'000'000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            return std::tuple { double(longest) / 1e6, double(allIn) / 1e6, double(longestCpu) / 1e6 };
+        };
+        // Every line holds each text once: 30 lines on each of 300 pages.
+        const auto [firstStall, firstAll, firstBusy] = findAll(QStringLiteral("chlorophyll"), 9000);
+        const auto [secondStall, secondAll, secondBusy] = findAll(QStringLiteral("blue light"), 9000);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["first_stall_ms"] = firstStall;
+        state.counters["first_all_in_ms"] = firstAll;
+        state.counters["second_stall_ms"] = secondStall;
+        state.counters["second_all_in_ms"] = secondAll;
+        // The longest the main thread worked between two ticks of the probe.
+        state.counters["first_busy_ms"] = firstBusy;
+        state.counters["second_busy_ms"] = secondBusy;
+        state.PauseTiming();
+        reader.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PdfFindLongestStall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MarkdownOpenFirstPaint(benchmark::State& state)
 {

@@ -29,7 +29,6 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     : QPdfView(parent)
     , m_document(new QPdfDocument(this))
     , m_accent(accent)
-    , m_finder(m_document)
     , m_pages(96 * 1024 * 1024)
 {
     setPageMode(PageMode::MultiPage);
@@ -52,12 +51,14 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     m_currentPage = PdfViewCoordinator::openingPage(initialPage, m_document->pageCount());
     m_anchorPage = m_currentPage;
     reportLater(m_currentPage);
-    // The pages' text is read on another thread, page by page, so the first find only scans and
-    // a long document never holds the window up; it stops when the view goes. It begins once the
-    // first page is on screen (or a find asks): the engine serialises its calls, so reading
-    // earlier made the first page wait behind the thread's opening of the document.
-    m_textReader = new PdfPageTextReader(filePath, PdfPageTextReader::Start::later, this);
-    connect(m_textReader, &PdfPageTextReader::pageRead, this, &PdfDocumentView::takePageText);
+    // Finds run on another thread, which reads the pages' text page by page, so a find only
+    // scans and a long document never holds the window up; it stops when the view goes. The
+    // reading begins once the first page is on screen (or a find asks): the engine serialises
+    // its calls, so reading earlier made the first page wait behind the thread's opening.
+    m_search = new PdfTextSearch(filePath, PdfTextSearch::Start::later, this);
+    connect(m_search, &PdfTextSearch::found, this, &PdfDocumentView::takeFoundPage);
+    connect(m_search, &PdfTextSearch::outlined, this, &PdfDocumentView::takeOutline);
+    connect(m_search, &PdfTextSearch::finished, this, [this] { m_findFinished = true; });
     m_renderer = new PdfPageRenderer(filePath, this);
     connect(m_renderer, &PdfPageRenderer::pageRendered, this, &PdfDocumentView::takeRenderedPage);
     connect(m_renderer, &PdfPageRenderer::sizesRead, this, &PdfDocumentView::takePageSizes);
@@ -67,13 +68,13 @@ PdfDocumentView::~PdfDocumentView()
 {
     // Closing stops the text reading and the drawing at the page under way.
     delete m_renderer;
-    delete m_textReader;
+    delete m_search;
     delete m_document;
 }
 
 std::shared_ptr<const std::atomic<int>> PdfDocumentView::textPagesTaken() const
 {
-    return m_textReader ? m_textReader->pagesTaken() : std::make_shared<const std::atomic<int>>(0);
+    return m_search ? m_search->pagesTaken() : std::make_shared<const std::atomic<int>>(0);
 }
 
 std::shared_ptr<const std::atomic<int>> PdfDocumentView::pagesDrawn() const
@@ -88,32 +89,58 @@ bool PdfDocumentView::showsPage(int page) const
 
 bool PdfDocumentView::allTextRead() const
 {
-    return !hasDocument() || m_textPagesIn >= pageCount();
+    return !hasDocument() || (m_search && m_search->pagesRead() >= pageCount());
 }
 
-void PdfDocumentView::takePageText(int page, const QString& text)
+void PdfDocumentView::takeFoundPage(int page, const QList<PdfMatch>& found)
 {
-    m_finder.setPageText(page, text);
-    m_textPagesIn = std::max(m_textPagesIn, page + 1);
-    const QString& query = m_coordinator.lastQuery();
-    if (query.isEmpty())
-        return;
     // Pages come in order, so this page's matches go after every match found so far.
-    QList<PdfMatch> found = m_finder.findInKnownPages(query, page);
-    found.removeIf([page](const PdfMatch& m) { return m.page != page; });
-    if (found.isEmpty())
-        return;
+    Q_UNUSED(page);
     m_matches.append(found);
     m_coordinator.setMatchCount(m_matches.size());
     if (m_selected < 0)
-        selectMatch(0); // the first match of a find that had none yet, as a find shows it at once
+        selectMatch(0); // the first match of the find, shown as soon as it is found
     else
         viewport()->update();
+    // One report per turn of the event loop, however many pages came in it.
     const qint64 count = m_matches.size();
     QTimer::singleShot(0, this, [this, count] {
         if (count == m_matches.size())
             Q_EMIT searchUpdated(count, std::max(m_selected, 0));
     });
+}
+
+void PdfDocumentView::takeOutline(const PdfMatch& match, const QList<QRectF>& lines)
+{
+    m_lines.insert(match, lines);
+    m_outlineAsked.remove(match);
+    if (m_selected >= 0 && m_selected < m_matches.size() && m_matches[m_selected] == match && m_revealSelected) {
+        m_revealSelected = false;
+        selectMatch(m_selected);
+        return;
+    }
+    const QList<QRectF>& pages = layout();
+    if (match.page < pages.size() && match.page < m_pointSizes.size()) {
+        const QRect area = pageRect(match.page).toAlignedRect() & viewport()->rect();
+        if (!area.isEmpty())
+            viewport()->update(area);
+    }
+}
+
+void PdfDocumentView::outlineMatches(const QList<int>& indexes)
+{
+    QList<PdfMatch> wanted;
+    for (const int index : indexes) {
+        if (index < 0 || index >= m_matches.size())
+            continue;
+        const PdfMatch& match = m_matches[index];
+        if (m_lines.contains(match) || m_outlineAsked.contains(match))
+            continue;
+        m_outlineAsked.insert(match);
+        wanted.append(match);
+    }
+    if (m_search)
+        m_search->outline(wanted);
 }
 
 bool PdfDocumentView::hasDocument() const
@@ -139,26 +166,41 @@ void PdfDocumentView::applyColors()
 
 void PdfDocumentView::apply(const ReaderState& state)
 {
-    if (m_textReader && !state.searchQuery.isEmpty())
-        m_textReader->start();
     if (const auto page = m_coordinator.takePageJump(state.pageJumpTarget, state.pageJumpToken, pageCount()))
         goToPage(*page);
 
-    const auto step = m_coordinator.syncSearch(state.searchQuery, state.searchMatchIndex, state.searchStepToken,
-        hasDocument(), [this](const QString& text) {
-            m_matches = m_finder.findInKnownPages(text);
-            m_bounds.clear();
-            return qint64(m_matches.size());
+    const auto step = m_coordinator.syncSearch(
+        state.searchQuery, state.searchMatchIndex, state.searchStepToken, hasDocument(), [this](const QString& text) {
+            // The matches come from the search thread page by page (see takeFoundPage()).
+            m_matches.clear();
+            m_lines.clear();
+            m_outlineAsked.clear();
+            m_selected = -1;
+            m_revealSelected = false;
+            m_findFinished = false;
+            m_search->find(text);
+            viewport()->update();
+            return qint64(0);
         });
     if (step.foundCount) {
         if (*step.foundCount == 0) {
             m_matches.clear();
-            m_bounds.clear();
+            m_lines.clear();
+            m_outlineAsked.clear();
             m_selected = -1;
+            m_revealSelected = false;
             viewport()->update();
         }
-        const qint64 count = *step.foundCount;
-        QTimer::singleShot(0, this, [this, count] { Q_EMIT searchUpdated(count, 0); });
+        if (m_coordinator.lastQuery().isEmpty() || !hasDocument()) {
+            if (m_search && !m_search->text().isEmpty())
+                m_search->find(QString());
+            m_findFinished = true;
+        }
+        // A new find has nothing yet: its matches are reported as they come.
+        QTimer::singleShot(0, this, [this] {
+            if (m_matches.isEmpty())
+                Q_EMIT searchUpdated(0, 0);
+        });
     }
     if (step.select)
         selectMatch(int(*step.select));
@@ -270,6 +312,8 @@ void PdfDocumentView::goToPage(int page)
     if (page < 0 || page >= pages.size())
         return;
     m_moved = true;
+    m_foundMoved = false;
+    m_revealSelected = false; // the user's move wins over a match still to be scrolled to
     scrollTo(int(pages[page].top()) - documentMargins().top());
     m_anchorPage = page;
     m_anchorFraction = 0;
@@ -325,6 +369,8 @@ void PdfDocumentView::scrollContentsBy(int dx, int dy)
     if (m_quietScroll > 0 || !hasDocument())
         return;
     m_moved = true;
+    m_foundMoved = false;
+    m_revealSelected = false; // the user's move wins over a match still to be scrolled to
     rememberAnchor();
     setCurrentPage(pageAtScrollPosition());
 }
@@ -362,8 +408,22 @@ void PdfDocumentView::selectMatch(int index)
         return;
     m_selected = index;
     const PdfMatch& match = m_matches[index];
+    const bool outlined = m_lines.contains(match);
+    m_revealSelected = !outlined;
+    // The matches next to it are a step away: their outlines are asked for with it.
+    outlineMatches({ index, index + 1, index - 1 });
     const QList<QRectF>& pages = layout();
-    if (match.page < pages.size() && match.page < m_pointSizes.size()) {
+    if (!outlined && match.page < pages.size()) {
+        // Until its outline comes, the match's page is brought into view; the match follows.
+        const QRectF page = pages[match.page];
+        const int scroll = verticalScrollBar()->value();
+        if (page.bottom() < scroll || page.top() > scroll + viewport()->height()) {
+            m_foundMoved = true;
+            scrollTo(int(page.top()) - documentMargins().top());
+            rememberAnchor();
+            setCurrentPage(match.page);
+        }
+    } else if (match.page < pages.size() && match.page < m_pointSizes.size()) {
         const QRectF page = pages[match.page];
         const qreal scale = page.width() / std::max<qreal>(m_pointSizes[match.page].width(), 1);
         QRectF area;
@@ -376,6 +436,7 @@ void PdfDocumentView::selectMatch(int index)
         if (area.isNull() || top < scroll || bottom > scroll + height) {
             // Bring the match to the upper third, where the eye looks first; its page is then the
             // page in view, even when the top of the view still shows the end of the one before.
+            m_foundMoved = true;
             scrollTo(int(top - height / 3.0));
             rememberAnchor();
             setCurrentPage(match.page);
@@ -384,30 +445,9 @@ void PdfDocumentView::selectMatch(int index)
     viewport()->update();
 }
 
-const QList<QPolygonF>& PdfDocumentView::matchBounds(int index) const
-{
-    auto found = m_bounds.find(index);
-    if (found == m_bounds.end())
-        found = m_bounds.insert(index, m_finder.bounds(m_matches[index]));
-    return *found;
-}
-
 QList<QRectF> PdfDocumentView::matchLines(int index) const
 {
-    // The engine gives a box per glyph run; one box per line reads as one highlighted word.
-    QList<QRectF> lines;
-    for (const QPolygonF& polygon : matchBounds(index)) {
-        const QRectF box = polygon.boundingRect();
-        auto same = std::find_if(lines.begin(), lines.end(), [&](const QRectF& line) {
-            const qreal overlap = std::min(line.bottom(), box.bottom()) - std::max(line.top(), box.top());
-            return overlap > 0.5 * std::min(line.height(), box.height());
-        });
-        if (same != lines.end())
-            *same |= box;
-        else
-            lines.append(box);
-    }
-    return lines;
+    return m_lines.value(m_matches[index]);
 }
 
 QImage PdfDocumentView::pageImage(int page, QSize size)
@@ -427,7 +467,7 @@ QImage PdfDocumentView::pageImage(int page, QSize size)
 
 bool PdfDocumentView::drawsLater() const
 {
-    return (!m_pictureShown && !m_moved) || MotionTransition::anyRunning();
+    return (!m_pictureShown && !m_moved) || m_foundMoved || MotionTransition::anyRunning();
 }
 
 void PdfDocumentView::prefetchNeighbours()
@@ -461,7 +501,7 @@ void PdfDocumentView::prefetchNeighbours()
     // whole page at a high density is slow to come fresh from the system (a 2× page waits
     // ~100 ms on it alone), so a coarse picture reads within a frame or two and the sharp one
     // takes its place when drawn.
-    if (!m_pictureShown && !m_moved && ratio > 1.01) {
+    if (((!m_pictureShown && !m_moved) || m_foundMoved) && ratio > 1.01) {
         for (const int page : inView) {
             const QSize coarse = pages[page].size().toSize();
             if (!m_pages.object(page))
@@ -583,8 +623,8 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
     }
     prefetchNeighbours();
     // After the first picture has gone to the screen: the pages' text.
-    if (m_pictureShown && m_textReader && !m_textReader->isStarted())
-        QTimer::singleShot(0, m_textReader, &PdfPageTextReader::start);
+    if (m_pictureShown && m_search && !m_search->isStarted())
+        QTimer::singleShot(0, m_search, &PdfTextSearch::start);
     if (m_matches.isEmpty())
         return;
     const ColorScheme scheme = Appearance::shared().scheme();
@@ -597,10 +637,15 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
     auto first = std::lower_bound(m_matches.begin(), m_matches.end(), 0, [&](const PdfMatch& m, int) {
         return m.page < pages.size() && pages[m.page].bottom() < visible.top();
     });
+    QList<int> notOutlined;
     for (auto it = first; it != m_matches.end(); ++it) {
         if (it->page >= pages.size() || pages[it->page].top() > visible.bottom())
             break;
         const int index = int(it - m_matches.begin());
+        if (!m_lines.contains(*it)) {
+            notOutlined.append(index);
+            continue;
+        }
         const QRectF page = pages[it->page];
         const qreal scale = page.width() / std::max<qreal>(m_pointSizes[it->page].width(), 1);
         const bool selected = index == m_selected;
@@ -612,6 +657,8 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
             painter.drawRoundedRect(box, 3, 3);
         }
     }
+    // Outlines are drawn up on the search thread; each arrives with an update of its page.
+    outlineMatches(notOutlined);
 }
 
 // The pages draw no focus: the window's activation, which moves the focus out and back, draws

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PdfPageRenderer.h"
-#include "PdfPageTextReader.h"
 #include "PdfTextFinder.h"
+#include "PdfTextSearch.h"
 #include "PdfViewCoordinator.h"
 #include "ui/KavoriAccent.h"
 
@@ -10,7 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPdfView>
-
+#include <QSet>
 #include <optional>
 
 class QPdfDocument;
@@ -41,6 +41,8 @@ public:
     int selectedMatch() const { return m_selected; }
     // Where a page is drawn now, in viewport coordinates.
     QRectF pageRect(int page) const;
+    // The find under way or done has searched every page.
+    bool findFinished() const { return m_findFinished; }
     // How many pages' text the background reading has taken so far (none without a document);
     // it stops growing once the view is gone.
     std::shared_ptr<const std::atomic<int>> textPagesTaken() const;
@@ -76,9 +78,12 @@ private:
     void reportLater(qint64 page);
     // Page rectangles in document coordinates for the current viewport width.
     const QList<QRectF>& layout() const;
-    const QList<QPolygonF>& matchBounds(int index) const;
-    // The match's outline as one rectangle per line, in page points.
+    // The match's outline as one rectangle per line, in page points; empty until the search
+    // thread has drawn it up (see outlineMatches()).
     QList<QRectF> matchLines(int index) const;
+    // Asks the search thread for the outlines not known yet of these matches.
+    void outlineMatches(const QList<int>& indexes);
+    void takeOutline(const PdfMatch& match, const QList<QRectF>& lines);
     // The page drawn at size, from the cache or rendered now.
     QImage pageImage(int page, QSize size);
     // Whether the page is drawn now or left to the drawing thread (see paintEvent()).
@@ -94,17 +99,20 @@ private:
     void updateScrollRange();
     // Scrolls to the remembered place: the same page, as far into it.
     void keepAnchorInView();
-    // A page's text arrived: the running find grows by that page's matches.
-    void takePageText(int page, const QString& text);
+    // A page's matches arrived: the running find grows by them.
+    void takeFoundPage(int page, const QList<PdfMatch>& matches);
 
     QPdfDocument* m_document;
     KavoriAccent m_accent;
     PdfViewCoordinator m_coordinator;
-    PdfTextFinder m_finder;
-    PdfPageTextReader* m_textReader = nullptr;
-    int m_textPagesIn = 0;
+    PdfTextSearch* m_search = nullptr;
     QList<PdfMatch> m_matches;
+    bool m_findFinished = true;
     int m_selected = -1;
+    // The selected match waits for its outline to be scrolled into view.
+    bool m_revealSelected = false;
+    QHash<PdfMatch, QList<QRectF>> m_lines;
+    QSet<PdfMatch> m_outlineAsked;
     int m_currentPage = 0;
     QList<QSizeF> m_pointSizes;
     int m_sizesRead = 1; // pages whose size was read; the others take the last read size
@@ -114,6 +122,8 @@ private:
     bool m_pictureShown = false;
     // A page the user moves to is wanted now: drawn in its first frame, even before that.
     bool m_moved = false;
+    // A find moved the view: its pages come from the drawing thread, as the typing goes on.
+    bool m_foundMoved = false;
     // The pages in view at the last paint, and whether each showed its picture.
     QList<std::pair<int, bool>> m_inView;
     // The page at the top and how far into it the view is, kept across a change of width.
@@ -123,7 +133,6 @@ private:
     bool m_layingOutBars = false;
     mutable QList<QRectF> m_layout;
     mutable int m_layoutWidth = -1;
-    mutable QHash<int, QList<QPolygonF>> m_bounds;
     // Pages already drawn, so a page scrolled into view is never shown blank while the view's
     // own renderer is still at work. Cost in bytes.
     QCache<int, QImage> m_pages;

@@ -85,6 +85,37 @@ QList<PdfMatch> PdfTextFinder::findInKnownPages(const QString& text, int fromPag
     return matches;
 }
 
+QList<PdfMatch> PdfTextFinder::findOnPage(int page, const QString& text)
+{
+    QList<PdfMatch> matches;
+    if (text.isEmpty() || !prepare() || page < 0 || page >= m_pageTexts.size())
+        return matches;
+    findOnPage(pageText(page), text, page, matches);
+    return matches;
+}
+
+bool PdfTextFinder::knowsPage(int page) const
+{
+    return page >= 0 && page < m_read.size() && m_read[page];
+}
+
+QList<QRectF> PdfTextFinder::lines(const PdfMatch& match) const
+{
+    QList<QRectF> lines;
+    for (const QPolygonF& polygon : bounds(match)) {
+        const QRectF box = polygon.boundingRect();
+        auto same = std::find_if(lines.begin(), lines.end(), [&](const QRectF& line) {
+            const qreal overlap = std::min(line.bottom(), box.bottom()) - std::max(line.top(), box.top());
+            return overlap > 0.5 * std::min(line.height(), box.height());
+        });
+        if (same != lines.end())
+            *same |= box;
+        else
+            lines.append(box);
+    }
+    return lines;
+}
+
 QList<QPolygonF> PdfTextFinder::bounds(const PdfMatch& match) const
 {
     if (!m_document)

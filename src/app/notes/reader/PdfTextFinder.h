@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QList>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,11 @@ struct PdfMatch {
     int length = 0;
     bool operator==(const PdfMatch&) const = default;
 };
+
+inline size_t qHash(const PdfMatch& match, size_t seed = 0)
+{
+    return qHashMulti(seed, match.page, match.start, match.length);
+}
 
 // Finds every case-insensitive occurrence of a text in a PDF, in document order, through the
 // pages' text. Each page's text is read once and kept, so a find per keystroke only scans.
@@ -32,8 +39,15 @@ public:
     void setPageText(int page, const QString& text);
     // Reads the text of up to count pages from page `from` on; returns the page to go on from.
     int readAhead(int from, int count);
+    // The occurrences on one page, reading its text here when it is not known yet.
+    QList<PdfMatch> findOnPage(int page, const QString& text);
+    // Whether a page's text is known, so finding on it reads nothing.
+    bool knowsPage(int page) const;
     // The outline of a match on its page, in page points.
     QList<QPolygonF> bounds(const PdfMatch& match) const;
+    // The outline as one rectangle per line, in page points: the engine gives a box per glyph
+    // run, and one box per line reads as one highlighted word.
+    QList<QRectF> lines(const PdfMatch& match) const;
 
 private:
     const QString& pageText(int page);

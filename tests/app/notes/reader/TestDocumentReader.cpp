@@ -62,6 +62,20 @@ bool hasInk(const QImage& image, const QRect& area)
     return false;
 }
 
+// Whether the area shows the accent's tint of a highlighted match (ocean: blue over the page).
+bool hasTint(const QImage& image, const QRect& area)
+{
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() - c.red() > 40)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The part of the page in view, as the view shows it now, against the engine's own picture of
 // that page at that size on white paper: the same pixels, or the description of the first that
 // differs.
@@ -272,6 +286,28 @@ private Q_SLOTS:
         QVERIFY2(atClose < pageCount, qPrintable(QString::number(atClose)));
         QTest::qWait(200);
         QCOMPARE(taken->load(), atClose);
+    }
+
+    // A find's matches are outlined on the search thread: the match comes highlighted on its
+    // page once its outline is in, and a cleared find leaves the page as the engine draws it.
+    void aFoundMatchIsHighlightedOnItsPage()
+    {
+        const Document document = importPdf(12);
+        auto reader = open(document);
+        QVERIFY(reader);
+        PdfDocumentView* view = reader->pdfView();
+        QTRY_VERIFY(view->showsPage(0));
+        QVERIFY(!hasTint(view->viewport()->grab().toImage(), view->pageRect(0).toRect()));
+        reader->findCapsule()->setText(QStringLiteral("photosynthesis"));
+        QTRY_COMPARE(reader->state().searchMatchCount, qint64(3));
+        QTRY_COMPARE(view->currentPageIndex(), 2);
+        QTRY_VERIFY(view->findFinished());
+        QTRY_VERIFY(hasTint(view->viewport()->grab().toImage(), view->pageRect(2).toRect()));
+        reader->findCapsule()->setText(QString());
+        QTRY_COMPARE(reader->state().searchMatchCount, qint64(0));
+        QTRY_VERIFY(view->showsPage(2));
+        const QString difference = differenceFromEngine(*view, m_library->fileURL(document), 2);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The pages' text is read once the first page is on screen, or at once when a find asks

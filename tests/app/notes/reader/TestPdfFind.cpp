@@ -1,13 +1,14 @@
 #include "PdfFixture.h"
-#include "reader/PdfPageTextReader.h"
-#include "reader/PdfTextFinder.h"
-#include "reader/PdfViewCoordinator.h"
 #include "TempDir.h"
+#include "reader/PdfTextFinder.h"
+#include "reader/PdfTextSearch.h"
+#include "reader/PdfViewCoordinator.h"
 
 #include <QPdfDocument>
 #include <QSignalSpy>
 #include <QTest>
-
+#include <QTimer>
+#include <algorithm>
 #include <limits>
 
 using namespace kavori;
@@ -16,8 +17,30 @@ using namespace kavori;
 class TestPdfFind : public QObject {
     Q_OBJECT
 
+    static constexpr int kLongPages = 300;
+
     test::TempDir m_dir;
     QString m_pdf;
+    QString m_longPdf;
+
+    // 300 pages of 28 lines, "Photosynthesis makes sugar." on every tenth page from the first.
+    QString longPdf()
+    {
+        if (m_longPdf.isEmpty()) {
+            const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
+            const bool written = test::writePdf(path, kLongPages, [](int page) {
+                QStringList lines;
+                for (int i = 0; i < 28; ++i)
+                    lines << QStringLiteral("Line %1 of a page long enough to take a moment to read.").arg(i);
+                if (page % 10 == 1)
+                    lines << QStringLiteral("Photosynthesis makes sugar.");
+                return lines;
+            });
+            if (written)
+                m_longPdf = path;
+        }
+        return m_longPdf;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -96,50 +119,145 @@ private Q_SLOTS:
         QCOMPARE(finder.findInKnownPages(QStringLiteral("cell"), 1).size(), 3);
     }
 
-    void textReaderHandsOverEveryPageInOrder_data()
+    void searchReadsEveryPageOnce_data()
     {
         QTest::addColumn<bool>("broken");
         QTest::newRow("document") << false;
         QTest::newRow("not a pdf") << true;
     }
-    void textReaderHandsOverEveryPageInOrder()
+    void searchReadsEveryPageOnce()
     {
         QFETCH(bool, broken);
         const QString path = broken ? m_dir.write(QStringLiteral("broken.pdf"), "not a pdf") : m_pdf;
-        PdfPageTextReader reader(path);
+        PdfTextSearch search(path);
         QList<int> pages;
-        QStringList texts;
-        connect(&reader, &PdfPageTextReader::pageRead, this, [&](int page, const QString& text) {
-            pages << page;
-            texts << text;
-        });
-        QSignalSpy finished(&reader, &PdfPageTextReader::finished);
+        connect(&search, &PdfTextSearch::pageRead, this, [&](int page) { pages << page; });
+        QSignalSpy found(&search, &PdfTextSearch::found);
+        QSignalSpy finished(&search, &PdfTextSearch::finished);
+        if (broken) {
+            search.find(QStringLiteral("cell"));
+            QTest::qWait(200);
+            QVERIFY(pages.isEmpty());
+            QVERIFY(found.isEmpty() && finished.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(pages, QList<int>({ 0, 1, 2, 3 }));
+        QCOMPARE(search.pagesRead(), 4);
+        // A find once the text is in reads nothing again.
+        search.find(QStringLiteral("cell"));
         QVERIFY(finished.wait(10000));
-        QVERIFY(reader.isFinished());
-        QCOMPARE(pages, broken ? QList<int>() : QList<int>({ 0, 1, 2, 3 }));
-        if (!broken)
-            QVERIFY(texts[0].contains(QStringLiteral("CELL is the unit")));
-        QCOMPARE(reader.pagesTaken()->load(), pages.size());
+        QCOMPARE(search.pagesTaken()->load(), 4);
+        QCOMPARE(pages.size(), 4);
+        QCOMPARE(found.size(), 2);
     }
 
-    // A reader that goes mid-document stops at the page under way.
-    void destroyingTheTextReaderStopsIt()
+    // A find on a long document hands its matches over page by page, in page order, while the
+    // window goes on handling its events; they are the matches a find on the engine gives.
+    void findStreamsPageByPageWhileTheWindowRuns()
     {
-        const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
-        constexpr int pageCount = 300;
-        QVERIFY(test::writePdf(path, pageCount, [](int) {
-            QStringList lines;
-            for (int i = 0; i < 28; ++i)
-                lines << QStringLiteral("Line %1 of a page long enough to take a moment to read.").arg(i);
-            return lines;
-        }));
-        auto reader = std::make_unique<PdfPageTextReader>(path);
-        QSignalSpy first(reader.get(), &PdfPageTextReader::pageRead);
+        const QString path = longPdf();
+        PdfTextSearch search(path, PdfTextSearch::Start::later);
+        int ticks = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, this, [&] { ++ticks; });
+        tick.start();
+        QList<int> pages;
+        QList<int> ticksAtPage;
+        QList<PdfMatch> all;
+        connect(&search, &PdfTextSearch::found, this, [&](int page, const QList<PdfMatch>& matches) {
+            pages << page;
+            ticksAtPage << ticks;
+            all << matches;
+        });
+        QSignalSpy finished(&search, &PdfTextSearch::finished);
+        search.find(QStringLiteral("PHOTOSYNTHESIS"));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(pages.size(), kLongPages / 10);
+        QVERIFY(std::is_sorted(pages.begin(), pages.end()));
+        QCOMPARE(pages.front(), 0);
+        QCOMPARE(pages.back(), kLongPages - 10);
+        // The window handled its events between the pages' arrivals, not after the whole find.
+        QVERIFY2(ticksAtPage.back() > ticksAtPage.front(), qPrintable(QString::number(ticksAtPage.back())));
+        QPdfDocument document;
+        QCOMPARE(document.load(path), QPdfDocument::Error::None);
+        PdfTextFinder finder(&document);
+        QCOMPARE(all, finder.find(QStringLiteral("photosynthesis")));
+    }
+
+    // A new find drops the one under way: none of its pages come once the new one is asked.
+    void aNewFindDropsTheOneUnderWay()
+    {
+        PdfTextSearch search(longPdf());
+        QStringList texts;
+        QList<int> pages;
+        QString current;
+        connect(&search, &PdfTextSearch::found, this, [&](int page, const QList<PdfMatch>& matches) {
+            texts << current;
+            pages << page;
+            for (const PdfMatch& match : matches)
+                QCOMPARE(match.length, current.size());
+        });
+        QSignalSpy finished(&search, &PdfTextSearch::finished);
+        current = QStringLiteral("line");
+        search.find(current);
+        QTRY_VERIFY(!pages.isEmpty());
+        QVERIFY(finished.isEmpty());
+        current = QStringLiteral("sugar");
+        const qsizetype before = pages.size();
+        search.find(current);
+        QVERIFY(finished.wait(60000));
+        QTest::qWait(50);
+        QCOMPARE(finished.size(), 1);
+        const QList<int> second = pages.mid(before);
+        QCOMPARE(second.size(), kLongPages / 10);
+        QCOMPARE(second.front(), 0);
+        QVERIFY(std::is_sorted(second.begin(), second.end()));
+        QCOMPARE(search.text(), QStringLiteral("sugar"));
+    }
+
+    // The first match comes outlined, the others when asked, as the engine outlines them.
+    void outlinesComeWithTheFirstMatchAndWhenAsked()
+    {
+        PdfTextSearch search(m_pdf);
+        QList<PdfMatch> matches;
+        connect(&search, &PdfTextSearch::found, this, [&](int, const QList<PdfMatch>& found) { matches << found; });
+        QHash<PdfMatch, QList<QRectF>> outlines;
+        connect(&search, &PdfTextSearch::outlined, this,
+            [&](const PdfMatch& match, const QList<QRectF>& lines) { outlines.insert(match, lines); });
+        QSignalSpy finished(&search, &PdfTextSearch::finished);
+        search.find(QStringLiteral("cell"));
+        QVERIFY(finished.wait(10000));
+        QTest::qWait(50);
+        QCOMPARE(matches.size(), 4);
+        QCOMPARE(outlines.keys(), QList<PdfMatch>({ matches[0] }));
+        search.outline({ matches[2], matches[3] });
+        QTRY_COMPARE(outlines.size(), 3);
+
+        QPdfDocument document;
+        QCOMPARE(document.load(m_pdf), QPdfDocument::Error::None);
+        PdfTextFinder finder(&document);
+        for (const PdfMatch& match : { matches[0], matches[2], matches[3] }) {
+            QVERIFY(!outlines[match].isEmpty());
+            QCOMPARE(outlines[match], finder.lines(match));
+        }
+        // Each line of a match is one box on its page.
+        const QRectF box = outlines[matches[0]].first();
+        QVERIFY(box.width() > 5 && box.height() > 5);
+        QVERIFY(QRectF(QPointF(), document.pagePointSize(0)).contains(box));
+    }
+
+    // A search that goes mid-document stops at the page under way.
+    void destroyingTheSearchStopsIt()
+    {
+        auto search = std::make_unique<PdfTextSearch>(longPdf());
+        QSignalSpy first(search.get(), &PdfTextSearch::pageRead);
         QVERIFY(first.wait(10000));
-        const std::shared_ptr<const std::atomic<int>> taken = reader->pagesTaken();
-        reader.reset();
+        const std::shared_ptr<const std::atomic<int>> taken = search->pagesTaken();
+        search.reset();
         const int atClose = taken->load();
-        QVERIFY2(atClose < pageCount, qPrintable(QString::number(atClose)));
+        QVERIFY2(atClose < kLongPages, qPrintable(QString::number(atClose)));
         QTest::qWait(200);
         QCOMPARE(taken->load(), atClose);
     }
