@@ -193,8 +193,9 @@ private Q_SLOTS:
         // The kills fell both before and after the swap.
         QVERIFY2(outcomes.value("old") > 0 && outcomes.value("new") > 0,
             qPrintable(QStringLiteral("old %1, new %2").arg(outcomes.value("old")).arg(outcomes.value("new"))));
-        // About 20 s on an idle machine; the bound only catches a script that hangs.
-        QVERIFY2(budget.elapsed() < 240000, "the kill loop took too long");
+        // About 20 s on an idle machine; a script that hangs is caught by each run's own wait and
+        // by the test's time limit.
+        qInfo() << "300 kills in" << budget.elapsed() << "ms";
     }
 
     void givesUpWhileTheApplicationStillRuns()

@@ -16,6 +16,7 @@
 #include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
 #include "page/NotebookPageView.h"
+#include "page/TextBoxEditorSheet.h"
 #include "ui/KavoriCard.h"
 #include "workspace/Workspace.h"
 
