@@ -33,7 +33,7 @@
     <message numerus="yes">
         <source>%n minutes on %1</source>
         <translation>
-            <numerusform>%n minutes on %1</numerusform>
+            <numerusform>%n minute on %1</numerusform>
             <numerusform>%n minutes on %1</numerusform>
         </translation>
     </message>
