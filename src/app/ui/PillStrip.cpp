@@ -91,9 +91,12 @@ void PillStrip::reveal(int side)
 
 void PillStrip::bringIntoView(const QRect& segment)
 {
-    const QRect wanted = segment.adjusted(-inViewMargin, 0, inViewMargin, 0) & m_segments->rect();
-    const QRect inView = wanted.translated(m_segments->pos());
     const int room = viewport()->width();
+    // Where the row is tight (its end arrows take room too) the segment itself comes first: the
+    // room beside it shrinks before any of the segment is cut.
+    const int margin = std::clamp((room - segment.width()) / 2, 0, inViewMargin);
+    const QRect wanted = segment.adjusted(-margin, 0, margin, 0) & m_segments->rect();
+    const QRect inView = wanted.translated(m_segments->pos());
     // How far the control has to move towards the right.
     int shift = 0;
     if (inView.left() < 0 || inView.width() > room)

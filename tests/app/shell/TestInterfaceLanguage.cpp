@@ -148,8 +148,12 @@ private Q_SLOTS:
             shownSounds << ambientKind::label(kind);
         QCOMPARE(shownThemes, themes);
         QCOMPARE(shownSounds, sounds);
+        // The app installs its workspace's language when it is made: the workspace chooses it too.
         ShellFixture fixture;
-        auto app = fixture.make(WorkspaceSnapshot {}, testUser());
+        WorkspaceSnapshot data;
+        data.language = appLanguage::rawValue(AppLanguage(language));
+        auto app = fixture.make(data, testUser());
+        QCOMPARE(InterfaceLanguage::current(), AppLanguage(language));
         FocusView focus(app->workspace(), AmbientAudioEngine::shared(), [] { });
         QCOMPARE(focus.presets()->options().at(1), preset);
         QCOMPARE(focus.ambientButton()->text(), sounds.first());
