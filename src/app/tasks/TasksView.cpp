@@ -105,6 +105,9 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_import->setSymbol(QStringLiteral("square.and.arrow.down"), 11);
     tabRow->addWidget(m_import, 0, Qt::AlignVCenter);
     column->addLayout(tabRow);
+    m_tabRow = tabRow;
+    m_importFullWidth = m_import->sizeHint().width();
+    m_tabStrip->installEventFilter(this);
 
     // Tab content.
     m_pages = new QStackedWidget(content);
@@ -553,8 +556,34 @@ void TasksView::showExamSheet(const QString& initialSubject)
         : makeSheet(tr("Add exam"), close);
 }
 
+void TasksView::fitImportButton()
+{
+    // A row too narrow to show its widest tab between the strip's arrows beside "Import…" keeps
+    // only the button's symbol (the title moves to its tooltip), so that every tab can still be
+    // brought into view whole. Judged on the row's width, which the button's own does not change.
+    constexpr int spacing = 12;
+    constexpr int arrows = 2 * 24;
+    const int row = m_tabRow->geometry().width();
+    if (row <= 0)
+        return;
+    qreal widest = 0;
+    for (const QRectF& segment : m_tabs->geometry().segments)
+        widest = std::max(widest, segment.width());
+    const int stripBesideTitle = row - spacing - m_importFullWidth;
+    const bool compact = m_tabs->sizeHint().width() > stripBesideTitle && stripBesideTitle - arrows < widest;
+    if (compact == m_importCompact)
+        return;
+    m_importCompact = compact;
+    const QString title = tr("Import…");
+    m_import->setText(compact ? QString() : title);
+    m_import->setToolTip(compact ? title : QString());
+    m_import->setAccessibleName(title);
+}
+
 bool TasksView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_tabStrip && event->type() == QEvent::Resize)
+        fitImportButton();
     if ((watched == m_list || watched == m_quickAdd) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~Qt::KeypadModifier)

@@ -14,6 +14,8 @@ class QMessageBox;
 class QScrollArea;
 class QStackedWidget;
 
+class QHBoxLayout;
+
 namespace kavori {
 
 class AccountSession;
@@ -113,6 +115,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void fitImportButton();
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -150,6 +153,9 @@ private:
     PillSegments* m_tabs;
     PillStrip* m_tabStrip;
     KavoriButton* m_import;
+    QHBoxLayout* m_tabRow = nullptr;
+    int m_importFullWidth = 0;
+    bool m_importCompact = false;
     QStackedWidget* m_pages;
     QWidget* m_listPage;
     QLineEdit* m_quickAdd;
