@@ -181,9 +181,11 @@ void AtomicFile::removeStaleTemporaries(const QString& path)
     const QFileInfo targetInfo(target);
     QDir folder = targetInfo.absoluteDir();
     const QString prefix = QFileInfo(temporaryPrefix(target)).fileName();
-    const QStringList stale = folder.entryList({ prefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : stale) {
-        if (name.startsWith(prefix)) // the name filter treats [ and ] in the prefix as a pattern
+    // No name filter: it reads [ ] * ? in the file's own name as a pattern, and would miss
+    // the temporaries of a file such as "Biology [draft].pdf".
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.startsWith(prefix))
             folder.remove(name);
     }
 }

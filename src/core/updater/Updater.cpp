@@ -137,7 +137,15 @@ Updater::Updater(UpdaterOptions options, QObject* parent)
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-Updater::~Updater() = default;
+Updater::~Updater()
+{
+    // The owner may end the platform right after this updater: an unpacking still running is
+    // waited for.
+    if (m_unpacker) {
+        m_unpacker->wait();
+        delete m_unpacker;
+    }
+}
 
 // --- release rules ---------------------------------------------------------------------------
 
@@ -509,9 +517,15 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
         promise->addResult(extractAppFromDMG(*platform, imagePath, stagedApp));
         promise->finish();
     });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    m_unpacker = worker;
     worker->start(QThread::LowPriority);
     const std::optional<UpdateFailure> failure = co_await extracted;
+    // The thread ends right after handing its result over. It is joined here rather than left
+    // to delete itself later: under load it could still be running when its owner (and the
+    // platform it uses) is gone, or when the process exits.
+    worker->wait();
+    delete worker;
+    m_unpacker = nullptr;
     if (failure) {
         QDir(stagingFolder).removeRecursively();
         co_return *failure;

@@ -19,6 +19,7 @@
 
 class QNetworkAccessManager;
 class QNetworkRequest;
+class QThread;
 
 namespace kavori {
 
@@ -168,6 +169,9 @@ private:
     bool m_showStatusToast = false;
     bool m_periodicTask = false; // the automatic loop has been started
     std::optional<quint64> m_toastDismissTask;
+    // The thread unpacking a release while it runs; it uses the platform, so it never outlives
+    // this updater.
+    QThread* m_unpacker = nullptr;
 };
 
 } // namespace kavori

@@ -15,7 +15,10 @@
 #include <QMediaPlayer>
 #include <QMediaRecorder>
 #include <QMetaObject>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <chrono>
 #include <stdio.h>
 
 namespace kavori {
@@ -23,6 +26,10 @@ namespace kavori {
 namespace {
 
 constexpr int sampleRate = 44100;
+// The file's index may reach the disk a moment after the recorder says it has stopped (as when
+// the app is quitting); a file not yet whole is looked at again for this long before it is refused.
+constexpr int placeAttempts = 15;
+constexpr auto placeRetryInterval = std::chrono::milliseconds(200);
 
 class QtAudioRecorder final : public AudioRecorder {
 public:
@@ -50,7 +57,7 @@ public:
         m_connections[1] = QObject::connect(&m_recorder, &QMediaRecorder::recorderStateChanged, &m_recorder,
             [this](QMediaRecorder::RecorderState state) {
                 if (state == QMediaRecorder::StoppedState && m_stopping)
-                    report(placeFile());
+                    placeWhenWritten();
             });
     }
 
@@ -81,9 +88,12 @@ public:
     void stop() override
     {
         m_stopping = true;
-        m_recordedSeconds = currentTime();
+        // Only the audio that reached the encoder is expected in the file: the wall clock also
+        // counts the moments before the microphone delivered anything. Unknown (0) when the back
+        // end does not count; then any audio is enough.
+        m_recordedSeconds = double(std::max<qint64>(0, m_recorder.duration())) / 1000.0;
         if (m_recorder.recorderState() == QMediaRecorder::StoppedState) {
-            report(placeFile());
+            placeWhenWritten();
             return;
         }
         // The rest of the file is written after this returns; recorderStateChanged says when.
@@ -109,29 +119,45 @@ private:
             onFinished(ok);
     }
 
+    enum class Placement { placed, notWhole, refused };
+
+    // Reports once the file is placed, refused, or still not whole after the last look.
+    void placeWhenWritten()
+    {
+        if (m_reported)
+            return;
+        const Placement placement = placeFile();
+        if (placement != Placement::notWhole || ++m_placeAttempts >= placeAttempts) {
+            report(placement == Placement::placed);
+            return;
+        }
+        QTimer::singleShot(placeRetryInterval, &m_recorder, [this] { placeWhenWritten(); });
+    }
+
     // The finished file is put where the page will look for it, but only when it holds audio of
     // about the recorded length: on a nearly full disk the recorder can end without an error and
-    // leave a file with no samples, or no index. False, and nothing put there, otherwise.
-    bool placeFile()
+    // leave a file with no samples, or no index. Nothing is put there otherwise.
+    Placement placeFile()
     {
         if (m_recorder.error() != QMediaRecorder::NoError)
-            return false;
+            return Placement::refused;
         QString actual = m_recorder.actualLocation().toLocalFile();
         if (actual.isEmpty())
             actual = m_partial;
         if (!QFileInfo(actual).isFile() || !recordedAudio::holdsAbout(actual, m_recordedSeconds))
-            return false;
+            return Placement::notWhole;
         // The name is new to this recording, so nothing of the user's is replaced.
         if (actual != m_path
             && ::rename(QFile::encodeName(actual).constData(), QFile::encodeName(m_path).constData()) != 0)
-            return false;
+            return Placement::refused;
         m_accepted = true;
-        return true;
+        return Placement::placed;
     }
 
     QString m_path;
     QString m_partial;
     double m_recordedSeconds = 0;
+    int m_placeAttempts = 0;
     bool m_accepted = false;
     QMetaObject::Connection m_connections[2];
     QMediaCaptureSession m_session;
