@@ -499,11 +499,36 @@ void MotionEffect::drawAtRest(QPainter* painter)
     }
     // Only what is to be repainted of the card is drawn, over its shadow's pieces.
     CardShadow::paint(*painter, sourceBoundingRect(Qt::LogicalCoordinates), cardStyle(), painter->device()->devicePixelRatio());
-    drawSource(painter);
+    const auto* widget = qobject_cast<const QWidget*>(parent());
+    if (!widget || !hasEffectInside(*widget)) {
+        drawSource(painter);
+        return;
+    }
+    // A child with an effect of its own (a list fading in inside the card) opens a painter of its
+    // own on the device: drawn straight onto the device this paint holds, that painter could not
+    // begin. The card is drawn apart, on a picture of its own, and copied.
+    QPoint at;
+    const QPixmap body = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::NoPad);
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(at, body);
+    painter->setWorldTransform(world);
+}
+
+bool MotionEffect::hasEffectInside(const QWidget& widget)
+{
+    const QList<QWidget*> inside = widget.findChildren<QWidget*>();
+    return std::any_of(inside.begin(), inside.end(), [&widget](const QWidget* child) {
+        const QGraphicsEffect* effect = child->graphicsEffect();
+        return effect && effect->isEnabled() && !child->isWindow() && child->isVisibleTo(&widget);
+    });
 }
 
 void MotionEffect::draw(QPainter* painter)
 {
+    // A painter Qt could not begin on the device has nothing to draw on.
+    if (!painter->isActive())
+        return;
     if (m_preparing) {
         drawSource(painter);
         return;

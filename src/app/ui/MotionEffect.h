@@ -94,6 +94,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a visible child of widget draws through an effect of its own just now.
+    static bool hasEffectInside(const QWidget& widget);
     void drawAtRest(QPainter* painter);
     QTransform transformFor(const QRectF& rect, qreal scale, QPointF shift) const;
     // Where the picture's parts that differ from the ground show now, in the widget's coordinates:
