@@ -169,15 +169,18 @@ private Q_SLOTS:
         int timerPanels = 0;
         QStringList calls;
         MenuBarExtra extra(probe.ws(),
-            { [&] { return accessible; }, [&] { return locked; },
-                [&](QWidget* parent) {
-                    ++timerPanels;
-                    auto* w = new QLabel(QStringLiteral("timer panel"), parent);
-                    w->setObjectName(QStringLiteral("timerPanel"));
-                    return w;
-                },
-                [&] { calls << QStringLiteral("raise"); }, [&] { calls << QStringLiteral("quit"); }, {},
-                [] { return true; } });
+            { .isWorkspaceAccessible = [&] { return accessible; },
+                .isLockedByAppLock = [&] { return locked; },
+                .makeTimerPanel =
+                    [&](QWidget* parent) {
+                        ++timerPanels;
+                        auto* w = new QLabel(QStringLiteral("timer panel"), parent);
+                        w->setObjectName(QStringLiteral("timerPanel"));
+                        return w;
+                    },
+                .raiseMainWindow = [&] { calls << QStringLiteral("raise"); },
+                .quit = [&] { calls << QStringLiteral("quit"); },
+                .desktopHasTray = [] { return true; } });
         QCOMPARE(extra.label().symbol, QStringLiteral("timer"));
         QCOMPARE(extra.toolTip(), QStringLiteral("Kavori"));
         QVERIFY(probe.ws().isCountdownShown());
@@ -232,9 +235,10 @@ private Q_SLOTS:
         QFETCH(bool, desktopHasTray);
         WorkspaceProbe probe;
         auto extra = std::make_unique<MenuBarExtra>(probe.ws(),
-            MenuBarExtra::Inputs { [] { return true; }, [] { return false; },
-                [](QWidget* parent) { return new QLabel(QStringLiteral("timer panel"), parent); }, {}, {}, {},
-                [desktopHasTray] { return desktopHasTray; } });
+            MenuBarExtra::Inputs { .isWorkspaceAccessible = [] { return true; },
+                .isLockedByAppLock = [] { return false; },
+                .makeTimerPanel = [](QWidget* parent) { return new QLabel(QStringLiteral("timer panel"), parent); },
+                .desktopHasTray = [desktopHasTray] { return desktopHasTray; } });
         probe.ws().start();
         QCOMPARE(probe.ws().isCountdownShown(), desktopHasTray);
         probe.clock().advance(std::chrono::seconds(3));

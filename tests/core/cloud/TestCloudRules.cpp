@@ -109,7 +109,9 @@ private Q_SLOTS:
 
     void requestHeaders()
     {
+        // A saved jar belongs to a signed-in user: only a sign-in is written to the vault.
         SavedSession session;
+        session.user = CloudUser { QStringLiteral("u1") };
         session.cookies = { StoredCookie { "sid", "1", "/", m_clock.now().addingSeconds(60) },
             StoredCookie { "auth", "a", "/api/auth", m_clock.now().addingSeconds(60) },
             StoredCookie { "gone", "g", "/", m_clock.now() } };
