@@ -149,9 +149,9 @@ private Q_SLOTS:
         QCOMPARE(ownerPages.front().textBoxes.size(), size_t(1));
     }
 
-    // A share link's "Open in Kavori" as the app handles it: the reader's account accepts the
-    // link, the Notes screen turns to the Shared shelf, which now lists the notebook, and opens it
-    // from its owner.
+    // A share link's "Open in Kavori" as the app handles it: the reader agrees to add the notebook,
+    // the account accepts the link, the Notes screen turns to the Shared shelf, which now lists the
+    // notebook, and opens it from its owner.
     void aRedeemedLinkOpensFromTheSharedShelf()
     {
         Device owner;
@@ -181,7 +181,14 @@ private Q_SLOTS:
         inputs.isSignedIn = [] { return true; };
         inputs.isWorkspaceAccessible = [] { return true; };
         inputs.userId = [&reader] { return reader.userId; };
+        inputs.preview = [&reader](QString l) { return reader.api->previewShareLink(std::move(l)); };
         inputs.accept = [&reader](QString l) { return reader.api->acceptShareLink(std::move(l)); };
+        // The user is asked before anything is accepted, and agrees.
+        QStringList questions;
+        inputs.confirm = [&questions](QString question) -> QCoro::Task<bool> {
+            questions << question;
+            co_return true;
+        };
         inputs.openShared = [&](const SharedNotebookSummary& item) {
             requested = item;
             view.serveRequestedNotebook();
@@ -191,6 +198,8 @@ private Q_SLOTS:
         ShareInviteHandler handler(inputs);
         QCoro::waitFor(handler.handle(QUrl(QStringLiteral("kavori://invite/") + link->section(u'/', -1))));
         QCOMPARE(messages, QStringList());
+        QCOMPARE(
+            questions, QStringList { QStringLiteral("Add “Organic chemistry” by Lena Park to your Shared shelf?") });
 
         QCOMPARE(view.state().shelfKind(), ShelfKind::shared);
         QTRY_COMPARE_WITH_TIMEOUT(view.state().route(), NotesRoute::pageView, 10000);
