@@ -148,9 +148,9 @@ private Q_SLOTS:
         QTest::newRow("25 min") << qint64(1500) << "Essay"
                                 << "25 minutes on Essay";
         QTest::newRow("one minute") << qint64(60) << "Essay"
-                                    << "1 minutes on Essay";
+                                    << "1 minute on Essay";
         QTest::newRow("119 s") << qint64(119) << "Essay"
-                               << "1 minutes on Essay";
+                               << "1 minute on Essay";
         QTest::newRow("120 s") << qint64(120) << "Essay"
                                << "2 minutes on Essay";
         QTest::newRow("no task") << qint64(1500) << "Focus round"
