@@ -938,6 +938,7 @@ private Q_SLOTS:
         InstallPlatform platform(install, running.processId());
 
         const QByteArray archive = releaseArchive(QStringLiteral("2.0.0"));
+        QVERIFY(!archive.isEmpty());
         std::optional<QUrl> feed;
         if (fault.isEmpty()) {
             QFile::remove(releasesDir() + QStringLiteral("/Kavori-2.0.0.tar.gz"));

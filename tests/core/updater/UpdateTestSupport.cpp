@@ -5,7 +5,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <unistd.h>
 
 namespace kavori::test {
 
@@ -21,13 +20,12 @@ bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
     return !extra || f.setPermissions(f.permissions() | extra);
 }
 
-// The helper built with the tests, hard-linked where the file system allows (the kill loop makes
-// hundreds of installs), else copied.
+// The helper built with the tests, copied: a hard link would share one inode among every test's
+// installs, and a link made elsewhere changes its ctime while tar reads it ("file changed as we
+// read it").
 bool addSwapHelper(const QString& to)
 {
-    const QByteArray from = QFile::encodeName(QStringLiteral(KAVORI_INSTALL_SWAP));
-    return ::link(from.constData(), QFile::encodeName(to).constData()) == 0
-        || QFile::copy(QStringLiteral(KAVORI_INSTALL_SWAP), to);
+    return QFile::copy(QStringLiteral(KAVORI_INSTALL_SWAP), to);
 }
 
 } // namespace
