@@ -33,7 +33,10 @@ int main(int argc, char** argv)
     for (ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         for (int width : { 1120, 900 }) {
             ShellFixture fixture;
-            auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+            // The language is this computer's preference too: signing out of the sample keeps it.
+            WorkspaceSnapshot own;
+            own.language = usePseudo ? QStringLiteral("en") : code;
+            auto app = fixture.make(own, std::nullopt);
             app->session().enterSamplePreview();
             WorkspaceSnapshot data = app->workspace().data();
             data.themeMode = themeMode::rawValue(mode);
