@@ -74,24 +74,36 @@ void FocusScoreBadge::paintEvent(QPaintEvent*)
     p.setPen(QPen(kavoriOutline(s), 1));
     p.drawPath(painting::capsule(shape));
 
+    // Laid out from the leading edge; right to left the ring, the score and the caption are placed
+    // from the right, the score reading "94 / 100" still.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const auto visual = [&](qreal x, qreal w) { return QRectF(rightToLeft ? width() - x - w : x, 0, w, height()); };
     const qreal midY = height() / 2.0;
     qreal x = 13;
-    progressui::paintRing(p, QRectF(x, midY - 9, 18, 18), 2.2, double(m_score) / 100.0, kavoriOutline(s),
+    const QRectF ringSlot = visual(x, 18);
+    progressui::paintRing(p, QRectF(ringSlot.left(), midY - 9, 18, 18), 2.2, double(m_score) / 100.0, kavoriOutline(s),
         progressui::accentColor(m_accent), false);
     x += 18 + 8;
     const QString score = QString::number(m_score);
+    const qreal scoreWidth = fixedDigitsWidth(scoreFont(), score);
+    const qreal outOfWidth = progressui::textWidth(outOfFont(), outOf());
+    const qreal figure = scoreWidth + 3 + outOfWidth;
+    const qreal figureLeft = visual(x, figure).left();
+    // The figure is a left-to-right run in either direction: "/ 100" must not turn into "100 /".
+    p.save();
+    p.setLayoutDirection(Qt::LeftToRight);
     p.setFont(scoreFont());
     p.setPen(kavoriInk(s));
-    const qreal scoreWidth = fixedDigitsWidth(scoreFont(), score);
-    drawFixedDigits(p, QRectF(x, 0, scoreWidth, height()), Qt::AlignLeft | Qt::AlignVCenter, score);
-    x += scoreWidth + 3;
+    drawFixedDigits(p, QRectF(figureLeft, 0, scoreWidth, height()), Qt::AlignLeft | Qt::AlignVCenter, score);
     p.setFont(outOfFont());
     p.setPen(kavoriInkSoft(s));
-    const qreal outOfWidth = progressui::textWidth(outOfFont(), outOf());
-    p.drawText(QRectF(x, 0, outOfWidth, height()), Qt::AlignLeft | Qt::AlignVCenter, outOf());
-    x += outOfWidth + 8;
+    p.drawText(QRectF(figureLeft + scoreWidth + 3, 0, outOfWidth, height()),
+        Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, outOf());
+    p.restore();
+    x += figure + 8;
     p.setFont(captionFont());
-    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, tr("Focus score"));
+    p.setPen(kavoriInkSoft(s));
+    p.drawText(visual(x, std::max<qreal>(0, width() - 13 - x)), Qt::AlignLeading | Qt::AlignVCenter, tr("Focus score"));
 }
 
 } // namespace kavori

@@ -29,6 +29,7 @@
 #include "ui/AppIcon.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
+#include "ui/DialogAnswer.h"
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
@@ -38,15 +39,14 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
-#include <QCoroSignal>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kavori {
 
@@ -155,7 +155,7 @@ int runKavoriApplication(int argc, char** argv)
         inviteInputs.preview = [&app](QString link) { return app.session().api().previewShareLink(std::move(link)); };
         inviteInputs.accept = [&app](QString link) { return app.session().api().acceptShareLink(std::move(link)); };
         inviteInputs.confirm = [&app](QString question) -> QCoro::Task<bool> {
-            QPointer<QMessageBox> box = new QMessageBox(&app.window());
+            auto* box = new QMessageBox(&app.window());
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->setIcon(QMessageBox::Question);
             box->setText(question);
@@ -163,9 +163,14 @@ int runKavoriApplication(int argc, char** argv)
             box->addButton(QMessageBox::Cancel);
             box->setDefaultButton(add);
             plainText::makePlain(*box);
+            // Which button answered is read as the box closes: deleted on close, it is gone by the
+            // time the answer arrives.
+            auto added = std::make_shared<bool>(false);
+            QObject::connect(box, &QMessageBox::buttonClicked, box,
+                [added, add](QAbstractButton* button) { *added = button == add; });
             box->open();
-            co_await qCoro(box.data(), &QDialog::finished);
-            co_return box && box->clickedButton() == add;
+            co_await dialogAnswer(box);
+            co_return *added;
         };
         inviteInputs.openShared = [&app](const SharedNotebookSummary& item) {
             if (auto* main = qobject_cast<MainWindowView*>(app.window().contentWidget()))

@@ -1,14 +1,14 @@
 #include "OwnerPasswordDialog.h"
 
+#include "ui/DialogAnswer.h"
 #include "ui/PlatformTexts.h"
 
-#include <QCoroSignal>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kavori {
 
@@ -46,17 +46,20 @@ OwnerPasswordDialog::OwnerPasswordDialog(QWidget* parent)
 
 QCoro::Task<std::optional<QString>> OwnerPasswordDialog::ask(QWidget* parent)
 {
-    QPointer<OwnerPasswordDialog> dialog = new OwnerPasswordDialog(parent);
+    auto* dialog = new OwnerPasswordDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The typed password is taken as the dialog closes, before it is deleted, and leaves the
+    // field at once.
+    auto password = std::make_shared<std::optional<QString>>();
+    connect(dialog, &QDialog::accepted, dialog, [dialog, password] {
+        *password = dialog->m_field->text();
+        dialog->m_field->clear();
+    });
     dialog->open();
     dialog->m_field->setFocus();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog || result != QDialog::Accepted)
+    if (co_await dialogAnswer(dialog) != QDialog::Accepted)
         co_return std::nullopt;
-    std::optional<QString> password = dialog->m_field->text();
-    // The typed password leaves the field at once.
-    dialog->m_field->clear();
-    co_return password;
+    co_return std::move(*password);
 }
 
 } // namespace kavori

@@ -168,7 +168,8 @@ void KavoriButton::placeSpinner()
     QRectF box(QPointF(), contentSize());
     box.moveCenter(QRectF(rect()).center());
     const qreal side = symbolSide();
-    m_spinner->move(QPointF(box.left(), box.center().y() - side / 2).toPoint());
+    const qreal left = layoutDirection() == Qt::RightToLeft ? box.right() - side : box.left();
+    m_spinner->move(QPointF(left, box.center().y() - side / 2).toPoint());
 }
 
 void KavoriButton::resizeEvent(QResizeEvent* event)
@@ -274,28 +275,36 @@ void KavoriButton::paintEvent(QPaintEvent*)
     const QSizeF content = contentSize();
     QRectF box(QPointF(), content);
     box.moveCenter(bounds.center());
+    // Laid out from the leading edge: right to left the symbol stands at the right and the count
+    // at the left, clear of the title.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const auto visual = [&](qreal from, qreal w) {
+        return QRectF(rightToLeft ? box.right() - (from - box.left()) - w : from, bounds.top(), w, bounds.height());
+    };
     qreal x = box.left();
     if (!m_symbol.isEmpty() || m_busy) {
         // While busy the spinner child stands in the symbol's place.
         const qreal side = symbolSide();
         if (!m_busy)
-            icons::paint(p, QRectF(x, bounds.center().y() - side / 2, side, side), m_symbol, label);
+            icons::paint(
+                p, QRectF(visual(x, side).left(), bounds.center().y() - side / 2, side, side), m_symbol, label);
         x += side + 6;
     }
+    const qreal numberWidth = m_trailingNumber.isEmpty() ? 0 : fixedDigitsWidth(labelFont(), m_trailingNumber);
     if (!text().isEmpty()) {
         p.setFont(labelFont());
         p.setPen(label);
-        p.drawText(QRectF(x, bounds.top(), box.right() - x, bounds.height()),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+        const qreal textWidth = box.right() - x - (m_trailingNumber.isEmpty() ? 0 : 6 + numberWidth);
+        p.drawText(
+            visual(x, std::max<qreal>(0, textWidth)), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, text());
     }
     if (!m_trailingNumber.isEmpty()) {
         p.setFont(labelFont());
         p.setPen(label);
         const qreal opacity = p.opacity();
         p.setOpacity(opacity * 0.75);
-        const qreal width = fixedDigitsWidth(labelFont(), m_trailingNumber);
-        drawFixedDigits(p, QRectF(box.right() - width, bounds.top(), width, bounds.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, m_trailingNumber);
+        drawFixedDigits(
+            p, visual(box.right() - numberWidth, numberWidth), Qt::AlignLeft | Qt::AlignVCenter, m_trailingNumber);
         p.setOpacity(opacity);
     }
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {

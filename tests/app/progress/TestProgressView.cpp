@@ -258,6 +258,44 @@ private Q_SLOTS:
         QCOMPARE(m.summaryColumns(), 2);
     }
 
+    void scoreBadgeKeepsItsWordsInside_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    // The ring at the badge's leading end (the right, right to left) and the caption at its
+    // trailing end, every word inside the capsule: right to left the caption once ran into the
+    // rounded end, cut by the outline.
+    void scoreBadgeKeepsItsWordsInside()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        FocusScoreBadge badge;
+        badge.setLayoutDirection(direction);
+        badge.setScore(94);
+        badge.resize(badge.sizeHint());
+        badge.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&badge));
+        const QImage image = badge.grab().toImage();
+        const QColor surface = image.pixelColor(badge.width() / 2, 2);
+        const auto inkIn = [&](int from, int to, int margin) {
+            int ink = 0;
+            for (int x = std::max(from, 0); x <= std::min(to, image.width() - 1); ++x) {
+                for (int y = margin; y < image.height() - margin; ++y)
+                    ink += image.pixelColor(x, y) != surface;
+            }
+            return ink;
+        };
+        const int w = badge.width();
+        QVERIFY(inkIn(0, w, 3) > 100);
+        QCOMPARE(inkIn(3, 10, 9) + inkIn(w - 11, w - 4, 9), 0);
+        // The ring's 18 points at the leading end, the caption's last letters at the other.
+        const bool rightToLeft = direction == Qt::RightToLeft;
+        QVERIFY(inkIn(rightToLeft ? w - 31 : 13, rightToLeft ? w - 13 : 31, 3) > 40);
+        QVERIFY(inkIn(rightToLeft ? 13 : w - 31, rightToLeft ? 31 : w - 13, 3) > 0);
+    }
+
     // Without an account: the pill's button, the confirmation, the banner and its close button.
     void pillKeepsItsWordsClearOfTheButton_data()
     {

@@ -33,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -466,6 +467,41 @@ private Q_SLOTS:
         // characters: something is drawn, and the title is drawn only with the whole row.
         QVERIFY(drawn.engine.texts > 0);
         QCOMPARE(drawn.engine.drawnTexts.contains(destination::title(Destination::focus)), wholeRow);
+        // And by its pixels: within the badge the partial paint draws what a whole paint of the
+        // row draws, the second's changed digits among them, and outside it nothing at all.
+        const auto rendered = [row](const QRegion& only) {
+            QImage image(row->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            // render() puts the region's top-left at the target offset: where it lies in the row.
+            row->render(&image, only.boundingRect().topLeft(), only);
+            return image;
+        };
+        const QRect badge = row->badgeRect();
+        QImage untouched(row->size(), QImage::Format_ARGB32_Premultiplied);
+        untouched.fill(Qt::transparent);
+        const auto outsideBadge = [&](QImage image) {
+            QPainter p(&image);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(badge, Qt::transparent);
+            p.end();
+            return image;
+        };
+        const QImage first = rendered(region);
+        QVERIFY(first.copy(badge) == rendered(QRegion(row->rect())).copy(badge));
+        if (!wholeRow)
+            QVERIFY(outsideBadge(first) == untouched);
+
+        SidebarNavRow::Values later = focusValues(1500, 62);
+        later.isSelected = true;
+        row->setValues(later);
+        QTRY_VERIFY(!row->badgeDigits()->isRolling());
+        QCOMPARE(row->badgeDigits()->text(), QStringLiteral("23:58"));
+        QCOMPARE(row->badgeRect(), badge);
+        const QImage second = rendered(region);
+        QVERIFY(second.copy(badge) == rendered(QRegion(row->rect())).copy(badge));
+        QVERIFY(second.copy(badge) != first.copy(badge));
+        if (!wholeRow)
+            QVERIFY(outsideBadge(second) == untouched);
     }
 
     // A second of a round draws the dial's time over its face: the phase under it is not laid

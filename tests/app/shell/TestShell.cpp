@@ -389,14 +389,18 @@ private Q_SLOTS:
     }
 
     // On Linux without the desktop's own prompt the password is asked for in a dialog over the
-    // workspace and checked through PAM; a password PAM does not accept keeps the lock off.
+    // workspace and checked through PAM. Cancelled, nothing changes and nothing is reported; a
+    // password PAM does not accept keeps the lock off and says so. Either way the switch can be
+    // used again at once.
+    void turningTheLockOnRefusesAPasswordThatDoesNotCheckOut_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("cancelled") << QString();
+        QTest::newRow("wrong password") << QStringLiteral("surely-not-the-password");
+    }
     void turningTheLockOnRefusesAPasswordThatDoesNotCheckOut()
     {
-        // Cancelling the password dialog on the PAM path has been seen to leave the switch
-        // waiting in this fixture; until that is found, the refusal is shown by the rows of
-        // turningTheLockOnChecksThePasswordOnce through the owner check's stand-in.
-        QSKIP("the PAM path's cancelled dialog does not yet end the confirmation here");
-
+        QFETCH(QString, password);
         if (!LinuxDeviceOwnerAuthenticator::hasPam())
             QSKIP("built without PAM");
         TempDir tools;
@@ -410,32 +414,41 @@ private Q_SLOTS:
         QVERIFY(main);
         main->setShowSettingsModal(true);
         auto* panel = main->settingsPanel()->findChild<SettingsPanel*>();
+        QVERIFY(panel);
         panel->state().selectTab(SettingsTab::security);
         QTRY_COMPARE(panel->state().appLockAvailable, std::optional<bool>(true));
         QTRY_VERIFY(panel->findChild<SettingsSwitch*>());
 
-        // Cancelled: nothing changes and nothing is reported.
         panel->findChild<SettingsSwitch*>()->click();
         QTRY_VERIFY(app->window().findChild<OwnerPasswordDialog*>());
+        QVERIFY(panel->state().confirmingAppLock);
+        QVERIFY(!panel->findChild<SettingsSwitch*>()->isEnabled());
         auto* dialog = app->window().findChild<OwnerPasswordDialog*>();
         QCOMPARE(dialog->field()->echoMode(), QLineEdit::Password);
         QVERIFY(!dialog->confirmButton()->isEnabled());
-        dialog->reject();
-        QTRY_VERIFY(!panel->state().confirmingAppLock);
-        QVERIFY(!panel->state().appLockError);
-        QVERIFY(!app->workspace().data().touchIDLockEnabled.value_or(false));
-
-        QTRY_VERIFY(!app->window().findChild<OwnerPasswordDialog*>());
-        panel->findChild<SettingsSwitch*>()->click();
-        QTRY_VERIFY(app->window().findChild<OwnerPasswordDialog*>());
-        dialog = app->window().findChild<OwnerPasswordDialog*>();
-        QTest::keyClicks(dialog->field(), QStringLiteral("surely-not-the-password-\u2603"));
-        dialog->confirmButton()->click();
+        if (password.isEmpty()) {
+            QTest::keyClick(dialog->field(), Qt::Key_Escape);
+        } else {
+            QTest::keyClicks(dialog->field(), password);
+            dialog->confirmButton()->click();
+        }
         // PAM may hold a failed attempt back for a few seconds.
         QTRY_VERIFY_WITH_TIMEOUT(!panel->state().confirmingAppLock, 20000);
-        QVERIFY(panel->state().appLockError);
+        QTRY_VERIFY(!app->window().findChild<OwnerPasswordDialog*>());
         QVERIFY(!app->workspace().data().touchIDLockEnabled.value_or(false));
         QCOMPARE(app->window().shownContent(), WindowContent::main);
+        auto* lockSwitch = panel->findChild<SettingsSwitch*>();
+        QTRY_VERIFY(lockSwitch->isEnabled());
+        QVERIFY(!lockSwitch->isChecked());
+        const QString prefix = QStringLiteral("The lock stays off: ");
+        QCOMPARE(panel->state().appLockError.has_value(), !password.isEmpty());
+        const auto reported = [&] {
+            for (const QLabel* label : panel->findChildren<QLabel*>())
+                if (label->isVisibleTo(panel) && label->text().startsWith(prefix))
+                    return true;
+            return false;
+        };
+        QTRY_COMPARE(reported(), !password.isEmpty());
     }
 
     void sidebarLists_data()

@@ -1,7 +1,7 @@
-// Not a test: renders the main window's destinations and Settings in an interface language, light
-// and dark, at two widths, to PNG files for looking at them. Usage: language_shots LANGUAGE [folder]
-// (LANGUAGE is a raw value such as ar or de, or "pseudo" for every translated text wrapped;
-// default folder /tmp/language-shots).
+// Not a test: renders the main window's destinations, Settings and, signed out, the sign-in card
+// in an interface language, light and dark, at two widths, to PNG files for looking at them.
+// Usage: language_shots LANGUAGE [folder] (LANGUAGE is a raw value such as ar or de, or "pseudo"
+// for every translated text wrapped; default folder /tmp/language-shots).
 #include "AppWindow.h"
 #include "MainWindowView.h"
 #include "PseudoTranslator.h"
@@ -33,7 +33,10 @@ int main(int argc, char** argv)
     for (ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         for (int width : { 1120, 900 }) {
             ShellFixture fixture;
-            auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+            // The language is this computer's preference too: signing out of the sample keeps it.
+            WorkspaceSnapshot own;
+            own.language = usePseudo ? QStringLiteral("en") : code;
+            auto app = fixture.make(own, std::nullopt);
             app->session().enterSamplePreview();
             WorkspaceSnapshot data = app->workspace().data();
             data.themeMode = themeMode::rawValue(mode);
@@ -61,6 +64,10 @@ int main(int argc, char** argv)
             QTest::qWait(450);
             window.grab().save(folder + QStringLiteral("/settings") + suffix);
             main->setShowSettingsModal(false);
+            // Signed out: the sign-in card a new user meets first.
+            QCoro::waitFor(app->session().signOut());
+            QTest::qWait(450);
+            window.grab().save(folder + QStringLiteral("/signin") + suffix);
             if (usePseudo)
                 QCoreApplication::removeTranslator(&pseudo);
             window.hide();

@@ -112,12 +112,21 @@ private Q_SLOTS:
         QCOMPARE(fixedDigitsWidth(font, QStringLiteral("1")), fixedDigitsWidth(font, QStringLiteral("8")));
     }
 
-    // A count after a button's title: 6 points after it, digits of one width, drawn at 0.75 of
-    // the title's opacity.
+    void trailingNumberBesideTheTitle_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    // A count after a button's title: 6 points after it (before it on the left, right to left),
+    // digits of one width, drawn at 0.75 of the title's opacity, never over the title.
     void trailingNumberBesideTheTitle()
     {
+        QFETCH(Qt::LayoutDirection, direction);
         MotionSettingScope motion(false, ColorScheme::light);
         std::unique_ptr<KavoriButton> button(KavoriButton::quiet(QStringLiteral("Parking lot"), 13));
+        button->setLayoutDirection(direction);
         const int plain = button->sizeHint().width();
         button->setTrailingNumber(QStringLiteral("1"));
         const int one = button->sizeHint().width();
@@ -132,13 +141,17 @@ private Q_SLOTS:
         button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         // The strongest ink of the title and of the number: the title's glyphs are fully opaque
         // somewhere, the number's reach 0.75 at most.
-        const int split
-            = image.width() - 10 - int(fixedDigitsWidth(KavoriFont::ui(13, QFont::Medium), QStringLiteral("8")));
+        const bool rightToLeft = direction == Qt::RightToLeft;
+        const int cell = int(fixedDigitsWidth(KavoriFont::ui(13, QFont::Medium), QStringLiteral("8")));
+        const int split = rightToLeft ? 10 + cell : image.width() - 10 - cell;
+        const auto onNumberSide = [&](int x) { return rightToLeft ? x < split : x >= split; };
         int title = 0;
         int number = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                (x < split ? title : number) = std::max(x < split ? title : number, qAlpha(image.pixel(x, y)));
+            for (int x = 0; x < image.width(); ++x) {
+                int& side = onNumberSide(x) ? number : title;
+                side = std::max(side, qAlpha(image.pixel(x, y)));
+            }
         QCOMPARE(title, 255);
         QVERIFY2(number > 170 && number <= 192, qPrintable(QString::number(number)));
     }
