@@ -2,6 +2,7 @@
 
 #include "TaskListModel.h"
 #include "ui/Appearance.h"
+#include "ui/TaskRowAnimations.h"
 #include "ui/TaskRowPainter.h"
 
 #include <QAbstractItemView>
@@ -35,14 +36,20 @@ TaskRowDelegate::TaskRowDelegate(const TaskListModel& model, std::function<QColo
 {
 }
 
+QRectF TaskRowDelegate::band(const QRect& row)
+{
+    // The hairline's pixel is always kept, so every row's content sits the same way.
+    return QRectF(row).adjusted(0, 0, 0, -1);
+}
+
 QRectF TaskRowDelegate::checkRect(const QRect& row)
 {
-    return TaskRowPainter::checkRect(QRectF(row).adjusted(0, 0, 0, -1));
+    return TaskRowPainter::checkRect(band(row));
 }
 
 QRectF TaskRowDelegate::startRect(const QRect& row)
 {
-    return TaskRowPainter::startRect(QRectF(row).adjusted(0, 0, 0, -1));
+    return TaskRowPainter::startRect(band(row));
 }
 
 QSize TaskRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -60,14 +67,24 @@ void TaskRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
         return;
     TaskRowPainter::State state;
     state.selected = m_model.selectedID() == task->id;
-    state.hover = option.state & QStyle::State_MouseOver ? 1 : 0;
-    state.showsStart = option.state & QStyle::State_MouseOver;
     state.divider = index.row() < m_model.rowCount() - 1;
     if (m_ground)
         state.ground = m_ground();
+    QRect rect = option.rect;
+    qreal opacity = 1;
+    if (m_animations) {
+        rect = m_animations->applyTo(
+            state, qobject_cast<const QAbstractItemView*>(option.widget), rect, task->id, task->completed, &opacity);
+    } else {
+        state.hover = option.state & QStyle::State_MouseOver ? 1 : 0;
+        state.startReveal = state.hover;
+    }
     // The hairline's pixel is always kept, so every row's content sits the same way.
-    TaskRowPainter::paint(*p, QRectF(option.rect).adjusted(0, 0, 0, state.divider ? 0 : -1), contentOf(*task), m_accent(),
+    p->save();
+    p->setOpacity(p->opacity() * opacity);
+    TaskRowPainter::paint(*p, QRectF(rect).adjusted(0, 0, 0, state.divider ? 0 : -1), contentOf(*task), m_accent(),
         state, Appearance::shared().scheme());
+    p->restore();
 }
 
 bool TaskRowDelegate::helpEvent(
@@ -93,12 +110,17 @@ bool TaskRowDelegate::editorEvent(
         return false;
     const QPointF at = mouse->position();
     const QUuid id = task->id;
-    if (checkRect(option.rect).adjusted(-4, -4, 4, 4).contains(at))
+    switch (TaskRowPainter::partAt(band(option.rect), at, task->completed)) {
+    case TaskRowPainter::Part::check:
         Q_EMIT toggleRequested(id);
-    else if (!task->completed && startRect(option.rect).contains(at))
+        break;
+    case TaskRowPainter::Part::start:
         Q_EMIT startRequested(id);
-    else
+        break;
+    case TaskRowPainter::Part::row:
         Q_EMIT selectRequested(id);
+        break;
+    }
     return true;
 }
 

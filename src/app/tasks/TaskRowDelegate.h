@@ -10,6 +10,7 @@
 namespace kavori {
 
 class TaskListModel;
+class TaskRowAnimations;
 
 // Paints a Tasks list row with the shared task-row painter — check circle, title in up to two
 // lines, subject chip, estimate, and a start button ("Start focus") while the pointer is over an
@@ -23,6 +24,12 @@ public:
     // Where the parts of a row lie in a row rectangle.
     static QRectF checkRect(const QRect& row);
     static QRectF startRect(const QRect& row);
+
+    // The motion of the rows (hover, done, slide), kept beside the model. Unset, a row shows the
+    // pointer over it at once.
+    void setAnimations(const TaskRowAnimations* animations) { m_animations = animations; }
+    // The rectangle a row's parts are measured in, for its visual rectangle.
+    static QRectF band(const QRect& row);
 
     // The opaque colour the list is drawn on, asked at every paint: plain rows then copy their titles
     // from pictures drawn onto it. Unset, every title is drawn in place.
@@ -44,6 +51,7 @@ private:
     const TaskListModel& m_model;
     std::function<QColor()> m_accent;
     std::function<QColor()> m_ground;
+    const TaskRowAnimations* m_animations = nullptr;
 };
 
 } // namespace kavori

@@ -5,21 +5,22 @@
 #include "HabitsSection.h"
 #include "SubjectsSection.h"
 #include "TaskInspectorView.h"
-#include "ui/MotionTransition.h"
 #include "TaskListModel.h"
 #include "TaskRowDelegate.h"
-#include "ui/PaintedList.h"
-#include "ui/TokenLabel.h"
 #include "account/AccountSession.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
-#include "ui/ModalSheets.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/ModalSheets.h"
+#include "ui/MotionTransition.h"
+#include "ui/PaintedList.h"
 #include "ui/PillSegments.h"
 #include "ui/PillStrip.h"
 #include "ui/PlainText.h"
 #include "ui/SyncConflictBanner.h"
+#include "ui/TaskRowAnimations.h"
+#include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -133,6 +134,12 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     // The list's keys work from quick add too: the field and the rows are one keyboard stack.
     m_quickAdd->installEventFilter(this);
     m_list->setAccessibleName(tr("Tasks"));
+    m_rowAnimations = new TaskRowAnimations(this);
+    m_rowAnimations->attach(m_list,
+        { [this](int row) { return m_model->rowAt(row)->id; },
+            [this](int row) { return m_model->rowAt(row)->completed; },
+            [](const QRect& row, int) { return TaskRowDelegate::band(row); } });
+    m_delegate->setAnimations(m_rowAnimations);
     list->addWidget(m_list, 1);
     m_empty = new TokenLabel(tr("Nothing here right now."), 14, QFont::Normal, kavoriInkSoft, m_listPage);
     m_empty->setContentsMargins(10, 16, 10, 16);
@@ -208,6 +215,10 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     deleteShortcut->setKeys({ QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Backspace) });
     deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(deleteShortcut, &QShortcut::activated, this, &TasksView::requestDeleteSelected);
+    // A completion or its undo changes the undo slot just before the tasks: the rows that stay
+    // slide to their places with the undo toast's spring.
+    connect(
+        &workspace, &Workspace::lastCompletedTaskForUndoChanged, m_rowAnimations, &TaskRowAnimations::slideNextChange);
     connect(&workspace, &Workspace::dataChanged, this, &TasksView::refresh);
     connect(&workspace, &Workspace::conflictsChanged, this,
         [this] { m_banner->setConflicts(m_workspace.conflicts()); });

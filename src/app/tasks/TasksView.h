@@ -29,6 +29,7 @@ class SyncConflictBanner;
 class TaskInspectorView;
 class TaskListModel;
 class TaskReminderScheduler;
+class TaskRowAnimations;
 class TaskRowDelegate;
 class TokenLabel;
 class Workspace;
@@ -102,6 +103,7 @@ public:
     QListView* listView() const { return m_list; }
     TaskListModel* listModel() const { return m_model; }
     TaskRowDelegate* rowDelegate() const { return m_delegate; }
+    TaskRowAnimations* rowAnimations() const { return m_rowAnimations; }
     TokenLabel* emptyLabel() const { return m_empty; }
     // The task inspector, once a task has been selected on a list tab (else null).
     TaskInspectorView* inspector() const { return m_inspector; }
@@ -162,6 +164,7 @@ private:
     QListView* m_list;
     TaskListModel* m_model;
     TaskRowDelegate* m_delegate;
+    TaskRowAnimations* m_rowAnimations;
     TokenLabel* m_empty;
     HabitsSection* m_habits;
     SubjectsSection* m_subjects;

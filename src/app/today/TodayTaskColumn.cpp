@@ -4,8 +4,6 @@
 #include "TodayLabel.h"
 #include "TodayPieces.h"
 #include "TodayTaskList.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
 #include "TodayTaskListModel.h"
 #include "kit/Text.h"
 #include "ui/AnimatedValue.h"
@@ -13,7 +11,10 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/Painting.h"
+#include "ui/TaskRowAnimations.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -220,8 +221,15 @@ TodayTaskColumn::TodayTaskColumn(Workspace& workspace, std::function<void()> onO
     m_later->setObjectName(QStringLiteral("laterList"));
     column->addStretch();
 
-    for (TodayTaskList* list : { m_open, m_completed, m_later })
+    // One motion for the three lists: a task completed on the open list comes into the
+    // completed one with its circle filling, and after a completion or its undo the rows slide
+    // to their places with the undo toast's spring (the undo slot changes just before the tasks).
+    auto* animations = new TaskRowAnimations(this);
+    for (TodayTaskList* list : { m_open, m_completed, m_later }) {
+        list->setAnimations(animations);
         wire(list);
+    }
+    connect(&m_workspace, &Workspace::lastCompletedTaskForUndoChanged, animations, &TaskRowAnimations::slideNextChange);
 }
 
 QAbstractButton* TodayTaskColumn::completedExpander() const

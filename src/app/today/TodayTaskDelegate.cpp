@@ -4,6 +4,7 @@
 #include "TodayTaskListModel.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
+#include "ui/TaskRowAnimations.h"
 #include "ui/TaskRowPainter.h"
 
 #include <QHelpEvent>
@@ -25,19 +26,28 @@ QSize TodayTaskDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex
 void TodayTaskDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const TaskRow& task = m_list->taskModel()->task(index.row());
-    const bool hovered = m_list->isRowHovered(index.row());
     TaskRowPainter::State state;
     state.selected = m_list->isRowSelected(index.row());
-    state.hover = hovered ? 1 : 0;
     state.focused = m_list->hasFocus() && m_list->currentIndex() == index;
-    state.showsStart = TodayTaskList::showsStart(task, hovered);
     state.divider = index.row() + 1 < m_list->taskModel()->rowCount();
     const ColorScheme scheme = Appearance::shared().scheme();
     // The lists lie on the window's paper: plain rows copy their titles from pictures drawn onto
     // it, so a frame that draws the whole screen (the sidebar gone or back) shapes no title.
     state.ground = kavoriPaper(scheme);
-    TaskRowPainter::paint(*painter, QRectF(option.rect).adjusted(0, 0, 0, state.divider ? 0 : -1),
+    QRect rect = option.rect;
+    qreal opacity = 1;
+    if (const TaskRowAnimations* animations = m_list->animations()) {
+        rect = animations->applyTo(state, m_list, rect, task.id, task.completed, &opacity);
+    } else {
+        const bool hovered = m_list->isRowHovered(index.row());
+        state.hover = hovered ? 1 : 0;
+        state.startReveal = TodayTaskList::showsStart(task, hovered) ? 1 : 0;
+    }
+    painter->save();
+    painter->setOpacity(painter->opacity() * opacity);
+    TaskRowPainter::paint(*painter, QRectF(rect).adjusted(0, 0, 0, state.divider ? 0 : -1),
         TodayTaskList::contentOf(task), m_list->accentColor(), state, scheme);
+    painter->restore();
 }
 
 bool TodayTaskDelegate::helpEvent(

@@ -4,6 +4,7 @@
 #include "TodayTaskListModel.h"
 #include "ui/ActivationLook.h"
 #include "ui/Appearance.h"
+#include "ui/TaskRowAnimations.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -227,14 +228,28 @@ bool TodayTaskList::isRowSelected(int row) const
         && m_model->task(row).id == *m_selectedID;
 }
 
+void TodayTaskList::setAnimations(TaskRowAnimations* animations)
+{
+    m_animations = animations;
+    animations->attach(this,
+        { [this](int row) { return m_model->task(row).id; }, [this](int row) { return m_model->task(row).completed; },
+            [](const QRect& row, int) { return band(row); } });
+}
+
+QRectF TodayTaskList::band(const QRect& row)
+{
+    // Every row keeps the hairline's pixel, so its content sits the same way.
+    return QRectF(row).adjusted(0, 0, 0, -1);
+}
+
 QRectF TodayTaskList::checkRect(const QRect& row)
 {
-    return TaskRowPainter::checkRect(row);
+    return TaskRowPainter::checkRect(band(row));
 }
 
 QRectF TodayTaskList::startRect(const QRect& row)
 {
-    return TaskRowPainter::startRect(row);
+    return TaskRowPainter::startRect(band(row));
 }
 
 QSize TodayTaskList::sizeHint() const
@@ -251,8 +266,15 @@ void TodayTaskList::setHoveredRow(int row)
 {
     if (row == m_hoveredRow)
         return;
+    // Without shared row motion the two rows show the change at once; with it, they repaint as
+    // their motion runs.
+    if (!m_animations) {
+        for (const int changed : { m_hoveredRow, row }) {
+            if (changed >= 0 && changed < m_model->rowCount())
+                viewport()->update(visualRect(m_model->index(changed)));
+        }
+    }
     m_hoveredRow = row;
-    viewport()->update();
 }
 
 void TodayTaskList::mouseMoveEvent(QMouseEvent* event)
@@ -290,13 +312,17 @@ void TodayTaskList::mouseReleaseEvent(QMouseEvent* event)
     if (!click)
         return;
     const TaskRow task = m_model->task(index.row());
-    const QRect row = visualRect(index);
-    if (checkRect(row).adjusted(-4, -4, 4, 4).contains(pos))
+    switch (TaskRowPainter::partAt(band(visualRect(index)), pos, task.completed)) {
+    case TaskRowPainter::Part::check:
         Q_EMIT toggleRequested(task.id);
-    else if (showsStart(task, index.row() == m_hoveredRow) && startRect(row).contains(pos))
+        break;
+    case TaskRowPainter::Part::start:
         Q_EMIT startRequested(task.id);
-    else
+        break;
+    case TaskRowPainter::Part::row:
         Q_EMIT selectRequested(task.id);
+        break;
+    }
 }
 
 void TodayTaskList::keyPressEvent(QKeyEvent* event)

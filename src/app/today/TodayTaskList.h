@@ -11,6 +11,7 @@
 
 namespace kavori {
 
+class TaskRowAnimations;
 class TodayTaskListModel;
 
 // A Today task list drawn as task rows: check circle, title, subject chip, estimate, and a start
@@ -35,12 +36,17 @@ public:
     void setTasks(std::vector<TaskRow> tasks);
     void setSelectedID(std::optional<QUuid> id);
     void setAccent(KavoriAccent accent);
+    // The motion of the rows (hover, done, slide), shared by the lists of the screen.
+    void setAnimations(TaskRowAnimations* animations);
+    const TaskRowAnimations* animations() const { return m_animations; }
 
     // Row state the painting reads.
     QColor accentColor() const;
     bool isRowSelected(int row) const;
     bool isRowHovered(int row) const { return row == m_hoveredRow; }
-    // Where the circle and the start button sit in a row of the given width.
+    // Where the circle and the start button sit in a row of the given width; `band` is the
+    // rectangle the painter is given for a row's rectangle.
+    static QRectF band(const QRect& row);
     static QRectF checkRect(const QRect& row);
     static QRectF startRect(const QRect& row);
     static bool showsStart(const TaskRow& task, bool hovered) { return hovered && !task.completed; }
@@ -98,6 +104,7 @@ private:
     bool m_batchesStarted = false;
     int m_hoveredRow = -1;
     int m_pressedRow = -1;
+    TaskRowAnimations* m_animations = nullptr;
 };
 
 } // namespace kavori

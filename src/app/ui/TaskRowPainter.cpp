@@ -366,6 +366,16 @@ QRectF TaskRowPainter::startRect(const QRectF& row)
         QRectF(row.right() - padH - startSide, row.top() + (row.height() - startSide) / 2, startSide, startSide), row);
 }
 
+TaskRowPainter::Part TaskRowPainter::partAt(const QRectF& row, const QPointF& at, bool completed)
+{
+    const QPointF fromCentre = at - checkRect(row).center();
+    if (QPointF::dotProduct(fromCentre, fromCentre) <= checkSide * checkSide / 4)
+        return Part::check;
+    if (!completed && startRect(row).contains(at))
+        return Part::start;
+    return Part::row;
+}
+
 namespace {
 
 QColor checkStroke(bool done, const QColor& accent, ColorScheme scheme, qreal hover)
@@ -588,22 +598,42 @@ void TaskRowPainter::paint(QPainter& p, const QRectF& row, const TaskRowContent&
         p.setBrush(Qt::NoBrush);
         p.drawPath(painting::roundedRect(band.adjusted(0.75, 0.75, -0.75, -0.75), 8));
     }
-    const bool start = state.showsStart && !content.completed;
-    const Layout l = layout(content, row.width(), start);
+    const qreal reveal = content.completed ? 0 : std::clamp(state.startReveal, 0.0, 1.0);
+    // While the start button fades, the chip and estimate stand where it leaves room for them.
+    const bool start = reveal > 0;
+    Layout l = layout(content, row.width(), start);
+    if (start && reveal < 1) {
+        // The chip and the estimate move aside with the fade rather than jump.
+        const qreal aside = (1 - reveal) * (startSide + trailingSpacing)
+            * (QGuiApplication::layoutDirection() == Qt::RightToLeft ? -1 : 1);
+        for (std::optional<QRectF>* r : { &l.chip, &l.estimate }) {
+            if (*r)
+                (*r)->translate(aside, 0);
+        }
+    }
     // The content is centred in the row, whatever height the list gave it.
     const QPointF origin(row.left(), row.top() + (band.height() - l.height) / 2);
-    paintCheck(p, l.check.translated(origin), content.completed, content.completed ? 1 : 0, accent, scheme);
+    const qreal doneProgress = state.done.value_or(content.completed ? 1 : 0);
+    paintCheck(p, l.check.translated(origin), content.completed, doneProgress, accent, scheme, state.checkHover);
     // Only a plain row is its ground's colour around the title: no wash, no focus ring.
     const bool plain = state.ground && !state.selected && state.hover <= 0 && !state.focused
         && band.contains(l.title.translated(origin).adjusted(
             -titleInkMargin - 1, -titleInkMargin - 1, titleInkMargin + 1, titleInkMargin + 1));
     paintContent(p, origin, l, content, scheme, plain ? state.ground : std::nullopt);
     if (start && l.start) {
+        // The icon button's look: a wash of ink under the pointer, the symbol soft until then.
         const QRectF r = l.start->translated(origin);
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(kavoriInk(scheme), scheme == ColorScheme::dark ? 0.12 : 0.07));
-        p.drawEllipse(r);
-        icons::paint(p, r.adjusted(8, 8, -8, -8), QStringLiteral("play.fill"), kavoriInk(scheme));
+        const qreal lit = std::clamp(state.startHover, 0.0, 1.0);
+        p.save();
+        p.setOpacity(p.opacity() * reveal);
+        if (lit > 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) * lit));
+            p.drawEllipse(r);
+        }
+        icons::paint(p, r.adjusted(7, 7, -7, -7), QStringLiteral("play.fill"),
+            mix(kavoriInkSoft(scheme), kavoriInk(scheme), lit));
+        p.restore();
     }
     if (state.divider)
         p.fillRect(taskRowInReadingOrder(QRectF(row.left() + textInset, row.bottom() - 1, row.width() - textInset, 1), row),

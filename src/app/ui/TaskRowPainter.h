@@ -22,10 +22,10 @@ struct TaskRowContent {
     bool operator==(const TaskRowContent&) const = default;
 };
 
-// The one look of a task row, shared by the row widget and the painted lists of Today and Tasks:
-// check circle, title in up to two lines (the rest cut with an ellipsis), and a trailing group of
-// subject chip (any subject but exactly "Inbox", the empty one included), estimate and a start
-// button while the pointer is over an open task. Rects are relative to the row's top left.
+// The one look of a task row, shared by the painted lists of Today and Tasks: check circle, title
+// in up to two lines (the rest cut with an ellipsis), and a trailing group of subject chip (any
+// subject but exactly "Inbox", the empty one included), estimate and a start button while the
+// pointer is over an open task. Rects are relative to the row's top left.
 class TaskRowPainter {
 public:
     static constexpr qreal padH = 10;
@@ -47,12 +47,19 @@ public:
         qreal height = 0;
     };
 
-    // How a painted row is drawn beyond its content.
+    // Where the pointer is over a row: its circle, its start button or elsewhere.
+    enum class Part { row, check, start };
+
+    // How a painted row is drawn beyond its content. The fractions run 0 … 1 while they animate.
     struct State {
         bool selected = false;
-        qreal hover = 0; // 0 … 1
+        qreal hover = 0; // the row's wash
         bool focused = false;
-        bool showsStart = false;
+        qreal checkHover = 0; // the open ring warming to the accent under the pointer
+        // How far the done disc has grown in; unset, as the task is (1 done, 0 open).
+        std::optional<qreal> done;
+        qreal startReveal = 0; // the start button's fade; an open task only
+        qreal startHover = 0; // the pointer over the start button
         bool divider = false;
         // The opaque colour beneath the row, where the list knows it: a plain row then copies its
         // title from pictures drawn onto it (see painting::paintTextOnGround).
@@ -73,6 +80,9 @@ public:
     // The circle and the start button in a row rectangle (both centred vertically).
     static QRectF checkRect(const QRectF& row);
     static QRectF startRect(const QRectF& row);
+    // The part of a row under a point: the circle answers within its round shape only (a corner of
+    // its square is the row), the start button only on an open task. `row` as for checkRect().
+    static Part partAt(const QRectF& row, const QPointF& at, bool completed);
 
     // The completion circle: a soft ring while open (warming to the accent under the pointer), an
     // accent disc with a checkmark when done; `doneProgress` grows the disc in (1 when still).

@@ -4,45 +4,48 @@
 #include "FakeDesktopAppearance.h"
 #include "HabitRow.h"
 #include "HabitsSection.h"
+#include "PaintRecorder.h"
+#include "ScreenPixels.h"
 #include "SubjectCard.h"
 #include "SubjectsSection.h"
 #include "TaskInspectorView.h"
 #include "TaskListModel.h"
 #include "TaskRowDelegate.h"
-#include "ScreenPixels.h"
 #include "TasksFixture.h"
 #include "TasksView.h"
 #include "cloud/CloudHelpers.h"
-#include "ui/TokenLabel.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
+#include "ui/KavoriMotion.h"
 #include "ui/KavoriSpinner.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
-#include "ui/InterfaceLanguage.h"
 #include "ui/PillSegments.h"
 #include "ui/PillStrip.h"
+#include "ui/TaskRowAnimations.h"
 #include "ui/TaskRowPainter.h"
+#include "ui/TokenLabel.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionViewItem>
-#include <QToolTip>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QPointer>
+#include <QStyleOptionViewItem>
 #include <QTest>
-#include <QScopeGuard>
+#include <QToolTip>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 #include <algorithm>
@@ -999,6 +1002,176 @@ private Q_SLOTS:
             QVERIFY(std::none_of(habits->rows().begin(), habits->rows().end(), [&](HabitRow* row) {
                 return std::find(before.begin(), before.end(), row) != before.end();
             }));
+        }
+    }
+
+    void motionOnAndReduced_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+
+    // Under the pointer a row's wash and its start button ease in on the hover ease-out, the ring
+    // warms over the circle and the start button lights over itself; off the row everything eases
+    // out and nothing runs or stays kept. Only the row under the pointer repaints. At once under
+    // reduce motion.
+    void rowHoverEases_data() { motionOnAndReduced_data(); }
+    void rowHoverEases()
+    {
+        using Channel = TaskRowAnimations::Channel;
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce, ColorScheme::light);
+        {
+            Screen s(threeTasks());
+            QListView* list = s.view->listView();
+            TaskRowAnimations* animations = s.view->rowAnimations();
+            const QUuid first = s.f.workspace->data().tasks[0].id;
+            const QUuid id = s.f.workspace->data().tasks[1].id;
+            const QRect row = s.rowRect(1);
+            QTest::qWait(50);
+            QTest::mouseMove(list->viewport(), QPoint(row.left() + 120, row.center().y()));
+            AnimatedValue* wash = animations->animation(id, Channel::wash);
+            AnimatedValue* reveal = animations->animation(id, Channel::startReveal);
+            QVERIFY(wash && reveal);
+            QVERIFY(!animations->animation(id, Channel::checkHover));
+            QVERIFY(!animations->animation(id, Channel::startHover));
+            // Only the row under the pointer keeps anything.
+            QTRY_VERIFY(!animations->animation(first, Channel::wash));
+            if (reduce) {
+                QVERIFY(!animations->isAnimating());
+                QCOMPARE(wash->value(), 1.0);
+                QCOMPARE(reveal->value(), 1.0);
+            } else {
+                auto* animation = wash->findChild<QVariantAnimation*>();
+                QCOMPARE(animation->duration(), KavoriMotion::hover().durationMs());
+                animation->pause();
+                animation->setCurrentTime(0);
+                QCOMPARE(wash->value(), 0.0);
+                animation->setCurrentTime(40);
+                QVERIFY(wash->value() > 0.2 && wash->value() < 1);
+                // On a loaded machine the run may have ended before it was held: then it is
+                // put at its end, where it would have stopped.
+                if (animation->state() == QAbstractAnimation::Paused)
+                    animation->resume();
+                else
+                    animation->setCurrentTime(animation->duration());
+                QTRY_VERIFY(!animations->isAnimating());
+                QCOMPARE(animations->pointerRow(), std::optional(id));
+                QCOMPARE(animations->animation(id, Channel::wash)->value(), 1.0);
+                QCOMPARE(animations->animation(id, Channel::startReveal)->value(), 1.0);
+            }
+
+            // Over the circle the ring warms; over the start button it lights. While they move,
+            // only their row repaints.
+            QTest::qWait(50);
+            PaintRecorder painted(list->viewport());
+            QTest::mouseMove(list->viewport(), TaskRowDelegate::checkRect(row).center().toPoint());
+            QVERIFY(animations->animation(id, Channel::checkHover));
+            QTRY_COMPARE(animations->animation(id, Channel::checkHover)->value(), 1.0);
+            QTest::mouseMove(list->viewport(), TaskRowDelegate::startRect(row).center().toPoint());
+            QTRY_VERIFY(!animations->animation(id, Channel::checkHover));
+            QVERIFY(animations->animation(id, Channel::startHover));
+            QTRY_COMPARE(animations->animation(id, Channel::startHover)->value(), 1.0);
+            QCOMPARE(animations->animation(id, Channel::wash)->value(), 1.0);
+            if (!reduce) {
+                QTRY_VERIFY(!painted.painted.isEmpty());
+                QVERIFY((painted.painted - QRegion(row)).isEmpty());
+            }
+
+            // Off the list: everything eases out, then nothing is kept for the row.
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(list->viewport(), &leave);
+            if (!reduce)
+                QVERIFY(animations->animation(id, Channel::wash)->isAnimating());
+            QTRY_VERIFY(!animations->animation(id, Channel::wash));
+            for (const Channel channel :
+                { Channel::startReveal, Channel::startHover, Channel::checkHover, Channel::done })
+                QVERIFY(!animations->animation(id, channel));
+            QVERIFY(!animations->isAnimating());
+        }
+    }
+
+    // A completion moves the rows below the completed one up to their places on the undo toast's
+    // spring, and its undo brings the row back fading in while the rows below move down. Any
+    // other change of the rows (a deletion) puts them in place at once, and so does everything
+    // under reduce motion.
+    void rowsSlideWithTheUndoToast_data() { motionOnAndReduced_data(); }
+    void rowsSlideWithTheUndoToast()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce, ColorScheme::light);
+        {
+            Screen s(threeTasks());
+            QListView* list = s.view->listView();
+            TaskRowAnimations* animations = s.view->rowAnimations();
+            const QUuid one = s.f.workspace->data().tasks[0].id;
+            QTest::qWait(50);
+            const QRect firstPlace = s.rowRect(0);
+            const QRect secondPlace = s.rowRect(1);
+            const QImage before = list->viewport()->grab().toImage();
+            // Where a row is drawn now, and its fade.
+            const auto drawn = [&](int row, qreal* opacity = nullptr) {
+                TaskRowPainter::State state;
+                const TaskListModel::Row& r = s.view->listModel()->rows()[size_t(row)];
+                return animations->applyTo(state, list, s.rowRect(row), r.id, r.completed, opacity);
+            };
+
+            s.f.workspace->toggleTaskWithUndo(one);
+            QCOMPARE(s.rows(), (QStringList { "Two", "Three" }));
+            list->doItemsLayout();
+            AnimatedValue* slide = animations->slide(list);
+            if (reduce) {
+                QVERIFY(!slide);
+                QCOMPARE(drawn(0), firstPlace);
+            } else {
+                QVERIFY(slide && slide->isAnimating());
+                auto* animation = slide->findChild<QVariantAnimation*>();
+                QCOMPARE(animation->duration(), KavoriMotion::quick().durationMs());
+                animation->pause();
+                animation->setCurrentTime(0);
+                // "Two" is drawn where it stood, exactly as it was.
+                QCOMPARE(drawn(0), secondPlace);
+                QCOMPARE(list->viewport()->grab().toImage().copy(secondPlace), before.copy(secondPlace));
+                animation->setCurrentTime(100);
+                QVERIFY(drawn(0).top() > firstPlace.top() && drawn(0).top() < secondPlace.top());
+                animation->resume();
+                QTRY_VERIFY(!animations->slide(list));
+                QCOMPARE(drawn(0), firstPlace);
+            }
+
+            s.f.workspace->undoLastTaskCompletion();
+            QCOMPARE(s.rows(), (QStringList { "One", "Two", "Three" }));
+            list->doItemsLayout();
+            qreal opacity = 0;
+            if (reduce) {
+                QVERIFY(!animations->slide(list));
+                QCOMPARE(drawn(0, &opacity), firstPlace);
+                QCOMPARE(opacity, 1.0);
+            } else {
+                slide = animations->slide(list);
+                QVERIFY(slide && slide->isAnimating());
+                auto* animation = slide->findChild<QVariantAnimation*>();
+                animation->pause();
+                animation->setCurrentTime(0);
+                drawn(0, &opacity);
+                QCOMPARE(opacity, 0.0);
+                QCOMPARE(drawn(1), firstPlace);
+                animation->setCurrentTime(100);
+                drawn(0, &opacity);
+                QVERIFY(opacity > 0.3 && opacity < 1);
+                animation->resume();
+                QTRY_VERIFY(!animations->slide(list));
+                QCOMPARE(drawn(1), secondPlace);
+                drawn(0, &opacity);
+                QCOMPARE(opacity, 1.0);
+            }
+
+            QTest::qWait(20);
+            s.f.workspace->deleteTask(one);
+            QCOMPARE(s.rows(), (QStringList { "Two", "Three" }));
+            QVERIFY(!animations->slide(list));
+            QVERIFY(!animations->isAnimating());
         }
     }
 

@@ -5,19 +5,24 @@
 #include "HabitRow.h"
 #include "HabitsSection.h"
 #include "MainWindowView.h"
+#include "ShellFixture.h"
 #include "SubjectCard.h"
 #include "SubjectsSection.h"
-#include "ShellFixture.h"
 #include "TaskInspectorView.h"
+#include "TaskListModel.h"
+#include "TaskRowDelegate.h"
 #include "TasksView.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
-#include "workspace/Workspace.h"
+#include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
-#include "ui/KavoriButton.h"
+#include "ui/TaskRowAnimations.h"
+#include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListView>
 #include <QScrollArea>
 #include <QTest>
 #include <QVariantAnimation>
@@ -102,7 +107,50 @@ int main(int argc, char** argv)
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(row, &leave);
         }
+        // The task list: a row under the pointer with its start button lit, its wash halfway in,
+        // then a completion's slide halfway.
         tasks->setFilter(TasksFilter::today);
+        if (QListView* list = tasks->listView(); tasks->listModel()->rowCount() > 2) {
+            QTest::qWait(450);
+            // The list on the screen's paper, its top rows.
+            const auto listShot = [&window, list](const QString& path) {
+                const QRect area(list->mapTo(&window, QPoint(0, 0)), QSize(list->width(), 150));
+                window.grab(area).save(path);
+            };
+            const QUuid id = tasks->listModel()->rowAt(1)->id;
+            tasks->rowAnimations()->setPointer(list, id, TaskRowPainter::Part::start);
+            if (AnimatedValue* wash = tasks->rowAnimations()->animation(id, TaskRowAnimations::Channel::wash)) {
+                if (auto* fade = wash->findChild<QVariantAnimation*>()) {
+                    fade->pause();
+                    fade->setCurrentTime(30);
+                    for (auto* other : tasks->rowAnimations()->findChildren<QVariantAnimation*>()) {
+                        other->pause();
+                        other->setCurrentTime(30);
+                    }
+                    QApplication::processEvents();
+                    listShot(folder + QStringLiteral("/motion-task-row-hover-30ms-%1.png").arg(scheme));
+                    for (auto* other : tasks->rowAnimations()->findChildren<QVariantAnimation*>())
+                        other->resume();
+                }
+            }
+            QTest::qWait(450);
+            listShot(folder + QStringLiteral("/task-row-hovered-%1.png").arg(scheme));
+            tasks->rowAnimations()->setPointer(list, std::nullopt, TaskRowPainter::Part::row);
+            QTest::qWait(300);
+            app->workspace().toggleTaskWithUndo(tasks->listModel()->rowAt(0)->id);
+            if (AnimatedValue* slide = tasks->rowAnimations()->slide(list)) {
+                if (auto* run = slide->findChild<QVariantAnimation*>()) {
+                    run->pause();
+                    run->setCurrentTime(60);
+                    QApplication::processEvents();
+                    listShot(folder + QStringLiteral("/motion-task-list-slide-60ms-%1.png").arg(scheme));
+                    run->resume();
+                }
+            }
+            QTest::qWait(450);
+            app->workspace().undoLastTaskCompletion();
+            QTest::qWait(450);
+        }
         tasks->moveSelection(1);
         shoot(window, folder + QStringLiteral("/tasks-inspector-%1.png").arg(scheme));
         // The inspector's lower half.

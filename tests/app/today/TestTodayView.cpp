@@ -1,11 +1,12 @@
 #include "AppWindow.h"
-#include "FakeClock.h"
 #include "ArrangeTodayPopover.h"
-#include "FocusFigures.h"
+#include "BrainDumpCard.h"
+#include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
-#include "WeekCard.h"
-#include "ui/AnimatedValue.h"
+#include "FocusFigures.h"
 #include "MainWindowView.h"
+#include "NoteToSelfCard.h"
+#include "NoteToSelfDraft.h"
 #include "ShellFixture.h"
 #include "TodayHeader.h"
 #include "TodayLabel.h"
@@ -13,33 +14,33 @@
 #include "TodayTaskList.h"
 #include "TodayTaskListModel.h"
 #include "TodayView.h"
+#include "WeekCard.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/KavoriAccent.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriFont.h"
-#include "ui/TaskRowPainter.h"
-#include "ui/TaskUndoToast.h"
+#include "ui/KavoriMotion.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
-#include "BrainDumpCard.h"
-#include "NoteToSelfCard.h"
-#include "NoteToSelfDraft.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriCheckCircle.h"
+#include "ui/TaskRowAnimations.h"
+#include "ui/TaskRowPainter.h"
+#include "ui/TaskUndoToast.h"
 #include "workspace/TodayCardKind.h"
 
 #include <QAbstractButton>
-#include <QHelpEvent>
-#include <QStyleOptionViewItem>
-#include <QToolTip>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QHoverEvent>
-
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
+#include <QToolTip>
 #include <QVariantAnimation>
 #include <functional>
 
@@ -869,6 +870,110 @@ private Q_SLOTS:
             QVERIFY(!wash->isAnimating());
             QCOMPARE(washAt(), 0);
             s.view->toggleArrangePopover();
+        }
+    }
+
+    // Completing a task on Today: the rows below it on the open list slide up to their places on
+    // the undo toast's spring, and the task comes into the completed list fading in with its disc
+    // growing on the quick spring. Its undo brings it back to the open list, the disc shrinking
+    // away, while the rows below move down. At once under reduce motion.
+    void completionMovesWithTheSpring_data() { motionOnAndReduced_data(); }
+    void completionMovesWithTheSpring()
+    {
+        using Channel = TaskRowAnimations::Channel;
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce);
+        WorkspaceSnapshot data;
+        data.tasks = { task("First"), task("Second"), task("Third"), task("Done before", true) };
+        const QUuid first = data.tasks[0].id;
+        Screen s(data);
+        QVERIFY(QTest::qWaitForWindowExposed(s.view.get()));
+        TodayTaskList* open = s.column()->openList();
+        TodayTaskList* done = s.column()->completedList();
+        s.column()->completedExpander()->click();
+        auto* expand = done->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        QTRY_VERIFY(!expand->isRunning());
+        const TaskRowAnimations* animations = open->animations();
+        QVERIFY(animations && animations == done->animations());
+        const QRect firstPlace = open->visualRect(open->taskModel()->index(0));
+        const QRect secondPlace = open->visualRect(open->taskModel()->index(1));
+        const auto rowOf = [](TodayTaskList* list, const QString& title) { return int(titles(list).indexOf(title)); };
+        // Where a row is drawn now, its fade and its disc.
+        const auto drawn
+            = [&](TodayTaskList* list, int row, qreal* opacity = nullptr, TaskRowPainter::State* state = nullptr) {
+                  TaskRowPainter::State own;
+                  const TaskRow& t = list->taskModel()->task(row);
+                  return animations->applyTo(state ? *state : own, list,
+                      list->visualRect(list->taskModel()->index(row)), t.id, t.completed, opacity);
+              };
+        const auto freeze = [](AnimatedValue* value, int ms) {
+            auto* animation = value->findChild<QVariantAnimation*>();
+            animation->pause();
+            animation->setCurrentTime(ms);
+            return animation;
+        };
+
+        s.clickCheck(open, 0);
+        QCOMPARE(titles(open), QStringList({ "Second", "Third" }));
+        QVERIFY(titles(done).contains(QStringLiteral("First")));
+        open->doItemsLayout();
+        done->doItemsLayout();
+        qreal opacity = 0;
+        TaskRowPainter::State state;
+        if (reduce) {
+            QVERIFY(!animations->slide(open) && !animations->slide(done));
+            QCOMPARE(drawn(open, 0), firstPlace);
+            drawn(done, rowOf(done, QStringLiteral("First")), &opacity, &state);
+            QCOMPARE(opacity, 1.0);
+            QVERIFY(!animations->isAnimating());
+            QVERIFY(!state.done || *state.done == 1.0);
+        } else {
+            QVariantAnimation* slide = freeze(animations->slide(open), 0);
+            QCOMPARE(slide->duration(), KavoriMotion::quick().durationMs());
+            QCOMPARE(drawn(open, 0), secondPlace);
+            freeze(animations->slide(done), 0);
+            drawn(done, rowOf(done, QStringLiteral("First")), &opacity);
+            QCOMPARE(opacity, 0.0);
+            AnimatedValue* disc = animations->animation(first, Channel::done);
+            QVERIFY(disc);
+            QVariantAnimation* growth = freeze(disc, 0);
+            QCOMPARE(growth->duration(), KavoriMotion::quick().durationMs());
+            drawn(done, rowOf(done, QStringLiteral("First")), nullptr, &state);
+            QCOMPARE(state.done, std::optional<qreal>(0.0));
+            growth->setCurrentTime(100);
+            slide->setCurrentTime(100);
+            drawn(done, rowOf(done, QStringLiteral("First")), nullptr, &state);
+            QVERIFY(*state.done > 0.3 && *state.done < 1.05);
+            QVERIFY(drawn(open, 0).top() > firstPlace.top() && drawn(open, 0).top() < secondPlace.top());
+            for (QVariantAnimation* a : s.view->findChildren<QVariantAnimation*>()) {
+                if (a->state() == QAbstractAnimation::Paused)
+                    a->resume();
+            }
+            QTRY_VERIFY(!animations->isAnimating());
+            QCOMPARE(drawn(open, 0), firstPlace);
+            QVERIFY(!animations->animation(first, Channel::done));
+        }
+
+        QTest::qWait(20);
+        s.workspace().undoLastTaskCompletion();
+        QCOMPARE(titles(open), QStringList({ "First", "Second", "Third" }));
+        open->doItemsLayout();
+        if (reduce) {
+            QVERIFY(!animations->isAnimating());
+            QCOMPARE(drawn(open, 1), secondPlace);
+        } else {
+            freeze(animations->slide(open), 0);
+            QCOMPARE(drawn(open, 1), firstPlace);
+            drawn(open, 0, &opacity);
+            QCOMPARE(opacity, 0.0);
+            AnimatedValue* disc = animations->animation(first, Channel::done);
+            QVERIFY(disc && disc->isAnimating() && disc->target() == 0);
+            for (QVariantAnimation* a : s.view->findChildren<QVariantAnimation*>()) {
+                if (a->state() == QAbstractAnimation::Paused)
+                    a->resume();
+            }
+            QTRY_VERIFY(!animations->isAnimating());
+            QCOMPARE(drawn(open, 1), secondPlace);
         }
     }
 

@@ -9,9 +9,10 @@
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriInsetDivider.h"
 #include "ui/KavoriMark.h"
-#include "ui/KavoriTaskRow.h"
 #include "ui/PillSegments.h"
 #include "ui/SyncConflictBanner.h"
+#include "ui/TaskRowPainter.h"
+#include "workspace/FocusTask.h"
 
 #include <QCoroSignal>
 #include <QHBoxLayout>
@@ -21,6 +22,34 @@
 
 namespace kavori::gallery {
 namespace {
+
+// A task row as the lists paint it, in a fixed state.
+class PaintedTaskRow : public QWidget {
+public:
+    PaintedTaskRow(const FocusTask& task, QColor accent, TaskRowPainter::State state, QWidget* parent)
+        : QWidget(parent)
+        , m_content { task.title, task.project, task.estimatedMinutes, task.completed }
+        , m_accent(accent)
+        , m_state(state)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return TaskRowPainter::height(m_content, width); }
+    QSize sizeHint() const override { return { 420, heightForWidth(420) }; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        TaskRowPainter::paint(p, rect(), m_content, m_accent, m_state, Appearance::shared().scheme());
+    }
+
+private:
+    TaskRowContent m_content;
+    QColor m_accent;
+    TaskRowPainter::State m_state;
+};
 
 class Page : public QWidget {
 protected:
@@ -112,9 +141,16 @@ QWidget* makeGallery(const QString& title)
         QStringLiteral("Write the lab report introduction, methods and the discussion of the titration results "
                        "with all the error analysis the tutor asked for in the last seminar"),
         QStringLiteral("Chemistry") };
-    auto* r1 = new KavoriTaskRow(open, accent::color(accent, scheme), false, card);
-    auto* r2 = new KavoriTaskRow(done, accent::color(accent, scheme), true, card);
-    auto* r3 = new KavoriTaskRow(longOne, accent::color(accent, scheme), false, card);
+    // The first row under the pointer, over its start button; the second selected.
+    TaskRowPainter::State underPointer;
+    underPointer.hover = 1;
+    underPointer.startReveal = 1;
+    underPointer.startHover = 1;
+    TaskRowPainter::State selected;
+    selected.selected = true;
+    auto* r1 = new PaintedTaskRow(open, accent::color(accent, scheme), underPointer, card);
+    auto* r2 = new PaintedTaskRow(done, accent::color(accent, scheme), selected, card);
+    auto* r3 = new PaintedTaskRow(longOne, accent::color(accent, scheme), {}, card);
     r1->setObjectName(QStringLiteral("openRow"));
     tasks->addWidget(r1);
     tasks->addWidget(new KavoriInsetDivider(41, card));

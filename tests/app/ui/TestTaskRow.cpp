@@ -2,16 +2,14 @@
 #include "FakeDesktopAppearance.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCheckCircle.h"
-#include "ui/KavoriTaskRow.h"
+#include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
 #include "ui/TaskRowPainter.h"
 #include "ui/TextWidthCache.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
@@ -24,28 +22,34 @@ using namespace kavori;
 
 namespace {
 
-FocusTask task(const QString& title, const QString& project = QStringLiteral("Inbox"), bool completed = false,
+TaskRowContent content(const QString& title, const QString& project = QStringLiteral("Inbox"), bool completed = false,
     std::optional<qint64> estimate = std::nullopt)
 {
-    FocusTask t;
-    t.id = QUuid::createUuid();
-    t.title = title;
-    t.project = project;
-    t.completed = completed;
-    t.priority = QStringLiteral("Normal");
-    t.estimatedMinutes = estimate;
-    return t;
+    return { title, project, estimate, completed };
 }
 
-void hover(QWidget* w, bool in)
+// A row painted alone on the paper, as a list paints it.
+QImage paintedRow(const TaskRowContent& c, const TaskRowPainter::State& state, ColorScheme scheme,
+    QSize size = { 420, 44 }, const QColor& ground = QColor())
 {
-    if (in) {
-        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(w, &e);
-    } else {
-        QEvent e(QEvent::Leave);
-        QApplication::sendEvent(w, &e);
-    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground.isValid() ? ground : kavoriPaper(scheme));
+    QPainter p(&image);
+    TaskRowPainter::paint(p, QRectF(QPointF(0, 0), QSizeF(size)), c, QColor(184, 59, 44), state, scheme);
+    return image;
+}
+
+int channelDistance(const QColor& a, const QColor& b)
+{
+    return std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue()) });
+}
+
+// A colour laid over another at an opacity, as the painter blends it.
+QColor over(const QColor& ground, const QColor& colour, qreal opacity)
+{
+    const auto mixed = [&](int g, int c) { return int(std::lround(g + (c - g) * opacity)); };
+    return QColor(
+        mixed(ground.red(), colour.red()), mixed(ground.green(), colour.green()), mixed(ground.blue(), colour.blue()));
 }
 
 const QColor accentColour(184, 59, 44);
@@ -101,9 +105,13 @@ private Q_SLOTS:
         QFETCH(std::optional<qint64>, estimate);
         QFETCH(std::optional<QString>, chip);
         QFETCH(std::optional<QString>, estimateText);
-        KavoriTaskRow row(task(QStringLiteral("Essay"), project, false, estimate), accentColour, false);
-        QCOMPARE(row.chipText(), chip);
-        QCOMPARE(row.estimateText(), estimateText);
+        const TaskRowContent row = content(QStringLiteral("Essay"), project, false, estimate);
+        QCOMPARE(TaskRowPainter::chipText(row), chip);
+        QCOMPARE(TaskRowPainter::estimateText(row), estimateText);
+        // What is shown is laid out: a chip and an estimate have their places, or none.
+        const TaskRowPainter::Layout layout = TaskRowPainter::layout(row, 420, false);
+        QCOMPARE(layout.chip.has_value(), chip.has_value());
+        QCOMPARE(layout.estimate.has_value(), estimateText.has_value());
     }
 
     // A row's quick height (as a list laid out again at a new width asks it) is exactly as high as
@@ -158,76 +166,134 @@ private Q_SLOTS:
         QCOMPARE(heights.size() > 1, wraps);
     }
 
-    void startButtonFollowsHover_data()
+    // The start button is drawn only on an open task while it fades in (never on a done one,
+    // even under the pointer), in the icon button's look: a circle of ink at 0.06 dark and 0.045
+    // light under the pointer, and a symbol in soft ink that turns to ink there.
+    void startButtonTakesTheIconLook_data()
     {
-        QTest::addColumn<bool>("completed");
-        QTest::addColumn<bool>("reduce");
-        QTest::newRow("open, reduce motion") << false << true;
-        QTest::newRow("open, animated") << false << false;
-        QTest::newRow("completed") << true << true;
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<qreal>("lit");
+        QTest::newRow("light") << false << 0.0;
+        QTest::newRow("light, under the pointer") << false << 1.0;
+        QTest::newRow("dark") << true << 0.0;
+        QTest::newRow("dark, under the pointer") << true << 1.0;
     }
 
-    void startButtonFollowsHover()
+    void startButtonTakesTheIconLook()
     {
-        QFETCH(bool, completed);
-        QFETCH(bool, reduce);
-        m_desktop->set(std::nullopt, reduce);
-        KavoriTaskRow row(task(QStringLiteral("Essay"), QStringLiteral("Inbox"), completed), accentColour, false);
-        row.resize(420, row.heightForWidth(420));
-        row.show();
-        QVERIFY(row.startButton()->isHidden());
-        hover(&row, true);
-        QVERIFY(row.isHovered());
-        QCOMPARE(row.startButton()->isVisible(), !completed);
-        hover(&row, false);
-        if (reduce)
-            QVERIFY(row.startButton()->isHidden());
-        else
-            QTRY_VERIFY(row.startButton()->isHidden()); // after fading out
+        QFETCH(bool, dark);
+        QFETCH(qreal, lit);
+        const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
+        const TaskRowContent open = content(QStringLiteral("Essay"));
+        TaskRowPainter::State state;
+        state.startReveal = 1;
+        state.startHover = lit;
+        const QImage row = paintedRow(open, state, scheme);
+        const QRectF start = TaskRowPainter::layout(open, 420, true).start->translated(0, 0);
+        QCOMPARE(start, TaskRowPainter::startRect(QRectF(0, 0, 420, 44)));
+        // Inside the circle, clear of the symbol: the wash under the pointer, the paper otherwise.
+        const QColor paper = kavoriPaper(scheme);
+        const QColor wash = row.pixelColor(QPointF(start.center().x(), start.top() + 3).toPoint());
+        QVERIFY2(channelDistance(wash, lit > 0 ? over(paper, kavoriInk(scheme), dark ? 0.06 : 0.045) : paper) <= 1,
+            qPrintable(wash.name()));
+        // The symbol's most inked pixel: soft ink at rest, ink under the pointer.
+        QColor symbol = paper;
+        const QRect box = start.adjusted(7, 7, -7, -7).toAlignedRect();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (channelDistance(row.pixelColor(x, y), paper) > channelDistance(symbol, paper))
+                    symbol = row.pixelColor(x, y);
+            }
+        }
+        const QColor expected = lit > 0 ? kavoriInk(scheme) : kavoriInkSoft(scheme);
+        const QColor other = lit > 0 ? kavoriInkSoft(scheme) : kavoriInk(scheme);
+        QVERIFY2(channelDistance(symbol, expected) < channelDistance(symbol, other), qPrintable(symbol.name()));
+
+        // Faded out, or on a done task, nothing of it is drawn.
+        const QImage bareArea = paintedRow(open, {}, scheme).copy(start.toAlignedRect());
+        TaskRowPainter::State hidden = state;
+        hidden.startReveal = 0;
+        QCOMPARE(paintedRow(open, hidden, scheme).copy(start.toAlignedRect()), bareArea);
+        const TaskRowContent done = content(QStringLiteral("Essay"), QStringLiteral("Inbox"), true);
+        QCOMPARE(paintedRow(done, state, scheme).copy(start.toAlignedRect()),
+            paintedRow(done, {}, scheme).copy(start.toAlignedRect()));
+        // Half faded: between the two.
+        TaskRowPainter::State half = state;
+        half.startReveal = 0.5;
+        QVERIFY(paintedRow(open, half, scheme).copy(start.toAlignedRect()) != bareArea);
+        QVERIFY(paintedRow(open, half, scheme).copy(start.toAlignedRect()) != row.copy(start.toAlignedRect()));
     }
 
-    void clicksGoToOneAction()
+    // The open ring warms from soft ink at 0.45 to the accent at 0.7 under the pointer.
+    void ringWarmsUnderThePointer_data()
     {
-        KavoriTaskRow row(task(QStringLiteral("Essay"), QStringLiteral("Biology"), false, 25), accentColour, false);
-        row.resize(420, row.heightForWidth(420));
-        row.show();
-        QSignalSpy toggled(&row, &KavoriTaskRow::toggleRequested);
-        QSignalSpy selected(&row, &KavoriTaskRow::selectRequested);
-        QSignalSpy started(&row, &KavoriTaskRow::startRequested);
-        const auto counts = [&] {
-            return QList<int> { int(toggled.count()), int(selected.count()), int(started.count()) };
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void ringWarmsUnderThePointer()
+    {
+        QFETCH(bool, dark);
+        const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
+        const TaskRowContent open = content(QStringLiteral("Essay"));
+        const QRectF check = TaskRowPainter::checkRect(QRectF(0, 0, 420, 44));
+        // The ring's left edge, on the row's middle line.
+        const QPoint edge(int(check.left() + 0.8), int(check.center().y()));
+        const QColor paper = kavoriPaper(scheme);
+        TaskRowPainter::State state;
+        const QColor rest = paintedRow(open, state, scheme).pixelColor(edge);
+        state.checkHover = 1;
+        const QColor warm = paintedRow(open, state, scheme).pixelColor(edge);
+        state.checkHover = 0.5;
+        const QColor half = paintedRow(open, state, scheme).pixelColor(edge);
+        // A ring pixel is nearly covered: compared with the colours laid over the paper.
+        QVERIFY2(channelDistance(rest, over(paper, kavoriInkSoft(scheme), 0.45)) <= 30, qPrintable(rest.name()));
+        QVERIFY2(channelDistance(warm, over(paper, accentColour, 0.7)) <= 30, qPrintable(warm.name()));
+        QVERIFY(channelDistance(warm, rest) > 30);
+        QVERIFY(half != warm && half != rest);
+    }
+
+    // Done and open switch with the disc growing from 0.4 of its size while it fades in (and the
+    // reverse): at the start of a switch to done no disc shows, halfway a smaller fainter one,
+    // at the end the full disc.
+    void doneDiscGrowsAndFades()
+    {
+        const ColorScheme scheme = ColorScheme::light;
+        const TaskRowContent done = content(QStringLiteral("Essay"), QStringLiteral("Inbox"), true);
+        const QRectF check = TaskRowPainter::checkRect(QRectF(0, 0, 420, 44));
+        const auto accentPixels = [&](qreal progress, qreal* strongest = nullptr) {
+            TaskRowPainter::State state;
+            state.done = progress;
+            const QImage row = paintedRow(done, state, scheme);
+            int count = 0;
+            qreal best = 1e9;
+            // Inside the ring only: the disc, not the accent ring of a done circle.
+            const QRectF inside = check.adjusted(2.5, 2.5, -2.5, -2.5);
+            for (int y = int(inside.top()); y <= int(inside.bottom()); ++y) {
+                for (int x = int(inside.left()); x <= int(inside.right()); ++x) {
+                    const QPointF d = QPointF(x + 0.5, y + 0.5) - check.center();
+                    if (QPointF::dotProduct(d, d) > 6.5 * 6.5)
+                        continue;
+                    const int distance = channelDistance(row.pixelColor(x, y), accentColour);
+                    best = std::min(best, qreal(distance));
+                    count += distance <= 40;
+                }
+            }
+            if (strongest)
+                *strongest = best;
+            return count;
         };
-
-        KavoriCheckCircle* check = row.checkCircle();
-        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(9, 9));
-        QCOMPARE(counts(), (QList<int> { 1, 0, 0 }));
-
-        // A corner of the circle's square, outside the ring, belongs to the row.
-        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(1, 1)); // (0, 0) would mean "the centre" to QTest
-        QCOMPARE(counts(), (QList<int> { 1, 1, 0 }));
-
-        QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(80, row.height() / 2)); // the title
-        QCOMPARE(counts(), (QList<int> { 1, 2, 0 }));
-        QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(row.width() - 3, 2)); // padding
-        QCOMPARE(counts(), (QList<int> { 1, 3, 0 }));
-
-        hover(&row, true);
-        KavoriButton* start = row.startButton();
-        QVERIFY(start->isVisible());
-        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
-        QCOMPARE(counts(), (QList<int> { 1, 3, 1 }));
-    }
-
-    void keyboard()
-    {
-        KavoriTaskRow row(task(QStringLiteral("Essay")), accentColour, false);
-        row.show();
-        QSignalSpy toggled(&row, &KavoriTaskRow::toggleRequested);
-        QSignalSpy selected(&row, &KavoriTaskRow::selectRequested);
-        QTest::keyClick(&row, Qt::Key_Space);
-        QTest::keyClick(&row, Qt::Key_Return);
-        QCOMPARE(toggled.count(), 1);
-        QCOMPARE(selected.count(), 1);
+        qreal none = 0;
+        qreal halfway = 0;
+        qreal full = 0;
+        QCOMPARE(accentPixels(0, &none), 0);
+        accentPixels(0.5, &halfway);
+        const int fullCount = accentPixels(1, &full);
+        QVERIFY(fullCount > 60);
+        QCOMPARE(full, 0.0);
+        // Half grown and half faded: nowhere the accent itself.
+        QVERIFY(halfway > 20 && halfway < none);
     }
 
     void longTitleEndsInEllipsis()
@@ -235,17 +301,14 @@ private Q_SLOTS:
         const QString title
             = QStringLiteral("Write the lab report introduction and the methods and the discussion of every single "
                              "titration result with the whole error analysis the tutor asked for last week");
-        KavoriTaskRow row(task(title), accentColour, false);
-        row.resize(300, row.heightForWidth(300));
-        const QStringList lines = row.titleLines();
+        const QStringList lines = TaskRowPainter::layout(content(title), 300, false).titleLines;
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[1].endsWith(QChar(0x2026)));
         QVERIFY(title.startsWith(lines[0]));
 
-        KavoriTaskRow shortRow(task(QStringLiteral("Essay")), accentColour, false);
-        shortRow.resize(300, 40);
-        QCOMPARE(shortRow.titleLines(), QStringList { QStringLiteral("Essay") });
-        QVERIFY(shortRow.heightForWidth(300) < row.heightForWidth(300));
+        const TaskRowContent shortRow = content(QStringLiteral("Essay"));
+        QCOMPARE(TaskRowPainter::layout(shortRow, 300, false).titleLines, QStringList { QStringLiteral("Essay") });
+        QVERIFY(TaskRowPainter::height(shortRow, 300) < TaskRowPainter::height(content(title), 300));
     }
 
     // Lists ask a row's height without laying its title out where its width decides; the height
@@ -715,32 +778,53 @@ private Q_SLOTS:
 
     void selectionWinsOverHover()
     {
-        KavoriTaskRow selected(task(QStringLiteral("A")), accentColour, true);
-        KavoriTaskRow hovered(task(QStringLiteral("A")), accentColour, false);
-        KavoriTaskRow plain(task(QStringLiteral("A")), accentColour, false);
-        for (KavoriTaskRow* r : { &selected, &hovered, &plain }) {
-            r->setAttribute(Qt::WA_TranslucentBackground); // grab without a window background
-            r->resize(300, 44);
-        }
-        hover(&selected, true);
-        hover(&hovered, true);
-        const QPoint spot(150, 2);
-        const auto shade = [&](KavoriTaskRow& r) { return r.grab().toImage().pixelColor(spot); };
-        const QColor s = shade(selected), h = shade(hovered), p = shade(plain);
-        QCOMPARE(p.alpha(), 0); // nothing behind an idle row
-        QVERIFY(s.alpha() > h.alpha()); // 0.075 against 0.045 of ink
-        QVERIFY(h.alpha() > 0);
+        // Painted on nothing, so the wash is all there is behind the row's middle.
+        const TaskRowContent row = content(QStringLiteral("A"));
+        const auto shade = [&](bool selected, qreal hover) {
+            TaskRowPainter::State state;
+            state.selected = selected;
+            state.hover = hover;
+            return paintedRow(row, state, ColorScheme::light, { 300, 44 }, Qt::transparent).pixelColor(150, 2);
+        };
+        QCOMPARE(shade(false, 0).alpha(), 0); // nothing behind an idle row
+        QVERIFY(shade(true, 1).alpha() > shade(false, 1).alpha()); // 0.075 against 0.045 of ink
+        QCOMPARE(shade(true, 1), shade(true, 0));
+        QVERIFY(shade(false, 1).alpha() > shade(false, 0.5).alpha());
+        QVERIFY(shade(false, 0.5).alpha() > 0);
     }
 
-    void completedTaskUpdates()
+    // Which part of a row a point is on: the circle answers within its round shape only, so a
+    // corner of its square is the row; the start button only on an open task.
+    void partsOfARow_data()
     {
-        KavoriTaskRow row(task(QStringLiteral("Essay")), accentColour, false);
-        FocusTask t = row.task();
-        t.completed = true;
-        row.setTask(t);
-        QVERIFY(row.checkCircle()->isDone());
-        hover(&row, true);
-        QVERIFY(row.startButton()->isHidden());
+        QTest::addColumn<QPointF>("offset"); // from the named part's centre
+        QTest::addColumn<int>("near"); // 0 circle, 1 start button, 2 the title
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<int>("part");
+        const int check = int(TaskRowPainter::Part::check);
+        const int start = int(TaskRowPainter::Part::start);
+        const int row = int(TaskRowPainter::Part::row);
+        QTest::newRow("circle's centre") << QPointF(0, 0) << 0 << false << check;
+        QTest::newRow("circle's edge") << QPointF(0, -9) << 0 << false << check;
+        QTest::newRow("corner of the circle's square") << QPointF(-9, -9) << 0 << false << row;
+        QTest::newRow("done circle") << QPointF(2, 2) << 0 << true << check;
+        QTest::newRow("start button") << QPointF(0, 0) << 1 << false << start;
+        QTest::newRow("start button's corner") << QPointF(12, 12) << 1 << false << start;
+        QTest::newRow("no start button on a done task") << QPointF(0, 0) << 1 << true << row;
+        QTest::newRow("title") << QPointF(0, 0) << 2 << false << row;
+    }
+
+    void partsOfARow()
+    {
+        QFETCH(QPointF, offset);
+        QFETCH(int, near);
+        QFETCH(bool, completed);
+        QFETCH(int, part);
+        const QRectF band(0, 100, 420, 44);
+        const QPointF centre = near == 0 ? TaskRowPainter::checkRect(band).center()
+            : near == 1                  ? TaskRowPainter::startRect(band).center()
+                                         : QPointF(120, band.center().y());
+        QCOMPARE(int(TaskRowPainter::partAt(band, centre + offset, completed)), part);
     }
 };
 

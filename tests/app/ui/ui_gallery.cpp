@@ -6,7 +6,6 @@
 #include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
-#include "ui/KavoriTaskRow.h"
 #include "ui/PillSegments.h"
 
 #include <QApplication>
@@ -33,10 +32,6 @@ int main(int argc, char** argv)
         QWidget* page = gallery::makeGallery(QStringLiteral("Design system — %1").arg(name));
         page->resize(900, 820);
         page->show();
-        if (auto* row = page->findChild<KavoriTaskRow*>(QStringLiteral("openRow"))) {
-            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-            QApplication::sendEvent(row, &enter);
-        }
         QApplication::processEvents();
         page->grab().save(QStringLiteral("%1/gallery-%2.png").arg(out, name));
         // The small controls at four times their size, drawn as on a high-density screen.
@@ -45,7 +40,7 @@ int main(int argc, char** argv)
         {
             QPainter zp(&zoom);
             zp.scale(4, 4);
-            auto* row = page->findChild<KavoriTaskRow*>(QStringLiteral("openRow"));
+            auto* row = page->findChild<QWidget*>(QStringLiteral("openRow"));
             row->render(&zp, QPoint(0, 0), QRegion(0, 0, 420, 44), QWidget::DrawChildren);
             zp.translate(0, 50);
             for (QWidget* w : page->findChildren<KavoriCheckCircle*>()) {
